@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="inspection.too_large">
+        <source>This file is too large to open.</source>
+        <translation>This file is too large to open.</translation>
+    </message>
+    <message id="inspection.timeout">
+        <source>The inspection took too long and was stopped.</source>
+        <translation>The inspection took too long and was stopped.</translation>
+    </message>
+    <message id="quicklook.unsupported">
+        <source>This action is not available in the Quick Look preview.</source>
+        <translation>This action is not available in the Quick Look preview.</translation>
+    </message>
+    <message id="error.load_failed">
+        <source>Could not open the file</source>
+        <translation>Could not open the file</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+# Compiler settings and helper functions shared by every target.
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(BREVIX_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(BREVIX_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(BREVIX_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "BREVIX_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Qt's own asserts stay on in every build of ours.
+add_compile_definitions(QT_FORCE_ASSERTS QT_NO_KEYWORDS)
+
+# Collects the source files of a folder tree, headers included so that AUTOMOC sees them.
+function(tolvane_collect_sources out_var dir)
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+        ${dir}/*.cpp ${dir}/*.h)
+    set(${out_var} ${_sources} PARENT_SCOPE)
+endfunction()
+
+# Includes every area.cmake below dir: an area adds its own packages and links there.
+macro(tolvane_include_areas dir)
+    file(GLOB _areas CONFIGURE_DEPENDS ${dir}/*/area.cmake)
+    foreach(_area IN LISTS _areas)
+        include(${_area})
+    endforeach()
+endmacro()
+
+# Compiles every .ts file of a folder and embeds the .qm files under :/i18n of target.
+function(tolvane_add_translations target dir)
+    file(GLOB _ts CONFIGURE_DEPENDS ${dir}/*.ts)
+    if(NOT _ts)
+        return()
+    endif()
+    qt_add_lrelease(${target} TS_FILES ${_ts} OPTIONS -idbased -silent QM_FILES_OUTPUT_VARIABLE _qm)
+    qt_add_resources(${target} "${target}_i18n" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${_qm})
+endfunction()

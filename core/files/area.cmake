@@ -1,0 +1,1 @@
+# core/files: file model and shared services.

@@ -1,0 +1,256 @@
+#include "core/files/filecategory.h"
+
+#include "core/files/logging.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+TOLVANE_CORE_LOGGING_CATEGORY(lcFileCategory, "FileCategory")
+
+namespace tolvane {
+
+namespace {
+
+struct CategoryInfo {
+    FileCategory category;
+    const char *raw;
+    const char *symbol;
+};
+
+constexpr std::array<CategoryInfo, 15> categoryTable = {{
+    {FileCategory::markdown, "markdown", "doc.richtext"},
+    {FileCategory::html, "html", "globe"},
+    {FileCategory::image, "image", "photo"},
+    {FileCategory::pdf, "pdf", "doc.text.fill"},
+    {FileCategory::video, "video", "film"},
+    {FileCategory::audio, "audio", "waveform"},
+    {FileCategory::text, "text", "doc.plaintext"},
+    {FileCategory::folder, "folder", "folder"},
+    {FileCategory::archive, "archive", "doc.zipper"},
+    {FileCategory::bundleInfo, "bundleInfo", "shippingbox"},
+    {FileCategory::spreadsheet, "spreadsheet", "tablecells"},
+    {FileCategory::font, "font", "textformat"},
+    {FileCategory::richDocument, "richDocument", "doc.richtext"},
+    {FileCategory::presentation, "presentation", "play.rectangle"},
+    {FileCategory::unknown, "unknown", "doc"},
+}};
+
+const CategoryInfo &infoOf(FileCategory category)
+{
+    return categoryTable[static_cast<size_t>(category)];
+}
+
+QSet<QString> stringSet(std::initializer_list<const char *> items)
+{
+    QSet<QString> set;
+    set.reserve(qsizetype(items.size()));
+    for (const char *item : items)
+        set.insert(QString::fromLatin1(item));
+    return set;
+}
+
+const QSet<QString> &specialTextNames()
+{
+    static const QSet<QString> names = stringSet({"dockerfile", "makefile", "procfile", "gemfile", "podfile", "rakefile", "vagrantfile", "license",
+                                                  "readme", ".gitignore", ".dockerignore", ".editorconfig", ".zshrc", ".bashrc", ".npmrc"});
+    return names;
+}
+
+const QSet<QString> &opaqueExtensions()
+{
+    static const QSet<QString> extensions = stringSet({"xcodeproj", "xcworkspace", "pages", "numbers", "key", "sketch", "fig", "playground",
+                                                       "framework", "bundle", "plugin", "appex", "qlgenerator", "psd", "ai", "usdz"});
+    return extensions;
+}
+
+// Directory extensions that make a folder a package (a bundle shown as one item).
+const QSet<QString> &packageExtensions()
+{
+    static const QSet<QString> extensions = stringSet({"app", "rtfd", "xcodeproj", "xcworkspace", "pages", "numbers", "key", "playground", "framework",
+                                                       "bundle", "plugin", "appex", "qlgenerator", "kext", "xpc", "pkg", "mpkg", "prefpane",
+                                                       "saver", "mdimporter", "photoslibrary", "sketch", "fig", "usdz"});
+    return extensions;
+}
+
+struct ExtensionRow {
+    FileCategory category;
+    const char *extensions; // separated by spaces
+};
+
+// Tested from the first row to the last; an extension appears in one row only.
+constexpr ExtensionRow extensionRows[] = {
+    {FileCategory::presentation, "pptx"},
+    {FileCategory::spreadsheet, "xlsx xlsm"},
+    {FileCategory::font, "ttf otf woff woff2 ttc"},
+    {FileCategory::richDocument, "rtf doc docx odt"},
+    {FileCategory::bundleInfo, "dmg iso pkg mpkg"},
+    {FileCategory::archive, "zip tar tgz tbz tbz2 txz gz bz2 xz 7z"},
+    {FileCategory::markdown, "md markdown mdown mkd mkdn mdx"},
+    {FileCategory::html, "html htm xhtml"},
+    {FileCategory::pdf, "pdf"},
+    {FileCategory::image, "jpg jpeg png gif webp heic heif avif tiff tif bmp ico svg icns"},
+    {FileCategory::video, "mp4 mov m4v mkv webm avi"},
+    {FileCategory::audio, "mp3 m4a wav aac flac aiff ogg"},
+    {FileCategory::text, "txt json jsonl plist yaml yml xml csv tsv log swift py js ts tsx jsx css scss sh zsh toml ini sql diff patch "
+                         "go rs java kt c cpp h hpp rb php vue svelte graphql proto tf hcl"},
+};
+
+const QHash<QString, FileCategory> &extensionTable()
+{
+    static const QHash<QString, FileCategory> table = [] {
+        QHash<QString, FileCategory> result;
+        for (const ExtensionRow &row : extensionRows) {
+            const QStringList extensions = QString::fromLatin1(row.extensions).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &extension : extensions) {
+                Q_ASSERT(!result.contains(extension));
+                result.insert(extension, row.category);
+            }
+        }
+        return result;
+    }();
+    return table;
+}
+
+bool isEnvironmentName(const QString &lowerName)
+{
+    return lowerName.startsWith(QLatin1String(".env.")) || lowerName.endsWith(QLatin1String(".env"));
+}
+
+// A directory (links followed) that lacks the Finder-info attribute is a plain folder.
+bool isPlainFolderWithoutFinderInfo(const QByteArray &path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const ssize_t size = ::getxattr(path.constData(), "user.com.apple.FinderInfo", nullptr, 0);
+    return size < 0 && errno == ENODATA;
+}
+
+struct DirectoryFlags {
+    std::optional<bool> isDirectory;
+    std::optional<bool> isPackage;
+};
+
+DirectoryFlags readDirectoryFlags(const QByteArray &path, const QString &lowerExtension)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) {
+        const int error = errno;
+        qCCritical(lcFileCategory, "Cannot read directory metadata: %s", std::strerror(error));
+        return {};
+    }
+    const bool isDirectory = S_ISDIR(st.st_mode);
+    return {isDirectory, isDirectory && packageExtensions().contains(lowerExtension)};
+}
+
+FileCategory categoryFromMimeType(const QString &lowerExtension)
+{
+    if (lowerExtension.isEmpty())
+        return FileCategory::unknown;
+    static const QMimeDatabase db;
+    const QList<QMimeType> types = db.mimeTypesForFileName(QLatin1String("file.") + lowerExtension);
+    if (types.isEmpty())
+        return FileCategory::unknown;
+    const QMimeType &type = types.first();
+    const QString name = type.name();
+    if (type.inherits(QStringLiteral("text/html")))
+        return FileCategory::html;
+    if (type.inherits(QStringLiteral("application/pdf")))
+        return FileCategory::pdf;
+    if (name.startsWith(QLatin1String("image/")))
+        return FileCategory::image;
+    if (name.startsWith(QLatin1String("video/")))
+        return FileCategory::video;
+    if (name.startsWith(QLatin1String("audio/")))
+        return FileCategory::audio;
+    if (type.inherits(QStringLiteral("text/plain")) || name.startsWith(QLatin1String("text/")))
+        return FileCategory::text;
+    return FileCategory::unknown;
+}
+
+} // namespace
+
+QString toRaw(FileCategory category)
+{
+    return QString::fromLatin1(infoOf(category).raw);
+}
+
+std::optional<FileCategory> fileCategoryFromRaw(QStringView raw)
+{
+    for (const CategoryInfo &info : categoryTable) {
+        if (raw == QLatin1String(info.raw))
+            return info.category;
+    }
+    return std::nullopt;
+}
+
+QString systemSymbol(FileCategory category)
+{
+    return QString::fromLatin1(infoOf(category).symbol);
+}
+
+bool supportsEditing(FileCategory category)
+{
+    return static_cast<int>(category) <= static_cast<int>(FileCategory::text);
+}
+
+QString lastPathComponent(const QUrl &url)
+{
+    QString path = url.path();
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool isEnvironmentFile(const QUrl &url)
+{
+    return isEnvironmentName(lastPathComponent(url).toLower());
+}
+
+FileCategory detectFileCategory(const QUrl &url)
+{
+    const QString path = url.toLocalFile();
+    const QString name = lastPathComponent(url).toLower();
+    const QString extension = QFileInfo(name).suffix();
+
+    if (isEnvironmentName(name) || specialTextNames().contains(name))
+        return FileCategory::text;
+
+    if (extension == QLatin1String("app"))
+        return FileCategory::bundleInfo;
+    if (extension == QLatin1String("rtfd"))
+        return FileCategory::richDocument;
+    if (opaqueExtensions().contains(extension))
+        return FileCategory::unknown;
+
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (extension.isEmpty() && isPlainFolderWithoutFinderInfo(nativePath))
+        return FileCategory::folder;
+
+    const DirectoryFlags flags = readDirectoryFlags(nativePath, extension);
+    if (!flags.isPackage.value_or(false)) {
+        const bool isDirectory = flags.isDirectory.value_or(url.path().endsWith(QLatin1Char('/')));
+        if (isDirectory)
+            return FileCategory::folder;
+    }
+
+    for (const char *compound : {".tar.gz", ".tar.bz2", ".tar.xz", ".tar.zst"}) {
+        if (name.endsWith(QLatin1String(compound)))
+            return FileCategory::archive;
+    }
+
+    const auto row = extensionTable().constFind(extension);
+    if (row != extensionTable().cend())
+        return *row;
+
+    return categoryFromMimeType(extension);
+}
+
+} // namespace tolvane

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless, then each
+# fuzz target briefly on its seed corpus.
+#   scripts/test.sh              the normal suite (warnings are errors)
+#   scripts/test.sh --sanitize   the suite under ASan and UBSan, in build-asan/
+#   FUZZ_SECONDS=0 skips the fuzz run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+build=build
+options=(-DBREVIX_WERROR=ON)
+if [[ "${1:-}" == "--sanitize" ]]; then
+    build=build-asan
+    options+=(-DBREVIX_SANITIZE=ON -DBREVIX_BUILD_BENCH=OFF)
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+scripts/build.sh "$build" "${options[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export LC_ALL=C.UTF-8
+# A private session bus for the tests that talk over D-Bus.
+dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+
+if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-5}" != "0" ]]; then
+    scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+fi

@@ -1,0 +1,144 @@
+#include "core/files/filecategory.h"
+
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/xattr.h>
+
+using namespace tolvane;
+using tolvane::test::makeTempDir;
+using tolvane::test::writeFile;
+
+namespace {
+
+struct NameCase {
+    const char *label;
+    const char *name;
+    FileCategory expected;
+};
+
+// Names decided without the file existing.
+const NameCase nameCases[] = {
+    {"dockerfile", "Dockerfile", FileCategory::text},
+    {"license", "LICENSE", FileCategory::text},
+    {"readme", "README", FileCategory::text},
+    {"readme_md_is_markdown", "README.md", FileCategory::markdown},
+    {"env_plain", ".env", FileCategory::text},
+    {"env_local", ".env.local", FileCategory::text},
+    {"env_suffix", "prod.env", FileCategory::text},
+    {"app_bundle", "Mail.app", FileCategory::bundleInfo},
+    {"rtfd", "Notes.rtfd", FileCategory::richDocument},
+    {"xcodeproj", "Project.xcodeproj", FileCategory::unknown},
+    {"keynote", "Talk.key", FileCategory::unknown},
+    {"usdz", "Scene.usdz", FileCategory::unknown},
+    {"tar_zst", "backup.tar.zst", FileCategory::archive},
+    {"tar_gz", "src.tar.gz", FileCategory::archive},
+    {"upper_case_jpg", "PHOTO.JPG", FileCategory::image},
+    {"pptx", "deck.pptx", FileCategory::presentation},
+    {"xlsm", "book.xlsm", FileCategory::spreadsheet},
+    {"woff2", "font.woff2", FileCategory::font},
+    {"docx", "letter.docx", FileCategory::richDocument},
+    {"dmg", "setup.dmg", FileCategory::bundleInfo},
+    {"seven_z", "a.7z", FileCategory::archive},
+    {"mdx", "page.mdx", FileCategory::markdown},
+    {"xhtml", "page.xhtml", FileCategory::html},
+    {"pdf", "gone.pdf", FileCategory::pdf},
+    {"webm", "clip.webm", FileCategory::video},
+    {"ogg", "song.ogg", FileCategory::audio},
+    {"typescript_is_text", "main.ts", FileCategory::text},
+    {"hcl", "main.hcl", FileCategory::text},
+    {"registry_source_code", "main.m", FileCategory::text},
+    {"registry_image", "scan.pcx", FileCategory::image},
+    {"no_registered_type", "blob.qqqzz", FileCategory::unknown},
+    {"no_extension_missing", "nothing-here", FileCategory::unknown},
+};
+
+void PrintTo(const NameCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class FileCategoryByName : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(FileCategoryByName, DetectsMissingFileByNameAlone)
+{
+    const NameCase &row = GetParam();
+    const QString path = makeTempDir() + QLatin1Char('/') + QString::fromUtf8(row.name);
+    EXPECT_EQ(detectFileCategory(QUrl::fromLocalFile(path)), row.expected) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileCategoryByName, ::testing::ValuesIn(nameCases), [](const auto &info) { return std::string(info.param.label); });
+
+TEST(FileCategory, EnvironmentNamesWinOverDirectories)
+{
+    const QString dir = makeTempDir();
+    for (const char *name : {".env", ".env.local", "prod.env"}) {
+        QDir(dir).mkdir(QString::fromLatin1(name));
+        EXPECT_EQ(detectFileCategory(QUrl::fromLocalFile(dir + QLatin1Char('/') + QLatin1String(name))), FileCategory::text) << name;
+    }
+    EXPECT_FALSE(isEnvironmentFile(QUrl::fromLocalFile(dir + QStringLiteral("/.envrc"))));
+}
+
+TEST(FileCategory, DirectoriesAreFoldersUnlessTheirNameSaysOtherwise)
+{
+    const QString dir = makeTempDir();
+    for (const char *name : {"holiday.jpg", "plain", "Mail.app", "Notes.rtfd", "Project.xcodeproj"})
+        QDir(dir).mkdir(QString::fromLatin1(name));
+    auto at = [&](const char *name) { return detectFileCategory(QUrl::fromLocalFile(dir + QLatin1Char('/') + QLatin1String(name))); };
+    EXPECT_EQ(at("holiday.jpg"), FileCategory::folder);
+    EXPECT_EQ(at("plain"), FileCategory::folder);
+    EXPECT_EQ(at("Mail.app"), FileCategory::bundleInfo);
+    EXPECT_EQ(at("Notes.rtfd"), FileCategory::richDocument);
+    EXPECT_EQ(at("Project.xcodeproj"), FileCategory::unknown);
+}
+
+TEST(FileCategory, PackageDirectoryFallsThroughToTheExtensionTable)
+{
+    const QString dir = makeTempDir();
+    QDir(dir).mkdir(QStringLiteral("Installer.pkg"));
+    EXPECT_EQ(detectFileCategory(QUrl::fromLocalFile(dir + QStringLiteral("/Installer.pkg"))), FileCategory::bundleInfo);
+}
+
+TEST(FileCategory, ExtensionlessDirectoryWithFinderInfoIsDecidedByFlags)
+{
+    const QString dir = makeTempDir() + QStringLiteral("/tagged");
+    QDir().mkpath(dir);
+    const QByteArray path = QFile::encodeName(dir);
+    const char value[32] = {};
+    if (::setxattr(path.constData(), "user.com.apple.FinderInfo", value, sizeof value, 0) != 0)
+        GTEST_SKIP() << "file system without user extended attributes";
+    EXPECT_EQ(detectFileCategory(QUrl::fromLocalFile(dir)), FileCategory::folder);
+}
+
+TEST(FileCategory, TrailingSlashMarksAMissingDirectory)
+{
+    EXPECT_EQ(detectFileCategory(QUrl(QStringLiteral("file:///nonexistent-brevix/photos/"))), FileCategory::folder);
+    EXPECT_EQ(detectFileCategory(QUrl(QStringLiteral("file:///nonexistent-brevix/photos"))), FileCategory::unknown);
+}
+
+TEST(FileCategory, RawValuesRoundTripAndAreCaseSensitive)
+{
+    for (FileCategory category : allFileCategories)
+        EXPECT_EQ(fileCategoryFromRaw(toRaw(category)), category);
+    EXPECT_EQ(toRaw(FileCategory::bundleInfo), QStringLiteral("bundleInfo"));
+    EXPECT_EQ(fileCategoryFromRaw(u"Markdown"), std::nullopt);
+    EXPECT_EQ(fileCategoryFromRaw(u""), std::nullopt);
+}
+
+TEST(FileCategory, SymbolsAndEditing)
+{
+    EXPECT_EQ(systemSymbol(FileCategory::markdown), systemSymbol(FileCategory::richDocument));
+    EXPECT_EQ(systemSymbol(FileCategory::archive), QStringLiteral("doc.zipper"));
+    EXPECT_EQ(systemSymbol(FileCategory::unknown), QStringLiteral("doc"));
+    EXPECT_TRUE(supportsEditing(FileCategory::text));
+    EXPECT_TRUE(supportsEditing(FileCategory::markdown));
+    EXPECT_FALSE(supportsEditing(FileCategory::folder));
+    EXPECT_FALSE(supportsEditing(FileCategory::unknown));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// Entry point of every test executable: points HOME and the XDG folders at a
+// private temporary folder, forces the offscreen platform and creates the
+// application object before GoogleTest runs.
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string g_sandbox;
+
+void makeSandbox()
+{
+    const char *base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tolvane-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    g_sandbox = pattern;
+    const std::pair<const char *, const char *> dirs[] = {
+        {"XDG_CONFIG_HOME", "/config"}, {"XDG_DATA_HOME", "/data"}, {"XDG_CACHE_HOME", "/cache"}, {"XDG_STATE_HOME", "/state"}, {"XDG_RUNTIME_DIR", "/runtime"},
+    };
+    setenv("HOME", g_sandbox.c_str(), 1);
+    for (const auto &[name, suffix] : dirs) {
+        const std::string path = g_sandbox + suffix;
+        QDir().mkpath(QString::fromStdString(path));
+        QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setenv(name, path.c_str(), 1);
+    }
+    setenv("XDG_DATA_DIRS", (g_sandbox + "/data-dirs:/usr/local/share:/usr/share").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (g_sandbox + "/config-dirs").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+} // namespace
+
+// Tests that must act before the application object exists (registering URL
+// schemes, for example) define this function.
+__attribute__((weak)) void tolvaneTestBeforeApplication() {}
+
+int main(int argc, char **argv)
+{
+    makeSandbox();
+    ::testing::InitGoogleTest(&argc, argv);
+    tolvaneTestBeforeApplication();
+    QApplication app(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QDir(QString::fromStdString(g_sandbox)).removeRecursively();
+    return result;
+}
