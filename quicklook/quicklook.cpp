@@ -1,0 +1,1 @@
+// Placeholder translation unit until the extension's first source lands.
