@@ -20,6 +20,9 @@ for pkg in "${packages[@]}"; do
     fi
 done
 
+# The machine's Node.js may come with its own npm; take Debian's only when there is none.
+command -v npm >/dev/null || missing+=(nodejs npm)
+
 if ((${#missing[@]})); then
     echo "install-deps: installing ${missing[*]}"
     SUDO=""
