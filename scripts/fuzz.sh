@@ -16,7 +16,7 @@ for target in build-fuzz/fuzz/*_fuzz; do
         cp "$work"/crash-* "$work"/timeout-* "$work"/leak-* . 2>/dev/null || true
         status=1
     else
-        echo "fuzz: $name ok ($(grep -c . "$work/log" 2>/dev/null || echo 0) log lines)"
+        echo "fuzz: $name ok"
     fi
     rm -rf "$work"
 done

@@ -18,11 +18,12 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 fi
 scripts/build.sh "$build" "${options[@]}"
 
+# The fuzz targets run first so that ctest's summary closes the output.
+if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-5}" != "0" ]]; then
+    scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+fi
+
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 # A private session bus for the tests that talk over D-Bus.
 dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
-
-if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-5}" != "0" ]]; then
-    scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
-fi
