@@ -8,3 +8,7 @@ target_compile_definitions(core_files_previewscope_test PRIVATE
     APP_QM="${CMAKE_BINARY_DIR}/app/files.qm"
     QUICKLOOK_QM="${CMAKE_BINARY_DIR}/quicklook/files.qm")
 add_dependencies(core_files_previewscope_test scope_probe_quicklook brevix BrevixQuickLook)
+target_compile_definitions(core_files_fileerror_test PRIVATE
+    APP_FILEERROR_QM="${CMAKE_BINARY_DIR}/app/fileerror.qm"
+    QUICKLOOK_FILEERROR_QM="${CMAKE_BINARY_DIR}/quicklook/fileerror.qm")
+add_dependencies(core_files_fileerror_test brevix BrevixQuickLook)

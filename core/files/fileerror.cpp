@@ -1,0 +1,37 @@
+#include "core/files/fileerror.h"
+
+namespace tolvane {
+
+std::optional<FileErrorCode> fileErrorCodeFromRaw(int raw)
+{
+    for (FileErrorCode code : allFileErrorCodes) {
+        if (toRaw(code) == raw)
+            return code;
+    }
+    return std::nullopt;
+}
+
+const char *fileErrorKey(FileErrorCode code)
+{
+    switch (code) {
+    case FileErrorCode::fileNoSuchFile:
+        return "file.error.no_such_file";
+    case FileErrorCode::fileReadNoPermission:
+        return "file.error.read_no_permission";
+    case FileErrorCode::fileReadCorruptFile:
+        return "file.error.read_corrupt";
+    case FileErrorCode::fileReadUnsupportedScheme:
+        return "file.error.read_unsupported";
+    case FileErrorCode::fileWriteUnknown:
+        return "file.error.write_unknown";
+    case FileErrorCode::fileWriteNoPermission:
+        return "file.error.write_no_permission";
+    case FileErrorCode::fileWriteInapplicableStringEncoding:
+        return "file.error.write_inapplicable_encoding";
+    case FileErrorCode::propertyListReadCorrupt:
+        return "file.error.property_list_corrupt";
+    }
+    return "file.error.read_corrupt";
+}
+
+} // namespace tolvane

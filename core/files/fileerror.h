@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/files/tolvaneerror.h"
+
+#include <array>
+#include <optional>
+
+namespace tolvane {
+
+// Codes of the framework's file errors. The raw values are those of the
+// desktop file-error domain the formats were first written against, so logs
+// and peers that exchange codes agree.
+enum class FileErrorCode {
+    fileNoSuchFile = 4,
+    fileReadNoPermission = 257,
+    fileReadCorruptFile = 259,
+    fileReadUnsupportedScheme = 262,
+    fileWriteUnknown = 512,
+    fileWriteNoPermission = 513,
+    fileWriteInapplicableStringEncoding = 517,
+    propertyListReadCorrupt = 3840,
+};
+
+inline constexpr std::array allFileErrorCodes = {
+    FileErrorCode::fileNoSuchFile,
+    FileErrorCode::fileReadNoPermission,
+    FileErrorCode::fileReadCorruptFile,
+    FileErrorCode::fileReadUnsupportedScheme,
+    FileErrorCode::fileWriteUnknown,
+    FileErrorCode::fileWriteNoPermission,
+    FileErrorCode::fileWriteInapplicableStringEncoding,
+    FileErrorCode::propertyListReadCorrupt,
+};
+
+constexpr int toRaw(FileErrorCode code)
+{
+    return static_cast<int>(code);
+}
+
+std::optional<FileErrorCode> fileErrorCodeFromRaw(int raw);
+
+// Localisation key of a code ("file.error.no_such_file", ...).
+const char *fileErrorKey(FileErrorCode code);
+
+// A failed file read or write, identified by its code; the detail names the
+// file or the failed step.
+class FileError : public TolvaneError
+{
+public:
+    explicit FileError(FileErrorCode code, QString detail = {}) : TolvaneError(QString::fromLatin1(fileErrorKey(code)), std::move(detail)), m_code(code) { }
+
+    FileErrorCode code() const noexcept { return m_code; }
+
+private:
+    FileErrorCode m_code;
+};
+
+} // namespace tolvane
