@@ -11,6 +11,10 @@
         <source>The inspection took too long and was stopped.</source>
         <translation>The inspection took too long and was stopped.</translation>
     </message>
+    <message id="inspection.command_failed">
+        <source>The inspection tool reported an error.</source>
+        <translation>The inspection tool reported an error.</translation>
+    </message>
     <message id="quicklook.unsupported">
         <source>This action is not available in the Quick Look preview.</source>
         <translation>This action is not available in the Quick Look preview.</translation>

@@ -11,6 +11,10 @@
         <source>The inspection took too long and was stopped.</source>
         <translation>The inspection took too long and was stopped.</translation>
     </message>
+    <message id="inspection.command_failed">
+        <source>The inspection tool reported an error.</source>
+        <translation>The inspection tool reported an error.</translation>
+    </message>
     <message id="quicklook.unsupported">
         <source>Open the file in Brevix for this.</source>
         <translation>Open the file in Brevix for this.</translation>

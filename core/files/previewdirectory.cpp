@@ -1,0 +1,57 @@
+#include "core/files/previewdirectory.h"
+
+#include "core/files/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+TOLVANE_CORE_LOGGING_CATEGORY(lcCleanup, "Cleanup")
+
+namespace tolvane {
+
+namespace {
+
+std::filesystem::path nativePath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+PreviewDirectory::PreviewDirectory(const QUrl &parent)
+{
+    const QString name = QStringLiteral(".Tolvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString path = QDir(parent.toLocalFile()).filePath(name);
+    const QByteArray encoded = QFile::encodeName(path);
+    // mkdir does not create missing parents; chmod makes the mode exact whatever the umask.
+    if (::mkdir(encoded.constData(), 0700) != 0)
+        throw std::filesystem::filesystem_error("Cannot create scratch directory", nativePath(path), std::error_code(errno, std::generic_category()));
+    if (::chmod(encoded.constData(), 0700) != 0) {
+        const std::error_code error(errno, std::generic_category());
+        ::rmdir(encoded.constData());
+        throw std::filesystem::filesystem_error("Cannot create scratch directory", nativePath(path), error);
+    }
+    m_url = QUrl::fromLocalFile(path);
+}
+
+PreviewDirectory::~PreviewDirectory()
+{
+    const QString path = m_url.toLocalFile();
+    std::error_code error;
+    // remove_all never follows symbolic links found inside.
+    const auto removed = std::filesystem::remove_all(nativePath(path), error);
+    if (!error && removed == 0)
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (error)
+        qCCritical(lcCleanup, "%s", qPrintable(QString::fromStdString(error.message())));
+}
+
+} // namespace tolvane
