@@ -1,0 +1,6 @@
+# platform/pdf: the PDF engine (MuPDF, linked statically with its private libraries).
+pkg_check_modules(MUPDF REQUIRED mupdf)
+target_include_directories(TolvanePlatform SYSTEM PRIVATE ${MUPDF_STATIC_INCLUDE_DIRS})
+target_link_directories(TolvanePlatform PUBLIC ${MUPDF_STATIC_LIBRARY_DIRS} /usr/lib)
+target_link_libraries(TolvanePlatform PUBLIC Qt6::Gui)
+target_link_libraries(TolvanePlatform PRIVATE ${MUPDF_STATIC_LIBRARIES} harfbuzz freetype)

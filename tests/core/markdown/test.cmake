@@ -1,0 +1,3 @@
+find_package(Qt6 REQUIRED COMPONENTS Concurrent)
+find_package(ZLIB REQUIRED)
+target_link_libraries(core_markdown_markdownlongpng_test PRIVATE Qt6::Concurrent ZLIB::ZLIB)
