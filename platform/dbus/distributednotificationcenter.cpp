@@ -1,0 +1,215 @@
+#include "platform/dbus/distributednotificationcenter.h"
+
+#include "platform/dbus/notificationreceiver_p.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcNotifications, TOLVANE_PLATFORM_LOG_PREFIX ".DistributedNotifications", QtInfoMsg)
+
+namespace tolvane::platform {
+
+namespace {
+
+constexpr int busCallTimeoutMs = 5000;
+const auto busService = QStringLiteral("org.freedesktop.DBus");
+const auto busPath = QStringLiteral("/org/freedesktop/DBus");
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<uint> senderProcessId(const QString &sender)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("GetConnectionUnixProcessID"));
+    call << sender;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, busCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return std::nullopt;
+    bool ok = false;
+    const uint pid = reply.arguments().constFirst().toUInt(&ok);
+    return ok && pid != 0 ? std::optional<uint>(pid) : std::nullopt;
+}
+
+// A round trip to the bus: every message this connection sent before it has been processed.
+void syncWithBus()
+{
+    QDBusMessage ping = QDBusMessage::createMethodCall(busService, busPath, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    QDBusConnection::sessionBus().call(ping, QDBus::Block, busCallTimeoutMs);
+}
+
+} // namespace
+
+void NotificationReceiver::deliver(const QDBusMessage &message)
+{
+    m_center.deliver(message);
+}
+
+DistributedNotificationCenter::DistributedNotificationCenter() : m_thread(new QThread), m_receiver(new NotificationReceiver(*this))
+{
+    m_thread->setObjectName(QStringLiteral("DistributedNotifications"));
+    m_receiver->moveToThread(m_thread);
+    m_thread->start();
+}
+
+DistributedNotificationCenter::~DistributedNotificationCenter()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    for (const QString &name : m_subscribed) {
+        const SignalAddress address = *signalAddress(name);
+        bus.disconnect(QString(), address.path, address.interface, address.member, m_receiver, SLOT(deliver(QDBusMessage)));
+    }
+    shutdown();
+    delete m_receiver;
+    delete m_thread;
+}
+
+void DistributedNotificationCenter::shutdown()
+{
+    m_thread->quit();
+    m_thread->wait();
+}
+
+std::optional<DistributedNotificationCenter::SignalAddress> DistributedNotificationCenter::signalAddress(const QString &name)
+{
+    static const QRegularExpression element(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]*\\z"));
+    const QStringList parts = name.split(QLatin1Char('.'));
+    if (parts.size() < 3 || name.size() > 255)
+        return std::nullopt;
+    for (const QString &part : parts) {
+        if (!element.match(part).hasMatch())
+            return std::nullopt;
+    }
+    SignalAddress address;
+    address.path = QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    address.interface = parts.mid(0, parts.size() - 1).join(QLatin1Char('.'));
+    address.member = parts.constLast();
+    return address;
+}
+
+bool DistributedNotificationCenter::post(const QString &name, const QString &object)
+{
+    const std::optional<SignalAddress> address = signalAddress(name);
+    if (!address) {
+        qCWarning(lcNotifications) << "Not a valid notification name:" << name;
+        return false;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        qCWarning(lcNotifications) << "No session bus; notification not sent:" << name;
+        return false;
+    }
+    QDBusMessage message = QDBusMessage::createSignal(address->path, address->interface, address->member);
+    message << object;
+    return bus.send(message);
+}
+
+bool DistributedNotificationCenter::ensureSubscribed(const QString &name)
+{
+    std::lock_guard subscribing(m_subscribeMutex);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_subscribed.count(name))
+            return true;
+    }
+    const std::optional<SignalAddress> address = signalAddress(name);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!address || !bus.isConnected()) {
+        qCWarning(lcNotifications) << "Cannot observe notification:" << name;
+        return false;
+    }
+    if (!bus.connect(QString(), address->path, address->interface, address->member, m_receiver, SLOT(deliver(QDBusMessage)))) {
+        qCWarning(lcNotifications) << "Cannot observe notification:" << name << bus.lastError().message();
+        return false;
+    }
+    syncWithBus();
+    std::lock_guard lock(m_mutex);
+    m_subscribed.insert(name);
+    return true;
+}
+
+QUuid DistributedNotificationCenter::addObserver(const QString &name, const std::optional<QString> &objectFilter, Handler handler)
+{
+    if (!ensureSubscribed(name))
+        return {};
+    const QUuid token = QUuid::createUuid();
+    std::lock_guard lock(m_mutex);
+    m_observers.emplace(token, Observer { name, objectFilter, std::move(handler) });
+    return token;
+}
+
+void DistributedNotificationCenter::removeObserver(const QUuid &token)
+{
+    std::lock_guard lock(m_mutex);
+    m_observers.erase(token);
+}
+
+void DistributedNotificationCenter::setTrustedExecutables(const QStringList &paths)
+{
+    std::lock_guard lock(m_mutex);
+    m_trusted = paths;
+}
+
+QStringList DistributedNotificationCenter::trustedExecutables() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_trusted;
+}
+
+bool DistributedNotificationCenter::isTrustedSender(const QString &sender) const
+{
+    if (sender.isEmpty())
+        return false;
+    const std::optional<uint> pid = senderProcessId(sender);
+    if (!pid)
+        return false;
+    struct stat running;
+    if (::stat(QStringLiteral("/proc/%1/exe").arg(*pid).toLocal8Bit().constData(), &running) != 0)
+        return false;
+    for (const QString &path : trustedExecutables()) {
+        struct stat trusted;
+        if (::stat(path.toLocal8Bit().constData(), &trusted) == 0 && sameFile(running, trusted))
+            return true;
+    }
+    return false;
+}
+
+void DistributedNotificationCenter::deliver(const QDBusMessage &message)
+{
+    if (message.type() != QDBusMessage::SignalMessage)
+        return;
+    const QString name = message.interface() + QLatin1Char('.') + message.member();
+    const std::optional<SignalAddress> address = signalAddress(name);
+    if (!address || address->path != message.path())
+        return;
+    if (!isTrustedSender(message.service())) {
+        qCWarning(lcNotifications) << "Dropped" << name << "from an untrusted sender" << message.service();
+        return;
+    }
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 1 || arguments.constFirst().metaType().id() != QMetaType::QString) {
+        qCWarning(lcNotifications) << "Dropped" << name << "whose object is not one string";
+        return;
+    }
+    const QString object = arguments.constFirst().toString();
+    std::vector<Handler> handlers;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto &[token, observer] : m_observers) {
+            if (observer.name == name && (!observer.objectFilter || *observer.objectFilter == object))
+                handlers.push_back(observer.handler);
+        }
+    }
+    for (const Handler &handler : handlers)
+        handler(object);
+}
+
+} // namespace tolvane::platform
