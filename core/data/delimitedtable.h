@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/files/previewscope.h"
+#include "core/files/tolvaneerror.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+namespace tolvane {
+
+struct DelimitedTableReadResult;
+
+// A comma- or tab-separated table: display names, the raw header record,
+// ragged data rows, a completeness flag and the delimiter byte. A value type;
+// tables come only from the readers below.
+//
+// The readers work on the UTF-8 bytes of text the caller already decoded.
+// They block; callers run them off the GUI thread and cancel through the token,
+// which is checked before every 1,024th record.
+class DelimitedTable
+{
+public:
+    // An unterminated quoted field, or a closing quote followed by something
+    // other than the delimiter, a line break or the end of the text.
+    class ParseError : public TolvaneError
+    {
+    public:
+        ParseError()
+            : TolvaneError(QStringLiteral("table.invalid_quotes"))
+        {
+        }
+    };
+
+    struct Sort {
+        qsizetype column = 0;
+        bool ascending = true;
+        bool operator==(const Sort &) const = default;
+    };
+
+    static constexpr qint64 unlimited = std::numeric_limits<qint64>::max();
+    static constexpr std::uint8_t tab = 9;
+    static constexpr std::uint8_t comma = 44;
+
+    // Reads a table file's text: the delimiter comes from the URL's extension,
+    // the limits from the scope and the initial flag. Never throws.
+    static DelimitedTableReadResult read(QByteArrayView utf8, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token = {});
+    static DelimitedTableReadResult read(const QString &text, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token = {});
+
+    // Throw ParseError or CancellationError. The row limit counts data rows.
+    static DelimitedTable parse(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit = unlimited, std::stop_token token = {});
+    static DelimitedTable parse(const QString &text, std::uint8_t delimiter, qint64 limit = unlimited, std::stop_token token = {});
+    static DelimitedTable decode(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token = {});
+
+    const QStringList &headers() const { return m_headers; }
+    const QStringList &originalHeaders() const { return m_originalHeaders; }
+    const QList<QStringList> &rows() const { return m_rows; }
+    void setRows(QList<QStringList> rows) { m_rows = std::move(rows); }
+    bool isComplete() const { return m_isComplete; }
+    std::uint8_t delimiter() const { return m_delimiter; }
+
+    // The cell's text; empty past the end of a short row. row must exist and
+    // column must not be negative.
+    QString value(qsizetype row, qsizetype column) const;
+
+    // Editing. Out-of-range indices make these do nothing.
+    void setValue(const QString &text, qsizetype row, qsizetype column);
+    void setHeader(const QString &name, qsizetype column);
+    void moveColumn(qsizetype from, qsizetype to);
+    void insertColumn(qsizetype at, const QString &name);
+    void removeColumn(qsizetype at);
+    // name receives 1-based column numbers.
+    void appendColumns(qsizetype to, const std::function<QString(qsizetype)> &name);
+
+    // One delimited record without line terminator.
+    static QString record(const QStringList &fields, std::uint8_t delimiter);
+    // The raw header and every row, each line ending in CR LF.
+    QString serialized() const;
+
+    // Row indices in display order, or nothing for "every row in file order".
+    std::optional<QList<qsizetype>> projectedRows(const QString &query, std::optional<Sort> sort) const;
+    // The same, cancellable; throws CancellationError.
+    std::optional<QList<qsizetype>> indices(const QString &query, std::optional<Sort> sort, std::stop_token token = {}) const;
+
+    // Pretty JSON (sorted keys) or a Markdown table of the given rows, every row
+    // when none are given. Throws CancellationError.
+    QString exportRows(bool asJSON, const std::optional<QList<qsizetype>> &indices = std::nullopt, std::stop_token token = {}) const;
+
+    // Display names for a raw header over width columns: empty names become
+    // "#n", repeated ones get " (k)".
+    static QStringList displayNames(const QStringList &rawHeaders, qsizetype width);
+
+private:
+    DelimitedTable() = default;
+
+    void extendRawHeader();
+    void recomputeHeaders(qsizetype width);
+    std::optional<QList<qsizetype>> project(const QString &query, std::optional<Sort> sort, const std::stop_token *token) const;
+
+    QStringList m_headers;
+    QStringList m_originalHeaders;
+    QList<QStringList> m_rows;
+    bool m_isComplete = true;
+    std::uint8_t m_delimiter = comma;
+};
+
+// Either the table or the error of a read.
+struct DelimitedTableReadResult {
+    std::optional<DelimitedTable> table;
+    std::shared_ptr<const TolvaneError> error;
+};
+
+} // namespace tolvane
