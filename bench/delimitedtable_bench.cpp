@@ -28,7 +28,8 @@ QByteArray generatedCsv(qsizetype bytes)
     return text;
 }
 
-struct Fixture {
+struct Fixture
+{
     QTemporaryDir dir;
     QString path;
     QByteArray text;
@@ -48,14 +49,13 @@ struct Fixture {
     // Seconds Python's csv module takes over the same text, already in memory.
     double timePython() const
     {
-        const QString script = QStringLiteral(
-            "import csv, io, sys, time\n"
-            "data = open(sys.argv[1], encoding='utf-8', newline='').read()\n"
-            "start = time.perf_counter()\n"
-            "rows = sum(1 for _ in csv.reader(io.StringIO(data, newline='')))\n"
-            "print(time.perf_counter() - start)\n");
+        const QString script = QStringLiteral("import csv, io, sys, time\n"
+                                              "data = open(sys.argv[1], encoding='utf-8', newline='').read()\n"
+                                              "start = time.perf_counter()\n"
+                                              "rows = sum(1 for _ in csv.reader(io.StringIO(data, newline='')))\n"
+                                              "print(time.perf_counter() - start)\n");
         QProcess python;
-        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
+        python.start(QStringLiteral("python3"), { QStringLiteral("-c"), script, path });
         if (!python.waitForFinished(600000) || python.exitCode() != 0)
             return 0;
         return python.readAllStandardOutput().trimmed().toDouble();

@@ -53,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         edited.insertColumn(1, QStringLiteral("x"));
         edited.removeColumn(0);
         checkInvariants(edited);
-        (void)edited.projectedRows(QStringLiteral("a"), DelimitedTable::Sort{0, false});
+        (void)edited.projectedRows(QStringLiteral("a"), DelimitedTable::Sort { 0, false });
         (void)edited.exportRows(false);
-    } catch (const DelimitedTable::ParseError &) {
-    }
+    } catch (const DelimitedTable::ParseError &) { }
     return 0;
 }

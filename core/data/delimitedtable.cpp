@@ -28,12 +28,8 @@ class RecordParser
 {
 public:
     RecordParser(QByteArrayView text, char delimiter, qint64 columnLimit)
-        : m_data(text.data())
-        , m_size(text.size())
-        , m_delimiter(delimiter)
-        , m_columnLimit(columnLimit)
-    {
-    }
+        : m_data(text.data()), m_size(text.size()), m_delimiter(delimiter), m_columnLimit(columnLimit)
+    { }
 
     bool atEnd() const { return m_pos >= m_size; }
     bool droppedField() const { return m_dropped; }

@@ -35,13 +35,11 @@ public:
     class ParseError : public TolvaneError
     {
     public:
-        ParseError()
-            : TolvaneError(QStringLiteral("table.invalid_quotes"))
-        {
-        }
+        ParseError() : TolvaneError(QStringLiteral("table.invalid_quotes")) { }
     };
 
-    struct Sort {
+    struct Sort
+    {
         qsizetype column = 0;
         bool ascending = true;
         bool operator==(const Sort &) const = default;
@@ -114,7 +112,8 @@ private:
 };
 
 // Either the table or the error of a read.
-struct DelimitedTableReadResult {
+struct DelimitedTableReadResult
+{
     std::optional<DelimitedTable> table;
     std::shared_ptr<const TolvaneError> error;
 };

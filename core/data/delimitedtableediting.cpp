@@ -115,7 +115,7 @@ void DelimitedTable::appendColumns(qsizetype to, const std::function<QString(qsi
 
 QString DelimitedTable::record(const QStringList &fields, std::uint8_t delimiter)
 {
-    const QChar separator{char16_t(delimiter)};
+    const QChar separator { char16_t(delimiter) };
     const bool loneTabField = fields.size() == 1 && delimiter == tab;
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {

@@ -16,7 +16,8 @@ namespace tolvane {
 
 namespace {
 
-struct SortKey {
+struct SortKey
+{
     qsizetype row = 0;
     bool numeric = false;
     double number = 0;
@@ -89,7 +90,7 @@ std::optional<QList<qsizetype>> DelimitedTable::project(const QString &query, st
     std::vector<SortKey> keys;
     keys.reserve(size_t(kept.size()));
     for (const qsizetype row : kept) {
-        SortKey key{row, false, 0, value(row, sort->column)};
+        SortKey key { row, false, 0, value(row, sort->column) };
         if (const std::optional<double> number = numericValue(key.text)) {
             key.numeric = true;
             key.number = *number;

@@ -15,10 +15,8 @@ bool isAscii(const QString &text)
 
 } // namespace
 
-JsonWriter::JsonWriter(bool pretty)
-    : m_pretty(pretty)
-{
-}
+JsonWriter::JsonWriter(bool pretty) : m_pretty(pretty)
+{ }
 
 void JsonWriter::newLine(qsizetype depth)
 {
@@ -141,7 +139,7 @@ void JsonWriter::appendString(QStringView text)
         default:
             if (static_cast<unsigned char>(byte) < 0x20) {
                 const auto value = static_cast<unsigned char>(byte);
-                const char escape[] = {'\\', 'u', '0', '0', hex[value >> 4], hex[value & 0xf]};
+                const char escape[] = { '\\', 'u', '0', '0', hex[value >> 4], hex[value & 0xf] };
                 m_out.append(escape, sizeof escape);
             } else {
                 m_out += byte;

@@ -48,7 +48,8 @@ private:
     void newLine(qsizetype depth);
     void appendString(QStringView text);
 
-    struct Level {
+    struct Level
+    {
         qsizetype count = 0;
     };
 

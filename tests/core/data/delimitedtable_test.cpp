@@ -10,7 +10,8 @@ namespace {
 
 constexpr qint64 unlimited = DelimitedTable::unlimited;
 
-struct GrammarCase {
+struct GrammarCase
+{
     const char *label;
     const char *text;
     std::uint8_t delimiter;
@@ -28,27 +29,28 @@ void PrintTo(const GrammarCase &row, std::ostream *os)
 }
 
 const GrammarCase grammarCases[] = {
-    {"empty_text", "", ',', unlimited, unlimited, {}, {}, {}, true},
-    {"only_line_feed", "\n", ',', unlimited, unlimited, {"#1"}, {""}, {}, true},
-    {"wider_row_names_extra_column", "a,b\n1,2,3", ',', unlimited, unlimited, {"a", "b", "#3"}, {"a", "b"}, {{"1", "2", "3"}}, true},
-    {"each_line_break_ends_a_record", "h\rx\r\ny\nz", ',', unlimited, unlimited, {"h"}, {"h"}, {{"x"}, {"y"}, {"z"}}, true},
-    {"trailing_crlf_adds_no_row", "h\r\nx\r\n", ',', unlimited, unlimited, {"h"}, {"h"}, {{"x"}}, true},
-    {"empty_line_is_one_empty_cell", "h\n\nx\n", ',', unlimited, unlimited, {"h"}, {"h"}, {{""}, {"x"}}, true},
-    {"quoted_comma_break_and_quotes", "h\n\"a,\nb \"\"q\"\"\",z\n", ',', unlimited, unlimited, {"h", "#2"}, {"h"}, {{"a,\nb \"q\"", "z"}}, true},
-    {"quote_inside_unquoted_is_text", "h\nab\"c\n", ',', unlimited, unlimited, {"h"}, {"h"}, {{"ab\"c"}}, true},
-    {"spaces_kept", " a , b \n", ',', unlimited, unlimited, {" a ", " b "}, {" a ", " b "}, {}, true},
-    {"trailing_delimiter_gives_empty_cell", "a,b\n1,\n", ',', unlimited, unlimited, {"a", "b"}, {"a", "b"}, {{"1", ""}}, true},
-    {"delimiter_before_end", "a,", ',', unlimited, unlimited, {"a", "#2"}, {"a", ""}, {}, true},
-    {"tab_delimiter_keeps_commas", "a\tb,c\n1,2\t3\n", '\t', unlimited, unlimited, {"a", "b,c"}, {"a", "b,c"}, {{"1,2", "3"}}, true},
-    {"quoted_empty_field", "\"\",x\n", ',', unlimited, unlimited, {"#1", "x"}, {"", "x"}, {}, true},
-    {"row_limit_zero_reads_header", "a\n1\n2\n", ',', 0, unlimited, {"a"}, {"a"}, {}, false},
-    {"row_limit_stops_early", "a\n1\n2\n", ',', 1, unlimited, {"a"}, {"a"}, {{"1"}}, false},
-    {"row_limit_at_end_is_complete", "a\n1\n2\n", ',', 2, unlimited, {"a"}, {"a"}, {{"1"}, {"2"}}, true},
-    {"column_limit_drops_fields", "a,b,c\n1,2,3\n", ',', unlimited, 2, {"a", "b"}, {"a", "b"}, {{"1", "2"}}, false},
-    {"repeated_and_empty_names", "id,id,,id\n", ',', unlimited, unlimited, {"id", "id (2)", "#3", "id (3)"}, {"id", "id", "", "id"}, {}, true},
-    {"candidate_built_from_base_name", "a,a,a (2)\n", ',', unlimited, unlimited, {"a", "a (2)", "a (2) (2)"}, {"a", "a", "a (2)"}, {}, true},
-    {"percent_names_are_literal", "%1,%1\n", ',', unlimited, unlimited, {"%1", "%1 (2)"}, {"%1", "%1"}, {}, true},
-    {"multibyte_text", "n\xC3\xA4me,\xE2\x82\xAC\n\"\xF0\x9F\x98\x80\",x", ',', unlimited, unlimited, {"n\u00e4me", "\u20ac"}, {"n\u00e4me", "\u20ac"}, {{"\U0001F600", "x"}}, true},
+    { "empty_text", "", ',', unlimited, unlimited, {}, {}, {}, true },
+    { "only_line_feed", "\n", ',', unlimited, unlimited, { "#1" }, { "" }, {}, true },
+    { "wider_row_names_extra_column", "a,b\n1,2,3", ',', unlimited, unlimited, { "a", "b", "#3" }, { "a", "b" }, { { "1", "2", "3" } }, true },
+    { "each_line_break_ends_a_record", "h\rx\r\ny\nz", ',', unlimited, unlimited, { "h" }, { "h" }, { { "x" }, { "y" }, { "z" } }, true },
+    { "trailing_crlf_adds_no_row", "h\r\nx\r\n", ',', unlimited, unlimited, { "h" }, { "h" }, { { "x" } }, true },
+    { "empty_line_is_one_empty_cell", "h\n\nx\n", ',', unlimited, unlimited, { "h" }, { "h" }, { { "" }, { "x" } }, true },
+    { "quoted_comma_break_and_quotes", "h\n\"a,\nb \"\"q\"\"\",z\n", ',', unlimited, unlimited, { "h", "#2" }, { "h" }, { { "a,\nb \"q\"", "z" } }, true },
+    { "quote_inside_unquoted_is_text", "h\nab\"c\n", ',', unlimited, unlimited, { "h" }, { "h" }, { { "ab\"c" } }, true },
+    { "spaces_kept", " a , b \n", ',', unlimited, unlimited, { " a ", " b " }, { " a ", " b " }, {}, true },
+    { "trailing_delimiter_gives_empty_cell", "a,b\n1,\n", ',', unlimited, unlimited, { "a", "b" }, { "a", "b" }, { { "1", "" } }, true },
+    { "delimiter_before_end", "a,", ',', unlimited, unlimited, { "a", "#2" }, { "a", "" }, {}, true },
+    { "tab_delimiter_keeps_commas", "a\tb,c\n1,2\t3\n", '\t', unlimited, unlimited, { "a", "b,c" }, { "a", "b,c" }, { { "1,2", "3" } }, true },
+    { "quoted_empty_field", "\"\",x\n", ',', unlimited, unlimited, { "#1", "x" }, { "", "x" }, {}, true },
+    { "row_limit_zero_reads_header", "a\n1\n2\n", ',', 0, unlimited, { "a" }, { "a" }, {}, false },
+    { "row_limit_stops_early", "a\n1\n2\n", ',', 1, unlimited, { "a" }, { "a" }, { { "1" } }, false },
+    { "row_limit_at_end_is_complete", "a\n1\n2\n", ',', 2, unlimited, { "a" }, { "a" }, { { "1" }, { "2" } }, true },
+    { "column_limit_drops_fields", "a,b,c\n1,2,3\n", ',', unlimited, 2, { "a", "b" }, { "a", "b" }, { { "1", "2" } }, false },
+    { "repeated_and_empty_names", "id,id,,id\n", ',', unlimited, unlimited, { "id", "id (2)", "#3", "id (3)" }, { "id", "id", "", "id" }, {}, true },
+    { "candidate_built_from_base_name", "a,a,a (2)\n", ',', unlimited, unlimited, { "a", "a (2)", "a (2) (2)" }, { "a", "a", "a (2)" }, {}, true },
+    { "percent_names_are_literal", "%1,%1\n", ',', unlimited, unlimited, { "%1", "%1 (2)" }, { "%1", "%1" }, {}, true },
+    { "multibyte_text", "n\xC3\xA4me,\xE2\x82\xAC\n\"\xF0\x9F\x98\x80\",x", ',', unlimited, unlimited, { "n\u00e4me", "\u20ac" }, { "n\u00e4me", "\u20ac" },
+        { { "\U0001F600", "x" } }, true },
 };
 
 class DelimitedTableGrammar : public ::testing::TestWithParam<GrammarCase>
@@ -68,16 +70,17 @@ TEST_P(DelimitedTableGrammar, ReadsRecords)
 
 INSTANTIATE_TEST_SUITE_P(Texts, DelimitedTableGrammar, ::testing::ValuesIn(grammarCases), [](const auto &info) { return std::string(info.param.label); });
 
-struct BadQuoteCase {
+struct BadQuoteCase
+{
     const char *label;
     const char *text;
 };
 
 const BadQuoteCase badQuoteCases[] = {
-    {"text_after_closing_quote", "a\n\"x\"y,z\n"},
-    {"never_closed", "a\n\"x,y\n"},
-    {"never_closed_after_escaped_pair", "\"x\"\""},
-    {"lone_quote_at_end", "a,\""},
+    { "text_after_closing_quote", "a\n\"x\"y,z\n" },
+    { "never_closed", "a\n\"x,y\n" },
+    { "never_closed_after_escaped_pair", "\"x\"\"" },
+    { "lone_quote_at_end", "a,\"" },
 };
 
 TEST(DelimitedTableParse, RejectsBadQuotes)
@@ -90,7 +93,8 @@ TEST(DelimitedTableParse, RejectsBadQuotes)
         } catch (const DelimitedTable::ParseError &error) {
             EXPECT_EQ(error.key(), QStringLiteral("table.invalid_quotes"));
         }
-        const DelimitedTableReadResult result = DelimitedTable::read(QString::fromUtf8(row.text), QUrl::fromLocalFile("/t/x.csv"), false, PreviewScope::application);
+        const DelimitedTableReadResult result
+            = DelimitedTable::read(QString::fromUtf8(row.text), QUrl::fromLocalFile("/t/x.csv"), false, PreviewScope::application);
         EXPECT_FALSE(result.table);
         ASSERT_TRUE(result.error);
         EXPECT_TRUE(dynamic_cast<const DelimitedTable::ParseError *>(result.error.get()));
@@ -102,7 +106,8 @@ TEST(DelimitedTableParse, CancelledTokenStopsBeforeTheFirstRecord)
     std::stop_source source;
     source.request_stop();
     EXPECT_THROW((void)DelimitedTable::parse(QByteArrayView("a\n1\n"), DelimitedTable::comma, unlimited, source.get_token()), CancellationError);
-    const DelimitedTableReadResult result = DelimitedTable::read(QByteArrayView("a\n1\n"), QUrl::fromLocalFile("/t/x.csv"), false, PreviewScope::application, source.get_token());
+    const DelimitedTableReadResult result
+        = DelimitedTable::read(QByteArrayView("a\n1\n"), QUrl::fromLocalFile("/t/x.csv"), false, PreviewScope::application, source.get_token());
     ASSERT_TRUE(result.error);
     EXPECT_TRUE(dynamic_cast<const CancellationError *>(result.error.get()));
 }
@@ -111,8 +116,8 @@ TEST(DelimitedTableParse, QStringInputMatchesBytes)
 {
     const QString text = QStringLiteral("\u00e9t\u00e9,b\n\"x\ny\",2\n");
     const DelimitedTable table = DelimitedTable::parse(text, DelimitedTable::comma);
-    EXPECT_EQ(table.headers(), QStringList({QStringLiteral("\u00e9t\u00e9"), QStringLiteral("b")}));
-    EXPECT_EQ(table.rows(), QList<QStringList>({{QStringLiteral("x\ny"), QStringLiteral("2")}}));
+    EXPECT_EQ(table.headers(), QStringList({ QStringLiteral("\u00e9t\u00e9"), QStringLiteral("b") }));
+    EXPECT_EQ(table.rows(), QList<QStringList>({ { QStringLiteral("x\ny"), QStringLiteral("2") } }));
 }
 
 // A text of `rows` data lines of `width` fields, padded to at least `minBytes`.
@@ -133,7 +138,8 @@ QByteArray generatedText(int rows, int width, qsizetype minBytes = 0)
     return text;
 }
 
-struct LimitCase {
+struct LimitCase
+{
     const char *label;
     int rows;
     int width;
@@ -151,15 +157,15 @@ void PrintTo(const LimitCase &row, std::ostream *os)
 }
 
 const LimitCase limitCases[] = {
-    {"large_initial_slice", 6000, 2, 600 * 1024, true, PreviewScope::application, 128, 2, false},
-    {"large_full_read", 6000, 2, 600 * 1024, false, PreviewScope::application, 6000, 2, true},
-    {"large_initial_in_quick_look", 6000, 2, 600 * 1024, true, PreviewScope::quickLook, 128, 2, false},
-    {"large_full_in_quick_look", 6000, 2, 600 * 1024, false, PreviewScope::quickLook, 1000, 2, false},
-    {"small_initial_in_quick_look_caps_rows", 1001, 2, 0, true, PreviewScope::quickLook, 1000, 2, false},
-    {"small_exactly_thousand_rows", 1000, 2, 0, true, PreviewScope::quickLook, 1000, 2, true},
-    {"small_initial_in_application_reads_all", 3000, 2, 0, true, PreviewScope::application, 3000, 2, true},
-    {"seventy_fields_in_quick_look", 3, 70, 0, false, PreviewScope::quickLook, 3, 64, false},
-    {"seventy_fields_in_application", 3, 70, 0, false, PreviewScope::application, 3, 70, true},
+    { "large_initial_slice", 6000, 2, 600 * 1024, true, PreviewScope::application, 128, 2, false },
+    { "large_full_read", 6000, 2, 600 * 1024, false, PreviewScope::application, 6000, 2, true },
+    { "large_initial_in_quick_look", 6000, 2, 600 * 1024, true, PreviewScope::quickLook, 128, 2, false },
+    { "large_full_in_quick_look", 6000, 2, 600 * 1024, false, PreviewScope::quickLook, 1000, 2, false },
+    { "small_initial_in_quick_look_caps_rows", 1001, 2, 0, true, PreviewScope::quickLook, 1000, 2, false },
+    { "small_exactly_thousand_rows", 1000, 2, 0, true, PreviewScope::quickLook, 1000, 2, true },
+    { "small_initial_in_application_reads_all", 3000, 2, 0, true, PreviewScope::application, 3000, 2, true },
+    { "seventy_fields_in_quick_look", 3, 70, 0, false, PreviewScope::quickLook, 3, 64, false },
+    { "seventy_fields_in_application", 3, 70, 0, false, PreviewScope::application, 3, 70, true },
 };
 
 class DelimitedTableLimits : public ::testing::TestWithParam<LimitCase>
@@ -201,16 +207,22 @@ TEST(DelimitedTableRead, InitialSliceNeedsMoreThanHalfAMebibyte)
 
 TEST(DelimitedTableRead, DelimiterComesFromTheExtension)
 {
-    const struct {
+    const struct
+    {
         const char *path;
         std::uint8_t delimiter;
     } cases[] = {
-        {"/t/a.tsv", DelimitedTable::tab}, {"/t/A.TSV", DelimitedTable::tab}, {"/t/a.csv", DelimitedTable::comma},
-        {"/t/a.tab", DelimitedTable::comma}, {"/t/a.txt", DelimitedTable::comma}, {"/t/noext", DelimitedTable::comma},
+        { "/t/a.tsv", DelimitedTable::tab },
+        { "/t/A.TSV", DelimitedTable::tab },
+        { "/t/a.csv", DelimitedTable::comma },
+        { "/t/a.tab", DelimitedTable::comma },
+        { "/t/a.txt", DelimitedTable::comma },
+        { "/t/noext", DelimitedTable::comma },
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.path);
-        const DelimitedTableReadResult result = DelimitedTable::read(QByteArrayView("a\tb,c\n"), QUrl::fromLocalFile(row.path), false, PreviewScope::application);
+        const DelimitedTableReadResult result
+            = DelimitedTable::read(QByteArrayView("a\tb,c\n"), QUrl::fromLocalFile(row.path), false, PreviewScope::application);
         ASSERT_TRUE(result.table);
         EXPECT_EQ(result.table->delimiter(), row.delimiter);
         EXPECT_EQ(result.table->headers().size(), 2);

@@ -15,9 +15,9 @@ TEST(DelimitedTableEditing, SettingACellPastTheLastColumnAddsNamedColumns)
 {
     DelimitedTable t = table("a,b,c\n1,2,3\n4\n");
     t.setValue(QStringLiteral("x"), 1, 5);
-    EXPECT_EQ(t.headers(), QStringList({"a", "b", "c", "#4", "#5", "#6"}));
-    EXPECT_EQ(t.originalHeaders(), QStringList({"a", "b", "c", "", "", ""}));
-    EXPECT_EQ(t.rows().at(1), QStringList({"4", "", "", "", "", "x"}));
+    EXPECT_EQ(t.headers(), QStringList({ "a", "b", "c", "#4", "#5", "#6" }));
+    EXPECT_EQ(t.originalHeaders(), QStringList({ "a", "b", "c", "", "", "" }));
+    EXPECT_EQ(t.rows().at(1), QStringList({ "4", "", "", "", "", "x" }));
     EXPECT_EQ(t.rows().at(0).size(), 3);
     EXPECT_EQ(t.value(0, 4), QString());
     EXPECT_EQ(t.value(1, 5), QStringLiteral("x"));
@@ -52,71 +52,72 @@ TEST(DelimitedTableEditing, TheOnlyColumnCannotBeRemoved)
 {
     DelimitedTable t = table("a\n1\n");
     t.removeColumn(0);
-    EXPECT_EQ(t.headers(), QStringList({"a"}));
-    EXPECT_EQ(t.rows().at(0), QStringList({"1"}));
+    EXPECT_EQ(t.headers(), QStringList({ "a" }));
+    EXPECT_EQ(t.rows().at(0), QStringList({ "1" }));
 }
 
 TEST(DelimitedTableEditing, RenamingToAnExistingNameNumbersTheOther)
 {
     DelimitedTable t = table("a,b\n");
     t.setHeader(QStringLiteral("b"), 0);
-    EXPECT_EQ(t.headers(), QStringList({"b", "b (2)"}));
-    EXPECT_EQ(t.originalHeaders(), QStringList({"b", "b"}));
+    EXPECT_EQ(t.headers(), QStringList({ "b", "b (2)" }));
+    EXPECT_EQ(t.originalHeaders(), QStringList({ "b", "b" }));
     t.setHeader(QStringLiteral("z"), 3);
-    EXPECT_EQ(t.headers(), QStringList({"b", "b (2)", "#3", "z"}));
+    EXPECT_EQ(t.headers(), QStringList({ "b", "b (2)", "#3", "z" }));
 }
 
 TEST(DelimitedTableEditing, MovingAColumnGrowsShortRows)
 {
     DelimitedTable t = table("a,b,c\n1,2,3\n4\n");
     t.moveColumn(0, 2);
-    EXPECT_EQ(t.headers(), QStringList({"b", "c", "a"}));
-    EXPECT_EQ(t.rows().at(0), QStringList({"2", "3", "1"}));
-    EXPECT_EQ(t.rows().at(1), QStringList({"", "", "4"}));
+    EXPECT_EQ(t.headers(), QStringList({ "b", "c", "a" }));
+    EXPECT_EQ(t.rows().at(0), QStringList({ "2", "3", "1" }));
+    EXPECT_EQ(t.rows().at(1), QStringList({ "", "", "4" }));
     t.moveColumn(2, 0);
-    EXPECT_EQ(t.rows().at(0), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(t.rows().at(0), QStringList({ "1", "2", "3" }));
 }
 
 TEST(DelimitedTableEditing, MovingKeepsGeneratedNamesWithTheirPositions)
 {
     DelimitedTable t = table("a\n1,2,3\n");
     t.moveColumn(0, 1);
-    EXPECT_EQ(t.originalHeaders(), QStringList({"", "a", ""}));
-    EXPECT_EQ(t.headers(), QStringList({"#1", "a", "#3"}));
-    EXPECT_EQ(t.rows().at(0), QStringList({"2", "1", "3"}));
+    EXPECT_EQ(t.originalHeaders(), QStringList({ "", "a", "" }));
+    EXPECT_EQ(t.headers(), QStringList({ "#1", "a", "#3" }));
+    EXPECT_EQ(t.rows().at(0), QStringList({ "2", "1", "3" }));
 }
 
 TEST(DelimitedTableEditing, InsertingClampsTheIndex)
 {
     DelimitedTable t = table("a,b,c\n1,2,3\n4\n");
     t.insertColumn(10, QStringLiteral("d"));
-    EXPECT_EQ(t.headers(), QStringList({"a", "b", "c", "d"}));
-    EXPECT_EQ(t.rows().at(0), QStringList({"1", "2", "3", ""}));
-    EXPECT_EQ(t.rows().at(1), QStringList({"4", "", "", ""}));
+    EXPECT_EQ(t.headers(), QStringList({ "a", "b", "c", "d" }));
+    EXPECT_EQ(t.rows().at(0), QStringList({ "1", "2", "3", "" }));
+    EXPECT_EQ(t.rows().at(1), QStringList({ "4", "", "", "" }));
     t.insertColumn(-4, QStringLiteral("z"));
     EXPECT_EQ(t.headers().front(), QStringLiteral("z"));
-    EXPECT_EQ(t.rows().at(1), QStringList({"", "4", "", "", ""}));
+    EXPECT_EQ(t.rows().at(1), QStringList({ "", "4", "", "", "" }));
 }
 
 TEST(DelimitedTableEditing, RemovingLeavesShortRowsAlone)
 {
     DelimitedTable t = table("a,b,c\n1,2,3\n4\n");
     t.removeColumn(1);
-    EXPECT_EQ(t.headers(), QStringList({"a", "c"}));
-    EXPECT_EQ(t.rows().at(0), QStringList({"1", "3"}));
-    EXPECT_EQ(t.rows().at(1), QStringList({"4"}));
+    EXPECT_EQ(t.headers(), QStringList({ "a", "c" }));
+    EXPECT_EQ(t.rows().at(0), QStringList({ "1", "3" }));
+    EXPECT_EQ(t.rows().at(1), QStringList({ "4" }));
 }
 
 TEST(DelimitedTableEditing, AppendingNamesNewColumnsByNumber)
 {
     DelimitedTable t = table("a\n1,2\n");
     t.appendColumns(4, [](qsizetype number) { return QStringLiteral("col%1").arg(number); });
-    EXPECT_EQ(t.originalHeaders(), QStringList({"a", "", "col3", "col4"}));
-    EXPECT_EQ(t.headers(), QStringList({"a", "#2", "col3", "col4"}));
+    EXPECT_EQ(t.originalHeaders(), QStringList({ "a", "", "col3", "col4" }));
+    EXPECT_EQ(t.headers(), QStringList({ "a", "#2", "col3", "col4" }));
     EXPECT_EQ(t.rows().at(0).size(), 2);
 }
 
-struct RecordCase {
+struct RecordCase
+{
     const char *label;
     QStringList fields;
     std::uint8_t delimiter;
@@ -129,18 +130,18 @@ void PrintTo(const RecordCase &row, std::ostream *os)
 }
 
 const RecordCase recordCases[] = {
-    {"plain", {"a", "b"}, ',', "a,b"},
-    {"delimiter_quoted", {"a,b", "c"}, ',', "\"a,b\",c"},
-    {"quote_doubled", {"say \"hi\""}, ',', "\"say \"\"hi\"\"\""},
-    {"line_breaks_quoted", {"a\nb", "c\rd"}, ',', "\"a\nb\",\"c\rd\""},
-    {"leading_space_and_zeros_kept", {" a", "007"}, ',', " a,007"},
-    {"empty_fields_unquoted", {"", ""}, ',', ","},
-    {"lone_empty_field_comma", {""}, ',', ""},
-    {"lone_tab_field_empty_quoted", {""}, '\t', "\"\""},
-    {"lone_tab_field_with_comma_quoted", {"a,b"}, '\t', "\"a,b\""},
-    {"two_tab_fields_not_quoted", {"", "a,b"}, '\t', "\ta,b"},
-    {"tab_field_with_tab", {"a\tb", "c"}, '\t', "\"a\tb\"\tc"},
-    {"no_fields", {}, ',', ""},
+    { "plain", { "a", "b" }, ',', "a,b" },
+    { "delimiter_quoted", { "a,b", "c" }, ',', "\"a,b\",c" },
+    { "quote_doubled", { "say \"hi\"" }, ',', "\"say \"\"hi\"\"\"" },
+    { "line_breaks_quoted", { "a\nb", "c\rd" }, ',', "\"a\nb\",\"c\rd\"" },
+    { "leading_space_and_zeros_kept", { " a", "007" }, ',', " a,007" },
+    { "empty_fields_unquoted", { "", "" }, ',', "," },
+    { "lone_empty_field_comma", { "" }, ',', "" },
+    { "lone_tab_field_empty_quoted", { "" }, '\t', "\"\"" },
+    { "lone_tab_field_with_comma_quoted", { "a,b" }, '\t', "\"a,b\"" },
+    { "two_tab_fields_not_quoted", { "", "a,b" }, '\t', "\ta,b" },
+    { "tab_field_with_tab", { "a\tb", "c" }, '\t', "\"a\tb\"\tc" },
+    { "no_fields", {}, ',', "" },
 };
 
 class DelimitedTableRecord : public ::testing::TestWithParam<RecordCase>
