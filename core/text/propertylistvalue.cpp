@@ -1,0 +1,237 @@
+#include "core/text/propertylistvalue.h"
+
+#include "core/files/previewscope.h"
+#include "core/text/propertylisterror.h"
+
+#include <QDateTime>
+
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace tolvane {
+
+namespace {
+
+constexpr qint64 xmlBudget = 8 * 1024 * 1024;
+constexpr int deepestNesting = 95;
+// Property-list dates count from 2001-01-01T00:00:00Z.
+constexpr qint64 referenceDateOffset = 978307200;
+
+qint64 utf16Length(const char *utf8)
+{
+    qint64 length = 0;
+    for (const auto *p = reinterpret_cast<const unsigned char *>(utf8); *p; ++p) {
+        if ((*p & 0xC0) != 0x80)
+            ++length;
+        if (*p >= 0xF0)
+            ++length;
+    }
+    return length;
+}
+
+// Frees what libplist hands out with malloc.
+struct MallocDeleter
+{
+    void operator()(void *p) const { std::free(p); }
+};
+using MallocPointer = std::unique_ptr<char, MallocDeleter>;
+
+class BudgetWalk
+{
+public:
+    void visit(plist_t node, int depth)
+    {
+        if (depth > deepestNesting)
+            throw PreviewLimitError();
+        switch (plist_get_node_type(node)) {
+        case PLIST_STRING: {
+            char *text = nullptr;
+            plist_get_string_val(node, &text);
+            const MallocPointer owned(text);
+            spend(depth, 5 * (text ? utf16Length(text) : 0));
+            break;
+        }
+        case PLIST_DATA: {
+            char *data = nullptr;
+            uint64_t length = 0;
+            plist_get_data_val(node, &data, &length);
+            std::free(data);
+            spend(depth, qint64(length) * (depth / 32 + 2));
+            break;
+        }
+        case PLIST_ARRAY: {
+            spend(depth, 0);
+            const uint32_t count = plist_array_get_size(node);
+            for (uint32_t i = 0; i < count; ++i)
+                visit(plist_array_get_item(node, i), depth + 1);
+            break;
+        }
+        case PLIST_DICT:
+            spend(depth, 0);
+            visitDictionary(node, depth + 1);
+            break;
+        default:
+            spend(depth, 0);
+            break;
+        }
+    }
+
+private:
+    void spend(int depth, qint64 extra)
+    {
+        m_remaining -= 64 + 2 * qint64(depth) + extra;
+        if (m_remaining < 0)
+            throw PreviewLimitError();
+    }
+
+    // Each key is a text value at the depth of its entry, visited before the entry's value.
+    void visitDictionary(plist_t node, int depth)
+    {
+        plist_dict_iter iter = nullptr;
+        plist_dict_new_iter(node, &iter);
+        const MallocPointer ownedIter(static_cast<char *>(iter));
+        for (;;) {
+            char *key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(node, iter, &key, &value);
+            const MallocPointer ownedKey(key);
+            if (!value)
+                break;
+            if (depth > deepestNesting)
+                throw PreviewLimitError();
+            spend(depth, 5 * (key ? utf16Length(key) : 0));
+            visit(value, depth);
+        }
+    }
+
+    qint64 m_remaining = xmlBudget;
+};
+
+// Whole seconds in UTC, rounded down, as ISO 8601 text.
+QString wholeSecondText(plist_t date)
+{
+    int32_t sec = 0;
+    int32_t usec = 0;
+    plist_get_date_val(date, &sec, &usec);
+    qint64 seconds = qint64(sec) + usec / 1000000;
+    if (usec % 1000000 < 0)
+        --seconds;
+    return QDateTime::fromSecsSinceEpoch(seconds + referenceDateOffset, Qt::UTC).toString(Qt::ISODate);
+}
+
+plist_t reconcile(plist_t edited, plist_t stored)
+{
+    const plist_type type = plist_get_node_type(edited);
+    if (!stored || plist_get_node_type(stored) != type)
+        return plist_copy(edited);
+    switch (type) {
+    case PLIST_DATE:
+        return plist_copy(wholeSecondText(edited) == wholeSecondText(stored) ? stored : edited);
+    case PLIST_ARRAY: {
+        plist_t result = plist_new_array();
+        const uint32_t count = plist_array_get_size(edited);
+        const uint32_t storedCount = plist_array_get_size(stored);
+        for (uint32_t i = 0; i < count; ++i)
+            plist_array_append_item(result, reconcile(plist_array_get_item(edited, i), i < storedCount ? plist_array_get_item(stored, i) : nullptr));
+        return result;
+    }
+    case PLIST_DICT: {
+        plist_t result = plist_new_dict();
+        plist_dict_iter iter = nullptr;
+        plist_dict_new_iter(edited, &iter);
+        const MallocPointer ownedIter(static_cast<char *>(iter));
+        for (;;) {
+            char *key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(edited, iter, &key, &value);
+            const MallocPointer ownedKey(key);
+            if (!value)
+                break;
+            plist_dict_set_item(result, key, reconcile(value, plist_dict_get_item(stored, key)));
+        }
+        return result;
+    }
+    default:
+        return plist_copy(edited);
+    }
+}
+
+} // namespace
+
+PropertyListValue::PropertyListValue(void *node) : m_node(node)
+{ }
+
+PropertyListValue::PropertyListValue(PropertyListValue &&other) noexcept : m_node(std::exchange(other.m_node, nullptr))
+{ }
+
+PropertyListValue &PropertyListValue::operator=(PropertyListValue &&other) noexcept
+{
+    std::swap(m_node, other.m_node);
+    return *this;
+}
+
+PropertyListValue::~PropertyListValue()
+{
+    if (m_node)
+        plist_free(m_node);
+}
+
+PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes)
+{
+    plist_t node = nullptr;
+    if (bytes.size() <= std::numeric_limits<uint32_t>::max())
+        plist_from_bin(bytes.data(), uint32_t(bytes.size()), &node);
+    if (!node)
+        throw PropertyListError(QStringLiteral("binary"));
+    return PropertyListValue(node);
+}
+
+PropertyListValue PropertyListValue::fromXml(QByteArrayView utf8)
+{
+    plist_t node = nullptr;
+    if (utf8.size() <= std::numeric_limits<uint32_t>::max())
+        plist_from_xml(utf8.data(), uint32_t(utf8.size()), &node);
+    if (!node)
+        throw PropertyListError(QStringLiteral("XML"));
+    return PropertyListValue(node);
+}
+
+QByteArray PropertyListValue::toXml() const
+{
+    char *xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(m_node, &xml, &length);
+    if (!xml)
+        throw PropertyListError(QStringLiteral("XML"));
+    QByteArray bytes(xml, qsizetype(length));
+    plist_to_xml_free(xml);
+    return bytes;
+}
+
+QByteArray PropertyListValue::toBinary() const
+{
+    char *binary = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(m_node, &binary, &length);
+    if (!binary)
+        throw PropertyListError(QStringLiteral("binary"));
+    QByteArray bytes(binary, qsizetype(length));
+    plist_to_bin_free(binary);
+    return bytes;
+}
+
+void PropertyListValue::checkXmlBudget() const
+{
+    BudgetWalk().visit(m_node, 0);
+}
+
+PropertyListValue PropertyListValue::reconciledWith(const PropertyListValue &stored) const
+{
+    return PropertyListValue(reconcile(m_node, stored.m_node));
+}
+
+} // namespace tolvane

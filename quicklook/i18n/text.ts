@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="text.inapplicable_encoding">
+        <source>The text contains characters that cannot be saved in the file’s encoding.</source>
+        <translation>The text contains characters that cannot be saved in the file’s encoding.</translation>
+    </message>
+    <message id="text.plist_corrupt">
+        <source>The text is not an XML property list.</source>
+        <translation>The text is not an XML property list.</translation>
+    </message>
+    <message id="text.plist_invalid">
+        <source>The property list could not be read.</source>
+        <translation>The property list could not be read.</translation>
+    </message>
+    <message id="text.file_not_found">
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message id="text.file_unreadable">
+        <source>The file could not be read.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message id="text.file_unwritable">
+        <source>The file could not be saved.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message id="text.cancelled">
+        <source>The operation was cancelled.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message id="log.all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="log.error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="log.warn">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="log.info">
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="log.debug">
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message id="env.mask">
+        <source>••••••</source>
+        <translation>••••••</translation>
+    </message>
+    <message id="env.invalid_key">
+        <source>A key must start with a letter or an underscore and contain only letters, digits, underscores, dots and hyphens.</source>
+        <translation>A key must start with a letter or an underscore and contain only letters, digits, underscores, dots and hyphens.</translation>
+    </message>
+</context>
+</TS>

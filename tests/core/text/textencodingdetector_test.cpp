@@ -1,0 +1,212 @@
+#include "core/text/textencodingdetector.h"
+
+#include "core/files/previewscope.h"
+#include "core/text/cocoaerror.h"
+#include "core/text/fileioerror.h"
+#include "tests/support/testsupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+QByteArray bytesOf(const char *data, size_t size)
+{
+    return QByteArray(data, qsizetype(size));
+}
+
+#define BYTES(literal) bytesOf(literal, sizeof(literal) - 1)
+
+QString utf16(const char16_t *units, qsizetype size)
+{
+    return QStringView(units, size).toString();
+}
+
+struct DecodeCase
+{
+    const char *label;
+    QByteArray input;
+    const char *encodingName;
+    QString text;
+    QByteArray mark;
+};
+
+void PrintTo(const DecodeCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+const DecodeCase decodeCases[] = {
+    { "empty", {}, "UTF-8", {}, {} },
+    { "ascii", "plain text\n", "UTF-8", QStringLiteral("plain text\n"), {} },
+    { "utf8", "caf\xC3\xA9 \xE2\x82\xAC", "UTF-8", QStringLiteral(u"café €"), {} },
+    { "utf8_mark", "\xEF\xBB\xBFhi\r\n", "UTF-8 (BOM)", QStringLiteral("hi\r\n"), "\xEF\xBB\xBF" },
+    { "utf8_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBFx", "UTF-8 (BOM)", QStringLiteral(u"\uFEFFx"), "\xEF\xBB\xBF" },
+    { "utf16le_mark",
+        BYTES("\xFF\xFE"
+              "A\0\xAC\x20"),
+        "UTF-16 LE", QStringLiteral(u"A€"), "\xFF\xFE" },
+    { "utf16be_mark",
+        BYTES("\xFE\xFF"
+              "\0A\xD8\x3D\xDE\x00"),
+        "UTF-16 BE", QStringLiteral(u"A😀"), "\xFE\xFF" },
+    { "utf32le_mark_read_as_utf16le", BYTES("\xFF\xFE\0\0A\0\0\0"), "UTF-16 LE", utf16(u"\0A\0", 3), "\xFF\xFE" },
+    { "utf16be_mark_odd_body", BYTES("\xFE\xFF\0A\0"), "ISO-8859-1", utf16(u"þÿ\0A\0", 5), {} },
+    { "utf16le_mark_unpaired_surrogate",
+        BYTES("\xFF\xFE\x00\xD8"
+              "A\0"),
+        "ISO-8859-1", utf16(u"ÿþ\0ØA\0", 6), {} },
+    { "gb18030_also_valid_big5", "\xD6\xD0\xCE\xC4", "GB18030", QStringLiteral(u"中文"), {} },
+    { "gb18030_four_byte", "\x94\x39\xFC\x36", "GB18030", QStringLiteral(u"😀"), {} },
+    { "big5_only", "\xA4\xA4\xA4\xE5\x80", "Big5", QStringLiteral(u"中文\u0080"), {} },
+    { "latin1", "caf\xE9", "ISO-8859-1", QStringLiteral(u"café"), {} },
+    { "overlong_utf8_is_not_utf8", "\xC0\xAF", "GB18030", QStringLiteral(u"蜡"), {} },
+};
+
+class DecodeTable : public ::testing::TestWithParam<DecodeCase>
+{
+};
+
+TEST_P(DecodeTable, FindsEncodingTextAndMark)
+{
+    const DecodeCase &row = GetParam();
+    const auto decoded = TextEncodingDetector::decode(row.input);
+    EXPECT_EQ(decoded.encodingName().toStdString(), row.encodingName);
+    EXPECT_EQ(decoded.text(), row.text);
+    EXPECT_EQ(decoded.byteOrderMark(), row.mark);
+}
+
+TEST_P(DecodeTable, UnchangedTextEncodesToTheSameBytes)
+{
+    const DecodeCase &row = GetParam();
+    const auto decoded = TextEncodingDetector::decode(row.input);
+    EXPECT_EQ(decoded.encode(decoded.text()), row.input);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextEncodingDetector, DecodeTable, ::testing::ValuesIn(decodeCases), [](const auto &info) { return std::string(info.param.label); });
+
+TEST(TextEncodingDetector, MarkBytesThatFallThroughStayInTheText)
+{
+    // EF BB BF followed by invalid UTF-8: the trial decodes see the whole input.
+    const QByteArray input("\xEF\xBB\xBF\xFF");
+    const auto decoded = TextEncodingDetector::decode(input);
+    EXPECT_EQ(decoded.encodingName(), QStringLiteral("ISO-8859-1"));
+    EXPECT_TRUE(decoded.byteOrderMark().isEmpty());
+    EXPECT_EQ(decoded.text(), QString::fromLatin1(input));
+}
+
+TEST(TextEncodingDetector, EditedUtf16TextGetsOneMark)
+{
+    const auto decoded = TextEncodingDetector::decode(BYTES("\xFF\xFE"
+                                                            "a\0"));
+    EXPECT_EQ(decoded.encode(QStringLiteral("Ab")),
+        BYTES("\xFF\xFE"
+              "A\0b\0"));
+    const auto bigEndian = TextEncodingDetector::decode(BYTES("\xFE\xFF\0a"));
+    EXPECT_EQ(bigEndian.encode(QStringLiteral("Ab")), BYTES("\xFE\xFF\0A\0b"));
+}
+
+struct EncodeFailureCase
+{
+    const char *label;
+    QByteArray input;
+    QString edited;
+};
+
+void PrintTo(const EncodeFailureCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+const EncodeFailureCase encodeFailureCases[] = {
+    { "latin1_euro", "caf\xE9", QStringLiteral(u"5 €") },
+    { "latin1_cjk", "caf\xE9", QStringLiteral(u"中") },
+    { "big5_missing_character", "\xA4\xA4\x80", QStringLiteral(u"é") },
+    { "utf8_unpaired_surrogate", "x", QString(QChar(0xD800)) },
+    { "utf16_unpaired_surrogate",
+        BYTES("\xFF\xFE"
+              "a\0"),
+        QString(QChar(0xDC00)) },
+    { "gb18030_unpaired_surrogate", "\xD6\xD0", QString(QChar(0xD83D)) },
+};
+
+class EncodeFailureTable : public ::testing::TestWithParam<EncodeFailureCase>
+{
+};
+
+TEST_P(EncodeFailureTable, RefusesCharactersOutsideTheEncoding)
+{
+    const auto decoded = TextEncodingDetector::decode(GetParam().input);
+    try {
+        (void)decoded.encode(GetParam().edited);
+        FAIL() << "encoded";
+    } catch (const CocoaError &error) {
+        EXPECT_EQ(error.code(), CocoaError::Code::fileWriteInapplicableStringEncoding);
+        EXPECT_EQ(error.key(), QStringLiteral("text.inapplicable_encoding"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextEncodingDetector, EncodeFailureTable, ::testing::ValuesIn(encodeFailureCases), [](const auto &info) { return std::string(info.param.label); });
+
+class TextEncodingDetectorFiles : public ::testing::Test
+{
+protected:
+    QString m_dir = test::makeTempDir();
+};
+
+TEST_F(TextEncodingDetectorFiles, ReadsAndWritesBack)
+{
+    const QUrl url = test::writeFile(m_dir + QStringLiteral("/a.txt"), BYTES("\xFE\xFF\0h\0i"));
+    const auto decoded = TextEncodingDetector::readText(url);
+    EXPECT_EQ(decoded.text(), QStringLiteral("hi"));
+    decoded.write(QStringLiteral("ho"), url);
+    QFile file(url.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), BYTES("\xFE\xFF\0h\0o"));
+}
+
+TEST_F(TextEncodingDetectorFiles, FailedEncodeLeavesTheFileAlone)
+{
+    const QUrl url = test::writeFile(m_dir + QStringLiteral("/latin.txt"), "caf\xE9");
+    const auto decoded = TextEncodingDetector::readText(url);
+    EXPECT_THROW(decoded.write(QStringLiteral(u"€"), url), CocoaError);
+    QFile file(url.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("caf\xE9"));
+}
+
+TEST_F(TextEncodingDetectorFiles, MissingFileIsNotFound)
+{
+    try {
+        (void)TextEncodingDetector::readText(QUrl::fromLocalFile(m_dir + QStringLiteral("/missing.txt")));
+        FAIL() << "read";
+    } catch (const FileIOError &error) {
+        EXPECT_EQ(error.kind(), FileIOError::Kind::notFound);
+        EXPECT_EQ(error.key(), QStringLiteral("text.file_not_found"));
+    }
+}
+
+TEST_F(TextEncodingDetectorFiles, WriteIntoMissingFolderFails)
+{
+    const auto decoded = TextEncodingDetector::decode("x");
+    const QString path = m_dir + QStringLiteral("/no/such/folder/x.txt");
+    EXPECT_THROW(decoded.write(QStringLiteral("y"), QUrl::fromLocalFile(path)), FileIOError);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TextEncodingDetectorFiles, FileLargerThanMemoryBoundIsRefused)
+{
+    // A sparse file: its size is far above the bound, its blocks are not there.
+    const QString path = m_dir + QStringLiteral("/huge.log");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(600) * 1024 * 1024));
+    file.close();
+    EXPECT_THROW((void)TextEncodingDetector::readText(QUrl::fromLocalFile(path)), PreviewLimitError);
+}
+
+} // namespace
