@@ -3,33 +3,9 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="text.inapplicable_encoding">
-        <source>The text contains characters that cannot be saved in the file’s encoding.</source>
-        <translation>The text contains characters that cannot be saved in the file’s encoding.</translation>
-    </message>
-    <message id="text.plist_corrupt">
-        <source>The text is not an XML property list.</source>
-        <translation>The text is not an XML property list.</translation>
-    </message>
     <message id="text.plist_invalid">
         <source>The property list could not be read.</source>
         <translation>The property list could not be read.</translation>
-    </message>
-    <message id="text.file_not_found">
-        <source>The file could not be found.</source>
-        <translation>The file could not be found.</translation>
-    </message>
-    <message id="text.file_unreadable">
-        <source>The file could not be read.</source>
-        <translation>The file could not be read.</translation>
-    </message>
-    <message id="text.file_unwritable">
-        <source>The file could not be saved.</source>
-        <translation>The file could not be saved.</translation>
-    </message>
-    <message id="text.cancelled">
-        <source>The operation was cancelled.</source>
-        <translation>The operation was cancelled.</translation>
     </message>
     <message id="log.all">
         <source>All</source>

@@ -1,8 +1,8 @@
 #include "core/text/filebytes.h"
 
+#include "core/files/fileerror.h"
 #include "core/files/logging.h"
 #include "core/files/previewscope.h"
-#include "core/text/fileioerror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +18,13 @@ void openForReading(QFile &file)
 {
     if (file.open(QIODevice::ReadOnly))
         return;
-    const bool missing = !QFileInfo::exists(file.fileName());
     qCDebug(lcFileBytes) << "cannot open" << file.fileName() << file.errorString();
-    throw FileIOError(missing ? FileIOError::Kind::notFound : FileIOError::Kind::notReadable, file.errorString());
+    FileErrorCode code = FileErrorCode::fileReadCorruptFile;
+    if (!QFileInfo::exists(file.fileName()))
+        code = FileErrorCode::fileNoSuchFile;
+    else if (file.error() == QFileDevice::PermissionsError)
+        code = FileErrorCode::fileReadNoPermission;
+    throw FileError(code, file.errorString());
 }
 
 QByteArray readUpTo(QFile &file, qint64 count)
@@ -31,7 +35,7 @@ QByteArray readUpTo(QFile &file, qint64 count)
     while (filled < count) {
         const qint64 got = file.read(bytes.data() + filled, count - filled);
         if (got < 0)
-            throw FileIOError(FileIOError::Kind::notReadable, file.errorString());
+            throw FileError(FileErrorCode::fileReadCorruptFile, file.errorString());
         if (got == 0)
             break;
         filled += got;
@@ -78,8 +82,9 @@ void FileBytes::writeAtomically(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qCDebug(lcFileBytes) << "cannot write" << path << file.errorString();
         const QString reason = file.errorString();
+        const bool denied = file.error() == QFileDevice::PermissionsError;
         file.cancelWriting();
-        throw FileIOError(FileIOError::Kind::notWritable, reason);
+        throw FileError(denied ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown, reason);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace tolvane {
 
 // File access of the text readers: whole and capped reads into memory, and
-// atomic writes. Errors are FileIOError; blocking, any thread.
+// atomic writes. Errors are FileError; blocking, any thread.
 class FileBytes
 {
 public:

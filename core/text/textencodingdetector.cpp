@@ -1,6 +1,6 @@
 #include "core/text/textencodingdetector.h"
 
-#include "core/text/cocoaerror.h"
+#include "core/files/fileerror.h"
 #include "core/text/filebytes.h"
 
 #include <QStringDecoder>
@@ -98,14 +98,14 @@ QByteArray encodeLegacy(TextEncoding encoding, const QString &text)
 {
     Converter converter = openStrictConverter(encoding);
     if (!converter)
-        throw CocoaError(CocoaError::Code::fileWriteInapplicableStringEncoding);
+        throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
     QByteArray bytes(text.size() * qsizetype(ucnv_getMaxCharSize(converter.get())), Qt::Uninitialized);
     char *target = bytes.data();
     const auto *source = reinterpret_cast<const UChar *>(text.constData());
     UErrorCode status = U_ZERO_ERROR;
     ucnv_fromUnicode(converter.get(), &target, target + bytes.size(), &source, source + text.size(), nullptr, true, &status);
     if (U_FAILURE(status))
-        throw CocoaError(CocoaError::Code::fileWriteInapplicableStringEncoding);
+        throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
     bytes.truncate(target - bytes.data());
     return bytes;
 }
@@ -113,11 +113,11 @@ QByteArray encodeLegacy(TextEncoding encoding, const QString &text)
 QByteArray encodeUtf(QStringConverter::Encoding encoding, const QString &text)
 {
     if (encoding != QStringConverter::Utf8 && hasUnpairedSurrogate(text))
-        throw CocoaError(CocoaError::Code::fileWriteInapplicableStringEncoding);
+        throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
     QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
-        throw CocoaError(CocoaError::Code::fileWriteInapplicableStringEncoding);
+        throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
     return bytes;
 }
 
@@ -125,7 +125,7 @@ QByteArray encodeLatin1(const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() > 0xFF)
-            throw CocoaError(CocoaError::Code::fileWriteInapplicableStringEncoding);
+            throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
     }
     return text.toLatin1();
 }

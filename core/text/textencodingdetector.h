@@ -39,10 +39,10 @@ public:
         // Empty when the text was read without a mark.
         const QByteArray &byteOrderMark() const noexcept { return m_byteOrderMark; }
 
-        // The mark followed by text in encoding(); CocoaError
+        // The mark followed by text in encoding(); FileError
         // fileWriteInapplicableStringEncoding when a character does not fit.
         QByteArray encode(const QString &text) const;
-        // encode(), then an atomic write; FileIOError when the write fails.
+        // encode(), then an atomic write; FileError when the write fails.
         void write(const QString &text, const QUrl &url) const;
 
     private:
@@ -58,7 +58,7 @@ public:
     // Never fails; pure, any thread.
     static DecodedText decode(QByteArrayView bytes);
 
-    // decode() of the whole file. FileIOError when it cannot be read,
+    // decode() of the whole file. FileError when it cannot be read,
     // PreviewLimitError when it is too large to hold in memory.
     static DecodedText readText(const QUrl &url);
 

@@ -1,9 +1,9 @@
 #include "core/text/textsource.h"
 
+#include "core/files/cancellationerror.h"
 #include "core/files/filecategory.h"
+#include "core/files/fileerror.h"
 #include "core/files/previewscope.h"
-#include "core/text/cancellationerror.h"
-#include "core/text/cocoaerror.h"
 #include "core/text/filebytes.h"
 #include "core/text/propertylistformat.h"
 #include "core/text/propertylistvalue.h"
@@ -110,7 +110,7 @@ void TextSource::save(const QString &text, const QUrl &url) const
         return;
     }
     if (detectPropertyListFormat(encoded, text) != PropertyListFormat::xml)
-        throw CocoaError(CocoaError::Code::propertyListReadCorrupt);
+        throw FileError(FileErrorCode::propertyListReadCorrupt);
     if (!m_binaryPlist) {
         FileBytes::writeAtomically(path, encoded);
         return;

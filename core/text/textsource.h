@@ -23,7 +23,7 @@ public:
     // FileBytes::wholeFileReadLimit), never splitting a character. Blocking;
     // checks stop once, after reading (CancellationError). Throws
     // PreviewLimitError for a bad cap, a property list longer than the cap or
-    // one too large to render; FileIOError and PropertyListError otherwise.
+    // one too large to render; FileError and PropertyListError otherwise.
     static TextSource read(const QUrl &url, std::optional<qint64> cap = std::nullopt, std::stop_token stop = {});
 
     const DecodedText &decoded() const noexcept { return m_decoded; }
@@ -31,7 +31,7 @@ public:
 
     // Writes the edited text to url atomically, in the form the file was read.
     // A destination ending in .plist must receive an XML property list
-    // (CocoaError propertyListReadCorrupt for another format, PropertyListError
+    // (FileError propertyListReadCorrupt for another format, PropertyListError
     // when it does not parse); a list read from binary is saved as binary, its
     // unchanged dates kept exactly. PreviewLimitError for a truncated source.
     void save(const QString &text, const QUrl &url) const;

@@ -1,8 +1,7 @@
 #include "core/text/textencodingdetector.h"
 
+#include "core/files/fileerror.h"
 #include "core/files/previewscope.h"
-#include "core/text/cocoaerror.h"
-#include "core/text/fileioerror.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -143,9 +142,9 @@ TEST_P(EncodeFailureTable, RefusesCharactersOutsideTheEncoding)
     try {
         (void)decoded.encode(GetParam().edited);
         FAIL() << "encoded";
-    } catch (const CocoaError &error) {
-        EXPECT_EQ(error.code(), CocoaError::Code::fileWriteInapplicableStringEncoding);
-        EXPECT_EQ(error.key(), QStringLiteral("text.inapplicable_encoding"));
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.code(), FileErrorCode::fileWriteInapplicableStringEncoding);
+        EXPECT_EQ(error.key(), QStringLiteral("file.error.write_inapplicable_encoding"));
     }
 }
 
@@ -173,7 +172,7 @@ TEST_F(TextEncodingDetectorFiles, FailedEncodeLeavesTheFileAlone)
 {
     const QUrl url = test::writeFile(m_dir + QStringLiteral("/latin.txt"), "caf\xE9");
     const auto decoded = TextEncodingDetector::readText(url);
-    EXPECT_THROW(decoded.write(QStringLiteral(u"€"), url), CocoaError);
+    EXPECT_THROW(decoded.write(QStringLiteral(u"€"), url), FileError);
     QFile file(url.toLocalFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("caf\xE9"));
@@ -184,9 +183,9 @@ TEST_F(TextEncodingDetectorFiles, MissingFileIsNotFound)
     try {
         (void)TextEncodingDetector::readText(QUrl::fromLocalFile(m_dir + QStringLiteral("/missing.txt")));
         FAIL() << "read";
-    } catch (const FileIOError &error) {
-        EXPECT_EQ(error.kind(), FileIOError::Kind::notFound);
-        EXPECT_EQ(error.key(), QStringLiteral("text.file_not_found"));
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.code(), FileErrorCode::fileNoSuchFile);
+        EXPECT_EQ(error.key(), QStringLiteral("file.error.no_such_file"));
     }
 }
 
@@ -194,7 +193,7 @@ TEST_F(TextEncodingDetectorFiles, WriteIntoMissingFolderFails)
 {
     const auto decoded = TextEncodingDetector::decode("x");
     const QString path = m_dir + QStringLiteral("/no/such/folder/x.txt");
-    EXPECT_THROW(decoded.write(QStringLiteral("y"), QUrl::fromLocalFile(path)), FileIOError);
+    EXPECT_THROW(decoded.write(QStringLiteral("y"), QUrl::fromLocalFile(path)), FileError);
     EXPECT_FALSE(QFile::exists(path));
 }
 

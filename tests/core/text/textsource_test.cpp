@@ -1,9 +1,8 @@
 #include "core/text/textsource.h"
 
+#include "core/files/cancellationerror.h"
+#include "core/files/fileerror.h"
 #include "core/files/previewscope.h"
-#include "core/text/cancellationerror.h"
-#include "core/text/cocoaerror.h"
-#include "core/text/fileioerror.h"
 #include "core/text/propertylisterror.h"
 #include "tests/support/testsupport.h"
 
@@ -160,7 +159,7 @@ TEST_F(TextSourceFiles, RefusesBadCapsBeforeOpening)
     const QUrl missing = QUrl::fromLocalFile(m_dir + QStringLiteral("/missing.txt"));
     EXPECT_THROW((void)TextSource::read(missing, -1), PreviewLimitError);
     EXPECT_THROW((void)TextSource::read(missing, std::numeric_limits<qint64>::max()), PreviewLimitError);
-    EXPECT_THROW((void)TextSource::read(missing, 10), FileIOError);
+    EXPECT_THROW((void)TextSource::read(missing, 10), FileError);
 }
 
 TEST_F(TextSourceFiles, CancelledReadThrows)
@@ -242,8 +241,8 @@ TEST_F(TextSourceFiles, InapplicableEditLeavesFile)
     try {
         source.save(QStringLiteral(u"€"), url);
         FAIL() << "saved";
-    } catch (const CocoaError &error) {
-        EXPECT_EQ(error.code(), CocoaError::Code::fileWriteInapplicableStringEncoding);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.code(), FileErrorCode::fileWriteInapplicableStringEncoding);
     }
     EXPECT_EQ(contentsOf(url), QByteArray("caf\xE9"));
 }
@@ -267,9 +266,9 @@ void PrintTo(const PlistSaveCase &row, std::ostream *os)
 
 const PlistSaveCase plistSaveCases[] = {
     { "xml", xmlList, nullptr },
-    { "openstep_dictionary", "{ name = x; list = (a, \"b c\", <0fa1>); }", "text.plist_corrupt" },
-    { "openstep_strings_file", "name = x;\n/* comment */ other = \"y\";\n", "text.plist_corrupt" },
-    { "openstep_bare_string", "abc", "text.plist_corrupt" },
+    { "openstep_dictionary", "{ name = x; list = (a, \"b c\", <0fa1>); }", "file.error.property_list_corrupt" },
+    { "openstep_strings_file", "name = x;\n/* comment */ other = \"y\";\n", "file.error.property_list_corrupt" },
+    { "openstep_bare_string", "abc", "file.error.property_list_corrupt" },
     { "unclosed_dictionary", "{ name = x;", "text.plist_invalid" },
     { "not_a_list", "name: x", "text.plist_invalid" },
     { "broken_xml", "<plist><dict><key>a</key></plist>", "text.plist_invalid" },
