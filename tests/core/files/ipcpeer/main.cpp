@@ -1,11 +1,14 @@
 // A peer for the cross-process tests: plays the application or the extension
-// (by the manifest it is built with) and takes one command per input line.
+// (by the manifest it is built with) and takes one command per input line:
+// raw posts, the appearance store, the hand-off host and sender, image fetches.
 // TOLVANE_TEST_TRUSTED lists, colon-separated, the executables it accepts messages from.
+#include "core/files/quicklookbridge.h"
 #include "core/files/sharedappearancestore.h"
 #include "core/files/trustedsenders.h"
 #include "platform/dbus/distributednotificationcenter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -61,6 +64,17 @@ void runCommand(const QStringList &fields)
         postRaw(fields[1], { fields[2].toInt() });
     } else if (verb == QLatin1String("post-two") && fields.size() == 4) {
         postRaw(fields[1], { fields[2], fields[3] });
+    } else if (verb == QLatin1String("host")) {
+        QuickLookBridge::shared().startHostServer(
+            [](const QuickLookHandoffPayload &payload) { emitLine(QStringLiteral("handoff\t") + QString::fromUtf8(payload.toJson())); });
+    } else if (verb == QLatin1String("handoff") && fields.size() == 2) {
+        if (const auto payload = QuickLookHandoffPayload::fromJson(fields[1].toUtf8()))
+            QuickLookBridge::shared().sendHandoff(*payload);
+    } else if (verb == QLatin1String("fetch") && fields.size() == 2) {
+        QuickLookBridge::shared().fetchImageDataViaHost(fields[1], [](std::optional<QByteArray> bytes) {
+            emitLine(QStringLiteral("fetched\t")
+                + (bytes ? QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex()) : QStringLiteral("none")));
+        });
     } else if (verb == QLatin1String("save-appearance") && fields.size() == 3) {
         SharedAppearanceStore::shared().save({ fields[1], fields[2].toInt(), 0 });
     } else if (verb == QLatin1String("listen-appearance")) {

@@ -13,7 +13,7 @@ qt_add_resources(ipc_peer_quicklook "ipc_peer_manifest" PREFIX /tolvane BASE ${P
 add_library(TolvaneIpcTestSupport STATIC ${_ipc_dir}/privatebus.cpp ${_ipc_dir}/peerprocess.cpp)
 target_link_libraries(TolvaneIpcTestSupport PUBLIC TolvaneTestSupport)
 
-foreach(_test core_files_sharedappearancestore_test)
+foreach(_test core_files_sharedappearancestore_test core_files_quicklookbridge_test)
     target_link_libraries(${_test} PRIVATE TolvaneIpcTestSupport)
     target_compile_definitions(${_test} PRIVATE
         IPC_PEER_APP="$<TARGET_FILE:ipc_peer_app>"

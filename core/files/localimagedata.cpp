@@ -1,0 +1,105 @@
+#include "core/files/localimagedata.h"
+
+#include "core/files/filecategory.h"
+#include "core/files/fileerror.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane {
+
+namespace {
+
+[[noreturn]] void throwErrno(int error)
+{
+    const FileErrorCode code = (error == ENOENT || error == ENOTDIR) ? FileErrorCode::fileNoSuchFile
+        : (error == EACCES || error == EPERM)                        ? FileErrorCode::fileReadNoPermission
+                                                                     : FileErrorCode::fileReadCorruptFile;
+    throw FileError(code, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString resolvedPath(const QString &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(QFile::encodeName(path).constData(), resolved) ? QFile::decodeName(resolved) : path;
+}
+
+QByteArray readWhole(const QString &path, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw FileError(FileErrorCode::fileReadCorruptFile, file.errorString());
+    }
+    if (size == 0)
+        return {};
+    if (const uchar *mapped = file.map(0, size))
+        return QByteArray(reinterpret_cast<const char *>(mapped), size);
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != size)
+        throw FileError(FileErrorCode::fileReadCorruptFile, file.errorString());
+    return bytes;
+}
+
+// SVG must decode as a document with a finite, positive size; decoding to a
+// tiny raster is the least that proves it renders.
+bool isUsableSvg(const QByteArray &bytes)
+{
+    if (bytes.size() > maximumSvgImageBytes)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "svg");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return false;
+    reader.setScaledSize(QSize(16, 16));
+    return !reader.read().isNull();
+}
+
+bool holdsRasterImage(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && reader.imageCount() > 0 && reader.size().isValid();
+}
+
+} // namespace
+
+QByteArray readLocalImageData(const QString &path)
+{
+    const QString resolved = resolvedPath(path);
+    struct stat info;
+    if (::stat(QFile::encodeName(resolved).constData(), &info) != 0)
+        throwErrno(errno);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(FileErrorCode::fileReadUnsupportedScheme, QStringLiteral("not a regular file"));
+    if (detectFileCategory(QUrl::fromLocalFile(resolved)) != FileCategory::image)
+        throw FileError(FileErrorCode::fileReadUnsupportedScheme, QStringLiteral("not an image"));
+    if (info.st_size > maximumLocalImageBytes)
+        throw FileError(FileErrorCode::fileReadUnsupportedScheme, QStringLiteral("larger than 32 MiB"));
+    const QByteArray bytes = readWhole(resolved, info.st_size);
+    const bool svg = QFileInfo(resolved).suffix().toLower() == QLatin1String("svg");
+    if (!(svg ? isUsableSvg(bytes) : holdsRasterImage(bytes)))
+        throw FileError(FileErrorCode::fileReadCorruptFile, svg ? QStringLiteral("not a usable SVG image") : QStringLiteral("not a decodable image"));
+    return bytes;
+}
+
+} // namespace tolvane
