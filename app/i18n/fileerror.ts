@@ -39,5 +39,13 @@
         <source>The operation was cancelled.</source>
         <translation>The operation was cancelled.</translation>
     </message>
+    <message id="file.error.read_unknown">
+        <source>The file could not be read.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message id="file.error.read_no_such_file">
+        <source>The file could not be opened because it does not exist.</source>
+        <translation>The file could not be opened because it does not exist.</translation>
+    </message>
 </context>
 </TS>

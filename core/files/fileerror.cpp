@@ -1,5 +1,7 @@
 #include "core/files/fileerror.h"
 
+#include <QFileInfo>
+
 namespace tolvane {
 
 std::optional<FileErrorCode> fileErrorCodeFromRaw(int raw)
@@ -16,6 +18,10 @@ const char *fileErrorKey(FileErrorCode code)
     switch (code) {
     case FileErrorCode::fileNoSuchFile:
         return "file.error.no_such_file";
+    case FileErrorCode::fileReadUnknown:
+        return "file.error.read_unknown";
+    case FileErrorCode::fileReadNoSuchFile:
+        return "file.error.read_no_such_file";
     case FileErrorCode::fileReadNoPermission:
         return "file.error.read_no_permission";
     case FileErrorCode::fileReadCorruptFile:
@@ -32,6 +38,16 @@ const char *fileErrorKey(FileErrorCode code)
         return "file.error.property_list_corrupt";
     }
     return "file.error.read_corrupt";
+}
+
+FileError FileError::failedRead(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileError(FileErrorCode::fileReadNoSuchFile, path);
+    if (!info.isReadable())
+        return FileError(FileErrorCode::fileReadNoPermission, path);
+    return FileError(FileErrorCode::fileReadUnknown, path);
 }
 
 } // namespace tolvane

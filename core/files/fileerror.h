@@ -12,7 +12,9 @@ namespace tolvane {
 // and peers that exchange codes agree.
 enum class FileErrorCode {
     fileNoSuchFile = 4,
+    fileReadUnknown = 256,
     fileReadNoPermission = 257,
+    fileReadNoSuchFile = 260,
     fileReadCorruptFile = 259,
     fileReadUnsupportedScheme = 262,
     fileWriteUnknown = 512,
@@ -23,7 +25,9 @@ enum class FileErrorCode {
 
 inline constexpr std::array allFileErrorCodes = {
     FileErrorCode::fileNoSuchFile,
+    FileErrorCode::fileReadUnknown,
     FileErrorCode::fileReadNoPermission,
+    FileErrorCode::fileReadNoSuchFile,
     FileErrorCode::fileReadCorruptFile,
     FileErrorCode::fileReadUnsupportedScheme,
     FileErrorCode::fileWriteUnknown,
@@ -48,6 +52,10 @@ class FileError : public TolvaneError
 {
 public:
     explicit FileError(FileErrorCode code, QString detail = {}) : TolvaneError(QString::fromLatin1(fileErrorKey(code)), std::move(detail)), m_code(code) { }
+
+    // The error of a file at path that could not be opened or read:
+    // fileReadNoSuchFile, fileReadNoPermission or fileReadUnknown.
+    static FileError failedRead(const QString &path);
 
     FileErrorCode code() const noexcept { return m_code; }
 

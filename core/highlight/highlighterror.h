@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/files/tolvaneerror.h"
+
+namespace tolvane {
+
+// The highlighter could not set up its script context or read its result.
+class HighlightError : public TolvaneError
+{
+public:
+    HighlightError(QString detail = {}) : TolvaneError(QStringLiteral("text.highlight_failed"), std::move(detail)) { }
+};
+
+} // namespace tolvane
