@@ -25,6 +25,21 @@ add_compile_definitions(QT_FORCE_ASSERTS QT_NO_KEYWORDS)
 function(tolvane_collect_sources out_var dir)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
         ${dir}/*.cpp ${dir}/*.h)
+    # Ninja's autogen step rescans only the headers it saw last time: when the
+    # set of files changes, drop its stamps so that a new Q_OBJECT header is mocced.
+    string(MD5 _key "${dir}")
+    set(_listing_file ${CMAKE_BINARY_DIR}/CMakeFiles/tolvane-sources-${_key}.txt)
+    set(_previous "")
+    if(EXISTS ${_listing_file})
+        file(READ ${_listing_file} _previous)
+    endif()
+    if(NOT "${_sources}" STREQUAL "${_previous}")
+        file(GLOB _stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
+        if(_stamps)
+            file(REMOVE ${_stamps})
+        endif()
+        file(WRITE ${_listing_file} "${_sources}")
+    endif()
     set(${out_var} ${_sources} PARENT_SCOPE)
 endfunction()
 
