@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/shell/analyticsrawvalue.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace tolvane {
+
+// The user properties that describe the installation; set only through AnalyticsService.
+enum class AnalyticsUserProperty {
+    spaceReady,
+    defaultsCoverage,
+    autoCheckEnabled,
+};
+
+inline constexpr auto allAnalyticsUserProperties = analyticsraw::cases<AnalyticsUserProperty, 3>();
+
+QString toRaw(AnalyticsUserProperty property);
+std::optional<AnalyticsUserProperty> analyticsUserPropertyFromRaw(QStringView raw);
+
+} // namespace tolvane

@@ -1,0 +1,187 @@
+#include "platform/analytics/analyticsserviceclient.h"
+
+#include "platform/analytics/analyticsuploader.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSettings>
+
+#include <cstdlib>
+
+Q_LOGGING_CATEGORY(lcAnalyticsClient, "io.brevix.platform.Analytics", QtInfoMsg)
+
+namespace tolvane::platform {
+
+struct AnalyticsOutbox
+{
+    std::mutex mutex;
+    QJsonArray records;
+    bool uploadScheduled = false;
+};
+
+namespace {
+
+std::unique_ptr<QSettings> openSettings(const QString &file)
+{
+    if (file.isEmpty())
+        return std::make_unique<QSettings>();
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+QString stringEntry(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+// An endpoint is taken only when it is an absolute https URL with a host.
+QUrl acceptedEndpoint(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qCWarning(lcAnalyticsClient) << "Ignoring the analytics endpoint: only https URLs are accepted";
+        return {};
+    }
+    return url;
+}
+
+QString sinkPath(QSettings &settings)
+{
+    const QByteArray fromEnvironment = qgetenv(AnalyticsServiceClient::sinkFileEnvironment);
+    if (!fromEnvironment.isEmpty())
+        return QString::fromLocal8Bit(fromEnvironment);
+    return settings.value(QLatin1String(AnalyticsServiceClient::sinkFileSetting)).toString();
+}
+
+QByteArray uploadBody(const AnalyticsClientOptions &options, const QJsonArray &records)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("application_id"), options.applicationId);
+    body.insert(QStringLiteral("sender_id"), options.senderId);
+    body.insert(QStringLiteral("bundle_id"), options.bundleId);
+    body.insert(QStringLiteral("records"), records);
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+AnalyticsServiceClient::AnalyticsServiceClient(const QString &settingsFile)
+    : m_settingsFile(settingsFile), m_outbox(std::make_shared<AnalyticsOutbox>()), m_uploader(new AnalyticsUploader)
+{ }
+
+AnalyticsServiceClient::~AnalyticsServiceClient()
+{
+    m_uploader->deleteLater();
+}
+
+bool AnalyticsServiceClient::hasConfiguredDefaultInstance() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_configured;
+}
+
+std::optional<AnalyticsClientOptions> AnalyticsServiceClient::createOptions(const QString &configurationFile) const
+{
+    QFile file(configurationFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    AnalyticsClientOptions options { stringEntry(object, applicationIdEntry), stringEntry(object, senderIdEntry), stringEntry(object, bundleIdEntry) };
+    if (options.applicationId.isEmpty() || options.senderId.isEmpty() || options.bundleId.isEmpty())
+        return std::nullopt;
+    return options;
+}
+
+void AnalyticsServiceClient::configure(const AnalyticsClientOptions &options)
+{
+    auto settings = openSettings(m_settingsFile);
+    const QUrl endpoint = acceptedEndpoint(settings->value(QLatin1String(endpointSetting)).toString());
+    const QString sink = sinkPath(*settings);
+    std::lock_guard lock(m_mutex);
+    if (m_configured)
+        return;
+    m_configured = true;
+    m_options = options;
+    m_endpoint = endpoint;
+    if (!sink.isEmpty())
+        openSink(sink);
+}
+
+void AnalyticsServiceClient::logEvent(const QString &name, const std::optional<QMap<QString, QString>> &parameters)
+{
+    QJsonObject entry { { QStringLiteral("type"), QStringLiteral("event") }, { QStringLiteral("name"), name } };
+    if (parameters) {
+        QJsonObject values;
+        for (auto it = parameters->cbegin(); it != parameters->cend(); ++it)
+            values.insert(it.key(), it.value());
+        entry.insert(QStringLiteral("parameters"), values);
+    }
+    record(std::move(entry));
+}
+
+void AnalyticsServiceClient::setUserProperty(const QString &value, const QString &name)
+{
+    record(QJsonObject { { QStringLiteral("type"), QStringLiteral("user_property") }, { QStringLiteral("name"), name }, { QStringLiteral("value"), value } });
+}
+
+QUrl AnalyticsServiceClient::endpoint() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_endpoint;
+}
+
+void AnalyticsServiceClient::record(QJsonObject entry)
+{
+    entry.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    std::lock_guard lock(m_mutex);
+    if (!m_configured)
+        return;
+    if (m_sink) {
+        m_sink->write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+        m_sink->flush();
+    }
+    if (!m_endpoint.isEmpty())
+        scheduleUpload(entry);
+}
+
+void AnalyticsServiceClient::openSink(const QString &path)
+{
+    auto sink = std::make_unique<QFile>(path);
+    if (!sink->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qCWarning(lcAnalyticsClient) << "Cannot open the analytics sink file";
+        qCDebug(lcAnalyticsClient) << "Sink file:" << path << sink->errorString();
+        return;
+    }
+    m_sink = std::move(sink);
+}
+
+// Records gathered until the uploader's thread runs again go out in one request.
+void AnalyticsServiceClient::scheduleUpload(const QJsonObject &entry)
+{
+    std::lock_guard outboxLock(m_outbox->mutex);
+    m_outbox->records.append(entry);
+    if (m_outbox->uploadScheduled)
+        return;
+    m_outbox->uploadScheduled = true;
+    QMetaObject::invokeMethod(
+        m_uploader,
+        [uploader = m_uploader, outbox = m_outbox, endpoint = m_endpoint, options = m_options] {
+            QJsonArray records;
+            {
+                std::lock_guard lock(outbox->mutex);
+                records.swap(outbox->records);
+                outbox->uploadScheduled = false;
+            }
+            uploader->post(endpoint, uploadBody(options, records));
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace tolvane::platform
