@@ -177,8 +177,9 @@ void AnalyticsService::configureIfNeeded()
     stopWaitingForFirstWindow();
     if (m_environment.client->hasConfiguredDefaultInstance() || configureClient()) {
         m_configState = ConfigState::configured;
-        m_dispatcher->markConfigured();
+        // Properties first, so that the first batch sets them before it sends the queued events.
         publishCurrentUserProperties();
+        m_dispatcher->markConfigured();
         return;
     }
     qCInfo(lcAnalytics) << "The analytics configuration file is missing, mismatched or incomplete; analytics is disabled for this launch";
