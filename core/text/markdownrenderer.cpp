@@ -415,6 +415,11 @@ QString MarkdownRenderer::escapeHTML(QStringView text)
 // controls and spaces are stripped and tabs and line breaks removed first.
 bool MarkdownRenderer::isAllowedLinkTarget(QStringView target)
 {
+    // The input is escaped before links are found, so a quotation mark or an
+    // angle bracket here comes from markup made by an earlier step (an image);
+    // inside href it would end the attribute and add attributes of its own.
+    if (target.contains(u'"') || target.contains(u'<') || target.contains(u'>'))
+        return false;
     QString url;
     for (const QChar c : target) {
         if (c != u'\t' && c != u'\n' && c != u'\r')

@@ -24,8 +24,9 @@ public:
     // Escapes &, <, > and the double quotation mark.
     static QString escapeHTML(QStringView text);
 
-    // True for link targets that may become live links: http, https, mailto
-    // and file URLs, relative references and in-page anchors.
+    // True for link targets (as escaped text) that may become live links:
+    // http, https, mailto and file URLs, relative references and in-page
+    // anchors, without markup of an earlier inline step in them.
     static bool isAllowedLinkTarget(QStringView target);
 };
 

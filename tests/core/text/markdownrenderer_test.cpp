@@ -131,6 +131,18 @@ TEST_P(MarkdownLinks, OnlySafeTargetsBecomeLinks)
 
 INSTANTIATE_TEST_SUITE_P(MarkdownRenderer, MarkdownLinks, ::testing::ValuesIn(linkCases), [](const auto &info) { return std::string(info.param.label); });
 
+TEST(MarkdownRenderer, ImageMarkupNeverEndsUpInsideHref)
+{
+    // The image is replaced first; its quotation marks must not become the
+    // end of a link's href and open attributes of the input's choosing.
+    const QString html = MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("[t](![a](x onmouseover=alert(1)))"));
+    EXPECT_FALSE(html.contains(QLatin1String("<a "))) << html.toStdString();
+    EXPECT_EQ(html, QStringLiteral("<p>[t](<img src=\"x onmouseover=alert(1\" alt=\"a\">))</p>"));
+    // An image inside the link text is fine.
+    EXPECT_EQ(MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("[![a](p.png)](https://x)")),
+        QStringLiteral("<p><a href=\"https://x\"><img src=\"p.png\" alt=\"a\"></a></p>"));
+}
+
 TEST(MarkdownRenderer, EscapesInOrder)
 {
     EXPECT_EQ(MarkdownRenderer::escapeHTML(u"a&b<c>d\"e'f"), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e'f"));
