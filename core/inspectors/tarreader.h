@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/files/previewscope.h"
+#include "core/inspectors/archiveentry.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tolvane {
+
+class ArchiveStream;
+
+// True for a block of exactly 512 bytes that carries the "ustar" magic or a
+// matching header checksum.
+bool isTarHeader(QByteArrayView block);
+
+// Lists a tar archive (ustar, pre-POSIX, pax path and size records, GNU long
+// names) from its first block and the stream positioned after it, without
+// keeping member data. Links are listed, never followed; device and FIFO
+// members end the listing. Throws InspectionError, PreviewLimitError and the
+// stream's errors; never returns a partial list.
+std::vector<ArchiveEntry> readTarEntries(const QByteArray &firstBlock, ArchiveStream &stream, PreviewScope scope);
+
+// Field readers, exposed for tests.
+std::optional<qint64> tarOctalField(QByteArrayView field);
+QString tarTextField(QByteArrayView field);
+bool tarChecksumMatches(QByteArrayView block);
+void readPaxRecords(QByteArrayView payload, std::optional<QString> &path, std::optional<qint64> &size);
+// Seconds since 1970 in UTC as "YYYY-MM-DDTHH:MM:SSZ".
+QString tarTimestampText(qint64 seconds);
+
+} // namespace tolvane
