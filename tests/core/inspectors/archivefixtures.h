@@ -10,7 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace tolvane::fixtures {
 
