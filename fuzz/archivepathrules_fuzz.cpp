@@ -2,7 +2,7 @@
 // name normalises to.
 #include "core/inspectors/archivepathrules.h"
 
-#include "core/inspectors/pending_p.h"
+#include "core/files/inspectionerror.h"
 
 #include <QStringList>
 

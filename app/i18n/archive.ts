@@ -35,9 +35,5 @@
         <source>An item with the same name already exists in the destination folder.</source>
         <translation>An item with the same name already exists in the destination folder.</translation>
     </message>
-    <message id="inspection.command_failed">
-        <source>The inspection tool reported an error.</source>
-        <translation>The inspection tool reported an error.</translation>
-    </message>
 </context>
 </TS>

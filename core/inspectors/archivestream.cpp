@@ -1,7 +1,7 @@
 #include "core/inspectors/archivestream.h"
 
+#include "core/files/inspectionerror.h"
 #include "core/inspectors/inspectorsupport_p.h"
-#include "core/inspectors/pending_p.h"
 
 #include <QFileInfo>
 

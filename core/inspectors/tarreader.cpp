@@ -1,10 +1,10 @@
 #include "core/inspectors/tarreader.h"
 
+#include "core/files/inspectionerror.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivestream.h"
 #include "core/inspectors/archivetext_p.h"
 #include "core/inspectors/inspectorsupport_p.h"
-#include "core/inspectors/pending_p.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "core/inspectors/ziparchive.h"
 
+#include "core/files/inspectionerror.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivetext_p.h"
 #include "core/inspectors/inspectorsupport_p.h"
-#include "core/inspectors/pending_p.h"
 
 #include <QFile>
 #include <QScopeGuard>

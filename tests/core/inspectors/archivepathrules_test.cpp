@@ -1,6 +1,6 @@
 #include "core/inspectors/archivepathrules.h"
 
-#include "core/inspectors/pending_p.h"
+#include "core/files/inspectionerror.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "core/files/cancellationerror.h"
 #include "core/files/fileerror.h"
-#include "core/inspectors/pending_p.h"
+#include "core/files/inspectionerror.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/inspectors/tarreader.h"
 
+#include "core/files/inspectionerror.h"
 #include "core/inspectors/archivestream.h"
-#include "core/inspectors/pending_p.h"
 #include "tests/core/inspectors/archivefixtures.h"
 #include "tests/support/testsupport.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/inspectors/archiveentry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stop_token>
+#include <vector>
+
+namespace tolvane {
+
+// The system archive tool, for formats without a reader of our own.
+QString systemArchiveTool();
+
+// Entries of the tool's verbose listing ("-tvf"), in line order. Each line is
+// permissions, link count, owner, group, size, three date parts and the name;
+// links carry " -> " or " link to " and their target after the name. names,
+// when given, is the tool's plain listing ("-tf") of the same archive, one
+// name per line: it tells where a link's own name ends when the name itself
+// holds a link marker. Throws InspectionError ("archive.unreadable",
+// "archive.links", "archive.invalid_path") and the cancellation error.
+std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList &names = {}, std::stop_token stop = {});
+
+// True when a link line of the verbose listing holds its marker more than
+// once, so that its own name cannot be told from the text alone.
+bool tarListingHasAmbiguousLinks(const QString &text);
+
+} // namespace tolvane
