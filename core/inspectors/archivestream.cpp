@@ -3,8 +3,6 @@
 #include "core/files/inspectionerror.h"
 #include "core/inspectors/inspectorsupport_p.h"
 
-#include <QFileInfo>
-
 #include <lzma.h>
 #include <zlib.h>
 #include <zstd.h>
@@ -174,7 +172,7 @@ ArchiveStream::ArchiveStream(const QString &path, PreviewScope scope, std::stop_
 {
     if (scope == PreviewScope::quickLook)
         m_expansionLimit = quickLookExpansionLimit;
-    const QString extension = QFileInfo(path).suffix().toLower();
+    const QString extension = pathExtension(lastPathComponent(path)).toLower();
     if (extension == QLatin1String("gz") || extension == QLatin1String("tgz"))
         m_decoder = std::make_unique<GzipDecoder>(path);
     else if (extension == QLatin1String("xz") || extension == QLatin1String("txz"))

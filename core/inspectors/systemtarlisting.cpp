@@ -70,6 +70,18 @@ QString systemArchiveTool()
     return QStringLiteral("/usr/bin/bsdtar");
 }
 
+QString escapedMemberPattern(const QString &name)
+{
+    QString escaped;
+    escaped.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            escaped.append(QLatin1Char('\\'));
+        escaped.append(c);
+    }
+    return escaped;
+}
+
 bool tarListingHasAmbiguousLinks(const QString &text)
 {
     for (const QStringView line : QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -118,7 +130,7 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
         entry.isLink = markerOf(type) != nullptr;
         if (!entry.isDirectory)
             entry.bytes = *bytes;
-        entry.modified = QStringList {line.parts[5].toString(), line.parts[6].toString(), line.parts[7].toString()}.join(QLatin1Char(' '));
+        entry.modified = QStringList { line.parts[5].toString(), line.parts[6].toString(), line.parts[7].toString() }.join(QLatin1Char(' '));
         entry.source = name;
         entries.push_back(std::move(entry));
     }

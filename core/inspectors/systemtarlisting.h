@@ -13,6 +13,10 @@ namespace tolvane {
 // The system archive tool, for formats without a reader of our own.
 QString systemArchiveTool();
 
+// A member name as a literal pattern of the tool: a backslash before each of
+// "*", "?", "[" and "]".
+QString escapedMemberPattern(const QString &name);
+
 // Entries of the tool's verbose listing ("-tvf"), in line order. Each line is
 // permissions, link count, owner, group, size, three date parts and the name;
 // links carry " -> " or " link to " and their target after the name. names,

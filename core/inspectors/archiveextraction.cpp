@@ -1,0 +1,149 @@
+// Extraction of ArchiveInspector: unpack into a scratch directory inside the
+// destination, check the result, then move the top-level items into place.
+#include "core/files/inspectioncommand.h"
+#include "core/files/inspectionerror.h"
+#include "core/files/logging.h"
+#include "core/files/previewdirectory.h"
+#include "core/inspectors/archiveinspector.h"
+#include "core/inspectors/inspectorsupport_p.h"
+#include "core/inspectors/singlecompressedfile.h"
+#include "core/inspectors/systemtarlisting.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <linux/fs.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+TOLVANE_CORE_LOGGING_CATEGORY(lcExtraction, "Extraction")
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::chrono::seconds unpackTimeout(300);
+constexpr qint64 unpackOutputLimit = 33554432;
+
+void refuseLinks(const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
+{
+    for (const ArchiveEntry &entry : entries) {
+        if (!entry.isLink)
+            continue;
+        if (!requested || entry.path == requested->path || entry.path.startsWith(requested->path + QLatin1Char('/')))
+            throw InspectionError(QStringLiteral("archive.links"));
+    }
+}
+
+// The tool reads the archive with its own parser; whatever it made of it, a
+// link or special file in the result is refused before anything moves.
+void refuseSpecialFiles(const QString &staging)
+{
+    QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+            throw InspectionError(QStringLiteral("archive.links"));
+    }
+}
+
+bool exists(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// Moves from to to, failing instead of replacing anything at to.
+bool moveWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without the flag: test, then rename.
+    return !exists(to) && ::rename(source.constData(), target.constData()) == 0;
+}
+
+void writeSingleFile(const QString &archive, const QString &target, const std::stop_token &stop)
+{
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw FileError(FileErrorCode::fileWriteUnknown, target);
+    try {
+        decompressSingleFile(archive, std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0)
+        throw FileError(FileErrorCode::fileWriteUnknown, target);
+}
+
+} // namespace
+
+void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &staging, const std::stop_token &stop) const
+{
+    if (m_storage == Storage::raw) {
+        if (m_entries.empty())
+            throw InspectionError(QStringLiteral("archive.unreadable"));
+        writeSingleFile(archivePath(), QDir(staging).filePath(m_entries.front().path), stop);
+        return;
+    }
+    QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("-k"), QStringLiteral("--no-same-owner"),
+        QStringLiteral("--no-same-permissions"), QStringLiteral("--no-mac-metadata"), QStringLiteral("--no-xattrs"), QStringLiteral("--no-acls"),
+        QStringLiteral("--no-fflags") };
+    if (entry)
+        arguments << QStringLiteral("--") << escapedMemberPattern(entry->path);
+    const InspectionCommand run
+        = InspectionCommand::run(systemArchiveTool(), arguments, unpackTimeout, unpackOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
+    if (run.status != 0)
+        throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+}
+
+void ArchiveInspector::extract(const std::optional<Entry> &entry, const QUrl &destination, std::stop_token stop) const
+{
+    refuseLinks(m_entries, entry);
+    const auto staging = std::make_unique<PreviewDirectory>(destination);
+    const QString stagingPath = staging->url().toLocalFile();
+    unpack(entry, stagingPath, stop);
+    refuseSpecialFiles(stagingPath);
+    throwIfCancelled(stop);
+
+    const QDir target(destination.toLocalFile());
+    const QStringList items = QDir(stagingPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &item : items) {
+        if (exists(target.filePath(item)))
+            throw InspectionError(QStringLiteral("archive.conflict"));
+    }
+    QStringList moved;
+    for (const QString &item : items) {
+        if (moveWithoutReplacing(QDir(stagingPath).filePath(item), target.filePath(item))) {
+            moved << item;
+            continue;
+        }
+        const int error = errno;
+        // Put back what already moved, so a failure leaves the destination as it was.
+        for (const QString &back : moved) {
+            if (!moveWithoutReplacing(target.filePath(back), QDir(stagingPath).filePath(back)))
+                qCWarning(lcExtraction) << "An extracted item could not be taken back after a failed move";
+        }
+        if (error == EEXIST || error == ENOTEMPTY)
+            throw InspectionError(QStringLiteral("archive.conflict"));
+        throw std::system_error(error, std::generic_category());
+    }
+}
+
+} // namespace tolvane

@@ -1,0 +1,666 @@
+#include "core/inspectors/archiveinspector.h"
+
+#include "core/files/cancellationerror.h"
+#include "core/files/fileerror.h"
+#include "core/files/inspectionerror.h"
+#include "core/files/previewdirectory.h"
+#include "tests/core/inspectors/archivefixtures.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+using namespace tolvane;
+using namespace tolvane::fixtures;
+
+namespace {
+
+using Entry = ArchiveInspector::Entry;
+
+QUrl urlOf(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+QString writeArchive(const QString &name, const QByteArray &bytes)
+{
+    const QString path = test::makeTempDir() + QLatin1Char('/') + name;
+    test::writeFile(path, bytes);
+    return path;
+}
+
+ArchiveInspector inspectPath(const QString &path, PreviewScope scope = PreviewScope::application)
+{
+    return ArchiveInspector::inspect(urlOf(path), scope);
+}
+
+ArchiveInspector inspectBytes(const QString &name, const QByteArray &bytes, PreviewScope scope = PreviewScope::application)
+{
+    return inspectPath(writeArchive(name, bytes), scope);
+}
+
+QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const PreviewLimitError &) {
+        return QStringLiteral("limit");
+    } catch (const InspectionError &error) {
+        return error.key();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QStringList pathsOf(const ArchiveInspector &archive)
+{
+    QStringList paths;
+    for (const Entry &entry : archive.entries())
+        paths << entry.path;
+    return paths;
+}
+
+const Entry &entryAt(const ArchiveInspector &archive, const QString &path)
+{
+    for (const Entry &entry : archive.entries()) {
+        if (entry.path == path)
+            return entry;
+    }
+    throw std::runtime_error("no entry " + path.toStdString());
+}
+
+// Runs a standard tool; the test fails when it does.
+void runTool(const QString &workingDirectory, const QString &tool, const QStringList &arguments, const QString &outputFile = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(tool, arguments);
+    ASSERT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+}
+
+QByteArray gzipped(const QByteArray &bytes)
+{
+    const QString path = test::makeTempDir() + QStringLiteral("/out.gz");
+    gzFile file = gzopen(QFile::encodeName(path).constData(), "wb1");
+    for (qsizetype at = 0; at < bytes.size(); at += 1 << 24)
+        gzwrite(file, bytes.constData() + at, unsigned(std::min<qsizetype>(1 << 24, bytes.size() - at)));
+    gzclose(file);
+    QFile in(path);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    return in.readAll();
+}
+
+// Every file below folder with its content, by relative path; directories end with "/".
+QMap<QString, QByteArray> treeOf(const QString &folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            tree.insert(relative + QLatin1Char('/'), {});
+        } else {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            tree.insert(relative, file.readAll());
+        }
+    }
+    return tree;
+}
+
+// ---- assembly ----
+
+TEST(ArchiveInspectorListing, InsertsImpliedDirectoriesInOrder)
+{
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("a.tar"), tarFile("a/b/c.txt", "abc") + tarEnd());
+    EXPECT_EQ(pathsOf(archive), (QStringList { "a", "a/b", "a/b/c.txt" }));
+    EXPECT_EQ(archive.folderCount(), 2);
+    EXPECT_EQ(archive.fileCount(), 1);
+    EXPECT_EQ(archive.expandedBytes(), 3);
+    EXPECT_EQ(archive.entries()[0], impliedDirectoryEntry(QStringLiteral("a")));
+    EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::tar);
+    EXPECT_EQ(archive.archiveBytes(), 512 * 2 + 1024);
+}
+
+TEST(ArchiveInspectorListing, LaterExplicitDirectoryIsDropped)
+{
+    TarHeader dir;
+    dir.name = "a/";
+    dir.type = '5';
+    dir.mtimeField = octalField(1000, 12);
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("a.tar"), tarFile("a/b.txt") + tarMember(dir) + tarEnd());
+    EXPECT_EQ(pathsOf(archive), (QStringList { "a", "a/b.txt" }));
+    EXPECT_EQ(archive.entries()[0].modified, std::nullopt);
+}
+
+TEST(ArchiveInspectorListing, DuplicatesEndTheListing)
+{
+    TarHeader dir;
+    dir.name = "a";
+    dir.type = '5';
+    const std::pair<const char *, QByteArray> cases[] = {
+        { "file_then_member_below", tarFile("a") + tarFile("a/b") },
+        { "file_twice", tarFile("a") + tarFile("./a") },
+        { "file_and_directory", tarFile("a") + tarMember(dir) },
+        { "directory_and_file", tarMember(dir) + tarFile("a") },
+    };
+    for (const auto &[label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(failureOf([&] { inspectBytes(QStringLiteral("d.tar"), bytes + tarEnd()); }), QStringLiteral("archive.duplicate"));
+    }
+}
+
+TEST(ArchiveInspectorListing, EmptyArchiveHasZeroTotals)
+{
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("empty.tar"), tarEnd());
+    EXPECT_TRUE(archive.entries().empty());
+    EXPECT_EQ(archive.fileCount(), 0);
+    EXPECT_EQ(archive.folderCount(), 0);
+    EXPECT_EQ(archive.expandedBytes(), 0);
+}
+
+TEST(ArchiveInspectorListing, UnknownSizeMakesTotalUnknown)
+{
+    const QString path = writeArchive(QStringLiteral("big.csv.gz"), gzipped(QByteArray(52428801, 'x')));
+    const ArchiveInspector archive = inspectPath(path);
+    ASSERT_EQ(archive.entries().size(), 1u);
+    EXPECT_EQ(archive.entries()[0].bytes, std::nullopt);
+    EXPECT_EQ(archive.expandedBytes(), std::nullopt);
+    EXPECT_EQ(archive.fileCount(), 1);
+}
+
+TEST(ArchiveInspectorListing, SingleGzipFile)
+{
+    const QByteArray compressed = gzipped("a,b\n1,2\n");
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("report.csv.gz"), compressed);
+    ASSERT_EQ(archive.entries().size(), 1u);
+    const Entry &entry = archive.entries()[0];
+    EXPECT_EQ(entry.path, QStringLiteral("report.csv"));
+    EXPECT_EQ(entry.source, QStringLiteral("report.csv"));
+    EXPECT_EQ(entry.bytes, 8);
+    EXPECT_EQ(entry.compressedBytes, compressed.size());
+    EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::raw);
+    EXPECT_EQ(archive.data(entry, 100), QByteArray("a,b\n1,2\n"));
+}
+
+TEST(ArchiveInspectorListing, TarDecisionForCompressedFiles)
+{
+    const QByteArray tar = tarFile("inside.txt", "x") + tarEnd();
+    // A tar under a name without ".tar" is found by its header.
+    EXPECT_EQ(pathsOf(inspectBytes(QStringLiteral("bundle.gz"), gzipped(tar))), QStringList { "inside.txt" });
+    // A ".tar.gz" is read as tar even when it holds none.
+    EXPECT_EQ(failureOf([&] { inspectBytes(QStringLiteral("backup.tar.gz"), gzipped(QByteArray(600, 't'))); }), QStringLiteral("archive.unreadable"));
+    EXPECT_EQ(failureOf([&] { inspectBytes(QStringLiteral("data.gz"), "plain text, not gzip"); }), QStringLiteral("archive.unreadable"));
+}
+
+TEST(ArchiveInspectorListing, QuickLookRefusesOtherFormatsWithoutATool)
+{
+    for (const char *name : { "a.7z", "a.rar", "a.bz2", "a.tar.zst", "a.zst" }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(
+            failureOf([&] { inspectBytes(QString::fromLatin1(name), "anything", PreviewScope::quickLook); }), QStringLiteral("archive.unsupported_method"));
+    }
+}
+
+TEST(ArchiveInspectorListing, QuickLookTotalsCountImpliedDirectories)
+{
+    QByteArray many;
+    for (int i = 0; i < 6001; ++i)
+        many += tarHeader([i] {
+            TarHeader h;
+            h.name = "d" + QByteArray::number(i) + "/f";
+            return h;
+        }());
+    const QString path = writeArchive(QStringLiteral("many.tar"), many + tarEnd());
+    EXPECT_EQ(failureOf([&] { inspectPath(path, PreviewScope::quickLook); }), QStringLiteral("limit"));
+    EXPECT_EQ(inspectPath(path).entries().size(), 12002u);
+
+    // Paths of about 2,000 bytes, half of them in implied directories.
+    QByteArray longPaths;
+    TarHeader pax;
+    pax.type = 'x';
+    pax.name = "p";
+    for (int i = 0; i < 2100; ++i)
+        longPaths += tarMember(pax, paxRecord("path", QByteArray::number(i).rightJustified(1000, 'p') + "/f")) + tarFile("ignored");
+    const QString longPath = writeArchive(QStringLiteral("long.tar"), longPaths + tarEnd());
+    EXPECT_EQ(failureOf([&] { inspectPath(longPath, PreviewScope::quickLook); }), QStringLiteral("limit"));
+    EXPECT_EQ(inspectPath(longPath).entries().size(), 4200u);
+}
+
+TEST(ArchiveInspectorListing, ZipFields)
+{
+    ZipMember stamped = zipFile("old.txt", "x");
+    stamped.timestamp = 0;
+    ZipMember dir = zipDirectory("d/");
+    dir.compressed = QByteArray("\x03\x00", 2);
+    dir.method = 8;
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("a.zip"), buildZip({ stamped, dir, zipFile("d/e.txt", "hello") }).bytes);
+    EXPECT_EQ(pathsOf(archive), (QStringList { "old.txt", "d", "d/e.txt" }));
+    EXPECT_EQ(entryAt(archive, "old.txt").modified, QStringLiteral("1980-00-00 00:00:00"));
+    EXPECT_EQ(entryAt(archive, "d").bytes, std::nullopt);
+    EXPECT_EQ(entryAt(archive, "d").compressedBytes, 2);
+    EXPECT_EQ(archive.data(entryAt(archive, "d/e.txt"), 5), QByteArray("hello"));
+    EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::zip);
+}
+
+TEST(ArchiveInspectorListing, MissingFileIsAFileError)
+{
+    EXPECT_THROW(inspectPath(test::makeTempDir() + QStringLiteral("/missing.zip")), FileError);
+}
+
+TEST(ArchiveInspectorListing, CancelledListingThrows)
+{
+    const QString path = writeArchive(QStringLiteral("a.tar"), tarFile("a") + tarEnd());
+    std::stop_source source;
+    source.request_stop();
+    EXPECT_THROW(ArchiveInspector::inspect(urlOf(path), PreviewScope::application, source.get_token()), CancellationError);
+}
+
+// ---- system tool route ----
+
+class SystemArchive : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = test::makeTempDir();
+        source = root + QStringLiteral("/src");
+        QDir().mkpath(source);
+    }
+    QString root;
+    QString source;
+};
+
+TEST_F(SystemArchive, SingleBzip2FileIsOneMember)
+{
+    test::writeFile(source + QStringLiteral("/notes.txt"), "some notes\n");
+    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("-k"), QStringLiteral("notes.txt") });
+    const ArchiveInspector archive = inspectPath(source + QStringLiteral("/notes.txt.bz2"));
+    ASSERT_EQ(pathsOf(archive), QStringList { "notes.txt" });
+    EXPECT_EQ(archive.entries()[0].bytes, 11);
+    EXPECT_EQ(archive.entries()[0].compressedBytes, QFileInfo(source + QStringLiteral("/notes.txt.bz2")).size());
+    EXPECT_EQ(archive.data(archive.entries()[0], 100), QByteArray("some notes\n"));
+    EXPECT_EQ(failureOf([&] { archive.data(archive.entries()[0], 5); }), QStringLiteral("limit"));
+}
+
+TEST_F(SystemArchive, LargeBzip2FileListsWithoutSize)
+{
+    test::writeFile(source + QStringLiteral("/zeros"), QByteArray(60000000, 'z'));
+    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("zeros") });
+    const ArchiveInspector archive = inspectPath(source + QStringLiteral("/zeros.bz2"));
+    ASSERT_EQ(archive.entries().size(), 1u);
+    EXPECT_EQ(archive.entries()[0].bytes, std::nullopt);
+}
+
+TEST_F(SystemArchive, DamagedTarBzip2ReportsTheToolsText)
+{
+    const QString path = writeArchive(QStringLiteral("x.tar.bz2"), "BZh9 this is not bzip2 data");
+    try {
+        inspectPath(path);
+        FAIL() << "listed";
+    } catch (const InspectionError &error) {
+        EXPECT_EQ(error.key(), QStringLiteral("archive.unreadable"));
+        EXPECT_FALSE(error.detail().isEmpty());
+    }
+}
+
+TEST_F(SystemArchive, DamagedSingleBzip2FileFailsWhenCounted)
+{
+    const QString path = writeArchive(QStringLiteral("broken.bz2"), "BZh91AY&SY garbage");
+    try {
+        inspectPath(path);
+        FAIL() << "listed";
+    } catch (const InspectionError &error) {
+        EXPECT_EQ(error.key(), QStringLiteral("inspection.command_failed"));
+        EXPECT_FALSE(error.detail().isEmpty());
+    }
+}
+
+// A link named "a -> b" beside a file named "a" is a valid archive.
+TEST_F(SystemArchive, LinkWhoseNameHoldsTheMarkerKeepsItsOwnName)
+{
+    ASSERT_EQ(QFile::link(QStringLiteral("c"), source + QStringLiteral("/a -> b")), true);
+    test::writeFile(source + QStringLiteral("/a"), "file a");
+    runTool(source, QStringLiteral("tar"), { QStringLiteral("-cjf"), root + QStringLiteral("/links.tar.bz2"), QStringLiteral("a"), QStringLiteral("a -> b") });
+    const ArchiveInspector archive = inspectPath(root + QStringLiteral("/links.tar.bz2"));
+    QStringList paths = pathsOf(archive);
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList { "a", "a -> b" }));
+    EXPECT_TRUE(entryAt(archive, "a -> b").isLink);
+    EXPECT_FALSE(entryAt(archive, "a").isLink);
+    EXPECT_EQ(archive.data(entryAt(archive, "a"), 100), QByteArray("file a"));
+}
+
+TEST_F(SystemArchive, MemberNamesWithPatternCharactersMatchOnlyThemselves)
+{
+    test::writeFile(source + QStringLiteral("/a[1].txt"), "bracketed");
+    test::writeFile(source + QStringLiteral("/a1.txt"), "plain");
+    test::writeFile(source + QStringLiteral("/a*.txt"), "star");
+    runTool(source, QStringLiteral("7z"),
+        { QStringLiteral("a"), QStringLiteral("-bd"), QStringLiteral("-bso0"), root + QStringLiteral("/p.7z"), QStringLiteral("a[1].txt"),
+            QStringLiteral("a1.txt"), QStringLiteral("a*.txt") });
+    const ArchiveInspector archive = inspectPath(root + QStringLiteral("/p.7z"));
+    EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::system);
+    EXPECT_EQ(archive.data(entryAt(archive, "a[1].txt"), 100), QByteArray("bracketed"));
+    EXPECT_EQ(archive.data(entryAt(archive, "a*.txt"), 100), QByteArray("star"));
+    const QString destination = test::makeTempDir();
+    archive.extract(entryAt(archive, "a[1].txt"), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "a[1].txt", "bracketed" } }));
+}
+
+// ---- formats made by standard tools ----
+
+struct ToolFormat
+{
+    const char *label;
+    const char *archiveName;
+    // Arguments of the tool, run in the source folder; "@" stands for the archive path.
+    QString tool;
+    QStringList arguments;
+    bool toStandardOutput;
+    ArchiveInspector::Storage storage;
+};
+
+void PrintTo(const ToolFormat &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+const QString at = QStringLiteral("@");
+
+const ToolFormat toolFormats[] = {
+    { "zip", "t.zip", QStringLiteral("zip"), { "-q", "-r", at, "." }, false, ArchiveInspector::Storage::zip },
+    { "tar", "t.tar", QStringLiteral("tar"), { "-cf", at, "." }, false, ArchiveInspector::Storage::tar },
+    { "tar_gz", "t.tar.gz", QStringLiteral("tar"), { "-czf", at, "." }, false, ArchiveInspector::Storage::tar },
+    { "tgz", "t.tgz", QStringLiteral("tar"), { "-czf", at, "docs", "top.txt" }, false, ArchiveInspector::Storage::tar },
+    { "tar_xz", "t.tar.xz", QStringLiteral("tar"), { "-cJf", at, "." }, false, ArchiveInspector::Storage::tar },
+    { "tar_zst", "t.tar.zst", QStringLiteral("tar"), { "--zstd", "-cf", at, "." }, false, ArchiveInspector::Storage::system },
+    { "tar_bz2", "t.tar.bz2", QStringLiteral("tar"), { "-cjf", at, "." }, false, ArchiveInspector::Storage::system },
+    { "sevenzip", "t.7z", QStringLiteral("7z"), { "a", "-bd", "-bso0", at, "docs", "top.txt" }, false, ArchiveInspector::Storage::system },
+};
+
+class StandardToolArchives : public ::testing::TestWithParam<ToolFormat>
+{
+protected:
+    void SetUp() override
+    {
+        root = test::makeTempDir();
+        source = root + QStringLiteral("/src");
+        QByteArray binary(100000, Qt::Uninitialized);
+        QRandomGenerator generator(3);
+        for (char &c : binary)
+            c = char(generator.bounded(256));
+        test::writeFile(source + QStringLiteral("/docs/readme.txt"), "hello docs\n");
+        test::writeFile(source + QStringLiteral("/docs/sub/data.bin"), binary);
+        test::writeFile(source + QStringLiteral("/top.txt"), "top level\n");
+        expected = treeOf(source);
+        archivePath = root + QLatin1Char('/') + QLatin1String(GetParam().archiveName);
+        QStringList arguments = GetParam().arguments;
+        arguments.replaceInStrings(at, archivePath);
+        runTool(source, GetParam().tool, arguments);
+    }
+    QString root;
+    QString source;
+    QString archivePath;
+    QMap<QString, QByteArray> expected;
+};
+
+TEST_P(StandardToolArchives, ListReadAndExtract)
+{
+    const ArchiveInspector archive = inspectPath(archivePath);
+    EXPECT_EQ(archive.storage(), GetParam().storage);
+    QStringList paths = pathsOf(archive);
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList { "docs", "docs/readme.txt", "docs/sub", "docs/sub/data.bin", "top.txt" }));
+    EXPECT_EQ(archive.fileCount(), 3);
+    EXPECT_EQ(archive.folderCount(), 2);
+    EXPECT_EQ(archive.expandedBytes(), 11 + 100000 + 10);
+    EXPECT_EQ(archive.data(entryAt(archive, "docs/sub/data.bin"), 100000), expected.value("docs/sub/data.bin"));
+    EXPECT_EQ(archive.data(entryAt(archive, "top.txt"), 100), QByteArray("top level\n"));
+    EXPECT_EQ(failureOf([&] { archive.data(entryAt(archive, "docs"), 100); }), QStringLiteral("archive.unreadable"));
+
+    const QString whole = test::makeTempDir();
+    archive.extract(std::nullopt, urlOf(whole));
+    EXPECT_EQ(treeOf(whole), expected);
+
+    const QString one = test::makeTempDir();
+    archive.extract(entryAt(archive, "docs/sub/data.bin"), urlOf(one));
+    EXPECT_EQ(treeOf(one), (QMap<QString, QByteArray> { { "docs/", {} }, { "docs/sub/", {} }, { "docs/sub/data.bin", expected.value("docs/sub/data.bin") } }));
+
+    const QString parent = test::makeTempDir();
+    const ArchiveInspector::PreviewFile preview = archive.preview(entryAt(archive, "docs/readme.txt"), urlOf(parent));
+    EXPECT_TRUE(preview.supported);
+    EXPECT_EQ(preview.url.fileName(), QStringLiteral("readme.txt"));
+    QFile file(preview.url.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("hello docs\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, StandardToolArchives, ::testing::ValuesIn(toolFormats), [](const auto &info) { return std::string(info.param.label); });
+
+struct SingleFormat
+{
+    const char *label;
+    const char *extension;
+    QString tool;
+};
+
+void PrintTo(const SingleFormat &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+const SingleFormat singleFormats[] = {
+    { "gzip", "gz", QStringLiteral("gzip") },
+    { "xz", "xz", QStringLiteral("xz") },
+    { "zstd", "zst", QStringLiteral("zstd") },
+    { "bzip2", "bz2", QStringLiteral("bzip2") },
+};
+
+class SingleCompressedFiles : public ::testing::TestWithParam<SingleFormat>
+{
+};
+
+TEST_P(SingleCompressedFiles, ListReadAndExtractTheOneMember)
+{
+    const QString root = test::makeTempDir();
+    QByteArray content;
+    for (int i = 0; i < 3000; ++i)
+        content += "row," + QByteArray::number(i) + '\n';
+    test::writeFile(root + QStringLiteral("/report.csv"), content);
+    const QString archivePath = root + QStringLiteral("/report.csv.") + QLatin1String(GetParam().extension);
+    runTool(root, GetParam().tool, { QStringLiteral("-q"), QStringLiteral("-k"), QStringLiteral("report.csv") });
+    QFile::remove(root + QStringLiteral("/report.csv"));
+
+    const ArchiveInspector archive = inspectPath(archivePath);
+    EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::raw);
+    ASSERT_EQ(pathsOf(archive), QStringList { "report.csv" });
+    EXPECT_EQ(archive.entries()[0].bytes, content.size());
+    EXPECT_EQ(archive.data(archive.entries()[0], content.size()), content);
+    EXPECT_EQ(failureOf([&] { archive.data(archive.entries()[0], content.size() - 1); }), QStringLiteral("limit"));
+
+    const QString destination = test::makeTempDir();
+    archive.extract(impliedDirectoryEntry(QStringLiteral("ignored")), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "report.csv", content } }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SingleCompressedFiles, ::testing::ValuesIn(singleFormats), [](const auto &info) { return std::string(info.param.label); });
+
+// ---- member data and preview ----
+
+TEST(ArchiveInspectorMembers, LinksAndDirectoriesAreRefused)
+{
+    TarHeader link;
+    link.name = "link";
+    link.type = '2';
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("l.tar"), tarMember(link) + tarFile("d/f", "1") + tarEnd());
+    EXPECT_EQ(failureOf([&] { archive.data(entryAt(archive, "link"), 100); }), QStringLiteral("archive.links"));
+    EXPECT_EQ(failureOf([&] { archive.data(entryAt(archive, "d"), 100); }), QStringLiteral("archive.unreadable"));
+}
+
+TEST(ArchiveInspectorMembers, KnownSizeOverTheLimitIsRefusedBeforeReading)
+{
+    const QString path = writeArchive(QStringLiteral("a.zip"), buildZip({ zipFile("ten", "0123456789") }).bytes);
+    const ArchiveInspector archive = inspectPath(path);
+    QFile::remove(path);
+    EXPECT_EQ(failureOf([&] { archive.data(archive.entries()[0], 5); }), QStringLiteral("limit"));
+}
+
+TEST(ArchiveInspectorMembers, TarMemberReadsAtItsOffset)
+{
+    const QByteArray tar = tarFile("one", QByteArray(70000, '1')) + tarFile("two", "second") + tarEnd();
+    for (const char *name : { "x.tar", "x.tar.gz" }) {
+        SCOPED_TRACE(name);
+        const bool compressed = QByteArray(name).endsWith(".gz");
+        const ArchiveInspector archive = inspectBytes(QString::fromLatin1(name), compressed ? gzipped(tar) : tar);
+        EXPECT_EQ(archive.data(entryAt(archive, "two"), 100), QByteArray("second"));
+        EXPECT_EQ(archive.data(entryAt(archive, "one"), 70000), QByteArray(70000, '1'));
+    }
+}
+
+TEST(ArchiveInspectorMembers, PreviewSizeBoundary)
+{
+    TarHeader big;
+    big.name = "exact.bin";
+    big.size = ArchiveInspector::previewLimit;
+    TarHeader over;
+    over.name = "over.bin";
+    over.size = ArchiveInspector::previewLimit + 1;
+    QByteArray tar = tarHeader(big) + QByteArray(qsizetype(ArchiveInspector::previewLimit), 'e') + tarHeader(over);
+    tar += QByteArray(qsizetype(ArchiveInspector::previewLimit + 1), 'o') + tarPadding(ArchiveInspector::previewLimit + 1) + tarEnd();
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("big.tar"), tar);
+    const QString parent = test::makeTempDir();
+    const ArchiveInspector::PreviewFile preview = archive.preview(entryAt(archive, "exact.bin"), urlOf(parent));
+    EXPECT_EQ(QFileInfo(preview.url.toLocalFile()).size(), ArchiveInspector::previewLimit);
+    EXPECT_EQ(failureOf([&] { archive.preview(entryAt(archive, "over.bin"), urlOf(parent)); }), QStringLiteral("archive.large"));
+    EXPECT_EQ(failureOf([&] { archive.preview(impliedDirectoryEntry(QStringLiteral("d")), urlOf(parent)); }), QStringLiteral("archive.large"));
+}
+
+TEST(ArchiveInspectorMembers, PreviewsLiveInTheirOwnDirectories)
+{
+    const ArchiveInspector archive
+        = inspectBytes(QStringLiteral("p.zip"), buildZip({ zipFile("a/same.txt", "A"), zipFile("b/same.txt", "B"), zipFile("blob.qqqz", "?") }).bytes);
+    const QString parent = test::makeTempDir();
+    QString firstFolder;
+    {
+        const ArchiveInspector::PreviewFile first = archive.preview(entryAt(archive, "a/same.txt"), urlOf(parent));
+        const ArchiveInspector::PreviewFile second = archive.preview(entryAt(archive, "b/same.txt"), urlOf(parent));
+        EXPECT_NE(first.directory->url(), second.directory->url());
+        EXPECT_EQ(first.url.fileName(), second.url.fileName());
+        QFile a(first.url.toLocalFile());
+        QFile b(second.url.toLocalFile());
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll() + b.readAll(), QByteArray("AB"));
+        const ArchiveInspector::PreviewFile unknown = archive.preview(entryAt(archive, "blob.qqqz"), urlOf(parent));
+        EXPECT_FALSE(unknown.supported);
+        EXPECT_TRUE(QFileInfo::exists(unknown.url.toLocalFile()));
+        firstFolder = first.directory->url().toLocalFile();
+    }
+    EXPECT_FALSE(QFileInfo::exists(firstFolder));
+    EXPECT_TRUE(QDir(parent).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// ---- extraction ----
+
+class ArchiveExtraction : public ::testing::Test
+{
+protected:
+    static ArchiveInspector tarWith(const QByteArray &members) { return inspectBytes(QStringLiteral("e.tar"), members + tarEnd()); }
+    static QByteArray linkMember(const QByteArray &name)
+    {
+        TarHeader link;
+        link.name = name;
+        link.type = '2';
+        return tarHeader(link);
+    }
+    static bool isUntouched(const QString &folder) { return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }
+};
+
+TEST_F(ArchiveExtraction, LinksAnywhereRefuseTheWholeArchive)
+{
+    const ArchiveInspector archive = tarWith(tarFile("plain.txt", "p") + linkMember("deep/link"));
+    const QString destination = test::makeTempDir();
+    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.links"));
+    EXPECT_TRUE(isUntouched(destination));
+    archive.extract(entryAt(archive, "plain.txt"), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "plain.txt", "p" } }));
+}
+
+TEST_F(ArchiveExtraction, LinkBelowTheRequestedDirectoryIsRefused)
+{
+    const ArchiveInspector archive = tarWith(linkMember("a/b/link") + tarFile("ab/file", "f"));
+    const QString destination = test::makeTempDir();
+    EXPECT_EQ(failureOf([&] { archive.extract(entryAt(archive, "a"), urlOf(destination)); }), QStringLiteral("archive.links"));
+    EXPECT_EQ(failureOf([&] { archive.extract(entryAt(archive, "a/b/link"), urlOf(destination)); }), QStringLiteral("archive.links"));
+    EXPECT_TRUE(isUntouched(destination));
+    archive.extract(entryAt(archive, "ab"), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "ab/", {} }, { "ab/file", "f" } }));
+}
+
+TEST_F(ArchiveExtraction, ExistingItemIsAConflictAndNothingMoves)
+{
+    const ArchiveInspector archive = tarWith(tarFile("a/b/c.txt", "new") + tarFile("z.txt", "z"));
+    const QString destination = test::makeTempDir();
+    test::writeFile(destination + QStringLiteral("/a/keep.txt"), "old");
+    const auto before = treeOf(destination);
+    EXPECT_EQ(failureOf([&] { archive.extract(entryAt(archive, "a/b/c.txt"), urlOf(destination)); }), QStringLiteral("archive.conflict"));
+    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.conflict"));
+    EXPECT_EQ(treeOf(destination), before);
+
+    // A dangling link in the destination counts as existing too.
+    const QString other = test::makeTempDir();
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent-target"), other + QStringLiteral("/z.txt")));
+    EXPECT_EQ(failureOf([&] { archive.extract(entryAt(archive, "z.txt"), urlOf(other)); }), QStringLiteral("archive.conflict"));
+    EXPECT_TRUE(QFileInfo(other + QStringLiteral("/z.txt")).isSymLink());
+}
+
+TEST_F(ArchiveExtraction, ToolFailureLeavesNothingBehind)
+{
+    const QString path = writeArchive(QStringLiteral("cut.zip"), buildZip({ zipFile("a.txt", QByteArray(5000, 'a')) }).bytes);
+    const ArchiveInspector archive = inspectPath(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(100);
+    file.close();
+    const QString destination = test::makeTempDir();
+    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("inspection.command_failed"));
+    EXPECT_TRUE(isUntouched(destination));
+}
+
+TEST_F(ArchiveExtraction, CancelledExtractionLeavesNothingBehind)
+{
+    const ArchiveInspector archive = tarWith(tarFile("a.txt", "a"));
+    const QString destination = test::makeTempDir();
+    std::stop_source source;
+    source.request_stop();
+    EXPECT_THROW(archive.extract(std::nullopt, urlOf(destination), source.get_token()), CancellationError);
+    EXPECT_TRUE(isUntouched(destination));
+
+    const ArchiveInspector single = inspectBytes(QStringLiteral("s.txt.gz"), gzipped(QByteArray(1 << 20, 's')));
+    EXPECT_THROW(single.extract(std::nullopt, urlOf(destination), source.get_token()), CancellationError);
+    EXPECT_TRUE(isUntouched(destination));
+}
+
+TEST_F(ArchiveExtraction, DamagedSingleFileLeavesNothingBehind)
+{
+    const QByteArray whole = gzipped(QByteArray(300000, 'r'));
+    const QString path = writeArchive(QStringLiteral("r.txt.gz"), whole);
+    const ArchiveInspector archive = inspectPath(path);
+    // The file is cut short after it was listed.
+    test::writeFile(path, whole.left(whole.size() / 2));
+    const QString destination = test::makeTempDir();
+    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.unreadable"));
+    EXPECT_TRUE(isUntouched(destination));
+}
+
+} // namespace
