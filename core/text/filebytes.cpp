@@ -27,13 +27,17 @@ void openForReading(QFile &file)
     throw FileError(code, file.errorString());
 }
 
+// The buffer starts at what the file holds (plus one byte), not at count, so a
+// huge cap on a small file allocates little; it grows for files that do.
 QByteArray readUpTo(QFile &file, qint64 count)
 {
-    QByteArray bytes;
-    bytes.resize(count);
+    const qint64 expected = qMax(file.size() - file.pos() + 1, qint64(64 * 1024));
+    QByteArray bytes(qMin(count, expected), Qt::Uninitialized);
     qint64 filled = 0;
     while (filled < count) {
-        const qint64 got = file.read(bytes.data() + filled, count - filled);
+        if (filled == bytes.size())
+            bytes.resize(qMin(count, bytes.size() * 2));
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
             throw FileError(FileErrorCode::fileReadCorruptFile, file.errorString());
         if (got == 0)

@@ -162,6 +162,14 @@ TEST_F(TextSourceFiles, RefusesBadCapsBeforeOpening)
     EXPECT_THROW((void)TextSource::read(missing, 10), FileError);
 }
 
+TEST_F(TextSourceFiles, HugeCapReadsOnlyWhatIsThere)
+{
+    const QUrl url = file(QStringLiteral("small.txt"), "small");
+    const TextSource source = TextSource::read(url, std::numeric_limits<qint64>::max() - 1);
+    EXPECT_EQ(source.decoded().text(), QStringLiteral("small"));
+    EXPECT_FALSE(source.isTruncated());
+}
+
 TEST_F(TextSourceFiles, CancelledReadThrows)
 {
     std::stop_source stop;
