@@ -642,3 +642,50 @@ TEST_F(AnalyticsServiceTest, SinkFileRecordsWhatWouldBeSent)
 }
 
 } // namespace
+
+namespace {
+
+struct WindowCase
+{
+    const char *label;
+    Qt::WindowFlags flags;
+    bool statusLevel;
+};
+
+void PrintTo(const WindowCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class AnalyticsStatusLevelWindow : public testing::TestWithParam<WindowCase>
+{
+};
+
+TEST_P(AnalyticsStatusLevelWindow, LeavesOutOnlyOnTopPanelsMenusAndTips)
+{
+    QWindow window;
+    window.setFlags(GetParam().flags);
+    EXPECT_EQ(isStatusLevelWindow(window), GetParam().statusLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AnalyticsStatusLevelWindow,
+    testing::Values(WindowCase { "plain_window", Qt::Window, false }, WindowCase { "dialog", Qt::Dialog, false }, WindowCase { "panel", Qt::Tool, false },
+        WindowCase { "on_top_window", Qt::Window | Qt::WindowStaysOnTopHint, false }, WindowCase { "on_top_panel", Qt::Tool | Qt::WindowStaysOnTopHint, true },
+        WindowCase { "menu", Qt::Popup, true }, WindowCase { "tool_tip", Qt::ToolTip, true }),
+    [](const auto &info) { return std::string(info.param.label); });
+
+// The shipped client configuration must name the application's own bundle, or analytics stays off.
+TEST(AnalyticsStandardEnvironment, ConfigurationMatchesTheApplicationManifest)
+{
+    QFile manifest(QStringLiteral(TOLVANE_FIXTURES_DIR "/../../app/manifest/Info.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    const QString bundleIdentifier = QJsonDocument::fromJson(manifest.readAll()).object().value(QStringLiteral("CFBundleIdentifier")).toString();
+
+    const AnalyticsEnvironment environment = AnalyticsEnvironment::standard();
+    const auto options = environment.client->createOptions(environment.configurationFile);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->bundleId, bundleIdentifier);
+    EXPECT_FALSE(environment.client->hasConfiguredDefaultInstance());
+}
+
+} // namespace
