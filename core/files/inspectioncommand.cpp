@@ -368,7 +368,8 @@ InspectionCommand InspectionCommand::run(
             watch(err.fd.get());
         if (!tool.hasExited() && tool.pidfd() >= 0)
             watch(tool.pidfd());
-        watch(wake.get());
+        if (!cancelled)
+            watch(wake.get());
 
         const int ready = ::poll(fds.data(), count, int(std::min<qint64>(waitMs, 1 << 30)));
         if (ready < 0) {

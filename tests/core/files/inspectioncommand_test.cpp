@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -199,6 +200,25 @@ TEST(InspectionCommand, CancellingWhileRunningStopsTheTool)
         CancellationError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     canceller.join();
+}
+
+TEST(InspectionCommand, WaitingForAStubbornToolAfterCancellingDoesNotSpin)
+{
+    std::stop_source source;
+    std::thread canceller([&source] {
+        std::this_thread::sleep_for(200ms);
+        source.request_stop();
+    });
+    rusage before {};
+    ::getrusage(RUSAGE_THREAD, &before);
+    EXPECT_THROW(InspectionCommand::run(shell, { QStringLiteral("-c"), QStringLiteral("trap '' TERM; sleep 20") }, 30s, 1024,
+                     InspectionCommand::OutputTarget::memory(), source.get_token()),
+        CancellationError);
+    rusage after {};
+    ::getrusage(RUSAGE_THREAD, &after);
+    canceller.join();
+    const auto cpuMs = [](const rusage &r) { return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000; };
+    EXPECT_LT(cpuMs(after) - cpuMs(before), 300); // the tool's grace period is waited out, not polled
 }
 
 TEST(InspectionCommand, AlreadyCancelledStartsNothing)
