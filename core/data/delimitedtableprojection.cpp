@@ -1,16 +1,15 @@
 // Filtered and sorted row order of DelimitedTable, and its JSON and Markdown export.
 #include "core/data/delimitedtable.h"
 
+#include "core/data/cnumericlocale_p.h"
 #include "core/data/jsonwriter.h"
 #include "core/files/cancellationerror.h"
 
 #include <QCollator>
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace tolvane {
 
@@ -24,12 +23,6 @@ struct SortKey
     QString text;
 };
 
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return locale;
-}
-
 // A finite floating-point number in the C locale's form covering the whole text.
 std::optional<double> numericValue(const QString &text)
 {
@@ -37,7 +30,7 @@ std::optional<double> numericValue(const QString &text)
         return std::nullopt;
     const QByteArray bytes = text.toUtf8();
     char *end = nullptr;
-    const double value = strtod_l(bytes.constData(), &end, cLocale());
+    const double value = strtod_l(bytes.constData(), &end, CNumericLocale::cLocale());
     if (end != bytes.constData() + bytes.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

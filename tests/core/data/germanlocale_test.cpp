@@ -1,6 +1,7 @@
 // Number reading and writing must not follow the user's locale: this process
 // runs under a German locale (decimal comma) built for the test.
 #include "core/data/delimitedtable.h"
+#include "core/data/structuredvalue.h"
 
 #include "tests/support/testsupport.h"
 
@@ -54,6 +55,21 @@ TEST(GermanLocale, TableSortReadsNumbersTheCWay)
     for (const qsizetype row : *order)
         cells.append(table.value(row, 0));
     EXPECT_EQ(cells, QStringList({ "1.5", "2", "0,5", "1,5" }));
+}
+
+TEST(GermanLocale, StructuredNumbersReadAndWriteTheCWay)
+{
+    ASSERT_TRUE(g_germanActive);
+    const StructuredValue value = StructuredValue::decode(QByteArrayView("[1.5,-2.25e-3,7]"), QStringLiteral("json"), PreviewScope::application);
+    ASSERT_EQ(value.count(), 3);
+    EXPECT_EQ(value.elements()[0].numberValue().toDouble(), 1.5);
+    EXPECT_EQ(value.elements()[0].scalar(), QStringLiteral("1.5"));
+    EXPECT_EQ(value.json(false), QStringLiteral("[1.5,-0.00225,7]"));
+
+    const QString plist = value.source(QStringLiteral("plist"));
+    EXPECT_TRUE(plist.contains(QStringLiteral("<real>1.5</real>"))) << plist.toStdString();
+    const StructuredValue back = StructuredValue::decode(plist, QStringLiteral("plist"), PreviewScope::application);
+    EXPECT_EQ(back.json(false), value.json(false));
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+#include "core/data/structurednumber.h"
+
+#include "core/data/cnumericlocale_p.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace tolvane {
+
+StructuredNumber StructuredNumber::fromInt64(qint64 value)
+{
+    StructuredNumber number;
+    number.m_kind = Kind::signedInteger;
+    number.m_signed = value;
+    return number;
+}
+
+StructuredNumber StructuredNumber::fromUInt64(quint64 value)
+{
+    StructuredNumber number;
+    number.m_kind = Kind::unsignedInteger;
+    number.m_unsigned = value;
+    return number;
+}
+
+StructuredNumber StructuredNumber::fromDouble(double value)
+{
+    StructuredNumber number;
+    number.m_kind = Kind::floatingPoint;
+    number.m_double = value;
+    return number;
+}
+
+StructuredNumber StructuredNumber::fromDecimal(QByteArray digits)
+{
+    StructuredNumber number;
+    number.m_kind = Kind::decimal;
+    number.m_decimal = std::move(digits);
+    return number;
+}
+
+double StructuredNumber::toDouble() const
+{
+    switch (m_kind) {
+    case Kind::signedInteger:
+        return double(m_signed);
+    case Kind::unsignedInteger:
+        return double(m_unsigned);
+    case Kind::floatingPoint:
+        return m_double;
+    case Kind::decimal:
+        break;
+    }
+    return strtod_l(m_decimal.constData(), nullptr, CNumericLocale::cLocale());
+}
+
+bool StructuredNumber::isFinite() const
+{
+    return m_kind != Kind::floatingPoint || std::isfinite(m_double);
+}
+
+QByteArray StructuredNumber::jsonText() const
+{
+    switch (m_kind) {
+    case Kind::signedInteger:
+        return QByteArray::number(m_signed);
+    case Kind::unsignedInteger:
+        return QByteArray::number(m_unsigned);
+    case Kind::floatingPoint:
+        return QByteArray::number(m_double, 'g', QLocale::FloatingPointShortest);
+    case Kind::decimal:
+        return m_decimal;
+    }
+    return {};
+}
+
+QString StructuredNumber::text() const
+{
+    return QString::fromLatin1(jsonText());
+}
+
+bool StructuredNumber::operator==(const StructuredNumber &other) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    switch (m_kind) {
+    case Kind::signedInteger:
+        return m_signed == other.m_signed;
+    case Kind::unsignedInteger:
+        return m_unsigned == other.m_unsigned;
+    case Kind::floatingPoint:
+        return m_double == other.m_double || (std::isnan(m_double) && std::isnan(other.m_double));
+    case Kind::decimal:
+        return m_decimal == other.m_decimal;
+    }
+    return false;
+}
+
+} // namespace tolvane

@@ -1,0 +1,260 @@
+#include "core/data/structuredvalue.h"
+
+#include "core/files/cancellationerror.h"
+#include "core/files/fileerror.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+using Kind = StructuredValue::Kind;
+
+StructuredValue json(const char *text, PreviewScope scope = PreviewScope::application)
+{
+    return StructuredValue::decode(QByteArrayView(text), QStringLiteral("json"), scope);
+}
+
+QStringList keys(const StructuredValue &value)
+{
+    QStringList out;
+    for (const auto &member : value.members())
+        out.append(member.first);
+    return out;
+}
+
+TEST(StructuredValueDecode, TopLevelFragments)
+{
+    const StructuredValue answer = json("42");
+    ASSERT_EQ(answer.kind(), Kind::number);
+    EXPECT_EQ(answer.numberValue().kind(), StructuredNumber::Kind::unsignedInteger);
+    EXPECT_EQ(json("true").kind(), Kind::boolean);
+    EXPECT_EQ(json("1").kind(), Kind::number);
+    EXPECT_EQ(json(" \"x\" ").stringValue(), QStringLiteral("x"));
+    EXPECT_EQ(json("null").kind(), Kind::null);
+}
+
+TEST(StructuredValueDecode, NumbersKeepTheirKind)
+{
+    const StructuredValue values = json("[-5, 18446744073709551615, 1.50, 123456789012345678901234567890, -0.25e1]");
+    const auto &e = values.elements();
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0].numberValue(), StructuredNumber::fromInt64(-5));
+    EXPECT_EQ(e[1].numberValue(), StructuredNumber::fromUInt64(18446744073709551615ull));
+    EXPECT_EQ(e[2].numberValue(), StructuredNumber::fromDouble(1.5));
+    EXPECT_EQ(e[3].numberValue().kind(), StructuredNumber::Kind::decimal);
+    EXPECT_EQ(e[3].scalar(), QStringLiteral("123456789012345678901234567890"));
+    EXPECT_EQ(e[4].scalar(), QStringLiteral("-2.5"));
+}
+
+TEST(StructuredValueDecode, MembersSortByScalarValues)
+{
+    EXPECT_EQ(keys(json(R"({"b":1,"a":2,"B":3})")), QStringList({ "B", "a", "b" }));
+    EXPECT_EQ(keys(json(R"({"é":1,"z":2,"e\u0301x":3,"1":4})")), QStringList({ "1", "z", "\u00e9", "e\u0301x" }))
+        << "NFC forms compare: e+combining acute equals é, and é (U+00E9) follows z";
+    EXPECT_EQ(keys(json(R"({"\ud83d\ude00":1,"\uffff":2})")), QStringList({ "\uffff", "\U0001F600" })) << "scalar order, not UTF-16 order";
+    const StructuredValue nested = json(R"({"x":{"d":1,"c":2}})");
+    EXPECT_EQ(keys(nested.members().front().second), QStringList({ "c", "d" }));
+}
+
+TEST(StructuredValueDecode, RepeatedKeysAreAllKept)
+{
+    const StructuredValue value = json(R"({"a":1,"b":0,"a":2})");
+    ASSERT_EQ(value.members().size(), 3u);
+    EXPECT_EQ(keys(value), QStringList({ "a", "a", "b" }));
+    EXPECT_EQ(value.members()[0].second.scalar(), QStringLiteral("1"));
+    EXPECT_EQ(value.members()[1].second.scalar(), QStringLiteral("2"));
+}
+
+TEST(StructuredValueDecode, SyntaxErrorsAreTheReadersError)
+{
+    const char *bad[] = { "", "{", "[1,]", "{\"a\" 1}", "tru", "[1] 2", "\"\\ud800\"", "\"a\x01\"", "1e400", "\"\xff\"" };
+    for (const char *text : bad) {
+        SCOPED_TRACE(text);
+        try {
+            (void)json(text);
+            ADD_FAILURE() << "decoded";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+            EXPECT_FALSE(error.detail().isEmpty());
+        }
+    }
+}
+
+TEST(StructuredValueDecode, DeepNestingIsRefusedNotCrashed)
+{
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(deep), QStringLiteral("json"), PreviewScope::application), FileError);
+    const QByteArray fine = QByteArray(500, '[') + QByteArray(500, ']');
+    EXPECT_EQ(StructuredValue::decode(QByteArrayView(fine), QStringLiteral("json"), PreviewScope::application).kind(), Kind::array);
+}
+
+QByteArray numbers(int count)
+{
+    QByteArray text = "[";
+    for (int i = 0; i < count; ++i)
+        text += i ? ",1" : "1";
+    return text + "]";
+}
+
+TEST(StructuredValueDecode, QuickLookBudgetCountsEveryValue)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray text;
+        const char *extension;
+        bool fits;
+    } cases[] = {
+        { "array_19999", numbers(19999), "json", true },
+        { "array_20000", numbers(20000), "json", false },
+        { "nested_object_too_wide", "[" + numbers(10000) + "," + numbers(9998) + "]", "json", false },
+        { "nested_fits", "[" + numbers(10000) + "," + numbers(9997) + "]", "json", true },
+        { "lines_20000", QByteArray("1\n").repeated(20000), "jsonl", true },
+        { "lines_20001", QByteArray("1\n").repeated(20001), "jsonl", false },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        const QString extension = QString::fromLatin1(row.extension);
+        if (row.fits)
+            EXPECT_NO_THROW((void)StructuredValue::decode(QByteArrayView(row.text), extension, PreviewScope::quickLook));
+        else
+            EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(row.text), extension, PreviewScope::quickLook), PreviewLimitError);
+        EXPECT_NO_THROW((void)StructuredValue::decode(QByteArrayView(row.text), extension, PreviewScope::application));
+    }
+}
+
+TEST(StructuredValueDecode, JsonLines)
+{
+    const QString jsonl = QStringLiteral("jsonl");
+    EXPECT_EQ(StructuredValue::decode(QByteArrayView(""), jsonl, PreviewScope::application), StructuredValue::array({}));
+    const StructuredValue one = StructuredValue::decode(QByteArrayView("{\"a\":1}\n \t\r\n"), jsonl, PreviewScope::application);
+    ASSERT_EQ(one.elements().size(), 1u);
+    EXPECT_EQ(one.elements()[0].kind(), Kind::object);
+    const StructuredValue values = StructuredValue::decode(QByteArrayView("1\r\n\"two\"\n[3]"), jsonl, PreviewScope::application);
+    EXPECT_EQ(values.count(), 3);
+    try {
+        (void)StructuredValue::decode(QByteArrayView("{\"a\":1}\n\n{oops"), jsonl, PreviewScope::application);
+        ADD_FAILURE() << "decoded";
+    } catch (const StructuredValue::LineError &error) {
+        EXPECT_EQ(error.line(), 3);
+        EXPECT_EQ(error.key(), QStringLiteral("structure.line_error"));
+        EXPECT_FALSE(error.details().isEmpty());
+        EXPECT_TRUE(error.description().contains(error.details()));
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(APP_QM)));
+        QCoreApplication::installTranslator(&translator);
+        const QString described = error.description();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_TRUE(described.startsWith(QStringLiteral("Line 3 "))) << described.toStdString();
+        EXPECT_TRUE(described.endsWith(error.details()));
+    }
+}
+
+TEST(StructuredValueDecode, CancelledDecodeThrows)
+{
+    std::stop_source source;
+    source.request_stop();
+    EXPECT_THROW(
+        (void)StructuredValue::decode(QByteArrayView("[1]"), QStringLiteral("json"), PreviewScope::application, source.get_token()), CancellationError);
+    EXPECT_THROW((void)StructuredValue::decode(QByteArrayView("1"), QStringLiteral("jsonl"), PreviewScope::application, source.get_token()), CancellationError);
+    EXPECT_NO_THROW((void)StructuredValue::decode(QByteArrayView("1"), QStringLiteral("json"), PreviewScope::application, source.get_token()))
+        << "scalars need no container check";
+}
+
+const char plistText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>when</key>
+	<date>2024-05-06T07:08:09Z</date>
+	<key>bytes</key>
+	<data>AAEC/w==</data>
+	<key>n</key>
+	<integer>-7</integer>
+	<key>r</key>
+	<real>2.5</real>
+	<key>yes</key>
+	<true/>
+	<key>list</key>
+	<array><string>x</string></array>
+</dict>
+</plist>
+)";
+
+TEST(StructuredValueDecode, PropertyList)
+{
+    const StructuredValue value = StructuredValue::decode(QByteArrayView(plistText), QStringLiteral("plist"), PreviewScope::application);
+    EXPECT_EQ(keys(value), QStringList({ "bytes", "list", "n", "r", "when", "yes" }));
+    const auto &m = value.members();
+    EXPECT_EQ(m[0].second.dataValue(), QByteArray("\x00\x01\x02\xff", 4));
+    EXPECT_EQ(m[1].second.elements().at(0).stringValue(), QStringLiteral("x"));
+    EXPECT_EQ(m[2].second.numberValue(), StructuredNumber::fromInt64(-7));
+    EXPECT_EQ(m[3].second.numberValue(), StructuredNumber::fromDouble(2.5));
+    EXPECT_EQ(m[4].second.kind(), Kind::date);
+    EXPECT_EQ(m[4].second.scalar(), QStringLiteral("2024-05-06T07:08:09Z"));
+    EXPECT_EQ(m[5].second.kind(), Kind::boolean);
+
+    try {
+        (void)StructuredValue::decode(QByteArrayView("not a plist"), QStringLiteral("plist"), PreviewScope::application);
+        ADD_FAILURE() << "decoded";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+    }
+    EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(plistText), QStringLiteral("PLIST"), PreviewScope::application), FileError)
+        << "only the lower-case extension means a property list";
+}
+
+QByteArray recordsArray(int count, qsizetype minBytes)
+{
+    QByteArray text = "[";
+    for (int i = 0; i < count || text.size() < minBytes; ++i)
+        text += (i ? "," : "") + QByteArray("{\"id\":") + QByteArray::number(i) + ",\"s\":\"a,]}\\\"[\"}";
+    return text + "]";
+}
+
+TEST(StructuredValueFirstRecords, CutsLargeArraysAtTheSixtyFourthElement)
+{
+    const QByteArray big = recordsArray(0, 600 * 1024);
+    const std::optional<StructuredValue> first = StructuredValue::firstRecords(QByteArrayView(big), QStringLiteral("json"), PreviewScope::quickLook);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->count(), 64);
+    EXPECT_EQ(first->elements().back().members().front().second.scalar(), QStringLiteral("63"));
+    EXPECT_EQ(first->elements().back().members().back().second.scalar(), QStringLiteral("a,]}\"["));
+
+    const QByteArray small = recordsArray(0, 400 * 1024);
+    EXPECT_FALSE(StructuredValue::firstRecords(QByteArrayView(small), QStringLiteral("json"), PreviewScope::quickLook));
+    EXPECT_FALSE(StructuredValue::firstRecords(QByteArrayView(big), QStringLiteral("plist"), PreviewScope::quickLook));
+    QByteArray fewSeparators = "[\"" + QByteArray(700 * 1024, 'x') + "\",1]";
+    EXPECT_FALSE(StructuredValue::firstRecords(QByteArrayView(fewSeparators), QStringLiteral("json"), PreviewScope::quickLook));
+}
+
+TEST(StructuredValueFirstRecords, MayCutInsideAnInnerArray)
+{
+    QByteArray text = "[{\"values\":[" + numbers(100).mid(1);
+    text.chop(1);
+    text += "]}";
+    while (text.size() < 600 * 1024)
+        text += ",{\"values\":[1,2]}";
+    text += "]";
+    const std::optional<StructuredValue> first = StructuredValue::firstRecords(QByteArrayView(text), QStringLiteral("json"), PreviewScope::application);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->count(), 1);
+    EXPECT_EQ(first->elements()[0].members()[0].second.count(), 64);
+}
+
+TEST(StructuredValueFirstRecords, JsonLinesCutsAtTheSixtyFourthLine)
+{
+    QByteArray text;
+    for (int i = 0; text.size() <= 600 * 1024; ++i)
+        text += (i == 3 ? QByteArray() : "{\"n\":" + QByteArray::number(i) + ",\"pad\":\"" + QByteArray(40, 'p') + "\"}") + "\n";
+    const std::optional<StructuredValue> first = StructuredValue::firstRecords(QByteArrayView(text), QStringLiteral("jsonl"), PreviewScope::quickLook);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->count(), 63) << "the blank line counts for the cut";
+}
+
+} // namespace
