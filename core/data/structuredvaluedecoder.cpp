@@ -2,6 +2,7 @@
 // the quick first-records cut of large texts.
 #include "core/data/structuredvalue.h"
 
+#include "core/data/binarypropertylistcheck_p.h"
 #include "core/data/cnumericlocale_p.h"
 #include "core/data/jsonwriter.h"
 #include "core/files/cancellationerror.h"
@@ -349,6 +350,8 @@ StructuredValue decodePropertyList(QByteArrayView bytes, Budget &budget, const s
 {
     if (bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()))
         corruptPropertyList("property list too large");
+    if (binaryPropertyListHasNulKey(bytes))
+        corruptPropertyList("a dictionary key holds a NUL character");
     plist_t raw = nullptr;
     const CNumericLocale numbers;
     plist_from_memory(bytes.data(), uint32_t(bytes.size()), &raw);

@@ -3,7 +3,10 @@
 #include "core/files/cancellationerror.h"
 #include "core/files/fileerror.h"
 
+#include "tests/support/testsupport.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -207,6 +210,25 @@ TEST(StructuredValueDecode, PropertyList)
     }
     EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(plistText), QStringLiteral("PLIST"), PreviewScope::application), FileError)
         << "only the lower-case extension means a property list";
+}
+
+// Inputs that once crashed or hung a reader; each must end in a value or our error.
+TEST(StructuredValueDecode, ReplaysFormerCrashes)
+{
+    const struct
+    {
+        const char *file;
+        const char *extension;
+    } cases[] = {
+        { "plist/binary_dict_key_with_nul.bplist", "plist" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.file);
+        QFile file(tolvane::test::fixturePath(QString::fromLatin1(row.file)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(bytes), QString::fromLatin1(row.extension), PreviewScope::application), FileError);
+    }
 }
 
 QByteArray recordsArray(int count, qsizetype minBytes)
