@@ -13,7 +13,7 @@ StructuredNumber StructuredNumber::fromInt64(qint64 value)
 {
     StructuredNumber number;
     number.m_kind = Kind::signedInteger;
-    number.m_signed = value;
+    number.m_value.signedValue = value;
     return number;
 }
 
@@ -21,7 +21,7 @@ StructuredNumber StructuredNumber::fromUInt64(quint64 value)
 {
     StructuredNumber number;
     number.m_kind = Kind::unsignedInteger;
-    number.m_unsigned = value;
+    number.m_value.unsignedValue = value;
     return number;
 }
 
@@ -29,7 +29,7 @@ StructuredNumber StructuredNumber::fromDouble(double value)
 {
     StructuredNumber number;
     number.m_kind = Kind::floatingPoint;
-    number.m_double = value;
+    number.m_value.doubleValue = value;
     return number;
 }
 
@@ -45,11 +45,11 @@ double StructuredNumber::toDouble() const
 {
     switch (m_kind) {
     case Kind::signedInteger:
-        return double(m_signed);
+        return double(m_value.signedValue);
     case Kind::unsignedInteger:
-        return double(m_unsigned);
+        return double(m_value.unsignedValue);
     case Kind::floatingPoint:
-        return m_double;
+        return m_value.doubleValue;
     case Kind::decimal:
         break;
     }
@@ -58,18 +58,18 @@ double StructuredNumber::toDouble() const
 
 bool StructuredNumber::isFinite() const
 {
-    return m_kind != Kind::floatingPoint || std::isfinite(m_double);
+    return m_kind != Kind::floatingPoint || std::isfinite(m_value.doubleValue);
 }
 
 QByteArray StructuredNumber::jsonText() const
 {
     switch (m_kind) {
     case Kind::signedInteger:
-        return QByteArray::number(m_signed);
+        return QByteArray::number(m_value.signedValue);
     case Kind::unsignedInteger:
-        return QByteArray::number(m_unsigned);
+        return QByteArray::number(m_value.unsignedValue);
     case Kind::floatingPoint:
-        return QByteArray::number(m_double, 'g', QLocale::FloatingPointShortest);
+        return QByteArray::number(m_value.doubleValue, 'g', QLocale::FloatingPointShortest);
     case Kind::decimal:
         return m_decimal;
     }
@@ -87,11 +87,11 @@ bool StructuredNumber::operator==(const StructuredNumber &other) const
         return false;
     switch (m_kind) {
     case Kind::signedInteger:
-        return m_signed == other.m_signed;
+        return m_value.signedValue == other.m_value.signedValue;
     case Kind::unsignedInteger:
-        return m_unsigned == other.m_unsigned;
+        return m_value.unsignedValue == other.m_value.unsignedValue;
     case Kind::floatingPoint:
-        return m_double == other.m_double || (std::isnan(m_double) && std::isnan(other.m_double));
+        return m_value.doubleValue == other.m_value.doubleValue || (std::isnan(m_value.doubleValue) && std::isnan(other.m_value.doubleValue));
     case Kind::decimal:
         return m_decimal == other.m_decimal;
     }

@@ -26,8 +26,8 @@ public:
     static StructuredNumber fromDecimal(QByteArray digits);
 
     Kind kind() const { return m_kind; }
-    qint64 toInt64() const { return m_signed; }
-    quint64 toUInt64() const { return m_unsigned; }
+    qint64 toInt64() const { return m_value.signedValue; }
+    quint64 toUInt64() const { return m_value.unsignedValue; }
     double toDouble() const;
     const QByteArray &decimalDigits() const { return m_decimal; }
 
@@ -42,9 +42,11 @@ public:
 
 private:
     Kind m_kind = Kind::signedInteger;
-    qint64 m_signed = 0;
-    quint64 m_unsigned = 0;
-    double m_double = 0;
+    union {
+        qint64 signedValue;
+        quint64 unsignedValue;
+        double doubleValue;
+    } m_value = { 0 };
     QByteArray m_decimal;
 };
 

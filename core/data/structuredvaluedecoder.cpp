@@ -73,15 +73,26 @@ template<typename T> bool allAscii(const std::vector<std::pair<QString, T>> &ent
 // Sorts (key, value) pairs by key, keeping repeated keys in their source order.
 template<typename T> void sortByKey(std::vector<std::pair<QString, T>> &entries)
 {
+    const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
     if (allAscii(entries)) {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        if (std::is_sorted(entries.begin(), entries.end(), byKey))
+            return;
+        if (entries.size() > 16) {
+            std::stable_sort(entries.begin(), entries.end(), byKey);
+            return;
+        }
+        // Small objects: a stable insertion sort needs no buffer.
+        for (size_t i = 1; i < entries.size(); ++i) {
+            for (size_t j = i; j > 0 && byKey(entries[j], entries[j - 1]); --j)
+                std::swap(entries[j], entries[j - 1]);
+        }
         return;
     }
     std::vector<std::pair<QByteArray, size_t>> keys;
     keys.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         keys.emplace_back(JsonWriter::sortKey(entries[i].first), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(), byKey);
     std::vector<std::pair<QString, T>> sorted;
     sorted.reserve(entries.size());
     for (const auto &key : keys)
@@ -136,17 +147,21 @@ public:
     }
     bool end_object()
     {
-        Frame frame = std::move(m_stack.back());
+        const auto start = m_members.begin() + qsizetype(m_stack.back().start);
+        StructuredValue::Members members(std::make_move_iterator(start), std::make_move_iterator(m_members.end()));
+        m_members.erase(start, m_members.end());
         m_stack.pop_back();
-        sortByKey(frame.members);
-        return place(StructuredValue::object(std::move(frame.members)));
+        sortByKey(members);
+        return place(StructuredValue::object(std::move(members)));
     }
     bool start_array(std::size_t) { return open(false); }
     bool end_array()
     {
-        Frame frame = std::move(m_stack.back());
+        const auto start = m_elements.begin() + qsizetype(m_stack.back().start);
+        StructuredValue::Elements elements(std::make_move_iterator(start), std::make_move_iterator(m_elements.end()));
+        m_elements.erase(start, m_elements.end());
         m_stack.pop_back();
-        return place(StructuredValue::array(std::move(frame.elements)));
+        return place(StructuredValue::array(std::move(elements)));
     }
 
     bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &error)
@@ -159,11 +174,12 @@ public:
     StructuredValue takeRoot() { return std::move(m_root); }
 
 private:
+    // An open container; its finished members or elements sit on the shared
+    // scratch stacks from start on, so each container is allocated once, at its size.
     struct Frame
     {
         bool isObject = false;
-        StructuredValue::Members members;
-        StructuredValue::Elements elements;
+        size_t start = 0;
         QString key;
     };
 
@@ -175,7 +191,7 @@ private:
             m_error = QStringLiteral("too many nested arrays or objects (more than %1)").arg(maximumDepth);
             return false;
         }
-        m_stack.push_back({ isObject, {}, {}, {} });
+        m_stack.push_back({ isObject, isObject ? m_members.size() : m_elements.size(), {} });
         return true;
     }
 
@@ -193,15 +209,17 @@ private:
         }
         Frame &frame = m_stack.back();
         if (frame.isObject)
-            frame.members.emplace_back(std::move(frame.key), std::move(value));
+            m_members.emplace_back(std::move(frame.key), std::move(value));
         else
-            frame.elements.push_back(std::move(value));
+            m_elements.push_back(std::move(value));
         return true;
     }
 
     Budget &m_budget;
     const std::stop_token &m_token;
     std::vector<Frame> m_stack;
+    StructuredValue::Members m_members;
+    StructuredValue::Elements m_elements;
     StructuredValue m_root;
     QString m_error;
 };

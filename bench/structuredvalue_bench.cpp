@@ -1,0 +1,83 @@
+// Decoding a generated 50 MiB JSON document into the tree, against Python's
+// json.load reading the same file in the same run (counters python_MiB_s and
+// ratio_vs_python; above 1 means faster than Python).
+#include "core/data/structuredvalue.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qsizetype targetBytes = 50 * 1024 * 1024;
+
+QByteArray generatedJson(qsizetype bytes)
+{
+    QByteArray text = "[";
+    text.reserve(bytes + 512);
+    for (qint64 i = 0; text.size() < bytes; ++i) {
+        if (i)
+            text += ",\n";
+        text += "{\"id\":" + QByteArray::number(i) + ",\"name\":\"user " + QByteArray::number(i % 7919)
+            + " \\\"quoted\\\" caf\xC3\xA9\",\"score\":" + QByteArray::number(double(i % 1000) / 8.0) + ",\"active\":" + (i % 2 ? "true" : "false")
+            + ",\"tags\":[\"a\",\"b/c\",null],\"nested\":{\"z\":" + QByteArray::number(-i) + ",\"a\":1e-3}}";
+    }
+    return text + "]";
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    QByteArray text;
+    double pythonSeconds = 0;
+
+    Fixture()
+    {
+        text = generatedJson(targetBytes);
+        path = dir.filePath(QStringLiteral("document.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+        file.close();
+        QProcess python;
+        python.setStandardInputFile(path);
+        python.start(QStringLiteral("python3"),
+            { QStringLiteral("-c"),
+                QStringLiteral("import json, sys, time\n"
+                               "start = time.perf_counter()\n"
+                               "json.load(sys.stdin)\n"
+                               "print(time.perf_counter() - start)\n") });
+        if (python.waitForFinished(600000) && python.exitCode() == 0)
+            pythonSeconds = python.readAllStandardOutput().trimmed().toDouble();
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture instance;
+    return instance;
+}
+
+void BM_DecodeJson50MiB(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    qsizetype records = 0;
+    for (auto _ : state) {
+        const tolvane::StructuredValue value
+            = tolvane::StructuredValue::decode(QByteArrayView(f.text), QStringLiteral("json"), tolvane::PreviewScope::application);
+        records = value.count().value_or(0);
+        benchmark::DoNotOptimize(records);
+    }
+    state.SetBytesProcessed(state.iterations() * f.text.size());
+    state.counters["records"] = double(records);
+    if (f.pythonSeconds > 0) {
+        state.counters["python_MiB_s"] = double(f.text.size()) / (1024.0 * 1024.0) / f.pythonSeconds;
+        state.counters["ratio_vs_python"] = benchmark::Counter(f.pythonSeconds * double(state.iterations()), benchmark::Counter::kIsRate);
+    }
+}
+BENCHMARK(BM_DecodeJson50MiB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
