@@ -1,5 +1,6 @@
 #include "core/files/quicklookbridge.h"
 
+#include "core/files/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "tests/core/files/ipcpeer/peerprocess.h"
 #include "tests/core/files/ipcpeer/privatebus.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace tolvane;
@@ -277,6 +279,30 @@ TEST_F(QuickLookImageStaging, NoApplicationGivesNothingAfterTheWait)
     tolvane::test::writeFile(source, pngBytes(0xff00ffff));
     auto ext = extension();
     EXPECT_EQ(fetch(*ext, source), QStringLiteral("none"));
+}
+
+// This process plays the extension; the application peer's reply comes after the wait is over.
+TEST_F(QuickLookImageStaging, ReplyAfterTheTimeOutCallsNothingTwice)
+{
+    qputenv("XDG_DATA_HOME", (m_root + QStringLiteral("/data")).toUtf8());
+    setTrustedSenderExecutables({ QStringLiteral(IPC_PEER_APP) });
+    QuickLookBridge &bridge = QuickLookBridge::shared();
+    const QString late = m_root + QStringLiteral("/pictures/late.png");
+    const QString next = m_root + QStringLiteral("/pictures/next.png");
+    std::atomic<int> lateCalls { 0 }, nextCalls { 0 };
+    bridge.fetchImageDataViaHost(late, [&](std::optional<QByteArray> bytes) {
+        EXPECT_FALSE(bytes);
+        ++lateCalls;
+    });
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return lateCalls == 1; }, 5000)) << "the time-out completes the fetch";
+
+    PeerProcess app(QStringLiteral(IPC_PEER_APP), env(""));
+    ASSERT_TRUE(app.command({ QStringLiteral("post"), QuickLookBridge::imageReadyNotification(), bridge.cacheFileName(late) }));
+    bridge.fetchImageDataViaHost(next, [&](std::optional<QByteArray>) { ++nextCalls; });
+    ASSERT_TRUE(app.command({ QStringLiteral("post"), QuickLookBridge::imageReadyNotification(), bridge.cacheFileName(next) }));
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return nextCalls == 1; }, 5000));
+    EXPECT_EQ(lateCalls, 1);
+    setTrustedSenderExecutables({});
 }
 
 } // namespace
