@@ -1,9 +1,12 @@
 #include "core/files/localization.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // The web views' schemes must be known before the application object exists.
+    tolvane::WebEngineLocalImageHandler::registerScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrevixQuickLook"));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));

@@ -1,0 +1,2 @@
+find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
+target_link_libraries(shared-views_web_webenginelocalimagehandler_test PRIVATE Qt6::WebEngineWidgets)
