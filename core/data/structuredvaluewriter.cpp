@@ -74,20 +74,23 @@ plist_t toPlistDict(const StructuredValue::Members &members)
     return dict.release();
 }
 
+// Property-list integers are signed 64-bit; longer integers are refused
+// rather than rounded.
 plist_t toPlistNumber(const StructuredNumber &number)
 {
     switch (number.kind()) {
     case StructuredNumber::Kind::signedInteger:
         return plist_new_uint(static_cast<uint64_t>(number.toInt64()));
     case StructuredNumber::Kind::unsignedInteger:
-        if (number.toUInt64() > quint64(std::numeric_limits<qint64>::max()))
-            return plist_new_real(number.toDouble());
-        return plist_new_uint(number.toUInt64());
+        if (number.toUInt64() <= quint64(std::numeric_limits<qint64>::max()))
+            return plist_new_uint(number.toUInt64());
+        break;
     case StructuredNumber::Kind::floatingPoint:
+        return plist_new_real(number.toDouble());
     case StructuredNumber::Kind::decimal:
         break;
     }
-    return plist_new_real(number.toDouble());
+    throw PropertyListWriteError(QStringLiteral("integer %1 out of range").arg(number.text()));
 }
 
 plist_t toPlistDate(const QDateTime &time)

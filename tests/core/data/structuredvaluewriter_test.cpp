@@ -134,6 +134,8 @@ TEST(StructuredValueWriter, PropertyListRefusesWhatItCannotHold)
         json(R"({"a":null})"),
         json(R"(["a\u0000b"])"),
         json(R"({"k\u0000":1})"),
+        json("[9223372036854775808]"),
+        json("[123456789012345678901234567890]"),
         StructuredValue::date(QDateTime(QDate(1800, 1, 1), QTime(0, 0), QTimeZone::utc())),
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
