@@ -40,8 +40,9 @@ public:
         QStringList record;
         record.reserve(widest);
         for (;;) {
-            QString field = readField();
-            if (qint64(record.size()) < m_columnLimit)
+            const bool keep = qint64(record.size()) < m_columnLimit;
+            QString field = readField(keep);
+            if (keep)
                 record.append(std::move(field));
             else
                 m_dropped = true;
@@ -54,10 +55,11 @@ public:
     }
 
 private:
-    QString readField()
+    // A dropped field (keep false) is only skipped over.
+    QString readField(bool keep)
     {
         if (!atEnd() && m_data[m_pos] == quote)
-            return readQuotedField();
+            return readQuotedField(keep);
         const qsizetype start = m_pos;
         while (m_pos < m_size) {
             const char byte = m_data[m_pos];
@@ -65,10 +67,10 @@ private:
                 break;
             ++m_pos;
         }
-        return QString::fromUtf8(m_data + start, m_pos - start);
+        return keep ? QString::fromUtf8(m_data + start, m_pos - start) : QString();
     }
 
-    QString readQuotedField()
+    QString readQuotedField(bool keep)
     {
         const qsizetype start = m_pos + 1;
         qsizetype cursor = start;
@@ -84,6 +86,8 @@ private:
                 continue;
             }
             m_pos = at + 1;
+            if (!keep)
+                return {};
             QString value = QString::fromUtf8(m_data + start, at - start);
             if (escaped)
                 value.replace(QLatin1String("\"\""), QLatin1String("\""));
