@@ -1,5 +1,6 @@
 #include "core/files/sharedappearancestore.h"
 
+#include "core/files/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "tests/core/files/ipcpeer/peerprocess.h"
 #include "tests/core/files/ipcpeer/privatebus.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace tolvane;
@@ -272,6 +274,29 @@ TEST_F(SharedAppearanceAcrossProcesses, ApplicationSaveReachesExtension)
     EXPECT_EQ(m_extension->takeLine(QStringLiteral("appearance\t")), QStringLiteral("green:12"));
     EXPECT_TRUE(m_app->takeAll(QStringLiteral("appearance\t")).isEmpty()) << "a save does not call the process's own observers";
     EXPECT_EQ(readFile().value(QLatin1String("canvasTheme")).toString(), QStringLiteral("green"));
+}
+
+// This process is the application; the extension peer sends the save requests.
+TEST_F(SharedAppearanceStoreTest, ListeningOutlivesItsObserversAndStartsOnce)
+{
+    setTrustedSenderExecutables({ QStringLiteral(IPC_PEER_QUICKLOOK) });
+    SharedAppearanceStore store(PreviewScope::application);
+    std::atomic<int> first { 0 }, second { 0 };
+    store.removeObserver(store.addObserver([&](const SharedAppearance &) { ++first; }));
+    store.addObserver([&](const SharedAppearance &appearance) {
+        EXPECT_EQ(appearance.payloadString(), QStringLiteral("green:21"));
+        ++second;
+    });
+
+    PeerProcess extension(QStringLiteral(IPC_PEER_QUICKLOOK), { QStringLiteral("XDG_DATA_HOME=") + m_data });
+    ASSERT_TRUE(extension.command({ QStringLiteral("save-appearance"), QStringLiteral("green"), QStringLiteral("21") }));
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return second >= 1; }));
+    ASSERT_TRUE(extension.command({ QStringLiteral("post"), SharedAppearanceStore::requestSaveNotification(), QStringLiteral("green:21") }));
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return second >= 2; }));
+    EXPECT_EQ(second, 2) << "one distributed observer, however many registrations";
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(store.load().payloadString(), QStringLiteral("green:21"));
+    setTrustedSenderExecutables({});
 }
 
 struct RogueCase
