@@ -8,7 +8,7 @@ namespace tolvane {
 class HighlightError : public TolvaneError
 {
 public:
-    HighlightError(QString detail = {}) : TolvaneError(QStringLiteral("text.highlight_failed"), std::move(detail)) { }
+    explicit HighlightError(QString detail = {}) : TolvaneError(QStringLiteral("text.highlight_failed"), std::move(detail)) { }
 };
 
 } // namespace tolvane

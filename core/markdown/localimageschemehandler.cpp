@@ -53,9 +53,19 @@ std::optional<QString> removingPercentEncoding(const QString &text)
     return decoded;
 }
 
+// Removes "." and ".." segments; ".." above the root stays at the root,
+// which cleanPath leaves in place.
+QString standardizedPath(const QString &path)
+{
+    QString clean = QDir::cleanPath(path);
+    while (clean == QLatin1String("/..") || clean.startsWith(QLatin1String("/../")))
+        clean = clean.size() == 3 ? QStringLiteral("/") : clean.mid(3);
+    return clean;
+}
+
 QUrl standardizedFileUrl(const QString &path)
 {
-    return QUrl::fromLocalFile(QDir::cleanPath(path));
+    return QUrl::fromLocalFile(standardizedPath(path));
 }
 
 } // namespace
@@ -113,7 +123,7 @@ quint64 LocalImageSchemeHandler::start(std::shared_ptr<LocalImageTask> task)
         task->fail(FileErrorCode::fileNoSuchFile);
         return id;
     }
-    const QString filePath = QDir::cleanPath(*path);
+    const QString filePath = standardizedPath(*path);
     {
         std::lock_guard guard(m_lock);
         m_activeTasks.emplace(id, std::move(task));
@@ -196,8 +206,12 @@ std::optional<QUrl> LocalImageSchemeHandler::resolveReference(const QString &ref
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") || scheme == QLatin1String("tel"))
             return url;
-        if (scheme == QLatin1String("file"))
-            return url.adjusted(QUrl::NormalizePathSegments);
+        // A file URL without an absolute path is read as a plain reference.
+        if (scheme == QLatin1String("file") && url.path().startsWith(QLatin1Char('/'))) {
+            QUrl standardized = url;
+            standardized.setPath(standardizedPath(url.path()));
+            return standardized;
+        }
     }
     const QString path = removingPercentEncoding(text).value_or(text);
     if (path.startsWith(QLatin1String("~/")))

@@ -87,14 +87,14 @@ protected:
 
     // Loads a local page with one <img> per source; waits until it has
     // loaded, which a page does only when all its images are answered.
-    void load(const QStringList &sources, bool wait = true)
+    void load(const QStringList &sources, bool wait = true, QUrl base = {})
     {
         QString html = QStringLiteral("<!doctype html><body>");
         for (int i = 0; i < sources.size(); ++i)
             html += QStringLiteral("<img id='i%1' src='%2'>").arg(i).arg(sources[i].toHtmlEscaped());
         bool loaded = false;
         const QMetaObject::Connection connection = QObject::connect(m_view->page(), &QWebEnginePage::loadFinished, m_view.get(), [&](bool) { loaded = true; });
-        m_view->setHtml(html, QUrl::fromLocalFile(m_dir + QStringLiteral("/page.html")));
+        m_view->setHtml(html, base.isEmpty() ? QUrl::fromLocalFile(m_dir + QStringLiteral("/page.html")) : base);
         if (wait) {
             EXPECT_TRUE(test::waitUntil([&] { return loaded; }, 30000));
         }
@@ -146,6 +146,15 @@ TEST_F(LocalImageWebView, PageShowsLocalImagesAndFailsTheRest)
     load({ source(m_dir + QStringLiteral("/a b.png")), twice, source(m_dir + QStringLiteral("/missing.png")), source(m_dir + QStringLiteral("/text.png")),
         QStringLiteral("glim-local://image?nopath=1") });
     EXPECT_EQ(widths(5), (QList<int> { 7, 11, 0, 0, 0 }));
+}
+
+TEST_F(LocalImageWebView, PagesFromTheWebCannotReadLocalImages)
+{
+    open();
+    load({ source(m_dir + QStringLiteral("/a b.png")) }, true, QUrl(QStringLiteral("https://example.invalid/page.html")));
+    EXPECT_EQ(widths(1), (QList<int> { 0 }));
+    load({ source(m_dir + QStringLiteral("/a b.png")) });
+    EXPECT_EQ(widths(1), (QList<int> { 7 })) << "the same image from a local page";
 }
 
 TEST_F(LocalImageWebView, ExtensionPageGetsStagedImageAndSurvivesALeftPage)
