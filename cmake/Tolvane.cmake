@@ -6,7 +6,9 @@ if(BREVIX_WERROR)
 endif()
 
 if(BREVIX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # The vptr check is off: JavaScriptCore is built without RTTI, so shared_ptr
+    # code inlined into our objects and called back from it looks like a bad vptr.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
