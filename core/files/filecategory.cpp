@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
 #include <QSet>
 
 #include <cerrno>
@@ -150,10 +151,8 @@ DirectoryFlags readDirectoryFlags(const QByteArray &path, const QString &lowerEx
     return {isDirectory, isDirectory && packageExtensions().contains(lowerExtension)};
 }
 
-FileCategory categoryFromMimeType(const QString &lowerExtension)
+FileCategory lookUpMimeType(const QString &lowerExtension)
 {
-    if (lowerExtension.isEmpty())
-        return FileCategory::unknown;
     static const QMimeDatabase db;
     const QList<QMimeType> types = db.mimeTypesForFileName(QLatin1String("file.") + lowerExtension);
     if (types.isEmpty())
@@ -173,6 +172,27 @@ FileCategory categoryFromMimeType(const QString &lowerExtension)
     if (type.inherits(QStringLiteral("text/plain")) || name.startsWith(QLatin1String("text/")))
         return FileCategory::text;
     return FileCategory::unknown;
+}
+
+// The MIME database's glob matching costs tens of microseconds a call, so each
+// extension is looked up once per process (up to a bound, against odd names).
+FileCategory categoryFromMimeType(const QString &lowerExtension)
+{
+    if (lowerExtension.isEmpty())
+        return FileCategory::unknown;
+    static QMutex mutex;
+    static QHash<QString, FileCategory> cache;
+    {
+        const QMutexLocker locker(&mutex);
+        const auto hit = cache.constFind(lowerExtension);
+        if (hit != cache.cend())
+            return *hit;
+    }
+    const FileCategory category = lookUpMimeType(lowerExtension);
+    const QMutexLocker locker(&mutex);
+    if (cache.size() < 4096)
+        cache.insert(lowerExtension, category);
+    return category;
 }
 
 } // namespace
