@@ -13,7 +13,8 @@ options=(-DBREVIX_WERROR=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
     build=build-asan
     options+=(-DBREVIX_SANITIZE=ON -DBREVIX_BUILD_BENCH=OFF)
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    # Chromium inside Qt WebEngine frees some objects with a mismatched size.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 scripts/build.sh "$build" "${options[@]}"
