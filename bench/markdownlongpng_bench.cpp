@@ -69,6 +69,7 @@ void BM_LongPngA4Pages(benchmark::State &state)
     resetPeakMemory();
     const double before = procStatus("VmRSS:");
     for (auto _ : state) {
+        png.clear(); // the previous image would count towards this export's peak
         png = tolvane::MarkdownLongPNG::encode(pdf, Qt::white);
         benchmark::DoNotOptimize(png.data());
     }
@@ -78,7 +79,8 @@ void BM_LongPngA4Pages(benchmark::State &state)
     const double height = pages * 1684.0;
     state.counters["peak_added_MiB"] = (peak - before) / mib;
     state.counters["png_MiB"] = png.size() / mib;
-    state.counters["peak_without_png_MiB"] = (peak - before - png.size()) / mib;
+    // What the export needs besides the PNG it returns (whose buffer grows as it is written).
+    state.counters["work_MiB"] = (peak - before - double(png.capacity())) / mib;
     state.counters["whole_bitmap_MiB"] = width * height * 4 / mib;
     state.counters["band_MiB"] = width * 4 * 512 / mib;
     state.counters["pages_per_s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
