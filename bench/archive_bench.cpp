@@ -43,7 +43,10 @@ const QString &zipOf100k()
         for (int i = 0; i < memberCount; ++i)
             members.push_back(zipFile(memberName(i), QByteArray::number(i)));
         const QString target = folder().filePath(QStringLiteral("many.zip"));
-        writeBytes(target, buildZip(members).bytes);
+        // More than 65,535 members need the ZIP64 end record.
+        ZipOptions options;
+        options.zip64End = true;
+        writeBytes(target, buildZip(members, options).bytes);
         return target;
     }();
     return path;

@@ -206,12 +206,13 @@ bool tarChecksumMatches(QByteArrayView block)
     const std::optional<qint64> stored = tarOctalField(field(block, 148, 8));
     if (!stored)
         return false;
-    qint64 sum = 8 * ' ';
-    for (qsizetype i = 0; i < blockSize; ++i) {
-        if (i < 148 || i >= 156)
-            sum += quint8(block[i]);
-    }
-    return sum == *stored;
+    const auto *bytes = reinterpret_cast<const quint8 *>(block.data());
+    quint32 sum = 0;
+    for (qsizetype i = 0; i < blockSize; ++i)
+        sum += bytes[i];
+    for (qsizetype i = 148; i < 156; ++i)
+        sum -= bytes[i];
+    return qint64(sum) + 8 * ' ' == *stored;
 }
 
 bool isTarHeader(QByteArrayView block)
@@ -260,13 +261,8 @@ QString tarTimestampText(qint64 seconds)
     int month = 0;
     int day = 0;
     civilFromDays(days, year, month, day);
-    return QStringLiteral("%1-%2-%3T%4:%5:%6Z")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(rest / 3600, 2, 10, QLatin1Char('0'))
-        .arg(rest / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(rest % 60, 2, 10, QLatin1Char('0'));
+    return QString::asprintf("%04lld-%02d-%02dT%02lld:%02lld:%02lldZ", static_cast<long long>(year), month, day, static_cast<long long>(rest / 3600),
+        static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
 }
 
 std::vector<ArchiveEntry> readTarEntries(const QByteArray &firstBlock, ArchiveStream &stream, PreviewScope scope)

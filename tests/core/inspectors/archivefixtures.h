@@ -257,7 +257,7 @@ inline ZipLayout buildZip(const std::vector<ZipMember> &members, const ZipOption
     layout.directoryOffset = out.size();
     layout.directorySize = central.size();
     out.append(central);
-    const quint64 count = options.countOverride.value_or(quint16(members.size()));
+    const quint64 count = options.countOverride ? quint64(*options.countOverride) : quint64(members.size());
     if (options.zip64End) {
         const qint64 recordOffset = out.size();
         put32(out, 0x06064b50);
