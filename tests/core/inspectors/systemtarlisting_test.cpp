@@ -1,0 +1,126 @@
+#include "core/inspectors/systemtarlisting.h"
+
+#include "core/files/cancellationerror.h"
+#include "core/files/inspectionerror.h"
+#include "tests/core/inspectors/archivefixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+struct LineCase
+{
+    const char *label;
+    QString line;
+    // Key of the error, or empty when the line gives the entry below (or none).
+    const char *error;
+    std::optional<ArchiveEntry> entry;
+};
+
+void PrintTo(const LineCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+ArchiveEntry made(const QString &path, bool isDirectory, bool isLink, std::optional<qint64> bytes, const QString &modified, const QString &source)
+{
+    ArchiveEntry entry;
+    entry.path = path;
+    entry.isDirectory = isDirectory;
+    entry.isLink = isLink;
+    entry.bytes = bytes;
+    entry.modified = modified;
+    entry.source = source;
+    return entry;
+}
+
+std::vector<LineCase> lineCases()
+{
+    return {
+        { "directory", QStringLiteral("drwxr-xr-x  0 user   staff       0 Jan  5 12:00 docs/"), "",
+            made(QStringLiteral("docs"), true, false, std::nullopt, QStringLiteral("Jan 5 12:00"), QStringLiteral("docs/")) },
+        { "file_with_year", QStringLiteral("-rw-r--r--\t0 user staff 1234 Mar 9 2021 ./a/b.txt"), "",
+            made(QStringLiteral("a/b.txt"), false, false, 1234, QStringLiteral("Mar 9 2021"), QStringLiteral("./a/b.txt")) },
+        { "spaces_in_name_kept", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 two  spaces .txt"), "",
+            made(QStringLiteral("two  spaces .txt"), false, false, 3, QStringLiteral("Jan 5 12:00"), QStringLiteral("two  spaces .txt")) },
+        { "symbolic_link", QStringLiteral("lrwxr-xr-x 0 user staff 0 Jan 5 12:00 latest -> releases/current"), "",
+            made(QStringLiteral("latest"), false, true, 0, QStringLiteral("Jan 5 12:00"), QStringLiteral("latest")) },
+        { "link_cut_at_first_marker", QStringLiteral("lrwxr-xr-x 0 u g 0 Jan 5 12:00 a -> b -> c"), "",
+            made(QStringLiteral("a"), false, true, 0, QStringLiteral("Jan 5 12:00"), QStringLiteral("a")) },
+        { "hard_link", QStringLiteral("hrw-r--r-- 0 u g 0 Jan 5 12:00 ./copy link to ./orig"), "",
+            made(QStringLiteral("copy"), false, true, 0, QStringLiteral("Jan 5 12:00"), QStringLiteral("./copy")) },
+        { "dot_slash_adds_nothing", QStringLiteral("drwxr-xr-x 0 u g 0 Jan 5 12:00 ./"), "", std::nullopt },
+        { "fifo", QStringLiteral("prw-r--r-- 0 u g 0 Jan 5 12:00 pipe"), "archive.links", std::nullopt },
+        { "character_device", QStringLiteral("crw-r--r-- 0 u g 0 Jan 5 12:00 tty"), "archive.links", std::nullopt },
+        { "block_device", QStringLiteral("brw-r--r-- 0 u g 0 Jan 5 12:00 disk"), "archive.links", std::nullopt },
+        { "socket", QStringLiteral("srw-r--r-- 0 u g 0 Jan 5 12:00 sock"), "archive.links", std::nullopt },
+        { "eight_parts", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00"), "archive.unreadable", std::nullopt },
+        { "eight_parts_and_a_space", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 "), "archive.unreadable", std::nullopt },
+        { "negative_size", QStringLiteral("-rw-r--r-- 0 u g -3 Jan 5 12:00 x"), "archive.unreadable", std::nullopt },
+        { "size_not_a_number", QStringLiteral("-rw-r--r-- 0 u g 3k Jan 5 12:00 x"), "archive.unreadable", std::nullopt },
+        { "link_without_marker", QStringLiteral("lrwxr-xr-x 0 u g 0 Jan 5 12:00 lonely"), "archive.unreadable", std::nullopt },
+        { "absolute_name", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 /etc/passwd"), "archive.invalid_path", std::nullopt },
+        { "parent_name", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 ../x"), "archive.invalid_path", std::nullopt },
+    };
+}
+
+class TarListingLines : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(TarListingLines, ParseOneLine)
+{
+    const LineCase &row = GetParam();
+    try {
+        const std::vector<ArchiveEntry> entries = parseTarListing(row.line + QLatin1Char('\n'));
+        EXPECT_STREQ(row.error, "");
+        ASSERT_EQ(entries.size(), row.entry ? 1u : 0u);
+        if (row.entry) {
+            EXPECT_EQ(entries[0], *row.entry);
+        }
+    } catch (const InspectionError &error) {
+        EXPECT_EQ(error.key(), QString::fromLatin1(row.error));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TarListingLines, ::testing::ValuesIn(lineCases()), [](const auto &info) { return std::string(info.param.label); });
+
+TEST(TarListing, EmptyLinesAreIgnoredAndOrderKept)
+{
+    const auto entries = parseTarListing(QStringLiteral("\n-rw-r--r-- 0 u g 1 Jan 5 12:00 b\n\n\n-rw-r--r-- 0 u g 2 Jan 5 12:00 a\n"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].path, QStringLiteral("b"));
+    EXPECT_EQ(entries[1].path, QStringLiteral("a"));
+}
+
+TEST(TarListing, PlainNamesTellWhereALinksNameEnds)
+{
+    const QString verbose = QStringLiteral("lrwxr-xr-x 0 u g 0 Jan 5 12:00 ./a -> b -> c\n-rw-r--r-- 0 u g 2 Jan 5 12:00 ./a\n");
+    EXPECT_TRUE(tarListingHasAmbiguousLinks(verbose));
+    const auto entries = parseTarListing(verbose, { QStringLiteral("./a -> b"), QStringLiteral("./a") });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].path, QStringLiteral("a -> b"));
+    EXPECT_EQ(entries[0].source, QStringLiteral("./a -> b"));
+    EXPECT_EQ(entries[1].path, QStringLiteral("a"));
+    // Names that do not fit the lines are not used.
+    EXPECT_EQ(parseTarListing(verbose, { QStringLiteral("./a -> b") })[0].path, QStringLiteral("a"));
+    EXPECT_EQ(parseTarListing(verbose, { QStringLiteral("other"), QStringLiteral("./a") })[0].path, QStringLiteral("a"));
+    EXPECT_FALSE(tarListingHasAmbiguousLinks(QStringLiteral("lrwxr-xr-x 0 u g 0 Jan 5 12:00 a -> b\n")));
+}
+
+TEST(TarListing, CancellationStopsTheParse)
+{
+    std::stop_source source;
+    source.request_stop();
+    EXPECT_THROW(parseTarListing(QStringLiteral("-rw-r--r-- 0 u g 1 Jan 5 12:00 b\n"), {}, source.get_token()), CancellationError);
+}
+
+TEST(TarListing, MemberPatternsEscapeWildcards)
+{
+    EXPECT_EQ(escapedMemberPattern(QStringLiteral("a[1]*?.txt")), QStringLiteral("a\\[1\\]\\*\\?.txt"));
+    EXPECT_EQ(escapedMemberPattern(QStringLiteral("plain/name")), QStringLiteral("plain/name"));
+}
+
+} // namespace
