@@ -43,14 +43,35 @@ LogLevel levelOfWord(const char *word, qsizetype length)
     return LogLevel::all;
 }
 
-// End of the line starting at begin: the first CR or LF, or end.
-const char *lineEnd(const char *begin, const char *end)
+// Finds line ends in one pass over the text: the next LF and the next CR are
+// each searched once and remembered until the scan passes them, so a text
+// terminated by CR alone is not searched to its end for an LF on every line.
+class LineEndFinder
 {
-    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', size_t(end - begin)));
-    const char *limit = lf ? lf : end;
-    const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', size_t(limit - begin)));
-    return cr ? cr : limit;
-}
+public:
+    explicit LineEndFinder(const char *end) : m_end(end) { }
+
+    // End of the line starting at begin: the first CR or LF, or end.
+    const char *lineEnd(const char *begin)
+    {
+        m_nextLf = nextOf('\n', m_nextLf, begin);
+        m_nextCr = nextOf('\r', m_nextCr, begin);
+        return qMin(m_nextLf, m_nextCr);
+    }
+
+private:
+    const char *nextOf(char byte, const char *known, const char *begin) const
+    {
+        if (known && known >= begin)
+            return known;
+        const auto *found = static_cast<const char *>(std::memchr(begin, byte, size_t(m_end - begin)));
+        return found ? found : m_end;
+    }
+
+    const char *m_end;
+    const char *m_nextLf = nullptr;
+    const char *m_nextCr = nullptr;
+};
 
 } // namespace
 
@@ -87,10 +108,11 @@ LogLines LogLines::readUtf8(QByteArrayView utf8, LogLevel level, const QString &
     const QString lowerQuery = query.toLower();
     const char *p = utf8.data();
     const char *end = p + utf8.size();
+    LineEndFinder finder(end);
     while (p < end) {
         if (stop.stop_requested())
             break;
-        const char *lineStop = lineEnd(p, end);
+        const char *lineStop = finder.lineEnd(p);
         const QByteArrayView line(p, lineStop - p);
         p = lineStop;
         if (p < end)

@@ -26,6 +26,10 @@ const SplitCase splitCases[] = {
     { "final_terminator_opens_no_line", QStringLiteral("a\n"), { QStringLiteral("a") } },
     { "lf_cr_is_two_terminators", QStringLiteral("a\n\rb"), { QStringLiteral("a"), QString(), QStringLiteral("b") } },
     { "only_terminator", QStringLiteral("\n"), { QString() } },
+    { "cr_lines_before_an_lf", QStringLiteral("a\rb\rc\nd\re\r\nf"),
+        { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f") } },
+    { "lf_lines_before_a_cr", QStringLiteral("a\nb\n\nc\rd"),
+        { QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c"), QStringLiteral("d") } },
 };
 
 class LogLinesSplit : public ::testing::TestWithParam<SplitCase>
