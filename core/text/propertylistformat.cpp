@@ -180,8 +180,15 @@ PropertyListFormat detectPropertyListFormat(QByteArrayView bytes, QStringView te
     if (content.startsWith(QChar(0xFEFF)))
         content = content.sliced(1);
     if (content.trimmed().startsWith(u'<')) {
-        (void)PropertyListValue::fromXml(content.toUtf8());
-        return PropertyListFormat::xml;
+        try {
+            (void)PropertyListValue::fromXml(content.toUtf8());
+            return PropertyListFormat::xml;
+        } catch (const PropertyListError &) {
+            // An old-style list may be a single <hex data> value.
+            if (!isOpenStepPropertyList(content))
+                throw;
+            return PropertyListFormat::openStep;
+        }
     }
     if (isOpenStepPropertyList(content))
         return PropertyListFormat::openStep;

@@ -277,6 +277,7 @@ const PlistSaveCase plistSaveCases[] = {
     { "openstep_dictionary", "{ name = x; list = (a, \"b c\", <0fa1>); }", "file.error.property_list_corrupt" },
     { "openstep_strings_file", "name = x;\n/* comment */ other = \"y\";\n", "file.error.property_list_corrupt" },
     { "openstep_bare_string", "abc", "file.error.property_list_corrupt" },
+    { "openstep_top_level_data", " <0fa1 b2c3>\n", "file.error.property_list_corrupt" },
     { "unclosed_dictionary", "{ name = x;", "text.plist_invalid" },
     { "not_a_list", "name: x", "text.plist_invalid" },
     { "broken_xml", "<plist><dict><key>a</key></plist>", "text.plist_invalid" },
