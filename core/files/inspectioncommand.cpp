@@ -13,6 +13,7 @@
 #include <csignal>
 #include <ctime>
 #include <exception>
+#include <limits>
 #include <spawn.h>
 #include <string>
 #include <string_view>
@@ -316,7 +317,10 @@ InspectionCommand InspectionCommand::run(
         [[maybe_unused]] const ssize_t ignored = ::write(fd, &one, sizeof one);
     });
 
-    const qint64 deadline = continuousNowMs() + qint64(timeout.count());
+    const qint64 startedAt = continuousNowMs();
+    // A time-out too long for the clock means no time-out.
+    constexpr qint64 never = std::numeric_limits<qint64>::max();
+    const qint64 deadline = timeout.count() > never - startedAt ? never : startedAt + qint64(timeout.count());
     bool timedOut = false;
     bool terminated = false;
     qint64 killAt = -1; // when a terminated tool gets SIGKILL; -1 for never

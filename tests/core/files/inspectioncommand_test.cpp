@@ -172,6 +172,11 @@ TEST(InspectionCommand, TimeOutStopsTheToolAndThrows)
     EXPECT_EQ(runScript("sleep 0.3; echo done", 1024, InspectionCommand::OutputTarget::memory(), 10s).output, QByteArray("done\n"));
 }
 
+TEST(InspectionCommand, LongestTimeOutDoesNotExpireAtOnce)
+{
+    EXPECT_EQ(runScript("echo done", 1024, InspectionCommand::OutputTarget::memory(), std::chrono::milliseconds::max()).output, QByteArray("done\n"));
+}
+
 TEST(InspectionCommand, ToolIgnoringTerminationIsKilledAfterTheTimeOut)
 {
     const auto start = std::chrono::steady_clock::now();
