@@ -130,6 +130,45 @@ TEST(FileCategory, RawValuesRoundTripAndAreCaseSensitive)
     EXPECT_EQ(fileCategoryFromRaw(u""), std::nullopt);
 }
 
+struct CaseFacts {
+    FileCategory category;
+    const char *raw;
+    const char *symbol;
+    bool editing;
+};
+
+// Every case in declaration order, with its raw value, symbol and editing flag.
+const CaseFacts caseFacts[] = {
+    {FileCategory::markdown, "markdown", "doc.richtext", true},
+    {FileCategory::html, "html", "globe", true},
+    {FileCategory::image, "image", "photo", true},
+    {FileCategory::pdf, "pdf", "doc.text.fill", true},
+    {FileCategory::video, "video", "film", true},
+    {FileCategory::audio, "audio", "waveform", true},
+    {FileCategory::text, "text", "doc.plaintext", true},
+    {FileCategory::folder, "folder", "folder", false},
+    {FileCategory::archive, "archive", "doc.zipper", false},
+    {FileCategory::bundleInfo, "bundleInfo", "shippingbox", false},
+    {FileCategory::spreadsheet, "spreadsheet", "tablecells", false},
+    {FileCategory::font, "font", "textformat", false},
+    {FileCategory::richDocument, "richDocument", "doc.richtext", false},
+    {FileCategory::presentation, "presentation", "play.rectangle", false},
+    {FileCategory::unknown, "unknown", "doc", false},
+};
+
+TEST(FileCategory, EveryCaseHasItsRawValueSymbolAndEditingFlag)
+{
+    ASSERT_EQ(std::size(caseFacts), allFileCategories.size());
+    for (size_t i = 0; i < allFileCategories.size(); ++i) {
+        const CaseFacts &facts = caseFacts[i];
+        SCOPED_TRACE(facts.raw);
+        EXPECT_EQ(allFileCategories[i], facts.category);
+        EXPECT_EQ(toRaw(facts.category), QLatin1String(facts.raw));
+        EXPECT_EQ(systemSymbol(facts.category), QLatin1String(facts.symbol));
+        EXPECT_EQ(supportsEditing(facts.category), facts.editing);
+    }
+}
+
 TEST(FileCategory, SymbolsAndEditing)
 {
     EXPECT_EQ(systemSymbol(FileCategory::markdown), systemSymbol(FileCategory::richDocument));
