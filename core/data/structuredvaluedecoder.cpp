@@ -5,13 +5,17 @@
 #include "core/data/binarypropertylistcheck_p.h"
 #include "core/data/cnumericlocale_p.h"
 #include "core/data/jsonwriter.h"
+#include "core/data/plistfullvalues_p.h"
 #include "core/files/cancellationerror.h"
 #include "core/files/fileerror.h"
 
 #include <nlohmann/json.hpp>
 #include <plist/plist.h>
 
+#include <QTimeZone>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -28,6 +32,8 @@ constexpr qsizetype firstRecordsScan = 128 * 1024;
 constexpr int firstRecordsCount = 64;
 // Seconds from 1970 to the property-list epoch, 2001-01-01.
 constexpr qint64 plistEpoch = 978307200;
+// About 300,000 years either side, well inside what QDateTime holds.
+constexpr double maximumDateSeconds = 1e13;
 
 // Values left for one decode; shared by every record of a JSON Lines text.
 class Budget
@@ -331,10 +337,12 @@ StructuredValue convertPlist(plist_t node, Budget &budget, const std::stop_token
         return StructuredValue::boolean(value != 0);
     }
     case PLIST_UINT: {
-        // The library keeps integers as 64-bit patterns; property lists written
-        // by the platform hold signed integers.
+        // The library keeps integers as 64-bit patterns: signed, unless the
+        // file holds a wide unsigned integer.
         uint64_t value = 0;
         plist_get_uint_val(node, &value);
+        if (value > quint64(std::numeric_limits<qint64>::max()) && plistIntegerIsLargeUnsigned(node))
+            return StructuredValue::number(StructuredNumber::fromUInt64(value));
         return StructuredValue::number(StructuredNumber::fromInt64(static_cast<qint64>(value)));
     }
     case PLIST_REAL: {
@@ -348,11 +356,11 @@ StructuredValue convertPlist(plist_t node, Budget &budget, const std::stop_token
         return StructuredValue::string(QString::fromUtf8(text, qsizetype(length)));
     }
     case PLIST_DATE: {
-        int32_t seconds = 0;
-        int32_t micros = 0;
-        plist_get_date_val(node, &seconds, &micros);
-        const qint64 msecs = (plistEpoch + qint64(seconds)) * 1000 + micros / 1000;
-        return StructuredValue::date(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
+        const std::optional<double> seconds = plistDateSeconds(node);
+        if (!seconds || !std::isfinite(*seconds) || std::abs(*seconds) > maximumDateSeconds)
+            corruptPropertyList("date out of range");
+        const qint64 msecs = plistEpoch * 1000 + std::llround(*seconds * 1000);
+        return StructuredValue::date(QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::utc()));
     }
     case PLIST_DATA: {
         uint64_t length = 0;

@@ -4,6 +4,7 @@
 #include "core/data/cnumericlocale_p.h"
 #include "core/data/iso8601utcformat.h"
 #include "core/data/jsonwriter.h"
+#include "core/data/plistfullvalues_p.h"
 #include "core/files/fileerror.h"
 
 #include <plist/plist.h>
@@ -74,8 +75,8 @@ plist_t toPlistDict(const StructuredValue::Members &members)
     return dict.release();
 }
 
-// Property-list integers are signed 64-bit; longer integers are refused
-// rather than rounded.
+// Property-list integers are 64-bit, signed or unsigned; longer integers are
+// refused rather than rounded.
 plist_t toPlistNumber(const StructuredNumber &number)
 {
     switch (number.kind()) {
@@ -84,6 +85,8 @@ plist_t toPlistNumber(const StructuredNumber &number)
     case StructuredNumber::Kind::unsignedInteger:
         if (number.toUInt64() <= quint64(std::numeric_limits<qint64>::max()))
             return plist_new_uint(number.toUInt64());
+        if (plist_t node = newPlistUnsigned(number.toUInt64()))
+            return node;
         break;
     case StructuredNumber::Kind::floatingPoint:
         return plist_new_real(number.toDouble());
@@ -95,16 +98,10 @@ plist_t toPlistNumber(const StructuredNumber &number)
 
 plist_t toPlistDate(const QDateTime &time)
 {
-    const qint64 msecs = time.toMSecsSinceEpoch() - plistEpoch * 1000;
-    qint64 seconds = msecs / 1000;
-    qint64 millis = msecs % 1000;
-    if (millis < 0) {
-        --seconds;
-        millis += 1000;
-    }
-    if (seconds < std::numeric_limits<int32_t>::min() || seconds > std::numeric_limits<int32_t>::max())
-        throw PropertyListWriteError(QStringLiteral("date %1 out of range").arg(iso8601UTCFormat(time)));
-    return plist_new_date(int32_t(seconds), int32_t(millis * 1000));
+    const double seconds = double(time.toMSecsSinceEpoch() - plistEpoch * 1000) / 1000;
+    if (plist_t node = newPlistDate(seconds))
+        return node;
+    throw PropertyListWriteError(QStringLiteral("date %1 out of range").arg(iso8601UTCFormat(time)));
 }
 
 plist_t toPlist(const StructuredValue &value)

@@ -7,9 +7,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimeZone>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
 
 using namespace tolvane;
 
@@ -210,6 +214,60 @@ TEST(StructuredValueDecode, PropertyList)
     }
     EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(plistText), QStringLiteral("PLIST"), PreviewScope::application), FileError)
         << "only the lower-case extension means a property list";
+}
+
+QByteArray xmlPlist(const char *body)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n") + body + "\n</plist>\n";
+}
+
+// Values that libplist only gives in part through its plain accessors.
+TEST(StructuredValueDecode, PropertyListDatesAndIntegersKeepTheirFullRange)
+{
+    const struct
+    {
+        const char *label;
+        const char *body;
+        std::optional<StructuredNumber> number;
+        const char *scalar;
+    } cases[] = {
+        { "date_after_2069", "<date>2100-01-01T00:00:00Z</date>", std::nullopt, "2100-01-01T00:00:00Z" },
+        { "distant_future", "<date>4001-01-01T00:00:00Z</date>", std::nullopt, "4001-01-01T00:00:00Z" },
+        { "date_before_1933", "<date>1900-02-03T04:05:06Z</date>", std::nullopt, "1900-02-03T04:05:06Z" },
+        { "date_before_2001", "<date>2000-12-31T23:59:59Z</date>", std::nullopt, "2000-12-31T23:59:59Z" },
+        { "largest_unsigned", "<integer>18446744073709551615</integer>", StructuredNumber::fromUInt64(18446744073709551615ull), "18446744073709551615" },
+        { "just_past_signed", "<integer>9223372036854775808</integer>", StructuredNumber::fromUInt64(9223372036854775808ull), "9223372036854775808" },
+        { "negative", "<integer>-5</integer>", StructuredNumber::fromInt64(-5), "-5" },
+        { "most_negative", "<integer>-9223372036854775808</integer>", StructuredNumber::fromInt64(std::numeric_limits<qint64>::min()), "-9223372036854775808" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        const StructuredValue value = StructuredValue::decode(QByteArrayView(xmlPlist(row.body)), QStringLiteral("plist"), PreviewScope::application);
+        EXPECT_EQ(value.kind(), row.number ? Kind::number : Kind::date);
+        if (row.number) {
+            EXPECT_EQ(value.numberValue(), *row.number);
+        }
+        EXPECT_EQ(value.scalar(), QString::fromLatin1(row.scalar));
+    }
+}
+
+TEST(StructuredValueDecode, BinaryPropertyListDateKeepsMilliseconds)
+{
+    // ["2100-01-01T00:00:00.25Z"]: an array object, then a date holding
+    // big-endian seconds since 2001 as a double.
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(4102444800250, QTimeZone::utc());
+    const double seconds = double(when.toMSecsSinceEpoch() - 978307200000) / 1000;
+    quint64 bits = 0;
+    std::memcpy(&bits, &seconds, sizeof bits);
+    QByteArray bytes("bplist00\xa1\x01\x33", 11);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        bytes += char(bits >> shift);
+    bytes += QByteArray("\x08\x0a", 2);
+    bytes += QByteArray("\0\0\0\0\0\0\x01\x01", 8) + QByteArray("\0\0\0\0\0\0\0\x02", 8) + QByteArray(8, '\0') + QByteArray("\0\0\0\0\0\0\0\x13", 8);
+    const StructuredValue value = StructuredValue::decode(QByteArrayView(bytes), QStringLiteral("plist"), PreviewScope::application);
+    ASSERT_EQ(value.count(), 1);
+    ASSERT_EQ(value.elements()[0].kind(), Kind::date);
+    EXPECT_EQ(value.elements()[0].dateValue(), when);
 }
 
 // Inputs that once crashed or hung a reader; each must end in a value or our error.

@@ -128,15 +128,38 @@ TEST(StructuredValueWriter, PropertyListRoundTrip)
     EXPECT_EQ(back.json(false), value.json(false));
 }
 
+TEST(StructuredValueWriter, PropertyListKeepsFarDatesAndLargeIntegers)
+{
+    const struct
+    {
+        const char *label;
+        StructuredValue value;
+        const char *element;
+    } cases[] = {
+        { "date_1800", StructuredValue::date(QDateTime(QDate(1800, 1, 1), QTime(0, 0), QTimeZone::utc())), "<date>1800-01-01T00:00:00Z</date>" },
+        { "date_4001", StructuredValue::date(QDateTime(QDate(4001, 1, 1), QTime(0, 0), QTimeZone::utc())), "<date>4001-01-01T00:00:00Z</date>" },
+        { "date_2100_with_fraction", StructuredValue::date(QDateTime::fromMSecsSinceEpoch(4102444800500, QTimeZone::utc())),
+            "<date>2100-01-01T00:00:00Z</date>" },
+        { "unsigned_past_signed", json("9223372036854775808"), "<integer>9223372036854775808</integer>" },
+        { "largest_unsigned", json("18446744073709551615"), "<integer>18446744073709551615</integer>" },
+        { "most_negative", json("-9223372036854775808"), "<integer>-9223372036854775808</integer>" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        const StructuredValue tree = StructuredValue::array({ row.value });
+        const QString plist = tree.source(QStringLiteral("plist"));
+        EXPECT_TRUE(plist.contains(QLatin1String(row.element))) << plist.toStdString();
+        EXPECT_EQ(StructuredValue::decode(plist, QStringLiteral("plist"), PreviewScope::application).json(false), tree.json(false));
+    }
+}
+
 TEST(StructuredValueWriter, PropertyListRefusesWhatItCannotHold)
 {
     const StructuredValue cases[] = {
         json(R"({"a":null})"),
         json(R"(["a\u0000b"])"),
         json(R"({"k\u0000":1})"),
-        json("[9223372036854775808]"),
         json("[123456789012345678901234567890]"),
-        StructuredValue::date(QDateTime(QDate(1800, 1, 1), QTime(0, 0), QTimeZone::utc())),
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
