@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -54,6 +55,24 @@ void refuseSpecialFiles(const QString &staging)
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
             throw InspectionError(QStringLiteral("archive.links"));
     }
+}
+
+// The tool gives directories the archive's modes, so a read-only one would
+// keep the staging directory from being removed; owner access is put back
+// before it goes.
+void makeRemovable(const QString &directory)
+{
+    const QByteArray encoded = QFile::encodeName(directory);
+    struct stat status
+    {
+    };
+    if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    if ((status.st_mode & S_IRWXU) != S_IRWXU)
+        ::chmod(encoded.constData(), (status.st_mode & 07777) | S_IRWXU);
+    const QStringList children = QDir(directory).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+    for (const QString &child : children)
+        makeRemovable(QDir(directory).filePath(child));
 }
 
 bool exists(const QString &path)
@@ -118,6 +137,7 @@ void ArchiveInspector::extract(const std::optional<Entry> &entry, const QUrl &de
     refuseLinks(m_entries, entry);
     const auto staging = std::make_unique<PreviewDirectory>(destination);
     const QString stagingPath = staging->url().toLocalFile();
+    const auto removable = qScopeGuard([&stagingPath] { makeRemovable(stagingPath); });
     unpack(entry, stagingPath, stop);
     refuseSpecialFiles(stagingPath);
     throwIfCancelled(stop);

@@ -70,6 +70,7 @@ struct TarHeader
     QByteArray name;
     qint64 size = 0;
     char type = '0';
+    qint64 mode = 0644;
     QByteArray prefix;
     // Bytes 257..264: POSIX "ustar\0" "00" unless changed.
     QByteArray magic = QByteArray("ustar\0"
@@ -93,7 +94,7 @@ inline QByteArray tarHeader(const TarHeader &h)
     QByteArray block(512, '\0');
     auto place = [&block](qsizetype at, const QByteArray &bytes, qsizetype width) { block.replace(at, std::min(width, bytes.size()), bytes.left(width)); };
     place(0, h.name, 100);
-    place(100, octalField(0644, 8), 8);
+    place(100, octalField(h.mode, 8), 8);
     place(108, octalField(0, 8), 8);
     place(116, octalField(0, 8), 8);
     place(124, h.sizeField.value_or(octalField(h.size, 12)), 12);

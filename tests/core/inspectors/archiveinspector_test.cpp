@@ -17,6 +17,8 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 using namespace tolvane;
 using namespace tolvane::fixtures;
 
@@ -622,6 +624,21 @@ TEST_F(ArchiveExtraction, ExistingItemIsAConflictAndNothingMoves)
     ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent-target"), other + QStringLiteral("/z.txt")));
     EXPECT_EQ(failureOf([&] { archive.extract(entryAt(archive, "z.txt"), urlOf(other)); }), QStringLiteral("archive.conflict"));
     EXPECT_TRUE(QFileInfo(other + QStringLiteral("/z.txt")).isSymLink());
+}
+
+TEST_F(ArchiveExtraction, ReadOnlyFoldersDoNotStayBehindAfterAConflict)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root removes read-only folders anyway";
+    TarHeader locked;
+    locked.name = "top/locked/";
+    locked.type = '5';
+    locked.mode = 0555;
+    const ArchiveInspector archive = tarWith(tarMember(locked) + tarFile("top/locked/f", "f") + tarFile("clash.txt", "new"));
+    const QString destination = test::makeTempDir();
+    test::writeFile(destination + QStringLiteral("/clash.txt"), "old");
+    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.conflict"));
+    EXPECT_EQ(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList { "clash.txt" });
 }
 
 TEST_F(ArchiveExtraction, ToolFailureLeavesNothingBehind)
