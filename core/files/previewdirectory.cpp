@@ -28,8 +28,12 @@ std::filesystem::path nativePath(const QString &path)
 
 PreviewDirectory::PreviewDirectory(const QUrl &parent)
 {
+    const QString parentPath = parent.toLocalFile();
+    // Not a local absolute path: never fall back to the working directory.
+    if (!QDir::isAbsolutePath(parentPath))
+        throw std::filesystem::filesystem_error("Cannot create scratch directory", nativePath(parentPath), std::make_error_code(std::errc::invalid_argument));
     const QString name = QStringLiteral(".Tolvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    const QString path = QDir(parent.toLocalFile()).filePath(name);
+    const QString path = QDir(parentPath).filePath(name);
     const QByteArray encoded = QFile::encodeName(path);
     // mkdir does not create missing parents; chmod makes the mode exact whatever the umask.
     if (::mkdir(encoded.constData(), 0700) != 0)

@@ -85,4 +85,19 @@ TEST(PreviewDirectory, MissingParentThrowsTheFileSystemError)
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
+TEST(PreviewDirectory, ParentThatIsNoLocalFolderThrows)
+{
+    const QString workingFolder = test::makeTempDir();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir(workingFolder).mkdir(QStringLiteral("relative")));
+    ASSERT_TRUE(QDir::setCurrent(workingFolder));
+    for (const QUrl &parent : { QUrl(), QUrl(QStringLiteral("https://example.org/tmp")), QUrl::fromLocalFile(QStringLiteral("relative")) }) {
+        SCOPED_TRACE(parent.toString().toStdString());
+        EXPECT_THROW(PreviewDirectory directory(parent), std::filesystem::filesystem_error);
+    }
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QDir(workingFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("relative") });
+    EXPECT_EQ(QDir(workingFolder + QStringLiteral("/relative")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
 } // namespace
