@@ -23,5 +23,17 @@
         <source>Could not preview the file</source>
         <translation>Could not preview the file</translation>
     </message>
+    <message id="ai.slot.image">
+        <source>Enhance Image</source>
+        <translation>Enhance Image</translation>
+    </message>
+    <message id="ai.slot.video">
+        <source>Transcribe Video</source>
+        <translation>Transcribe Video</translation>
+    </message>
+    <message id="ai.slot.audio">
+        <source>Transcribe Audio</source>
+        <translation>Transcribe Audio</translation>
+    </message>
 </context>
 </TS>

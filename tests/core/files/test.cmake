@@ -23,3 +23,7 @@ foreach(_probe_user core_files_inspectioncommand_test core_files_markdownassetbu
     add_dependencies(${_probe_user} files_probe_quicklook)
 endforeach()
 target_compile_definitions(core_files_markdownassetbundle_test PRIVATE TOLVANE_CORE_DIR="$<TARGET_FILE_DIR:TolvaneCore>")
+target_compile_definitions(core_files_previewactionregistry_test PRIVATE
+    APP_QM="${CMAKE_BINARY_DIR}/app/files.qm"
+    QUICKLOOK_QM="${CMAKE_BINARY_DIR}/quicklook/files.qm")
+add_dependencies(core_files_previewactionregistry_test brevix BrevixQuickLook)
