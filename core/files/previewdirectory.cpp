@@ -24,6 +24,19 @@ std::filesystem::path nativePath(const QString &path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// Gives the owner full access to every folder from path down (links are not
+// followed), so that folders unpacked read-only can be emptied.
+void makeFoldersWritable(const std::filesystem::path &path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error)))
+        return;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+    std::filesystem::directory_iterator it(path, error);
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error))
+        makeFoldersWritable(it->path());
+}
+
 } // namespace
 
 PreviewDirectory::PreviewDirectory(const QUrl &parent)
@@ -51,7 +64,12 @@ PreviewDirectory::~PreviewDirectory()
     const QString path = m_url.toLocalFile();
     std::error_code error;
     // remove_all never follows symbolic links found inside.
-    const auto removed = std::filesystem::remove_all(nativePath(path), error);
+    auto removed = std::filesystem::remove_all(nativePath(path), error);
+    if (error) {
+        makeFoldersWritable(nativePath(path));
+        error.clear();
+        removed = std::filesystem::remove_all(nativePath(path), error);
+    }
     if (!error && removed == 0)
         error = std::make_error_code(std::errc::no_such_file_or_directory);
     if (error)

@@ -9,13 +9,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
 namespace {
+
+// Drops the capabilities that let root ignore file permissions, so that the
+// process meets the permissions a user meets.
+void dropPermissionOverrides()
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    for (const int capability : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER }) {
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+        data[capability / 32].permitted &= ~(1u << (capability % 32));
+    }
+    ::syscall(SYS_capset, &header, data);
+}
 
 QString directoryPath(const PreviewDirectory &directory)
 {
@@ -98,6 +118,28 @@ TEST(PreviewDirectory, ParentThatIsNoLocalFolderThrows)
     QDir::setCurrent(previous);
     EXPECT_EQ(QDir(workingFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("relative") });
     EXPECT_EQ(QDir(workingFolder + QStringLiteral("/relative")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Runs in a child process, which gives up root's permission overrides.
+TEST(PreviewDirectoryDeathTest, FoldersUnpackedReadOnlyAreRemovedToo)
+{
+    const QString parent = test::makeTempDir();
+    EXPECT_EXIT(
+        {
+            dropPermissionOverrides();
+            QString path;
+            {
+                PreviewDirectory directory(QUrl::fromLocalFile(parent));
+                path = directory.url().toLocalFile();
+                test::writeFile(path + QStringLiteral("/readonly/inner/file.txt"), "unpacked");
+                test::writeFile(path + QStringLiteral("/locked/file.txt"), "unpacked");
+                ::chmod(QFile::encodeName(path + QStringLiteral("/readonly/inner")).constData(), 0500);
+                ::chmod(QFile::encodeName(path + QStringLiteral("/readonly")).constData(), 0500);
+                ::chmod(QFile::encodeName(path + QStringLiteral("/locked")).constData(), 0);
+            }
+            std::exit(QFileInfo::exists(path) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
