@@ -71,6 +71,7 @@ struct TarHeader
     qint64 size = 0;
     char type = '0';
     qint64 mode = 0644;
+    QByteArray linkName;
     QByteArray prefix;
     // Bytes 257..264: POSIX "ustar\0" "00" unless changed.
     QByteArray magic = QByteArray("ustar\0"
@@ -100,6 +101,7 @@ inline QByteArray tarHeader(const TarHeader &h)
     place(124, h.sizeField.value_or(octalField(h.size, 12)), 12);
     place(136, h.mtimeField.value_or(octalField(0, 12)), 12);
     block[156] = h.type;
+    place(157, h.linkName, 100);
     place(257, h.magic, 8);
     place(345, h.prefix, 155);
     block.replace(148, 8, QByteArray(8, ' '));

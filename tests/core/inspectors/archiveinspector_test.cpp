@@ -641,6 +641,43 @@ TEST_F(ArchiveExtraction, ReadOnlyFoldersDoNotStayBehindAfterAConflict)
     EXPECT_EQ(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList { "clash.txt" });
 }
 
+// The archive is swapped for a hostile one after it was listed, so only the
+// unpacking step stands between its members and the folders around the destination.
+TEST_F(ArchiveExtraction, ArchiveChangedAfterListingStaysInsideTheDestination)
+{
+    TarHeader upLink;
+    upLink.name = "up";
+    upLink.type = '2';
+    upLink.linkName = "..";
+    TarHeader hardLink;
+    hardLink.name = "hard";
+    hardLink.type = '1';
+    hardLink.linkName = "../../outside-target";
+    const std::pair<const char *, QByteArray> cases[] = {
+        { "parent_member", tarFile("../../outside.txt", "x") },
+        { "deep_parent_member", tarFile("a/../../../outside.txt", "x") },
+        { "write_through_link", tarHeader(upLink) + tarFile("up/outside.txt", "x") },
+        { "link_alone", tarHeader(upLink) },
+        { "hard_link_out", tarHeader(hardLink) },
+    };
+    for (const auto &[label, hostile] : cases) {
+        SCOPED_TRACE(label);
+        const QString root = test::makeTempDir();
+        const QString destination = root + QStringLiteral("/dest");
+        ASSERT_TRUE(QDir().mkpath(destination));
+        test::writeFile(root + QStringLiteral("/outside-target"), "kept");
+        const QString path = writeArchive(QStringLiteral("e.tar"), tarFile("benign.txt", "b") + tarEnd());
+        const ArchiveInspector archive = inspectPath(path);
+        test::writeFile(path, hostile + tarEnd());
+        try {
+            archive.extract(std::nullopt, urlOf(destination));
+        } catch (const InspectionError &) {
+            EXPECT_TRUE(isUntouched(destination));
+        }
+        EXPECT_EQ(treeOf(root), (QMap<QString, QByteArray> { { "dest/", {} }, { "outside-target", "kept" } }));
+    }
+}
+
 TEST_F(ArchiveExtraction, ToolFailureLeavesNothingBehind)
 {
     const QString path = writeArchive(QStringLiteral("cut.zip"), buildZip({ zipFile("a.txt", QByteArray(5000, 'a')) }).bytes);
