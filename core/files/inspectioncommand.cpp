@@ -39,7 +39,9 @@ constexpr size_t chunkSize = 65536;
 // How long a terminated tool may take to exit before it is killed.
 constexpr qint64 killGraceMs = 1000;
 
-constexpr std::array<std::string_view, 7> removedVariables = { "TAR_OPTIONS", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT", "GZIP", "BZIP2" };
+// Option variables of the archive tools; bsdtar also takes reader and writer options from the environment.
+constexpr std::array<std::string_view, 9> removedVariables = { "TAR_OPTIONS", "TAR_READER_OPTIONS", "TAR_WRITER_OPTIONS", "UNZIP", "UNZIPOPT",
+    "ZIPINFO", "ZIPINFOOPT", "GZIP", "BZIP2" };
 
 [[noreturn]] void throwErrno(int error, const char *what)
 {

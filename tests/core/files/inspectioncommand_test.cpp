@@ -267,7 +267,7 @@ TEST(InspectionCommand, LaunchFailureIsThePlatformError)
 
 TEST(InspectionCommand, EnvironmentIsFixed)
 {
-    const char *removed[] = { "TAR_OPTIONS", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT", "GZIP", "BZIP2" };
+    const char *removed[] = { "TAR_OPTIONS", "TAR_READER_OPTIONS", "TAR_WRITER_OPTIONS", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT", "GZIP", "BZIP2" };
     for (const char *name : removed)
         setenv(name, "--to-command=evil", 1);
     setenv("PATH", "/tmp/evil:/usr/bin", 1);
