@@ -72,13 +72,15 @@ bool isUsableSvg(const QByteArray &bytes)
     return !reader.read().isNull();
 }
 
+// A recognised format holding at least one image. The size is not asked for:
+// some decoders (icns) only know it after decoding.
 bool holdsRasterImage(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return reader.canRead() && reader.imageCount() > 0 && reader.size().isValid();
+    return reader.canRead() && reader.imageCount() > 0;
 }
 
 } // namespace

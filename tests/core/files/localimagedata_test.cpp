@@ -17,15 +17,20 @@ using namespace tolvane;
 
 namespace {
 
-QByteArray pngBytes()
+QByteArray encodedImage(const char *format, int width = 3, int height = 2)
 {
-    QImage image(3, 2, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray pngBytes()
+{
+    return encodedImage("PNG");
 }
 
 const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="blue"/></svg>)";
@@ -68,6 +73,10 @@ const ImageCase imageCases[] = {
     { "png", [](const QString &d) { return write(d + "/a.png", pngBytes()); }, std::nullopt },
     { "png_under_upper_case_name", [](const QString &d) { return write(d + "/A.PNG", pngBytes()); }, std::nullopt },
     { "svg", [](const QString &d) { return write(d + "/a.svg", svg); }, std::nullopt },
+    // ICO has no magic number; ICNS tells its size only once decoded.
+    { "ico", [](const QString &d) { return write(d + "/a.ico", encodedImage("ICO", 32, 32)); }, std::nullopt },
+    { "icns", [](const QString &d) { return write(d + "/a.icns", encodedImage("ICNS", 16, 16)); }, std::nullopt },
+    { "text_named_ico", [](const QString &d) { return write(d + "/a.ico", "just some text"); }, FileErrorCode::fileReadCorruptFile },
     { "exactly_32_mib", [](const QString &d) { return write(d + "/big.png", paddedPng(maximumLocalImageBytes)); }, std::nullopt },
     { "one_byte_over_32_mib", [](const QString &d) { return write(d + "/big.png", paddedPng(maximumLocalImageBytes + 1)); },
         FileErrorCode::fileReadUnsupportedScheme },
