@@ -114,9 +114,10 @@ TEST_F(QuickLookBridgeAcrossProcesses, HandoffArrivesValidated)
 TEST_F(QuickLookBridgeAcrossProcesses, SecondHostStartKeepsTheFirst)
 {
     startHost();
-    ASSERT_TRUE(m_host->command({ QStringLiteral("host") }));
+    ASSERT_TRUE(m_host->command({ QStringLiteral("host"), QStringLiteral("Second") }));
     auto sender = extension();
-    expectOnlySentinelAfter(*sender); // one observer pair: a single delivery
+    expectOnlySentinelAfter(*sender); // one observer pair: a single delivery, to the first callback
+    EXPECT_TRUE(m_host->takeAll(QStringLiteral("handoffSecond\t")).isEmpty()) << "the second callback is never called";
 }
 
 struct RogueHandoff

@@ -276,6 +276,15 @@ TEST_F(SharedAppearanceAcrossProcesses, ApplicationSaveReachesExtension)
     EXPECT_EQ(readFile().value(QLatin1String("canvasTheme")).toString(), QStringLiteral("green"));
 }
 
+TEST_F(SharedAppearanceAcrossProcesses, FailedFileWriteStillAnnouncesTheChange)
+{
+    tolvane::test::writeFile(m_container, "a file where the container folder should be");
+    ASSERT_TRUE(m_app->command({ QStringLiteral("save-appearance"), QStringLiteral("sepia"), QStringLiteral("18") }));
+    EXPECT_EQ(m_extension->takeLine(QStringLiteral("appearance\t")), QStringLiteral("sepia:18"));
+    ASSERT_TRUE(m_app->command({ QStringLiteral("load-appearance") }));
+    EXPECT_EQ(m_app->takeLine(QStringLiteral("loaded\t")), QStringLiteral("sepia:18")) << "the application's own copy holds it";
+}
+
 // This process is the application; the extension peer sends the save requests.
 TEST_F(SharedAppearanceStoreTest, ListeningOutlivesItsObserversAndStartsOnce)
 {

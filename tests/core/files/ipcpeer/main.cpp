@@ -65,8 +65,9 @@ void runCommand(const QStringList &fields)
     } else if (verb == QLatin1String("post-two") && fields.size() == 4) {
         postRaw(fields[1], { fields[2], fields[3] });
     } else if (verb == QLatin1String("host")) {
-        QuickLookBridge::shared().startHostServer(
-            [](const QuickLookHandoffPayload &payload) { emitLine(QStringLiteral("handoff\t") + QString::fromUtf8(payload.toJson())); });
+        // "host\tNAME" reports hand-offs as "handoffNAME\t<json>", so that a test can tell the callbacks apart.
+        const QString tag = QStringLiteral("handoff") + fields.value(1) + QLatin1Char('\t');
+        QuickLookBridge::shared().startHostServer([tag](const QuickLookHandoffPayload &payload) { emitLine(tag + QString::fromUtf8(payload.toJson())); });
     } else if (verb == QLatin1String("handoff") && fields.size() == 2) {
         if (const auto payload = QuickLookHandoffPayload::fromJson(fields[1].toUtf8()))
             QuickLookBridge::shared().sendHandoff(*payload);
