@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcNotifications, TOLVANE_PLATFORM_LOG_PREFIX ".DistributedNotifications", QtInfoMsg)
@@ -19,6 +21,9 @@ namespace tolvane::platform {
 namespace {
 
 constexpr int busCallTimeoutMs = 5000;
+// Receivers ask the bus who sent a message, which it can tell only while the
+// sender is still connected: a process that has just posted stays that long.
+constexpr std::chrono::milliseconds senderLinger { 500 };
 const auto busService = QStringLiteral("org.freedesktop.DBus");
 const auto busPath = QStringLiteral("/org/freedesktop/DBus");
 
@@ -74,6 +79,10 @@ DistributedNotificationCenter::~DistributedNotificationCenter()
 
 void DistributedNotificationCenter::shutdown()
 {
+    const auto sinceLastPost = std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(m_lastPost.load());
+    if (m_lastPost.load().count() != 0 && sinceLastPost < senderLinger)
+        std::this_thread::sleep_for(senderLinger - sinceLastPost);
+    m_lastPost = std::chrono::steady_clock::duration::zero();
     m_thread->quit();
     m_thread->wait();
 }
@@ -109,7 +118,10 @@ bool DistributedNotificationCenter::post(const QString &name, const QString &obj
     }
     QDBusMessage message = QDBusMessage::createSignal(address->path, address->interface, address->member);
     message << object;
-    return bus.send(message);
+    if (!bus.send(message))
+        return false;
+    m_lastPost = std::chrono::steady_clock::now().time_since_epoch();
+    return true;
 }
 
 bool DistributedNotificationCenter::ensureSubscribed(const QString &name)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -60,6 +62,8 @@ public:
     static std::optional<SignalAddress> signalAddress(const QString &name);
 
     // Stops the delivery thread; later messages are not delivered. Called before the application object goes away.
+    // Within half a second of a post it first waits out the rest of that half
+    // second, so that receivers can still identify this process as the sender.
     void shutdown();
 
 private:
@@ -82,6 +86,8 @@ private:
     std::map<QUuid, Observer> m_observers;
     std::set<QString> m_subscribed;
     QStringList m_trusted;
+    // Time of the last successful post (steady clock); zero when none.
+    std::atomic<std::chrono::steady_clock::duration> m_lastPost { std::chrono::steady_clock::duration::zero() };
     QThread *m_thread = nullptr;
     NotificationReceiver *m_receiver = nullptr;
 };

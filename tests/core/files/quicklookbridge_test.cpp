@@ -120,6 +120,18 @@ TEST_F(QuickLookBridgeAcrossProcesses, SecondHostStartKeepsTheFirst)
     EXPECT_TRUE(m_host->takeAll(QStringLiteral("handoffSecond\t")).isEmpty()) << "the second callback is never called";
 }
 
+// The bus can name a sender only while it is connected; a sender that quits at
+// once must still be recognised.
+TEST_F(QuickLookBridgeAcrossProcesses, HandoffFromASenderThatQuitsAtOnceArrives)
+{
+    startHost();
+    constexpr int senders = 8;
+    for (int i = 0; i < senders; ++i)
+        extension()->send({ QStringLiteral("handoff"), handoffJson("openFile") }); // and its input closes
+    for (int i = 0; i < senders; ++i)
+        ASSERT_TRUE(m_host->takeLine(QStringLiteral("handoff\t"))) << "hand-off " << i << " lost";
+}
+
 struct RogueHandoff
 {
     const char *label;

@@ -40,9 +40,14 @@ void PeerProcess::readLines()
     }
 }
 
-bool PeerProcess::command(const QStringList &fields, int timeoutMs)
+void PeerProcess::send(const QStringList &fields)
 {
     m_process.write(fields.join(QLatin1Char('\t')).toUtf8() + '\n');
+}
+
+bool PeerProcess::command(const QStringList &fields, int timeoutMs)
+{
+    send(fields);
     return takeLine(QStringLiteral("done\t") + fields.constFirst(), timeoutMs).has_value();
 }
 

@@ -20,6 +20,8 @@ public:
 
     // Sends a command (fields joined by tabs) and waits for its "done" line.
     bool command(const QStringList &fields, int timeoutMs = 10000);
+    // Sends a command without waiting for it.
+    void send(const QStringList &fields);
 
     // Waits for the next not yet taken line that starts with prefix and returns the rest; empty on time-out.
     std::optional<QString> takeLine(const QString &prefix, int timeoutMs = 10000);
