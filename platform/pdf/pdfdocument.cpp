@@ -186,22 +186,32 @@ bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userTo
     const int height = target.height();
     const int stride = int(target.bytesPerLine());
     const fz_matrix ctm = toMatrix(userToDevice);
+    const fz_rect scissor = fz_make_rect(0, 0, float(width), float(height));
     fz_pixmap *pixmap = nullptr;
     fz_device *device = nullptr;
+    fz_path *clip = nullptr;
     bool drawn = false;
     fz_var(drawn);
     fz_var(pixmap);
     fz_var(device);
+    fz_var(clip);
     fz_try(ctx)
     {
         pixmap = fz_new_pixmap_with_data(ctx, fz_device_rgb(ctx), width, height, nullptr, 1, stride, samples);
         device = fz_new_draw_device(ctx, fz_identity, pixmap);
-        fz_run_display_list(ctx, list, device, ctm, fz_make_rect(0, 0, float(width), float(height)), nullptr);
+        // Content outside the page's visible box is not shown.
+        const fz_rect box = fz_bound_display_list(ctx, list);
+        clip = fz_new_path(ctx);
+        fz_rectto(ctx, clip, box.x0, box.y0, box.x1, box.y1);
+        fz_clip_path(ctx, device, clip, 0, ctm, scissor);
+        fz_run_display_list(ctx, list, device, ctm, scissor, nullptr);
+        fz_pop_clip(ctx, device);
         fz_close_device(ctx, device);
         drawn = true;
     }
     fz_always(ctx)
     {
+        fz_drop_path(ctx, clip);
         fz_drop_device(ctx, device);
         fz_drop_pixmap(ctx, pixmap);
     }

@@ -33,7 +33,8 @@ public:
     // Draws the page over target (Format_RGBA8888_Premultiplied), whose
     // pixels are kept where the page leaves them. userToDevice maps PDF user
     // space to target pixels (y downward); the page's rotation entry is not
-    // applied. Returns false when the page cannot be loaded or drawn.
+    // applied, and nothing outside its crop box is drawn. Returns false when
+    // the page cannot be loaded or drawn.
     bool renderPage(int index, QImage &target, const QTransform &userToDevice);
 
 private:

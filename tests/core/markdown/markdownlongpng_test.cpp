@@ -29,6 +29,7 @@ struct TestPage
     QByteArray mediaBox;
     QByteArray content;
     int rotate = 0;
+    QByteArray cropBox = {};
 };
 
 // A minimal PDF with one content stream per page.
@@ -46,8 +47,8 @@ QByteArray makePdf(const std::vector<TestPage> &pages)
     object("<< /Type /Catalog /Pages 2 0 R >>");
     object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>");
     for (size_t i = 0; i < pages.size(); ++i) {
-        object("<< /Type /Page /Parent 2 0 R /MediaBox [" + pages[i].mediaBox + "] /Rotate " + QByteArray::number(pages[i].rotate) + " /Contents "
-            + QByteArray::number(4 + 2 * i) + " 0 R >>");
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [" + pages[i].mediaBox + "] /Rotate " + QByteArray::number(pages[i].rotate)
+            + (pages[i].cropBox.isEmpty() ? QByteArray() : " /CropBox [" + pages[i].cropBox + "]") + " /Contents " + QByteArray::number(4 + 2 * i) + " 0 R >>");
         object("<< /Length " + QByteArray::number(pages[i].content.size()) + " >>\nstream\n" + pages[i].content + "\nendstream");
     }
     const qsizetype xref = pdf.size();
@@ -157,6 +158,23 @@ TEST(MarkdownLongPNGPdf, StacksPagesLeftAlignedOverTheBackground)
     EXPECT_TRUE(sameColour(image.pixel(399, 0), green.rgba()));
     EXPECT_TRUE(sameColour(image.pixel(0, 80), kBlue)) << "second page starts below the first";
     EXPECT_TRUE(sameColour(image.pixel(399, 139), kBlue));
+}
+
+TEST(MarkdownLongPNGPdf, ClipsEachPageToItsBox)
+{
+    // The first page's content runs past its right edge; the background
+    // beside the narrow page stays background.
+    const QColor green(0, 160, 0);
+    const QImage image = decode(MarkdownLongPNG::encode(makePdf({ { "0 0 100 40", "1 0 0 rg 0 0 300 40 re f" }, { "0 0 200 30", "" } }), green));
+    ASSERT_EQ(image.size(), QSize(400, 140));
+    EXPECT_TRUE(sameColour(image.pixel(100, 40), kRed));
+    EXPECT_TRUE(sameColour(image.pixel(300, 40), green.rgba()));
+
+    // A crop box hides what lies outside it; the media box still sets the size.
+    const QImage cropped = decode(MarkdownLongPNG::encode(makePdf({ { "0 0 100 40", "1 0 0 rg 0 0 100 40 re f", 0, "0 0 50 40" } }), green));
+    ASSERT_EQ(cropped.size(), QSize(200, 80));
+    EXPECT_TRUE(sameColour(cropped.pixel(50, 40), kRed));
+    EXPECT_TRUE(sameColour(cropped.pixel(150, 40), green.rgba()));
 }
 
 TEST(MarkdownLongPNGPdf, HonoursMediaBoxOriginAndIgnoresRotation)
