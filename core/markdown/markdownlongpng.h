@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFuture>
+#include <QHashFunctions>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -33,6 +34,7 @@ public:
     QString description() const override;
 
     friend bool operator==(const ImageError &a, const ImageError &b) noexcept { return a.m_case == b.m_case; }
+    friend size_t qHash(const ImageError &error, size_t seed = 0) noexcept { return ::qHash(int(error.m_case), seed); }
 
 private:
     Case m_case;

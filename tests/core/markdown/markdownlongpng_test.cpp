@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPromise>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QtConcurrent>
 
@@ -243,6 +244,7 @@ TEST_P(MarkdownLongPNGBadPdf, ThrowsTheRightError)
             FAIL() << "no error";
         } catch (const ImageError &error) {
             EXPECT_EQ(error, ImageError(ImageError::Case::dimensions));
+            EXPECT_TRUE(QSet<ImageError>({ ImageError(ImageError::Case::dimensions) }).contains(error)) << "hashes by case";
             EXPECT_EQ(error.description(), QStringLiteral("Image dimensions exceed PNG format limits."));
         }
     } else {
