@@ -150,7 +150,11 @@ void LocalImageSchemeHandler::readImage(quint64 id, const QString &path, const Q
             }
             const FileErrorCode code = error.code();
             link->post([id, code](LocalImageSchemeHandler &handler) { handler.deliverFailure(id, code); });
+        } catch (const std::exception &error) {
+            qCDebug(lcLocalImage).noquote() << "Direct image read failed:" << error.what();
+            link->post([id](LocalImageSchemeHandler &handler) { handler.deliverFailure(id, FileErrorCode::fileReadUnknown); });
         } catch (...) {
+            qCDebug(lcLocalImage).noquote() << "Direct image read failed: unknown error";
             link->post([id](LocalImageSchemeHandler &handler) { handler.deliverFailure(id, FileErrorCode::fileReadUnknown); });
         }
     });

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace tolvane {
@@ -169,12 +170,19 @@ TEST_F(LocalImageRequests, LogsEveryFailedDirectRead)
         if (QByteArray(context.category).endsWith(".core.LocalImage"))
             messages << message;
     });
-    LocalImageSchemeHandler handler;
-    run(handler, imageUrl(m_dir + QStringLiteral("/pics/words.png")));
+    LocalImageSchemeHandler reader;
+    const std::shared_ptr<FakeTask> unreadable = run(reader, imageUrl(m_dir + QStringLiteral("/pics/words.png")));
+    LocalImageSchemeHandler::Environment environment = LocalImageSchemeHandler::processEnvironment();
+    environment.readImage = [](const QString &) -> QByteArray { throw std::runtime_error("out of memory"); };
+    LocalImageSchemeHandler failing(environment);
+    const std::shared_ptr<FakeTask> broken = run(failing, imageUrl(m_dir + QStringLiteral("/pics/one image.png")));
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().startsWith(QLatin1String("Direct image read failed: ")));
+    EXPECT_EQ(unreadable->failure, FileErrorCode::fileReadCorruptFile);
+    EXPECT_EQ(broken->failure, FileErrorCode::fileReadUnknown);
+    ASSERT_EQ(messages.size(), 2) << "one line for each failed read";
+    for (const QString &message : messages)
+        EXPECT_TRUE(message.startsWith(QLatin1String("Direct image read failed: "))) << message.toStdString();
 }
 
 // --- the extension's way through the application -----------------------------
