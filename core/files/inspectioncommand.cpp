@@ -144,15 +144,21 @@ public:
     int pidfd() const { return m_pidfd.get(); }
     bool hasExited() const { return m_reaped; }
 
-    // Reaps the tool once it has exited, and at once kills what it left
-    // running in its group, so that no leftover keeps the pipes open.
+    // Reaps the tool once it has exited, killing first what it left running
+    // in its group, so that no leftover keeps the pipes open. The group is
+    // killed while the exited leader is still a zombie: until it is reaped,
+    // its id cannot name another process group.
     bool tryReap()
     {
-        if (!m_reaped && ::waitpid(m_pid, &m_waitStatus, WNOHANG) == m_pid) {
-            m_reaped = true;
-            ::kill(-m_pid, SIGKILL);
-        }
-        return m_reaped;
+        if (m_reaped)
+            return true;
+        siginfo_t info {};
+        if (::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != m_pid)
+            return false;
+        ::kill(-m_pid, SIGKILL);
+        while (::waitpid(m_pid, &m_waitStatus, 0) < 0 && errno == EINTR) { }
+        m_reaped = true;
+        return true;
     }
 
     void signal(int number) const
