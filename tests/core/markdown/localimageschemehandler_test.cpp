@@ -1,5 +1,6 @@
 #include "core/markdown/localimageschemehandler.h"
 
+#include "tests/core/markdown/localimagetestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QBuffer>
@@ -17,24 +18,8 @@
 namespace tolvane {
 namespace {
 
-QByteArray pngOfSize(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-QUrl imageUrl(const QString &path)
-{
-    QUrl url(QStringLiteral("glim-local://image"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("path"), QString::fromLatin1(QUrl::toPercentEncoding(path)));
-    url.setQuery(query);
-    return url;
-}
+using test::imageUrl;
+using test::pngOfSize;
 
 struct FakeTask : LocalImageTask
 {

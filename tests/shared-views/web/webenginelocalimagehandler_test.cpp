@@ -1,5 +1,6 @@
 #include "shared-views/web/webenginelocalimagehandler.h"
 
+#include "tests/core/markdown/localimagetestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QBuffer>
@@ -29,24 +30,8 @@ void tolvaneTestBeforeApplication()
 namespace tolvane {
 namespace {
 
-QByteArray pngOfSize(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-QUrl imageUrl(const QString &path)
-{
-    QUrl url(QStringLiteral("glim-local://image"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("path"), QString::fromLatin1(QUrl::toPercentEncoding(path)));
-    url.setQuery(query);
-    return url;
-}
+using test::imageUrl;
+using test::pngOfSize;
 
 // Runs the event loop a little, for answers that should not come.
 void settle(int ms = 200)
