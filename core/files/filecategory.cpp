@@ -221,14 +221,6 @@ bool supportsEditing(FileCategory category)
     return static_cast<int>(category) <= static_cast<int>(FileCategory::text);
 }
 
-QString lastPathComponent(const QUrl &url)
-{
-    QString path = url.path();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 bool isEnvironmentFile(const QUrl &url)
 {
     return isEnvironmentName(lastPathComponent(url).toLower());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/pathname.h"
+
 #include <QString>
 #include <QStringView>
 #include <QUrl>
@@ -48,9 +50,6 @@ bool supportsEditing(FileCategory category);
 // Classifies a URL by its name, a few file-system flags and, last, the MIME
 // database. Never reads file content and never fails; blocking, any thread.
 FileCategory detectFileCategory(const QUrl &url);
-
-// The URL's last path component; a trailing slash is ignored.
-QString lastPathComponent(const QUrl &url);
 
 // True when the lower-cased file name begins with ".env." or ends with ".env".
 bool isEnvironmentFile(const QUrl &url);

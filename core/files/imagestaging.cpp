@@ -1,8 +1,10 @@
 #include "core/files/imagestaging.h"
 
+#include "core/files/directorynavigator.h"
 #include "core/files/fileerror.h"
 #include "core/files/localimagedata.h"
 #include "core/files/logging.h"
+#include "core/files/pathname.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,27 +18,11 @@ TOLVANE_CORE_LOGGING_CATEGORY(lcStaging, "QuickLookBridge")
 
 namespace tolvane {
 
-namespace {
-
-QString pathExtension(const QString &path)
-{
-    QString trimmed = path;
-    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
-        trimmed.chop(1);
-    const QString name = trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || dot == name.size() - 1)
-        return {};
-    return name.mid(dot + 1).toLower();
-}
-
-} // namespace
-
 QString imageCacheFileName(const QString &absolutePath)
 {
-    const QByteArray digest = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString extension = pathExtension(absolutePath);
-    return QString::fromLatin1(digest) + QLatin1Char('.') + (extension.isEmpty() ? QStringLiteral("bin") : extension);
+    const QString digest = hexString(QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256)).join(QString());
+    const QString extension = pathExtension(lastPathComponent(absolutePath)).toLower();
+    return digest + QLatin1Char('.') + (extension.isEmpty() ? QStringLiteral("bin") : extension);
 }
 
 QString stageImage(const QString &absolutePath, const QString &cacheDirectory)

@@ -2,6 +2,7 @@
 
 #include "core/files/cancellationerror.h"
 #include "core/files/markdownassetbundle.h"
+#include "core/files/pathname.h"
 #include "core/highlight/highlightscript_p.h"
 
 #include <QPromise>
@@ -43,24 +44,6 @@ const char *matchRule(const auto &rules, const QString &value)
         }
     }
     return nullptr;
-}
-
-QString lastPathComponent(const QUrl &file)
-{
-    QString path = file.path();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// The text after the last point of a name; none for hidden names like
-// ".bashrc" or for a name ending in a point.
-QString pathExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || dot == name.size() - 1)
-        return {};
-    return name.mid(dot + 1);
 }
 
 } // namespace
