@@ -118,21 +118,8 @@ constexpr qint64 targetSize = 50 * mebibyte;
 void appendStored(QFile &file, QByteArray &central, const QByteArray &name, qint64 size, const std::function<QByteArray(qint64, qint64)> &chunk)
 {
     quint32 crc = 0xFFFFFFFFu;
-    static std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t {};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    for (qint64 at = 0; at < size; at += 4 * mebibyte) {
-        const QByteArray piece = chunk(at, std::min(4 * mebibyte, size - at));
-        for (const char byte : piece)
-            crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    }
+    for (qint64 at = 0; at < size; at += 4 * mebibyte)
+        crc = tolvane::fixtures::crc32Update(crc, chunk(at, std::min(4 * mebibyte, size - at)));
     crc ^= 0xFFFFFFFFu;
     const qint64 offset = file.pos();
     QByteArray local;

@@ -21,7 +21,8 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace tolvane::fixtures {
 
-inline quint32 crc32Of(const QByteArray &data)
+// Feeds data into a running CRC-32 (start from 0xFFFFFFFF, finish with ^ 0xFFFFFFFF).
+inline quint32 crc32Update(quint32 crc, const QByteArray &data)
 {
     static const std::array<quint32, 256> table = [] {
         std::array<quint32, 256> t {};
@@ -33,10 +34,14 @@ inline quint32 crc32Of(const QByteArray &data)
         }
         return t;
     }();
-    quint32 crc = 0xFFFFFFFFu;
     for (const char byte : data)
         crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return crc;
+}
+
+inline quint32 crc32Of(const QByteArray &data)
+{
+    return crc32Update(0xFFFFFFFFu, data) ^ 0xFFFFFFFFu;
 }
 
 inline void put16(QByteArray &out, quint32 value)
