@@ -2,9 +2,9 @@
 // module reading the same text in the same run (counters python_MiB_s and
 // ratio_vs_python; ratio above 1 means faster than Python).
 #include "core/data/delimitedtable.h"
+#include "bench/benchsupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -54,11 +54,7 @@ struct Fixture
                                               "start = time.perf_counter()\n"
                                               "rows = sum(1 for _ in csv.reader(io.StringIO(data, newline='')))\n"
                                               "print(time.perf_counter() - start)\n");
-        QProcess python;
-        python.start(QStringLiteral("python3"), { QStringLiteral("-c"), script, path });
-        if (!python.waitForFinished(600000) || python.exitCode() != 0)
-            return 0;
-        return python.readAllStandardOutput().trimmed().toDouble();
+        return tolvane::bench::peerSeconds(QStringLiteral("python3"), { QStringLiteral("-c"), script, path });
     }
 };
 

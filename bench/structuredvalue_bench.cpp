@@ -2,9 +2,9 @@
 // json.load reading the same file in the same run (counters python_MiB_s and
 // ratio_vs_python; above 1 means faster than Python).
 #include "core/data/structuredvalue.h"
+#include "bench/benchsupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,16 +42,13 @@ struct Fixture
         if (file.open(QIODevice::WriteOnly))
             file.write(text);
         file.close();
-        QProcess python;
-        python.setStandardInputFile(path);
-        python.start(QStringLiteral("python3"),
+        pythonSeconds = tolvane::bench::peerSeconds(QStringLiteral("python3"),
             { QStringLiteral("-c"),
                 QStringLiteral("import json, sys, time\n"
                                "start = time.perf_counter()\n"
                                "json.load(sys.stdin)\n"
-                               "print(time.perf_counter() - start)\n") });
-        if (python.waitForFinished(600000) && python.exitCode() == 0)
-            pythonSeconds = python.readAllStandardOutput().trimmed().toDouble();
+                               "print(time.perf_counter() - start)\n") },
+            path);
     }
 };
 
