@@ -119,11 +119,6 @@ private:
     bool m_dropped = false;
 };
 
-void checkCancellation(const std::stop_token &token)
-{
-    if (token.stop_requested())
-        throw CancellationError();
-}
 
 } // namespace
 
@@ -139,7 +134,7 @@ DelimitedTable DelimitedTable::decode(QByteArrayView utf8, std::uint8_t delimite
     bool haveHeader = false;
     for (;;) {
         if (table.m_rows.size() % 1024 == 0)
-            checkCancellation(token);
+            throwIfCancelled(token);
         QStringList record = parser.readRecord(widest);
         widest = std::max(widest, record.size());
         if (!haveHeader) {

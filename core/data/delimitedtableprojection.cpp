@@ -38,8 +38,8 @@ std::optional<double> numericValue(const QString &text)
 
 void checkCancellation(const std::stop_token *token)
 {
-    if (token && token->stop_requested())
-        throw CancellationError();
+    if (token)
+        throwIfCancelled(*token);
 }
 
 bool rowMatches(const QStringList &cells, const QString &needle)

@@ -59,11 +59,6 @@ private:
     qint64 m_left;
 };
 
-void checkCancellation(const std::stop_token &token)
-{
-    if (token.stop_requested())
-        throw CancellationError();
-}
 
 template<typename T> bool allAscii(const std::vector<std::pair<QString, T>> &entries)
 {
@@ -192,7 +187,7 @@ private:
     bool open(bool isObject)
     {
         m_budget.consume();
-        checkCancellation(m_token);
+        throwIfCancelled(m_token);
         if (m_stack.size() >= maximumDepth) {
             m_error = QStringLiteral("too many nested arrays or objects (more than %1)").arg(maximumDepth);
             return false;
@@ -255,7 +250,7 @@ StructuredValue decodeJsonLines(QByteArrayView utf8, Budget &budget, const std::
     qint64 number = 0;
     while (start < utf8.size()) {
         ++number;
-        checkCancellation(token);
+        throwIfCancelled(token);
         qsizetype end = utf8.indexOf('\n', start);
         if (end < 0)
             end = utf8.size();
@@ -317,7 +312,7 @@ StructuredValue convertPlist(plist_t node, Budget &budget, const std::stop_token
     switch (plist_get_node_type(node)) {
     case PLIST_DICT:
     case PLIST_ARRAY:
-        checkCancellation(token);
+        throwIfCancelled(token);
         if (depth >= maximumDepth)
             corruptPropertyList("too many nested arrays or dictionaries");
         if (plist_get_node_type(node) == PLIST_DICT)

@@ -15,8 +15,7 @@ public:
     // component is the node's own text; written says whether it is already in path form.
     void visit(const StructuredValue &node, const QString &component, bool written)
     {
-        if (m_token.stop_requested())
-            throw CancellationError();
+        throwIfCancelled(m_token);
         const QString step = written ? component : StructuredValue::component(component);
         if (matches(node, component))
             m_matches.push_back({ m_path + step, node });

@@ -2,6 +2,8 @@
 
 #include "core/files/tolvaneerror.h"
 
+#include <stop_token>
+
 namespace tolvane {
 
 // Thrown by long work that noticed its cancellation token was triggered.
@@ -10,5 +12,11 @@ class CancellationError : public TolvaneError
 public:
     CancellationError() : TolvaneError(QStringLiteral("error.cancelled")) { }
 };
+
+inline void throwIfCancelled(const std::stop_token &stop)
+{
+    if (stop.stop_requested())
+        throw CancellationError();
+}
 
 } // namespace tolvane

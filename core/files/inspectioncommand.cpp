@@ -300,8 +300,7 @@ QString InspectionCommand::text() const
 InspectionCommand InspectionCommand::run(
     const QString &executable, const QStringList &arguments, std::chrono::milliseconds timeout, qint64 limit, const OutputTarget &target, std::stop_token stop)
 {
-    if (stop.stop_requested())
-        throw CancellationError();
+    throwIfCancelled(stop);
     if (currentPreviewScope() == PreviewScope::quickLook)
         throw InspectionError(QStringLiteral("quicklook.unsupported"));
     if (!QDir::isAbsolutePath(executable))
@@ -397,8 +396,7 @@ InspectionCommand InspectionCommand::run(
         tool.tryReap();
     }
 
-    if (stop.stop_requested())
-        throw CancellationError();
+    throwIfCancelled(stop);
     if (timedOut)
         throw InspectionError(QStringLiteral("inspection.timeout"));
     if (out.error)

@@ -135,8 +135,7 @@ QString SourceHighlighter::language(const QUrl &file)
 QFuture<std::vector<SourceHighlighter::Token>> SourceHighlighter::tokens(const QString &text, const QString &language, std::stop_token token)
 {
     return m_actor->post<std::vector<Token>>([actor = m_actor.get(), text, language, token] {
-        if (token.stop_requested())
-            throw CancellationError();
+        throwIfCancelled(token);
         return actor->tokens(text, language);
     });
 }

@@ -12,12 +12,6 @@ class QFileDevice;
 
 namespace tolvane {
 
-inline void throwIfCancelled(const std::stop_token &stop)
-{
-    if (stop.stop_requested())
-        throw CancellationError();
-}
-
 // The file error of a failed open, seek, read or write on file.
 FileError fileErrorOf(const QFileDevice &file);
 

@@ -33,11 +33,6 @@ struct PageLayout
     int pixelHeight;
 };
 
-void checkCancelled(const std::stop_token &token)
-{
-    if (token.stop_requested())
-        throw CancellationError();
-}
 
 std::vector<PageLayout> layoutPages(platform::PdfDocument &document, int &imageWidth, int &imageHeight)
 {
@@ -113,7 +108,7 @@ QByteArray encode(const QByteArray &pdf, const QColor &background, std::stop_tok
     const int bandRows = int(std::clamp<qint64>(kPdfBandBytes / (4 * qint64(width) + 1), 1, kMaxBandRows));
     for (const PageLayout &page : pages) {
         for (qint64 bandStart = 0; bandStart < page.pixelHeight; bandStart += bandRows) {
-            checkCancelled(token);
+            throwIfCancelled(token);
             QImage band = stream.makeBand(int(std::min<qint64>(bandRows, page.pixelHeight - bandStart)));
             band.fill(background);
             if (!document->renderPage(page.index, band, bandTransform(page, bandStart)))
@@ -138,7 +133,7 @@ QByteArray encode(int width, int height, const QSizeF &tileSize, const Snapshot 
         QPainter painter(&band);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int tileStart = 0; tileStart < width; tileStart += tileWidth) {
-            checkCancelled(token);
+            throwIfCancelled(token);
             const int columns = std::min(tileWidth, width - tileStart);
             const QImage tile = takeSnapshot(snapshot, QRectF(tileStart, bandStart, columns, rows));
             painter.drawImage(QRectF(2.0 * tileStart, 0, 2.0 * columns, 2.0 * rows), tile);

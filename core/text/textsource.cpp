@@ -77,8 +77,7 @@ TextSource TextSource::read(const QUrl &url, std::optional<qint64> cap, std::sto
             isTruncated = true;
         }
     }
-    if (stop.stop_requested())
-        throw CancellationError();
+    throwIfCancelled(stop);
     return fromBytes(bytes, isPropertyList, isTruncated, cap.has_value());
 }
 
