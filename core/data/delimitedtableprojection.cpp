@@ -1,7 +1,7 @@
 // Filtered and sorted row order of DelimitedTable, and its JSON and Markdown export.
 #include "core/data/delimitedtable.h"
 
-#include "core/data/cnumericlocale_p.h"
+#include "core/files/cnumericlocale.h"
 #include "core/data/jsonwriter.h"
 #include "core/files/cancellationerror.h"
 

@@ -1,6 +1,6 @@
 #include "core/data/structurednumber.h"
 
-#include "core/data/cnumericlocale_p.h"
+#include "core/files/cnumericlocale.h"
 
 #include <QLocale>
 

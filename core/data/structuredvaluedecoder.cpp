@@ -3,7 +3,7 @@
 #include "core/data/structuredvalue.h"
 
 #include "core/data/binarypropertylistcheck_p.h"
-#include "core/data/cnumericlocale_p.h"
+#include "core/files/cnumericlocale.h"
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
 #include "core/files/cancellationerror.h"

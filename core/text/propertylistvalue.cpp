@@ -1,5 +1,6 @@
 #include "core/text/propertylistvalue.h"
 
+#include "core/files/cnumericlocale.h"
 #include "core/files/previewscope.h"
 #include "core/text/propertylisterror.h"
 
@@ -183,8 +184,10 @@ PropertyListValue::~PropertyListValue()
 PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes)
 {
     plist_t node = nullptr;
-    if (bytes.size() <= std::numeric_limits<uint32_t>::max())
+    if (bytes.size() <= std::numeric_limits<uint32_t>::max()) {
+        const CNumericLocale cLocale;
         plist_from_bin(bytes.data(), uint32_t(bytes.size()), &node);
+    }
     if (!node)
         throw PropertyListError(QStringLiteral("binary"));
     return PropertyListValue(node);
@@ -193,8 +196,10 @@ PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes)
 PropertyListValue PropertyListValue::fromXml(QByteArrayView utf8)
 {
     plist_t node = nullptr;
-    if (utf8.size() <= std::numeric_limits<uint32_t>::max())
+    if (utf8.size() <= std::numeric_limits<uint32_t>::max()) {
+        const CNumericLocale cLocale;
         plist_from_xml(utf8.data(), uint32_t(utf8.size()), &node);
+    }
     if (!node)
         throw PropertyListError(QStringLiteral("XML"));
     return PropertyListValue(node);
@@ -204,7 +209,10 @@ QByteArray PropertyListValue::toXml() const
 {
     char *xml = nullptr;
     uint32_t length = 0;
-    plist_to_xml(m_node, &xml, &length);
+    {
+        const CNumericLocale cLocale;
+        plist_to_xml(m_node, &xml, &length);
+    }
     if (!xml)
         throw PropertyListError(QStringLiteral("XML"));
     QByteArray bytes(xml, qsizetype(length));
@@ -216,7 +224,10 @@ QByteArray PropertyListValue::toBinary() const
 {
     char *binary = nullptr;
     uint32_t length = 0;
-    plist_to_bin(m_node, &binary, &length);
+    {
+        const CNumericLocale cLocale;
+        plist_to_bin(m_node, &binary, &length);
+    }
     if (!binary)
         throw PropertyListError(QStringLiteral("binary"));
     QByteArray bytes(binary, qsizetype(length));

@@ -2,6 +2,7 @@
 // runs under a German locale (decimal comma) built for the test.
 #include "core/data/delimitedtable.h"
 #include "core/data/structuredvalue.h"
+#include "core/text/propertylistvalue.h"
 
 #include "tests/support/testsupport.h"
 
@@ -70,6 +71,15 @@ TEST(GermanLocale, StructuredNumbersReadAndWriteTheCWay)
     EXPECT_TRUE(plist.contains(QStringLiteral("<real>1.5</real>"))) << plist.toStdString();
     const StructuredValue back = StructuredValue::decode(plist, QStringLiteral("plist"), PreviewScope::application);
     EXPECT_EQ(back.json(false), value.json(false));
+}
+
+TEST(GermanLocale, PropertyListTextKeepsRealsTheCWay)
+{
+    ASSERT_TRUE(g_germanActive);
+    const PropertyListValue xml = PropertyListValue::fromXml(QByteArrayView("<plist version=\"1.0\"><real>1.5</real></plist>"));
+    const QByteArray shown = PropertyListValue::fromBinary(xml.toBinary()).toXml();
+    EXPECT_TRUE(shown.contains("<real>1.5")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("1,5")) << shown.toStdString();
 }
 
 } // namespace
