@@ -1,6 +1,6 @@
 // Rendering of a generated 1 MiB Markdown document, with cmark-gfm (tables,
 // strike-through and task lists on) on the same input as a yardstick.
-#include "core/text/markdownrenderer.h"
+#include "core/markdown/markdownrenderer.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // builds the script context) and a warm call, each beside Node.js running the
 // same highlight.js on the same input, as a ratio.
 
-#include "core/files/markdownassetbundle.h"
+#include "core/markdown/markdownassetbundle.h"
 #include "core/highlight/sourcehighlighter.h"
 
 #include <QCoreApplication>

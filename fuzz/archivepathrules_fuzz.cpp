@@ -2,7 +2,7 @@
 // name normalises to.
 #include "core/inspectors/archivepathrules.h"
 
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 
 #include <QStringList>
 

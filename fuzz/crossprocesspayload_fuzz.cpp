@@ -1,8 +1,8 @@
 // Feeds arbitrary message objects to the decoders of the cross-process channels:
 // hand-off JSON, appearance payloads and staged-image names.
-#include "core/files/imagestaging.h"
-#include "core/files/quicklookhandoffpayload.h"
-#include "core/files/sharedappearance.h"
+#include "core/ipc/imagestaging.h"
+#include "core/ipc/quicklookhandoffpayload.h"
+#include "core/ipc/sharedappearance.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // Arbitrary text through the Markdown renderer: raw markup never passes
 // through, an href never ends early, and no live link gets a scheme other
 // than http, https, mailto or file as a browser would read it.
-#include "core/text/markdownrenderer.h"
+#include "core/markdown/markdownrenderer.h"
 
 #include <QString>
 

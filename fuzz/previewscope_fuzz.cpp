@@ -1,6 +1,6 @@
 // Feeds arbitrary manifests to the scope decision and arbitrary names to category detection.
 #include "core/files/filecategory.h"
-#include "core/files/previewscope.h"
+#include "core/base/previewscope.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 // Lists arbitrary bytes as a plain tar file; only the reader's own errors may come out.
 #include "core/inspectors/tarreader.h"
 
-#include "core/files/previewscope.h"
+#include "core/base/previewscope.h"
 #include "core/inspectors/archivestream.h"
 
 #include <QFile>

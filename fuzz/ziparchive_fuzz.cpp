@@ -2,7 +2,7 @@
 // the reader's own errors may come out.
 #include "core/inspectors/ziparchive.h"
 
-#include "core/files/tolvaneerror.h"
+#include "core/base/tolvaneerror.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/files/localization.h"
+#include "core/base/localization.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>

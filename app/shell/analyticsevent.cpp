@@ -33,12 +33,12 @@ constexpr std::array<std::string_view, allAnalyticsEvents.size()> rawValues = {
 
 QString toRaw(AnalyticsEvent event)
 {
-    return analyticsraw::text(rawValues, event);
+    return rawvalue::text(rawValues, event);
 }
 
 std::optional<AnalyticsEvent> analyticsEventFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsEvent>(rawValues, raw);
+    return rawvalue::match<AnalyticsEvent>(rawValues, raw);
 }
 
 } // namespace tolvane

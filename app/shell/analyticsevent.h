@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsrawvalue.h"
+#include "core/base/rawvalue.h"
 
 #include <QString>
 #include <QStringView>
@@ -35,7 +35,7 @@ enum class AnalyticsEvent {
     updateInstalled,
 };
 
-inline constexpr auto allAnalyticsEvents = analyticsraw::cases<AnalyticsEvent, 22>();
+inline constexpr auto allAnalyticsEvents = rawvalue::cases<AnalyticsEvent, 22>();
 
 QString toRaw(AnalyticsEvent event);
 std::optional<AnalyticsEvent> analyticsEventFromRaw(QStringView raw);

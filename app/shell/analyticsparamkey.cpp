@@ -38,12 +38,12 @@ constexpr std::array<std::string_view, allAnalyticsParamKeys.size()> rawValues =
 
 QString toRaw(AnalyticsParamKey key)
 {
-    return analyticsraw::text(rawValues, key);
+    return rawvalue::text(rawValues, key);
 }
 
 std::optional<AnalyticsParamKey> analyticsParamKeyFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsParamKey>(rawValues, raw);
+    return rawvalue::match<AnalyticsParamKey>(rawValues, raw);
 }
 
 } // namespace tolvane

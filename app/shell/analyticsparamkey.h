@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsrawvalue.h"
+#include "core/base/rawvalue.h"
 
 #include <QString>
 #include <QStringView>
@@ -40,7 +40,7 @@ enum class AnalyticsParamKey {
     updateAction,
 };
 
-inline constexpr auto allAnalyticsParamKeys = analyticsraw::cases<AnalyticsParamKey, 27>();
+inline constexpr auto allAnalyticsParamKeys = rawvalue::cases<AnalyticsParamKey, 27>();
 
 QString toRaw(AnalyticsParamKey key);
 std::optional<AnalyticsParamKey> analyticsParamKeyFromRaw(QStringView raw);

@@ -14,12 +14,12 @@ constexpr std::array<std::string_view, allAnalyticsUserProperties.size()> rawVal
 
 QString toRaw(AnalyticsUserProperty property)
 {
-    return analyticsraw::text(rawValues, property);
+    return rawvalue::text(rawValues, property);
 }
 
 std::optional<AnalyticsUserProperty> analyticsUserPropertyFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsUserProperty>(rawValues, raw);
+    return rawvalue::match<AnalyticsUserProperty>(rawValues, raw);
 }
 
 } // namespace tolvane

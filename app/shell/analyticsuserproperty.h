@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsrawvalue.h"
+#include "core/base/rawvalue.h"
 
 #include <QString>
 #include <QStringView>
@@ -16,7 +16,7 @@ enum class AnalyticsUserProperty {
     autoCheckEnabled,
 };
 
-inline constexpr auto allAnalyticsUserProperties = analyticsraw::cases<AnalyticsUserProperty, 3>();
+inline constexpr auto allAnalyticsUserProperties = rawvalue::cases<AnalyticsUserProperty, 3>();
 
 QString toRaw(AnalyticsUserProperty property);
 std::optional<AnalyticsUserProperty> analyticsUserPropertyFromRaw(QStringView raw);

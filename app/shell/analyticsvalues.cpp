@@ -242,167 +242,167 @@ constexpr std::array<std::string_view, allFileCategories.size()> fileKindRaw = {
 
 QString toRaw(AnalyticsOrigin value)
 {
-    return analyticsraw::text(originRaw, value);
+    return rawvalue::text(originRaw, value);
 }
 
 std::optional<AnalyticsOrigin> analyticsOriginFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsOrigin>(originRaw, raw);
+    return rawvalue::match<AnalyticsOrigin>(originRaw, raw);
 }
 
 QString toRaw(AnalyticsSurface value)
 {
-    return analyticsraw::text(surfaceRaw, value);
+    return rawvalue::text(surfaceRaw, value);
 }
 
 std::optional<AnalyticsSurface> analyticsSurfaceFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsSurface>(surfaceRaw, raw);
+    return rawvalue::match<AnalyticsSurface>(surfaceRaw, raw);
 }
 
 QString toRaw(AnalyticsSpaceState value)
 {
-    return analyticsraw::text(spaceStateRaw, value);
+    return rawvalue::text(spaceStateRaw, value);
 }
 
 std::optional<AnalyticsSpaceState> analyticsSpaceStateFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsSpaceState>(spaceStateRaw, raw);
+    return rawvalue::match<AnalyticsSpaceState>(spaceStateRaw, raw);
 }
 
 QString toRaw(AnalyticsPreviewSource value)
 {
-    return analyticsraw::text(previewSourceRaw, value);
+    return rawvalue::text(previewSourceRaw, value);
 }
 
 std::optional<AnalyticsPreviewSource> analyticsPreviewSourceFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsPreviewSource>(previewSourceRaw, raw);
+    return rawvalue::match<AnalyticsPreviewSource>(previewSourceRaw, raw);
 }
 
 QString toRaw(AnalyticsFeature value)
 {
-    return analyticsraw::text(featureRaw, value);
+    return rawvalue::text(featureRaw, value);
 }
 
 std::optional<AnalyticsFeature> analyticsFeatureFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsFeature>(featureRaw, raw);
+    return rawvalue::match<AnalyticsFeature>(featureRaw, raw);
 }
 
 QString toRaw(AnalyticsRetryKind value)
 {
-    return analyticsraw::text(retryKindRaw, value);
+    return rawvalue::text(retryKindRaw, value);
 }
 
 std::optional<AnalyticsRetryKind> analyticsRetryKindFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsRetryKind>(retryKindRaw, raw);
+    return rawvalue::match<AnalyticsRetryKind>(retryKindRaw, raw);
 }
 
 QString toRaw(AnalyticsCheckMode value)
 {
-    return analyticsraw::text(checkModeRaw, value);
+    return rawvalue::text(checkModeRaw, value);
 }
 
 std::optional<AnalyticsCheckMode> analyticsCheckModeFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsCheckMode>(checkModeRaw, raw);
+    return rawvalue::match<AnalyticsCheckMode>(checkModeRaw, raw);
 }
 
 QString toRaw(AnalyticsDefaultsCoverage value)
 {
-    return analyticsraw::text(defaultsCoverageRaw, value);
+    return rawvalue::text(defaultsCoverageRaw, value);
 }
 
 std::optional<AnalyticsDefaultsCoverage> analyticsDefaultsCoverageFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsDefaultsCoverage>(defaultsCoverageRaw, raw);
+    return rawvalue::match<AnalyticsDefaultsCoverage>(defaultsCoverageRaw, raw);
 }
 
 QString toRaw(AnalyticsSearchOutcome value)
 {
-    return analyticsraw::text(searchOutcomeRaw, value);
+    return rawvalue::text(searchOutcomeRaw, value);
 }
 
 std::optional<AnalyticsSearchOutcome> analyticsSearchOutcomeFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsSearchOutcome>(searchOutcomeRaw, raw);
+    return rawvalue::match<AnalyticsSearchOutcome>(searchOutcomeRaw, raw);
 }
 
 QString toRaw(AnalyticsResult value)
 {
-    return analyticsraw::text(resultRaw, value);
+    return rawvalue::text(resultRaw, value);
 }
 
 std::optional<AnalyticsResult> analyticsResultFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsResult>(resultRaw, raw);
+    return rawvalue::match<AnalyticsResult>(resultRaw, raw);
 }
 
 QString toRaw(AnalyticsAssocGroup value)
 {
-    return analyticsraw::text(assocGroupRaw, value);
+    return rawvalue::text(assocGroupRaw, value);
 }
 
 std::optional<AnalyticsAssocGroup> analyticsAssocGroupFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsAssocGroup>(assocGroupRaw, raw);
+    return rawvalue::match<AnalyticsAssocGroup>(assocGroupRaw, raw);
 }
 
 QString toRaw(AnalyticsOutputFormat value)
 {
-    return analyticsraw::text(outputFormatRaw, value);
+    return rawvalue::text(outputFormatRaw, value);
 }
 
 std::optional<AnalyticsOutputFormat> analyticsOutputFormatFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsOutputFormat>(outputFormatRaw, raw);
+    return rawvalue::match<AnalyticsOutputFormat>(outputFormatRaw, raw);
 }
 
 QString toRaw(AnalyticsFileAction value)
 {
-    return analyticsraw::text(fileActionRaw, value);
+    return rawvalue::text(fileActionRaw, value);
 }
 
 std::optional<AnalyticsFileAction> analyticsFileActionFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsFileAction>(fileActionRaw, raw);
+    return rawvalue::match<AnalyticsFileAction>(fileActionRaw, raw);
 }
 
 QString toRaw(AnalyticsSettingValue value)
 {
-    return analyticsraw::text(settingValueRaw, value);
+    return rawvalue::text(settingValueRaw, value);
 }
 
 std::optional<AnalyticsSettingValue> analyticsSettingValueFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsSettingValue>(settingValueRaw, raw);
+    return rawvalue::match<AnalyticsSettingValue>(settingValueRaw, raw);
 }
 
 QString toRaw(AnalyticsOutputAction value)
 {
-    return analyticsraw::text(outputActionRaw, value);
+    return rawvalue::text(outputActionRaw, value);
 }
 
 std::optional<AnalyticsOutputAction> analyticsOutputActionFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsOutputAction>(outputActionRaw, raw);
+    return rawvalue::match<AnalyticsOutputAction>(outputActionRaw, raw);
 }
 
 QString toRaw(AnalyticsFailureKind value)
 {
-    return analyticsraw::text(failureKindRaw, value);
+    return rawvalue::text(failureKindRaw, value);
 }
 
 std::optional<AnalyticsFailureKind> analyticsFailureKindFromRaw(QStringView raw)
 {
-    return analyticsraw::match<AnalyticsFailureKind>(failureKindRaw, raw);
+    return rawvalue::match<AnalyticsFailureKind>(failureKindRaw, raw);
 }
 
 QString analyticsFileKind(FileCategory category)
 {
-    return analyticsraw::text(fileKindRaw, category);
+    return rawvalue::text(fileKindRaw, category);
 }
 
 QString analyticsFileKind(std::optional<FileCategory> category)

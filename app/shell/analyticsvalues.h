@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsrawvalue.h"
+#include "core/base/rawvalue.h"
 #include "core/files/filecategory.h"
 
 #include <QString>
@@ -23,7 +23,7 @@ enum class AnalyticsOrigin {
     external,
 };
 
-inline constexpr auto allAnalyticsOrigins = analyticsraw::cases<AnalyticsOrigin, 6>();
+inline constexpr auto allAnalyticsOrigins = rawvalue::cases<AnalyticsOrigin, 6>();
 
 QString toRaw(AnalyticsOrigin value);
 std::optional<AnalyticsOrigin> analyticsOriginFromRaw(QStringView raw);
@@ -41,7 +41,7 @@ enum class AnalyticsSurface {
     status,
 };
 
-inline constexpr auto allAnalyticsSurfaces = analyticsraw::cases<AnalyticsSurface, 9>();
+inline constexpr auto allAnalyticsSurfaces = rawvalue::cases<AnalyticsSurface, 9>();
 
 QString toRaw(AnalyticsSurface value);
 std::optional<AnalyticsSurface> analyticsSurfaceFromRaw(QStringView raw);
@@ -57,7 +57,7 @@ enum class AnalyticsSpaceState {
     tapFailed,
 };
 
-inline constexpr auto allAnalyticsSpaceStates = analyticsraw::cases<AnalyticsSpaceState, 7>();
+inline constexpr auto allAnalyticsSpaceStates = rawvalue::cases<AnalyticsSpaceState, 7>();
 
 QString toRaw(AnalyticsSpaceState value);
 std::optional<AnalyticsSpaceState> analyticsSpaceStateFromRaw(QStringView raw);
@@ -77,7 +77,7 @@ enum class AnalyticsPreviewSource {
     systemReclaim,
 };
 
-inline constexpr auto allAnalyticsPreviewSources = analyticsraw::cases<AnalyticsPreviewSource, 11>();
+inline constexpr auto allAnalyticsPreviewSources = rawvalue::cases<AnalyticsPreviewSource, 11>();
 
 QString toRaw(AnalyticsPreviewSource value);
 std::optional<AnalyticsPreviewSource> analyticsPreviewSourceFromRaw(QStringView raw);
@@ -107,7 +107,7 @@ enum class AnalyticsFeature {
     reload,
 };
 
-inline constexpr auto allAnalyticsFeatures = analyticsraw::cases<AnalyticsFeature, 21>();
+inline constexpr auto allAnalyticsFeatures = rawvalue::cases<AnalyticsFeature, 21>();
 
 QString toRaw(AnalyticsFeature value);
 std::optional<AnalyticsFeature> analyticsFeatureFromRaw(QStringView raw);
@@ -119,7 +119,7 @@ enum class AnalyticsRetryKind {
     automatic,
 };
 
-inline constexpr auto allAnalyticsRetryKinds = analyticsraw::cases<AnalyticsRetryKind, 3>();
+inline constexpr auto allAnalyticsRetryKinds = rawvalue::cases<AnalyticsRetryKind, 3>();
 
 QString toRaw(AnalyticsRetryKind value);
 std::optional<AnalyticsRetryKind> analyticsRetryKindFromRaw(QStringView raw);
@@ -131,7 +131,7 @@ enum class AnalyticsCheckMode {
     unknown,
 };
 
-inline constexpr auto allAnalyticsCheckModes = analyticsraw::cases<AnalyticsCheckMode, 3>();
+inline constexpr auto allAnalyticsCheckModes = rawvalue::cases<AnalyticsCheckMode, 3>();
 
 QString toRaw(AnalyticsCheckMode value);
 std::optional<AnalyticsCheckMode> analyticsCheckModeFromRaw(QStringView raw);
@@ -144,7 +144,7 @@ enum class AnalyticsDefaultsCoverage {
     unknown,
 };
 
-inline constexpr auto allAnalyticsDefaultsCoverages = analyticsraw::cases<AnalyticsDefaultsCoverage, 4>();
+inline constexpr auto allAnalyticsDefaultsCoverages = rawvalue::cases<AnalyticsDefaultsCoverage, 4>();
 
 QString toRaw(AnalyticsDefaultsCoverage value);
 std::optional<AnalyticsDefaultsCoverage> analyticsDefaultsCoverageFromRaw(QStringView raw);
@@ -156,7 +156,7 @@ enum class AnalyticsSearchOutcome {
     unknown,
 };
 
-inline constexpr auto allAnalyticsSearchOutcomes = analyticsraw::cases<AnalyticsSearchOutcome, 3>();
+inline constexpr auto allAnalyticsSearchOutcomes = rawvalue::cases<AnalyticsSearchOutcome, 3>();
 
 QString toRaw(AnalyticsSearchOutcome value);
 std::optional<AnalyticsSearchOutcome> analyticsSearchOutcomeFromRaw(QStringView raw);
@@ -175,7 +175,7 @@ enum class AnalyticsResult {
     pending,
 };
 
-inline constexpr auto allAnalyticsResults = analyticsraw::cases<AnalyticsResult, 10>();
+inline constexpr auto allAnalyticsResults = rawvalue::cases<AnalyticsResult, 10>();
 
 QString toRaw(AnalyticsResult value);
 std::optional<AnalyticsResult> analyticsResultFromRaw(QStringView raw);
@@ -199,7 +199,7 @@ enum class AnalyticsAssocGroup {
     fonts,
 };
 
-inline constexpr auto allAnalyticsAssocGroups = analyticsraw::cases<AnalyticsAssocGroup, 15>();
+inline constexpr auto allAnalyticsAssocGroups = rawvalue::cases<AnalyticsAssocGroup, 15>();
 
 QString toRaw(AnalyticsAssocGroup value);
 std::optional<AnalyticsAssocGroup> analyticsAssocGroupFromRaw(QStringView raw);
@@ -230,7 +230,7 @@ enum class AnalyticsOutputFormat {
     other,
 };
 
-inline constexpr auto allAnalyticsOutputFormats = analyticsraw::cases<AnalyticsOutputFormat, 22>();
+inline constexpr auto allAnalyticsOutputFormats = rawvalue::cases<AnalyticsOutputFormat, 22>();
 
 QString toRaw(AnalyticsOutputFormat value);
 std::optional<AnalyticsOutputFormat> analyticsOutputFormatFromRaw(QStringView raw);
@@ -250,7 +250,7 @@ enum class AnalyticsFileAction {
     openPanel,
 };
 
-inline constexpr auto allAnalyticsFileActions = analyticsraw::cases<AnalyticsFileAction, 11>();
+inline constexpr auto allAnalyticsFileActions = rawvalue::cases<AnalyticsFileAction, 11>();
 
 QString toRaw(AnalyticsFileAction value);
 std::optional<AnalyticsFileAction> analyticsFileActionFromRaw(QStringView raw);
@@ -271,7 +271,7 @@ enum class AnalyticsSettingValue {
     reset,
 };
 
-inline constexpr auto allAnalyticsSettingValues = analyticsraw::cases<AnalyticsSettingValue, 12>();
+inline constexpr auto allAnalyticsSettingValues = rawvalue::cases<AnalyticsSettingValue, 12>();
 
 QString toRaw(AnalyticsSettingValue value);
 std::optional<AnalyticsSettingValue> analyticsSettingValueFromRaw(QStringView raw);
@@ -298,7 +298,7 @@ enum class AnalyticsOutputAction {
     settings,
 };
 
-inline constexpr auto allAnalyticsOutputActions = analyticsraw::cases<AnalyticsOutputAction, 18>();
+inline constexpr auto allAnalyticsOutputActions = rawvalue::cases<AnalyticsOutputAction, 18>();
 
 QString toRaw(AnalyticsOutputAction value);
 std::optional<AnalyticsOutputAction> analyticsOutputActionFromRaw(QStringView raw);
@@ -320,7 +320,7 @@ enum class AnalyticsFailureKind {
     other,
 };
 
-inline constexpr auto allAnalyticsFailureKinds = analyticsraw::cases<AnalyticsFailureKind, 13>();
+inline constexpr auto allAnalyticsFailureKinds = rawvalue::cases<AnalyticsFailureKind, 13>();
 
 QString toRaw(AnalyticsFailureKind value);
 std::optional<AnalyticsFailureKind> analyticsFailureKindFromRaw(QStringView raw);

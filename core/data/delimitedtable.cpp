@@ -1,7 +1,7 @@
 #include "core/data/delimitedtable.h"
 
-#include "core/files/cancellationerror.h"
-#include "core/files/logging.h"
+#include "core/base/cancellationerror.h"
+#include "core/base/logging.h"
 
 #include <QFileInfo>
 #include <QSet>

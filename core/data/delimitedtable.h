@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/files/previewscope.h"
-#include "core/files/tolvaneerror.h"
+#include "core/base/previewscope.h"
+#include "core/base/tolvaneerror.h"
 
 #include <QByteArrayView>
 #include <QList>

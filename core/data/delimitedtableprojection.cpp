@@ -1,9 +1,9 @@
 // Filtered and sorted row order of DelimitedTable, and its JSON and Markdown export.
 #include "core/data/delimitedtable.h"
 
-#include "core/files/cnumericlocale.h"
+#include "core/base/cnumericlocale.h"
 #include "core/data/jsonwriter.h"
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 
 #include <QCollator>
 

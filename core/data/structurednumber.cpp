@@ -1,6 +1,6 @@
 #include "core/data/structurednumber.h"
 
-#include "core/files/cnumericlocale.h"
+#include "core/base/cnumericlocale.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "core/data/structuredvalue.h"
 
 #include "core/data/iso8601utcformat.h"
-#include "core/files/localization.h"
+#include "core/base/localization.h"
 
 namespace tolvane {
 

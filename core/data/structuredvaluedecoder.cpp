@@ -3,10 +3,10 @@
 #include "core/data/structuredvalue.h"
 
 #include "core/data/binarypropertylistcheck_p.h"
-#include "core/files/cnumericlocale.h"
+#include "core/base/cnumericlocale.h"
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // Searching a StructuredValue tree by key, index and scalar text.
 #include "core/data/structuredvalue.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 
 namespace tolvane {
 

@@ -1,7 +1,7 @@
 // Writing StructuredValue trees as JSON, JSON Lines and XML property lists.
 #include "core/data/structuredvalue.h"
 
-#include "core/files/cnumericlocale.h"
+#include "core/base/cnumericlocale.h"
 #include "core/data/iso8601utcformat.h"
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"

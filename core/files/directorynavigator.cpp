@@ -1,6 +1,6 @@
 #include "core/files/directorynavigator.h"
 
-#include "core/files/logging.h"
+#include "core/base/logging.h"
 
 #include <QCollator>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/files/filecategory.h"
 
-#include "core/files/logging.h"
+#include "core/base/logging.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "core/files/fileinfosummary.h"
 
-#include "core/files/logging.h"
+#include "core/base/logging.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "core/files/filewatcher.h"
 
-#include "core/files/logging.h"
+#include "core/base/logging.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/files/previewdirectory.h"
 
-#include "core/files/logging.h"
+#include "core/base/logging.h"
 
 #include <QDir>
 #include <QFile>

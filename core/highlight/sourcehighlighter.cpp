@@ -1,7 +1,7 @@
 #include "core/highlight/sourcehighlighter.h"
 
-#include "core/files/cancellationerror.h"
-#include "core/files/markdownassetbundle.h"
+#include "core/base/cancellationerror.h"
+#include "core/markdown/markdownassetbundle.h"
 #include "core/files/pathname.h"
 #include "core/highlight/highlightscript_p.h"
 

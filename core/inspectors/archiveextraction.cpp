@@ -1,8 +1,8 @@
 // Extraction of ArchiveInspector: unpack into a scratch directory inside the
 // destination, check the result, then move the top-level items into place.
-#include "core/files/inspectioncommand.h"
-#include "core/files/inspectionerror.h"
-#include "core/files/logging.h"
+#include "core/inspectors/inspectioncommand.h"
+#include "core/inspectors/inspectionerror.h"
+#include "core/base/logging.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
 #include "core/inspectors/inspectorsupport_p.h"

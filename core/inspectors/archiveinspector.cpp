@@ -1,8 +1,8 @@
 #include "core/inspectors/archiveinspector.h"
 
-#include "core/files/inspectioncommand.h"
-#include "core/files/inspectionerror.h"
-#include "core/files/logging.h"
+#include "core/inspectors/inspectioncommand.h"
+#include "core/inspectors/inspectionerror.h"
+#include "core/base/logging.h"
 #include "core/inspectors/archivestream.h"
 #include "core/inspectors/inspectorsupport_p.h"
 #include "core/inspectors/singlecompressedfile.h"

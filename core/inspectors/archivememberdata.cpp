@@ -1,7 +1,7 @@
 // Member reads and preview extraction of ArchiveInspector.
 #include "core/files/filecategory.h"
-#include "core/files/inspectioncommand.h"
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectioncommand.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
 #include "core/inspectors/archivestream.h"

@@ -1,6 +1,6 @@
 #include "core/inspectors/archivestream.h"
 
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/inspectorsupport_p.h"
 
 #include <lzma.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 #include "core/files/pathname.h"
 

@@ -1,7 +1,7 @@
 #include "core/inspectors/singlecompressedfile.h"
 
-#include "core/files/inspectionerror.h"
-#include "core/files/previewscope.h"
+#include "core/inspectors/inspectionerror.h"
+#include "core/base/previewscope.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivestream.h"
 #include "core/inspectors/inspectorsupport_p.h"

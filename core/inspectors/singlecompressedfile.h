@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/files/inspectioncommand.h"
+#include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/archiveentry.h"
 
 #include <QByteArray>

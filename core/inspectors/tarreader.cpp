@@ -1,6 +1,6 @@
 #include "core/inspectors/tarreader.h"
 
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivestream.h"
 #include "core/inspectors/archivetext_p.h"

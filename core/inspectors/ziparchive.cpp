@@ -1,6 +1,6 @@
 #include "core/inspectors/ziparchive.h"
 
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivetext_p.h"
 #include "core/inspectors/inspectorsupport_p.h"

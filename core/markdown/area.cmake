@@ -1,4 +1,48 @@
-# core/markdown: long-PNG export and the local-image URL scheme.
+# core/markdown: rendering, the MarkdownAssets folder, export formats, long-PNG export and the local-image URL scheme.
 find_package(ZLIB REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Concurrent)
 target_link_libraries(TolvaneCore PUBLIC Qt6::Gui PRIVATE ZLIB::ZLIB Qt6::Concurrent)
+
+# The "MarkdownAssets" folder beside the library (build/lib/MarkdownAssets in the
+# build tree): highlight.js and its GitHub styles from the pinned npm package,
+# plus any page of our own under core/resources/MarkdownAssets.
+set(TOLVANE_NPM_DIR ${PROJECT_SOURCE_DIR}/core/resources/npm)
+set(TOLVANE_NPM_STAMP ${TOLVANE_NPM_DIR}/node_modules/.package-lock.json)
+set(TOLVANE_HLJS_DIR ${TOLVANE_NPM_DIR}/node_modules/@highlightjs/cdn-assets)
+set(TOLVANE_ASSETS_DIR ${CMAKE_BINARY_DIR}/lib/MarkdownAssets)
+
+find_program(TOLVANE_NPM npm REQUIRED)
+add_custom_command(OUTPUT ${TOLVANE_NPM_STAMP}
+    BYPRODUCTS ${TOLVANE_HLJS_DIR}/highlight.min.js ${TOLVANE_HLJS_DIR}/styles/github.min.css ${TOLVANE_HLJS_DIR}/styles/github-dark.min.css
+    COMMAND ${TOLVANE_NPM} ci --no-audit --no-fund --silent
+    WORKING_DIRECTORY ${TOLVANE_NPM_DIR}
+    DEPENDS ${TOLVANE_NPM_DIR}/package.json ${TOLVANE_NPM_DIR}/package-lock.json
+    COMMENT "Installing the framework's npm packages")
+
+set(_tolvane_asset_copies
+    "${TOLVANE_HLJS_DIR}/highlight.min.js|highlight.min.js"
+    "${TOLVANE_HLJS_DIR}/styles/github.min.css|hljs-github-light.min.css"
+    "${TOLVANE_HLJS_DIR}/styles/github-dark.min.css|hljs-github-dark.min.css")
+file(GLOB _tolvane_own_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/resources/MarkdownAssets/*)
+foreach(_asset IN LISTS _tolvane_own_assets)
+    get_filename_component(_asset_name ${_asset} NAME)
+    list(APPEND _tolvane_asset_copies "${_asset}|${_asset_name}")
+endforeach()
+
+set(_tolvane_asset_outputs)
+foreach(_copy IN LISTS _tolvane_asset_copies)
+    string(REPLACE "|" ";" _pair ${_copy})
+    list(GET _pair 0 _from)
+    list(GET _pair 1 _to)
+    add_custom_command(OUTPUT ${TOLVANE_ASSETS_DIR}/${_to}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${TOLVANE_ASSETS_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy ${_from} ${TOLVANE_ASSETS_DIR}/${_to}
+        DEPENDS ${_from} ${TOLVANE_NPM_STAMP}
+        VERBATIM)
+    list(APPEND _tolvane_asset_outputs ${TOLVANE_ASSETS_DIR}/${_to})
+endforeach()
+add_custom_target(TolvaneMarkdownAssets ALL DEPENDS ${_tolvane_asset_outputs})
+add_dependencies(TolvaneCore TolvaneMarkdownAssets)
+
+include(GNUInstallDirs)
+install(DIRECTORY ${TOLVANE_ASSETS_DIR} DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -1,8 +1,8 @@
 #include "core/markdown/localimageschemehandler.h"
 
 #include "core/files/localimagedata.h"
-#include "core/files/logging.h"
-#include "core/files/quicklookbridge.h"
+#include "core/base/logging.h"
+#include "core/ipc/quicklookbridge.h"
 
 #include <QDir>
 #include <QMimeDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/files/previewscope.h"
+#include "core/base/previewscope.h"
 #include "core/markdown/localimagetask.h"
 
 #include <QByteArray>

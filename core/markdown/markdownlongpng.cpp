@@ -1,6 +1,6 @@
 #include "core/markdown/markdownlongpng.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 #include "core/markdown/markdownlongpngstream_p.h"
 #include "platform/pdf/pdfdocument.h"

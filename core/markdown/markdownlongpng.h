@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/files/tolvaneerror.h"
+#include "core/base/tolvaneerror.h"
 
 #include <QByteArray>
 #include <QColor>

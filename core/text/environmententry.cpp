@@ -1,6 +1,6 @@
 #include "core/text/environmententry.h"
 
-#include "core/files/localization.h"
+#include "core/base/localization.h"
 
 namespace tolvane {
 

@@ -1,8 +1,8 @@
 #include "core/text/filebytes.h"
 
 #include "core/files/fileerror.h"
-#include "core/files/logging.h"
-#include "core/files/previewscope.h"
+#include "core/base/logging.h"
+#include "core/base/previewscope.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/text/propertylistvalue.h"
 
-#include "core/files/cnumericlocale.h"
-#include "core/files/previewscope.h"
+#include "core/base/cnumericlocale.h"
+#include "core/base/previewscope.h"
 #include "core/text/propertylisterror.h"
 
 #include <QDateTime>

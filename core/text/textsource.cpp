@@ -1,9 +1,9 @@
 #include "core/text/textsource.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
-#include "core/files/previewscope.h"
+#include "core/base/previewscope.h"
 #include "core/text/filebytes.h"
 #include "core/text/propertylistformat.h"
 #include "core/text/propertylistvalue.h"

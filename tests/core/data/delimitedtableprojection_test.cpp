@@ -1,6 +1,6 @@
 #include "core/data/delimitedtable.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "core/data/structuredvalue.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
 #include "tests/support/testsupport.h"

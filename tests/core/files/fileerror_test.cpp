@@ -1,4 +1,4 @@
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
 #include <QCoreApplication>

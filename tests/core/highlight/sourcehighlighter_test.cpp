@@ -1,8 +1,8 @@
 #include "core/highlight/sourcehighlighter.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
-#include "core/files/markdownassetbundle.h"
+#include "core/markdown/markdownassetbundle.h"
 #include "core/highlight/highlighterror.h"
 #include "tests/support/testsupport.h"
 

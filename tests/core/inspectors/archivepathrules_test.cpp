@@ -1,6 +1,6 @@
 #include "core/inspectors/archivepathrules.h"
 
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "core/inspectors/archivestream.h"
 
-#include "core/files/cancellationerror.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/inspectors/singlecompressedfile.h"
 
-#include "core/files/inspectionerror.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/archivestream.h"
 #include "tests/core/inspectors/archivefixtures.h"
 #include "tests/support/testsupport.h"

@@ -1,7 +1,7 @@
 #include "core/inspectors/systemtarlisting.h"
 
-#include "core/files/cancellationerror.h"
-#include "core/files/inspectionerror.h"
+#include "core/base/cancellationerror.h"
+#include "core/inspectors/inspectionerror.h"
 #include "tests/core/inspectors/archivefixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/text/textencodingdetector.h"
 
 #include "core/files/fileerror.h"
-#include "core/files/previewscope.h"
+#include "core/base/previewscope.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>

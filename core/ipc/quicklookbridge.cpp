@@ -1,0 +1,198 @@
+#include "core/ipc/quicklookbridge.h"
+
+#include "core/ipc/applicationgroup.h"
+#include "core/files/fileerror.h"
+#include "core/ipc/imagestaging.h"
+#include "core/base/logging.h"
+#include "core/ipc/notificationcenter_p.h"
+#include "core/tolvaneconfig.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+TOLVANE_CORE_LOGGING_CATEGORY(lcBridge, "QuickLookBridge")
+
+namespace tolvane {
+
+namespace {
+
+constexpr qint64 freshnessMs = 15000;
+constexpr int waitWithoutCopyMs = 1500;
+constexpr int waitWithStaleCopyMs = 600;
+
+// A thread of its own for the fetch time-outs, so that they fire whatever the GUI thread is doing.
+class TimeoutThread
+{
+public:
+    static TimeoutThread &instance()
+    {
+        static TimeoutThread *const thread = new TimeoutThread;
+        return *thread;
+    }
+
+    void schedule(int delayMs, std::function<void()> work)
+    {
+        QObject *context = m_context;
+        QMetaObject::invokeMethod(
+            context, [context, delayMs, work = std::move(work)] { QTimer::singleShot(delayMs, context, work); }, Qt::QueuedConnection);
+    }
+
+private:
+    TimeoutThread()
+    {
+        m_thread.setObjectName(QStringLiteral("QuickLookBridgeTimeouts"));
+        m_context->moveToThread(&m_thread);
+        m_thread.start();
+        // Pending time-outs are dropped when the application object goes away.
+        qAddPostRoutine([] {
+            instance().m_thread.quit();
+            instance().m_thread.wait();
+        });
+    }
+
+    QThread m_thread;
+    QObject *const m_context = new QObject;
+};
+
+struct WaitState
+{
+    std::mutex lock;
+    bool finished = false;
+    QUuid observer;
+};
+
+} // namespace
+
+QuickLookBridge &QuickLookBridge::shared()
+{
+    static QuickLookBridge *const bridge = new QuickLookBridge;
+    return *bridge;
+}
+
+QString QuickLookBridge::handoffNotification()
+{
+    return QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".ql.handoff");
+}
+
+QString QuickLookBridge::imageRequestNotification()
+{
+    return QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".ql.imageRequest");
+}
+
+QString QuickLookBridge::imageReadyNotification()
+{
+    return QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".ql.imageReady");
+}
+
+void QuickLookBridge::sendHandoff(const QuickLookHandoffPayload &payload)
+{
+    notificationCenter().post(handoffNotification(), QString::fromUtf8(payload.toJson()));
+}
+
+void QuickLookBridge::startHostServer(HandoffHandler onHandoff)
+{
+    {
+        std::lock_guard guard(m_lock);
+        if (m_hostStarted)
+            return;
+        m_hostStarted = true;
+    }
+    notificationCenter().addObserver(
+        handoffNotification(), std::nullopt, [this, onHandoff = std::move(onHandoff)](const QString &object) { handleHandoff(object, onHandoff); });
+    notificationCenter().addObserver(imageRequestNotification(), std::nullopt, [this](const QString &object) { stageRequestedImage(object); });
+}
+
+void QuickLookBridge::handleHandoff(const QString &object, const HandoffHandler &onHandoff)
+{
+    QString reason;
+    const std::optional<QuickLookHandoffPayload> decoded = QuickLookHandoffPayload::fromJson(object.toUtf8(), &reason);
+    if (!decoded) {
+        qCCritical(lcBridge, "Cannot decode handoff: %s", qUtf8Printable(reason));
+        return;
+    }
+    const std::optional<QuickLookHandoffPayload> payload = validatedHandoff(*decoded, &reason);
+    if (!payload) {
+        qCWarning(lcBridge, "Dropped handoff: %s", qUtf8Printable(reason));
+        return;
+    }
+    onHandoff(*payload);
+}
+
+void QuickLookBridge::stageRequestedImage(const QString &object)
+{
+    if (!object.startsWith(QLatin1Char('/'))) {
+        qCWarning(lcBridge, "Dropped image request: not an absolute path");
+        return;
+    }
+    const std::optional<QString> directory = imageCacheDirectory();
+    if (!directory)
+        return;
+    try {
+        const QString name = stageImage(object, *directory);
+        notificationCenter().post(imageReadyNotification(), name);
+    } catch (const FileError &error) {
+        qCCritical(lcBridge, "Cannot stage Markdown image: %s", qUtf8Printable(error.description()));
+        qCDebug(lcBridge) << "Image not staged:" << object;
+    }
+}
+
+std::optional<QString> QuickLookBridge::imageCacheDirectory() const
+{
+    const std::optional<QString> container = applicationGroupContainer();
+    if (!container)
+        return std::nullopt;
+    return *container + QStringLiteral("/ql_img_cache");
+}
+
+QString QuickLookBridge::cacheFileName(const QString &absolutePath) const
+{
+    return imageCacheFileName(absolutePath);
+}
+
+void QuickLookBridge::fetchImageDataViaHost(const QString &absolutePath, ImageCompletion completion)
+{
+    const std::optional<QString> directory = imageCacheDirectory();
+    if (!directory) {
+        completion(std::nullopt);
+        return;
+    }
+    const QString name = cacheFileName(absolutePath);
+    const QString staged = *directory + QLatin1Char('/') + name;
+    const QDateTime modified = QFileInfo(staged).fileTime(QFileDevice::FileModificationTime);
+    if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTimeUtc()) < freshnessMs) {
+        if (std::optional<QByteArray> bytes = readStagedImage(staged)) {
+            completion(std::move(bytes));
+            return;
+        }
+    }
+    const int waitMs = modified.isValid() ? waitWithStaleCopyMs : waitWithoutCopyMs;
+    const auto state = std::make_shared<WaitState>();
+    const auto finish = [state, staged, completion = std::move(completion)] {
+        {
+            std::lock_guard guard(state->lock);
+            if (state->finished)
+                return;
+            state->finished = true;
+            if (!state->observer.isNull()) {
+                notificationCenter().removeObserver(state->observer);
+                state->observer = QUuid();
+            }
+        }
+        completion(readStagedImage(staged));
+    };
+    const QUuid token = notificationCenter().addObserver(imageReadyNotification(), name, [finish](const QString &) { finish(); });
+    {
+        std::lock_guard guard(state->lock);
+        if (!state->finished)
+            state->observer = token;
+    }
+    notificationCenter().post(imageRequestNotification(), absolutePath);
+    TimeoutThread::instance().schedule(waitMs, finish);
+}
+
+} // namespace tolvane

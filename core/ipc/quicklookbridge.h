@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/ipc/quicklookhandoffpayload.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace tolvane {
+
+// The channel between the extension and the running application: the
+// extension hands commands over and asks for local images, which the
+// application stages into the group container for it. Messages are accepted
+// only from Brevix's own executables (see trustedsenders.h), and every field is
+// checked before anyone acts on it.
+class QuickLookBridge
+{
+public:
+    // Called on the thread that delivers the message: never assume the GUI thread.
+    using HandoffHandler = std::function<void(const QuickLookHandoffPayload &)>;
+    // Called exactly once, maybe before fetchImageDataViaHost returns, maybe later on another thread.
+    using ImageCompletion = std::function<void(std::optional<QByteArray>)>;
+
+    static QuickLookBridge &shared();
+
+    static QString handoffNotification();
+    static QString imageRequestNotification();
+    static QString imageReadyNotification();
+
+    // Extension side: posts one hand-off; lost when the application is not running.
+    void sendHandoff(const QuickLookHandoffPayload &payload);
+
+    // Application side: the first call starts receiving hand-offs and image
+    // requests for the life of the process; later calls do nothing.
+    void startHostServer(HandoffHandler onHandoff);
+
+    // Extension side: the bytes of a local image through the application's cache.
+    // A staged copy younger than 15 s is used as it is; otherwise the application
+    // is asked and given 1.5 s (0.6 s when an older copy exists). Never blocks.
+    void fetchImageDataViaHost(const QString &absolutePath, ImageCompletion completion);
+
+    // "ql_img_cache" in the group container; nothing without a container.
+    std::optional<QString> imageCacheDirectory() const;
+    QString cacheFileName(const QString &absolutePath) const;
+
+private:
+    QuickLookBridge() = default;
+
+    void handleHandoff(const QString &object, const HandoffHandler &onHandoff);
+    void stageRequestedImage(const QString &object);
+
+    std::mutex m_lock;
+    bool m_hostStarted = false;
+};
+
+} // namespace tolvane

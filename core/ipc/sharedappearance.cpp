@@ -1,0 +1,60 @@
+#include "core/ipc/sharedappearance.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::array<const char *, 3> themeNames = { "swiss", "sepia", "green" };
+
+} // namespace
+
+QString toRaw(SharedCanvasTheme theme)
+{
+    return QString::fromLatin1(themeNames[static_cast<size_t>(theme)]);
+}
+
+std::optional<SharedCanvasTheme> sharedCanvasThemeFromRaw(QStringView raw)
+{
+    for (SharedCanvasTheme theme : allSharedCanvasThemes) {
+        if (raw == QLatin1String(themeNames[static_cast<size_t>(theme)]))
+            return theme;
+    }
+    return std::nullopt;
+}
+
+SharedAppearance SharedAppearance::defaultValue()
+{
+    return { QStringLiteral("swiss"), 15, 0 };
+}
+
+int SharedAppearance::clampedFontSize(qint64 size)
+{
+    return int(std::clamp<qint64>(size, minimumFontSize, maximumFontSize));
+}
+
+QString SharedAppearance::payloadString() const
+{
+    return canvasTheme + QLatin1Char(':') + QString::number(fontSize);
+}
+
+std::optional<SharedAppearance> SharedAppearance::parsePayload(const QString &payload)
+{
+    static const QRegularExpression decimal(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    const QStringList pieces = payload.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (pieces.size() != 2 || !decimal.match(pieces[1]).hasMatch() || !sharedCanvasThemeFromRaw(pieces[0]))
+        return std::nullopt;
+    // Digits beyond the range of a 64-bit integer still mean "far too large" or "far too small".
+    bool ok = false;
+    qint64 size = pieces[1].toLongLong(&ok);
+    if (!ok)
+        size = pieces[1].startsWith(QLatin1Char('-')) ? minimumFontSize : maximumFontSize;
+    return SharedAppearance { pieces[0], clampedFontSize(size), QDateTime::currentMSecsSinceEpoch() / 1000.0 };
+}
+
+} // namespace tolvane

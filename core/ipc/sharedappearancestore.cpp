@@ -1,0 +1,254 @@
+#include "core/ipc/sharedappearancestore.h"
+
+#include "core/ipc/applicationgroup.h"
+#include "core/base/logging.h"
+#include "core/ipc/notificationcenter_p.h"
+#include "core/tolvaneconfig.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <vector>
+
+TOLVANE_CORE_LOGGING_CATEGORY(lcAppearance, "Appearance")
+
+namespace tolvane {
+
+namespace {
+
+const auto themeKey = QStringLiteral("shared.appearance.theme");
+const auto fontSizeKey = QStringLiteral("shared.appearance.fontSize");
+const auto updatedAtKey = QStringLiteral("shared.appearance.updatedAt");
+const auto fileName = QStringLiteral("appearance.json");
+
+std::optional<QString> appearanceFilePath()
+{
+    const std::optional<QString> container = applicationGroupContainer();
+    if (!container)
+        return std::nullopt;
+    return *container + QLatin1Char('/') + fileName;
+}
+
+bool isJsonInteger(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    return value.isDouble() && std::isfinite(number) && std::trunc(number) == number && std::abs(number) <= double(std::numeric_limits<int>::max());
+}
+
+// The decoded file, or the reason it cannot be used.
+std::optional<SharedAppearance> decodeAppearance(const QByteArray &bytes, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (!document.isObject()) {
+        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString() : QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    const QJsonValue theme = object.value(QLatin1String("canvasTheme"));
+    const QJsonValue fontSize = object.value(QLatin1String("fontSize"));
+    const QJsonValue updatedAt = object.value(QLatin1String("updatedAt"));
+    if (!theme.isString() || !isJsonInteger(fontSize) || !updatedAt.isDouble()) {
+        *error = QStringLiteral("canvasTheme, fontSize or updatedAt missing or of the wrong type");
+        return std::nullopt;
+    }
+    return SharedAppearance { theme.toString(), fontSize.toInt(), updatedAt.toDouble() };
+}
+
+std::optional<SharedAppearance> readAppearanceFile()
+{
+    const std::optional<QString> path = appearanceFilePath();
+    if (!path || !QFile::exists(*path))
+        return std::nullopt;
+    QFile file(*path);
+    QString error;
+    std::optional<SharedAppearance> appearance;
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        appearance = decodeAppearance(file.readAll(), &error);
+    if (!appearance)
+        qCCritical(lcAppearance, "Cannot read shared appearance: %s", qUtf8Printable(error));
+    return appearance;
+}
+
+void writeAppearanceFile(const SharedAppearance &appearance)
+{
+    const std::optional<QString> path = appearanceFilePath();
+    if (!path)
+        return;
+    const QJsonObject object {
+        { QStringLiteral("canvasTheme"), appearance.canvasTheme },
+        { QStringLiteral("fontSize"), appearance.fontSize },
+        { QStringLiteral("updatedAt"), appearance.updatedAt },
+    };
+    QDir().mkpath(*applicationGroupContainer());
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
+        qCCritical(lcAppearance, "Cannot save shared appearance: %s", qUtf8Printable(file.errorString()));
+}
+
+std::optional<SharedAppearance> readDefaultsAppearance()
+{
+    const QSettings settings;
+    const QVariant theme = settings.value(themeKey);
+    if (theme.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    bool sizeOk = false;
+    const int size = settings.value(fontSizeKey).toInt(&sizeOk);
+    const bool inRange = sizeOk && size >= SharedAppearance::minimumFontSize && size <= SharedAppearance::maximumFontSize;
+    return SharedAppearance { theme.toString(), inRange ? size : 15, settings.value(updatedAtKey).toDouble() };
+}
+
+void writeDefaultsAppearance(const SharedAppearance &appearance)
+{
+    QSettings settings;
+    settings.setValue(themeKey, appearance.canvasTheme);
+    settings.setValue(fontSizeKey, appearance.fontSize);
+    settings.setValue(updatedAtKey, appearance.updatedAt);
+    settings.sync();
+}
+
+double now()
+{
+    return QDateTime::currentMSecsSinceEpoch() / 1000.0;
+}
+
+} // namespace
+
+struct SharedAppearanceStore::State
+{
+    explicit State(PreviewScope scope) : scope(scope) { }
+
+    void notifyObservers(const SharedAppearance &appearance)
+    {
+        std::vector<ChangeHandler> handlers;
+        {
+            std::lock_guard guard(lock);
+            for (const auto &[token, handler] : observers)
+                handlers.push_back(handler);
+        }
+        for (const ChangeHandler &handler : handlers)
+            handler(appearance);
+    }
+
+    void handleRequestSave(const QString &object)
+    {
+        const std::optional<SharedAppearance> appearance = SharedAppearance::parsePayload(object);
+        if (!appearance) {
+            qCWarning(lcAppearance) << "Dropped a malformed appearance save request";
+            return;
+        }
+        writeDefaultsAppearance(*appearance);
+        writeAppearanceFile(*appearance);
+        notifyObservers(*appearance);
+        notificationCenter().post(updatedNotification(), appearance->payloadString());
+    }
+
+    void handleUpdated(const QString &object)
+    {
+        const std::optional<SharedAppearance> appearance = SharedAppearance::parsePayload(object);
+        if (!appearance) {
+            qCWarning(lcAppearance) << "Dropped a malformed appearance update";
+            return;
+        }
+        writeDefaultsAppearance(*appearance);
+        notifyObservers(*appearance);
+    }
+
+    const PreviewScope scope;
+    std::mutex lock;
+    std::map<QUuid, ChangeHandler> observers;
+    bool isListening = false;
+    QUuid centerToken;
+};
+
+SharedAppearanceStore &SharedAppearanceStore::shared()
+{
+    static SharedAppearanceStore *const store = new SharedAppearanceStore(currentPreviewScope());
+    return *store;
+}
+
+SharedAppearanceStore::SharedAppearanceStore(PreviewScope scope) : m_state(std::make_shared<State>(scope))
+{ }
+
+SharedAppearanceStore::~SharedAppearanceStore()
+{
+    std::lock_guard guard(m_state->lock);
+    if (!m_state->centerToken.isNull())
+        notificationCenter().removeObserver(m_state->centerToken);
+}
+
+QString SharedAppearanceStore::appGroupID()
+{
+    return QStringLiteral(TOLVANE_APP_GROUP_ID);
+}
+
+QString SharedAppearanceStore::updatedNotification()
+{
+    return QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".appearance.updated");
+}
+
+QString SharedAppearanceStore::requestSaveNotification()
+{
+    return QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".appearance.requestSave");
+}
+
+SharedAppearance SharedAppearanceStore::load() const
+{
+    const std::optional<SharedAppearance> file = readAppearanceFile();
+    const std::optional<SharedAppearance> defaults = readDefaultsAppearance();
+    if (file && defaults)
+        return file->updatedAt >= defaults->updatedAt ? *file : *defaults;
+    if (file)
+        return *file;
+    if (defaults)
+        return *defaults;
+    return SharedAppearance::defaultValue();
+}
+
+void SharedAppearanceStore::save(const SharedAppearance &appearance)
+{
+    const SharedAppearance saved { appearance.canvasTheme, SharedAppearance::clampedFontSize(appearance.fontSize), now() };
+    writeDefaultsAppearance(saved);
+    if (m_state->scope == PreviewScope::quickLook) {
+        notificationCenter().post(requestSaveNotification(), saved.payloadString());
+        return;
+    }
+    writeAppearanceFile(saved);
+    notificationCenter().post(updatedNotification(), saved.payloadString());
+}
+
+QUuid SharedAppearanceStore::addObserver(ChangeHandler handler)
+{
+    const QUuid token = QUuid::createUuid();
+    std::lock_guard guard(m_state->lock);
+    m_state->observers.emplace(token, std::move(handler));
+    if (!m_state->isListening) {
+        m_state->isListening = true;
+        const bool application = m_state->scope == PreviewScope::application;
+        const std::weak_ptr<State> weak = m_state;
+        m_state->centerToken = notificationCenter().addObserver(
+            application ? requestSaveNotification() : updatedNotification(), std::nullopt, [weak, application](const QString &object) {
+                if (const std::shared_ptr<State> state = weak.lock())
+                    application ? state->handleRequestSave(object) : state->handleUpdated(object);
+            });
+    }
+    return token;
+}
+
+void SharedAppearanceStore::removeObserver(const QUuid &token)
+{
+    std::lock_guard guard(m_state->lock);
+    m_state->observers.erase(token);
+}
+
+} // namespace tolvane

@@ -1,0 +1,465 @@
+#include "core/markdown/markdownrenderer.h"
+
+#include "core/base/logging.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <unicode/uchar.h>
+
+TOLVANE_CORE_LOGGING_CATEGORY(lcMarkdown, "Markdown")
+
+namespace tolvane {
+
+namespace {
+
+const QString fenceMarker = QStringLiteral("```");
+
+bool isWhite(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+QStringView trimmed(QStringView line)
+{
+    qsizetype start = 0;
+    qsizetype end = line.size();
+    while (start < end && isWhite(line.at(start)))
+        ++start;
+    while (end > start && isWhite(line.at(end - 1)))
+        --end;
+    return line.sliced(start, end - start);
+}
+
+bool isRule(QStringView t)
+{
+    return t == u"---" || t == u"***" || t == u"___";
+}
+
+bool startsWithListMarker(QStringView t)
+{
+    return t.startsWith(u"- ") || t.startsWith(u"* ") || t.startsWith(u"+ ");
+}
+
+// Numeric in the Unicode sense: decimal digits, other digits and numerals of any script.
+bool isNumeric(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t codePoint = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (u_getIntPropertyValue(UChar32(codePoint), UCHAR_NUMERIC_TYPE) == U_NT_NONE)
+            return false;
+    }
+    return true;
+}
+
+// The text of an ordered item ("12. text"), or nothing.
+std::optional<QStringView> orderedItemText(QStringView t)
+{
+    const qsizetype dot = t.indexOf(u'.');
+    if (dot <= 0 || dot + 1 >= t.size() || t.at(dot + 1) != u' ' || !isNumeric(t.first(dot)))
+        return std::nullopt;
+    return t.sliced(dot + 2);
+}
+
+std::optional<QString> headingBlock(QStringView t);
+
+bool isSeparatorRow(QStringView t)
+{
+    if (!t.contains(u'-'))
+        return false;
+    for (const QChar c : t) {
+        if (c != u'|' && c != u'-' && c != u':' && c != u' ')
+            return false;
+    }
+    return true;
+}
+
+QList<QStringView> cells(QStringView line)
+{
+    QStringView t = trimmed(line);
+    if (t.startsWith(u'|'))
+        t = t.sliced(1);
+    if (t.endsWith(u'|'))
+        t.chop(1);
+    QList<QStringView> result;
+    for (const QStringView piece : t.split(u'|'))
+        result.append(trimmed(piece));
+    return result;
+}
+
+struct InlinePattern
+{
+    QRegularExpression expression;
+    QString replacement;
+    char16_t trigger;
+};
+
+// Compiled once per thread: QRegularExpression is reentrant, not thread-safe.
+const std::array<InlinePattern, 6> &inlinePatterns()
+{
+    thread_local const std::array<InlinePattern, 6> patterns = { {
+        { QRegularExpression(QStringLiteral("`([^`]+)`")), QStringLiteral("<code>\\1</code>"), u'`' },
+        { QRegularExpression(QStringLiteral("!\\[([^\\]]*)\\]\\(([^\\)]+)\\)")), QStringLiteral("<img src=\"\\2\" alt=\"\\1\">"), u'!' },
+        { QRegularExpression(QStringLiteral("\\[([^\\]]+)\\]\\(([^\\)]+)\\)")), QString(), u'[' },
+        { QRegularExpression(QStringLiteral("\\*\\*([^*]+)\\*\\*")), QStringLiteral("<strong>\\1</strong>"), u'*' },
+        { QRegularExpression(QStringLiteral("\\*([^*]+)\\*")), QStringLiteral("<em>\\1</em>"), u'*' },
+        { QRegularExpression(QStringLiteral("~~([^~]+)~~")), QStringLiteral("<del>\\1</del>"), u'~' },
+    } };
+    return patterns;
+}
+
+// Links whose target is not allowed stay as the text they were written as.
+QString replaceLinks(const QString &text, const QRegularExpression &expression)
+{
+    QString result;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch &match : expression.globalMatch(text)) {
+        result += QStringView(text).sliced(last, match.capturedStart() - last);
+        const QStringView target = match.capturedView(2);
+        if (MarkdownRenderer::isAllowedLinkTarget(target)) {
+            result += QLatin1String("<a href=\"");
+            result += target;
+            result += QLatin1String("\">");
+            result += match.capturedView(1);
+            result += QLatin1String("</a>");
+        } else {
+            result += match.capturedView(0);
+        }
+        last = match.capturedEnd();
+    }
+    result += QStringView(text).sliced(last);
+    return result;
+}
+
+QString renderInline(QStringView text)
+{
+    QString html = MarkdownRenderer::escapeHTML(text);
+    const auto &patterns = inlinePatterns();
+    for (size_t step = 0; step < patterns.size(); ++step) {
+        const InlinePattern &pattern = patterns[step];
+        if (!html.contains(QChar(pattern.trigger)))
+            continue;
+        if (!pattern.expression.isValid()) {
+            qCCritical(lcMarkdown) << "Invalid inline pattern:" << pattern.expression.errorString();
+            continue;
+        }
+        html = step == 2 ? replaceLinks(html, pattern.expression) : html.replace(pattern.expression, pattern.replacement);
+    }
+    return html;
+}
+
+std::optional<QString> headingBlock(QStringView t)
+{
+    qsizetype marks = 0;
+    while (marks < t.size() && t.at(marks) == u'#')
+        ++marks;
+    if (marks < 1 || marks > 6 || marks >= t.size() || t.at(marks) != u' ')
+        return std::nullopt;
+    const QString level = QString::number(marks);
+    return QStringLiteral("<h") + level + QLatin1Char('>') + renderInline(trimmed(t.sliced(marks))) + QStringLiteral("</h") + level + QLatin1Char('>');
+}
+
+QString codeBlock(const QString &language, const QStringList &lines)
+{
+    QString block = QStringLiteral("<pre><code");
+    if (!language.isEmpty())
+        block += QStringLiteral(" class=\"language-") + MarkdownRenderer::escapeHTML(language) + u'"';
+    return block + u'>' + MarkdownRenderer::escapeHTML(lines.join(u'\n')) + QStringLiteral("</code></pre>");
+}
+
+class BlockParser
+{
+public:
+    explicit BlockParser(const QString &markdown)
+    {
+        QString text = markdown;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        m_lines = text.split(u'\n');
+    }
+
+    QString run()
+    {
+        while (m_index < m_lines.size())
+            visitLine();
+        if (m_fenceOpen && !m_collected.isEmpty())
+            m_blocks.append(QStringLiteral("<pre><code>") + MarkdownRenderer::escapeHTML(m_collected.join(u'\n')) + QStringLiteral("</code></pre>"));
+        return m_blocks.join(u'\n');
+    }
+
+private:
+    QStringView trimmedAt(qsizetype index) const { return trimmed(m_lines.at(index)); }
+
+    void visitLine()
+    {
+        const QStringView t = trimmedAt(m_index);
+        if (t.startsWith(fenceMarker)) {
+            if (m_fenceOpen)
+                m_blocks.append(codeBlock(m_language, m_collected));
+            else
+                m_language = trimmed(t.sliced(3)).toString();
+            m_fenceOpen = !m_fenceOpen;
+            m_collected.clear();
+            ++m_index;
+        } else if (m_fenceOpen) {
+            m_collected.append(m_lines.at(m_index++));
+        } else if (t.isEmpty()) {
+            ++m_index;
+        } else if (isRule(t)) {
+            m_blocks.append(QStringLiteral("<hr>"));
+            ++m_index;
+        } else if (auto heading = headingBlock(t)) {
+            m_blocks.append(*heading);
+            ++m_index;
+        } else if (t.contains(u'|') && m_index + 1 < m_lines.size() && isSeparatorRow(trimmedAt(m_index + 1))) {
+            table();
+        } else if (t.startsWith(u'>')) {
+            quote();
+        } else if (startsWithListMarker(t)) {
+            unorderedList();
+        } else if (orderedItemText(t)) {
+            orderedList();
+        } else {
+            paragraph();
+        }
+    }
+
+    void table()
+    {
+        QString block = QStringLiteral("<table><thead><tr>");
+        for (const QStringView cell : cells(m_lines.at(m_index)))
+            block += QStringLiteral("<th>") + renderInline(cell) + QStringLiteral("</th>");
+        block += QStringLiteral("</tr></thead><tbody>");
+        m_index += 2;
+        while (m_index < m_lines.size()) {
+            const QStringView t = trimmedAt(m_index);
+            if (t.isEmpty() || !t.contains(u'|'))
+                break;
+            block += QStringLiteral("<tr>");
+            for (const QStringView cell : cells(m_lines.at(m_index)))
+                block += QStringLiteral("<td>") + renderInline(cell) + QStringLiteral("</td>");
+            block += QStringLiteral("</tr>");
+            ++m_index;
+        }
+        m_blocks.append(block + QStringLiteral("</tbody></table>"));
+    }
+
+    void quote()
+    {
+        QStringList lines;
+        while (m_index < m_lines.size() && trimmedAt(m_index).startsWith(u'>')) {
+            QStringView rest = trimmedAt(m_index).sliced(1);
+            if (rest.startsWith(u' '))
+                rest = rest.sliced(1);
+            lines.append(renderInline(rest));
+            ++m_index;
+        }
+        m_blocks.append(QStringLiteral("<blockquote><p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p></blockquote>"));
+    }
+
+    static QString listItem(QStringView text)
+    {
+        if (text.startsWith(u"[ ] "))
+            return QStringLiteral("<li><input type=\"checkbox\" disabled>") + renderInline(text.sliced(4)) + QStringLiteral("</li>");
+        if (text.startsWith(u"[x] ") || text.startsWith(u"[X] "))
+            return QStringLiteral("<li><input type=\"checkbox\" checked disabled>") + renderInline(text.sliced(4)) + QStringLiteral("</li>");
+        return QStringLiteral("<li>") + renderInline(text) + QStringLiteral("</li>");
+    }
+
+    void unorderedList()
+    {
+        QString block = QStringLiteral("<ul>");
+        while (m_index < m_lines.size() && startsWithListMarker(trimmedAt(m_index)))
+            block += listItem(trimmedAt(m_index++).sliced(2));
+        m_blocks.append(block + QStringLiteral("</ul>"));
+    }
+
+    void orderedList()
+    {
+        QString block = QStringLiteral("<ol>");
+        while (m_index < m_lines.size()) {
+            const std::optional<QStringView> item = orderedItemText(trimmedAt(m_index));
+            if (!item)
+                break;
+            block += QStringLiteral("<li>") + renderInline(*item) + QStringLiteral("</li>");
+            ++m_index;
+        }
+        m_blocks.append(block + QStringLiteral("</ol>"));
+    }
+
+    static bool continuesParagraph(QStringView t)
+    {
+        return !t.isEmpty() && !t.startsWith(u'#') && !t.startsWith(fenceMarker) && !t.startsWith(u'>') && !startsWithListMarker(t) && t != u"---"
+            && t != u"***" && !orderedItemText(t);
+    }
+
+    void paragraph()
+    {
+        QStringList lines { renderInline(trimmedAt(m_index++)) };
+        while (m_index < m_lines.size() && continuesParagraph(trimmedAt(m_index)))
+            lines.append(renderInline(trimmedAt(m_index++)));
+        m_blocks.append(QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>"));
+    }
+
+    QStringList m_lines;
+    QStringList m_blocks;
+    qsizetype m_index = 0;
+    bool m_fenceOpen = false;
+    QString m_language;
+    QStringList m_collected;
+};
+
+const char baseStyleSheet[] = R"(:root {
+  color-scheme: light dark;
+  --bg: #ffffff;
+  --fg: #1d1d1f;
+  --muted: #6e6e73;
+  --border: rgba(0, 0, 0, 0.1);
+  --code-bg: #f5f5f7;
+  --quote-bg: #f8f9fb;
+  --accent: #0071e3;
+  --table-stripe: #fafafa;
+}
+@media (prefers-color-scheme: dark) {
+  :root {
+    --bg: #1c1c1e;
+    --fg: #f5f5f7;
+    --muted: #a1a1a6;
+    --border: rgba(255, 255, 255, 0.12);
+    --code-bg: #2c2c2e;
+    --quote-bg: #252528;
+    --accent: #2997ff;
+    --table-stripe: #242426;
+  }
+}
+* { box-sizing: border-box; }
+body {
+  margin: 0;
+  padding: 32px 28px 64px;
+  background: var(--bg);
+  color: var(--fg);
+  font-family: -apple-system, BlinkMacSystemFont, "SF Pro Text", "PingFang SC", "Helvetica Neue", sans-serif;
+  font-size: 15px;
+  line-height: 1.75;
+  -webkit-font-smoothing: antialiased;
+}
+main { max-width: 820px; margin: 0 auto; }
+h1, h2, h3, h4, h5, h6 { margin-top: 1.6em; margin-bottom: 0.6em; font-weight: 650; line-height: 1.3; letter-spacing: -0.015em; }
+h1 { font-size: 2em; padding-bottom: 0.3em; border-bottom: 1px solid var(--border); }
+h2 { font-size: 1.5em; padding-bottom: 0.25em; border-bottom: 1px solid var(--border); }
+h3 { font-size: 1.25em; }
+p { margin: 0.9em 0; }
+a { color: var(--accent); text-decoration: none; }
+a:hover { text-decoration: underline; }
+code { font-family: ui-monospace, "SF Mono", Menlo, monospace; font-size: 0.88em; background: var(--code-bg); padding: 0.15em 0.4em; border-radius: 5px; }
+pre { background: var(--code-bg); border: 1px solid var(--border); border-radius: 10px; padding: 14px 16px; overflow-x: auto; line-height: 1.55; }
+pre code { background: transparent; padding: 0; font-size: 0.88em; }
+blockquote { margin: 1em 0; padding: 10px 16px; border-left: 3.5px solid var(--accent); background: var(--quote-bg); border-radius: 0 8px 8px 0; color: var(--muted); }
+blockquote p { margin: 0.3em 0; }
+ul, ol { padding-left: 1.6em; margin: 0.8em 0; }
+li { margin: 0.35em 0; }
+hr { border: none; border-top: 1px solid var(--border); margin: 2em 0; }
+img { max-width: 100%; height: auto; border-radius: 8px; }
+table { width: 100%; border-collapse: collapse; margin: 1.2em 0; font-size: 0.94em; }
+th, td { border: 1px solid var(--border); padding: 8px 12px; text-align: left; }
+th { background: var(--code-bg); font-weight: 600; }
+tr:nth-child(even) td { background: var(--table-stripe); }
+input[type="checkbox"] { margin-right: 6px; accent-color: var(--accent); })";
+
+const char compactRules[] = R"(
+body { padding: 9px 14px 16px; font-size: 13px; line-height: 1.55; overflow-wrap: anywhere; }
+main > :first-child { margin-top: 0; }
+h1 { font-size: 1.32em; border: none; padding: 0; }
+h2 { font-size: 1.15em; }
+p { margin: 0.65em 0; }
+th, td { padding: 5px 8px; })";
+
+bool isSchemeCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u'.';
+}
+
+} // namespace
+
+QString MarkdownRenderer::escapeHTML(QStringView text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            result += QLatin1String("&amp;");
+            break;
+        case u'<':
+            result += QLatin1String("&lt;");
+            break;
+        case u'>':
+            result += QLatin1String("&gt;");
+            break;
+        case u'"':
+            result += QLatin1String("&quot;");
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+// Mirrors how a browser finds the scheme of an href: leading and trailing
+// controls and spaces are stripped and tabs and line breaks removed first.
+bool MarkdownRenderer::isAllowedLinkTarget(QStringView target)
+{
+    // The input is escaped before links are found, so a quotation mark or an
+    // angle bracket here comes from markup made by an earlier step (an image);
+    // inside href it would end the attribute and add attributes of its own.
+    if (target.contains(u'"') || target.contains(u'<') || target.contains(u'>'))
+        return false;
+    QString url;
+    for (const QChar c : target) {
+        if (c != u'\t' && c != u'\n' && c != u'\r')
+            url += c;
+    }
+    QStringView view(url);
+    while (!view.isEmpty() && view.front().unicode() <= 0x20)
+        view = view.sliced(1);
+    if (view.isEmpty() || view.front() == u'#')
+        return true;
+    const char16_t first = view.front().unicode();
+    if (!((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')))
+        return true;
+    qsizetype end = 1;
+    while (end < view.size() && isSchemeCharacter(view.at(end)))
+        ++end;
+    if (end >= view.size() || view.at(end) != u':')
+        return true;
+    const QString scheme = view.first(end).toString().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") || scheme == QLatin1String("file");
+}
+
+QString MarkdownRenderer::convertMarkdownToHTML(const QString &markdown)
+{
+    return BlockParser(markdown).run();
+}
+
+QString MarkdownRenderer::renderHTMLDocument(const QString &markdown, const QString &title, bool compact)
+{
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n<title>");
+    page += escapeHTML(title);
+    page += QStringLiteral("</title>\n<style>\n");
+    page += QLatin1String(baseStyleSheet);
+    if (compact)
+        page += QLatin1String(compactRules);
+    page += QStringLiteral("\n</style>\n</head>\n<body>\n<main>\n");
+    page += convertMarkdownToHTML(markdown);
+    page += QStringLiteral("\n</main>\n</body>\n</html>");
+    return page;
+}
+
+} // namespace tolvane

@@ -1,0 +1,10 @@
+# A probe carrying the extension's manifest, to check the scope it decides.
+add_executable(scope_probe_quicklook ${CMAKE_CURRENT_LIST_DIR}/scopeprobe/main.cpp)
+target_link_libraries(scope_probe_quicklook PRIVATE TolvaneCore)
+qt_add_resources(scope_probe_quicklook "probe_manifest" PREFIX /tolvane BASE ${PROJECT_SOURCE_DIR}/quicklook/manifest
+    FILES ${PROJECT_SOURCE_DIR}/quicklook/manifest/Info.json)
+target_compile_definitions(core_base_previewscope_test PRIVATE
+    SCOPE_PROBE="$<TARGET_FILE:scope_probe_quicklook>"
+    APP_QM="${CMAKE_BINARY_DIR}/app/files.qm"
+    QUICKLOOK_QM="${CMAKE_BINARY_DIR}/quicklook/files.qm")
+add_dependencies(core_base_previewscope_test scope_probe_quicklook brevix BrevixQuickLook)
