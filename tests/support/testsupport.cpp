@@ -3,10 +3,20 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tolvane::test {
 
@@ -47,6 +57,74 @@ bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)
         QThread::msleep(1);
     }
     return true;
+}
+
+} // namespace tolvane::test
+
+namespace tolvane::test {
+
+UnprivilegedUser unprivilegedUser()
+{
+    if (const passwd *pw = ::getpwnam("nobody"))
+        return { pw->pw_uid, pw->pw_gid };
+    return { 65534, 65534 };
+}
+
+QString makeUnprivilegedTempDir()
+{
+    static struct Cleanup {
+        QStringList folders;
+        ~Cleanup()
+        {
+            for (const QString &folder : folders) {
+                // Give owner access back first, so that folders of mode 0000 can be emptied.
+                QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+                ::chmod(QFile::encodeName(folder).constData(), 0700);
+                while (it.hasNext())
+                    ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+                QDir(folder).removeRecursively();
+            }
+        }
+    } cleanup;
+    QByteArray pattern("/tmp/brevix-test-XXXXXX");
+    if (!::mkdtemp(pattern.data()) || ::chmod(pattern.constData(), 0755) != 0)
+        qFatal("cannot make an unprivileged temporary folder");
+    const QString path = QFile::decodeName(pattern);
+    cleanup.folders.append(path);
+    return path;
+}
+
+int runUnprivileged(const std::function<int()> &body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return 125;
+    if (pid == 0) {
+        if (::geteuid() == 0) {
+            const UnprivilegedUser user = unprivilegedUser();
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0 || ::setuid(0) == 0)
+                ::_exit(125);
+        }
+        int code = 125;
+        try {
+            code = body();
+        } catch (...) {
+            code = 124;
+        }
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return 125;
+    }
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return 125;
 }
 
 } // namespace tolvane::test

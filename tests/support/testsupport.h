@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace tolvane::test {
 
 // The temporary folder that HOME and the XDG variables point at for this test process.
@@ -28,3 +30,27 @@ bool waitUntil(const std::function<bool()> &predicate, int timeoutMs = 5000);
 // Tests that must act before the application object exists (registering URL
 // schemes, for example) define this function at global scope.
 void tolvaneTestBeforeApplication();
+
+namespace tolvane::test {
+
+// The user id and group id that unprivileged children switch to ("nobody").
+struct UnprivilegedUser {
+    uid_t uid;
+    gid_t gid;
+};
+UnprivilegedUser unprivilegedUser();
+
+// Runs body in a forked child that drops every privilege (supplementary groups,
+// gid, uid) to unprivilegedUser() first when the test runs as root; otherwise
+// the child keeps the current user. Returns the child's exit status: body's
+// return value, or 125 when the privileges could not be dropped, or 128 + signal.
+// The child must not touch the parent's Qt objects; it may use plain syscalls,
+// QFile and the framework's own blocking functions.
+int runUnprivileged(const std::function<int()> &body);
+
+// A fresh folder outside the sandbox HOME (which is private to the test's own
+// user), mode 0755, for files an unprivileged child must reach; removed when
+// the test process ends. chown what the child must write to unprivilegedUser().
+QString makeUnprivilegedTempDir();
+
+} // namespace tolvane::test

@@ -149,17 +149,19 @@ INSTANTIATE_TEST_SUITE_P(Files, LocalImageData, ::testing::ValuesIn(imageCases),
 
 TEST(LocalImageDataPermissions, UnreadableFileIsRefusedForPermission)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    const QString path = test::makeTempDir() + QStringLiteral("/locked.png");
+    // Root reads every file: the read runs as an unprivileged user.
+    const QString path = test::makeUnprivilegedTempDir() + QStringLiteral("/locked.png");
     test::writeFile(path, pngBytes());
     QFile::setPermissions(path, QFileDevice::WriteOwner);
-    try {
-        readLocalImageData(path);
-        ADD_FAILURE() << "no error";
-    } catch (const FileError &error) {
-        EXPECT_EQ(error.code(), FileErrorCode::fileReadNoPermission);
-    }
+    const int status = test::runUnprivileged([&] {
+        try {
+            readLocalImageData(path);
+            return 1;
+        } catch (const FileError &error) {
+            return error.code() == FileErrorCode::fileReadNoPermission ? 0 : 2;
+        }
+    });
+    EXPECT_EQ(status, 0) << "1: read succeeded, 2: another error, 125: could not drop privileges";
 }
 
 } // namespace
