@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/video/videoframeaction.h"
+#include "core/files/filecategory.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <optional>
+#include <stop_token>
+
+namespace tolvane {
+
+class DocumentSession;
+
+// The export settings of a clip that the document session looks at.
+struct VideoExportOptions
+{
+    int rotationDegrees = 0;
+    bool stripAudio = false;
+
+    friend bool operator==(const VideoExportOptions &, const VideoExportOptions &) = default;
+};
+
+// The player model of one audio or video file, owned by its document session.
+// This is the part the session relies on (mode, the pending clip edits, the
+// clip export); playback itself belongs to the media subsystem. GUI thread.
+class MediaPlayback : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode {
+        preview,
+        edit,
+    };
+
+    // previous hands over its mode, mute, speed and autoplay settings; it is
+    // left running (the caller tears it down).
+    MediaPlayback(const QUrl &url, FileCategory category, const MediaPlayback *previous);
+
+    const QUrl &url() const { return m_url; }
+    FileCategory category() const { return m_category; }
+
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+
+    bool isMuted() const { return m_isMuted; }
+    void setMuted(bool muted) { m_isMuted = muted; }
+    double speed() const { return m_speed; }
+    void setSpeed(double speed) { m_speed = speed; }
+    bool autoplay() const { return m_autoplay; }
+    void setAutoplay(bool autoplay) { m_autoplay = autoplay; }
+
+    // The file plays in the fallback player.
+    bool webKitFallback() const { return m_webKitFallback; }
+    void setWebKitFallback(bool value) { m_webKitFallback = value; }
+    const std::optional<QString> &error() const { return m_error; }
+    void setError(const std::optional<QString> &error) { m_error = error; }
+
+    bool isPlaying() const { return m_isPlaying; }
+    void togglePlayback();
+
+    // Seconds. The clip is trimmed when it starts later than 0.02 s or ends
+    // earlier than 0.02 s before the end of a file with a known duration.
+    double duration() const { return m_duration; }
+    double clipStart() const { return m_clipStart; }
+    double clipEnd() const { return m_clipEnd; }
+    void setClip(double duration, double start, double end);
+    bool isTrimmed() const;
+
+    const VideoExportOptions &videoExportOptions() const { return m_videoExportOptions; }
+    void setVideoExportOptions(const VideoExportOptions &options) { m_videoExportOptions = options; }
+
+    // The running clip export; none when no export runs.
+    const std::optional<std::stop_source> &clipTask() const { return m_clipTask; }
+    void setClipTask(std::optional<std::stop_source> task) { m_clipTask = std::move(task); }
+
+    // Stops the running work and lets go of the player; the model is inert afterwards.
+    void tearDown();
+    bool isTornDown() const { return m_isTornDown; }
+
+    // Copies, saves or annotates the frame at the playhead (the video subsystem's part).
+    void captureFrame(VideoFrameAction action, DocumentSession &session);
+
+Q_SIGNALS:
+    void modeChanged();
+
+private:
+    const QUrl m_url;
+    const FileCategory m_category;
+    Mode m_mode = Mode::preview;
+    bool m_isMuted = false;
+    double m_speed = 1.0;
+    bool m_autoplay = false;
+    bool m_webKitFallback = false;
+    std::optional<QString> m_error;
+    bool m_isPlaying = false;
+    double m_duration = 0;
+    double m_clipStart = 0;
+    double m_clipEnd = 0;
+    VideoExportOptions m_videoExportOptions;
+    std::optional<std::stop_source> m_clipTask;
+    bool m_isTornDown = false;
+};
+
+} // namespace tolvane

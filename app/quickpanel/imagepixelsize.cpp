@@ -1,0 +1,46 @@
+#include "app/quickpanel/imagepixelsize.h"
+
+#include <QFileInfo>
+#include <QImageIOHandler>
+#include <QImageReader>
+
+namespace tolvane {
+
+std::optional<QSize> imagePixelSize(const QUrl &url)
+{
+    // Only regular files: reading a named pipe or a device could block for ever.
+    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+        return std::nullopt;
+    QImageReader reader(url.toLocalFile());
+    // The orientation is applied by hand below; size() reports the stored size.
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        return size.transposed();
+    return size;
+}
+
+namespace {
+
+std::function<bool()> &panelVisibility()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+} // namespace
+
+bool isQuickPanelVisible()
+{
+    const auto &check = panelVisibility();
+    return check && check();
+}
+
+void setQuickPanelVisibility(std::function<bool()> isVisible)
+{
+    panelVisibility() = std::move(isVisible);
+}
+
+} // namespace tolvane

@@ -1,0 +1,2 @@
+target_compile_definitions(app_session_documentsession_test PRIVATE APP_SESSION_QM="${CMAKE_BINARY_DIR}/app/session.qm")
+add_dependencies(app_session_documentsession_test brevix)
