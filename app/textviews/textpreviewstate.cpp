@@ -7,6 +7,7 @@
 #include "core/text/textsource.h"
 #include "shared-views/textviews/previewsearch.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -48,8 +49,9 @@ void TextPreviewState::load(const QUrl &url, DocumentSession &session)
     }
     std::stop_source stop;
     m_loading = stop;
+    // The pool thread only carries the weak guard along: the result is queued
+    // to the application object, and the guard is checked on the GUI thread.
     QPointer<TextPreviewState> self(this);
-    // The pool thread never touches this object; the result comes back queued.
     static_cast<void>(QtConcurrent::run([self, url, editRevision, generation, token = stop.get_token()] {
         std::optional<TextSource> text;
         QString failure;
@@ -65,7 +67,7 @@ void TextPreviewState::load(const QUrl &url, DocumentSession &session)
         if (token.stop_requested())
             return;
         QMetaObject::invokeMethod(
-            self.data(),
+            QCoreApplication::instance(),
             [self, url, editRevision, generation, text = std::move(text), failure] {
                 if (!self)
                     return;
