@@ -554,6 +554,28 @@ TEST_F(DocumentSessionTest, CleanTextFileFollowsEveryOutsideRewrite)
     EXPECT_FALSE(session.pendingReloadRevision());
 }
 
+// A log that keeps growing is followed while it grows; other text waits until
+// the writes settle.
+TEST_F(DocumentSessionTest, OnlyALogIsReloadedWhileItKeepsChanging)
+{
+    for (const char *name : { "server.log", "notes.txt" }) {
+        SCOPED_TRACE(name);
+        const QString file = path(QString::fromLatin1(name));
+        openText(this->file(QString::fromLatin1(name), "start\n"));
+        bool reloadedDuringWrites = false;
+        for (int i = 0; i < 20; ++i) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::Append));
+            out.write("line\n");
+            out.close();
+            QTest::qWait(40);
+            reloadedDuringWrites = reloadedDuringWrites || session.text()->source() != QStringLiteral("start\n");
+        }
+        EXPECT_EQ(reloadedDuringWrites, QString::fromLatin1(name).endsWith(u".log"));
+        EXPECT_TRUE(test::waitUntil([&] { return session.text()->source().count(QStringLiteral("line")) == 20; }));
+    }
+}
+
 TEST_F(DocumentSessionTest, DeletedFileIsRecordedThenReloadsWhenItReappears)
 {
     const QString name = path(QStringLiteral("notes.txt"));
