@@ -439,6 +439,26 @@ TEST_F(DocumentSessionTest, NoEditingInlineForScratchCopiesOrBrokenMedia)
     EXPECT_FALSE(session.canEdit());
 }
 
+TEST_F(DocumentSessionTest, MediaFilesGetAPlayerWithItsCallbacks)
+{
+    open(file(QStringLiteral("a.mp4")));
+    ASSERT_TRUE(session.media());
+    ASSERT_TRUE(session.onToggleMediaPlayback());
+    session.onToggleMediaPlayback()();
+    EXPECT_TRUE(session.media()->isPlaying());
+    EXPECT_TRUE(session.onCaptureVideoFrame()) << "frame actions for video";
+
+    const auto video = session.media();
+    open(file(QStringLiteral("a.mp3")));
+    EXPECT_TRUE(video->isTornDown());
+    EXPECT_EQ(session.media()->category(), FileCategory::audio);
+    EXPECT_FALSE(session.onCaptureVideoFrame()) << "none for audio";
+
+    open(file(QStringLiteral("a.txt")));
+    EXPECT_FALSE(session.media());
+    EXPECT_FALSE(session.onToggleMediaPlayback());
+}
+
 TEST_F(DocumentSessionTest, DirtyFlagMovesTheRevisionAndLogsOneEditCommit)
 {
     openText(file(QStringLiteral("a.json"), "{}"));
