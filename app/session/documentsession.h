@@ -17,6 +17,7 @@
 #include "core/files/filewatcher.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
+#include "core/markdown/markdownexportformat.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/textformat.h"
 
@@ -308,9 +309,8 @@ public:
     void setOnDiscardChanges(Action value) { assignCallback(m_onDiscardChanges, std::move(value), &DocumentSession::onDiscardChangesChanged); }
     const Action &onCopyRichText() const { return m_onCopyRichText; }
     void setOnCopyRichText(Action value) { assignCallback(m_onCopyRichText, std::move(value), &DocumentSession::onCopyRichTextChanged); }
-    // Takes the raw value of the Markdown export format ("pdf", "png", "html", "docx").
-    const std::function<void(const QString &)> &onExportMarkdown() const { return m_onExportMarkdown; }
-    void setOnExportMarkdown(std::function<void(const QString &)> value)
+    const std::function<void(MarkdownExportFormat)> &onExportMarkdown() const { return m_onExportMarkdown; }
+    void setOnExportMarkdown(std::function<void(MarkdownExportFormat)> value)
     {
         assignCallback(m_onExportMarkdown, std::move(value), &DocumentSession::onExportMarkdownChanged);
     }
@@ -519,7 +519,7 @@ private:
     Action m_onReloadFromDisk;
     Action m_onDiscardChanges;
     Action m_onCopyRichText;
-    std::function<void(const QString &)> m_onExportMarkdown;
+    std::function<void(MarkdownExportFormat)> m_onExportMarkdown;
     Action m_onRunOCR;
     Action m_onTranslateImage;
     Action m_onToggleCutout;
