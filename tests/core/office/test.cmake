@@ -1,0 +1,7 @@
+# Office tests build their packages with zlib.
+find_package(ZLIB REQUIRED)
+foreach(_test core_office_officerelationship_test core_office_xlsxparser_test core_office_xlsxreader_test core_office_xlsxsheet_test)
+    if(TARGET ${_test})
+        target_link_libraries(${_test} PRIVATE ZLIB::ZLIB)
+    endif()
+endforeach()
