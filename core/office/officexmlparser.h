@@ -9,9 +9,20 @@ namespace tolvane {
 // loads a DTD or expands an entity: a part with a DOCTYPE is refused outright,
 // as the package format forbids DTDs. Character references and the predefined
 // entities decode; CDATA sections, comments and processing instructions are
-// dropped; whitespace-only text is kept. Documents nested deeper than 256
+// dropped; whitespace-only text is kept. Documents nested deeper than 257
 // elements are refused. All texts arrive as UTF-8, whatever the part's own
 // encoding. Stateless; any number of parses may run at once on any threads.
+//
+// A reader subclasses Handler, compares element names by localName() and
+// attribute names exactly as written, and calls abort() on anything it cannot
+// trust. After parse() it checks its cancellation token first, then turns a
+// false result into its own error key:
+//
+//     MyReader reader;
+//     const bool parsed = OfficeXmlParser::parse(bytes, reader);
+//     throwIfCancelled(stop);
+//     if (!parsed)
+//         throw InspectionError(QStringLiteral("presentation.invalid"));
 class OfficeXmlParser
 {
 public:

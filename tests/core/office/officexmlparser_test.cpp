@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, OfficeXmlParserEvents,
         EventCase { "character_references_and_predefined_entities", "<t>&lt;&amp;&#x41;&#66;&quot;&apos;&gt;</t>", { "<t", "\"<&AB\"'>\"", ">t" } },
         EventCase { "cdata_dropped", "<t>a<![CDATA[hidden]]>b</t>", { "<t", "\"ab\"", ">t" } },
         EventCase { "comments_and_instructions_dropped", "<?xml version=\"1.0\"?><t><!-- c --><?pi x?>a</t>", { "<t", "\"a\"", ">t" } },
-        EventCase { "attribute_entities_decoded", "<c x=\"a&amp;b&#x20;c\"/>", { "<c x=a&b c", ">c" } },
+        EventCase { "attribute_entities_decoded", "<c x=\"a&amp;b&#x20;c&#38;&lt;\"/>", { "<c x=a&b c&<", ">c" } },
+        EventCase { "attribute_escaped_reference_stays_literal", "<c x=\"&amp;#38;\" name=\"&amp;amp;\"/>", { "<c name=&amp; x=&#38;", ">c" } },
         EventCase { "utf16_part_arrives_as_utf8",
             QByteArray("\xFF\xFE<\0t\0>\0\xE9\0<\0/\0t\0>\0", 18), { "<t", QString::fromUtf8("\"\xC3\xA9\""), ">t" } }),
     [](const testing::TestParamInfo<EventCase> &info) { return std::string(info.param.name); });
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, OfficeXmlParserRefusals,
 
 TEST(OfficeXmlParser, AcceptsNestingUpToItsDepthLimit)
 {
-    EXPECT_TRUE(parse(nested(256)).ok);
+    EXPECT_TRUE(parse(nested(257)).ok);
 }
 
 TEST(OfficeXmlParser, AbortStopsEventsAndFailsTheParse)
