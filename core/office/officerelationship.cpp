@@ -7,6 +7,7 @@
 #include "core/office/officexmlparser.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <optional>
 

@@ -46,28 +46,32 @@ bool anyAmpersand(const xmlChar **attributes)
     return false;
 }
 
+// Without entity substitution libxml2 hands every "&" of an attribute value
+// over as "&#38;", and nothing else in a value reads like that.
+void startWithAmpersandsDecoded(OfficeXmlParser::Handler &handler, const xmlChar *name, const xmlChar **attributes)
+{
+    std::vector<QByteArray> values;
+    for (const xmlChar **pair = attributes; pair[0]; pair += 2)
+        values.push_back(QByteArray(reinterpret_cast<const char *>(pair[1] ? pair[1] : BAD_CAST "")).replace("&#38;", "&"));
+    std::vector<const xmlChar *> pairs;
+    std::size_t i = 0;
+    for (const xmlChar **pair = attributes; pair[0]; pair += 2, ++i) {
+        pairs.push_back(pair[0]);
+        pairs.push_back(reinterpret_cast<const xmlChar *>(values[i].constData()));
+    }
+    pairs.push_back(nullptr);
+    handler.startElement(viewOf(name), OfficeXmlParser::Attributes(pairs.data()));
+}
+
 void onStart(void *data, const xmlChar *name, const xmlChar **attributes)
 {
     Session &session = sessionOf(data);
     if (session.handler->aborted())
         return;
-    if (!anyAmpersand(attributes)) {
+    if (anyAmpersand(attributes))
+        startWithAmpersandsDecoded(*session.handler, name, attributes);
+    else
         session.handler->startElement(viewOf(name), OfficeXmlParser::Attributes(attributes));
-    } else {
-        // Without entity substitution libxml2 hands every "&" of an attribute
-        // value over as "&#38;", and nothing else in the value contains that.
-        std::vector<QByteArray> values;
-        std::vector<const xmlChar *> pairs;
-        for (const xmlChar **pair = attributes; pair[0]; pair += 2)
-            values.push_back(QByteArray(reinterpret_cast<const char *>(pair[1] ? pair[1] : BAD_CAST "")).replace("&#38;", "&"));
-        std::size_t i = 0;
-        for (const xmlChar **pair = attributes; pair[0]; pair += 2, ++i) {
-            pairs.push_back(pair[0]);
-            pairs.push_back(reinterpret_cast<const xmlChar *>(values[i].constData()));
-        }
-        pairs.push_back(nullptr);
-        session.handler->startElement(viewOf(name), OfficeXmlParser::Attributes(pairs.data()));
-    }
     stopIfAborted(session);
 }
 

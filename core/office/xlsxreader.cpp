@@ -68,6 +68,7 @@ void keepLastPerKey(std::vector<T> &items, Key key)
 
 } // namespace
 
+// Fills one Contents value from the events of one part; one reader per read.
 class XLSXParser::Reader : public OfficeXmlParser::Handler
 {
 public:

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace tolvane;
 using namespace tolvane::fixtures;
 
@@ -93,6 +96,29 @@ TEST(XLSXParser, SheetsResolveSharedStringsAndGetFreshIds)
         EXPECT_EQ(sheet->columnCount(), 3);
         EXPECT_TRUE(sheet->isComplete());
     }
+}
+
+TEST(XLSXParser, SheetsOfOneWorkbookReadAtOnceFromManyThreads)
+{
+    QByteArray data;
+    for (int row = 1; row <= 2000; ++row)
+        data += "<row><c t=\"s\"><v>" + QByteArray::number(row % 3) + "</v></c><c><v>" + QByteArray::number(row) + "</v></c></row>";
+    const XLSXParser book = openParts(workbookParts({ { "A", "rId1", worksheetType, "worksheets/a.xml", worksheet(data) } },
+        "<sst><si><t>zero</t></si><si><t>one</t></si><si><t>two</t></si></sst>"));
+    std::vector<std::thread> threads;
+    std::atomic<int> good = 0;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+            for (int k = 0; k < 5; ++k) {
+                const XLSXParser::Sheet sheet = book.sheet(book.tabs().front());
+                if (sheet.rowCount() == 2000 && sheet(1999, 1) == u"2000" && sheet(1999, 0) == u"two" && sheet(0, 0) == u"one")
+                    ++good;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(good, 40);
 }
 
 TEST(XLSXParser, WorkbookWithoutSharedStringsOpens)
