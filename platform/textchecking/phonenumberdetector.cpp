@@ -1,7 +1,5 @@
 #include "platform/textchecking/phonenumberdetector.h"
 
-#include <QLocale>
-
 #include <phonenumbers/phonenumbermatch.h>
 #include <phonenumbers/phonenumbermatcher.h>
 #include <phonenumbers/phonenumberutil.h>
@@ -21,9 +19,8 @@ qsizetype utf16Offset(const QByteArray &utf8, int byteOffset)
 
 } // namespace
 
-QString PhoneNumberDetector::defaultRegion()
+QString PhoneNumberDetector::defaultRegion(const QLocale &locale)
 {
-    const QLocale locale = QLocale::system();
     if (locale.territory() == QLocale::AnyTerritory)
         return QStringLiteral("US");
     const QString code = QLocale::territoryToCode(locale.territory());

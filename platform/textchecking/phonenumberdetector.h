@@ -3,6 +3,7 @@
 #include "platform/textchecking/textrange.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -14,8 +15,8 @@ class PhoneNumberDetector
 {
 public:
     // The region that numbers without a country code are read for: the
-    // territory of the system locale, or "US" when the locale names none.
-    static QString defaultRegion();
+    // territory of locale, or "US" when the locale names none.
+    static QString defaultRegion(const QLocale &locale = QLocale::system());
 
     // UTF-16 ranges of the numbers in text, in order. region is a two-letter
     // region code ("DE").

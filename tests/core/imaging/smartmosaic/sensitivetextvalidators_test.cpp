@@ -1,5 +1,7 @@
 #include "core/imaging/smartmosaic/sensitivetextvalidators.h"
 
+#include "tests/core/imaging/smartmosaic/qstringprint.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
