@@ -208,9 +208,27 @@ TEST(SensitiveTextPatterns, CaseInsensitiveMembersFoldCase)
     EXPECT_TRUE(durationRegex().hasMatch(u("1H 30MIN")));
 }
 
-TEST(SensitiveTextPatterns, AddressDetectorIsAbsentAndPhoneDetectorPresent)
+QStringList g_messages;
+
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
+    g_messages.append(QString::fromLatin1(context.category) + QLatin1Char(' ') + message);
+}
+
+// The only test of this program that asks for the address detector: its first use logs.
+TEST(SensitiveTextPatterns, MissingAddressDetectorIsLoggedOnce)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     EXPECT_EQ(addressDataDetector(), nullptr);
+    EXPECT_EQ(addressDataDetector(), nullptr);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_messages.size(), 1);
+    EXPECT_TRUE(g_messages[0].endsWith(QStringLiteral(".core.SmartMosaic Data detector unavailable: no postal-address parser on this system")))
+        << g_messages[0].toStdString();
+}
+
+TEST(SensitiveTextPatterns, PhoneDetectorIsPresent)
+{
     QString error;
     EXPECT_EQ(makeAddressDataDetector(&error), nullptr);
     EXPECT_FALSE(error.isEmpty());
