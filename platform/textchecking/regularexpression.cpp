@@ -79,11 +79,12 @@ std::unique_ptr<RegularExpression> RegularExpression::create(const QString &patt
             *error = patternError(status, parseError);
         return nullptr;
     }
-    return std::unique_ptr<RegularExpression>(new RegularExpression(pattern, std::make_unique<RegularExpressionPrivate>(std::move(compiled))));
+    return std::unique_ptr<RegularExpression>(new RegularExpression(pattern, caseInsensitive, std::make_unique<RegularExpressionPrivate>(std::move(compiled))));
 }
 
-RegularExpression::RegularExpression(const QString &pattern, std::unique_ptr<RegularExpressionPrivate> d)
+RegularExpression::RegularExpression(const QString &pattern, bool caseInsensitive, std::unique_ptr<RegularExpressionPrivate> d)
     : m_pattern(pattern)
+    , m_caseInsensitive(caseInsensitive)
     , m_d(std::move(d))
     , m_groupCount(groupCountOf(*m_d))
 {

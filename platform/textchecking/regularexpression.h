@@ -41,6 +41,7 @@ public:
     RegularExpression &operator=(const RegularExpression &) = delete;
 
     const QString &pattern() const { return m_pattern; }
+    bool isCaseInsensitive() const { return m_caseInsensitive; }
     int captureGroupCount() const { return m_groupCount; }
 
     // Calls visit for each match from the start of text, in order, while visit returns true.
@@ -50,9 +51,10 @@ public:
     bool hasMatch(QStringView text) const;
 
 private:
-    RegularExpression(const QString &pattern, std::unique_ptr<RegularExpressionPrivate> d);
+    RegularExpression(const QString &pattern, bool caseInsensitive, std::unique_ptr<RegularExpressionPrivate> d);
 
     const QString m_pattern;
+    const bool m_caseInsensitive;
     // Keeps ICU's headers out of ours.
     const std::unique_ptr<RegularExpressionPrivate> m_d;
     const int m_groupCount;

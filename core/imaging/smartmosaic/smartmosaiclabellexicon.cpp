@@ -2,6 +2,8 @@
 
 #include "core/imaging/smartmosaic/smartmosaictext_p.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace tolvane::SmartMosaicLabelLexicon {
@@ -57,6 +59,76 @@ const QList<ContainmentKeyword> &containmentKeywords()
             }
         }
         return keywords;
+    }();
+    return table;
+}
+
+quint32 bigramAt(QStringView text, qsizetype at)
+{
+    return (quint32(text[at].unicode()) << 16) | text[at + 1].unicode();
+}
+
+// Positions of a list of words by their first two UTF-16 units, so that a
+// search tries only the words whose start occurs in the text. Words shorter
+// than two units are always tried.
+class BigramIndex
+{
+public:
+    explicit BigramIndex(const QStringList &words)
+    {
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (words[i].size() < 2)
+                m_always.append(i);
+            else
+                m_byBigram[bigramAt(words[i], 0)].append(i);
+        }
+    }
+
+    // Indices of the words that may occur in text, in list order.
+    QVarLengthArray<qsizetype, 32> candidates(QStringView text) const
+    {
+        QVarLengthArray<qsizetype, 32> found(m_always.begin(), m_always.end());
+        for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+            const auto words = m_byBigram.constFind(bigramAt(text, at));
+            if (words != m_byBigram.cend())
+                found.append(words->constData(), words->size());
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+private:
+    QList<qsizetype> m_always;
+    QHash<quint32, QList<qsizetype>> m_byBigram;
+};
+
+const BigramIndex &containmentIndex()
+{
+    static const BigramIndex index = [] {
+        QStringList words;
+        for (const ContainmentKeyword &entry : containmentKeywords())
+            words.append(entry.keyword);
+        return BigramIndex(words);
+    }();
+    return index;
+}
+
+const BigramIndex &headingIndex()
+{
+    static const BigramIndex index(genericHeadings());
+    return index;
+}
+
+// Indices into keywordsByLength() of the keywords whose first unit, case-folded, is first's.
+const QHash<char16_t, QList<qsizetype>> &leadingKeywordsByFirstUnit()
+{
+    static const QHash<char16_t, QList<qsizetype>> table = [] {
+        QHash<char16_t, QList<qsizetype>> byFirst;
+        const QList<KindKeyword> &keywords = keywordsByLength();
+        for (qsizetype i = 0; i < keywords.size(); ++i)
+            byFirst[keywords[i].keyword.front().toCaseFolded().unicode()].append(i);
+        return byFirst;
     }();
     return table;
 }
@@ -244,7 +316,8 @@ std::optional<SmartMosaicLabelKind> classifyLabel(QStringView text)
         return std::nullopt;
     if (const auto exact = exactKeywords().constFind(label); exact != exactKeywords().cend())
         return *exact;
-    for (const QString &heading : genericHeadings()) {
+    for (const qsizetype index : headingIndex().candidates(text)) {
+        const QString &heading = genericHeadings()[index];
         if (heading == label)
             continue;
         if (text.endsWith(heading) || findWholeWord(heading, text, 0))
@@ -253,7 +326,8 @@ std::optional<SmartMosaicLabelKind> classifyLabel(QStringView text)
     const bool cjk = containsCJK(text);
     if (!(cjk || words(text).size() <= 4) || !(!cjk || length <= 14))
         return std::nullopt;
-    for (const ContainmentKeyword &entry : containmentKeywords()) {
+    for (const qsizetype index : containmentIndex().candidates(text)) {
+        const ContainmentKeyword &entry = containmentKeywords()[index];
         if (entry.shortCJK) {
             if (text.endsWith(entry.keyword) && length <= 6)
                 return entry.kind;
@@ -317,7 +391,14 @@ std::optional<LeadingLabel> leadingLabel(QStringView text)
     const qsizetype offset = s.data() - text.data();
     const QString sText = s.toString();
     const QString f = foldConfusables(sText);
-    for (const KindKeyword &entry : keywordsByLength()) {
+    QVarLengthArray<qsizetype, 64> candidates;
+    for (const QChar first : { sText.front(), f.front() })
+        if (const auto found = leadingKeywordsByFirstUnit().constFind(first.toCaseFolded().unicode()); found != leadingKeywordsByFirstUnit().cend())
+            candidates.append(found->constData(), found->size());
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (const qsizetype index : candidates) {
+        const KindKeyword &entry = keywordsByLength()[index];
         if (!s.startsWith(entry.keyword, Qt::CaseInsensitive) && (f == sText || !f.startsWith(entry.keyword, Qt::CaseInsensitive)))
             continue;
         const QStringView rest = s.sliced(entry.keyword.size());
