@@ -16,8 +16,6 @@ class RegularExpressionPrivate
 public:
     explicit RegularExpressionPrivate(std::unique_ptr<icu::RegexPattern> pattern) : m_pattern(std::move(pattern)) { }
 
-    const icu::RegexPattern &pattern() const { return *m_pattern; }
-
     std::unique_ptr<icu::RegexMatcher> take()
     {
         {

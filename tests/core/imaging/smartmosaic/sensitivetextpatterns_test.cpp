@@ -89,6 +89,7 @@ const PatternRow patternRows[] = {
     { "vat_netherlands", vatNumberRegex, "NL123456789B01", 1, "NL123456789B01" },
     { "vat_inside_word", vatNumberRegex, "XDE123456789", 1, nullptr },
     { "cnpj", cnpjRegex, "11.222.333/0001-81", 1, "11.222.333/0001-81" },
+    { "cnpj_without_slash", cnpjRegex, "11.222.333.0001-81", 1, nullptr },
     { "china_plate", chinaPlateRegex, "车牌 京A·12345", 1, "京A·12345" },
     { "china_plate_six", chinaPlateRegex, "粤B D12345", 1, "粤B D12345" },
     { "china_plate_too_long", chinaPlateRegex, "京A1234567", 1, nullptr },
@@ -97,6 +98,8 @@ const PatternRow patternRows[] = {
     { "private_key_begin_openssh", privateKeyBeginRegex, "-----BEGIN OPENSSH PRIVATE KEY-----", 1, "OPENSSH PRIVATE KEY" },
     { "private_key_begin_public", privateKeyBeginRegex, "-----BEGIN PUBLIC KEY-----", 1, nullptr },
     { "private_key_end", privateKeyEndRegex, "-----END ENCRYPTED PRIVATE KEY-----", 1, "ENCRYPTED PRIVATE KEY" },
+    { "private_key_end_lower_case", privateKeyEndRegex, "-----END rsa PRIVATE KEY-----", 1, nullptr },
+    { "private_key_end_certificate", privateKeyEndRegex, "-----END CERTIFICATE-----", 1, nullptr },
     { "base64_line", base64LineRegex, "MIIEvQIBADANBgkqhkiG9w0BAQEFAASC+/==", 0, "MIIEvQIBADANBgkqhkiG9w0BAQEFAASC+/==" },
     { "base64_three_pads", base64LineRegex, "QUJD===", 0, nullptr },
     { "base64_with_space", base64LineRegex, "QUJD RUY=", 0, nullptr },
@@ -112,6 +115,8 @@ const PatternRow patternRows[] = {
     { "mac_home_end", macHomePathRegex, "cd /Users/jd", 1, "jd" },
     { "mac_home_one_character", macHomePathRegex, "/Users/j/", 1, nullptr },
     { "windows_home", windowsHomePathRegex, "c:\\users\\JaneD\\AppData", 1, "JaneD" },
+    { "windows_home_at_end", windowsHomePathRegex, "D:\\Users\\jd", 1, "jd" },
+    { "windows_home_without_drive", windowsHomePathRegex, "\\Users\\JaneD\\", 1, nullptr },
     { "ipv4", ipv4Regex, "host 192.168.1.20:8080", 1, "192.168.1.20" },
     { "ipv4_after_v", ipv4Regex, "v1.2.3.4", 1, nullptr },
     { "ipv4_after_dot", ipv4Regex, "1.192.168.1.1", 1, nullptr },
@@ -181,6 +186,19 @@ const PatternRow patternRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(SensitiveTextPatterns, SensitiveTextPattern, ::testing::ValuesIn(patternRows),
     [](const auto &info) { return std::string(info.param.label); });
+
+TEST(SensitiveTextPatterns, EveryMemberHasMatchingAndNonMatchingRows)
+{
+    for (const NamedPattern &named : allPatterns()) {
+        SCOPED_TRACE(named.name);
+        const auto rowsOf = [&named](bool matching) {
+            return std::count_if(std::begin(patternRows), std::end(patternRows),
+                [&](const PatternRow &row) { return &row.pattern() == &named.pattern() && (row.expected != nullptr) == matching; });
+        };
+        EXPECT_GT(rowsOf(true), 0);
+        EXPECT_GT(rowsOf(false), 0);
+    }
+}
 
 TEST(SensitiveTextPatterns, EveryMemberCompilesOnce)
 {
