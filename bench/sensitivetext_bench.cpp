@@ -83,8 +83,7 @@ struct Peer
             UErrorCode status = U_ZERO_ERROR;
             const QString text = pattern->pattern();
             patterns.push_back(uregex_open(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()),
-                pattern->isCaseInsensitive() ? UREGEX_CASE_INSENSITIVE : 0,
-                nullptr, &status));
+                pattern->isCaseInsensitive() ? UREGEX_CASE_INSENSITIVE : 0, nullptr, &status));
         }
     }
     ~Peer()

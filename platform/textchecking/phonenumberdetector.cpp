@@ -31,8 +31,8 @@ QList<TextRange> PhoneNumberDetector::findNumbers(QStringView text, const QStrin
 {
     const QByteArray utf8 = text.toUtf8();
     const i18n::phonenumbers::PhoneNumberUtil &util = *i18n::phonenumbers::PhoneNumberUtil::GetInstance();
-    i18n::phonenumbers::PhoneNumberMatcher matcher(util, utf8.toStdString(), region.toStdString(),
-        i18n::phonenumbers::PhoneNumberMatcher::POSSIBLE, std::numeric_limits<int>::max());
+    i18n::phonenumbers::PhoneNumberMatcher matcher(
+        util, utf8.toStdString(), region.toStdString(), i18n::phonenumbers::PhoneNumberMatcher::POSSIBLE, std::numeric_limits<int>::max());
     QList<TextRange> found;
     i18n::phonenumbers::PhoneNumberMatch match;
     while (matcher.HasNext() && matcher.Next(&match)) {

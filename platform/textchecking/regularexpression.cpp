@@ -49,10 +49,7 @@ namespace {
 
 QString patternError(const UErrorCode status, const UParseError &parseError)
 {
-    return QStringLiteral("%1 at line %2, offset %3")
-        .arg(QString::fromLatin1(u_errorName(status)))
-        .arg(parseError.line)
-        .arg(parseError.offset);
+    return QStringLiteral("%1 at line %2, offset %3").arg(QString::fromLatin1(u_errorName(status))).arg(parseError.line).arg(parseError.offset);
 }
 
 int groupCountOf(RegularExpressionPrivate &d)
@@ -70,8 +67,7 @@ std::unique_ptr<RegularExpression> RegularExpression::create(const QString &patt
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError {};
     const icu::UnicodeString text(false, reinterpret_cast<const char16_t *>(pattern.utf16()), int32_t(pattern.size()));
-    std::unique_ptr<icu::RegexPattern> compiled(
-        icu::RegexPattern::compile(text, caseInsensitive ? UREGEX_CASE_INSENSITIVE : 0, parseError, status));
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(text, caseInsensitive ? UREGEX_CASE_INSENSITIVE : 0, parseError, status));
     if (U_FAILURE(status) || !compiled) {
         if (error)
             *error = patternError(status, parseError);
@@ -81,12 +77,8 @@ std::unique_ptr<RegularExpression> RegularExpression::create(const QString &patt
 }
 
 RegularExpression::RegularExpression(const QString &pattern, bool caseInsensitive, std::unique_ptr<RegularExpressionPrivate> d)
-    : m_pattern(pattern)
-    , m_caseInsensitive(caseInsensitive)
-    , m_d(std::move(d))
-    , m_groupCount(groupCountOf(*m_d))
-{
-}
+    : m_pattern(pattern), m_caseInsensitive(caseInsensitive), m_d(std::move(d)), m_groupCount(groupCountOf(*m_d))
+{ }
 
 RegularExpression::~RegularExpression() = default;
 

@@ -26,10 +26,7 @@ public:
         QList<std::optional<TextRange>> groups;
 
         TextRange range() const { return *groups.front(); }
-        std::optional<TextRange> group(int index) const
-        {
-            return index < groups.size() ? groups.at(index) : std::nullopt;
-        }
+        std::optional<TextRange> group(int index) const { return index < groups.size() ? groups.at(index) : std::nullopt; }
     };
 
     // Nothing, with ICU's message and the offset of the fault in error, when

@@ -13,10 +13,7 @@ struct TextRange
     qsizetype end() const { return start + length; }
     bool isEmpty() const { return length == 0; }
     // Both ranges non-empty and sharing at least one unit.
-    bool intersects(const TextRange &other) const
-    {
-        return length > 0 && other.length > 0 && start < other.end() && other.start < end();
-    }
+    bool intersects(const TextRange &other) const { return length > 0 && other.length > 0 && start < other.end() && other.start < end(); }
     friend bool operator==(const TextRange &, const TextRange &) = default;
 };
 

@@ -9,8 +9,7 @@ namespace {
 
 std::shared_ptr<const APITokenRule> rule(const char *label, const char16_t *pattern, bool caseInsensitive, bool coversWholeMatch)
 {
-    return std::make_shared<const APITokenRule>(
-        APITokenRule { QString::fromUtf8(label), makeRegex(pattern, caseInsensitive), coversWholeMatch });
+    return std::make_shared<const APITokenRule>(APITokenRule { QString::fromUtf8(label), makeRegex(pattern, caseInsensitive), coversWholeMatch });
 }
 
 } // namespace
@@ -30,8 +29,7 @@ const QList<std::shared_ptr<const APITokenRule>> &apiTokenRules()
         rule("JWT Token", uR"re(\beyJ([A-Za-z0-9_\-]{10,}\.eyJ[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,})(?![A-Za-z0-9_\-]))re", false, true),
         rule("Bearer Token", uR"re(\bbearer\s+([A-Za-z0-9_\-.=+/]{16,})\b)re", true, false),
         rule("DB Connection Password",
-            uR"re(\b(?:postgres|postgresql|mysql|mongodb|mongodb\+srv|redis|rediss|amqp|amqps|mssql|ftp|sftp)://[^:\s/]+:([^@\s/]{4,})@)re", true,
-            false),
+            uR"re(\b(?:postgres|postgresql|mysql|mongodb|mongodb\+srv|redis|rediss|amqp|amqps|mssql|ftp|sftp)://[^:\s/]+:([^@\s/]{4,})@)re", true, false),
     };
     return rules;
 }

@@ -6,8 +6,13 @@ namespace tolvane::SmartMosaicLabelLexicon {
 const QSet<QString> &containmentExcludedKeywords()
 {
     static const QSet<QString> table {
-        QStringLiteral("name"), QStringLiteral("nom"), QStringLiteral("nome"), QStringLiteral("nombre"), QStringLiteral("client"),
-        QStringLiteral("customer"), QStringLiteral("from"),
+        QStringLiteral("name"),
+        QStringLiteral("nom"),
+        QStringLiteral("nome"),
+        QStringLiteral("nombre"),
+        QStringLiteral("client"),
+        QStringLiteral("customer"),
+        QStringLiteral("from"),
     };
     return table;
 }

@@ -29,10 +29,7 @@ QString joined(std::initializer_list<QStringView> pieces)
 class SystemPhoneDataDetector : public PhoneDataDetector
 {
 public:
-    QList<TextRange> matches(QStringView text) const override
-    {
-        return platform::PhoneNumberDetector::findNumbers(text, m_region);
-    }
+    QList<TextRange> matches(QStringView text) const override { return platform::PhoneNumberDetector::findNumbers(text, m_region); }
 
 private:
     const QString m_region = platform::PhoneNumberDetector::defaultRegion();
@@ -52,7 +49,8 @@ std::unique_ptr<RegularExpression> makeRegex(QStringView pattern, bool caseInsen
 // 1
 const RegularExpression &emailRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<![A-Za-z0-9._%+\-])([A-Za-z0-9._%+\-]{1,64}@[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)*\.[A-Za-z]{2,24})(?![A-Za-z0-9\-]))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<![A-Za-z0-9._%+\-])([A-Za-z0-9._%+\-]{1,64}@[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)*\.[A-Za-z]{2,24})(?![A-Za-z0-9\-]))re", false);
     return *pattern;
 }
 
@@ -73,7 +71,8 @@ const RegularExpression &chinaMobileRegex()
 // 4
 const RegularExpression &internationalPhoneRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<!\d)(\+(?:[1-9]\d{0,2})[\s\-\.]?(?:\(\d{1,4}\)[\s\-\.]?)?\d[\d\s\-\.\(\)]{6,14}\d)(?!\d))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<!\d)(\+(?:[1-9]\d{0,2})[\s\-\.]?(?:\(\d{1,4}\)[\s\-\.]?)?\d[\d\s\-\.\(\)]{6,14}\d)(?!\d))re", false);
     return *pattern;
 }
 
@@ -101,7 +100,8 @@ const RegularExpression &cpfRegex()
 // 8
 const RegularExpression &chinaResidentIDRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<!\d)([1-9]\d{5}(?:19|20)\d{2}(?:0[1-9]|1[0-2])(?:0[1-9]|[12]\d|3[01])\d{3}[\dXx])(?![\dA-Za-z]))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<!\d)([1-9]\d{5}(?:19|20)\d{2}(?:0[1-9]|1[0-2])(?:0[1-9]|[12]\d|3[01])\d{3}[\dXx])(?![\dA-Za-z]))re", false);
     return *pattern;
 }
 
@@ -115,7 +115,8 @@ const RegularExpression &creditCodeRegex()
 // 10
 const RegularExpression &vatNumberRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re(\b((?:DE\d{9}|FR[A-Z0-9]{2}\d{9}|PL\d{10}|GB(?:\d{9}|\d{12})|NL\d{9}B\d{2}|IT\d{11}|ATU\d{8}|CHE[\-\s]?\d{3}\.\d{3}\.\d{3}))\b)re", false);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        uR"re(\b((?:DE\d{9}|FR[A-Z0-9]{2}\d{9}|PL\d{10}|GB(?:\d{9}|\d{12})|NL\d{9}B\d{2}|IT\d{11}|ATU\d{8}|CHE[\-\s]?\d{3}\.\d{3}\.\d{3}))\b)re", false);
     return *pattern;
 }
 
@@ -129,7 +130,8 @@ const RegularExpression &cnpjRegex()
 // 12
 const RegularExpression &chinaPlateRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re(([京津沪渝冀豫云辽黑湘皖鲁新苏浙赣鄂桂甘晋蒙陕吉闽贵粤青藏川宁琼][A-Z][·•・.,\s\-]?[A-Z0-9]{5,6})(?![A-Z0-9]))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re(([京津沪渝冀豫云辽黑湘皖鲁新苏浙赣鄂桂甘晋蒙陕吉闽贵粤青藏川宁琼][A-Z][·•・.,\s\-]?[A-Z0-9]{5,6})(?![A-Z0-9]))re", false);
     return *pattern;
 }
 
@@ -157,14 +159,17 @@ const RegularExpression &base64LineRegex()
 // 17
 const RegularExpression &authHeaderRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?i)\b(?:cookie|set-cookie|authorization|x-api-key|x-auth-token|proxy-authorization)\s*:\s*(.+)$)re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?i)\b(?:cookie|set-cookie|authorization|x-api-key|x-auth-token|proxy-authorization)\s*:\s*(.+)$)re", false);
     return *pattern;
 }
 
 // 18
 const RegularExpression &sensitiveQueryRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?i)[?&](token|access_token|refresh_token|id_token|api_key|apikey|sig|signature|secret|auth|code|pin|key|x-amz-signature|x-amz-credential|x-amz-security-token|password|pwd)=([^&\s#]{4,}))re", false);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        uR"re((?i)[?&](token|access_token|refresh_token|id_token|api_key|apikey|sig|signature|secret|auth|code|pin|key|x-amz-signature|x-amz-credential|x-amz-security-token|password|pwd)=([^&\s#]{4,}))re",
+        false);
     return *pattern;
 }
 
@@ -192,21 +197,24 @@ const RegularExpression &windowsHomePathRegex()
 // 22
 const RegularExpression &ipv4Regex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<![\dvV\.])((?:25[0-5]|2[0-4]\d|1?\d?\d)(?:\.(?:25[0-5]|2[0-4]\d|1?\d?\d)){3})(?![\d\.]))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<![\dvV\.])((?:25[0-5]|2[0-4]\d|1?\d?\d)(?:\.(?:25[0-5]|2[0-4]\d|1?\d?\d)){3})(?![\d\.]))re", false);
     return *pattern;
 }
 
 // 23
 const RegularExpression &ipv6Regex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<![A-Za-z0-9_:])([0-9A-Fa-f]*:[0-9A-Fa-f:]*:[0-9A-Fa-f:]*(?:\.\d{1,3}){0,3})(?![A-Za-z0-9_:]|\.\d))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<![A-Za-z0-9_:])([0-9A-Fa-f]*:[0-9A-Fa-f:]*:[0-9A-Fa-f:]*(?:\.\d{1,3}){0,3})(?![A-Za-z0-9_:]|\.\d))re", false);
     return *pattern;
 }
 
 // 24
 const RegularExpression &macAddressRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<![A-Za-z0-9_:\-])([0-9A-Fa-f]{2}([:\-])(?:[0-9A-Fa-f]{2}\2){4}[0-9A-Fa-f]{2})(?![A-Za-z0-9_:\-]))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<![A-Za-z0-9_:\-])([0-9A-Fa-f]{2}([:\-])(?:[0-9A-Fa-f]{2}\2){4}[0-9A-Fa-f]{2})(?![A-Za-z0-9_:\-]))re", false);
     return *pattern;
 }
 
@@ -220,35 +228,45 @@ const RegularExpression &clockPairRegex()
 // 26
 const RegularExpression &chinaAddressRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re(((?:[\u4e00-\u9fa5]{2,4}(?:省|市|自治区))?[\u4e00-\u9fa5]{2,5}(?:市|区|县|镇)[\u4e00-\u9fa5A-Za-z0-9]{2,18}(?:路|街|大道|巷|弄|胡同|号院|小区|大厦|广场)[\u4e00-\u9fa5A-Za-z0-9\-]{1,14}(?:号|室|栋|单元|楼|层)))re", false);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        uR"re(((?:[\u4e00-\u9fa5]{2,4}(?:省|市|自治区))?[\u4e00-\u9fa5]{2,5}(?:市|区|县|镇)[\u4e00-\u9fa5A-Za-z0-9]{2,18}(?:路|街|大道|巷|弄|胡同|号院|小区|大厦|广场)[\u4e00-\u9fa5A-Za-z0-9\-]{1,14}(?:号|室|栋|单元|楼|层)))re",
+        false);
     return *pattern;
 }
 
 // 27
 const RegularExpression &currencyAmountRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(joined({ QStringView(uR"re((?:[+\-−]\h*)?(?:US\$|CA\$|AU\$|HK\$|NT\$|R\$|CHF|EUR|USD|GBP|PLN|CNY|RMB|JPY|KRW|RUB|[$＄€£¥￥₽₩])\h*)re"), amountNumber(), QStringView(uR"re((?!\d|[.,/\-]\d))re"), QStringView(uR"re(|(?<![A-Za-z0-9.,/+\-−])(?:[+\-−]\h*)?)re"), amountNumber(), QStringView(uR"re(\h*(?:€|£|¥|￥|₽|zł|PLN|EUR|USD|GBP|CHF|元|円|원|руб))re") }), true);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        joined({ QStringView(uR"re((?:[+\-−]\h*)?(?:US\$|CA\$|AU\$|HK\$|NT\$|R\$|CHF|EUR|USD|GBP|PLN|CNY|RMB|JPY|KRW|RUB|[$＄€£¥￥₽₩])\h*)re"),
+            amountNumber(), QStringView(uR"re((?!\d|[.,/\-]\d))re"), QStringView(uR"re(|(?<![A-Za-z0-9.,/+\-−])(?:[+\-−]\h*)?)re"), amountNumber(),
+            QStringView(uR"re(\h*(?:€|£|¥|￥|₽|zł|PLN|EUR|USD|GBP|CHF|元|円|원|руб))re") }),
+        true);
     return *pattern;
 }
 
 // 28
 const RegularExpression &signedAmountRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(joined({ QStringView(uR"re((?<![A-Za-z0-9.,/])([+\-−]\h*)re"), amountNumber(), QStringView(uR"re()(?![A-Za-z0-9%]|[.,/\-]\d))re") }), false);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        joined({ QStringView(uR"re((?<![A-Za-z0-9.,/])([+\-−]\h*)re"), amountNumber(), QStringView(uR"re()(?![A-Za-z0-9%]|[.,/\-]\d))re") }), false);
     return *pattern;
 }
 
 // 29
 const RegularExpression &plainAmountRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?<![A-Za-z0-9.,/\-])([+\-−]?\h*\d{1,3}(?:[.,\h]\d{3})+(?:[.,]\d{1,2})?|[+\-−]?\h*\d+[.,]\d{2})(?![A-Za-z0-9%]|[.,/\-]\d))re", false);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re((?<![A-Za-z0-9.,/\-])([+\-−]?\h*\d{1,3}(?:[.,\h]\d{3})+(?:[.,]\d{1,2})?|[+\-−]?\h*\d+[.,]\d{2})(?![A-Za-z0-9%]|[.,/\-]\d))re", false);
     return *pattern;
 }
 
 // 30
 const RegularExpression &dateRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re(\b(?:\d{4}\s*[\-/.年]\s*\d{1,2}\s*[\-/.月]\s*\d{1,2}\s*日?|\d{1,2}\s*[\-/.]\s*\d{1,2}\s*[\-/.]\s*\d{2,4}|(?:0?[1-9]|[12]\d|3[01])\s+(?:0?[1-9]|1[0-2])\s+(?:19|20)\d{2}|\d{1,2}\s+(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)[a-z]*\.?\s+\d{4})\b)re", true);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        uR"re(\b(?:\d{4}\s*[\-/.年]\s*\d{1,2}\s*[\-/.月]\s*\d{1,2}\s*日?|\d{1,2}\s*[\-/.]\s*\d{1,2}\s*[\-/.]\s*\d{2,4}|(?:0?[1-9]|[12]\d|3[01])\s+(?:0?[1-9]|1[0-2])\s+(?:19|20)\d{2}|\d{1,2}\s+(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)[a-z]*\.?\s+\d{4})\b)re",
+        true);
     return *pattern;
 }
 
@@ -283,7 +301,8 @@ const RegularExpression &ninoRegex()
 // 35
 const RegularExpression &envSecretRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re((?i)\b([A-Z0-9_]*(?:KEY|SECRET|TOKEN|PASS(?:WORD|WD)?|DSN|AUTH|CREDENTIAL|PRIVATE)[A-Z0-9_]*)\s*=\s*["']?([^\s"']{6,})["']?)re", false);
+    static const std::unique_ptr<RegularExpression> pattern = makeRegex(
+        uR"re((?i)\b([A-Z0-9_]*(?:KEY|SECRET|TOKEN|PASS(?:WORD|WD)?|DSN|AUTH|CREDENTIAL|PRIVATE)[A-Z0-9_]*)\s*=\s*["']?([^\s"']{6,})["']?)re", false);
     return *pattern;
 }
 
@@ -325,7 +344,8 @@ const RegularExpression &epochTimestampRegex()
 // 41
 const RegularExpression &durationRegex()
 {
-    static const std::unique_ptr<RegularExpression> pattern = makeRegex(uR"re(\b\d+\s*(?:h|hr|hrs|m|min|mins|s|sec|secs|ms)\s+\d+\s*(?:m|min|mins|s|sec|secs|ms)\b)re", true);
+    static const std::unique_ptr<RegularExpression> pattern
+        = makeRegex(uR"re(\b\d+\s*(?:h|hr|hrs|m|min|mins|s|sec|secs|ms)\s+\d+\s*(?:m|min|mins|s|sec|secs|ms)\b)re", true);
     return *pattern;
 }
 
@@ -377,48 +397,19 @@ const AddressDataDetector *addressDataDetector()
 
 QList<NamedPattern> allPatterns()
 {
-    return {
-        { "emailRegex", &emailRegex },
-        { "scaledAssetNameRegex", &scaledAssetNameRegex },
-        { "chinaMobileRegex", &chinaMobileRegex },
-        { "internationalPhoneRegex", &internationalPhoneRegex },
-        { "cardNumberRegex", &cardNumberRegex },
-        { "ibanPrefixRegex", &ibanPrefixRegex },
-        { "cpfRegex", &cpfRegex },
-        { "chinaResidentIDRegex", &chinaResidentIDRegex },
-        { "creditCodeRegex", &creditCodeRegex },
-        { "vatNumberRegex", &vatNumberRegex },
-        { "cnpjRegex", &cnpjRegex },
-        { "chinaPlateRegex", &chinaPlateRegex },
-        { "privateKeyBeginRegex", &privateKeyBeginRegex },
-        { "privateKeyEndRegex", &privateKeyEndRegex },
-        { "base64LineRegex", &base64LineRegex },
-        { "authHeaderRegex", &authHeaderRegex },
-        { "sensitiveQueryRegex", &sensitiveQueryRegex },
-        { "urlCredentialRegex", &urlCredentialRegex },
-        { "macHomePathRegex", &macHomePathRegex },
-        { "windowsHomePathRegex", &windowsHomePathRegex },
-        { "ipv4Regex", &ipv4Regex },
-        { "ipv6Regex", &ipv6Regex },
-        { "macAddressRegex", &macAddressRegex },
-        { "clockPairRegex", &clockPairRegex },
-        { "chinaAddressRegex", &chinaAddressRegex },
-        { "currencyAmountRegex", &currencyAmountRegex },
-        { "signedAmountRegex", &signedAmountRegex },
-        { "plainAmountRegex", &plainAmountRegex },
-        { "dateRegex", &dateRegex },
-        { "ssnRegex", &ssnRegex },
-        { "sortCodeRegex", &sortCodeRegex },
-        { "bicRegex", &bicRegex },
-        { "ninoRegex", &ninoRegex },
-        { "envSecretRegex", &envSecretRegex },
-        { "sshPublicKeyRegex", &sshPublicKeyRegex },
-        { "numericDateRegex", &numericDateRegex },
-        { "dimensionsRegex", &dimensionsRegex },
-        { "versionRegex", &versionRegex },
-        { "epochTimestampRegex", &epochTimestampRegex },
-        { "durationRegex", &durationRegex }
-    };
+    return { { "emailRegex", &emailRegex }, { "scaledAssetNameRegex", &scaledAssetNameRegex }, { "chinaMobileRegex", &chinaMobileRegex },
+        { "internationalPhoneRegex", &internationalPhoneRegex }, { "cardNumberRegex", &cardNumberRegex }, { "ibanPrefixRegex", &ibanPrefixRegex },
+        { "cpfRegex", &cpfRegex }, { "chinaResidentIDRegex", &chinaResidentIDRegex }, { "creditCodeRegex", &creditCodeRegex },
+        { "vatNumberRegex", &vatNumberRegex }, { "cnpjRegex", &cnpjRegex }, { "chinaPlateRegex", &chinaPlateRegex },
+        { "privateKeyBeginRegex", &privateKeyBeginRegex }, { "privateKeyEndRegex", &privateKeyEndRegex }, { "base64LineRegex", &base64LineRegex },
+        { "authHeaderRegex", &authHeaderRegex }, { "sensitiveQueryRegex", &sensitiveQueryRegex }, { "urlCredentialRegex", &urlCredentialRegex },
+        { "macHomePathRegex", &macHomePathRegex }, { "windowsHomePathRegex", &windowsHomePathRegex }, { "ipv4Regex", &ipv4Regex }, { "ipv6Regex", &ipv6Regex },
+        { "macAddressRegex", &macAddressRegex }, { "clockPairRegex", &clockPairRegex }, { "chinaAddressRegex", &chinaAddressRegex },
+        { "currencyAmountRegex", &currencyAmountRegex }, { "signedAmountRegex", &signedAmountRegex }, { "plainAmountRegex", &plainAmountRegex },
+        { "dateRegex", &dateRegex }, { "ssnRegex", &ssnRegex }, { "sortCodeRegex", &sortCodeRegex }, { "bicRegex", &bicRegex }, { "ninoRegex", &ninoRegex },
+        { "envSecretRegex", &envSecretRegex }, { "sshPublicKeyRegex", &sshPublicKeyRegex }, { "numericDateRegex", &numericDateRegex },
+        { "dimensionsRegex", &dimensionsRegex }, { "versionRegex", &versionRegex }, { "epochTimestampRegex", &epochTimestampRegex },
+        { "durationRegex", &durationRegex } };
 }
 
 } // namespace tolvane::SmartMosaicTextEngine

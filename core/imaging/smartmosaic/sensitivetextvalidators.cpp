@@ -16,8 +16,26 @@ namespace {
 using smartmosaic::graphemes;
 
 constexpr std::array<QStringView, 20> placeholderFragments {
-    u"your_", u"your-", u"example", u"placeholder", u"changeme", u"change_me", u"insert_", u"replace_", u"test_key", u"fake_",
-    u"xxxx", u"yyyy", u"zzzz", u"000000", u"111111", u"12345678", u"secret_here", u"token_here", u"key_here", u"password_here",
+    u"your_",
+    u"your-",
+    u"example",
+    u"placeholder",
+    u"changeme",
+    u"change_me",
+    u"insert_",
+    u"replace_",
+    u"test_key",
+    u"fake_",
+    u"xxxx",
+    u"yyyy",
+    u"zzzz",
+    u"000000",
+    u"111111",
+    u"12345678",
+    u"secret_here",
+    u"token_here",
+    u"key_here",
+    u"password_here",
 };
 constexpr std::array<QStringView, 3> weakWords { u"dummy", u"sample", u"todo" };
 constexpr QStringView placeholderTrimSet = u"\"'`<>[](){} ";
@@ -261,8 +279,7 @@ bool isValidCNPJ(QStringView text)
     const QString d = digitsOnly(text);
     if (d.size() != 14 || !hasTwoDistinct(d))
         return false;
-    return cnpjCheckDigit(d, cnpjFirstWeights.data(), 12) == digitValue(d[12])
-        && cnpjCheckDigit(d, cnpjSecondWeights.data(), 13) == digitValue(d[13]);
+    return cnpjCheckDigit(d, cnpjFirstWeights.data(), 12) == digitValue(d[12]) && cnpjCheckDigit(d, cnpjSecondWeights.data(), 13) == digitValue(d[13]);
 }
 
 bool isValidChineseResidentID(QStringView text)

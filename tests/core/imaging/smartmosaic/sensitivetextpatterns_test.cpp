@@ -184,8 +184,8 @@ const PatternRow patternRows[] = {
     { "duration_one_part", durationRegex, "30 min", 0, nullptr },
 };
 
-INSTANTIATE_TEST_SUITE_P(SensitiveTextPatterns, SensitiveTextPattern, ::testing::ValuesIn(patternRows),
-    [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    SensitiveTextPatterns, SensitiveTextPattern, ::testing::ValuesIn(patternRows), [](const auto &info) { return std::string(info.param.label); });
 
 TEST(SensitiveTextPatterns, EveryMemberHasMatchingAndNonMatchingRows)
 {

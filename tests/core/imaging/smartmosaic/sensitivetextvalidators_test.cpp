@@ -264,7 +264,9 @@ TEST(SensitiveTextValidators, ShannonEntropyCountsGraphemes)
     EXPECT_DOUBLE_EQ(shannonEntropy(u("abab")), 1);
     EXPECT_DOUBLE_EQ(shannonEntropy(u("abcd")), 2);
     // Two grapheme clusters of two code points each, and a pair of surrogates.
-    EXPECT_DOUBLE_EQ(shannonEntropy(u("e\xCC\x81" "a\xCC\x81")), 1);
+    EXPECT_DOUBLE_EQ(shannonEntropy(u("e\xCC\x81"
+                                      "a\xCC\x81")),
+        1);
     EXPECT_DOUBLE_EQ(shannonEntropy(u("😀😀")), 0);
 }
 
