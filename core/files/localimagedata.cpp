@@ -2,11 +2,13 @@
 
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
+#include "core/imaging/imageprocessingengine.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSvgRenderer>
 #include <QUrl>
 
 #include <cerrno>
@@ -55,21 +57,9 @@ QByteArray readWhole(const QString &path, qint64 size)
     return bytes;
 }
 
-// SVG must decode as a document with a finite, positive size; decoding to a
-// tiny raster is the least that proves it renders.
 bool isUsableSvg(const QByteArray &bytes)
 {
-    if (bytes.size() > maximumSvgImageBytes)
-        return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, "svg");
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return false;
-    reader.setScaledSize(QSize(16, 16));
-    return !reader.read().isNull();
+    return ImageProcessingEngine::vectorRepresentation(bytes) != nullptr;
 }
 
 // A recognised format holding at least one image. The size is not asked for:
