@@ -6,6 +6,7 @@
 #include "core/imaging/overlaytranslationengine.h"
 #include "platform/imageio/heifimage.h"
 #include "platform/imageio/imagemetadata.h"
+#include "platform/imageio/jpegwriter.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -33,49 +34,51 @@ bool scales(double factor)
     return factor > 0.05 && factor < 0.999;
 }
 
-// The image at its output size; JPEG always on opaque white, since the format
-// has no alpha.
+// image with its colours in sRGB (unchanged when it has no colour space).
+QImage inSrgb(const QImage &image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid() || space == QColorSpace::SRgb)
+        return image;
+    return imaging::toBitmapFormat(image);
+}
+
+// The image at its output size; JPEG opaque, on white where the image is
+// transparent, in a row format its encoder reads without conversion.
 QImage redrawn(const QImage &image, ImageExportFormat format, double scaleFactor)
 {
-    QSize size = image.size();
-    if (scales(scaleFactor))
-        size = QSize(std::max(1, int(imaging::roundedHalfAway(image.width() * scaleFactor))),
-                     std::max(1, int(imaging::roundedHalfAway(image.height() * scaleFactor))));
-    QImage source = imaging::toBitmapFormat(image);
+    QImage source = format == ImageExportFormat::jpeg ? inSrgb(image) : imaging::toBitmapFormat(image);
     if (source.isNull())
         return {};
-    if (size != source.size())
+    if (scales(scaleFactor)) {
+        const QSize size(std::max(1, int(imaging::roundedHalfAway(image.width() * scaleFactor))),
+                         std::max(1, int(imaging::roundedHalfAway(image.height() * scaleFactor))));
         source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (source.isNull())
-        return {};
+        if (source.isNull())
+            return {};
+    }
     if (format != ImageExportFormat::jpeg)
         return source;
-    if (!image.hasAlphaChannel()) {
-        // Nothing to flatten: the opaque pixels are the output.
-        QImage opaque = source.convertToFormat(QImage::Format_RGBX8888);
-        opaque.setColorSpace(QColorSpace::SRgb);
-        return opaque;
-    }
-    QImage flat(size, QImage::Format_RGBX8888);
+    const QImage::Format rowFormat = source.format();
+    if (!source.hasAlphaChannel() && (rowFormat == QImage::Format_RGB32 || rowFormat == QImage::Format_RGBX8888 || rowFormat == QImage::Format_RGB888))
+        return source;
+    QImage flat(source.size(), QImage::Format_RGB32);
     if (flat.isNull())
         return {};
-    flat.setColorSpace(QColorSpace::SRgb);
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, source);
     painter.end();
+    flat.setColorSpace(QColorSpace::SRgb);
     return flat;
 }
 
-QByteArray writtenByQt(const QImage &image, ImageExportFormat format, double quality)
+QByteArray writtenByQt(const QImage &image, ImageExportFormat format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QByteArray qtFormat = format == ImageExportFormat::png ? "png" : format == ImageExportFormat::jpeg ? "jpeg" : "tiff";
-    QImageWriter writer(&buffer, qtFormat);
-    if (supportsQuality(format))
-        writer.setQuality(int(imaging::roundedHalfAway(quality * 100)));
+    QImageWriter writer(&buffer, format == ImageExportFormat::png ? "png" : "tiff");
     if (!writer.write(image))
         failEncoding("encoder");
     return bytes;
@@ -118,7 +121,15 @@ QByteArray encode(const QImage &input, ImageExportFormat format, double quality,
             failEncoding("encoder");
         return *heic;
     }
-    const QByteArray bytes = writtenByQt(image, format, clampedQuality);
+    QByteArray bytes;
+    if (format == ImageExportFormat::jpeg) {
+        const std::optional<QByteArray> jpeg = platform::encodeJpeg(image, int(imaging::roundedHalfAway(clampedQuality * 100)));
+        if (!jpeg)
+            failEncoding("encoder");
+        bytes = *jpeg;
+    } else {
+        bytes = writtenByQt(image, format);
+    }
     checkStop(stop);
     const std::optional<QByteArray> withMetadata = metadata.writeInto(bytes, image.size());
     if (!withMetadata)

@@ -1,0 +1,70 @@
+#include "platform/imageio/heifimage.h"
+
+#include "tests/support/testsupport.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+QString written(const QByteArray &bytes, const char *name = "/image.heic")
+{
+    const QString path = test::makeTempDir() + QLatin1String(name);
+    test::writeFile(path, bytes);
+    return path;
+}
+
+TEST(HeifImage, RoundTripsOpaqueAndTransparentPictures)
+{
+    for (const bool alpha : { false, true }) {
+        SCOPED_TRACE(alpha);
+        QImage image(96, 48, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        image.fill(QColor(20, 160, 240));
+        if (alpha)
+            for (int y = 0; y < 48; ++y)
+                for (int x = 48; x < 96; ++x)
+                    image.setPixelColor(x, y, Qt::transparent);
+        const std::optional<QByteArray> heic = platform::encodeHeic(image, 0.95, {});
+        ASSERT_TRUE(heic);
+        EXPECT_TRUE(platform::isHeifData(heic->left(64)));
+        const QString path = written(*heic);
+        EXPECT_TRUE(platform::isHeifFile(path));
+        EXPECT_EQ(platform::heifTopLevelImageCount(path), 1);
+        const QImage decoded = platform::decodeHeifPrimaryImage(path, 1000);
+        ASSERT_EQ(decoded.size(), image.size());
+        EXPECT_NEAR(decoded.pixelColor(10, 10).blue(), 240, 10);
+        EXPECT_NEAR(decoded.pixelColor(10, 10).red(), 20, 10);
+        EXPECT_EQ(decoded.pixelColor(80, 10).alpha(), alpha ? 0 : 255);
+        EXPECT_EQ(platform::decodeHeifPrimaryImage(path, 24).size(), QSize(24, 12));
+    }
+}
+
+TEST(HeifImage, RejectsWhatIsNotHeif)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    EXPECT_FALSE(platform::isHeifData(png));
+    EXPECT_FALSE(platform::isHeifData(QByteArray("\0\0\0\x18" "ftyp", 8)));
+    const QString path = written(png, "/fake.heic");
+    EXPECT_FALSE(platform::isHeifFile(path));
+    EXPECT_EQ(platform::heifTopLevelImageCount(path), 0);
+    EXPECT_TRUE(platform::decodeHeifPrimaryImage(path, 100).isNull());
+    EXPECT_FALSE(platform::encodeHeic(QImage(), 0.5, {}));
+}
+
+TEST(HeifImage, TruncatedFileDecodesToNothing)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const std::optional<QByteArray> heic = platform::encodeHeic(image, 0.9, {});
+    ASSERT_TRUE(heic);
+    const QString path = written(heic->left(heic->size() / 2));
+    EXPECT_TRUE(platform::decodeHeifPrimaryImage(path, 100).isNull());
+}
+
+} // namespace
