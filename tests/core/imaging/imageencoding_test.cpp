@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 using namespace tolvane;
 namespace engine = tolvane::ImageProcessingEngine;
@@ -231,6 +232,33 @@ TEST(Encode, FromATiffSourceCopiesNoStructuralTags)
         const QString width = test::exivValue(out, QStringLiteral("Exif.Image.ImageWidth"));
         EXPECT_TRUE(width.isEmpty() || width == QStringLiteral("32")) << width.toStdString();
         EXPECT_TRUE(test::exivValue(out, QStringLiteral("Exif.Image.StripOffsets")).isEmpty() || format == ImageExportFormat::tiff);
+    }
+}
+
+TEST(Encode, RunsOnSeveralWorkerThreadsAtOnce)
+{
+    const QString source = taggedPhoto();
+    const QList<ImageAnnotationItem> annotations {
+        ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::text, 1, 0, 0, 1, 2, { QPointF(0.1, 0.1) }, QStringLiteral("Label"),
+                            ImageMosaicStyle::pixelate),
+        ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 20, { QPointF(0.5, 0.5), QPointF(0.9, 0.9) }, std::nullopt,
+                            ImageMosaicStyle::blur),
+    };
+    std::vector<std::future<QString>> runs;
+    for (const ImageExportFormat format : { ImageExportFormat::png, ImageExportFormat::jpeg, ImageExportFormat::tiff, ImageExportFormat::jpeg }) {
+        runs.push_back(std::async(std::launch::async, [&, format] {
+            const QImage image = engine::thumbnail(QUrl::fromLocalFile(source), 300);
+            const QImage composite = engine::renderComposite(image, annotations);
+            const QByteArray bytes = engine::encode(composite, format, 0.8, 0.5, false, QUrl::fromLocalFile(source), {});
+            const QString out = test::makeTempDir() + QStringLiteral("/threaded.") + fileExtension(format);
+            test::writeFile(out, bytes);
+            return out;
+        }));
+    }
+    for (auto &run : runs) {
+        const QString out = run.get();
+        EXPECT_EQ(test::exivValue(out, QStringLiteral("Exif.Photo.PixelXDimension")), QStringLiteral("100"));
+        EXPECT_EQ(QImage(out).size(), QSize(100, 150));
     }
 }
 

@@ -39,7 +39,8 @@ TEST(ImageMetadata, FilesWithoutMetadataGiveNone)
     EXPECT_TRUE(platform::ImageMetadata::read(plain).isEmpty());
     EXPECT_TRUE(platform::ImageMetadata::read(plain + QStringLiteral(".missing")).isEmpty());
     const QString garbage = test::makeTempDir() + QStringLiteral("/garbage.jpg");
-    test::writeFile(garbage, QByteArray("\xff\xd8\xff\xe1\x00\x10" "Exif\0\0MM\0*\0\0\0\x08", 22));
+    // An Exif segment whose first directory lies past the end of the file.
+    test::writeFile(garbage, QByteArray::fromHex("ffd8ffe100104578696600004d4d002a0000ff08ffd9"));
     // A broken Exif block is read without a crash and carries nothing usable.
     EXPECT_TRUE(platform::ImageMetadata::read(garbage).isEmpty());
     // Without metadata the encoded bytes pass through unchanged.
