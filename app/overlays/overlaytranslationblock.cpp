@@ -11,7 +11,7 @@ QList<OverlayTranslationBlock> translatedBlocks(const QList<OverlayTranslationBl
     result.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         OverlayTranslationBlock block = blocks[i];
-        block.translatedText = texts[i];
+        block.setTranslatedText(texts[i]);
         result.append(std::move(block));
     }
     return result;

@@ -535,13 +535,15 @@ TEST_F(DocumentSessionTest, OverlayShowsBlocksOnlyOnceTheTranslatorHasOutput)
 {
     const auto translator = std::make_shared<OverlayBatchTranslator>();
     session.setImageOverlay(translator);
-    session.setImageOverlayBlocks({ { QStringLiteral("Hallo"), QRectF(0, 0, 1, 1), std::nullopt }, { QStringLiteral("Welt"), QRectF(), std::nullopt } });
+    const OverlayRGBColor white { 1, 1, 1 }, black { 0, 0, 0 };
+    session.setImageOverlayBlocks({ OverlayTranslationBlock(QUuid::createUuid(), QRectF(0, 0, 1, 1), QStringLiteral("Hallo"), QString(), white, black, 1),
+                                    OverlayTranslationBlock(QUuid::createUuid(), QRectF(), QStringLiteral("Welt"), QString(), white, black, 1) });
     EXPECT_TRUE(session.imageOverlayVisibleBlocks().isEmpty());
     EXPECT_FALSE(session.imageOverlayShowsTranslation());
     translator->setOutput(QStringList { QStringLiteral("Hello") });
     const auto visible = session.imageOverlayVisibleBlocks();
     ASSERT_EQ(visible.size(), 1);
-    EXPECT_EQ(visible[0].translatedText, QStringLiteral("Hello"));
+    EXPECT_EQ(visible[0].translatedText(), QStringLiteral("Hello"));
     EXPECT_TRUE(session.imageOverlayShowsTranslation());
 
     std::stop_source recognition;
