@@ -198,7 +198,7 @@ void drawItem(QPainter &painter, const Canvas &canvas, const ImageAnnotationItem
     case ImageAnnotationKind::mosaic:
         break;
     case ImageAnnotationKind::text:
-        if (count >= 1 && item.text() && !item.text()->isEmpty())
+        if (count >= 1 && item.text() && !item.text()->isEmpty() && std::isfinite(item.lineWidth()))
             drawText(painter, canvas, item, stop);
         break;
     }

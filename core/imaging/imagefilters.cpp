@@ -29,6 +29,12 @@ cv::Mat matOf(QImage &image)
     return cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), size_t(image.bytesPerLine()));
 }
 
+// The filters only read their source, which may share its pixels with the caller's image.
+cv::Mat readOnlyMatOf(const QImage &image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()), size_t(image.bytesPerLine()));
+}
+
 void gaussian(const cv::Mat &source, cv::Mat &target, double sigma)
 {
     if (sigma <= largestFullSizeSigma) {
@@ -50,13 +56,13 @@ template<typename Filter> QImage filtered(const QImage &image, const std::stop_t
 {
     if (stop.stop_requested())
         return {};
-    QImage source = imaging::toBitmapFormat(image);
+    const QImage source = imaging::toBitmapFormat(image);
     QImage result = imaging::makeBitmapContext(source.width(), source.height());
     if (source.isNull() || result.isNull())
         return {};
     try {
         cv::Mat target = matOf(result);
-        filter(matOf(source), target);
+        filter(readOnlyMatOf(source), target);
     } catch (const cv::Exception &) {
         return {};
     }

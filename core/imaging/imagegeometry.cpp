@@ -6,6 +6,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 
@@ -56,7 +57,7 @@ bool isEightBitRgb(QImage::Format format)
 QImage crop(const QImage &image, const QRectF &normalizedRect)
 {
     const QRectF r = normalizedRect.normalized().intersected(QRectF(0, 0, 1, 1));
-    if (r.isEmpty() || r.width() <= smallestCropShare || r.height() <= smallestCropShare || image.isNull())
+    if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) || !std::isfinite(r.height()) || r.isEmpty() || r.width() <= smallestCropShare || r.height() <= smallestCropShare || image.isNull())
         return {};
     const int w = image.width();
     const int h = image.height();

@@ -96,6 +96,8 @@ TEST(RenderComposite, ItemsWithTooLittleDrawNothing)
         item(ImageAnnotationKind::pen, { QPointF(0.5, 0.5) }),
         item(ImageAnnotationKind::mosaic, { QPointF(0.5, 0.5) }),
         mosaic(ImageMosaicStyle::blur, QPointF(0.1, 0.1), QPointF(0.102, 0.9), 20),
+        mosaic(ImageMosaicStyle::pixelate, QPointF(std::nan(""), 0.1), QPointF(0.5, 0.9), 20),
+        item(ImageAnnotationKind::text, { QPointF(0.1, 0.1) }, std::nan(""), 1, Qt::black, QStringLiteral("text")),
     };
     for (const ImageAnnotationItem &annotation : nothing) {
         SCOPED_TRACE(toRaw(annotation.kind()).toStdString());

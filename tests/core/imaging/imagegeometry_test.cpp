@@ -4,6 +4,8 @@
 
 #include <QColorSpace>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -62,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CropTest,
                                            // 0.0005 x 1000 = 0.5 rounds away from zero to 1.
                                            CropRow { "half_pixel_origin", QRectF(0.0005, 0.001, 0.5, 0.5), QRect(1, 1, 500, 250) },
                                            CropRow { "outside", QRectF(1.5, 1.5, 1, 1), std::nullopt },
+                                           CropRow { "not_a_number", QRectF(std::nan(""), 0.1, 0.5, 0.5), std::nullopt },
+                                           CropRow { "infinite", QRectF(0.1, 0.1, HUGE_VAL, 0.5), QRect(100, 50, 900, 250) },
                                            CropRow { "bottom_right_edge_clipped", QRectF(0.5, 0.5, 0.5, 0.5), QRect(500, 250, 500, 250) }),
                          [](const auto &info) { return std::string(info.param.label); });
 
