@@ -78,8 +78,9 @@ const QString &photoJpeg()
     static const QString path = [] {
         const QString target = folder().filePath(QStringLiteral("photo.jpg"));
         save(photo(), target, "jpeg", 90);
-        QProcess::execute(QStringLiteral("exiv2"), { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Make Ascii Bench"), QStringLiteral("-M"),
-                                                     QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational 52/1 31/1 0/1"), target });
+        QProcess::execute(QStringLiteral("exiv2"),
+            { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Make Ascii Bench"), QStringLiteral("-M"),
+                QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational 52/1 31/1 0/1"), target });
         return target;
     }();
     return path;
@@ -129,8 +130,8 @@ template<typename Work> void timed(benchmark::State &state, double peer, Work wo
 void BM_Thumbnail2048(benchmark::State &state)
 {
     const QUrl url = QUrl::fromLocalFile(photoJpeg());
-    const double peer = peerSeconds(QStringLiteral("djpeg"), { QStringLiteral("-scale"), QStringLiteral("1/2"), QStringLiteral("-outfile"),
-                                                               QStringLiteral("/dev/null"), photoJpeg() });
+    const double peer = peerSeconds(
+        QStringLiteral("djpeg"), { QStringLiteral("-scale"), QStringLiteral("1/2"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), photoJpeg() });
     timed(state, peer, [&] {
         const QImage image = engine::thumbnail(url, 2048);
         if (image.width() != 2048)
@@ -143,8 +144,8 @@ BENCHMARK(BM_Thumbnail2048)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRe
 void BM_EncodeJpegWithMetadata(benchmark::State &state)
 {
     const QImage image = engine::thumbnail(QUrl::fromLocalFile(photoJpeg()), 6000);
-    const double peer = peerSeconds(QStringLiteral("cjpeg"), { QStringLiteral("-quality"), QStringLiteral("90"), QStringLiteral("-outfile"),
-                                                               QStringLiteral("/dev/null"), photoPpm() });
+    const double peer = peerSeconds(
+        QStringLiteral("cjpeg"), { QStringLiteral("-quality"), QStringLiteral("90"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), photoPpm() });
     timed(state, peer, [&] {
         const QByteArray bytes = engine::encode(image, ImageExportFormat::jpeg, 0.9, 1.0, false, QUrl::fromLocalFile(photoJpeg()), {});
         benchmark::DoNotOptimize(bytes.constData());
@@ -198,7 +199,7 @@ void BM_RenderCompositeTwoMosaics(benchmark::State &state)
     }
     std::sort(times.begin(), times.end());
     const QList<ImageAnnotationItem> items { mosaicItem(ImageMosaicStyle::blur, QPointF(0.1, 0.1), QPointF(0.4, 0.3)),
-                                             mosaicItem(ImageMosaicStyle::pixelate, QPointF(0.5, 0.5), QPointF(0.9, 0.8)) };
+        mosaicItem(ImageMosaicStyle::pixelate, QPointF(0.5, 0.5), QPointF(0.9, 0.8)) };
     timed(state, times[1], [&] { benchmark::DoNotOptimize(engine::renderComposite(compositeBase(), items).constBits()); });
 }
 BENCHMARK(BM_RenderCompositeTwoMosaics)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

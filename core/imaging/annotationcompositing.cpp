@@ -21,15 +21,16 @@ constexpr double smallestMosaicShare = 0.002;
 constexpr double highlightAlpha = 0.36;
 constexpr double blurVeil = 0.14;
 constexpr double shadowAlpha = 0.35;
-constexpr double shadowBlur = 3;  // reference units
+constexpr double shadowBlur = 3; // reference units
 constexpr double shadowOffset = 1; // pixels, downward
 constexpr double textPixelSize = 100;
 
-struct Canvas {
+struct Canvas
+{
     QImage source; // the base in the engines' format; mosaics filter it, never the composite
     double width;
     double height;
-    double unit;    // one reference unit in pixels
+    double unit; // one reference unit in pixels
     double longest; // for the mosaic strengths
 };
 
@@ -48,9 +49,8 @@ QImage filteredBase(const Canvas &canvas, ImageMosaicStyle style, int strength, 
     const QString key = toRaw(style) + QLatin1Char('-') + QString::number(strength);
     if (const auto hit = cache.constFind(key); hit != cache.constEnd())
         return hit.value();
-    const QImage filtered = style == ImageMosaicStyle::blur
-        ? makeBlurredImage(canvas.source, std::max(strength * 0.0625 * canvas.longest / 100, 8.0), stop)
-        : makePixelatedImage(canvas.source, std::max(canvas.longest / (68 - strength), 10.0), stop);
+    const QImage filtered = style == ImageMosaicStyle::blur ? makeBlurredImage(canvas.source, std::max(strength * 0.0625 * canvas.longest / 100, 8.0), stop)
+                                                            : makePixelatedImage(canvas.source, std::max(canvas.longest / (68 - strength), 10.0), stop);
     if (!filtered.isNull())
         cache.insert(key, filtered);
     return filtered;
@@ -67,8 +67,7 @@ void drawMosaic(QPainter &painter, const Canvas &canvas, const ImageAnnotationIt
     const QImage filtered = filteredBase(canvas, item.mosaicStyle(), mosaicStrength(item.lineWidth()), cache, stop);
     if (filtered.isNull())
         return;
-    const QRectF region(normalized.x() * canvas.width, normalized.y() * canvas.height, normalized.width() * canvas.width,
-                        normalized.height() * canvas.height);
+    const QRectF region(normalized.x() * canvas.width, normalized.y() * canvas.height, normalized.width() * canvas.width, normalized.height() * canvas.height);
     painter.save();
     if (item.mosaicStyle() == ImageMosaicStyle::blur) {
         // A radius over half the width is limited to it, so thin regions stay masked.

@@ -34,8 +34,8 @@ std::optional<ImageMosaicStyle> imageMosaicStyleFromRaw(QStringView raw)
     return rawvalue::match<ImageMosaicStyle>(styleValues, raw);
 }
 
-ImageAnnotationItem::ImageAnnotationItem(QUuid id, ImageAnnotationKind kind, double red, double green, double blue, double alpha,
-                                         double lineWidth, QList<QPointF> points, std::optional<QString> text, ImageMosaicStyle mosaicStyle)
+ImageAnnotationItem::ImageAnnotationItem(QUuid id, ImageAnnotationKind kind, double red, double green, double blue, double alpha, double lineWidth,
+    QList<QPointF> points, std::optional<QString> text, ImageMosaicStyle mosaicStyle)
     : m_id(id)
     , m_kind(kind)
     , m_red(red)
@@ -46,8 +46,7 @@ ImageAnnotationItem::ImageAnnotationItem(QUuid id, ImageAnnotationKind kind, dou
     , m_points(std::move(points))
     , m_text(std::move(text))
     , m_mosaicStyle(mosaicStyle)
-{
-}
+{ }
 
 QColor ImageAnnotationItem::cgColor() const
 {

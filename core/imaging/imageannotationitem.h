@@ -17,8 +17,12 @@ namespace tolvane {
 enum class ImageAnnotationKind { arrow, rectangle, pen, highlight, mosaic, text };
 
 inline constexpr std::array<ImageAnnotationKind, 6> allImageAnnotationKinds = {
-    ImageAnnotationKind::arrow, ImageAnnotationKind::rectangle, ImageAnnotationKind::pen,
-    ImageAnnotationKind::highlight, ImageAnnotationKind::mosaic, ImageAnnotationKind::text,
+    ImageAnnotationKind::arrow,
+    ImageAnnotationKind::rectangle,
+    ImageAnnotationKind::pen,
+    ImageAnnotationKind::highlight,
+    ImageAnnotationKind::mosaic,
+    ImageAnnotationKind::text,
 };
 
 QString toRaw(ImageAnnotationKind kind);
@@ -56,8 +60,8 @@ inline size_t qHash(ImageMosaicStyle style, size_t seed = 0)
 class ImageAnnotationItem
 {
 public:
-    ImageAnnotationItem(QUuid id, ImageAnnotationKind kind, double red, double green, double blue, double alpha, double lineWidth,
-                        QList<QPointF> points, std::optional<QString> text, ImageMosaicStyle mosaicStyle);
+    ImageAnnotationItem(QUuid id, ImageAnnotationKind kind, double red, double green, double blue, double alpha, double lineWidth, QList<QPointF> points,
+        std::optional<QString> text, ImageMosaicStyle mosaicStyle);
 
     QUuid id() const { return m_id; }
     ImageAnnotationKind kind() const { return m_kind; }

@@ -14,8 +14,9 @@ inline long long roundedHalfAway(double value)
 }
 
 // The drawing surface of the engines: 8 bits per component, premultiplied
-// alpha last, sRGB, transparent. Null when it cannot be allocated.
-inline QImage makeBitmapContext(int width, int height)
+// alpha last, sRGB, transparent unless the caller overwrites every pixel
+// anyway (cleared false). Null when it cannot be allocated.
+inline QImage makeBitmapContext(int width, int height, bool cleared = true)
 {
     if (width <= 0 || height <= 0)
         return {};
@@ -23,7 +24,8 @@ inline QImage makeBitmapContext(int width, int height)
     if (bitmap.isNull())
         return {};
     bitmap.setColorSpace(QColorSpace::SRgb);
-    bitmap.fill(Qt::transparent);
+    if (cleared)
+        bitmap.fill(Qt::transparent);
     return bitmap;
 }
 

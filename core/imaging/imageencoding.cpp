@@ -51,8 +51,8 @@ QImage redrawn(const QImage &image, ImageExportFormat format, double scaleFactor
     if (source.isNull())
         return {};
     if (scales(scaleFactor)) {
-        const QSize size(std::max(1, int(imaging::roundedHalfAway(image.width() * scaleFactor))),
-                         std::max(1, int(imaging::roundedHalfAway(image.height() * scaleFactor))));
+        const QSize size(
+            std::max(1, int(imaging::roundedHalfAway(image.width() * scaleFactor))), std::max(1, int(imaging::roundedHalfAway(image.height() * scaleFactor))));
         source = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (source.isNull())
             return {};
@@ -93,8 +93,8 @@ platform::ImageMetadata sourceMetadata(bool stripMetadata, const std::optional<Q
 
 } // namespace
 
-QByteArray encode(const QImage &input, ImageExportFormat format, double quality, double scaleFactor, bool stripMetadata,
-                  const std::optional<QUrl> &sourceURL, const QList<OverlayTranslationBlock> &overlayBlocks, std::stop_token stop)
+QByteArray encode(const QImage &input, ImageExportFormat format, double quality, double scaleFactor, bool stripMetadata, const std::optional<QUrl> &sourceURL,
+    const QList<OverlayTranslationBlock> &overlayBlocks, std::stop_token stop)
 {
     checkStop(stop);
     if (input.isNull())

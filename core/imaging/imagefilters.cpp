@@ -57,7 +57,7 @@ template<typename Filter> QImage filtered(const QImage &image, const std::stop_t
     if (stop.stop_requested())
         return {};
     const QImage source = imaging::toBitmapFormat(image);
-    QImage result = imaging::makeBitmapContext(source.width(), source.height());
+    QImage result = imaging::makeBitmapContext(source.width(), source.height(), false);
     if (source.isNull() || result.isNull())
         return {};
     try {

@@ -57,12 +57,13 @@ bool isEightBitRgb(QImage::Format format)
 QImage crop(const QImage &image, const QRectF &normalizedRect)
 {
     const QRectF r = normalizedRect.normalized().intersected(QRectF(0, 0, 1, 1));
-    if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) || !std::isfinite(r.height()) || r.isEmpty() || r.width() <= smallestCropShare || r.height() <= smallestCropShare || image.isNull())
+    if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) || !std::isfinite(r.height()) || r.isEmpty()
+        || r.width() <= smallestCropShare || r.height() <= smallestCropShare || image.isNull())
         return {};
     const int w = image.width();
     const int h = image.height();
     const QRect pixels(int(imaging::roundedHalfAway(r.x() * w)), int(imaging::roundedHalfAway(r.y() * h)),
-                       std::max(1, int(imaging::roundedHalfAway(r.width() * w))), std::max(1, int(imaging::roundedHalfAway(r.height() * h))));
+        std::max(1, int(imaging::roundedHalfAway(r.width() * w))), std::max(1, int(imaging::roundedHalfAway(r.height() * h))));
     // QImage::copy pads outside the image with transparent pixels; a crop clips.
     const QRect clipped = pixels.intersected(image.rect());
     if (clipped.isEmpty())

@@ -25,7 +25,8 @@ namespace tolvane::ImageProcessingEngine {
 
 // One recognised line of text. bounds is normalised to the image with the
 // origin at the bottom-left corner, y upward; flip it (y' = 1 - maxY) to draw.
-struct TextLine {
+struct TextLine
+{
     QString text;
     QRectF bounds;
 };
@@ -85,7 +86,7 @@ QImage renderComposite(const QImage &base, const QList<ImageAnnotationItem> &ann
 // at sourceURL is carried over, with orientation 1, the written pixel size and
 // no embedded thumbnail. Throws FileError fileWriteUnknown on any failure and
 // CancellationError when stop is triggered.
-QByteArray encode(const QImage &image, ImageExportFormat format, double quality, double scaleFactor, bool stripMetadata,
-                  const std::optional<QUrl> &sourceURL, const QList<OverlayTranslationBlock> &overlayBlocks, std::stop_token stop = {});
+QByteArray encode(const QImage &image, ImageExportFormat format, double quality, double scaleFactor, bool stripMetadata, const std::optional<QUrl> &sourceURL,
+    const QList<OverlayTranslationBlock> &overlayBlocks, std::stop_token stop = {});
 
 } // namespace tolvane::ImageProcessingEngine

@@ -36,7 +36,7 @@ QRectF scaled(const QRectF &normalized, const QSizeF &size)
 } // namespace
 
 OverlayTranslationBlock::OverlayTranslationBlock(QUuid id, const QRectF &normalizedRect, QString sourceText, QString translatedText,
-                                                 OverlayRGBColor backgroundColor, OverlayRGBColor textColor, int estimatedLineCount)
+    OverlayRGBColor backgroundColor, OverlayRGBColor textColor, int estimatedLineCount)
     : m_id(id)
     , m_normalizedRect(normalizedRect)
     , m_sourceText(std::move(sourceText))
@@ -44,8 +44,7 @@ OverlayTranslationBlock::OverlayTranslationBlock(QUuid id, const QRectF &normali
     , m_backgroundColor(backgroundColor)
     , m_textColor(textColor)
     , m_estimatedLineCount(std::max(1, estimatedLineCount))
-{
-}
+{ }
 
 OverlayTranslationBlock::Layout OverlayTranslationBlock::layout(const QSizeF &size) const
 {
@@ -93,9 +92,8 @@ OverlayTranslationBlock::Layout OverlayTranslationBlock::layout(const QSizeF &si
 
 bool operator==(const OverlayTranslationBlock &a, const OverlayTranslationBlock &b)
 {
-    return a.m_id == b.m_id && sameRect(a.m_normalizedRect, b.m_normalizedRect) && a.m_sourceText == b.m_sourceText
-        && a.m_translatedText == b.m_translatedText && a.m_backgroundColor == b.m_backgroundColor && a.m_textColor == b.m_textColor
-        && a.m_estimatedLineCount == b.m_estimatedLineCount
+    return a.m_id == b.m_id && sameRect(a.m_normalizedRect, b.m_normalizedRect) && a.m_sourceText == b.m_sourceText && a.m_translatedText == b.m_translatedText
+        && a.m_backgroundColor == b.m_backgroundColor && a.m_textColor == b.m_textColor && a.m_estimatedLineCount == b.m_estimatedLineCount
         && std::equal(a.m_sourceLines.begin(), a.m_sourceLines.end(), b.m_sourceLines.begin(), b.m_sourceLines.end(), sameRect);
 }
 

@@ -9,7 +9,8 @@
 namespace tolvane {
 
 // An sRGB colour, each component 0 to 1.
-struct OverlayRGBColor {
+struct OverlayRGBColor
+{
     double r = 0;
     double g = 0;
     double b = 0;
@@ -24,7 +25,8 @@ class OverlayTranslationBlock
 public:
     // Where and how a block's translation is set, in the units of the picture
     // size it was laid out for (origin top-left).
-    struct Layout {
+    struct Layout
+    {
         QRectF card;
         double inset = 0;
         double fontSize = 0;
@@ -33,7 +35,7 @@ public:
 
     // sourceLines start empty; the line count is at least 1.
     OverlayTranslationBlock(QUuid id, const QRectF &normalizedRect, QString sourceText, QString translatedText, OverlayRGBColor backgroundColor,
-                            OverlayRGBColor textColor, int estimatedLineCount);
+        OverlayRGBColor textColor, int estimatedLineCount);
 
     QUuid id() const { return m_id; }
     const QRectF &normalizedRect() const { return m_normalizedRect; }

@@ -14,16 +14,20 @@ namespace tolvane::platform {
 
 namespace {
 
-struct ContextDeleter {
+struct ContextDeleter
+{
     void operator()(heif_context *c) const { heif_context_free(c); }
 };
-struct HandleDeleter {
+struct HandleDeleter
+{
     void operator()(heif_image_handle *h) const { heif_image_handle_release(h); }
 };
-struct ImageDeleter {
+struct ImageDeleter
+{
     void operator()(heif_image *i) const { heif_image_release(i); }
 };
-struct EncoderDeleter {
+struct EncoderDeleter
+{
     void operator()(heif_encoder *e) const { heif_encoder_release(e); }
 };
 using Context = std::unique_ptr<heif_context, ContextDeleter>;
@@ -99,8 +103,8 @@ QImage decodeHeifPrimaryImage(const QString &path, int maxPixelSize)
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
     heif_image *rawImage = nullptr;
     // Decoding applies the file's rotation and mirroring.
-    const heif_error error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
-                                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    const heif_error error
+        = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
     if (error.code != heif_error_Ok)
         return {};
     const Image image(rawImage);
@@ -128,8 +132,7 @@ std::optional<QByteArray> encodeHeic(const QImage &source, double quality, const
         return std::nullopt;
 
     heif_image *rawImage = nullptr;
-    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                          &rawImage)
+    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
             .code
         != heif_error_Ok)
         return std::nullopt;
@@ -156,8 +159,7 @@ std::optional<QByteArray> encodeHeic(const QImage &source, double quality, const
     if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &rawHandle).code != heif_error_Ok)
         return std::nullopt;
     const Handle handle(rawHandle);
-    if (!exif.isEmpty()
-        && heif_context_add_exif_metadata(context.get(), handle.get(), exif.constData(), int(exif.size())).code != heif_error_Ok)
+    if (!exif.isEmpty() && heif_context_add_exif_metadata(context.get(), handle.get(), exif.constData(), int(exif.size())).code != heif_error_Ok)
         return std::nullopt;
 
     QByteArray bytes;

@@ -18,8 +18,20 @@ namespace {
 
 // Tags of the first image's directory that describe it rather than lay out its pixels.
 constexpr std::array<std::string_view, 14> descriptiveImageTags = {
-    "ImageDescription", "Make", "Model", "Software", "DateTime", "Artist", "HostComputer",
-    "Copyright", "DocumentName", "PageName", "XResolution", "YResolution", "ResolutionUnit", "Orientation",
+    "ImageDescription",
+    "Make",
+    "Model",
+    "Software",
+    "DateTime",
+    "Artist",
+    "HostComputer",
+    "Copyright",
+    "DocumentName",
+    "PageName",
+    "XResolution",
+    "YResolution",
+    "ResolutionUnit",
+    "Orientation",
 };
 
 constexpr uint16_t makerNoteTag = 0x927c;

@@ -13,7 +13,8 @@ namespace tolvane::platform {
 
 namespace {
 
-struct ErrorManager {
+struct ErrorManager
+{
     jpeg_error_mgr base;
     std::jmp_buf jump;
 };
@@ -23,7 +24,8 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
 }
 
-void silence(j_common_ptr, int) { }
+void silence(j_common_ptr, int)
+{ }
 
 J_COLOR_SPACE colorSpaceOf(QImage::Format format)
 {

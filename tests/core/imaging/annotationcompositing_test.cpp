@@ -12,10 +12,10 @@ namespace engine = tolvane::ImageProcessingEngine;
 namespace {
 
 ImageAnnotationItem item(ImageAnnotationKind kind, QList<QPointF> points, double lineWidth = 4, double alpha = 1, QColor color = Qt::black,
-                         std::optional<QString> text = std::nullopt, ImageMosaicStyle style = ImageMosaicStyle::pixelate)
+    std::optional<QString> text = std::nullopt, ImageMosaicStyle style = ImageMosaicStyle::pixelate)
 {
-    return ImageAnnotationItem(QUuid::createUuid(), kind, color.redF(), color.greenF(), color.blueF(), alpha, lineWidth, std::move(points),
-                               std::move(text), style);
+    return ImageAnnotationItem(
+        QUuid::createUuid(), kind, color.redF(), color.greenF(), color.blueF(), alpha, lineWidth, std::move(points), std::move(text), style);
 }
 
 ImageAnnotationItem mosaic(ImageMosaicStyle style, QPointF from, QPointF to, double strength)
@@ -52,7 +52,8 @@ TEST(RenderComposite, NoAnnotationsReturnsTheBaseItself)
 
 TEST(RenderComposite, StrokeWidthGrowsWithTheWidthOnly)
 {
-    struct Row {
+    struct Row
+    {
         const char *label;
         QSize size;
         int expected;
@@ -60,8 +61,8 @@ TEST(RenderComposite, StrokeWidthGrowsWithTheWidthOnly)
     const Row rows[] = { { "1600_wide_unit_2", { 1600, 1200 }, 8 }, { "600_wide_tall_unit_1", { 600, 3000 }, 4 }, { "400_wide_unit_1", { 400, 300 }, 4 } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.label);
-        const QImage out = engine::renderComposite(test::solidImage(row.size.width(), row.size.height(), Qt::white),
-                                                   { item(ImageAnnotationKind::pen, { QPointF(0.1, 0.5), QPointF(0.9, 0.5) }) });
+        const QImage out = engine::renderComposite(
+            test::solidImage(row.size.width(), row.size.height(), Qt::white), { item(ImageAnnotationKind::pen, { QPointF(0.1, 0.5), QPointF(0.9, 0.5) }) });
         EXPECT_NEAR(darkRun(out, row.size.width() / 2), row.expected, 1);
         EXPECT_EQ(out.format(), QImage::Format_RGBA8888_Premultiplied);
         EXPECT_EQ(out.colorSpace(), QColorSpace(QColorSpace::SRgb));
@@ -107,7 +108,8 @@ TEST(RenderComposite, ItemsWithTooLittleDrawNothing)
 
 TEST(RenderComposite, ArrowWithCoincidentEndsPointsRight)
 {
-    const QImage out = engine::renderComposite(test::solidImage(400, 400, Qt::white), { item(ImageAnnotationKind::arrow, { QPointF(0.5, 0.5), QPointF(0.5, 0.5) }, 2) });
+    const QImage out
+        = engine::renderComposite(test::solidImage(400, 400, Qt::white), { item(ImageAnnotationKind::arrow, { QPointF(0.5, 0.5), QPointF(0.5, 0.5) }, 2) });
     // Barbs of 14 units reach back to the left at 30 degrees, above and below.
     EXPECT_LT(qRed(out.pixel(200 - 10, 200 - 6)), 128);
     EXPECT_LT(qRed(out.pixel(200 - 10, 200 + 6)), 128);
@@ -117,8 +119,8 @@ TEST(RenderComposite, ArrowWithCoincidentEndsPointsRight)
 TEST(RenderComposite, ArrowHeadIsAnOpenVOfTheScaledBarbLength)
 {
     // 1600 wide: unit 2, barbs max(4 x 4.5, 14) x 2 = 36 pixels.
-    const QImage out = engine::renderComposite(test::solidImage(1600, 400, Qt::white),
-                                               { item(ImageAnnotationKind::arrow, { QPointF(0.1, 0.5), QPointF(0.5, 0.5) }, 4) });
+    const QImage out
+        = engine::renderComposite(test::solidImage(1600, 400, Qt::white), { item(ImageAnnotationKind::arrow, { QPointF(0.1, 0.5), QPointF(0.5, 0.5) }, 4) });
     const double dx = 36 * std::cos(M_PI / 6);
     const double dy = 36 * std::sin(M_PI / 6);
     EXPECT_LT(qRed(out.pixel(int(800 - dx + 3), int(200 - dy + 2))), 128);
@@ -130,7 +132,8 @@ TEST(RenderComposite, MosaicStrengthIsRoundedAndClamped)
 {
     const QImage base = noise(400, 300);
     const QPointF a(0.1, 0.1), b(0.9, 0.9);
-    struct Row {
+    struct Row
+    {
         const char *label;
         double lineWidth;
         double same;
@@ -216,9 +219,9 @@ TEST(RenderComposite, StopTokenGivesNoImage)
 {
     std::stop_source source;
     source.request_stop();
-    EXPECT_TRUE(engine::renderComposite(test::solidImage(10, 10, Qt::white), { item(ImageAnnotationKind::pen, { QPointF(0, 0), QPointF(1, 1) }) },
-                                        source.get_token())
-                    .isNull());
+    EXPECT_TRUE(
+        engine::renderComposite(test::solidImage(10, 10, Qt::white), { item(ImageAnnotationKind::pen, { QPointF(0, 0), QPointF(1, 1) }) }, source.get_token())
+            .isNull());
 }
 
 } // namespace

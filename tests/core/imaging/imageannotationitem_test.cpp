@@ -9,7 +9,10 @@ using namespace tolvane;
 namespace {
 
 template<typename T>
-concept EqualityComparable = requires(const T &a, const T &b) { a == b; };
+concept EqualityComparable = requires(const T &a, const T &b)
+{
+    a == b;
+};
 
 TEST(ImageAnnotationKind, RawValuesInDeclarationOrder)
 {
@@ -40,8 +43,7 @@ TEST(ImageAnnotationItem, KeepsItsFieldsAndOffersNoEquality)
 {
     static_assert(!EqualityComparable<ImageAnnotationItem>);
     const QUuid id = QUuid::createUuid();
-    ImageAnnotationItem item(id, ImageAnnotationKind::text, 0.25, 0.5, 1.0, 0.75, 3, { QPointF(0.1, 0.2) }, QStringLiteral("Hi"),
-                             ImageMosaicStyle::blur);
+    ImageAnnotationItem item(id, ImageAnnotationKind::text, 0.25, 0.5, 1.0, 0.75, 3, { QPointF(0.1, 0.2) }, QStringLiteral("Hi"), ImageMosaicStyle::blur);
     EXPECT_EQ(item.id(), id);
     EXPECT_EQ(item.kind(), ImageAnnotationKind::text);
     EXPECT_EQ(item.lineWidth(), 3);

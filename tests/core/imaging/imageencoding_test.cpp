@@ -32,7 +32,8 @@ QByteArray encodeSimple(const QImage &image, ImageExportFormat format, double qu
     return engine::encode(image, format, quality, scale, true, std::nullopt, {});
 }
 
-struct ScaleRow {
+struct ScaleRow
+{
     const char *label;
     QSize input;
     double factor;
@@ -55,15 +56,11 @@ TEST_P(EncodeScaleTest, ScalesOnlyStrictlyInsideTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EncodeScaleTest,
-                         ::testing::Values(ScaleRow { "full_at_1", { 1001, 501 }, 1.0, { 1001, 501 } },
-                                           ScaleRow { "full_at_0_999", { 1001, 501 }, 0.999, { 1001, 501 } },
-                                           ScaleRow { "half_rounds_up", { 1001, 501 }, 0.5, { 501, 251 } },
-                                           ScaleRow { "full_at_0_05", { 10, 10 }, 0.05, { 10, 10 } },
-                                           ScaleRow { "at_least_one_pixel", { 10, 10 }, 0.0501, { 1, 1 } },
-                                           ScaleRow { "full_when_negative", { 20, 10 }, -0.5, { 20, 10 } },
-                                           ScaleRow { "full_when_nan", { 20, 10 }, std::nan(""), { 20, 10 } },
-                                           ScaleRow { "never_enlarged", { 20, 10 }, 3.0, { 20, 10 } }),
-                         [](const auto &info) { return std::string(info.param.label); });
+    ::testing::Values(ScaleRow { "full_at_1", { 1001, 501 }, 1.0, { 1001, 501 } }, ScaleRow { "full_at_0_999", { 1001, 501 }, 0.999, { 1001, 501 } },
+        ScaleRow { "half_rounds_up", { 1001, 501 }, 0.5, { 501, 251 } }, ScaleRow { "full_at_0_05", { 10, 10 }, 0.05, { 10, 10 } },
+        ScaleRow { "at_least_one_pixel", { 10, 10 }, 0.0501, { 1, 1 } }, ScaleRow { "full_when_negative", { 20, 10 }, -0.5, { 20, 10 } },
+        ScaleRow { "full_when_nan", { 20, 10 }, std::nan(""), { 20, 10 } }, ScaleRow { "never_enlarged", { 20, 10 }, 3.0, { 20, 10 } }),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(Encode, JpegFlattensTransparencyOntoWhite)
 {
@@ -107,8 +104,8 @@ TEST(Encode, PngAtFullSizeKeepsThePixels)
 TEST(Encode, OverlayIsBurntInBeforeScaling)
 {
     const QImage image = test::solidImage(400, 200, Qt::blue);
-    const OverlayTranslationBlock block(QUuid::createUuid(), QRectF(0.1, 0.1, 0.8, 0.8), QStringLiteral("a"), QStringLiteral("b"),
-                                        OverlayRGBColor { 1, 1, 0 }, OverlayRGBColor { 0, 0, 0 }, 1);
+    const OverlayTranslationBlock block(
+        QUuid::createUuid(), QRectF(0.1, 0.1, 0.8, 0.8), QStringLiteral("a"), QStringLiteral("b"), OverlayRGBColor { 1, 1, 0 }, OverlayRGBColor { 0, 0, 0 }, 1);
     const QImage written = test::decoded(engine::encode(image, ImageExportFormat::png, 1, 0.5, true, std::nullopt, { block }));
     ASSERT_EQ(written.size(), QSize(200, 100));
     EXPECT_EQ(written.pixelColor(170, 20), QColor(255, 255, 0));
@@ -126,8 +123,7 @@ TEST(Encode, FailuresThrowTheirErrors)
     }
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW(engine::encode(test::solidImage(4, 4, Qt::red), ImageExportFormat::png, 1, 1, true, std::nullopt, {}, stop.get_token()),
-                 CancellationError);
+    EXPECT_THROW(engine::encode(test::solidImage(4, 4, Qt::red), ImageExportFormat::png, 1, 1, true, std::nullopt, {}, stop.get_token()), CancellationError);
 }
 
 // A JPEG photo of 600 x 400 stored sideways (orientation 6), with GPS, a
@@ -140,13 +136,12 @@ QString taggedPhoto()
     test::writeFile(dir + QStringLiteral("/photo-thumb.jpg"), test::encodedBytes(test::solidImage(160, 120, Qt::red, QImage::Format_RGB32), "JPEG"));
     int status = -1;
     test::runTool(QStringLiteral("exiv2"),
-                  { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Orientation Short 6"), QStringLiteral("-M"),
-                    QStringLiteral("set Exif.Image.Make Ascii Brevix Camera"), QStringLiteral("-M"),
-                    QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef Ascii N"), QStringLiteral("-M"),
-                    QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational 52/1 31/1 0/1"), QStringLiteral("-M"),
-                    QStringLiteral("set Exif.Photo.DateTimeOriginal Ascii 2024:05:06 07:08:09"), QStringLiteral("-M"),
-                    QStringLiteral("set Iptc.Application2.Caption String A caption"), path },
-                  &status);
+        { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Orientation Short 6"), QStringLiteral("-M"),
+            QStringLiteral("set Exif.Image.Make Ascii Brevix Camera"), QStringLiteral("-M"), QStringLiteral("set Exif.GPSInfo.GPSLatitudeRef Ascii N"),
+            QStringLiteral("-M"), QStringLiteral("set Exif.GPSInfo.GPSLatitude Rational 52/1 31/1 0/1"), QStringLiteral("-M"),
+            QStringLiteral("set Exif.Photo.DateTimeOriginal Ascii 2024:05:06 07:08:09"), QStringLiteral("-M"),
+            QStringLiteral("set Iptc.Application2.Caption String A caption"), path },
+        &status);
     EXPECT_EQ(status, 0);
     test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-it"), path }, &status);
     EXPECT_EQ(status, 0);
@@ -192,14 +187,14 @@ TEST_P(EncodeMetadataTest, StripsOrSkipsMetadataWhenAsked)
     const ImageExportFormat format = GetParam();
     const QString source = taggedPhoto();
     const QImage image = engine::thumbnail(QUrl::fromLocalFile(source), 100);
-    struct Row {
+    struct Row
+    {
         const char *label;
         bool strip;
         std::optional<QUrl> url;
     };
-    const Row rows[] = { { "stripped", true, QUrl::fromLocalFile(source) },
-                         { "no_source", false, std::nullopt },
-                         { "missing_source", false, QUrl::fromLocalFile(source + QStringLiteral(".gone")) } };
+    const Row rows[] = { { "stripped", true, QUrl::fromLocalFile(source) }, { "no_source", false, std::nullopt },
+        { "missing_source", false, QUrl::fromLocalFile(source + QStringLiteral(".gone")) } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.label);
         const QString out = test::makeTempDir() + QStringLiteral("/export.") + fileExtension(format);
@@ -210,8 +205,8 @@ TEST_P(EncodeMetadataTest, StripsOrSkipsMetadataWhenAsked)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, EncodeMetadataTest, ::testing::ValuesIn(allImageExportFormats),
-                         [](const auto &info) { return toRaw(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, EncodeMetadataTest, ::testing::ValuesIn(allImageExportFormats), [](const auto &info) { return toRaw(info.param).toStdString(); });
 
 TEST(Encode, FromATiffSourceCopiesNoStructuralTags)
 {
@@ -239,10 +234,10 @@ TEST(Encode, RunsOnSeveralWorkerThreadsAtOnce)
 {
     const QString source = taggedPhoto();
     const QList<ImageAnnotationItem> annotations {
-        ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::text, 1, 0, 0, 1, 2, { QPointF(0.1, 0.1) }, QStringLiteral("Label"),
-                            ImageMosaicStyle::pixelate),
-        ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 20, { QPointF(0.5, 0.5), QPointF(0.9, 0.9) }, std::nullopt,
-                            ImageMosaicStyle::blur),
+        ImageAnnotationItem(
+            QUuid::createUuid(), ImageAnnotationKind::text, 1, 0, 0, 1, 2, { QPointF(0.1, 0.1) }, QStringLiteral("Label"), ImageMosaicStyle::pixelate),
+        ImageAnnotationItem(
+            QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 20, { QPointF(0.5, 0.5), QPointF(0.9, 0.9) }, std::nullopt, ImageMosaicStyle::blur),
     };
     std::vector<std::future<QString>> runs;
     for (const ImageExportFormat format : { ImageExportFormat::png, ImageExportFormat::jpeg, ImageExportFormat::tiff, ImageExportFormat::jpeg }) {

@@ -6,7 +6,8 @@ using namespace tolvane;
 
 namespace {
 
-struct FormatRow {
+struct FormatRow
+{
     ImageExportFormat format;
     const char *raw;
     const char *displayName;

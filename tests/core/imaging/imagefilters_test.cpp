@@ -34,7 +34,8 @@ TEST(MakePixelatedImage, BlocksAreUniform)
     EXPECT_NE(pixelated.pixel(24, 0), pixelated.pixel(0, 0));
 }
 
-struct DefaultRow {
+struct DefaultRow
+{
     const char *label;
     QSize size;
     double expected;

@@ -29,7 +29,8 @@ QPoint originOf(const QImage &crop)
     return QPoint(qRed(p) + (qBlue(p) / 16) * 256, qGreen(p) + (qBlue(p) % 16) * 256);
 }
 
-struct CropRow {
+struct CropRow
+{
     const char *label;
     QRectF rect;
     std::optional<QRect> pixels; // nothing: no image
@@ -55,19 +56,17 @@ TEST_P(CropTest, CutsTheRoundedPixelRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CropTest,
-                         ::testing::Values(CropRow { "centre", QRectF(0.2, 0.2, 0.6, 0.6), QRect(200, 100, 600, 300) },
-                                           CropRow { "past_right_edge", QRectF(0.995, 0, 0.5, 1), std::nullopt },
-                                           CropRow { "top_left_quarter", QRectF(-0.5, -0.5, 1, 1), QRect(0, 0, 500, 250) },
-                                           CropRow { "reversed_rect", QRectF(0.8, 0.8, -0.6, -0.6), QRect(200, 100, 600, 300) },
-                                           CropRow { "one_hundredth_wide", QRectF(0.1, 0.1, 0.01, 0.5), std::nullopt },
-                                           CropRow { "just_over_one_hundredth", QRectF(0.1, 0.1, 0.0101, 0.5), QRect(100, 50, 10, 250) },
-                                           // 0.0005 x 1000 = 0.5 rounds away from zero to 1.
-                                           CropRow { "half_pixel_origin", QRectF(0.0005, 0.001, 0.5, 0.5), QRect(1, 1, 500, 250) },
-                                           CropRow { "outside", QRectF(1.5, 1.5, 1, 1), std::nullopt },
-                                           CropRow { "not_a_number", QRectF(std::nan(""), 0.1, 0.5, 0.5), std::nullopt },
-                                           CropRow { "infinite", QRectF(0.1, 0.1, HUGE_VAL, 0.5), QRect(100, 50, 900, 250) },
-                                           CropRow { "bottom_right_edge_clipped", QRectF(0.5, 0.5, 0.5, 0.5), QRect(500, 250, 500, 250) }),
-                         [](const auto &info) { return std::string(info.param.label); });
+    ::testing::Values(CropRow { "centre", QRectF(0.2, 0.2, 0.6, 0.6), QRect(200, 100, 600, 300) },
+        CropRow { "past_right_edge", QRectF(0.995, 0, 0.5, 1), std::nullopt }, CropRow { "top_left_quarter", QRectF(-0.5, -0.5, 1, 1), QRect(0, 0, 500, 250) },
+        CropRow { "reversed_rect", QRectF(0.8, 0.8, -0.6, -0.6), QRect(200, 100, 600, 300) },
+        CropRow { "one_hundredth_wide", QRectF(0.1, 0.1, 0.01, 0.5), std::nullopt },
+        CropRow { "just_over_one_hundredth", QRectF(0.1, 0.1, 0.0101, 0.5), QRect(100, 50, 10, 250) },
+        // 0.0005 x 1000 = 0.5 rounds away from zero to 1.
+        CropRow { "half_pixel_origin", QRectF(0.0005, 0.001, 0.5, 0.5), QRect(1, 1, 500, 250) }, CropRow { "outside", QRectF(1.5, 1.5, 1, 1), std::nullopt },
+        CropRow { "not_a_number", QRectF(std::nan(""), 0.1, 0.5, 0.5), std::nullopt },
+        CropRow { "infinite", QRectF(0.1, 0.1, HUGE_VAL, 0.5), QRect(100, 50, 900, 250) },
+        CropRow { "bottom_right_edge_clipped", QRectF(0.5, 0.5, 0.5, 0.5), QRect(500, 250, 500, 250) }),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(RotateClockwise90, SwapsSidesAndTurnsClockwise)
 {
@@ -90,7 +89,8 @@ TEST(NormalizedForVision, ReturnsASuitableImageItself)
     EXPECT_EQ(same.constBits(), image.constBits());
 }
 
-struct VisionRow {
+struct VisionRow
+{
     const char *label;
     QSize size;
     QImage::Format format;
@@ -118,13 +118,13 @@ TEST_P(NormalizedForVisionTest, RedrawsInEightBitSrgb)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NormalizedForVisionTest,
-                         ::testing::Values(VisionRow { "sixteen_bit", { 1000, 800 }, QImage::Format_RGBA64, true, 2400, { 1000, 800 } },
-                                           VisionRow { "no_colour_space", { 1000, 800 }, QImage::Format_ARGB32, false, 2400, { 1000, 800 } },
-                                           VisionRow { "too_wide", { 4800, 1200 }, QImage::Format_ARGB32, true, 2400, { 2400, 600 } },
-                                           VisionRow { "never_enlarged", { 300, 200 }, QImage::Format_RGBX64, true, 2400, { 300, 200 } },
-                                           VisionRow { "thin_side_kept", { 5000, 1 }, QImage::Format_ARGB32, true, 100, { 100, 1 } },
-                                           VisionRow { "zero_limit", { 50, 40 }, QImage::Format_ARGB32, true, 0, { 1, 1 } }),
-                         [](const auto &info) { return std::string(info.param.label); });
+    ::testing::Values(VisionRow { "sixteen_bit", { 1000, 800 }, QImage::Format_RGBA64, true, 2400, { 1000, 800 } },
+        VisionRow { "no_colour_space", { 1000, 800 }, QImage::Format_ARGB32, false, 2400, { 1000, 800 } },
+        VisionRow { "too_wide", { 4800, 1200 }, QImage::Format_ARGB32, true, 2400, { 2400, 600 } },
+        VisionRow { "never_enlarged", { 300, 200 }, QImage::Format_RGBX64, true, 2400, { 300, 200 } },
+        VisionRow { "thin_side_kept", { 5000, 1 }, QImage::Format_ARGB32, true, 100, { 100, 1 } },
+        VisionRow { "zero_limit", { 50, 40 }, QImage::Format_ARGB32, true, 0, { 1, 1 } }),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(NormalizedForVision, ConvertsAnotherColourSpaceToSrgb)
 {

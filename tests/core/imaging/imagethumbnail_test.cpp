@@ -65,7 +65,8 @@ QByteArray hostilePng(quint32 width, quint32 height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", {});
 }
 
-struct SvgRow {
+struct SvgRow
+{
     const char *label;
     QByteArray bytes;
     const char *name;
@@ -90,18 +91,17 @@ TEST_P(SvgThumbnailTest, RendersAtTheRequestedSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SvgThumbnailTest,
-                         ::testing::Values(SvgRow { "half_as_high", svgDocument(300, 150), "a.svg", 140, QSize(140, 70) },
-                                           SvgRow { "zero_gives_one_pixel", svgDocument(300, 150), "a.svg", 0, QSize(1, 1) },
-                                           SvgRow { "capped_at_4096", svgDocument(300, 150), "a.svg", 10000, QSize(4096, 2048) },
-                                           SvgRow { "enlarged_to_size", svgDocument(30, 60), "a.svg", 90, QSize(45, 90) },
-                                           SvgRow { "upper_case_extension", svgDocument(300, 150), "picture.SVG", 140, QSize(140, 70) },
-                                           SvgRow { "exactly_8_mib", paddedSvg(8 * 1024 * 1024), "big.svg", 50, QSize(50, 25) },
-                                           SvgRow { "over_8_mib", paddedSvg(8 * 1024 * 1024 + 1), "big.svg", 50, std::nullopt },
-                                           SvgRow { "bitmap_named_svg", test::encodedBytes(test::solidImage(8, 8, Qt::red), "PNG"), "fake.svg", 50,
-                                                    std::nullopt },
-                                           SvgRow { "empty_file", QByteArray(), "empty.svg", 50, std::nullopt },
-                                           SvgRow { "no_size", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "nosize.svg", 50, std::nullopt }),
-                         [](const auto &info) { return std::string(info.param.label); });
+    ::testing::Values(SvgRow { "half_as_high", svgDocument(300, 150), "a.svg", 140, QSize(140, 70) },
+        SvgRow { "zero_gives_one_pixel", svgDocument(300, 150), "a.svg", 0, QSize(1, 1) },
+        SvgRow { "capped_at_4096", svgDocument(300, 150), "a.svg", 10000, QSize(4096, 2048) },
+        SvgRow { "enlarged_to_size", svgDocument(30, 60), "a.svg", 90, QSize(45, 90) },
+        SvgRow { "upper_case_extension", svgDocument(300, 150), "picture.SVG", 140, QSize(140, 70) },
+        SvgRow { "exactly_8_mib", paddedSvg(8 * 1024 * 1024), "big.svg", 50, QSize(50, 25) },
+        SvgRow { "over_8_mib", paddedSvg(8 * 1024 * 1024 + 1), "big.svg", 50, std::nullopt },
+        SvgRow { "bitmap_named_svg", test::encodedBytes(test::solidImage(8, 8, Qt::red), "PNG"), "fake.svg", 50, std::nullopt },
+        SvgRow { "empty_file", QByteArray(), "empty.svg", 50, std::nullopt },
+        SvgRow { "no_size", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "nosize.svg", 50, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST(VectorRepresentation, AcceptsOnlySizedSvgDocuments)
 {
@@ -129,8 +129,8 @@ QUrl orientedJpeg(int orientation)
             image.setPixelColor(x, y, Qt::red);
     const QUrl url = write(QStringLiteral("photo.jpg"), test::encodedBytes(image, "JPEG", 95));
     int status = -1;
-    test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Orientation Short %1").arg(orientation), url.toLocalFile() },
-                  &status);
+    test::runTool(
+        QStringLiteral("exiv2"), { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Orientation Short %1").arg(orientation), url.toLocalFile() }, &status);
     EXPECT_EQ(status, 0) << "exiv2 could not tag the fixture";
     return url;
 }

@@ -40,7 +40,8 @@ TEST(OverlayTranslationBlock, LaysOutTheWorkedExample)
 TEST(OverlayTranslationBlock, ShrinksOnlyJustOverAWholeLine)
 {
     // Card 306 wide, inset 3: 300 units of text per line; fontSize 31.2 before fitting.
-    struct Row {
+    struct Row
+    {
         const char *label;
         double neededLines;
         double fontShare;
@@ -91,7 +92,8 @@ TEST(OverlayTranslationBlock, DegenerateBlocksKeepTheirStartingSize)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Row {
+    struct Row
+    {
         const char *label;
         QRectF rect;
         QSizeF size;

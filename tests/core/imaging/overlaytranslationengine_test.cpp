@@ -59,7 +59,8 @@ TEST(RenderOverlay, WithoutBlocksCopiesTheImageInSrgb)
 
 TEST(DrawBlocks, SkipsWhatHasNothingToDraw)
 {
-    struct Row {
+    struct Row
+    {
         const char *label;
         QList<OverlayTranslationBlock> blocks;
         QSizeF size;
@@ -90,9 +91,9 @@ TEST(DrawBlocks, SkipsCardsOutsideTheClipAndRestoresThePainter)
     painter.setClipRect(QRect(0, 0, 200, 400));
     painter.translate(0, 0);
     const QTransform before = painter.worldTransform();
-    OverlayTranslationEngine::drawBlocks({ translated(QRectF(0.6, 0.1, 0.3, 0.1), QStringLiteral("right")),
-                                           translated(QRectF(0.1, 0.6, 0.3, 0.1), QStringLiteral("left")) },
-                                         painter, QSizeF(400, 400));
+    OverlayTranslationEngine::drawBlocks(
+        { translated(QRectF(0.6, 0.1, 0.3, 0.1), QStringLiteral("right")), translated(QRectF(0.1, 0.6, 0.3, 0.1), QStringLiteral("left")) }, painter,
+        QSizeF(400, 400));
     EXPECT_EQ(painter.worldTransform(), before);
     EXPECT_EQ(painter.clipBoundingRect(), QRectF(0, 0, 200, 400));
     painter.end();

@@ -49,7 +49,9 @@ TEST(HeifImage, RejectsWhatIsNotHeif)
     buffer.open(QIODevice::WriteOnly);
     QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
     EXPECT_FALSE(platform::isHeifData(png));
-    EXPECT_FALSE(platform::isHeifData(QByteArray("\0\0\0\x18" "ftyp", 8)));
+    EXPECT_FALSE(platform::isHeifData(QByteArray("\0\0\0\x18"
+                                                 "ftyp",
+        8)));
     const QString path = written(png, "/fake.heic");
     EXPECT_FALSE(platform::isHeifFile(path));
     EXPECT_EQ(platform::heifTopLevelImageCount(path), 0);

@@ -51,8 +51,8 @@ TEST(ImageMetadata, FilesWithoutMetadataGiveNone)
 TEST(ImageMetadata, LeavesMakerNotesAndLayoutTagsBehind)
 {
     const QString source = taggedJpeg({ QStringLiteral("set Exif.Image.Model Ascii Tester"), QStringLiteral("set Exif.Photo.MakerNote Undefined 4 1 2 3 4"),
-                                        QStringLiteral("set Exif.Image.ImageWidth Long 9999"), QStringLiteral("set Exif.Image.BitsPerSample Short 16"),
-                                        QStringLiteral("set Exif.Image.Orientation Short 8") });
+        QStringLiteral("set Exif.Image.ImageWidth Long 9999"), QStringLiteral("set Exif.Image.BitsPerSample Short 16"),
+        QStringLiteral("set Exif.Image.Orientation Short 8") });
     const platform::ImageMetadata metadata = platform::ImageMetadata::read(source);
     ASSERT_FALSE(metadata.isEmpty());
     const QString out = writtenPng(metadata, QSize(30, 20));

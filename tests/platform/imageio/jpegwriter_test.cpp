@@ -9,7 +9,7 @@ namespace {
 TEST(EncodeJpeg, KeepsChannelOrderOfEveryRowFormat)
 {
     for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_RGBX8888, QImage::Format_RGB888, QImage::Format_ARGB32,
-                                         QImage::Format_RGBA8888_Premultiplied, QImage::Format_Grayscale8 }) {
+             QImage::Format_RGBA8888_Premultiplied, QImage::Format_Grayscale8 }) {
         SCOPED_TRACE(int(format));
         QImage image(64, 32, format);
         image.fill(Qt::black);
