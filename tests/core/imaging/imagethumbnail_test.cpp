@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libheif/heif.h>
+
 using namespace tolvane;
 namespace engine = tolvane::ImageProcessingEngine;
 
@@ -212,6 +214,45 @@ TEST(Thumbnail, DecodesHeicThroughLibheif)
     ASSERT_EQ(image.size(), QSize(80, 40));
     EXPECT_NEAR(image.pixelColor(40, 20).red(), 250, 12);
     EXPECT_FALSE(engine::isAnimatedImage(url));
+}
+
+heif_error appendBytes(heif_context *, const void *data, size_t size, void *target)
+{
+    static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size));
+    return heif_error { heif_error_Ok, heif_suberror_Unspecified, "" };
+}
+
+// A HEIF file holding count top-level images of 32 x 16 pixels.
+QByteArray heifOfImages(int count)
+{
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    for (int i = 0; i < count; ++i) {
+        heif_image *image = nullptr;
+        heif_image_create(32, 16, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+        heif_image_add_plane(image, heif_channel_interleaved, 32, 16, 8);
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < 16; ++y)
+            std::fill(plane + y * stride, plane + y * stride + 96, uint8_t(40 + 100 * i));
+        heif_context_encode_image(context, image, encoder, nullptr, nullptr);
+        heif_image_release(image);
+    }
+    heif_encoder_release(encoder);
+    QByteArray bytes;
+    heif_writer writer { 1, appendBytes };
+    heif_context_write(context, &writer, &bytes);
+    heif_context_free(context);
+    return bytes;
+}
+
+TEST(IsAnimatedImage, CountsTopLevelHeifImages)
+{
+    EXPECT_FALSE(engine::isAnimatedImage(write(QStringLiteral("one.heic"), heifOfImages(1))));
+    const QUrl two = write(QStringLiteral("two.heic"), heifOfImages(2));
+    EXPECT_TRUE(engine::isAnimatedImage(two));
+    EXPECT_EQ(engine::thumbnail(two, 100).size(), QSize(32, 16));
 }
 
 } // namespace
