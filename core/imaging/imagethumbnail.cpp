@@ -57,8 +57,10 @@ QImage rasterThumbnail(const QString &path, int maxPixelSize, const std::stop_to
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    // A declared size past the decoders' bound is refused before any decoding.
-    if (stored.isValid() && qint64(stored.width()) * stored.height() * 4 > qint64(decoderAllocationLimitMiB) * 1024 * 1024)
+    // A declared size past the decoders' bound is refused before any decoding,
+    // except for JPEG, which shrinks by up to eight while it decodes.
+    const bool shrinksWhileDecoding = reader.format() == "jpeg";
+    if (!shrinksWhileDecoding && stored.isValid() && qint64(stored.width()) * stored.height() * 4 > qint64(decoderAllocationLimitMiB) * 1024 * 1024)
         return {};
     if (stored.isValid() && (stored.width() > bound || stored.height() > bound))
         reader.setScaledSize(stored.scaled(bound, bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));

@@ -166,6 +166,32 @@ TEST(Thumbnail, HostileHeaderGivesNoImage)
     EXPECT_TRUE(engine::thumbnail(write(QStringLiteral("huge.png"), hostilePng(100000, 100000)), 2048).isNull());
 }
 
+// A small JPEG whose frame header claims width x height; the scans stay those of the small one.
+QByteArray jpegClaiming(quint16 width, quint16 height)
+{
+    QByteArray bytes = test::encodedBytes(test::solidImage(64, 64, Qt::gray, QImage::Format_RGB32), "JPEG");
+    for (qsizetype i = 2; i + 9 < bytes.size();) {
+        const quint8 marker = quint8(bytes[i + 1]);
+        const quint16 length = qFromBigEndian<quint16>(bytes.constData() + i + 2);
+        if (marker == 0xc0 || marker == 0xc2) {
+            qToBigEndian(height, bytes.data() + i + 5);
+            qToBigEndian(width, bytes.data() + i + 7);
+            return bytes;
+        }
+        i += 2 + length;
+    }
+    ADD_FAILURE() << "no frame header";
+    return bytes;
+}
+
+TEST(Thumbnail, JpegPastTheBoundStillShrinksWhileDecoding)
+{
+    // 17,000 x 16,000 is 1.09 GB decoded, over the bound; at an eighth it is 17 MB.
+    const QImage image = engine::thumbnail(write(QStringLiteral("huge.jpg"), jpegClaiming(17000, 16000)), 2048);
+    EXPECT_EQ(image.width(), 2048);
+    EXPECT_NEAR(image.height(), 1928, 1);
+}
+
 TEST(Thumbnail, MissingFileGivesNothing)
 {
     const QUrl missing = QUrl::fromLocalFile(test::makeTempDir() + QStringLiteral("/none.jpg"));
