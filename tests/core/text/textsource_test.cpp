@@ -4,6 +4,7 @@
 #include "core/files/fileerror.h"
 #include "core/base/previewscope.h"
 #include "core/text/propertylisterror.h"
+#include "tests/core/data/binaryplistfixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -444,6 +445,26 @@ TEST_F(TextSourceFiles, CappedBinaryListMustFitTheBudget)
     EXPECT_NO_THROW((void)TextSource::read(deepest, 1 << 20));
     const QUrl tooDeep = file(QStringLiteral("deep96.plist"), binaryOf(nestedArrays(96)));
     EXPECT_THROW((void)TextSource::read(tooDeep, 1 << 20), PreviewLimitError);
+}
+
+// Lists that hung libplist (a tree of 2^49 values from 49 objects) or
+// overflowed its stack (100,001 levels), capped and whole.
+TEST_F(TextSourceFiles, HostileBinaryListsAreRefusedBeforeParsing)
+{
+    const QUrl doubling = file(QStringLiteral("doubling.plist"), tolvane::test::doublingArrays(49));
+    EXPECT_THROW((void)TextSource::read(doubling, 1 << 20), PreviewLimitError);
+    EXPECT_THROW((void)TextSource::read(doubling), PreviewLimitError);
+    const QUrl chain = file(QStringLiteral("chain.plist"), tolvane::test::chainedArrays(100001));
+    EXPECT_THROW((void)TextSource::read(chain, 1 << 20), PropertyListError);
+    EXPECT_THROW((void)TextSource::read(chain), PropertyListError);
+
+    // 2^17 arrays render past the 8 MiB budget; whole, they are read.
+    const QUrl wide = file(QStringLiteral("wide.plist"), tolvane::test::doublingArrays(17));
+    EXPECT_THROW((void)TextSource::read(wide, 1 << 20), PreviewLimitError);
+    EXPECT_TRUE(TextSource::read(wide).decoded().text().startsWith(QLatin1String("<?xml")));
+    const QUrl deep = file(QStringLiteral("deep.plist"), tolvane::test::chainedArrays(512));
+    EXPECT_TRUE(TextSource::read(deep).decoded().text().startsWith(QLatin1String("<?xml")));
+    EXPECT_THROW((void)TextSource::read(file(QStringLiteral("deeper.plist"), tolvane::test::chainedArrays(513))), PropertyListError);
 }
 
 TEST_F(TextSourceFiles, CorruptBinaryListIsAPropertyListError)
