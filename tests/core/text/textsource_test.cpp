@@ -128,7 +128,8 @@ const LegacyCutCase legacyCutCases[] = {
         "a\x94\x39\xFC\x36"
         "b",
         4, QStringLiteral(u"a"), "GB18030" },
-    { "big5", "\x80\xA4\xA4\xA4\xE5", 4, QStringLiteral(u"\u0080中"), "Big5" },
+    // A lone 80 is not Big5 (only Windows code page 950 has it): the cut text is Latin-1.
+    { "lone_80_is_not_big5", "\x80\xA4\xA4\xA4\xE5", 4, QStringLiteral(u"\u0080\u00A4\u00A4\u00A4"), "ISO-8859-1" },
 };
 
 class TextSourceLegacyCut : public ::testing::TestWithParam<LegacyCutCase>
