@@ -7,6 +7,7 @@
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
 #include "core/data/plistpointer.h"
+#include "core/data/xmlpropertylistcheck.h"
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
@@ -384,6 +385,8 @@ StructuredValue decodePropertyList(QByteArrayView bytes, Budget &budget, const s
         corruptPropertyList("property list too large");
     if (bytes.startsWith("bplist00"))
         checkBinaryShape(bytes, budget);
+    else if (xmlPropertyListNestsDeeperThan(bytes, int(maximumDepth) - 1))
+        corruptPropertyList("too many nested arrays or dictionaries");
     plist_t raw = nullptr;
     const CNumericLocale numbers;
     plist_from_memory(bytes.data(), uint32_t(bytes.size()), &raw);

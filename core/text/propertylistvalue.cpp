@@ -3,6 +3,7 @@
 #include "core/base/cnumericlocale.h"
 #include "core/base/previewscope.h"
 #include "core/data/binarypropertylistcheck.h"
+#include "core/data/xmlpropertylistcheck.h"
 #include "core/text/propertylisterror.h"
 
 #include <QDateTime>
@@ -201,6 +202,8 @@ PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes, bool withi
 
 PropertyListValue PropertyListValue::fromXml(QByteArrayView utf8)
 {
+    if (xmlPropertyListNestsDeeperThan(utf8, int(deepestParsedNesting) - 1))
+        throw PropertyListError(QStringLiteral("XML"));
     plist_t node = nullptr;
     if (utf8.size() <= std::numeric_limits<uint32_t>::max()) {
         const CNumericLocale cLocale;

@@ -317,6 +317,25 @@ TEST(StructuredValueDecode, HostileBinaryListsAreRefusedBeforeParsing)
     }
 }
 
+// libplist's XML reader overflowed its stack on a million nested arrays.
+TEST(StructuredValueDecode, DeeplyNestedXmlListIsRefusedBeforeParsing)
+{
+    const auto xml = [](int levels) {
+        return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(levels) + QByteArray("</array>").repeated(levels)
+            + "</plist>";
+    };
+    for (const int levels : { 513, 1000000 }) {
+        SCOPED_TRACE(levels);
+        try {
+            (void)StructuredValue::decode(QByteArrayView(xml(levels)), QStringLiteral("plist"), PreviewScope::application);
+            ADD_FAILURE() << "decoded";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+        }
+    }
+    EXPECT_EQ(StructuredValue::decode(QByteArrayView(xml(512)), QStringLiteral("plist"), PreviewScope::application).kind(), Kind::array);
+}
+
 TEST(StructuredValueDecode, SharedKeysOfABinaryListDecodeInEveryUse)
 {
     using namespace tolvane::test;

@@ -468,6 +468,18 @@ TEST_F(TextSourceFiles, HostileBinaryListsAreRefusedBeforeParsing)
     EXPECT_THROW((void)TextSource::read(file(QStringLiteral("deeper.plist"), tolvane::test::chainedArrays(513))), PropertyListError);
 }
 
+// Saving parses the edited XML; a million nested arrays overflowed libplist's stack.
+TEST_F(TextSourceFiles, DeeplyNestedXmlEditIsRefused)
+{
+    const QByteArray original = "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>";
+    const QUrl url = file(QStringLiteral("deep.plist"), original);
+    const TextSource source = TextSource::read(url);
+    const QString deep = QStringLiteral("<?xml version=\"1.0\"?><plist version=\"1.0\">") + QStringLiteral("<array>").repeated(1000000)
+        + QStringLiteral("</array>").repeated(1000000) + QStringLiteral("</plist>");
+    EXPECT_THROW(source.save(deep, url), PropertyListError);
+    EXPECT_EQ(contentsOf(url), original);
+}
+
 TEST_F(TextSourceFiles, CorruptBinaryListIsAPropertyListError)
 {
     const QUrl url = file(QStringLiteral("bad.plist"), "bplist00garbage");
