@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -158,10 +159,16 @@ void unpackZip(const ZipArchive &zip, const std::vector<ArchiveEntry> &entries, 
     }
 }
 
+[[noreturn]] void differsFromListing(const QString &path)
+{
+    qCWarning(lcExtraction) << "The archive tool's result differs from the listing";
+    throw InspectionError(QStringLiteral("inspection.command_failed"), path);
+}
+
 // The tool chooses the format by content and may read the file differently
 // from the listing: every staged item must be a listed entry of the same
 // kind and size (for one entry, that entry, a folder above it or an item
-// below it), or nothing moves.
+// below it), and every listed entry asked for must be there, or nothing moves.
 void checkAgainstListing(const QString &staging, const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
 {
     QHash<QString, const ArchiveEntry *> listed;
@@ -169,6 +176,7 @@ void checkAgainstListing(const QString &staging, const std::vector<ArchiveEntry>
         listed.insert(entry.path.normalized(QString::NormalizationForm_C), &entry);
     const QString top = requested ? requested->path.normalized(QString::NormalizationForm_C) : QString();
     const QDir root(staging);
+    QSet<QString> staged;
     QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -178,10 +186,13 @@ void checkAgainstListing(const QString &staging, const std::vector<ArchiveEntry>
         const bool placed = !requested || isAtOrBelow(relative, top) || top.startsWith(relative + QLatin1Char('/'));
         const bool sameKind = entry && entry->isDirectory == info.isDir() && !entry->isLink;
         const bool sameSize = entry && (entry->isDirectory || !entry->bytes || *entry->bytes == info.size());
-        if (!placed || !sameKind || !sameSize) {
-            qCWarning(lcExtraction) << "The archive tool wrote an item the listing does not show";
-            throw InspectionError(QStringLiteral("inspection.command_failed"), relative);
-        }
+        if (!placed || !sameKind || !sameSize)
+            differsFromListing(relative);
+        staged.insert(relative);
+    }
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        if (!it.value()->isLink && (!requested || isAtOrBelow(it.key(), top)) && !staged.contains(it.key()))
+            differsFromListing(it.key());
     }
 }
 

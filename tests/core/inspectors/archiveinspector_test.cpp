@@ -761,6 +761,7 @@ TEST_F(ArchiveExtraction, ToolResultThatDiffersFromTheListingIsRefused)
         { "member_not_listed", tarFile("benign.txt", "b") + tarFile("added.txt", "a") },
         { "size_differs", tarFile("benign.txt", "bigger") },
         { "file_where_a_folder_was", tarFile("folder", "f") },
+        { "listed_file_missing", tarFile("benign.txt", "b") },
     };
     for (const auto &[label, swapped] : cases) {
         SCOPED_TRACE(label);
@@ -771,6 +772,12 @@ TEST_F(ArchiveExtraction, ToolResultThatDiffersFromTheListingIsRefused)
         EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("inspection.command_failed"));
         EXPECT_TRUE(isUntouched(destination));
     }
+    // A compressed archive that matches its listing comes out whole.
+    const QString compressed = writeArchive(QStringLiteral("c.tar.gz"), gzipped(tarFile("big.bin", QByteArray(300000, 'z')) + tarFile("small", "s") + tarEnd()));
+    const QString unpacked = test::makeTempDir();
+    inspectPath(compressed).extract(std::nullopt, urlOf(unpacked));
+    EXPECT_EQ(treeOf(unpacked), (QMap<QString, QByteArray> { { "big.bin", QByteArray(300000, 'z') }, { "small", "s" } }));
+
     // One entry: its folders above it and its own items below it are expected, nothing beside.
     const QString path = writeArchive(QStringLiteral("t.tar"), tarFile("top/a/x", "x") + tarFile("top/b", "b") + tarEnd());
     const ArchiveInspector archive = inspectPath(path);
