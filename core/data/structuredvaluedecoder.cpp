@@ -2,13 +2,13 @@
 // the quick first-records cut of large texts.
 #include "core/data/structuredvalue.h"
 
-#include "core/data/binarypropertylistcheck.h"
+#include "core/base/cancellationerror.h"
 #include "core/base/cnumericlocale.h"
+#include "core/data/binarypropertylistcheck.h"
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
 #include "core/data/plistpointer.h"
 #include "core/data/xmlpropertylistcheck.h"
-#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
 #include <nlohmann/json.hpp>

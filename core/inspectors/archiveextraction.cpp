@@ -2,11 +2,11 @@
 // destination (ZIP members with the framework's reader, other archives with
 // the system tool, checked against the listing), then move the top-level
 // items into place.
-#include "core/inspectors/inspectioncommand.h"
-#include "core/inspectors/inspectionerror.h"
 #include "core/base/logging.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
+#include "core/inspectors/inspectioncommand.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/inspectorsupport_p.h"
 #include "core/inspectors/singlecompressedfile.h"
 #include "core/inspectors/systemtarlisting.h"
@@ -16,8 +16,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -149,7 +149,8 @@ void unpackZip(const ZipArchive &zip, const std::vector<ArchiveEntry> &entries, 
             throw FileError(FileErrorCode::fileWriteUnknown, member.path);
         const int fd = createFile(target);
         try {
-            zip.write(member.path, [fd, &target](const char *bytes, qint64 count) { writeAll(fd, bytes, count, target); }, stop);
+            zip.write(
+                member.path, [fd, &target](const char *bytes, qint64 count) { writeAll(fd, bytes, count, target); }, stop);
         } catch (...) {
             ::close(fd);
             throw;

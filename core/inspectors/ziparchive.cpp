@@ -488,7 +488,8 @@ QByteArray ZipArchive::data(const QString &path, qint64 limit, std::stop_token s
     const Entry &entry = readableEntry(path, stop);
     QByteArray output;
     output.reserve(qsizetype(entry.bytes));
-    readMember(entry, [&output](const char *bytes, qint64 count) { output.append(bytes, qsizetype(count)); }, stop);
+    readMember(
+        entry, [&output](const char *bytes, qint64 count) { output.append(bytes, qsizetype(count)); }, stop);
     return output;
 }
 

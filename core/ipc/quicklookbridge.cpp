@@ -162,7 +162,8 @@ QString QuickLookBridge::cacheFileName(const QString &absolutePath) const
 void QuickLookBridge::fetchImageDataViaHost(const QString &absolutePath, ImageCompletion completion)
 {
     // The cached copy is a file read, and the first subscription waits for the bus.
-    FetchThread::instance().run([this, absolutePath, completion = std::move(completion)]() mutable { fetchOnFetchThread(absolutePath, std::move(completion)); });
+    FetchThread::instance().run(
+        [this, absolutePath, completion = std::move(completion)]() mutable { fetchOnFetchThread(absolutePath, std::move(completion)); });
 }
 
 void QuickLookBridge::fetchOnFetchThread(const QString &absolutePath, ImageCompletion completion)

@@ -104,8 +104,7 @@ DistributedNotificationCenter::DistributedNotificationCenter()
     // rule has to reach the bus first.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (const auto address = signalAddress(acknowledgementName); address && bus.isConnected())
-        m_observingAcknowledgements
-            = bus.connect(QString(), address->path, address->interface, address->member, m_receiver.get(), SLOT(acknowledged()));
+        m_observingAcknowledgements = bus.connect(QString(), address->path, address->interface, address->member, m_receiver.get(), SLOT(acknowledged()));
     if (!m_observingAcknowledgements)
         qCWarning(lcNotifications) << "Acknowledgements are not observed; quitting after a post waits the full bound";
 }

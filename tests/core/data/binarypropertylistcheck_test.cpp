@@ -12,8 +12,8 @@ namespace {
 // {"a": [1, "b"], "c": "b"}: the text "b" is one object used twice.
 QByteArray sharedText()
 {
-    return binaryPropertyList({ bplistDict({ 1, 2 }, { 3, 4 }, 1), bplistAscii("a"), bplistAscii("c"), bplistArray({ 5, 4 }, 1), bplistAscii("b"), bplistInteger(1) },
-        1);
+    return binaryPropertyList(
+        { bplistDict({ 1, 2 }, { 3, 4 }, 1), bplistAscii("a"), bplistAscii("c"), bplistArray({ 5, 4 }, 1), bplistAscii("b"), bplistInteger(1) }, 1);
 }
 
 TEST(BinaryPropertyListShape, CountsEveryUseOfASharedObject)

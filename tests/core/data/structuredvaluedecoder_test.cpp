@@ -321,8 +321,7 @@ TEST(StructuredValueDecode, HostileBinaryListsAreRefusedBeforeParsing)
 TEST(StructuredValueDecode, DeeplyNestedXmlListIsRefusedBeforeParsing)
 {
     const auto xml = [](int levels) {
-        return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(levels) + QByteArray("</array>").repeated(levels)
-            + "</plist>";
+        return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(levels) + QByteArray("</array>").repeated(levels) + "</plist>";
     };
     for (const int levels : { 513, 1000000 }) {
         SCOPED_TRACE(levels);

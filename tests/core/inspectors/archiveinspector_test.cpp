@@ -773,7 +773,8 @@ TEST_F(ArchiveExtraction, ToolResultThatDiffersFromTheListingIsRefused)
         EXPECT_TRUE(isUntouched(destination));
     }
     // A compressed archive that matches its listing comes out whole.
-    const QString compressed = writeArchive(QStringLiteral("c.tar.gz"), gzipped(tarFile("big.bin", QByteArray(300000, 'z')) + tarFile("small", "s") + tarEnd()));
+    const QString compressed
+        = writeArchive(QStringLiteral("c.tar.gz"), gzipped(tarFile("big.bin", QByteArray(300000, 'z')) + tarFile("small", "s") + tarEnd()));
     const QString unpacked = test::makeTempDir();
     inspectPath(compressed).extract(std::nullopt, urlOf(unpacked));
     EXPECT_EQ(treeOf(unpacked), (QMap<QString, QByteArray> { { "big.bin", QByteArray(300000, 'z') }, { "small", "s" } }));

@@ -146,7 +146,8 @@ TEST_P(MarkdownLinks, OnlySafeSourcesBecomeImages)
 TEST(MarkdownRenderer, LocalImageSchemeIsAnImageSourceOnly)
 {
     const QString source = QStringLiteral("glim-local:///tmp/a.png");
-    EXPECT_EQ(MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("![a](") + source + u')'), QStringLiteral("<p><img src=\"") + source + QStringLiteral("\" alt=\"a\"></p>"));
+    EXPECT_EQ(MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("![a](") + source + u')'),
+        QStringLiteral("<p><img src=\"") + source + QStringLiteral("\" alt=\"a\"></p>"));
     EXPECT_EQ(MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("[a](") + source + u')'), QStringLiteral("<p>[a](") + source + QStringLiteral(")</p>"));
 }
 

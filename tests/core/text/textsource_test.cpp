@@ -1,8 +1,8 @@
 #include "core/text/textsource.h"
 
 #include "core/base/cancellationerror.h"
-#include "core/files/fileerror.h"
 #include "core/base/previewscope.h"
+#include "core/files/fileerror.h"
 #include "core/text/propertylisterror.h"
 #include "tests/core/data/binaryplistfixtures.h"
 #include "tests/support/testsupport.h"
