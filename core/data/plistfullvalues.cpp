@@ -1,5 +1,7 @@
 #include "core/data/plistfullvalues_p.h"
 
+#include "core/data/plistpointer.h"
+
 #include <QByteArray>
 
 #include <bit>
@@ -13,12 +15,6 @@ constexpr unsigned char dateMarker = 0x33;
 constexpr unsigned char wideIntegerMarker = 0x14;
 constexpr unsigned char oneElementArray = 0xa1;
 constexpr qsizetype trailerSize = 32;
-
-struct PlistDeleter
-{
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using PlistPointer = std::unique_ptr<void, PlistDeleter>;
 
 std::optional<quint64> bigEndian(const QByteArray &bytes, qsizetype at, qsizetype width)
 {

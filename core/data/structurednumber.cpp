@@ -69,6 +69,9 @@ QByteArray StructuredNumber::jsonText() const
     case Kind::unsignedInteger:
         return QByteArray::number(m_value.unsignedValue);
     case Kind::floatingPoint:
+        // "-0" would read back as the integer 0.
+        if (m_value.doubleValue == 0 && std::signbit(m_value.doubleValue))
+            return QByteArrayLiteral("-0.0");
         return QByteArray::number(m_value.doubleValue, 'g', QLocale::FloatingPointShortest);
     case Kind::decimal:
         return m_decimal;

@@ -2,11 +2,13 @@
 // the quick first-records cut of large texts.
 #include "core/data/structuredvalue.h"
 
-#include "core/data/binarypropertylistcheck_p.h"
+#include "core/base/cancellationerror.h"
 #include "core/base/cnumericlocale.h"
+#include "core/data/binarypropertylistcheck.h"
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
-#include "core/base/cancellationerror.h"
+#include "core/data/plistpointer.h"
+#include "core/data/xmlpropertylistcheck.h"
 #include "core/files/fileerror.h"
 
 #include <nlohmann/json.hpp>
@@ -267,12 +269,6 @@ StructuredValue decodeJsonLines(QByteArrayView utf8, Budget &budget, const std::
     return StructuredValue::array(std::move(records));
 }
 
-struct PlistDeleter
-{
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using PlistPointer = std::unique_ptr<void, PlistDeleter>;
-
 [[noreturn]] void corruptPropertyList(const char *detail)
 {
     throw FileError(FileErrorCode::propertyListReadCorrupt, QString::fromLatin1(detail));
@@ -367,12 +363,30 @@ StructuredValue convertPlist(plist_t node, Budget &budget, const std::stop_token
     }
 }
 
+// libplist expands shared references and recurses while it parses, before
+// the budget and the depth limit can act: refuse from the object table first.
+void checkBinaryShape(QByteArrayView bytes, const Budget &budget)
+{
+    const std::optional<BinaryPropertyListShape> shape = measureBinaryPropertyList(bytes);
+    if (!shape)
+        corruptPropertyList("not a property list");
+    if (shape->hasNulKey)
+        corruptPropertyList("a dictionary key holds a NUL character");
+    if (shape->containerDepth >= qint64(maximumDepth))
+        corruptPropertyList("too many nested arrays or dictionaries");
+    if (shape->exceedsExpansionCeiling(bytes.size()))
+        throw PreviewLimitError();
+    budget.reserve(qint64(std::min<quint64>(shape->values, std::numeric_limits<qint64>::max())));
+}
+
 StructuredValue decodePropertyList(QByteArrayView bytes, Budget &budget, const std::stop_token &token)
 {
     if (bytes.size() > qsizetype(std::numeric_limits<uint32_t>::max()))
         corruptPropertyList("property list too large");
-    if (binaryPropertyListHasNulKey(bytes))
-        corruptPropertyList("a dictionary key holds a NUL character");
+    if (bytes.startsWith("bplist00"))
+        checkBinaryShape(bytes, budget);
+    else if (xmlPropertyListNestsDeeperThan(bytes, int(maximumDepth) - 1))
+        corruptPropertyList("too many nested arrays or dictionaries");
     plist_t raw = nullptr;
     const CNumericLocale numbers;
     plist_from_memory(bytes.data(), uint32_t(bytes.size()), &raw);

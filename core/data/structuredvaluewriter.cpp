@@ -5,15 +5,18 @@
 #include "core/data/iso8601utcformat.h"
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
+#include "core/data/plistpointer.h"
 #include "core/files/fileerror.h"
 
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace tolvane {
 
@@ -43,12 +46,6 @@ void encodeNumber(const StructuredNumber &number, JsonWriter &writer)
     else
         writer.number(number.jsonText());
 }
-
-struct PlistDeleter
-{
-    void operator()(plist_t node) const { plist_free(node); }
-};
-using PlistPointer = std::unique_ptr<void, PlistDeleter>;
 
 QByteArray plistText(const QString &text, const char *what)
 {
@@ -131,6 +128,48 @@ plist_t toPlist(const StructuredValue &value)
     throw PropertyListWriteError(QStringLiteral("null"));
 }
 
+// The sign of every real zero, in the order the XML writer meets them.
+void collectZeroSigns(const StructuredValue &value, std::vector<bool> &negative)
+{
+    switch (value.kind()) {
+    case StructuredValue::Kind::object:
+        for (const size_t i : sortedOrder(value.members()))
+            collectZeroSigns(value.members()[i].second, negative);
+        break;
+    case StructuredValue::Kind::array:
+        for (const StructuredValue &element : value.elements())
+            collectZeroSigns(element, negative);
+        break;
+    case StructuredValue::Kind::number:
+        if (value.numberValue().kind() == StructuredNumber::Kind::floatingPoint && value.numberValue().toDouble() == 0)
+            negative.push_back(std::signbit(value.numberValue().toDouble()));
+        break;
+    default:
+        break;
+    }
+}
+
+// libplist writes -0.0 as 0.0; texts are escaped, so each unescaped zero
+// element is one real zero of the tree, in tree order.
+QByteArray withNegativeZeros(QByteArray xml, const StructuredValue &value)
+{
+    std::vector<bool> negative;
+    collectZeroSigns(value, negative);
+    if (std::find(negative.begin(), negative.end(), true) == negative.end())
+        return xml;
+    const QByteArray zero = QByteArrayLiteral("<real>0.0</real>");
+    std::vector<qsizetype> positions;
+    for (qsizetype at = xml.indexOf(zero); at >= 0; at = xml.indexOf(zero, at + zero.size()))
+        positions.push_back(at);
+    if (positions.size() != negative.size())
+        return xml;
+    for (size_t i = positions.size(); i-- > 0;) {
+        if (negative[i])
+            xml.insert(positions[i] + 6, '-');
+    }
+    return xml;
+}
+
 QString propertyListSource(const StructuredValue &value)
 {
     const PlistPointer root(toPlist(value));
@@ -140,9 +179,9 @@ QString propertyListSource(const StructuredValue &value)
     plist_to_xml(root.get(), &xml, &length);
     if (!xml)
         throw FileError(FileErrorCode::fileWriteUnknown, QStringLiteral("property list"));
-    const QString text = QString::fromUtf8(xml, qsizetype(length));
+    QByteArray bytes(xml, qsizetype(length));
     plist_to_xml_free(xml);
-    return text;
+    return QString::fromUtf8(withNegativeZeros(std::move(bytes), value));
 }
 
 } // namespace

@@ -1,18 +1,23 @@
 // Extraction of ArchiveInspector: unpack into a scratch directory inside the
-// destination, check the result, then move the top-level items into place.
-#include "core/inspectors/inspectioncommand.h"
-#include "core/inspectors/inspectionerror.h"
+// destination (ZIP members with the framework's reader, other archives with
+// the system tool, checked against the listing), then move the top-level
+// items into place.
 #include "core/base/logging.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
+#include "core/inspectors/inspectioncommand.h"
+#include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/inspectorsupport_p.h"
 #include "core/inspectors/singlecompressedfile.h"
 #include "core/inspectors/systemtarlisting.h"
+#include "core/inspectors/ziparchive.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -96,11 +101,105 @@ bool moveWithoutReplacing(const QString &from, const QString &to)
     return !exists(to) && ::rename(source.constData(), target.constData()) == 0;
 }
 
-void writeSingleFile(const QString &archive, const QString &target, const std::stop_token &stop)
+bool isAtOrBelow(const QString &path, const QString &top)
 {
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    return path == top || path.startsWith(top + QLatin1Char('/'));
+}
+
+// Creates a file that must not exist yet, never through a link.
+int createFile(const QString &target)
+{
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throw FileError(FileErrorCode::fileWriteUnknown, target);
+    return fd;
+}
+
+void writeAll(int fd, const char *bytes, qint64 count, const QString &target)
+{
+    while (count > 0) {
+        const ssize_t written = ::write(fd, bytes, size_t(count));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw FileError(FileErrorCode::fileWriteUnknown, target);
+        bytes += written;
+        count -= written;
+    }
+}
+
+// ZIP members are written by the reader that listed them, from the central
+// directory's names and with the checked bytes a member read returns; the
+// tool would read local headers, or another format in the same file.
+void unpackZip(const ZipArchive &zip, const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested, const QString &staging,
+    const std::stop_token &stop)
+{
+    const QDir root(staging);
+    for (const ArchiveEntry &member : entries) {
+        if (requested && !isAtOrBelow(member.path, requested->path))
+            continue;
+        throwIfCancelled(stop);
+        const QString target = root.filePath(member.path);
+        if (member.isDirectory) {
+            if (!root.mkpath(member.path))
+                throw FileError(FileErrorCode::fileWriteUnknown, member.path);
+            continue;
+        }
+        if (!root.mkpath(QFileInfo(member.path).path()))
+            throw FileError(FileErrorCode::fileWriteUnknown, member.path);
+        const int fd = createFile(target);
+        try {
+            zip.write(
+                member.path, [fd, &target](const char *bytes, qint64 count) { writeAll(fd, bytes, count, target); }, stop);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0)
+            throw FileError(FileErrorCode::fileWriteUnknown, target);
+    }
+}
+
+[[noreturn]] void differsFromListing(const QString &path)
+{
+    qCWarning(lcExtraction) << "The archive tool's result differs from the listing";
+    throw InspectionError(QStringLiteral("inspection.command_failed"), path);
+}
+
+// The tool chooses the format by content and may read the file differently
+// from the listing: every staged item must be a listed entry of the same
+// kind and size (for one entry, that entry, a folder above it or an item
+// below it), and every listed entry asked for must be there, or nothing moves.
+void checkAgainstListing(const QString &staging, const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
+{
+    QHash<QString, const ArchiveEntry *> listed;
+    for (const ArchiveEntry &entry : entries)
+        listed.insert(entry.path.normalized(QString::NormalizationForm_C), &entry);
+    const QString top = requested ? requested->path.normalized(QString::NormalizationForm_C) : QString();
+    const QDir root(staging);
+    QSet<QString> staged;
+    QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = root.relativeFilePath(path).normalized(QString::NormalizationForm_C);
+        const ArchiveEntry *entry = listed.value(relative);
+        const QFileInfo info = it.fileInfo();
+        const bool placed = !requested || isAtOrBelow(relative, top) || top.startsWith(relative + QLatin1Char('/'));
+        const bool sameKind = entry && entry->isDirectory == info.isDir() && !entry->isLink;
+        const bool sameSize = entry && (entry->isDirectory || !entry->bytes || *entry->bytes == info.size());
+        if (!placed || !sameKind || !sameSize)
+            differsFromListing(relative);
+        staged.insert(relative);
+    }
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        if (!it.value()->isLink && (!requested || isAtOrBelow(it.key(), top)) && !staged.contains(it.key()))
+            differsFromListing(it.key());
+    }
+}
+
+void writeSingleFile(const QString &archive, const QString &target, const std::stop_token &stop)
+{
+    const int fd = createFile(target);
     try {
         decompressSingleFile(archive, std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
     } catch (...) {
@@ -121,6 +220,10 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
         writeSingleFile(archivePath(), QDir(staging).filePath(m_entries.front().path), stop);
         return;
     }
+    if (m_storage == Storage::zip && m_zip) {
+        unpackZip(*m_zip, m_entries, entry, staging, stop);
+        return;
+    }
     QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("-k"), QStringLiteral("--no-same-owner"),
         QStringLiteral("--no-same-permissions"), QStringLiteral("--no-mac-metadata"), QStringLiteral("--no-xattrs"), QStringLiteral("--no-acls"),
         QStringLiteral("--no-fflags") };
@@ -130,6 +233,7 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
         = InspectionCommand::run(systemArchiveTool(), arguments, unpackTimeout, unpackOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
     if (run.status != 0)
         throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+    checkAgainstListing(staging, m_entries, entry);
 }
 
 void ArchiveInspector::extract(const std::optional<Entry> &entry, const QUrl &destination, std::stop_token stop) const

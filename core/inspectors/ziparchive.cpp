@@ -466,7 +466,7 @@ const ZipArchive::Entry *ZipArchive::find(const QString &path) const
     return found == m_index.cend() ? nullptr : &m_entries[std::size_t(*found)];
 }
 
-QByteArray ZipArchive::data(const QString &path, qint64 limit, std::stop_token stop) const
+const ZipArchive::Entry &ZipArchive::readableEntry(const QString &path, const std::stop_token &stop) const
 {
     throwIfCancelled(stop);
     const Entry *entry = find(path);
@@ -474,40 +474,78 @@ QByteArray ZipArchive::data(const QString &path, qint64 limit, std::stop_token s
         unreadable();
     if (entry->isLink)
         throw InspectionError(QStringLiteral("archive.links"));
-    if (limit < entry->bytes)
-        throw PreviewLimitError();
     if ((entry->flags & 1) || (entry->method != 0 && entry->method != 8))
         throw InspectionError(QStringLiteral("archive.unsupported_method"));
+    return *entry;
+}
 
-    const std::unique_ptr<QFile> file = openArchive(m_path);
-    if (entry->offset > m_directoryOffset - localHeaderSize)
-        unreadable();
-    const QByteArray local = readExactly(*file, entry->offset, localHeaderSize);
-    const char *l = local.constData();
-    const qint64 nameLength = u16(l + 26);
-    const qint64 start = entry->offset + localHeaderSize + nameLength + u16(l + 28);
-    if (u32(l) != localSignature || (u16(l + 6) & 1) || u16(l + 8) != entry->method || nameLength != entry->name.size()
-        || m_directoryOffset - start < entry->compressedBytes)
-        unreadable();
-    if (readExactly(*file, entry->offset + localHeaderSize, nameLength) != entry->name)
-        unreadable();
-
+QByteArray ZipArchive::data(const QString &path, qint64 limit, std::stop_token stop) const
+{
+    throwIfCancelled(stop);
+    const Entry *found = find(path);
+    if (found && !found->isDirectory && !found->isLink && limit < found->bytes)
+        throw PreviewLimitError();
+    const Entry &entry = readableEntry(path, stop);
     QByteArray output;
-    if (entry->method == 8) {
-        if (!file->seek(start))
-            throw fileErrorOf(*file);
-        output = inflateMember(*file, *entry, stop);
-    } else {
-        if (entry->compressedBytes != entry->bytes)
-            unreadable();
-        output = readExactly(*file, start, entry->bytes);
-    }
-    if (output.size() != entry->bytes || crcOf(output) != entry->crc)
-        unreadable();
+    output.reserve(qsizetype(entry.bytes));
+    readMember(
+        entry, [&output](const char *bytes, qint64 count) { output.append(bytes, qsizetype(count)); }, stop);
     return output;
 }
 
-QByteArray ZipArchive::inflateMember(QFile &file, const Entry &entry, const std::stop_token &stop) const
+void ZipArchive::write(const QString &path, const std::function<void(const char *, qint64)> &sink, std::stop_token stop) const
+{
+    readMember(readableEntry(path, stop), sink, stop);
+}
+
+void ZipArchive::readMember(const Entry &entry, const std::function<void(const char *, qint64)> &sink, const std::stop_token &stop) const
+{
+    const std::unique_ptr<QFile> file = openArchive(m_path);
+    if (entry.offset > m_directoryOffset - localHeaderSize)
+        unreadable();
+    const QByteArray local = readExactly(*file, entry.offset, localHeaderSize);
+    const char *l = local.constData();
+    const qint64 nameLength = u16(l + 26);
+    const qint64 start = entry.offset + localHeaderSize + nameLength + u16(l + 28);
+    if (u32(l) != localSignature || (u16(l + 6) & 1) || u16(l + 8) != entry.method || nameLength != entry.name.size()
+        || m_directoryOffset - start < entry.compressedBytes)
+        unreadable();
+    if (readExactly(*file, entry.offset + localHeaderSize, nameLength) != entry.name)
+        unreadable();
+    if (!file->seek(start))
+        throw fileErrorOf(*file);
+
+    // Every piece is counted and checked before the sink sees it; the CRC
+    // decides only at the end, so a sink must be able to drop what it got.
+    qint64 produced = 0;
+    uLong crc = crc32_z(0, nullptr, 0);
+    const auto deliver = [&](const char *bytes, qint64 count) {
+        throwIfCancelled(stop);
+        if (count > entry.bytes - produced)
+            throw PreviewLimitError();
+        produced += count;
+        crc = crc32_z(crc, reinterpret_cast<const Bytef *>(bytes), size_t(count));
+        sink(bytes, count);
+    };
+    if (entry.method == 8) {
+        inflateMember(*file, entry, deliver);
+    } else {
+        if (entry.compressedBytes != entry.bytes)
+            unreadable();
+        QByteArray chunk(chunkSize, Qt::Uninitialized);
+        for (qint64 remaining = entry.bytes; remaining > 0;) {
+            const qint64 count = std::min(remaining, chunkSize);
+            if (file->read(chunk.data(), count) != count)
+                unreadable();
+            remaining -= count;
+            deliver(chunk.constData(), count);
+        }
+    }
+    if (produced != entry.bytes || quint32(crc) != entry.crc)
+        unreadable();
+}
+
+void ZipArchive::inflateMember(QFile &file, const Entry &entry, const std::function<void(const char *, qint64)> &deliver) const
 {
     z_stream stream {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -515,7 +553,6 @@ QByteArray ZipArchive::inflateMember(QFile &file, const Entry &entry, const std:
     const auto cleanup = qScopeGuard([&stream] { inflateEnd(&stream); });
     QByteArray input(chunkSize, Qt::Uninitialized);
     QByteArray chunk(chunkSize, Qt::Uninitialized);
-    QByteArray output;
     qint64 remaining = entry.compressedBytes;
     for (;;) {
         if (stream.avail_in == 0 && remaining > 0) {
@@ -532,18 +569,13 @@ QByteArray ZipArchive::inflateMember(QFile &file, const Entry &entry, const std:
         if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
             unreadable();
         const qint64 produced = chunkSize - stream.avail_out;
-        if (produced > 0) {
-            throwIfCancelled(stop);
-            if (output.size() + produced > entry.bytes)
-                throw PreviewLimitError();
-            output.append(chunk.constData(), qsizetype(produced));
-        }
+        if (produced > 0)
+            deliver(chunk.constData(), produced);
         if (result == Z_STREAM_END)
             break;
         if (produced == 0 && stream.avail_in == 0 && remaining == 0)
             break;
     }
-    return output;
 }
 
 } // namespace tolvane

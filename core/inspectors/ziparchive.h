@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <stop_token>
 #include <vector>
 
@@ -64,6 +65,12 @@ public:
     // the cancellation error. Blocking; safe to call from several threads.
     QByteArray data(const QString &path, qint64 limit, std::stop_token stop = {}) const;
 
+    // The same content handed to sink in pieces of at most 64 KiB, for
+    // members of any size. Throws what data() throws; after the last piece
+    // the size and CRC-32 are checked, so a throw may follow pieces already
+    // given and the caller drops what it wrote.
+    void write(const QString &path, const std::function<void(const char *, qint64)> &sink, std::stop_token stop = {}) const;
+
 private:
     struct Directory
     {
@@ -75,7 +82,9 @@ private:
     static Directory locateDirectory(QFile &file);
     void readDirectory(const QByteArray &buffer, qint64 count, const std::stop_token &stop);
     void checkOverlaps() const;
-    QByteArray inflateMember(QFile &file, const Entry &entry, const std::stop_token &stop) const;
+    const Entry &readableEntry(const QString &path, const std::stop_token &stop) const;
+    void readMember(const Entry &entry, const std::function<void(const char *, qint64)> &sink, const std::stop_token &stop) const;
+    void inflateMember(QFile &file, const Entry &entry, const std::function<void(const char *, qint64)> &deliver) const;
 
     std::vector<Entry> m_entries;
     PreviewScope m_scope;

@@ -25,15 +25,19 @@ constexpr qint64 freshnessMs = 15000;
 constexpr int waitWithoutCopyMs = 1500;
 constexpr int waitWithStaleCopyMs = 600;
 
-// A thread of its own for the fetch time-outs, so that they fire whatever the GUI thread is doing.
-class TimeoutThread
+// A thread of its own for the image fetches and their time-outs, so that
+// they neither wait on the caller's thread nor depend on what it is doing.
+class FetchThread
 {
 public:
-    static TimeoutThread &instance()
+    // A process-lifetime singleton, never destroyed; its thread stops with the application object.
+    static FetchThread &instance()
     {
-        static TimeoutThread *const thread = new TimeoutThread;
+        static FetchThread *const thread = new FetchThread;
         return *thread;
     }
+
+    void run(std::function<void()> work) { QMetaObject::invokeMethod(m_context, std::move(work), Qt::QueuedConnection); }
 
     void schedule(int delayMs, std::function<void()> work)
     {
@@ -43,9 +47,9 @@ public:
     }
 
 private:
-    TimeoutThread()
+    FetchThread()
     {
-        m_thread.setObjectName(QStringLiteral("QuickLookBridgeTimeouts"));
+        m_thread.setObjectName(QStringLiteral("QuickLookBridgeFetches"));
         m_context->moveToThread(&m_thread);
         m_thread.start();
         // Pending time-outs are dropped when the application object goes away.
@@ -56,6 +60,7 @@ private:
     }
 
     QThread m_thread;
+    // Lives on m_thread, as long as the process.
     QObject *const m_context = new QObject;
 };
 
@@ -156,6 +161,13 @@ QString QuickLookBridge::cacheFileName(const QString &absolutePath) const
 
 void QuickLookBridge::fetchImageDataViaHost(const QString &absolutePath, ImageCompletion completion)
 {
+    // The cached copy is a file read, and the first subscription waits for the bus.
+    FetchThread::instance().run(
+        [this, absolutePath, completion = std::move(completion)]() mutable { fetchOnFetchThread(absolutePath, std::move(completion)); });
+}
+
+void QuickLookBridge::fetchOnFetchThread(const QString &absolutePath, ImageCompletion completion)
+{
     const std::optional<QString> directory = imageCacheDirectory();
     if (!directory) {
         completion(std::nullopt);
@@ -192,7 +204,7 @@ void QuickLookBridge::fetchImageDataViaHost(const QString &absolutePath, ImageCo
             state->observer = token;
     }
     notificationCenter().post(imageRequestNotification(), absolutePath);
-    TimeoutThread::instance().schedule(waitMs, finish);
+    FetchThread::instance().schedule(waitMs, finish);
 }
 
 } // namespace tolvane

@@ -21,7 +21,7 @@ class QuickLookBridge
 public:
     // Called on the thread that delivers the message: never assume the GUI thread.
     using HandoffHandler = std::function<void(const QuickLookHandoffPayload &)>;
-    // Called exactly once, maybe before fetchImageDataViaHost returns, maybe later on another thread.
+    // Called exactly once, after fetchImageDataViaHost has returned, on another thread.
     using ImageCompletion = std::function<void(std::optional<QByteArray>)>;
 
     static QuickLookBridge &shared();
@@ -39,7 +39,8 @@ public:
 
     // Extension side: the bytes of a local image through the application's cache.
     // A staged copy younger than 15 s is used as it is; otherwise the application
-    // is asked and given 1.5 s (0.6 s when an older copy exists). Never blocks.
+    // is asked and given 1.5 s (0.6 s when an older copy exists). Never blocks:
+    // the file and the bus are used on the bridge's own thread.
     void fetchImageDataViaHost(const QString &absolutePath, ImageCompletion completion);
 
     // "ql_img_cache" in the group container; nothing without a container.
@@ -49,6 +50,7 @@ public:
 private:
     QuickLookBridge() = default;
 
+    void fetchOnFetchThread(const QString &absolutePath, ImageCompletion completion);
     void handleHandoff(const QString &object, const HandoffHandler &onHandoff);
     void stageRequestedImage(const QString &object);
 

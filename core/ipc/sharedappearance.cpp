@@ -49,11 +49,11 @@ std::optional<SharedAppearance> SharedAppearance::parsePayload(const QString &pa
     const QStringList pieces = payload.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (pieces.size() != 2 || !decimal.match(pieces[1]).hasMatch() || !sharedCanvasThemeFromRaw(pieces[0]))
         return std::nullopt;
-    // Digits beyond the range of a 64-bit integer still mean "far too large" or "far too small".
+    // A size outside the 64-bit range is no integer at all; one inside is clamped.
     bool ok = false;
-    qint64 size = pieces[1].toLongLong(&ok);
+    const qint64 size = pieces[1].toLongLong(&ok);
     if (!ok)
-        size = pieces[1].startsWith(QLatin1Char('-')) ? minimumFontSize : maximumFontSize;
+        return std::nullopt;
     return SharedAppearance { pieces[0], clampedFontSize(size), QDateTime::currentMSecsSinceEpoch() / 1000.0 };
 }
 

@@ -1,6 +1,7 @@
 #include "core/markdown/markdownrenderer.h"
 
 #include "core/base/logging.h"
+#include "core/markdown/localimageschemehandler.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -103,7 +104,7 @@ const std::array<InlinePattern, 6> &inlinePatterns()
 {
     thread_local const std::array<InlinePattern, 6> patterns = { {
         { QRegularExpression(QStringLiteral("`([^`]+)`")), QStringLiteral("<code>\\1</code>"), u'`' },
-        { QRegularExpression(QStringLiteral("!\\[([^\\]]*)\\]\\(([^\\)]+)\\)")), QStringLiteral("<img src=\"\\2\" alt=\"\\1\">"), u'!' },
+        { QRegularExpression(QStringLiteral("!\\[([^\\]]*)\\]\\(([^\\)]+)\\)")), QString(), u'!' },
         { QRegularExpression(QStringLiteral("\\[([^\\]]+)\\]\\(([^\\)]+)\\)")), QString(), u'[' },
         { QRegularExpression(QStringLiteral("\\*\\*([^*]+)\\*\\*")), QStringLiteral("<strong>\\1</strong>"), u'*' },
         { QRegularExpression(QStringLiteral("\\*([^*]+)\\*")), QStringLiteral("<em>\\1</em>"), u'*' },
@@ -112,15 +113,21 @@ const std::array<InlinePattern, 6> &inlinePatterns()
     return patterns;
 }
 
-// Links whose target is not allowed stay as the text they were written as.
-QString replaceLinks(const QString &text, const QRegularExpression &expression)
+// Links and images whose target is not allowed stay as the text they were written as.
+QString replaceTargets(const QString &text, const QRegularExpression &expression, bool images)
 {
     QString result;
     qsizetype last = 0;
     for (const QRegularExpressionMatch &match : expression.globalMatch(text)) {
         result += QStringView(text).sliced(last, match.capturedStart() - last);
         const QStringView target = match.capturedView(2);
-        if (MarkdownRenderer::isAllowedLinkTarget(target)) {
+        if (images && MarkdownRenderer::isAllowedImageSource(target)) {
+            result += QLatin1String("<img src=\"");
+            result += target;
+            result += QLatin1String("\" alt=\"");
+            result += match.capturedView(1);
+            result += QLatin1String("\">");
+        } else if (!images && MarkdownRenderer::isAllowedLinkTarget(target)) {
             result += QLatin1String("<a href=\"");
             result += target;
             result += QLatin1String("\">");
@@ -147,7 +154,10 @@ QString renderInline(QStringView text)
             qCCritical(lcMarkdown) << "Invalid inline pattern:" << pattern.expression.errorString();
             continue;
         }
-        html = step == 2 ? replaceLinks(html, pattern.expression) : html.replace(pattern.expression, pattern.replacement);
+        if (step == 1 || step == 2)
+            html = replaceTargets(html, pattern.expression, step == 1);
+        else
+            html.replace(pattern.expression, pattern.replacement);
     }
     return html;
 }
@@ -411,9 +421,19 @@ QString MarkdownRenderer::escapeHTML(QStringView text)
     return result;
 }
 
+bool MarkdownRenderer::isAllowedLinkTarget(QStringView target)
+{
+    return isAllowedTarget(target, false);
+}
+
+bool MarkdownRenderer::isAllowedImageSource(QStringView target)
+{
+    return isAllowedTarget(target, true);
+}
+
 // Mirrors how a browser finds the scheme of an href: leading and trailing
 // controls and spaces are stripped and tabs and line breaks removed first.
-bool MarkdownRenderer::isAllowedLinkTarget(QStringView target)
+bool MarkdownRenderer::isAllowedTarget(QStringView target, bool image)
 {
     // The input is escaped before links are found, so a quotation mark or an
     // angle bracket here comes from markup made by an earlier step (an image);
@@ -439,6 +459,8 @@ bool MarkdownRenderer::isAllowedLinkTarget(QStringView target)
     if (end >= view.size() || view.at(end) != u':')
         return true;
     const QString scheme = view.first(end).toString().toLower();
+    if (image && scheme == QString::fromLatin1(LocalImageSchemeHandler::scheme()))
+        return true;
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") || scheme == QLatin1String("file");
 }
 

@@ -28,6 +28,11 @@ public:
     // http, https, mailto and file URLs, relative references and in-page
     // anchors, without markup of an earlier inline step in them.
     static bool isAllowedLinkTarget(QStringView target);
+    // The same for image sources, which may also use the local-image scheme.
+    static bool isAllowedImageSource(QStringView target);
+
+private:
+    static bool isAllowedTarget(QStringView target, bool image);
 };
 
 } // namespace tolvane

@@ -2,6 +2,8 @@
 
 #include "core/base/cnumericlocale.h"
 #include "core/base/previewscope.h"
+#include "core/data/binarypropertylistcheck.h"
+#include "core/data/xmlpropertylistcheck.h"
 #include "core/text/propertylisterror.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tolvane {
@@ -19,6 +22,7 @@ namespace {
 
 constexpr qint64 xmlBudget = 8 * 1024 * 1024;
 constexpr int deepestNesting = 95;
+constexpr qint64 deepestParsedNesting = 512;
 // Property-list dates count from 2001-01-01T00:00:00Z.
 constexpr qint64 referenceDateOffset = 978307200;
 
@@ -113,6 +117,23 @@ private:
 };
 
 // Whole seconds in UTC, rounded down, as ISO 8601 text.
+// libplist expands shared references and recurses while it parses: refuse
+// from the object table what it could not build or what the budget refuses.
+void checkBinaryShape(QByteArrayView bytes, bool withinXmlBudget)
+{
+    if (bytes.size() > std::numeric_limits<uint32_t>::max())
+        throw PropertyListError(QStringLiteral("binary"));
+    const std::optional<BinaryPropertyListShape> shape = measureBinaryPropertyList(bytes);
+    if (!shape || shape->containerDepth >= deepestParsedNesting)
+        throw PropertyListError(QStringLiteral("binary"));
+    if (shape->exceedsExpansionCeiling(bytes.size()))
+        throw PreviewLimitError();
+    // Every value and key costs the walk at least 64, texts and data about their size.
+    if (withinXmlBudget
+        && (shape->depth > deepestNesting || shape->nodes > quint64(xmlBudget / 64) || shape->nodes * 64 + shape->payloadBytes > quint64(xmlBudget)))
+        throw PreviewLimitError();
+}
+
 QString wholeSecondText(plist_t date)
 {
     int32_t sec = 0;
@@ -166,25 +187,11 @@ plist_t reconcile(plist_t edited, plist_t stored)
 PropertyListValue::PropertyListValue(void *node) : m_node(node)
 { }
 
-PropertyListValue::PropertyListValue(PropertyListValue &&other) noexcept : m_node(std::exchange(other.m_node, nullptr))
-{ }
-
-PropertyListValue &PropertyListValue::operator=(PropertyListValue &&other) noexcept
+PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes, bool withinXmlBudget)
 {
-    std::swap(m_node, other.m_node);
-    return *this;
-}
-
-PropertyListValue::~PropertyListValue()
-{
-    if (m_node)
-        plist_free(m_node);
-}
-
-PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes)
-{
+    checkBinaryShape(bytes, withinXmlBudget);
     plist_t node = nullptr;
-    if (bytes.size() <= std::numeric_limits<uint32_t>::max()) {
+    {
         const CNumericLocale cLocale;
         plist_from_bin(bytes.data(), uint32_t(bytes.size()), &node);
     }
@@ -195,6 +202,8 @@ PropertyListValue PropertyListValue::fromBinary(QByteArrayView bytes)
 
 PropertyListValue PropertyListValue::fromXml(QByteArrayView utf8)
 {
+    if (xmlPropertyListNestsDeeperThan(utf8, int(deepestParsedNesting) - 1))
+        throw PropertyListError(QStringLiteral("XML"));
     plist_t node = nullptr;
     if (utf8.size() <= std::numeric_limits<uint32_t>::max()) {
         const CNumericLocale cLocale;
@@ -211,7 +220,7 @@ QByteArray PropertyListValue::toXml() const
     uint32_t length = 0;
     {
         const CNumericLocale cLocale;
-        plist_to_xml(m_node, &xml, &length);
+        plist_to_xml(m_node.get(), &xml, &length);
     }
     if (!xml)
         throw PropertyListError(QStringLiteral("XML"));
@@ -226,7 +235,7 @@ QByteArray PropertyListValue::toBinary() const
     uint32_t length = 0;
     {
         const CNumericLocale cLocale;
-        plist_to_bin(m_node, &binary, &length);
+        plist_to_bin(m_node.get(), &binary, &length);
     }
     if (!binary)
         throw PropertyListError(QStringLiteral("binary"));
@@ -237,12 +246,12 @@ QByteArray PropertyListValue::toBinary() const
 
 void PropertyListValue::checkXmlBudget() const
 {
-    BudgetWalk().visit(m_node, 0);
+    BudgetWalk().visit(m_node.get(), 0);
 }
 
 PropertyListValue PropertyListValue::reconciledWith(const PropertyListValue &stored) const
 {
-    return PropertyListValue(reconcile(m_node, stored.m_node));
+    return PropertyListValue(reconcile(m_node.get(), stored.m_node.get()));
 }
 
 } // namespace tolvane

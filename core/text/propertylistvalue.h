@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/plistpointer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -10,14 +12,12 @@ namespace tolvane {
 class PropertyListValue
 {
 public:
-    static PropertyListValue fromBinary(QByteArrayView bytes);
+    // Lists nested deeper than 512 are refused as unparsable, lists whose
+    // shared references expand too far with PreviewLimitError, both before
+    // libplist sees them. withinXmlBudget also refuses, as checkXmlBudget()
+    // would, lists whose expanded tree alone exceeds that budget.
+    static PropertyListValue fromBinary(QByteArrayView bytes, bool withinXmlBudget = false);
     static PropertyListValue fromXml(QByteArrayView utf8);
-
-    PropertyListValue(PropertyListValue &&other) noexcept;
-    PropertyListValue &operator=(PropertyListValue &&other) noexcept;
-    PropertyListValue(const PropertyListValue &) = delete;
-    PropertyListValue &operator=(const PropertyListValue &) = delete;
-    ~PropertyListValue();
 
     QByteArray toXml() const;
     QByteArray toBinary() const;
@@ -35,7 +35,8 @@ public:
 private:
     explicit PropertyListValue(void *node);
 
-    void *m_node;
+    // Never null.
+    PlistPointer m_node;
 };
 
 } // namespace tolvane

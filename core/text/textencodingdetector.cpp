@@ -76,10 +76,34 @@ Converter openStrictConverter(TextEncoding encoding)
     return converter;
 }
 
+// ICU's "Big5" is Windows code page 950, which adds the single bytes 80 and
+// FF and the euro sign at A3 E1 to Big5; those are refused both ways.
+bool holdsWindowsOnlyBig5(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            continue;
+        if (byte == 0x80 || byte == 0xff)
+            return true;
+        if (byte == 0xa3 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) == 0xe1)
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+bool holdsWindowsOnlyBig5(const QString &text)
+{
+    return text.contains(QChar(0x20ac)) || text.contains(QChar(0x0080)) || text.contains(QChar(0xf8f8));
+}
+
 // Both legacy encodings give at most one UTF-16 unit per byte. With flush
 // false an incomplete character at the end is left pending, not refused.
 std::optional<QString> decodeLegacy(TextEncoding encoding, QByteArrayView bytes, bool flush)
 {
+    if (encoding == TextEncoding::big5 && holdsWindowsOnlyBig5(bytes))
+        return std::nullopt;
     Converter converter = openStrictConverter(encoding);
     if (!converter)
         return std::nullopt;
@@ -96,6 +120,8 @@ std::optional<QString> decodeLegacy(TextEncoding encoding, QByteArrayView bytes,
 
 QByteArray encodeLegacy(TextEncoding encoding, const QString &text)
 {
+    if (encoding == TextEncoding::big5 && holdsWindowsOnlyBig5(text))
+        throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
     Converter converter = openStrictConverter(encoding);
     if (!converter)
         throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);

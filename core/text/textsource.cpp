@@ -84,7 +84,7 @@ TextSource TextSource::read(const QUrl &url, std::optional<qint64> cap, std::sto
 TextSource TextSource::fromBytes(const QByteArray &bytes, bool isPropertyList, bool isTruncated, bool capped)
 {
     if (isPropertyList && bytes.startsWith("bplist")) {
-        const PropertyListValue value = PropertyListValue::fromBinary(bytes);
+        const PropertyListValue value = PropertyListValue::fromBinary(bytes, capped);
         if (capped)
             value.checkXmlBudget();
         return TextSource(TextEncodingDetector::decode(value.toXml()), false, bytes);

@@ -14,18 +14,26 @@
 #include <thread>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcNotifications, TOLVANE_PLATFORM_LOG_PREFIX ".DistributedNotifications", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNotifications, TOLVANE_IDENTIFIER_PREFIX ".platform.DistributedNotifications", QtInfoMsg)
 
 namespace tolvane::platform {
 
 namespace {
 
 constexpr int busCallTimeoutMs = 5000;
+// A sender answers a ping from its bus thread at once; one that does not
+// within this time is not servicing its connection.
+constexpr int pingTimeoutMs = 1000;
 // Receivers ask the bus who sent a message, which it can tell only while the
-// sender is still connected: a process that has just posted stays that long.
+// sender is still connected, and ping the sender: a process that has just
+// posted stays at least this long, and until acknowledged up to the bound.
 constexpr std::chrono::milliseconds senderLinger { 500 };
+constexpr std::chrono::milliseconds acknowledgementBound { 2000 };
 const auto busService = QStringLiteral("org.freedesktop.DBus");
 const auto busPath = QStringLiteral("/org/freedesktop/DBus");
+const auto peerInterface = QStringLiteral("org.freedesktop.DBus.Peer");
+// Sent by a receiver straight to a sender whose message it accepted.
+const auto acknowledgementName = QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".platform.Notifications.Acknowledged");
 
 bool sameFile(const struct stat &a, const struct stat &b)
 {
@@ -47,8 +55,29 @@ std::optional<uint> senderProcessId(const QString &sender)
 // A round trip to the bus: every message this connection sent before it has been processed.
 void syncWithBus()
 {
-    QDBusMessage ping = QDBusMessage::createMethodCall(busService, busPath, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    QDBusMessage ping = QDBusMessage::createMethodCall(busService, busPath, peerInterface, QStringLiteral("Ping"));
     QDBusConnection::sessionBus().call(ping, QDBus::Block, busCallTimeoutMs);
+}
+
+// Whether some code still reads and answers the sender's connection. libdbus
+// answers pings itself for every connection it dispatches.
+bool answersPing(const QString &sender)
+{
+    QDBusMessage ping = QDBusMessage::createMethodCall(sender, QStringLiteral("/"), peerInterface, QStringLiteral("Ping"));
+    return QDBusConnection::sessionBus().call(ping, QDBus::Block, pingTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+bool runsTrustedExecutable(uint pid, const QStringList &trusted)
+{
+    struct stat running;
+    if (::stat(QStringLiteral("/proc/%1/exe").arg(pid).toLocal8Bit().constData(), &running) != 0)
+        return false;
+    for (const QString &path : trusted) {
+        struct stat candidate;
+        if (::stat(path.toLocal8Bit().constData(), &candidate) == 0 && sameFile(running, candidate))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -58,11 +87,26 @@ void NotificationReceiver::deliver(const QDBusMessage &message)
     m_center.deliver(message);
 }
 
-DistributedNotificationCenter::DistributedNotificationCenter() : m_thread(new QThread), m_receiver(new NotificationReceiver(*this))
+void NotificationReceiver::acknowledged()
+{
+    m_center.acknowledged();
+}
+
+DistributedNotificationCenter::DistributedNotificationCenter()
+    : m_thread(std::make_unique<QThread>()), m_receiver(std::make_unique<NotificationReceiver>(*this))
 {
     m_thread->setObjectName(QStringLiteral("DistributedNotifications"));
-    m_receiver->moveToThread(m_thread);
+    m_receiver->moveToThread(m_thread.get());
     m_thread->start();
+    // Connecting now lets Qt start dispatching this connection once the event
+    // loop runs, so that a process that posts and quits at once still gets
+    // its acknowledgements. They are sent to this connection alone: no match
+    // rule has to reach the bus first.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (const auto address = signalAddress(acknowledgementName); address && bus.isConnected())
+        m_observingAcknowledgements = bus.connect(QString(), address->path, address->interface, address->member, m_receiver.get(), SLOT(acknowledged()));
+    if (!m_observingAcknowledgements)
+        qCWarning(lcNotifications) << "Acknowledgements are not observed; quitting after a post waits the full bound";
 }
 
 DistributedNotificationCenter::~DistributedNotificationCenter()
@@ -70,19 +114,33 @@ DistributedNotificationCenter::~DistributedNotificationCenter()
     QDBusConnection bus = QDBusConnection::sessionBus();
     for (const QString &name : m_subscribed) {
         const SignalAddress address = *signalAddress(name);
-        bus.disconnect(QString(), address.path, address.interface, address.member, m_receiver, SLOT(deliver(QDBusMessage)));
+        bus.disconnect(QString(), address.path, address.interface, address.member, m_receiver.get(), SLOT(deliver(QDBusMessage)));
     }
     shutdown();
-    delete m_receiver;
-    delete m_thread;
+    if (m_observingAcknowledgements) {
+        const SignalAddress address = *signalAddress(acknowledgementName);
+        bus.disconnect(QString(), address.path, address.interface, address.member, m_receiver.get(), SLOT(acknowledged()));
+    }
+}
+
+void DistributedNotificationCenter::waitForReceivers()
+{
+    std::optional<std::chrono::steady_clock::time_point> posted;
+    {
+        std::lock_guard lock(m_postMutex);
+        posted = m_lastPost;
+    }
+    if (!posted)
+        return;
+    std::this_thread::sleep_until(*posted + senderLinger);
+    std::unique_lock lock(m_postMutex);
+    m_acknowledgement.wait_until(lock, *m_lastPost + acknowledgementBound, [this] { return m_lastPostAcknowledged; });
+    m_lastPost.reset();
 }
 
 void DistributedNotificationCenter::shutdown()
 {
-    const auto sinceLastPost = std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(m_lastPost.load());
-    if (m_lastPost.load().count() != 0 && sinceLastPost < senderLinger)
-        std::this_thread::sleep_for(senderLinger - sinceLastPost);
-    m_lastPost = std::chrono::steady_clock::duration::zero();
+    waitForReceivers();
     m_thread->quit();
     m_thread->wait();
 }
@@ -118,10 +176,21 @@ bool DistributedNotificationCenter::post(const QString &name, const QString &obj
     }
     QDBusMessage message = QDBusMessage::createSignal(address->path, address->interface, address->member);
     message << object;
+    std::lock_guard lock(m_postMutex);
     if (!bus.send(message))
         return false;
-    m_lastPost = std::chrono::steady_clock::now().time_since_epoch();
+    m_lastPost = std::chrono::steady_clock::now();
+    m_lastPostAcknowledged = false;
     return true;
+}
+
+void DistributedNotificationCenter::acknowledged()
+{
+    {
+        std::lock_guard lock(m_postMutex);
+        m_lastPostAcknowledged = true;
+    }
+    m_acknowledgement.notify_all();
 }
 
 bool DistributedNotificationCenter::ensureSubscribed(const QString &name)
@@ -138,7 +207,7 @@ bool DistributedNotificationCenter::ensureSubscribed(const QString &name)
         qCWarning(lcNotifications) << "Cannot observe notification:" << name;
         return false;
     }
-    if (!bus.connect(QString(), address->path, address->interface, address->member, m_receiver, SLOT(deliver(QDBusMessage)))) {
+    if (!bus.connect(QString(), address->path, address->interface, address->member, m_receiver.get(), SLOT(deliver(QDBusMessage)))) {
         qCWarning(lcNotifications) << "Cannot observe notification:" << name << bus.lastError().message();
         return false;
     }
@@ -183,15 +252,10 @@ bool DistributedNotificationCenter::isTrustedSender(const QString &sender) const
     const std::optional<uint> pid = senderProcessId(sender);
     if (!pid)
         return false;
-    struct stat running;
-    if (::stat(QStringLiteral("/proc/%1/exe").arg(*pid).toLocal8Bit().constData(), &running) != 0)
-        return false;
-    for (const QString &path : trustedExecutables()) {
-        struct stat trusted;
-        if (::stat(path.toLocal8Bit().constData(), &trusted) == 0 && sameFile(running, trusted))
-            return true;
-    }
-    return false;
+    const QStringList trusted = trustedExecutables();
+    // Executable, ping, executable: a trusted executable that answers was
+    // running and servicing the connection; after an exec nothing answers.
+    return runsTrustedExecutable(*pid, trusted) && answersPing(sender) && runsTrustedExecutable(*pid, trusted);
 }
 
 void DistributedNotificationCenter::deliver(const QDBusMessage &message)
@@ -205,6 +269,10 @@ void DistributedNotificationCenter::deliver(const QDBusMessage &message)
     if (!isTrustedSender(message.service())) {
         qCWarning(lcNotifications) << "Dropped" << name << "from an untrusted sender" << message.service();
         return;
+    }
+    if (const auto acknowledgement = signalAddress(acknowledgementName)) {
+        QDBusMessage reply = QDBusMessage::createTargetedSignal(message.service(), acknowledgement->path, acknowledgement->interface, acknowledgement->member);
+        QDBusConnection::sessionBus().send(reply);
     }
     const QVariantList arguments = message.arguments();
     if (arguments.size() != 1 || arguments.constFirst().metaType().id() != QMetaType::QString) {

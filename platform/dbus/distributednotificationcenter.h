@@ -4,10 +4,11 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,8 +26,13 @@ class NotificationReceiver;
 //
 // A message is delivered only when the sending connection belongs to a process
 // running one of the trusted executables (the bus tells the sender's process id,
-// /proc tells its executable, compared by device and inode). Anything else, and
-// any message whose arguments are not exactly one string, is logged and dropped.
+// /proc tells its executable, compared by device and inode) and that process
+// still services the connection: a process could post, keep its bus socket
+// open across exec and become a trusted executable. So the executable is
+// checked, the sender is pinged (a connection nobody reads after an exec never
+// answers), and the executable is checked again. Accepted messages are then
+// acknowledged to the sender. Anything else, and any message whose arguments
+// are not exactly one string, is logged and dropped.
 // Handlers run on the center's own delivery thread, never on the GUI thread.
 class DistributedNotificationCenter
 {
@@ -62,8 +68,9 @@ public:
     static std::optional<SignalAddress> signalAddress(const QString &name);
 
     // Stops the delivery thread; later messages are not delivered. Called before the application object goes away.
-    // Within half a second of a post it first waits out the rest of that half
-    // second, so that receivers can still identify this process as the sender.
+    // After a post it first stays on the bus, answering the receivers' checks,
+    // for at least half a second and until a receiver has acknowledged the
+    // last post or two seconds have passed.
     void shutdown();
 
 private:
@@ -77,6 +84,8 @@ private:
     };
 
     void deliver(const QDBusMessage &message);
+    void acknowledged();
+    void waitForReceivers();
     bool isTrustedSender(const QString &sender) const;
     bool ensureSubscribed(const QString &name);
 
@@ -86,10 +95,16 @@ private:
     std::map<QUuid, Observer> m_observers;
     std::set<QString> m_subscribed;
     QStringList m_trusted;
-    // Time of the last successful post (steady clock); zero when none.
-    std::atomic<std::chrono::steady_clock::duration> m_lastPost { std::chrono::steady_clock::duration::zero() };
-    QThread *m_thread = nullptr;
-    NotificationReceiver *m_receiver = nullptr;
+    // Time of the last successful post (steady clock); none when nothing was
+    // posted since the last shutdown. Guarded by m_postMutex.
+    std::mutex m_postMutex;
+    std::condition_variable m_acknowledgement;
+    std::optional<std::chrono::steady_clock::time_point> m_lastPost;
+    bool m_lastPostAcknowledged = false;
+    bool m_observingAcknowledgements = false;
+    const std::unique_ptr<QThread> m_thread;
+    // Lives on m_thread; deleted after the thread has stopped.
+    const std::unique_ptr<NotificationReceiver> m_receiver;
 };
 
 } // namespace tolvane::platform

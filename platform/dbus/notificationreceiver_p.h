@@ -17,6 +17,7 @@ public:
 
 public Q_SLOTS:
     void deliver(const QDBusMessage &message);
+    void acknowledged();
 
 private:
     DistributedNotificationCenter &m_center;

@@ -3,6 +3,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
+#include "tests/core/data/binaryplistfixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -268,6 +269,81 @@ TEST(StructuredValueDecode, BinaryPropertyListDateKeepsMilliseconds)
     ASSERT_EQ(value.count(), 1);
     ASSERT_EQ(value.elements()[0].kind(), Kind::date);
     EXPECT_EQ(value.elements()[0].dateValue(), when);
+}
+
+// libplist copies shared references and recurses while parsing: these lists
+// hung (a tree of 2^49 values from 49 objects) or overflowed the stack
+// (100,001 levels) before any budget could act. Refused before parsing, they
+// end in the scope's size limit or the corrupt-list error at once.
+TEST(StructuredValueDecode, HostileBinaryListsAreRefusedBeforeParsing)
+{
+    enum class Outcome { decodes, tooLarge, corrupt };
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        Outcome quickLook;
+        Outcome application;
+    } cases[] = {
+        { "doubling_49_levels", tolvane::test::doublingArrays(49), Outcome::tooLarge, Outcome::tooLarge },
+        { "doubling_16_levels", tolvane::test::doublingArrays(16), Outcome::tooLarge, Outcome::decodes },
+        { "chain_100001_levels", tolvane::test::chainedArrays(100001), Outcome::corrupt, Outcome::corrupt },
+        { "chain_513_levels", tolvane::test::chainedArrays(513), Outcome::corrupt, Outcome::corrupt },
+        { "chain_512_levels", tolvane::test::chainedArrays(512), Outcome::decodes, Outcome::decodes },
+        { "self_reference", tolvane::test::binaryPropertyList({ tolvane::test::bplistArray({ 0 }, 1) }, 1), Outcome::corrupt, Outcome::corrupt },
+    };
+    for (const auto &row : cases) {
+        for (const PreviewScope scope : { PreviewScope::quickLook, PreviewScope::application }) {
+            SCOPED_TRACE(std::string(row.label) + (scope == PreviewScope::quickLook ? " quickLook" : " application"));
+            const Outcome expected = scope == PreviewScope::quickLook ? row.quickLook : row.application;
+            const auto decode = [&] { return StructuredValue::decode(QByteArrayView(row.bytes), QStringLiteral("plist"), scope); };
+            switch (expected) {
+            case Outcome::decodes:
+                EXPECT_EQ(decode().kind(), Kind::array);
+                break;
+            case Outcome::tooLarge:
+                EXPECT_THROW((void)decode(), PreviewLimitError);
+                break;
+            case Outcome::corrupt:
+                try {
+                    (void)decode();
+                    ADD_FAILURE() << "decoded";
+                } catch (const FileError &error) {
+                    EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+                }
+                break;
+            }
+        }
+    }
+}
+
+// libplist's XML reader overflowed its stack on a million nested arrays.
+TEST(StructuredValueDecode, DeeplyNestedXmlListIsRefusedBeforeParsing)
+{
+    const auto xml = [](int levels) {
+        return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(levels) + QByteArray("</array>").repeated(levels) + "</plist>";
+    };
+    for (const int levels : { 513, 1000000 }) {
+        SCOPED_TRACE(levels);
+        try {
+            (void)StructuredValue::decode(QByteArrayView(xml(levels)), QStringLiteral("plist"), PreviewScope::application);
+            ADD_FAILURE() << "decoded";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+        }
+    }
+    EXPECT_EQ(StructuredValue::decode(QByteArrayView(xml(512)), QStringLiteral("plist"), PreviewScope::application).kind(), Kind::array);
+}
+
+TEST(StructuredValueDecode, SharedKeysOfABinaryListDecodeInEveryUse)
+{
+    using namespace tolvane::test;
+    // [{"id": 1}, {"id": 1}, {"id": 1}]: one key and one value object shared by three dictionaries.
+    const QByteArray bytes = binaryPropertyList({ bplistArray({ 1, 1, 1 }, 1), bplistDict({ 2 }, { 3 }, 1), bplistAscii("id"), bplistInteger(1) }, 1);
+    const StructuredValue value = StructuredValue::decode(QByteArrayView(bytes), QStringLiteral("plist"), PreviewScope::quickLook);
+    ASSERT_EQ(value.count(), 3);
+    for (const StructuredValue &element : value.elements())
+        EXPECT_EQ(element.json(false), QStringLiteral("{\"id\":1}"));
 }
 
 // Inputs that once crashed or hung a reader; each must end in a value or our error.

@@ -104,6 +104,34 @@ TEST(StructuredValueWriter, SpecialNumbersBecomeStrings)
     EXPECT_EQ(value.json(false), QStringLiteral("[\"inf\",\"nan\"]"));
 }
 
+// Written as "0", -0.0 read back as the integer 0.
+TEST(StructuredValueWriter, NegativeZeroKeepsItsSign)
+{
+    const StructuredValue tree = StructuredValue::array({ StructuredValue::number(StructuredNumber::fromDouble(-0.0)),
+        StructuredValue::number(StructuredNumber::fromDouble(0.0)), StructuredValue::number(StructuredNumber::fromDouble(-0.0)) });
+    EXPECT_EQ(tree.json(false), QStringLiteral("[-0.0,0,-0.0]"));
+    const QString plist = tree.source(QStringLiteral("plist"));
+    EXPECT_EQ(plist.count(QStringLiteral("<real>-0.0</real>")), 2) << plist.toStdString();
+    const struct
+    {
+        const char *label;
+        QString text;
+        QString extension;
+    } writings[] = {
+        { "json", tree.json(false), QStringLiteral("json") },
+        { "plist", plist, QStringLiteral("plist") },
+    };
+    for (const auto &row : writings) {
+        SCOPED_TRACE(row.label);
+        const StructuredValue back = StructuredValue::decode(row.text, row.extension, PreviewScope::application);
+        ASSERT_EQ(back.count(), 3);
+        for (int i : { 0, 2 }) {
+            ASSERT_EQ(back.elements()[i].numberValue().kind(), StructuredNumber::Kind::floatingPoint) << i;
+            EXPECT_TRUE(std::signbit(back.elements()[i].numberValue().toDouble())) << i;
+        }
+    }
+}
+
 TEST(StructuredValueWriter, DatesAndBytes)
 {
     const StructuredValue value = plistSample();

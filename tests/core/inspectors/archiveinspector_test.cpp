@@ -678,17 +678,113 @@ TEST_F(ArchiveExtraction, ArchiveChangedAfterListingStaysInsideTheDestination)
     }
 }
 
-TEST_F(ArchiveExtraction, ToolFailureLeavesNothingBehind)
+// The archive is cut short after it was listed: the tool fails on the tar,
+// the framework's reader on the ZIP member.
+TEST_F(ArchiveExtraction, DamagedArchiveLeavesNothingBehind)
 {
-    const QString path = writeArchive(QStringLiteral("cut.zip"), buildZip({ zipFile("a.txt", QByteArray(5000, 'a')) }).bytes);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *key;
+    } cases[] = {
+        { "cut.tar", tarFile("a.txt", QByteArray(5000, 'a')) + tarEnd(), "inspection.command_failed" },
+        { "cut.zip", buildZip({ zipFile("a.txt", QByteArray(5000, 'a')) }).bytes, "archive.unreadable" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = writeArchive(QString::fromLatin1(row.name), row.bytes);
+        const ArchiveInspector archive = inspectPath(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(700);
+        file.close();
+        const QString destination = test::makeTempDir();
+        EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QString::fromLatin1(row.key));
+        EXPECT_TRUE(isUntouched(destination));
+    }
+}
+
+// A ZIP whose members lie after a tar that the tool would read instead, with
+// a member of the same name and size: only the listed members, with the
+// previewed bytes, may come out.
+QByteArray tarThenZip()
+{
+    const QByteArray tar = tarFile("a.txt", "TAR!") + tarFile("extra.txt", "from the tar") + tarEnd();
+    const std::vector<ZipMember> members = { zipFile("a.txt", "ZIP!"), zipDirectory("docs/"), zipFile("docs/b.txt", "bee") };
+    const ZipLayout plain = buildZip(members);
+    std::vector<ZipMember> shifted = members;
+    for (size_t i = 0; i < shifted.size(); ++i)
+        shifted[i].centralOffset = quint32(tar.size() + plain.localOffsets[i]);
+    ZipOptions options;
+    options.directoryOffsetOverride = quint32(tar.size() + plain.directoryOffset);
+    return tar + buildZip(shifted, options).bytes;
+}
+
+TEST_F(ArchiveExtraction, WritesOnlyWhatTheListingShows)
+{
+    ZipMember renamed = zipFile("listed.txt", "content");
+    renamed.localName = QByteArray("hidden.txt");
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        // Empty when extraction must fail.
+        QMap<QString, QByteArray> whole;
+    } cases[] = {
+        { "tar_then_zip", tarThenZip(), { { "a.txt", "ZIP!" }, { "docs/", {} }, { "docs/b.txt", "bee" } } },
+        { "local_name_differs", buildZip({ renamed }).bytes, {} },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        const ArchiveInspector archive = inspectBytes(QStringLiteral("p.zip"), row.bytes);
+        ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::zip);
+        const QString destination = test::makeTempDir();
+        if (row.whole.isEmpty()) {
+            EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.unreadable"));
+            EXPECT_TRUE(isUntouched(destination));
+            continue;
+        }
+        archive.extract(std::nullopt, urlOf(destination));
+        EXPECT_EQ(treeOf(destination), row.whole);
+        const QString single = test::makeTempDir();
+        const ArchiveInspector::Entry member = entryAt(archive, "a.txt");
+        archive.extract(member, urlOf(single));
+        EXPECT_EQ(treeOf(single), (QMap<QString, QByteArray> { { "a.txt", archive.data(member, 100) } }));
+    }
+}
+
+// The tool's result is checked against the listing before anything moves.
+TEST_F(ArchiveExtraction, ToolResultThatDiffersFromTheListingIsRefused)
+{
+    const std::pair<const char *, QByteArray> cases[] = {
+        { "member_not_listed", tarFile("benign.txt", "b") + tarFile("added.txt", "a") },
+        { "size_differs", tarFile("benign.txt", "bigger") },
+        { "file_where_a_folder_was", tarFile("folder", "f") },
+        { "listed_file_missing", tarFile("benign.txt", "b") },
+    };
+    for (const auto &[label, swapped] : cases) {
+        SCOPED_TRACE(label);
+        const QString path = writeArchive(QStringLiteral("s.tar"), tarFile("benign.txt", "b") + tarFile("folder/x", "x") + tarEnd());
+        const ArchiveInspector archive = inspectPath(path);
+        test::writeFile(path, swapped + tarEnd());
+        const QString destination = test::makeTempDir();
+        EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("inspection.command_failed"));
+        EXPECT_TRUE(isUntouched(destination));
+    }
+    // A compressed archive that matches its listing comes out whole.
+    const QString compressed
+        = writeArchive(QStringLiteral("c.tar.gz"), gzipped(tarFile("big.bin", QByteArray(300000, 'z')) + tarFile("small", "s") + tarEnd()));
+    const QString unpacked = test::makeTempDir();
+    inspectPath(compressed).extract(std::nullopt, urlOf(unpacked));
+    EXPECT_EQ(treeOf(unpacked), (QMap<QString, QByteArray> { { "big.bin", QByteArray(300000, 'z') }, { "small", "s" } }));
+
+    // One entry: its folders above it and its own items below it are expected, nothing beside.
+    const QString path = writeArchive(QStringLiteral("t.tar"), tarFile("top/a/x", "x") + tarFile("top/b", "b") + tarEnd());
     const ArchiveInspector archive = inspectPath(path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.resize(100);
-    file.close();
     const QString destination = test::makeTempDir();
-    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("inspection.command_failed"));
-    EXPECT_TRUE(isUntouched(destination));
+    archive.extract(entryAt(archive, "top/a"), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "top/", {} }, { "top/a/", {} }, { "top/a/x", "x" } }));
 }
 
 TEST_F(ArchiveExtraction, CancelledExtractionLeavesNothingBehind)

@@ -11,11 +11,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
+
+#include <signal.h>
 
 using namespace tolvane;
 using tolvane::test::PeerProcess;
@@ -130,6 +133,36 @@ TEST_F(QuickLookBridgeAcrossProcesses, HandoffFromASenderThatQuitsAtOnceArrives)
         extension()->send({ QStringLiteral("handoff"), handoffJson("openFile") }); // and its input closes
     for (int i = 0; i < senders; ++i)
         ASSERT_TRUE(m_host->takeLine(QStringLiteral("handoff\t"))) << "hand-off " << i << " lost";
+}
+
+// A process can post, keep its bus socket open across exec and become a
+// trusted executable: the pid and the connection stay and the executable now
+// matches. The host is stopped until the exec is done, so that its checks see
+// the trusted executable; nothing services the inherited connection, and the
+// hand-off must be dropped every time.
+TEST_F(QuickLookBridgeAcrossProcesses, HandoffFromAProcessThatExecsATrustedOneIsRefused)
+{
+    startHost();
+    auto genuine = extension();
+    const pid_t host = pid_t(m_host->processId());
+    QStringList forgerEnv = env(IPC_PEER_APP);
+    forgerEnv << QStringLiteral("TOLVANE_TEST_EXEC=" IPC_PEER_QUICKLOOK) << QStringLiteral("TOLVANE_TEST_FORGED_NAME=") + QuickLookBridge::handoffNotification()
+              << QStringLiteral("TOLVANE_TEST_FORGED_OBJECT=") + handoffJson("edit");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_EQ(::kill(host, SIGSTOP), 0);
+        auto forger = std::make_unique<PeerProcess>(QStringLiteral(IPC_EXEC_FORGER), forgerEnv);
+        // Answered by the trusted program the forger has become.
+        const bool execed = forger->command({ QStringLiteral("noop") });
+        ASSERT_EQ(::kill(host, SIGCONT), 0);
+        ASSERT_TRUE(execed);
+        // Leave the inherited connection open while the host checks the sender.
+        QThread::msleep(100);
+        forger.reset();
+        expectOnlySentinelAfter(*genuine);
+        if (HasFailure())
+            break;
+    }
 }
 
 struct RogueHandoff
@@ -292,6 +325,30 @@ TEST_F(QuickLookImageStaging, NoApplicationGivesNothingAfterTheWait)
     tolvane::test::writeFile(source, pngBytes(0xff00ffff));
     auto ext = extension();
     EXPECT_EQ(fetch(*ext, source), QStringLiteral("none"));
+}
+
+// Even a fresh staged copy, a plain file read, is read on the bridge's thread.
+TEST_F(QuickLookImageStaging, FreshCopyCompletesAfterReturningOnAnotherThread)
+{
+    qputenv("XDG_DATA_HOME", (m_root + QStringLiteral("/data")).toUtf8());
+    const QString source = m_root + QStringLiteral("/pictures/fresh.png");
+    const QByteArray bytes = pngBytes(0xff0000ff);
+    stage(source, bytes, 0);
+    QThread *const caller = QThread::currentThread();
+    std::atomic<bool> returned { false }, beforeReturn { false }, onCaller { false };
+    std::atomic<int> calls { 0 };
+    std::optional<QByteArray> received;
+    QuickLookBridge::shared().fetchImageDataViaHost(source, [&](std::optional<QByteArray> data) {
+        beforeReturn = !returned;
+        onCaller = QThread::currentThread() == caller;
+        received = std::move(data);
+        ++calls;
+    });
+    returned = true;
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return calls == 1; }, 5000));
+    EXPECT_FALSE(beforeReturn);
+    EXPECT_FALSE(onCaller);
+    EXPECT_EQ(received, bytes);
 }
 
 // This process plays the extension; the application peer's reply comes after the wait is over.

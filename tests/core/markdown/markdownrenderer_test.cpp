@@ -131,6 +131,26 @@ TEST_P(MarkdownLinks, OnlySafeTargetsBecomeLinks)
 
 INSTANTIATE_TEST_SUITE_P(MarkdownRenderer, MarkdownLinks, ::testing::ValuesIn(linkCases), [](const auto &info) { return std::string(info.param.label); });
 
+// Image sources pass the link filter, and the local-image scheme besides.
+TEST_P(MarkdownLinks, OnlySafeSourcesBecomeImages)
+{
+    const QString markdown = QStringLiteral("see ![alt](") + GetParam().target + QStringLiteral(") now");
+    const QString html = MarkdownRenderer::convertMarkdownToHTML(markdown);
+    const QString escapedTarget = MarkdownRenderer::escapeHTML(GetParam().target);
+    if (GetParam().live)
+        EXPECT_EQ(html, QStringLiteral("<p>see <img src=\"") + escapedTarget + QStringLiteral("\" alt=\"alt\"> now</p>"));
+    else
+        EXPECT_EQ(html, QStringLiteral("<p>see ![alt](") + escapedTarget + QStringLiteral(") now</p>"));
+}
+
+TEST(MarkdownRenderer, LocalImageSchemeIsAnImageSourceOnly)
+{
+    const QString source = QStringLiteral("glim-local:///tmp/a.png");
+    EXPECT_EQ(MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("![a](") + source + u')'),
+        QStringLiteral("<p><img src=\"") + source + QStringLiteral("\" alt=\"a\"></p>"));
+    EXPECT_EQ(MarkdownRenderer::convertMarkdownToHTML(QStringLiteral("[a](") + source + u')'), QStringLiteral("<p>[a](") + source + QStringLiteral(")</p>"));
+}
+
 TEST(MarkdownRenderer, ImageMarkupNeverEndsUpInsideHref)
 {
     // The image is replaced first; its quotation marks must not become the

@@ -60,7 +60,9 @@ const DecodeCase decodeCases[] = {
         "ISO-8859-1", utf16(u"ÿþ\0ØA\0", 6), {} },
     { "gb18030_also_valid_big5", "\xD6\xD0\xCE\xC4", "GB18030", QStringLiteral(u"中文"), {} },
     { "gb18030_four_byte", "\x94\x39\xFC\x36", "GB18030", QStringLiteral(u"😀"), {} },
-    { "big5_only", "\xA4\xA4\xA4\xE5\x80", "Big5", QStringLiteral(u"中文\u0080"), {} },
+    // Bytes only Windows code page 950 adds to Big5 are not Big5.
+    { "lone_80_is_not_big5", "\xA4\xA4\xA4\xE5\x80", "ISO-8859-1", QStringLiteral(u"\u00A4\u00A4\u00A4\u00E5\u0080"), {} },
+    { "lone_ff_is_not_big5", "x\xFF", "ISO-8859-1", QStringLiteral(u"x\u00FF"), {} },
     { "latin1", "caf\xE9", "ISO-8859-1", QStringLiteral(u"café"), {} },
     { "overlong_utf8_is_not_utf8", "\xC0\xAF", "GB18030", QStringLiteral(u"蜡"), {} },
 };
@@ -123,7 +125,7 @@ void PrintTo(const EncodeFailureCase &row, std::ostream *os)
 const EncodeFailureCase encodeFailureCases[] = {
     { "latin1_euro", "caf\xE9", QStringLiteral(u"5 €") },
     { "latin1_cjk", "caf\xE9", QStringLiteral(u"中") },
-    { "big5_missing_character", "\xA4\xA4\x80", QStringLiteral(u"é") },
+    { "lone_80_read_as_latin1_cjk", "\xA4\xA4\x80", QStringLiteral(u"中") },
     { "utf8_unpaired_surrogate", "x", QString(QChar(0xD800)) },
     { "utf16_unpaired_surrogate",
         BYTES("\xFF\xFE"

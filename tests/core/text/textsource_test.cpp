@@ -1,9 +1,10 @@
 #include "core/text/textsource.h"
 
 #include "core/base/cancellationerror.h"
-#include "core/files/fileerror.h"
 #include "core/base/previewscope.h"
+#include "core/files/fileerror.h"
 #include "core/text/propertylisterror.h"
+#include "tests/core/data/binaryplistfixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -127,7 +128,8 @@ const LegacyCutCase legacyCutCases[] = {
         "a\x94\x39\xFC\x36"
         "b",
         4, QStringLiteral(u"a"), "GB18030" },
-    { "big5", "\x80\xA4\xA4\xA4\xE5", 4, QStringLiteral(u"\u0080中"), "Big5" },
+    // A lone 80 is not Big5 (only Windows code page 950 has it): the cut text is Latin-1.
+    { "lone_80_is_not_big5", "\x80\xA4\xA4\xA4\xE5", 4, QStringLiteral(u"\u0080\u00A4\u00A4\u00A4"), "ISO-8859-1" },
 };
 
 class TextSourceLegacyCut : public ::testing::TestWithParam<LegacyCutCase>
@@ -444,6 +446,38 @@ TEST_F(TextSourceFiles, CappedBinaryListMustFitTheBudget)
     EXPECT_NO_THROW((void)TextSource::read(deepest, 1 << 20));
     const QUrl tooDeep = file(QStringLiteral("deep96.plist"), binaryOf(nestedArrays(96)));
     EXPECT_THROW((void)TextSource::read(tooDeep, 1 << 20), PreviewLimitError);
+}
+
+// Lists that hung libplist (a tree of 2^49 values from 49 objects) or
+// overflowed its stack (100,001 levels), capped and whole.
+TEST_F(TextSourceFiles, HostileBinaryListsAreRefusedBeforeParsing)
+{
+    const QUrl doubling = file(QStringLiteral("doubling.plist"), tolvane::test::doublingArrays(49));
+    EXPECT_THROW((void)TextSource::read(doubling, 1 << 20), PreviewLimitError);
+    EXPECT_THROW((void)TextSource::read(doubling), PreviewLimitError);
+    const QUrl chain = file(QStringLiteral("chain.plist"), tolvane::test::chainedArrays(100001));
+    EXPECT_THROW((void)TextSource::read(chain, 1 << 20), PropertyListError);
+    EXPECT_THROW((void)TextSource::read(chain), PropertyListError);
+
+    // 2^17 arrays render past the 8 MiB budget; whole, they are read.
+    const QUrl wide = file(QStringLiteral("wide.plist"), tolvane::test::doublingArrays(17));
+    EXPECT_THROW((void)TextSource::read(wide, 1 << 20), PreviewLimitError);
+    EXPECT_TRUE(TextSource::read(wide).decoded().text().startsWith(QLatin1String("<?xml")));
+    const QUrl deep = file(QStringLiteral("deep.plist"), tolvane::test::chainedArrays(512));
+    EXPECT_TRUE(TextSource::read(deep).decoded().text().startsWith(QLatin1String("<?xml")));
+    EXPECT_THROW((void)TextSource::read(file(QStringLiteral("deeper.plist"), tolvane::test::chainedArrays(513))), PropertyListError);
+}
+
+// Saving parses the edited XML; a million nested arrays overflowed libplist's stack.
+TEST_F(TextSourceFiles, DeeplyNestedXmlEditIsRefused)
+{
+    const QByteArray original = "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>";
+    const QUrl url = file(QStringLiteral("deep.plist"), original);
+    const TextSource source = TextSource::read(url);
+    const QString deep = QStringLiteral("<?xml version=\"1.0\"?><plist version=\"1.0\">") + QStringLiteral("<array>").repeated(1000000)
+        + QStringLiteral("</array>").repeated(1000000) + QStringLiteral("</plist>");
+    EXPECT_THROW(source.save(deep, url), PropertyListError);
+    EXPECT_EQ(contentsOf(url), original);
 }
 
 TEST_F(TextSourceFiles, CorruptBinaryListIsAPropertyListError)

@@ -29,6 +29,8 @@ public:
     // Every not yet taken line starting with prefix, without waiting.
     QStringList takeAll(const QString &prefix);
 
+    qint64 processId() const { return m_process.processId(); }
+
 private:
     void readLines();
 
