@@ -79,8 +79,12 @@ Appearance::Appearance(QDBusConnection bus, QObject *parent) : QObject(parent), 
         qCInfo(lcAppearance) << "No session bus: the desktop's colour scheme is unknown";
         return;
     }
-    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(handleSettingChanged(QString, QString, QDBusVariant)));
+    // The slot's signature names QDBusVariant, which the bus can only match once the type is registered.
+    qRegisterMetaType<QDBusVariant>();
+    const bool subscribed = m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+        SLOT(handleSettingChanged(QString,QString,QDBusVariant)));
+    if (!subscribed)
+        qCWarning(lcAppearance) << "Cannot follow the desktop's colour scheme";
     requestDesktopScheme();
 }
 
@@ -88,7 +92,7 @@ Appearance::~Appearance()
 {
     if (m_bus.isConnected())
         m_bus.disconnect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-            SLOT(handleSettingChanged(QString, QString, QDBusVariant)));
+            SLOT(handleSettingChanged(QString,QString,QDBusVariant)));
 }
 
 void Appearance::requestDesktopScheme()
