@@ -55,6 +55,10 @@
         <source>Copied</source>
         <translation>Copied</translation>
     </message>
+    <message id="error.user_cancelled">
+        <source>The operation was cancelled.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
     <message id="action.ok">
         <source>OK</source>
         <translation>OK</translation>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pdf/previewpdfview.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -26,6 +28,19 @@ public:
     // Moves on with every document swapped in.
     int documentRevision() const { return m_documentRevision; }
 
+    // The view showing the document, while there is one.
+    PreviewPDFView *view() const { return m_view; }
+    void setView(PreviewPDFView *view) { m_view = view; }
+    // The reading-appearance popover is open.
+    bool showingAppearance() const { return m_showingAppearance; }
+    void setShowingAppearance(bool value)
+    {
+        if (value == m_showingAppearance)
+            return;
+        m_showingAppearance = value;
+        Q_EMIT showingAppearanceChanged();
+    }
+
     // Stops a running find in the document.
     void cancelFind();
     void clearDrawerTranslation();
@@ -33,6 +48,7 @@ public:
 
 Q_SIGNALS:
     void documentReplaced();
+    void showingAppearanceChanged();
 
 private:
     void replaceDocument(const QUrl &url);
@@ -40,6 +56,8 @@ private:
     QUrl m_url;
     QPointer<DocumentSession> m_session;
     int m_documentRevision = 0;
+    QPointer<PreviewPDFView> m_view;
+    bool m_showingAppearance = false;
 };
 
 } // namespace tolvane

@@ -150,7 +150,7 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent)
     m_appLanguage = m_launchedLanguage;
 
     const SharedAppearance shared = m_store.load();
-    m_markdownCanvasTheme = sharedCanvasThemeFromRaw(shared.canvasTheme).value_or(ReadingCanvasTheme::swiss);
+    m_markdownCanvasTheme = readingCanvasThemeFromRaw(shared.canvasTheme).value_or(ReadingCanvasTheme::swiss);
     m_markdownFontSize = shared.fontSize;
 
     QList<QUrl> recent;
@@ -300,7 +300,7 @@ void AppPreferences::applyDockIconPolicy()
 void AppPreferences::applySharedAppearance(const SharedAppearance &appearance)
 {
     m_isApplyingExternalSync = true;
-    if (const std::optional<ReadingCanvasTheme> theme = sharedCanvasThemeFromRaw(appearance.canvasTheme); theme && *theme != m_markdownCanvasTheme)
+    if (const std::optional<ReadingCanvasTheme> theme = readingCanvasThemeFromRaw(appearance.canvasTheme); theme && *theme != m_markdownCanvasTheme)
         setMarkdownCanvasTheme(*theme);
     if (appearance.fontSize != m_markdownFontSize)
         setMarkdownFontSize(appearance.fontSize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/chrome/readingcanvastheme.h"
 #include "core/base/rawvalue.h"
 #include "core/ipc/sharedappearance.h"
 
@@ -15,9 +16,6 @@
 namespace tolvane {
 
 class SharedAppearanceStore;
-
-// The reading theme of Markdown and rich documents; the raw values are those of the shared appearance.
-using ReadingCanvasTheme = SharedCanvasTheme;
 
 // The application's appearance choice.
 enum class AppAppearanceMode {

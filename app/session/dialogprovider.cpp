@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 
 namespace tolvane {
@@ -86,8 +87,11 @@ std::unique_ptr<QFileDialog> WidgetDialogProvider::makeSavePanel(const SavePanel
     panel->setOption(QFileDialog::DontUseNativeDialog);
     panel->setAcceptMode(QFileDialog::AcceptSave);
     panel->setFileMode(QFileDialog::AnyFile);
-    if (!request.mimeTypes.isEmpty())
+    if (!request.mimeTypes.isEmpty()) {
         panel->setMimeTypeFilters(request.mimeTypes);
+        // A name typed without an extension gets the type's own.
+        panel->setDefaultSuffix(QMimeDatabase().mimeTypeForName(request.mimeTypes.constFirst()).preferredSuffix());
+    }
     panel->setDirectory(request.directory.isEmpty() ? QDir::homePath() : request.directory);
     panel->selectFile(request.name);
     if (!request.message.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "app/chrome/readingcanvastheme.h"
 #include "app/overlays/overlaybatchtranslator.h"
 #include "app/overlays/overlaytranslationblock.h"
+#include "app/session/documentwritemode.h"
 #include "app/session/imagebackdropmode.h"
 #include "app/session/previewrequest.h"
 #include "app/shell/analyticsevent.h"
@@ -18,6 +19,7 @@
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
 #include "core/markdown/markdownexportformat.h"
+#include "platform/pasteboard/pasteboard.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/textformat.h"
 
@@ -35,6 +37,8 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+
+class QKeyEvent;
 
 namespace tolvane {
 
@@ -131,6 +135,35 @@ public:
     static constexpr int statusDurationMs = 2500;
     void closeImageDrawer();
     void clearImageOverlay();
+
+    // --- Saving and writing (documentsaving.cpp)
+
+    // Asks Save, Discard or Cancel when there are unsaved changes; true when
+    // the caller may leave the document (nothing unsaved, saved, or discarded).
+    bool confirmDiscardingChanges();
+    // True when the document is saved or had nothing to save. A file changed or
+    // deleted on disk, or an image that cannot be written in place, goes to saveAs().
+    bool save();
+    // True when the document was written where the user chose.
+    bool saveAs();
+    bool requiresSaveAs() const;
+    bool savesCutoutAsPNG() const;
+    // Runs the save handler for target with the watcher stopped around it;
+    // startedLogged: the caller already logged the "started" event.
+    bool write(const QUrl &target, DocumentWriteMode mode, AnalyticsOutputFormat format, bool startedLogged);
+
+    // --- Commands (sessioncommands.cpp)
+
+    // The keys PDF and text previews take before their window: Ctrl+C and
+    // Ctrl+A in a PDF, Escape, Ctrl+F. window: where the event was sent, for
+    // its focus widget. True when the key was consumed.
+    bool handleKeyDown(const QKeyEvent &event, QWidget *window = nullptr);
+    bool copyToPasteboard(const QString &text, bool concealed, platform::Pasteboard &pasteboard = platform::Pasteboard::general());
+    // Throws FileError when the pasteboard refused; it is left cleared.
+    void copyPNGToPasteboard(const QByteArray &png, platform::Pasteboard &pasteboard);
+    void revealInFinder();
+    // -1 previous, 1 next, wrapping; asks about unsaved changes first.
+    void showSibling(int offset);
 
     // --- Identity, tokens and watching
 

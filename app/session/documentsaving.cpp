@@ -1,0 +1,211 @@
+// Saving and writing of DocumentSession: the unsaved-changes question, save,
+// save as and the write itself, with the file watcher quiet during the write.
+#include "app/session/appreferences.h"
+#include "app/session/dialogprovider.h"
+#include "app/session/documentsession.h"
+#include "app/session/usercancellederror.h"
+#include "core/base/localization.h"
+#include "core/files/fileerror.h"
+#include "core/files/pathname.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tolvane {
+
+namespace {
+
+// Image formats the image editor writes back in place.
+bool isWritableInPlace(const QString &extension)
+{
+    for (const char *writable : { "jpg", "jpeg", "tif", "tiff", "heic", "png" }) {
+        if (extension == QLatin1String(writable))
+            return true;
+    }
+    return false;
+}
+
+// Formats without transparency: a cut-out must become a PNG.
+bool lacksTransparency(const QString &extension)
+{
+    return extension == u"jpg" || extension == u"jpeg" || extension == u"bmp";
+}
+
+QString lowerExtension(const QUrl &url)
+{
+    return url.isEmpty() ? QString() : pathExtension(lastPathComponent(url)).toLower();
+}
+
+// The next typing after a save starts its own undo step: a text document merges
+// typing into the previous step only while it is modified.
+void endUndoCoalescing(QWidget *window)
+{
+    QWidget *focus = window ? window->focusWidget() : nullptr;
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        plain->document()->setModified(false);
+    else if (auto *rich = qobject_cast<QTextEdit *>(focus))
+        rich->document()->setModified(false);
+}
+
+AnalyticsFailureKind failureKind(const std::exception &error)
+{
+    const auto *fileError = dynamic_cast<const FileError *>(&error);
+    return fileError && fileError->code() == FileErrorCode::fileWriteNoPermission ? AnalyticsFailureKind::permission : AnalyticsFailureKind::disk;
+}
+
+QString failureText(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const TolvaneError *>(&error))
+        return own->description();
+    return FileError(FileErrorCode::fileWriteUnknown).description();
+}
+
+} // namespace
+
+bool DocumentSession::savesCutoutAsPNG() const
+{
+    return m_imageShowingCutout && lacksTransparency(lowerExtension(m_fileURL));
+}
+
+bool DocumentSession::requiresSaveAs() const
+{
+    if (!m_fileInfo || m_fileInfo->category != FileCategory::image)
+        return false;
+    return savesCutoutAsPNG() || !isWritableInPlace(lowerExtension(m_fileURL));
+}
+
+bool DocumentSession::confirmDiscardingChanges()
+{
+    if (!m_hasUnsavedChanges)
+        return true;
+    if (m_previewWindow) {
+        m_previewWindow->raise();
+        m_previewWindow->activateWindow();
+    }
+    switch (DialogProvider::shared().askUnsavedChanges(m_previewWindow)) {
+    case DialogProvider::UnsavedAnswer::save:
+        return save();
+    case DialogProvider::UnsavedAnswer::discard:
+        logDocumentEvent(AnalyticsEvent::featureUsed,
+            AnalyticsParameters()
+                .set(AnalyticsParamKey::result, toRaw(AnalyticsResult::success))
+                .set(AnalyticsParamKey::feature, toRaw(AnalyticsFeature::discard)));
+        if (m_onDiscardChanges)
+            m_onDiscardChanges();
+        setHasUnsavedChanges(false);
+        return true;
+    case DialogProvider::UnsavedAnswer::cancel:
+        break;
+    }
+    return false;
+}
+
+bool DocumentSession::save()
+{
+    if (m_isReadOnlyInline || m_fileURL.isEmpty() || !m_saveHandler)
+        return false;
+    // The file's place on disk is gone.
+    if (m_externalChange == ExternalChange::deletedOnDisk)
+        return saveAs();
+    if (!m_hasUnsavedChanges)
+        return true;
+    if (!m_externalChange && !requiresSaveAs())
+        return write(m_fileURL, DocumentWriteMode::save, AnalyticsOutputFormat::original, false);
+    // Never overwrite silently what another program changed, nor an image that must become a new file.
+    return saveAs();
+}
+
+bool DocumentSession::saveAs()
+{
+    if (m_isReadOnlyInline || m_fileURL.isEmpty() || !m_saveHandler || !canEdit())
+        return false;
+    const bool asPNG = requiresSaveAs();
+    const AnalyticsOutputFormat format = asPNG ? AnalyticsOutputFormat::png : AnalyticsOutputFormat::original;
+    AnalyticsParameters parameters;
+    if (m_analyticsLastFeature)
+        parameters.set(AnalyticsParamKey::feature, toRaw(*m_analyticsLastFeature));
+    parameters.set(AnalyticsParamKey::outputAction, toRaw(DocumentWriteMode::saveAs)).set(AnalyticsParamKey::outputFormat, toRaw(format));
+    logDocumentEvent(AnalyticsEvent::documentOutput, AnalyticsParameters(parameters).set(AnalyticsParamKey::result, toRaw(AnalyticsResult::started)));
+
+    const QFileInfo file(m_fileURL.toLocalFile());
+    DialogProvider::SavePanelRequest request { file.fileName(), file.absolutePath(), {}, {} };
+    if (asPNG) {
+        request.mimeTypes = { QStringLiteral("image/png") };
+        request.name = file.completeBaseName() + (savesCutoutAsPNG() ? QStringLiteral("-cutout") : QString()) + QStringLiteral(".png");
+        if (savesCutoutAsPNG())
+            request.message = localizedString("image.cutout.save_png_message");
+    } else if (const QString extension = lowerExtension(m_fileURL); !extension.isEmpty()) {
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + extension, QMimeDatabase::MatchExtension);
+        if (type.isValid() && !type.isDefault())
+            request.mimeTypes = { type.name() };
+    }
+
+    const std::optional<QUrl> chosen = DialogProvider::shared().runSavePanel(request, m_previewWindow);
+    if (chosen && chosen->isLocalFile())
+        return write(QUrl::fromLocalFile(QDir::cleanPath(chosen->toLocalFile())), DocumentWriteMode::saveAs, format, true);
+    logDocumentEvent(AnalyticsEvent::documentOutput, parameters.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::cancelled)));
+    return false;
+}
+
+bool DocumentSession::write(const QUrl &target, DocumentWriteMode mode, AnalyticsOutputFormat format, bool startedLogged)
+{
+    if (m_isReadOnlyInline || !m_saveHandler || m_fileURL.isEmpty())
+        return false;
+    AnalyticsParameters parameters;
+    if (m_analyticsLastFeature)
+        parameters.set(AnalyticsParamKey::feature, toRaw(*m_analyticsLastFeature));
+    parameters.set(AnalyticsParamKey::outputAction, toRaw(mode)).set(AnalyticsParamKey::outputFormat, toRaw(format));
+    auto logResult = [&](AnalyticsResult result, std::optional<AnalyticsFailureKind> failure = std::nullopt) {
+        AnalyticsParameters event = parameters;
+        event.set(AnalyticsParamKey::result, toRaw(result));
+        if (failure)
+            event.set(AnalyticsParamKey::failureStage, toRaw(AnalyticsOutputAction::save)).set(AnalyticsParamKey::failureKind, toRaw(*failure));
+        logDocumentEvent(AnalyticsEvent::documentOutput, event);
+    };
+    if (!startedLogged)
+        logResult(AnalyticsResult::started);
+
+    if (m_previewDirectory) {
+        setErrorMessage(localizedString("archive.extract_to_edit"));
+        logResult(AnalyticsResult::failed, AnalyticsFailureKind::permission);
+        return false;
+    }
+
+    // The session's own write must not come back as an outside change.
+    m_fileWatcher.stop();
+    try {
+        m_saveHandler(target);
+    } catch (const UserCancelledError &) {
+        logResult(AnalyticsResult::cancelled);
+        startWatching();
+        return false;
+    } catch (const std::exception &error) {
+        setErrorMessage(failureText(error));
+        logResult(AnalyticsResult::failed, failureKind(error));
+        startWatching();
+        return false;
+    }
+
+    endUndoCoalescing(m_previewWindow);
+    setHasUnsavedChanges(false);
+    advanceEditRevision();
+    setExternalChange(std::nullopt);
+    if (target != m_fileURL) {
+        setFileURL(target);
+        if (m_previewWindow)
+            m_previewWindow->setWindowTitle(lastPathComponent(target));
+        AppPreferences::shared().addRecentFile(target);
+        if (m_fileInfo && m_fileInfo->category == FileCategory::image)
+            loadSiblings(target);
+    }
+    setFileInfo(FileInfoSummary::load(target));
+    showStatus(localizedString("status.saved"));
+    logResult(AnalyticsResult::success);
+    startWatching();
+    return true;
+}
+
+} // namespace tolvane
