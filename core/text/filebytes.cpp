@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 TOLVANE_CORE_LOGGING_CATEGORY(lcFileBytes, "TextFile")
 
 namespace tolvane {
@@ -83,10 +85,14 @@ QByteArray FileBytes::readPrefix(const QString &path, qint64 count)
 void FileBytes::writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    errno = 0;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // QSaveFile reports a refused temporary file as a plain open error; errno tells EACCES apart.
+    const int failure = errno;
+    if (!written) {
         qCDebug(lcFileBytes) << "cannot write" << path << file.errorString();
         const QString reason = file.errorString();
-        const bool denied = file.error() == QFileDevice::PermissionsError;
+        const bool denied = file.error() == QFileDevice::PermissionsError || failure == EACCES || failure == EPERM;
         file.cancelWriting();
         throw FileError(denied ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown, reason);
     }

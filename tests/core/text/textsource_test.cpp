@@ -257,6 +257,24 @@ TEST_F(TextSourceFiles, InapplicableEditLeavesFile)
     EXPECT_EQ(contentsOf(url), QByteArray("caf\xE9"));
 }
 
+TEST_F(TextSourceFiles, RefusedWriteIsAPermissionError)
+{
+    // A folder the unprivileged child may read but not write; the child saves.
+    const QString folder = tolvane::test::makeUnprivilegedTempDir();
+    const QUrl url = tolvane::test::writeFile(folder + QStringLiteral("/locked.txt"), "old");
+    const TextSource source = TextSource::read(url);
+    const int status = tolvane::test::runUnprivileged([&] {
+        try {
+            source.save(QStringLiteral("new"), url);
+            return 0;
+        } catch (const FileError &error) {
+            return error.code() == FileErrorCode::fileWriteNoPermission ? 13 : 1;
+        }
+    });
+    EXPECT_EQ(status, 13) << "EACCES is fileWriteNoPermission";
+    EXPECT_EQ(contentsOf(url), QByteArray("old"));
+}
+
 // Property lists.
 
 const char xmlList[]
