@@ -12,3 +12,4 @@ tolvane_add_translations(app_session_dialogprovider_test ${PROJECT_SOURCE_DIR}/a
 # Reveal and the privacy folder go to a fake file manager on a private bus.
 target_link_libraries(app_session_systemhelpers_test PRIVATE TolvaneFakeFileManager)
 tolvane_add_translations(app_session_systemhelpers_test ${PROJECT_SOURCE_DIR}/app/i18n)
+target_link_libraries(app_session_sessioncommands_test PRIVATE TolvaneFakeFileManager)
