@@ -1,3 +1,4 @@
+#include "app/session/appreferences.h"
 #include "core/base/localization.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevix"));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
-    tolvane::installTranslations(app);
+    // The language chosen in the settings takes effect at this start.
+    tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
     return 0;
 }

@@ -33,11 +33,21 @@ QString localizedMessage(const QString &key, const QString &detail)
     return detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
 }
 
-void installTranslations(QCoreApplication &app)
+void installTranslations(QCoreApplication &app, const QString &language)
 {
+    QStringList base, chosen;
     QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("*.qm")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        const QString name = it.fileInfo().completeBaseName();
+        const qsizetype underscore = name.indexOf(QLatin1Char('_'));
+        if (underscore < 0)
+            base << path;
+        else if (!language.isEmpty() && name.mid(underscore + 1) == language)
+            chosen << path;
+    }
+    // The table installed last is asked first: the chosen language goes over English.
+    for (const QString &path : base + chosen) {
         auto *translator = new QTranslator(&app);
         if (translator->load(path)) {
             QCoreApplication::installTranslator(translator);

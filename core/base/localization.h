@@ -15,8 +15,10 @@ QString localizedString(const QString &key);
 QString localizedMessage(const char *key, const QString &detail = {});
 QString localizedMessage(const QString &key, const QString &detail = {});
 
-// Installs every compiled string table embedded under :/i18n into app.
-// Each executable calls it once, before any text is shown.
-void installTranslations(QCoreApplication &app);
+// Installs the compiled string tables embedded under :/i18n into app: the
+// English table of every area ("files.qm"), and over it the tables of language
+// ("files_de.qm" for "de") where they exist. Each executable calls it once,
+// before any text is shown.
+void installTranslations(QCoreApplication &app, const QString &language = {});
 
 } // namespace tolvane

@@ -8,3 +8,6 @@ target_compile_definitions(core_base_previewscope_test PRIVATE
     APP_QM="${CMAKE_BINARY_DIR}/app/files.qm"
     QUICKLOOK_QM="${CMAKE_BINARY_DIR}/quicklook/files.qm")
 add_dependencies(core_base_previewscope_test scope_probe_quicklook brevix BrevixQuickLook)
+
+# String tables in English, German and Brazilian Portuguese for the language choice.
+tolvane_add_translations(core_base_localization_test ${CMAKE_CURRENT_LIST_DIR}/i18n)
