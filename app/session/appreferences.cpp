@@ -133,10 +133,7 @@ AppPreferences &AppPreferences::shared()
     return *preferences;
 }
 
-AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent)
-    : QObject(parent)
-    , m_store(store)
-    , m_launchedLanguage(currentAppLanguage())
+AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : QObject(parent), m_store(store), m_launchedLanguage(currentAppLanguage())
 {
     {
         const QSettings settings;

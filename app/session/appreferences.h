@@ -74,8 +74,7 @@ class AppPreferences : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY hasCompletedOnboardingChanged)
-    Q_PROPERTY(bool finderSpaceInterceptEnabled READ finderSpaceInterceptEnabled WRITE setFinderSpaceInterceptEnabled NOTIFY
-            finderSpaceInterceptEnabledChanged)
+    Q_PROPERTY(bool finderSpaceInterceptEnabled READ finderSpaceInterceptEnabled WRITE setFinderSpaceInterceptEnabled NOTIFY finderSpaceInterceptEnabledChanged)
     Q_PROPERTY(bool hideDockIcon READ hideDockIcon WRITE setHideDockIcon NOTIFY hideDockIconChanged)
     Q_PROPERTY(int markdownFontSize READ markdownFontSize WRITE setMarkdownFontSize NOTIFY markdownFontSizeChanged)
     Q_PROPERTY(QList<QUrl> recentFileURLs READ recentFileURLs WRITE setRecentFileURLs NOTIFY recentFileURLsChanged)

@@ -23,8 +23,7 @@ QString entryFileName()
 AutostartLoginItemService::AutostartLoginItemService() : AutostartLoginItemService(QCoreApplication::applicationFilePath())
 { }
 
-AutostartLoginItemService::AutostartLoginItemService(const QString &executablePath)
-    : m_entry(entryFileName(), QStringLiteral("Brevix"), executablePath)
+AutostartLoginItemService::AutostartLoginItemService(const QString &executablePath) : m_entry(entryFileName(), QStringLiteral("Brevix"), executablePath)
 { }
 
 LoginItemStatus AutostartLoginItemService::status() const
@@ -49,15 +48,13 @@ void AutostartLoginItemService::unregisterItem()
 LaunchAtLoginManager &LaunchAtLoginManager::shared()
 {
     static AutostartLoginItemService service;
-    static LaunchAtLoginManager *const manager = new LaunchAtLoginManager(service, [] { return isInTransientInstallLocation(); }, qApp);
+    static LaunchAtLoginManager *const manager = new LaunchAtLoginManager(
+        service, [] { return isInTransientInstallLocation(); }, qApp);
     return *manager;
 }
 
 LaunchAtLoginManager::LaunchAtLoginManager(LoginItemService &service, std::function<bool()> isTransient, QObject *parent)
-    : QObject(parent)
-    , m_service(service)
-    , m_isTransient(std::move(isTransient))
-    , m_status(service.status())
+    : QObject(parent), m_service(service), m_isTransient(std::move(isTransient)), m_status(service.status())
 { }
 
 bool LaunchAtLoginManager::autoRequested()

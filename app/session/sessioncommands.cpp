@@ -36,8 +36,7 @@ bool DocumentSession::handleKeyDown(const QKeyEvent &event, QWidget *window)
     if (!m_fileInfo || (m_fileInfo->category != FileCategory::pdf && m_fileInfo->category != FileCategory::text))
         return false;
     // Command is Ctrl here; the key, never the text (Ctrl+letter gives control characters).
-    const Qt::KeyboardModifiers modifiers
-        = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool commandOnly = modifiers == Qt::ControlModifier;
     const int key = event.key();
 

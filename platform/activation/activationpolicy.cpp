@@ -69,8 +69,8 @@ void requestStateOnMappedWindow(xcb_connection_t *connection, xcb_window_t windo
     message.data.data32[0] = skip ? 1 : 0; // _NET_WM_STATE_ADD : _NET_WM_STATE_REMOVE
     message.data.data32[1] = skipTaskbar;
     message.data.data32[3] = 1; // a normal application
-    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-        reinterpret_cast<const char *>(&message));
+    xcb_send_event(
+        connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, reinterpret_cast<const char *>(&message));
 }
 
 } // namespace

@@ -81,8 +81,8 @@ Appearance::Appearance(QDBusConnection bus, QObject *parent) : QObject(parent), 
     }
     // The slot's signature names QDBusVariant, which the bus can only match once the type is registered.
     qRegisterMetaType<QDBusVariant>();
-    const bool subscribed = m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(handleSettingChanged(QString,QString,QDBusVariant)));
+    const bool subscribed = m_bus.connect(
+        portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this, SLOT(handleSettingChanged(QString, QString, QDBusVariant)));
     if (!subscribed)
         qCWarning(lcAppearance) << "Cannot follow the desktop's colour scheme";
     requestDesktopScheme();
@@ -91,8 +91,8 @@ Appearance::Appearance(QDBusConnection bus, QObject *parent) : QObject(parent), 
 Appearance::~Appearance()
 {
     if (m_bus.isConnected())
-        m_bus.disconnect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-            SLOT(handleSettingChanged(QString,QString,QDBusVariant)));
+        m_bus.disconnect(
+            portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this, SLOT(handleSettingChanged(QString, QString, QDBusVariant)));
 }
 
 void Appearance::requestDesktopScheme()

@@ -120,9 +120,8 @@ class AppPreferencesStored : public AppPreferencesTest, public ::testing::WithPa
 TEST_P(AppPreferencesStored, ReadsOrFallsBack)
 {
     const StoredRow &row = GetParam();
-    const std::pair<const char *, QVariant> values[]
-        = { { "pref.onboarding.completed", row.onboarding }, { "pref.finderSpaceIntercept", row.intercept }, { "pref.hideDockIcon", row.hideDock },
-              { "pref.appAppearance", row.appearance } };
+    const std::pair<const char *, QVariant> values[] = { { "pref.onboarding.completed", row.onboarding }, { "pref.finderSpaceIntercept", row.intercept },
+        { "pref.hideDockIcon", row.hideDock }, { "pref.appAppearance", row.appearance } };
     for (const auto &[key, value] : values) {
         if (value.isValid())
             store(key, value);

@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,8 +168,7 @@ TEST(WidgetDialogProvider, GrabsForLooking)
         std::cout << "unsaved alert buttons, left to right: " << buttonTextsInVisualOrder(*alert).join(QStringLiteral(", ")).toStdString() << '\n';
         alert->close();
         const std::unique_ptr<QFileDialog> panel = WidgetDialogProvider::makeSavePanel(
-            { QStringLiteral("photo-cutout.png"), folder, { QStringLiteral("image/png") }, localizedString("image.cutout.save_png_message") },
-            nullptr);
+            { QStringLiteral("photo-cutout.png"), folder, { QStringLiteral("image/png") }, localizedString("image.cutout.save_png_message") }, nullptr);
         panel->resize(760, 460);
         panel->show();
         tolvane::test::waitUntil([] { return false; }, 300);

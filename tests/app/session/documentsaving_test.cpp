@@ -349,7 +349,7 @@ TEST_F(DocumentSavingTest, NothingToWriteWithRefusesSilently)
     session.setSaveHandler(nullptr);
     EXPECT_FALSE(session.save());
     EXPECT_FALSE(session.write(session.fileURL(), DocumentWriteMode::save, AnalyticsOutputFormat::original, false));
-    session.setSaveHandler([](const QUrl &) { });
+    session.setSaveHandler([](const QUrl &) {});
     session.setReadOnlyInline(true);
     EXPECT_FALSE(session.save());
     EXPECT_FALSE(session.saveAs());

@@ -270,7 +270,8 @@ TEST_F(SessionCommandsTest, RevealSelectsTheFileInTheFileManager)
     EXPECT_EQ(fileManager.calls[0].method, QStringLiteral("ShowItems"));
     EXPECT_EQ(QUrl(fileManager.calls[0].uris.value(0)), url);
     EXPECT_EQ(analytics.takeEvents(),
-        QStringList { QStringLiteral("event file_action file_command=reveal file_kind=text preview_source=os_open result=requested surface=window text_mode=source") });
+        QStringList {
+            QStringLiteral("event file_action file_command=reveal file_kind=text preview_source=os_open result=requested surface=window text_mode=source") });
 
     QFile::remove(url.toLocalFile());
     ASSERT_TRUE(test::waitUntil([&] { return session.externalChange() == DocumentSession::ExternalChange::deletedOnDisk; }));

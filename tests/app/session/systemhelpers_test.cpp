@@ -57,16 +57,18 @@ public:
 
 TEST(Feedback, MailUrlCarriesSubjectAndBodyEncoded)
 {
-    const QUrl url = feedbackMailURL(QStringLiteral("feedback@brevix.io"), QStringLiteral("1.2 & more"), QStringLiteral("7+8"),
-        QStringLiteral("Debian GNU/Linux 12 (bookworm) #1=x?"));
+    const QUrl url = feedbackMailURL(
+        QStringLiteral("feedback@brevix.io"), QStringLiteral("1.2 & more"), QStringLiteral("7+8"), QStringLiteral("Debian GNU/Linux 12 (bookworm) #1=x?"));
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), QStringLiteral("feedback@brevix.io"));
     const QUrlQuery query(url);
     EXPECT_EQ(query.queryItems().size(), 2);
     EXPECT_EQ(query.queryItems().at(0).first, QStringLiteral("subject"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), localizedString("feedback.email.subject_fmt").arg(QStringLiteral("1.2 & more")));
+    EXPECT_EQ(
+        query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), localizedString("feedback.email.subject_fmt").arg(QStringLiteral("1.2 & more")));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-        localizedString("feedback.email.body_fmt").arg(QStringLiteral("1.2 & more"), QStringLiteral("7+8"), QStringLiteral("Debian GNU/Linux 12 (bookworm) #1=x?")));
+        localizedString("feedback.email.body_fmt")
+            .arg(QStringLiteral("1.2 & more"), QStringLiteral("7+8"), QStringLiteral("Debian GNU/Linux 12 (bookworm) #1=x?")));
     const QByteArray encoded = url.toEncoded();
     EXPECT_FALSE(encoded.contains(' '));
     EXPECT_FALSE(encoded.contains('#'));
@@ -94,8 +96,8 @@ TEST(Feedback, WithoutMailAppTheAddressIsCopiedAndNamed)
 {
     RecordingPasteboard pasteboard;
     RecordingDialogs dialogs;
-    sendFeedback({ QStringLiteral("help@example.org"), QStringLiteral("0.1.0"), QStringLiteral("1"), QStringLiteral("Linux"), [](const QUrl &) { return false; },
-        &pasteboard, &dialogs });
+    sendFeedback({ QStringLiteral("help@example.org"), QStringLiteral("0.1.0"), QStringLiteral("1"), QStringLiteral("Linux"),
+        [](const QUrl &) { return false; }, &pasteboard, &dialogs });
     ASSERT_NE(pasteboard.data, nullptr);
     EXPECT_EQ(pasteboard.data->text(), QStringLiteral("help@example.org"));
     EXPECT_EQ(pasteboard.data->formats(), QStringList { QStringLiteral("text/plain") }) << "exactly the address";

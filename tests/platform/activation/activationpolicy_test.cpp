@@ -26,8 +26,8 @@ public:
         if (::pipe(fds) != 0)
             return;
         m_server.setProgram(QStringLiteral("Xvfb"));
-        m_server.setArguments({ QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"),
-            QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        m_server.setArguments({ QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
         m_server.setChildProcessModifier([fd = fds[0]] { ::close(fd); });
         m_server.start();
         ::close(fds[1]);

@@ -117,7 +117,10 @@ protected:
     }
 
     // Waits until the appearance heard from the portal.
-    bool waitForScheme() { return tolvane::test::waitUntil([&] { return m_appearance->desktopColorScheme().has_value(); }); }
+    bool waitForScheme()
+    {
+        return tolvane::test::waitUntil([&] { return m_appearance->desktopColorScheme().has_value(); });
+    }
 
     static QPalette *s_default;
     static FakePortal *s_portal;
