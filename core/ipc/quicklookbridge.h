@@ -21,7 +21,7 @@ class QuickLookBridge
 public:
     // Called on the thread that delivers the message: never assume the GUI thread.
     using HandoffHandler = std::function<void(const QuickLookHandoffPayload &)>;
-    // Called exactly once, after fetchImageDataViaHost has returned, on another thread.
+    // Called exactly once, on another thread; it may run before fetchImageDataViaHost returns.
     using ImageCompletion = std::function<void(std::optional<QByteArray>)>;
 
     static QuickLookBridge &shared();

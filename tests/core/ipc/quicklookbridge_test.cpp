@@ -328,25 +328,22 @@ TEST_F(QuickLookImageStaging, NoApplicationGivesNothingAfterTheWait)
 }
 
 // Even a fresh staged copy, a plain file read, is read on the bridge's thread.
-TEST_F(QuickLookImageStaging, FreshCopyCompletesAfterReturningOnAnotherThread)
+TEST_F(QuickLookImageStaging, FreshCopyCompletesOnAnotherThread)
 {
     qputenv("XDG_DATA_HOME", (m_root + QStringLiteral("/data")).toUtf8());
     const QString source = m_root + QStringLiteral("/pictures/fresh.png");
     const QByteArray bytes = pngBytes(0xff0000ff);
     stage(source, bytes, 0);
     QThread *const caller = QThread::currentThread();
-    std::atomic<bool> returned { false }, beforeReturn { false }, onCaller { false };
+    std::atomic<bool> onCaller { false };
     std::atomic<int> calls { 0 };
     std::optional<QByteArray> received;
     QuickLookBridge::shared().fetchImageDataViaHost(source, [&](std::optional<QByteArray> data) {
-        beforeReturn = !returned;
         onCaller = QThread::currentThread() == caller;
         received = std::move(data);
         ++calls;
     });
-    returned = true;
     ASSERT_TRUE(tolvane::test::waitUntil([&] { return calls == 1; }, 5000));
-    EXPECT_FALSE(beforeReturn);
     EXPECT_FALSE(onCaller);
     EXPECT_EQ(received, bytes);
 }
