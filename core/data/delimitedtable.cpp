@@ -1,5 +1,7 @@
 #include "core/data/delimitedtable.h"
 
+#include "core/data/delimitedtablecell_p.h"
+
 #include "core/base/cancellationerror.h"
 #include "core/base/logging.h"
 
@@ -22,28 +24,30 @@ constexpr qsizetype initialSliceThreshold = 512 * 1024;
 constexpr qint64 initialSliceRows = 128;
 constexpr qint64 quickLookRows = 1000;
 constexpr qint64 quickLookColumns = 64;
+constexpr qsizetype reserveAfterRows = 4096;
 
-// Walks the bytes of one text, record by record.
+// Walks the bytes of one text, record by record, appending a reference per
+// kept field to the table's cell list.
 class RecordParser
 {
 public:
-    RecordParser(QByteArrayView text, char delimiter, qint64 columnLimit)
-        : m_data(text.data()), m_size(text.size()), m_delimiter(delimiter), m_columnLimit(columnLimit)
+    RecordParser(QByteArrayView text, char delimiter, qint64 columnLimit, QList<quint64> &cells, QStringList &edited)
+        : m_data(text.data()), m_size(text.size()), m_delimiter(delimiter), m_columnLimit(columnLimit), m_cells(cells), m_edited(edited)
     { }
 
     bool atEnd() const { return m_pos >= m_size; }
     bool droppedField() const { return m_dropped; }
+    qsizetype position() const { return m_pos; }
 
-    // Reads one record and the line break after it.
-    QStringList readRecord(qsizetype widest)
+    // Reads one record and the line break after it; returns its field count.
+    qsizetype readRecord()
     {
-        QStringList record;
-        record.reserve(widest);
+        qsizetype count = 0;
         for (;;) {
-            const bool keep = qint64(record.size()) < m_columnLimit;
-            QString field = readField(keep);
+            const bool keep = qint64(count) < m_columnLimit;
+            readField(keep);
             if (keep)
-                record.append(std::move(field));
+                ++count;
             else
                 m_dropped = true;
             if (atEnd() || m_data[m_pos] != m_delimiter)
@@ -51,48 +55,57 @@ public:
             ++m_pos;
         }
         endRecord();
-        return record;
+        return count;
     }
 
 private:
     // A dropped field (keep false) is only skipped over.
-    QString readField(bool keep)
+    void readField(bool keep)
     {
-        if (!atEnd() && m_data[m_pos] == quote)
-            return readQuotedField(keep);
-        const qsizetype start = m_pos;
-        while (m_pos < m_size) {
-            const char byte = m_data[m_pos];
-            if (byte == m_delimiter || byte == lineFeed || byte == carriageReturn)
-                break;
-            ++m_pos;
+        if (!atEnd() && m_data[m_pos] == quote) {
+            readQuotedField(keep);
+            return;
         }
-        return keep ? QString::fromUtf8(m_data + start, m_pos - start) : QString();
+        const qsizetype start = m_pos;
+        m_pos = tablecell::findFieldEnd(m_data, m_pos, m_size, m_delimiter);
+        if (keep)
+            append(start, m_pos - start, false);
     }
 
-    QString readQuotedField(bool keep)
+    void readQuotedField(bool keep)
     {
         const qsizetype start = m_pos + 1;
         qsizetype cursor = start;
         bool escaped = false;
         for (;;) {
-            const void *found = cursor < m_size ? std::memchr(m_data + cursor, quote, size_t(m_size - cursor)) : nullptr;
-            if (!found)
+            const qsizetype at = tablecell::findQuote(m_data, cursor, m_size);
+            if (at >= m_size)
                 throw DelimitedTable::ParseError();
-            const qsizetype at = static_cast<const char *>(found) - m_data;
             if (at + 1 < m_size && m_data[at + 1] == quote) {
                 escaped = true;
                 cursor = at + 2;
                 continue;
             }
             m_pos = at + 1;
-            if (!keep)
-                return {};
-            QString value = QString::fromUtf8(m_data + start, at - start);
-            if (escaped)
-                value.replace(QLatin1String("\"\""), QLatin1String("\""));
-            return value;
+            if (keep)
+                append(start, at - start, escaped);
+            return;
         }
+    }
+
+    void append(qsizetype start, qsizetype length, bool escaped)
+    {
+        if (length <= tablecell::maximumLength && start <= tablecell::maximumOffset) [[likely]]
+            m_cells.append(tablecell::source(start, length, escaped));
+        else
+            appendLong(start, length, escaped);
+    }
+
+    void appendLong(qsizetype start, qsizetype length, bool escaped)
+    {
+        const QByteArrayView raw(m_data + start, length);
+        m_cells.append(tablecell::edited(m_edited.size()));
+        m_edited.append(QString::fromUtf8(escaped ? QByteArrayView(tablecell::unescaped(raw)) : raw));
     }
 
     void endRecord()
@@ -117,38 +130,80 @@ private:
     char m_delimiter;
     qint64 m_columnLimit;
     bool m_dropped = false;
+    QList<quint64> &m_cells;
+    QStringList &m_edited;
 };
-
 
 } // namespace
 
-DelimitedTable DelimitedTable::decode(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
+// Sizes the cell and row lists for the whole text from what the first rows
+// took, so they need not grow (and be copied) while a large text is read.
+void DelimitedTable::reserveForRest(DelimitedTable &table, qsizetype read, qsizetype size, qint64 limit)
+{
+    if (limit != unlimited || read <= 0 || size < read * 4)
+        return;
+    const double scale = double(size) / double(read) * 1.05;
+    table.m_cells.reserve(qsizetype(double(table.m_cells.size()) * scale) + 1024);
+    table.m_rowSpans.reserve(qsizetype(double(table.m_rowSpans.size()) * scale) + 1024);
+}
+
+DelimitedTable DelimitedTable::decode(QByteArrayView utf8, const QByteArray *owner, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
 {
     DelimitedTable table;
     table.m_delimiter = delimiter;
     if (utf8.isEmpty())
         return table;
 
-    RecordParser parser(utf8, char(delimiter), columnLimit);
+    RecordParser parser(utf8, char(delimiter), columnLimit, table.m_cells, table.m_edited);
     qsizetype widest = 0;
     bool haveHeader = false;
     for (;;) {
-        if (table.m_rows.size() % 1024 == 0)
+        if (table.m_rowSpans.size() % 1024 == 0)
             throwIfCancelled(token);
-        QStringList record = parser.readRecord(widest);
-        widest = std::max(widest, record.size());
+        const qsizetype first = table.m_cells.size();
+        const qsizetype count = parser.readRecord();
+        widest = std::max(widest, count);
         if (!haveHeader) {
-            haveHeader = !record.isEmpty();
-            table.m_originalHeaders = std::move(record);
+            haveHeader = count > 0;
+            table.m_text = QByteArray::fromRawData(utf8.data(), utf8.size());
+            table.m_originalHeaders.clear();
+            for (qsizetype i = first; i < first + count; ++i)
+                table.m_originalHeaders.append(table.cellText(table.m_cells.at(i)));
+            table.m_cells.resize(first);
+            table.m_edited.clear();
         } else {
-            table.m_rows.append(std::move(record));
+            table.m_rowSpans.append({ first, count });
         }
-        if (qint64(table.m_rows.size()) >= limit || parser.atEnd())
+        if (qint64(table.m_rowSpans.size()) >= limit || parser.atEnd())
             break;
+        if (table.m_rowSpans.size() == reserveAfterRows)
+            reserveForRest(table, parser.position(), utf8.size(), limit);
     }
     table.m_isComplete = parser.atEnd() && !parser.droppedField();
     table.m_headers = displayNames(table.m_originalHeaders, widest);
+    // Keep the caller's bytes when most of them are in the table, else a copy
+    // of the part that was read.
+    const qsizetype used = parser.position();
+    if (owner && used >= owner->size() / 2)
+        table.m_text = *owner;
+    else
+        table.m_text = QByteArray(utf8.data(), used);
     return table;
+}
+
+DelimitedTable DelimitedTable::decode(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
+{
+    return decode(utf8, nullptr, delimiter, limit, columnLimit, std::move(token));
+}
+
+DelimitedTable DelimitedTable::decode(const QByteArray &utf8, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
+{
+    return decode(QByteArrayView(utf8), &utf8, delimiter, limit, columnLimit, std::move(token));
+}
+
+DelimitedTable DelimitedTable::parse(const QByteArray &utf8, std::uint8_t delimiter, qint64 limit, std::stop_token token)
+{
+    return decode(QByteArrayView(utf8), &utf8, delimiter, limit, unlimited, std::move(token));
 }
 
 DelimitedTable DelimitedTable::parse(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit, std::stop_token token)
@@ -158,10 +213,20 @@ DelimitedTable DelimitedTable::parse(QByteArrayView utf8, std::uint8_t delimiter
 
 DelimitedTable DelimitedTable::parse(const QString &text, std::uint8_t delimiter, qint64 limit, std::stop_token token)
 {
-    return parse(QByteArrayView(text.toUtf8()), delimiter, limit, std::move(token));
+    return parse(text.toUtf8(), delimiter, limit, std::move(token));
 }
 
 DelimitedTableReadResult DelimitedTable::read(QByteArrayView utf8, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token)
+{
+    return readText(utf8, nullptr, url, initial, scope, std::move(token));
+}
+
+DelimitedTableReadResult DelimitedTable::read(const QByteArray &utf8, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token)
+{
+    return readText(QByteArrayView(utf8), &utf8, url, initial, scope, std::move(token));
+}
+
+DelimitedTableReadResult DelimitedTable::readText(QByteArrayView utf8, const QByteArray *owner, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token)
 {
     const bool tabs = QFileInfo(url.path()).suffix().toLower() == QLatin1String("tsv");
     qint64 rowLimit = unlimited;
@@ -173,7 +238,7 @@ DelimitedTableReadResult DelimitedTable::read(QByteArrayView utf8, const QUrl &u
 
     DelimitedTableReadResult result;
     try {
-        result.table = decode(utf8, tabs ? tab : comma, rowLimit, columnLimit, std::move(token));
+        result.table = decode(utf8, owner, tabs ? tab : comma, rowLimit, columnLimit, std::move(token));
     } catch (const ParseError &error) {
         qCDebug(lcDelimitedTable) << "Table read failed:" << url.toLocalFile();
         result.error = std::make_shared<const ParseError>(error);
@@ -185,8 +250,7 @@ DelimitedTableReadResult DelimitedTable::read(QByteArrayView utf8, const QUrl &u
 
 DelimitedTableReadResult DelimitedTable::read(const QString &text, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return read(QByteArrayView(utf8), url, initial, scope, std::move(token));
+    return read(text.toUtf8(), url, initial, scope, std::move(token));
 }
 
 QStringList DelimitedTable::displayNames(const QStringList &rawHeaders, qsizetype width)

@@ -3,6 +3,7 @@
 #include "core/base/previewscope.h"
 #include "core/base/tolvaneerror.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -23,6 +24,11 @@ struct DelimitedTableReadResult;
 // A comma- or tab-separated table: display names, the raw header record,
 // ragged data rows, a completeness flag and the delimiter byte. A value type;
 // tables come only from the readers below.
+//
+// The table keeps the UTF-8 text it was read from (shared, never copied when
+// given as a QByteArray) and one 64-bit reference per cell into it; a cell
+// becomes a QString only when it is asked for. Edited cells live beside the
+// text. Copies are cheap: storage is implicitly shared.
 //
 // The readers work on the UTF-8 bytes of text the caller already decoded.
 // They block; callers run them off the GUI thread and cancel through the token,
@@ -53,16 +59,25 @@ public:
     // the limits from the scope and the initial flag. Never throws.
     static DelimitedTableReadResult read(QByteArrayView utf8, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token = {});
     static DelimitedTableReadResult read(const QString &text, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token = {});
+    // Keeps a reference to the bytes instead of a copy when most of them are read.
+    static DelimitedTableReadResult read(const QByteArray &utf8, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token = {});
 
     // Throw ParseError or CancellationError. The row limit counts data rows.
     static DelimitedTable parse(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit = unlimited, std::stop_token token = {});
     static DelimitedTable parse(const QString &text, std::uint8_t delimiter, qint64 limit = unlimited, std::stop_token token = {});
+    static DelimitedTable parse(const QByteArray &utf8, std::uint8_t delimiter, qint64 limit = unlimited, std::stop_token token = {});
     static DelimitedTable decode(QByteArrayView utf8, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token = {});
+    static DelimitedTable decode(const QByteArray &utf8, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token = {});
 
     const QStringList &headers() const { return m_headers; }
     const QStringList &originalHeaders() const { return m_originalHeaders; }
-    const QList<QStringList> &rows() const { return m_rows; }
-    void setRows(QList<QStringList> rows) { m_rows = std::move(rows); }
+    // Every row as text: builds a string per cell, so views read rows one at a
+    // time through rowCount(), row() and value() instead.
+    QList<QStringList> rows() const;
+    void setRows(const QList<QStringList> &rows);
+    qsizetype rowCount() const { return m_rowSpans.size(); }
+    // The cells of one existing row.
+    QStringList row(qsizetype row) const;
     bool isComplete() const { return m_isComplete; }
     std::uint8_t delimiter() const { return m_delimiter; }
 
@@ -98,15 +113,42 @@ public:
     static QStringList displayNames(const QStringList &rawHeaders, qsizetype width);
 
 private:
+    // Where one row's cells sit in m_cells.
+    struct RowSpan
+    {
+        qsizetype first = 0;
+        qsizetype count = 0;
+    };
+
     DelimitedTable() = default;
 
+    static DelimitedTableReadResult readText(QByteArrayView utf8, const QByteArray *owner, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token);
+    static DelimitedTable decode(QByteArrayView utf8, const QByteArray *owner, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token);
+    static void reserveForRest(DelimitedTable &table, qsizetype read, qsizetype size, qint64 limit);
     void extendRawHeader();
     void recomputeHeaders(qsizetype width);
     std::optional<QList<qsizetype>> project(const QString &query, std::optional<Sort> sort, const std::stop_token *token) const;
 
+    QString cellText(quint64 cell) const;
+    // The raw bytes of a read cell, doubled quotes still doubled.
+    QByteArrayView cellBytes(quint64 cell) const;
+    bool cellContains(quint64 cell, const QString &needle, const QByteArray &asciiNeedle) const;
+    std::optional<double> cellNumber(quint64 cell) const;
+    quint64 editedCell(const QString &text);
+    // Rewrites every row through change, which edits one row's cell list.
+    void rebuildRows(const std::function<void(QList<quint64> &)> &change);
+
     QStringList m_headers;
     QStringList m_originalHeaders;
-    QList<QStringList> m_rows;
+    // The UTF-8 text the cells point into.
+    QByteArray m_text;
+    // One reference per cell: an edited cell is an index into m_edited, a read
+    // one the offset and length of its value in m_text (inside the quotes) and
+    // whether it holds doubled quotes. Rows own spans of it, in row order
+    // until an edit moves a grown row to the end.
+    QList<quint64> m_cells;
+    QList<RowSpan> m_rowSpans;
+    QStringList m_edited;
     bool m_isComplete = true;
     std::uint8_t m_delimiter = comma;
 };

@@ -1,11 +1,22 @@
-// Cell and column edits of DelimitedTable, and writing it back as delimited text.
+// Cell access and edits of DelimitedTable, and writing it back as delimited text.
 #include "core/data/delimitedtable.h"
 
+#include "core/data/delimitedtablecell_p.h"
+
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <cstring>
 
 namespace tolvane {
 
 namespace {
+
+void padTo(QList<quint64> &cells, qsizetype length)
+{
+    if (cells.size() < length)
+        cells.resize(length, tablecell::empty);
+}
 
 void padTo(QStringList &list, qsizetype length)
 {
@@ -24,13 +35,160 @@ bool needsQuotes(const QString &field, QChar delimiter, bool loneTabField)
     return loneTabField && field.isEmpty();
 }
 
+QString quotedField(const QString &field, QChar separator, bool loneTabField)
+{
+    if (!needsQuotes(field, separator, loneTabField))
+        return field;
+    QString escaped = field;
+    escaped.replace(u'"', QLatin1String("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+// The same rule over a value's UTF-8 bytes; the characters it looks for are ASCII.
+// readable: how many bytes from the value's start may be read.
+bool bytesNeedQuotes(QByteArrayView value, qsizetype readable, bool escaped, char delimiter, bool loneTabField)
+{
+    if (escaped || tablecell::hasFieldBreak(value.data(), value.size(), readable, delimiter))
+        return true;
+    return loneTabField && (value.isEmpty() || value.contains(','));
+}
+
+// Collects the UTF-8 of read cells and decodes it into the text in runs;
+// edited cells go straight in as text, so they are written exactly as given.
+class SerializedText
+{
+public:
+    // expected: about as many UTF-8 bytes as the whole text will take.
+    explicit SerializedText(qsizetype expected)
+    {
+        m_text.reserve(expected);
+        m_pending.resize(runSize);
+    }
+
+    // Room for at least count more bytes at the returned cursor.
+    char *reserve(qsizetype count)
+    {
+        if (m_pending.size() - m_used < count) {
+            flush();
+            if (m_pending.size() < count)
+                m_pending.resize(count);
+        }
+        return m_pending.data() + m_used;
+    }
+    void advance(char *cursor) { m_used = cursor - m_pending.constData(); }
+    void appendText(const QString &text)
+    {
+        flush();
+        m_text += text;
+    }
+    QString take()
+    {
+        flush();
+        return std::move(m_text);
+    }
+
+private:
+    static constexpr qsizetype runSize = 256 * 1024;
+
+    void flush()
+    {
+        if (m_used == 0)
+            return;
+        // A run ends at a field boundary, so no character is split.
+        const qsizetype start = m_text.size();
+        m_text.resize(start + m_used);
+        QChar *end = m_decoder.appendToBuffer(m_text.data() + start, QByteArrayView(m_pending.constData(), m_used));
+        m_text.truncate(end - m_text.constData());
+        m_used = 0;
+    }
+
+    QString m_text;
+    QByteArray m_pending;
+    qsizetype m_used = 0;
+    // Stateless: runs stand alone; a leading byte-order mark stays a character, as in QString::fromUtf8.
+    QStringDecoder m_decoder { QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom };
+};
+
 } // namespace
+
+QString DelimitedTable::cellText(quint64 cell) const
+{
+    if (tablecell::isEdited(cell))
+        return m_edited.at(tablecell::editedIndex(cell));
+    const QByteArrayView raw = cellBytes(cell);
+    if (raw.isEmpty())
+        return QString();
+    return QString::fromUtf8(tablecell::isEscaped(cell) ? QByteArrayView(tablecell::unescaped(raw)) : raw);
+}
+
+quint64 DelimitedTable::editedCell(const QString &text)
+{
+    m_edited.append(text);
+    return tablecell::edited(m_edited.size() - 1);
+}
 
 QString DelimitedTable::value(qsizetype row, qsizetype column) const
 {
-    Q_ASSERT(row >= 0 && row < m_rows.size() && column >= 0);
-    const QStringList &cells = m_rows.at(row);
-    return column < cells.size() ? cells.at(column) : QString();
+    Q_ASSERT(row >= 0 && row < m_rowSpans.size() && column >= 0);
+    const RowSpan span = m_rowSpans.at(row);
+    return column < span.count ? cellText(m_cells.at(span.first + column)) : QString();
+}
+
+QStringList DelimitedTable::row(qsizetype row) const
+{
+    const RowSpan span = m_rowSpans.at(row);
+    QStringList cells;
+    cells.reserve(span.count);
+    for (qsizetype i = 0; i < span.count; ++i)
+        cells.append(cellText(m_cells.at(span.first + i)));
+    return cells;
+}
+
+QList<QStringList> DelimitedTable::rows() const
+{
+    QList<QStringList> all;
+    all.reserve(m_rowSpans.size());
+    for (qsizetype i = 0; i < m_rowSpans.size(); ++i)
+        all.append(row(i));
+    return all;
+}
+
+void DelimitedTable::setRows(const QList<QStringList> &rows)
+{
+    m_text.clear();
+    m_cells.clear();
+    m_rowSpans.clear();
+    m_edited.clear();
+    for (const QStringList &cells : rows) {
+        m_rowSpans.append({ m_cells.size(), cells.size() });
+        for (const QString &cell : cells)
+            m_cells.append(editedCell(cell));
+    }
+}
+
+void DelimitedTable::rebuildRows(const std::function<void(QList<quint64> &)> &change)
+{
+    QList<quint64> cells;
+    cells.reserve(m_cells.size());
+    QStringList edited;
+    QList<quint64> scratch;
+    for (RowSpan &span : m_rowSpans) {
+        scratch.clear();
+        for (qsizetype i = 0; i < span.count; ++i)
+            scratch.append(m_cells.at(span.first + i));
+        change(scratch);
+        span = { cells.size(), scratch.size() };
+        for (quint64 cell : std::as_const(scratch)) {
+            // Drop edited texts no cell refers to any more.
+            if (tablecell::isEdited(cell)) {
+                edited.append(m_edited.at(tablecell::editedIndex(cell)));
+                cell = tablecell::edited(edited.size() - 1);
+            }
+            cells.append(cell);
+        }
+    }
+    m_cells = std::move(cells);
+    m_edited = std::move(edited);
 }
 
 void DelimitedTable::extendRawHeader()
@@ -45,13 +203,20 @@ void DelimitedTable::recomputeHeaders(qsizetype width)
 
 void DelimitedTable::setValue(const QString &text, qsizetype row, qsizetype column)
 {
-    if (row < 0 || row >= m_rows.size() || column < 0)
+    if (row < 0 || row >= m_rowSpans.size() || column < 0)
         return;
     if (column >= m_headers.size())
         setHeader(QString(), column);
-    QStringList &cells = m_rows[row];
-    padTo(cells, column + 1);
-    cells[column] = text;
+    RowSpan &span = m_rowSpans[row];
+    if (column >= span.count) {
+        // The row grows: its cells move to the end of the list.
+        const qsizetype first = m_cells.size();
+        for (qsizetype i = 0; i < span.count; ++i)
+            m_cells.append(m_cells.at(span.first + i));
+        m_cells.resize(first + column + 1, tablecell::empty);
+        span = { first, column + 1 };
+    }
+    m_cells[span.first + column] = editedCell(text);
 }
 
 void DelimitedTable::setHeader(const QString &name, qsizetype column)
@@ -72,10 +237,10 @@ void DelimitedTable::moveColumn(qsizetype from, qsizetype to)
     m_originalHeaders.move(from, to);
     recomputeHeaders(m_originalHeaders.size());
     const qsizetype needed = std::max(from, to) + 1;
-    for (QStringList &cells : m_rows) {
+    rebuildRows([&](QList<quint64> &cells) {
         padTo(cells, needed);
         cells.move(from, to);
-    }
+    });
 }
 
 void DelimitedTable::insertColumn(qsizetype at, const QString &name)
@@ -84,10 +249,10 @@ void DelimitedTable::insertColumn(qsizetype at, const QString &name)
     extendRawHeader();
     m_originalHeaders.insert(at, name);
     recomputeHeaders(m_originalHeaders.size());
-    for (QStringList &cells : m_rows) {
+    rebuildRows([&](QList<quint64> &cells) {
         padTo(cells, at);
-        cells.insert(at, QString());
-    }
+        cells.insert(at, tablecell::empty);
+    });
 }
 
 void DelimitedTable::removeColumn(qsizetype at)
@@ -97,10 +262,10 @@ void DelimitedTable::removeColumn(qsizetype at)
     extendRawHeader();
     m_originalHeaders.removeAt(at);
     recomputeHeaders(m_originalHeaders.size());
-    for (QStringList &cells : m_rows) {
+    rebuildRows([&](QList<quint64> &cells) {
         if (at < cells.size())
             cells.removeAt(at);
-    }
+    });
 }
 
 void DelimitedTable::appendColumns(qsizetype to, const std::function<QString(qsizetype)> &name)
@@ -121,14 +286,7 @@ QString DelimitedTable::record(const QStringList &fields, std::uint8_t delimiter
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += separator;
-        const QString &field = fields.at(i);
-        if (needsQuotes(field, separator, loneTabField)) {
-            QString escaped = field;
-            escaped.replace(u'"', QLatin1String("\"\""));
-            line += u'"' + escaped + u'"';
-        } else {
-            line += field;
-        }
+        line += quotedField(fields.at(i), separator, loneTabField);
     }
     return line;
 }
@@ -136,12 +294,52 @@ QString DelimitedTable::record(const QStringList &fields, std::uint8_t delimiter
 QString DelimitedTable::serialized() const
 {
     const QLatin1String lineEnd("\r\n");
-    QString text;
+    // A delimiter outside ASCII is a character of its own in the text, not a
+    // byte of the UTF-8: those tables go through record().
+    if (m_delimiter >= 0x80) {
+        QString text;
+        if (!m_originalHeaders.isEmpty())
+            text += record(m_originalHeaders, m_delimiter) + lineEnd;
+        for (qsizetype i = 0; i < m_rowSpans.size(); ++i)
+            text += record(row(i), m_delimiter) + lineEnd;
+        return text;
+    }
+    SerializedText text(m_text.size() + 3 * m_cells.size() + 2 * m_rowSpans.size());
     if (!m_originalHeaders.isEmpty())
-        text += record(m_originalHeaders, m_delimiter) + lineEnd;
-    for (const QStringList &cells : m_rows)
-        text += record(cells, m_delimiter) + lineEnd;
-    return text;
+        text.appendText(record(m_originalHeaders, m_delimiter) + lineEnd);
+    const char delimiter = char(m_delimiter);
+    const quint64 *cells = m_cells.constData();
+    for (const RowSpan &span : m_rowSpans) {
+        const bool loneTabField = span.count == 1 && m_delimiter == tab;
+        for (qsizetype i = 0; i < span.count; ++i) {
+            const quint64 cell = cells[span.first + i];
+            if (tablecell::isEdited(cell)) {
+                if (i > 0)
+                    text.appendText(QString(QChar(char16_t(m_delimiter))));
+                text.appendText(quotedField(m_edited.at(tablecell::editedIndex(cell)), QChar(char16_t(m_delimiter)), loneTabField));
+                continue;
+            }
+            // Doubled quotes are already doubled in the text.
+            const QByteArrayView raw = cellBytes(cell);
+            char *out = text.reserve(raw.size() + 3);
+            if (i > 0)
+                *out++ = delimiter;
+            const qsizetype readable = m_text.size() - tablecell::offset(cell);
+            const bool quoted = bytesNeedQuotes(raw, readable, tablecell::isEscaped(cell), delimiter, loneTabField);
+            if (quoted)
+                *out++ = '"';
+            std::memcpy(out, raw.data(), size_t(raw.size()));
+            out += raw.size();
+            if (quoted)
+                *out++ = '"';
+            text.advance(out);
+        }
+        char *out = text.reserve(2);
+        *out++ = '\r';
+        *out++ = '\n';
+        text.advance(out);
+    }
+    return text.take();
 }
 
 } // namespace tolvane

@@ -1,6 +1,8 @@
 // Filtered and sorted row order of DelimitedTable, and its JSON and Markdown export.
 #include "core/data/delimitedtable.h"
 
+#include "core/data/delimitedtablecell_p.h"
+
 #include "core/base/cnumericlocale.h"
 #include "core/data/jsonwriter.h"
 #include "core/base/cancellationerror.h"
@@ -8,18 +10,25 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace tolvane {
 
 namespace {
 
-struct SortKey
+struct NumberKey
 {
     qsizetype row = 0;
-    bool numeric = false;
     double number = 0;
+};
+
+struct TextKey
+{
+    qsizetype row = 0;
     QString text;
 };
 
@@ -42,9 +51,72 @@ void checkCancellation(const std::stop_token *token)
         throwIfCancelled(*token);
 }
 
-bool rowMatches(const QStringList &cells, const QString &needle)
+// needle lower-cased, or nothing when it is not all ASCII.
+QByteArray asciiNeedle(const QString &needle)
 {
-    return std::any_of(cells.begin(), cells.end(), [&](const QString &cell) { return cell.toLower().contains(needle); });
+    for (const QChar c : needle) {
+        if (c.unicode() >= 0x80)
+            return {};
+    }
+    return needle.toLatin1();
+}
+
+// Whether a read value, lower-cased, holds an ASCII needle: its bytes are
+// lower-cased (doubled quotes made single when escaped) and searched. Nothing
+// when the value has a character that lower-cases to ASCII from outside it
+// (U+0130 and the Kelvin sign); every other character outside ASCII stays
+// outside it, so its bytes never take part in a match.
+std::optional<bool> asciiContains(QByteArrayView bytes, bool escaped, const QByteArray &needle)
+{
+    constexpr qsizetype stackSize = 256;
+    char stack[stackSize];
+    QByteArray heap;
+    char *lowered = stack;
+    if (bytes.size() > stackSize) {
+        heap.resize(bytes.size());
+        lowered = heap.data();
+    }
+    unsigned char seen = 0;
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        seen |= c;
+        lowered[length++] = char(c | (unsigned(c - 'A') < 26u ? 0x20 : 0));
+        if (escaped && c == '"')
+            ++i;
+    }
+    if ((seen & 0x80) && (bytes.contains("\xC4\xB0") || bytes.contains("\xE2\x84\xAA")))
+        return std::nullopt;
+    return std::string_view(lowered, size_t(length)).find(std::string_view(needle.constData(), size_t(needle.size()))) != std::string_view::npos;
+}
+
+// A finite number in the C locale's form covering the whole of bytes.
+std::optional<double> numericBytes(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || std::strchr(" \t\n\v\f\r", bytes.front()))
+        return std::nullopt;
+    // from_chars reads the plain decimal forms exactly as strtod does; the
+    // rest (a plus sign, hexadecimal, out of range) goes to strtod.
+    double value = 0;
+    const std::from_chars_result plain = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (plain.ec == std::errc() && plain.ptr == bytes.data() + bytes.size())
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    constexpr qsizetype stackSize = 64;
+    char stack[stackSize];
+    QByteArray heap;
+    char *text = stack;
+    if (bytes.size() >= stackSize) {
+        heap = bytes.toByteArray();
+        text = heap.data();
+    } else {
+        std::memcpy(stack, bytes.data(), size_t(bytes.size()));
+        stack[bytes.size()] = 0;
+    }
+    char *end = nullptr;
+    value = strtod_l(text, &end, CNumericLocale::cLocale());
+    if (end != text + bytes.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 QString markdownCell(QString cell)
@@ -64,31 +136,63 @@ QString markdownLine(const QStringList &cells)
 
 } // namespace
 
+bool DelimitedTable::cellContains(quint64 cell, const QString &needle, const QByteArray &asciiNeedle) const
+{
+    if (!asciiNeedle.isEmpty() && !tablecell::isEdited(cell)) {
+        if (const std::optional<bool> found = asciiContains(cellBytes(cell), tablecell::isEscaped(cell), asciiNeedle))
+            return *found;
+    }
+    return cellText(cell).toLower().contains(needle);
+}
+
+std::optional<double> DelimitedTable::cellNumber(quint64 cell) const
+{
+    if (tablecell::isEdited(cell))
+        return numericValue(m_edited.at(tablecell::editedIndex(cell)));
+    // A doubled quote is never part of a number.
+    if (tablecell::isEscaped(cell))
+        return std::nullopt;
+    return numericBytes(cellBytes(cell));
+}
+
 std::optional<QList<qsizetype>> DelimitedTable::project(const QString &query, std::optional<Sort> sort, const std::stop_token *token) const
 {
     if (query.isEmpty() && !sort)
         return std::nullopt;
 
     const QString needle = query.toLower();
+    const QByteArray ascii = asciiNeedle(needle);
+    const quint64 *cells = m_cells.constData();
+    const auto matches = [&](qsizetype row) {
+        const RowSpan span = m_rowSpans.at(row);
+        for (qsizetype i = 0; i < span.count; ++i) {
+            if (cellContains(cells[span.first + i], needle, ascii))
+                return true;
+        }
+        return false;
+    };
     QList<qsizetype> kept;
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+    kept.reserve(needle.isEmpty() ? m_rowSpans.size() : 0);
+    for (qsizetype row = 0; row < m_rowSpans.size(); ++row) {
         if (row % 1024 == 0)
             checkCancellation(token);
-        if (needle.isEmpty() || rowMatches(m_rows.at(row), needle))
+        if (needle.isEmpty() || matches(row))
             kept.append(row);
     }
     if (!sort || sort->column < 0 || sort->column >= m_headers.size())
         return kept;
 
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(kept.size()));
+    // Numeric cells come before text ones when ascending and after them when
+    // descending, so each group is sorted on its own.
+    std::vector<NumberKey> numbers;
+    std::vector<TextKey> texts;
     for (const qsizetype row : kept) {
-        SortKey key { row, false, 0, value(row, sort->column) };
-        if (const std::optional<double> number = numericValue(key.text)) {
-            key.numeric = true;
-            key.number = *number;
-        }
-        keys.push_back(std::move(key));
+        const RowSpan span = m_rowSpans.at(row);
+        const quint64 cell = sort->column < span.count ? m_cells.at(span.first + sort->column) : tablecell::empty;
+        if (const std::optional<double> number = cellNumber(cell))
+            numbers.push_back({ row, *number });
+        else
+            texts.push_back({ row, cellText(cell) });
     }
 
     // The C locale has no collation of its own (and Qt ignores numeric mode
@@ -97,24 +201,30 @@ std::optional<QList<qsizetype>> DelimitedTable::project(const QString &query, st
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto before = [&](const SortKey &first, const SortKey &second) {
-        if (first.numeric != second.numeric)
-            return first.numeric;
-        if (first.numeric)
-            return first.number < second.number;
-        return collator.compare(first.text, second.text) < 0;
-    };
     const bool ascending = sort->ascending;
-    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey &x, const SortKey &y) {
+    std::stable_sort(numbers.begin(), numbers.end(), [&](const NumberKey &x, const NumberKey &y) {
         if (x.row % 1024 == 0)
             checkCancellation(token);
-        return ascending ? before(x, y) : before(y, x);
+        return ascending ? x.number < y.number : y.number < x.number;
+    });
+    std::stable_sort(texts.begin(), texts.end(), [&](const TextKey &x, const TextKey &y) {
+        if (x.row % 1024 == 0)
+            checkCancellation(token);
+        return (ascending ? collator.compare(x.text, y.text) : collator.compare(y.text, x.text)) < 0;
     });
 
     QList<qsizetype> order;
-    order.reserve(qsizetype(keys.size()));
-    for (const SortKey &key : keys)
+    order.reserve(kept.size());
+    const auto appendNumbers = [&] {
+        for (const NumberKey &key : numbers)
+            order.append(key.row);
+    };
+    if (ascending)
+        appendNumbers();
+    for (const TextKey &key : texts)
         order.append(key.row);
+    if (!ascending)
+        appendNumbers();
     return order;
 }
 
@@ -134,8 +244,8 @@ QString DelimitedTable::exportRows(bool asJSON, const std::optional<QList<qsizet
     if (indices) {
         chosen = *indices;
     } else {
-        chosen.reserve(m_rows.size());
-        for (qsizetype row = 0; row < m_rows.size(); ++row)
+        chosen.reserve(m_rowSpans.size());
+        for (qsizetype row = 0; row < m_rowSpans.size(); ++row)
             chosen.append(row);
     }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
+
 using namespace tolvane;
 
 namespace {
@@ -227,6 +231,61 @@ TEST(DelimitedTableRead, DelimiterComesFromTheExtension)
         EXPECT_EQ(result.table->delimiter(), row.delimiter);
         EXPECT_EQ(result.table->headers().size(), 2);
     }
+}
+
+// A long quoted value made of doubled quotes: unescaping it once per pair
+// moved the rest of the value each time and took seconds.
+TEST(DelimitedTableParse, LongRunsOfDoubledQuotesUnescapeInOnePass)
+{
+    for (const qsizetype quotes : { qsizetype(1024), qsizetype(8 * 1024 * 1024) + 7 }) {
+        SCOPED_TRACE(quotes);
+        const QByteArray text = "h\n\"" + QByteArray(2 * quotes, '"') + "\",x\n";
+        const DelimitedTable table = DelimitedTable::parse(text, DelimitedTable::comma);
+        ASSERT_EQ(table.rowCount(), 1);
+        const QString cell = table.value(0, 0);
+        EXPECT_EQ(cell.size(), quotes);
+        EXPECT_EQ(cell.count(u'"'), quotes);
+        EXPECT_EQ(table.value(0, 1), QStringLiteral("x"));
+        EXPECT_EQ(table.serialized().size(), 3 + 2 * quotes + 2 + 4);
+    }
+}
+
+// A very wide header used to make every later row hold a buffer that wide;
+// under a 2 GiB address-space limit that runs out at once.
+TEST(DelimitedTableParse, NarrowRowsAfterAWideHeaderStayNarrow)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizers reserve more address space than the limit";
+#else
+    QByteArray text = QByteArray(1000000, ',') + '\n';
+    text += QByteArray("x\n").repeated(1500000);
+    const auto parseUnderLimit = [&] {
+        const rlimit limit { rlim_t(2) << 30, rlim_t(2) << 30 };
+        setrlimit(RLIMIT_AS, &limit);
+        const DelimitedTable table = DelimitedTable::parse(text, DelimitedTable::comma);
+        const bool read = table.headers().size() == 1000001 && table.rowCount() == 1500000 && table.row(1499999) == QStringList { QStringLiteral("x") };
+        std::exit(read ? 0 : 1);
+    };
+    EXPECT_EXIT(parseUnderLimit(), ::testing::ExitedWithCode(0), "");
+#endif
+}
+
+TEST(DelimitedTableParse, SharedAndCopiedInputReadTheSame)
+{
+    const QByteArray text = "a,b\n\"1,\"\"x\"\"\",2\r\n\xC3\xA9,\n";
+    const DelimitedTable shared = DelimitedTable::parse(text, DelimitedTable::comma);
+    const DelimitedTable copied = DelimitedTable::parse(QByteArrayView(text), DelimitedTable::comma);
+    const QList<QStringList> rows { { QStringLiteral("1,\"x\""), QStringLiteral("2") }, { QStringLiteral("\u00e9"), QString() } };
+    EXPECT_EQ(shared.rows(), rows);
+    EXPECT_EQ(copied.rows(), rows);
+    EXPECT_EQ(shared.serialized(), copied.serialized());
+    // A short slice of a large text keeps only what it read.
+    const QByteArray large = text + QByteArray("y,z\n").repeated(200000);
+    const DelimitedTableReadResult first = DelimitedTable::read(large, QUrl::fromLocalFile("/t/a.csv"), true, PreviewScope::application);
+    ASSERT_TRUE(first.table);
+    EXPECT_EQ(first.table->rowCount(), 128);
+    EXPECT_EQ(first.table->row(0), rows.front());
+    EXPECT_EQ(first.table->row(127), QStringList({ QStringLiteral("y"), QStringLiteral("z") }));
 }
 
 } // namespace
