@@ -9,19 +9,25 @@
 #include <QDateTime>
 #include <QString>
 
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace tolvane {
 
 class JsonWriter;
+struct StructuredTree;
 
 // The tree of a JSON document, a JSON Lines file or a property list. Object
 // members are kept in order (decoders sort them by key); a key may appear
 // more than once when the source text repeats it.
+//
+// A value is a handle to a node of an immutable, shared tree: a decoded
+// document is one compact block of nodes with its strings kept as UTF-8, so
+// copies are cheap and a string or key becomes a QString only when asked for.
 //
 // The decoders work on the UTF-8 bytes of text the caller already decoded and
 // block; callers run them off the GUI thread and cancel through the token,
@@ -41,8 +47,13 @@ public:
     };
 
     using Member = std::pair<QString, StructuredValue>;
+    // What the builders below take.
     using Members = std::vector<Member>;
     using Elements = std::vector<StructuredValue>;
+    // What members() and elements() give: read-only views that make each
+    // member or element on access.
+    class MemberView;
+    class ElementView;
     struct Match;
 
     // A JSON Lines line the JSON reader rejected.
@@ -68,15 +79,15 @@ public:
     static StructuredValue data(QByteArray bytes);
     static StructuredValue null();
 
-    Kind kind() const { return Kind(m_storage.index()); }
+    Kind kind() const;
     // Each accessor requires the matching kind.
-    const Members &members() const { return std::get<Members>(m_storage); }
-    const Elements &elements() const { return std::get<Elements>(m_storage); }
-    const QString &stringValue() const { return std::get<QString>(m_storage); }
-    const StructuredNumber &numberValue() const { return std::get<StructuredNumber>(m_storage); }
-    bool boolValue() const { return std::get<bool>(m_storage); }
-    const QDateTime &dateValue() const { return std::get<QDateTime>(m_storage); }
-    const QByteArray &dataValue() const { return std::get<QByteArray>(m_storage); }
+    MemberView members() const;
+    ElementView elements() const;
+    QString stringValue() const;
+    StructuredNumber numberValue() const;
+    bool boolValue() const;
+    QDateTime dateValue() const;
+    QByteArray dataValue() const;
 
     // Members of an object or elements of an array; nothing otherwise.
     std::optional<qsizetype> count() const;
@@ -113,10 +124,87 @@ public:
     bool operator==(const StructuredValue &other) const;
 
 private:
-    using Storage = std::variant<Members, Elements, QString, StructuredNumber, bool, QDateTime, QByteArray, std::monostate>;
-    explicit StructuredValue(Storage storage) : m_storage(std::move(storage)) { }
+    friend class StructuredTreeBuilder;
+    friend class MemberView;
+    friend class ElementView;
+    StructuredValue(std::shared_ptr<const StructuredTree> tree, quint32 node) : m_tree(std::move(tree)), m_node(node) { }
 
-    Storage m_storage = std::monostate();
+    // No tree: null.
+    std::shared_ptr<const StructuredTree> m_tree;
+    quint32 m_node = 0;
+};
+
+// Iterates a view by index; dereferencing makes the item.
+template<typename View, typename Item> class StructuredViewIterator
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Item;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Item;
+
+    StructuredViewIterator(const View *view, size_t index) : m_view(view), m_index(index) { }
+    Item operator*() const { return (*m_view)[m_index]; }
+    StructuredViewIterator &operator++()
+    {
+        ++m_index;
+        return *this;
+    }
+    bool operator==(const StructuredViewIterator &other) const { return m_index == other.m_index; }
+
+private:
+    const View *m_view;
+    size_t m_index;
+};
+
+class StructuredValue::MemberView
+{
+public:
+    using iterator = StructuredViewIterator<MemberView, Member>;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Member operator[](size_t index) const { return { key(index), value(index) }; }
+    Member at(size_t index) const;
+    Member front() const { return (*this)[0]; }
+    Member back() const { return (*this)[m_size - 1]; }
+    QString key(size_t index) const;
+    StructuredValue value(size_t index) const;
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, m_size); }
+    // A copy of every member, for code that wants them all at once.
+    operator Members() const;
+
+private:
+    friend class StructuredValue;
+    explicit MemberView(StructuredValue object);
+
+    StructuredValue m_object;
+    size_t m_size;
+};
+
+class StructuredValue::ElementView
+{
+public:
+    using iterator = StructuredViewIterator<ElementView, StructuredValue>;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    StructuredValue operator[](size_t index) const;
+    StructuredValue at(size_t index) const;
+    StructuredValue front() const { return (*this)[0]; }
+    StructuredValue back() const { return (*this)[m_size - 1]; }
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, m_size); }
+    operator Elements() const;
+
+private:
+    friend class StructuredValue;
+    explicit ElementView(StructuredValue array);
+
+    StructuredValue m_array;
+    size_t m_size;
 };
 
 struct StructuredValue::Match

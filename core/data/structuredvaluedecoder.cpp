@@ -8,19 +8,28 @@
 #include "core/data/jsonwriter.h"
 #include "core/data/plistfullvalues_p.h"
 #include "core/data/plistpointer.h"
+#include "core/data/structuredtree_p.h"
 #include "core/data/xmlpropertylistcheck.h"
 #include "core/files/fileerror.h"
 
-#include <nlohmann/json.hpp>
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <plist/plist.h>
 
 #include <QTimeZone>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tolvane {
 
@@ -45,9 +54,17 @@ public:
 
     void consume()
     {
-        if (m_left <= 0)
+        if (!take())
             throw PreviewLimitError();
+    }
+
+    // One unit, when one is left.
+    bool take()
+    {
+        if (m_left <= 0)
+            return false;
         --m_left;
+        return true;
     }
 
     // A container of count members, after consuming its own unit.
@@ -103,141 +120,450 @@ template<typename T> void sortByKey(std::vector<std::pair<QString, T>> &entries)
     entries = std::move(sorted);
 }
 
-bool isIntegerText(const std::string &raw)
+// The reader recurses, but never deeper than the nesting refusal lets it.
+constexpr unsigned jsonFlags = rapidjson::kParseNumbersAsStringsFlag;
+
+[[noreturn]] void invalidJson(const QString &message)
 {
-    const size_t start = !raw.empty() && raw.front() == '-' ? 1 : 0;
-    return raw.size() > start && std::all_of(raw.begin() + qsizetype(start), raw.end(), [](char c) { return c >= '0' && c <= '9'; });
+    throw FileError(FileErrorCode::propertyListReadCorrupt, message);
 }
 
-QString readerMessage(const std::string &what)
+bool asciiOnly(QByteArrayView bytes)
 {
-    // Drop the library's "[json.exception.parse_error.101] " prefix.
-    const size_t close = what.rfind("] ", 64);
-    return QString::fromUtf8(what.substr(what.front() == '[' && close != std::string::npos ? close + 2 : 0));
+    unsigned char seen = 0;
+    for (const char c : bytes)
+        seen |= static_cast<unsigned char>(c);
+    return !(seen & 0x80);
 }
 
-// Builds the tree from the JSON reader's events. Repeated keys are kept.
-class JsonTreeBuilder
+bool isIntegerText(QByteArrayView raw)
 {
-public:
-    using number_integer_t = nlohmann::json::number_integer_t;
-    using number_unsigned_t = nlohmann::json::number_unsigned_t;
-    using number_float_t = nlohmann::json::number_float_t;
-    using string_t = nlohmann::json::string_t;
-    using binary_t = nlohmann::json::binary_t;
+    const qsizetype start = !raw.isEmpty() && raw.front() == '-' ? 1 : 0;
+    return raw.size() > start && std::all_of(raw.begin() + start, raw.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-    JsonTreeBuilder(Budget &budget, const std::stop_token &token) : m_budget(budget), m_token(token) { }
+// Looks up keys by their bytes.
+struct KeyHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
 
-    bool null() { return add(StructuredValue::null()); }
-    bool boolean(bool value) { return add(StructuredValue::boolean(value)); }
-    bool number_integer(number_integer_t value) { return add(StructuredValue::number(StructuredNumber::fromInt64(value))); }
-    bool number_unsigned(number_unsigned_t value) { return add(StructuredValue::number(StructuredNumber::fromUInt64(value))); }
-    bool number_float(number_float_t value, const string_t &raw)
+} // namespace
+
+// Builds one compact tree from the JSON reader's events: a node per value,
+// children linked once their container closes, object members sorted by key
+// (repeated keys kept in source order), strings kept as UTF-8. Keys that
+// repeat across objects share one node. Used for one JSON text or for every
+// line of a JSON Lines text.
+class StructuredTreeBuilder
+{
+    static constexpr size_t recentKeys = 251;
+    static constexpr quint32 noNode = std::numeric_limits<quint32>::max();
+
+    static std::array<quint32, recentKeys> filledWith(quint32 value)
     {
-        // An integer too long for 64 bits reaches here as a double; keep its digits.
-        if (isIntegerText(raw))
-            return add(StructuredValue::number(StructuredNumber::fromDecimal(QByteArray::fromStdString(raw))));
-        return add(StructuredValue::number(StructuredNumber::fromDouble(value)));
+        std::array<quint32, recentKeys> slots;
+        slots.fill(value);
+        return slots;
     }
-    bool string(string_t &value) { return add(StructuredValue::string(QString::fromUtf8(value.data(), qsizetype(value.size())))); }
-    bool binary(binary_t &) { return false; }
 
-    bool start_object(std::size_t) { return open(true); }
-    bool key(string_t &value)
+public:
+    using Ch = char;
+    using Node = StructuredTree::Node;
+    using Kind = StructuredValue::Kind;
+
+    StructuredTreeBuilder(Budget &budget, const std::stop_token &token) : m_budget(budget), m_token(token) { }
+
+    // Reads one JSON text (a fragment is fine) and returns its root node.
+    // Throws FileError for the reader's errors, then PreviewLimitError when
+    // the values do not fit the budget, or CancellationError.
+    quint32 read(QByteArrayView utf8, qsizetype expectedTotal)
     {
-        m_stack.back().key = QString::fromUtf8(value.data(), qsizetype(value.size()));
+        // The reader skips a byte-order mark, as common JSON readers do.
+        if (utf8.startsWith("\xEF\xBB\xBF"))
+            utf8 = utf8.sliced(3);
+        if (!utf8.isValidUtf8())
+            invalidJson(QStringLiteral("invalid UTF-8 byte sequence"));
+        rapidjson::MemoryStream stream(utf8.data() ? utf8.data() : "", size_t(utf8.size()));
+        m_stream = &stream;
+        m_expectedTotal = expectedTotal;
+        m_error.clear();
+        m_stack.clear();
+        m_scratch.clear();
+        rapidjson::Reader reader;
+        const rapidjson::ParseResult result = reader.Parse<jsonFlags>(stream, *this);
+        m_stream = nullptr;
+        if (m_cancelled)
+            throw CancellationError();
+        if (result.IsError()) {
+            if (m_error.isEmpty())
+                m_error = QStringLiteral("%1 (at byte %2)").arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())), QString::number(result.Offset()));
+            invalidJson(m_error);
+        }
+        // The reader takes a NUL byte for the end of the text.
+        if (qsizetype(stream.Tell()) != utf8.size())
+            invalidJson(QStringLiteral("unexpected NUL byte (at byte %1)").arg(stream.Tell()));
+        if (m_overBudget)
+            throw PreviewLimitError();
+        return m_root;
+    }
+
+    // The array of the given record roots, as the tree's root.
+    quint32 addArray(const std::vector<quint32> &records)
+    {
+        const quint32 node = addNode({ quint8(Kind::array), StructuredTree::linked, quint32(records.size()), quint64(m_tree->links.size()) });
+        m_tree->links.insert(m_tree->links.end(), records.begin(), records.end());
+        return node;
+    }
+
+    StructuredValue take(quint32 root)
+    {
+        m_keys.clear();
+        m_recentKeys = filledWith(noNode);
+        m_knownOrders = {};
+        return StructuredValue(std::move(m_tree), root);
+    }
+
+    // The reader's events.
+    bool Null() { return add({ quint8(Kind::null), 0, 0, 0 }); }
+    bool Bool(bool value) { return add({ quint8(Kind::boolean), 0, 0, value ? 1u : 0u }); }
+    bool Int(int value) { return Int64(value); }
+    bool Uint(unsigned value) { return Uint64(value); }
+    bool Int64(int64_t value) { return add({ quint8(Kind::number), quint8(StructuredNumber::Kind::signedInteger), 0, quint64(value) }); }
+    bool Uint64(uint64_t value) { return add({ quint8(Kind::number), quint8(StructuredNumber::Kind::unsignedInteger), 0, value }); }
+    bool Double(double value) { return add(doubleNode(value)); }
+    bool RawNumber(const char *text, rapidjson::SizeType length, bool) { return number(QByteArrayView(text, length)); }
+    bool String(const char *text, rapidjson::SizeType length, bool)
+    {
+        const QByteArrayView bytes(text, length);
+        if (hasLoneSurrogate(bytes))
+            return fail(QStringLiteral("a \\u escape holds a lone surrogate (at byte %1)").arg(m_stream->Tell()));
+        if (!countValue())
+            return true;
+        return place(addNode(textNode(Kind::string, 0, bytes)));
+    }
+    bool Key(const char *text, rapidjson::SizeType length, bool)
+    {
+        const QByteArrayView bytes(text, length);
+        if (!m_overBudget && knownKey(bytes))
+            return true;
+        if (hasLoneSurrogate(bytes))
+            return fail(QStringLiteral("a \\u escape holds a lone surrogate (at byte %1)").arg(m_stream->Tell()));
+        if (!m_overBudget)
+            m_scratch.push_back(keyNode(bytes));
         return true;
     }
-    bool end_object()
-    {
-        const auto start = m_members.begin() + qsizetype(m_stack.back().start);
-        StructuredValue::Members members(std::make_move_iterator(start), std::make_move_iterator(m_members.end()));
-        m_members.erase(start, m_members.end());
-        m_stack.pop_back();
-        sortByKey(members);
-        return place(StructuredValue::object(std::move(members)));
-    }
-    bool start_array(std::size_t) { return open(false); }
-    bool end_array()
-    {
-        const auto start = m_elements.begin() + qsizetype(m_stack.back().start);
-        StructuredValue::Elements elements(std::make_move_iterator(start), std::make_move_iterator(m_elements.end()));
-        m_elements.erase(start, m_elements.end());
-        m_stack.pop_back();
-        return place(StructuredValue::array(std::move(elements)));
-    }
+    bool StartObject() { return open(true); }
+    bool EndObject(rapidjson::SizeType) { return close(true); }
+    bool StartArray() { return open(false); }
+    bool EndArray(rapidjson::SizeType) { return close(false); }
 
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &error)
+private:
+    struct Frame
     {
-        m_error = readerMessage(error.what());
+        quint32 node = 0;
+        size_t start = 0;
+    };
+
+    struct Pair
+    {
+        quint32 key = 0;
+        quint32 value = 0;
+    };
+
+    static bool hasLoneSurrogate(QByteArrayView bytes)
+    {
+        // The reader writes a \u escape of a lone low surrogate as UTF-8 of
+        // its own; valid input holds no such bytes, so only escapes make them.
+        bool lead = false;
+        for (const char c : bytes)
+            lead |= c == '\xED';
+        if (!lead)
+            return false;
+        for (qsizetype at = bytes.indexOf('\xED'); at >= 0 && at + 1 < bytes.size(); at = bytes.indexOf('\xED', at + 1)) {
+            if (static_cast<unsigned char>(bytes[at + 1]) >= 0xA0)
+                return true;
+        }
         return false;
     }
 
-    const QString &error() const { return m_error; }
-    StructuredValue takeRoot() { return std::move(m_root); }
-
-private:
-    // An open container; its finished members or elements sit on the shared
-    // scratch stacks from start on, so each container is allocated once, at its size.
-    struct Frame
+    bool fail(QString message)
     {
-        bool isObject = false;
-        size_t start = 0;
-        QString key;
-    };
+        m_error = std::move(message);
+        return false;
+    }
+
+    static Node doubleNode(double value)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return { quint8(Kind::number), quint8(StructuredNumber::Kind::floatingPoint), 0, bits };
+    }
+
+    // A number from its exact text: a 64-bit integer when it fits, its digits
+    // when an integer does not, else a double (refused when out of range).
+    bool number(QByteArrayView text)
+    {
+        const char *begin = text.data();
+        const char *end = begin + text.size();
+        if (isIntegerText(text)) {
+            if (text.front() == '-') {
+                int64_t value = 0;
+                if (std::from_chars(begin, end, value).ec == std::errc())
+                    return Int64(value);
+            } else {
+                uint64_t value = 0;
+                if (std::from_chars(begin, end, value).ec == std::errc())
+                    return Uint64(value);
+            }
+            if (!countValue())
+                return true;
+            return place(addNode(textNode(Kind::number, quint8(StructuredNumber::Kind::decimal), text)));
+        }
+        double value = 0;
+        if (std::from_chars(begin, end, value).ec != std::errc()) {
+            // Out of range for from_chars: strtod rounds an underflow to zero
+            // and an overflow to infinity, which JSON cannot hold.
+            const QByteArray terminated = text.toByteArray();
+            value = strtod_l(terminated.constData(), nullptr, CNumericLocale::cLocale());
+            if (!std::isfinite(value))
+                return fail(QStringLiteral("number overflow: %1 (at byte %2)").arg(QString::fromUtf8(text), QString::number(m_stream->Tell())));
+        }
+        return Double(value);
+    }
+
+    // Counts a value against the budget; false when it no longer fits, after
+    // which nothing more is stored but the text is still checked to its end.
+    bool countValue()
+    {
+        if (m_overBudget)
+            return false;
+        if (!m_budget.take()) {
+            m_overBudget = true;
+            m_tree = std::make_shared<StructuredTree>();
+            m_stack.clear();
+            m_scratch.clear();
+            m_keys.clear();
+            m_recentKeys = filledWith(noNode);
+            m_knownOrders = {};
+            return false;
+        }
+        return true;
+    }
+
+    bool add(const Node &node)
+    {
+        if (!countValue())
+            return true;
+        return place(addNode(node));
+    }
+
+    quint32 addNode(const Node &node)
+    {
+        if (m_tree->nodes.size() >= std::numeric_limits<quint32>::max())
+            invalidJson(QStringLiteral("too many values"));
+        if (m_tree->nodes.size() == reserveAfterNodes)
+            reserveForRest();
+        m_tree->nodes.push_back(node);
+        return quint32(m_tree->nodes.size() - 1);
+    }
+
+    Node textNode(Kind kind, quint8 form, QByteArrayView bytes)
+    {
+        const quint64 offset = quint64(m_tree->text.size());
+        m_tree->text.append(bytes.data(), size_t(bytes.size()));
+        return { quint8(kind), form, quint32(bytes.size()), offset };
+    }
+
+    // A key seen lately, found without hashing it: pushes its node.
+    bool knownKey(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return false;
+        const quint32 node = m_recentKeys[recentSlot(bytes)];
+        if (node == noNode || keyBytes(node) != bytes)
+            return false;
+        m_scratch.push_back(node);
+        return true;
+    }
+
+    static size_t recentSlot(QByteArrayView bytes)
+    {
+        const auto first = static_cast<unsigned char>(bytes.front());
+        const auto last = static_cast<unsigned char>(bytes.back());
+        return (size_t(bytes.size()) * 31 + first * 7 + last) % recentKeys;
+    }
+
+    quint32 keyNode(QByteArrayView bytes)
+    {
+        const quint32 node = sharedKeyNode(bytes);
+        if (!bytes.isEmpty())
+            m_recentKeys[recentSlot(bytes)] = node;
+        return node;
+    }
+
+    quint32 sharedKeyNode(QByteArrayView bytes)
+    {
+        const std::string_view key(bytes.data(), size_t(bytes.size()));
+        const bool shared = bytes.size() <= maximumSharedKey;
+        if (shared) {
+            if (const auto found = m_keys.find(key); found != m_keys.end())
+                return found->second;
+        }
+        const quint32 node = addNode(textNode(Kind::string, StructuredTree::inText, bytes));
+        if (shared && m_keys.size() < maximumSharedKeys)
+            m_keys.emplace(std::string(key), node);
+        return node;
+    }
+
+    // Sizes the tree for the whole text from what its first part took, so
+    // its lists need not grow (and be copied) while a large text is read.
+    void reserveForRest()
+    {
+        const qsizetype read = m_stream ? qsizetype(m_stream->Tell()) : 0;
+        if (read <= 0 || m_expectedTotal < read * 4)
+            return;
+        const double scale = double(m_expectedTotal) / double(read) * 1.1;
+        m_tree->nodes.reserve(size_t(double(m_tree->nodes.size()) * scale));
+        m_tree->links.reserve(size_t(double(m_tree->links.size() + m_scratch.size()) * scale));
+        m_tree->text.reserve(size_t(double(m_tree->text.size()) * scale));
+    }
+
+    bool place(quint32 node)
+    {
+        if (m_stack.empty())
+            m_root = node;
+        else
+            m_scratch.push_back(node);
+        return true;
+    }
 
     bool open(bool isObject)
     {
-        m_budget.consume();
-        throwIfCancelled(m_token);
-        if (m_stack.size() >= maximumDepth) {
-            m_error = QStringLiteral("too many nested arrays or objects (more than %1)").arg(maximumDepth);
+        if (m_token.stop_requested()) {
+            m_cancelled = true;
             return false;
         }
-        m_stack.push_back({ isObject, isObject ? m_members.size() : m_elements.size(), {} });
-        return true;
-    }
-
-    bool add(StructuredValue value)
-    {
-        m_budget.consume();
-        return place(std::move(value));
-    }
-
-    bool place(StructuredValue value)
-    {
-        if (m_stack.empty()) {
-            m_root = std::move(value);
+        if (m_depth >= maximumDepth)
+            return fail(QStringLiteral("too many nested arrays or objects (more than %1)").arg(maximumDepth));
+        ++m_depth;
+        if (!countValue())
             return true;
-        }
-        Frame &frame = m_stack.back();
-        if (frame.isObject)
-            m_members.emplace_back(std::move(frame.key), std::move(value));
-        else
-            m_elements.push_back(std::move(value));
+        const quint32 node = addNode({ quint8(isObject ? Kind::object : Kind::array), StructuredTree::linked, 0, 0 });
+        m_stack.push_back({ node, m_scratch.size() });
         return true;
     }
+
+    bool close(bool isObject)
+    {
+        --m_depth;
+        if (m_overBudget)
+            return true;
+        const Frame frame = m_stack.back();
+        m_stack.pop_back();
+        const size_t children = m_scratch.size() - frame.start;
+        if (isObject)
+            sortMembers(frame.start, children / 2);
+        Node &node = m_tree->nodes[frame.node];
+        node.count = quint32(isObject ? children / 2 : children);
+        node.payload = m_tree->links.size();
+        m_tree->links.insert(m_tree->links.end(), m_scratch.begin() + qsizetype(frame.start), m_scratch.end());
+        m_scratch.resize(frame.start);
+        return place(frame.node);
+    }
+
+    QByteArrayView keyBytes(quint32 node) const { return m_tree->textOf(m_tree->nodes[node]); }
+
+    // Sorts the (key, value) pairs on the scratch list from start on by key:
+    // byte order for ASCII keys, the writer's order (normalised scalar
+    // values) otherwise. Stable, so repeated keys keep their source order.
+    void sortMembers(size_t start, size_t count)
+    {
+        Pair *pairs = reinterpret_cast<Pair *>(m_scratch.data() + start);
+        static_assert(sizeof(Pair) == 2 * sizeof(quint32));
+        if (count < 2)
+            return;
+        // Records of one file mostly repeat the same keys in the same order,
+        // and the same key nodes sort the same way.
+        KnownOrder &known = m_knownOrders[(count * 7 + pairs[0].key) % m_knownOrders.size()];
+        const bool sameKeys = known.keys.size() == count
+            && std::equal(known.keys.begin(), known.keys.end(), pairs, [](quint32 key, const Pair &pair) { return key == pair.key; });
+        if (!sameKeys) {
+            known.keys.resize(count);
+            for (size_t i = 0; i < count; ++i)
+                known.keys[i] = pairs[i].key;
+            known.order = sortedOrder(pairs, count);
+        }
+        if (known.order.empty())
+            return;
+        m_sorted.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            m_sorted[i] = pairs[known.order[i]];
+        std::copy(m_sorted.begin(), m_sorted.end(), pairs);
+    }
+
+    // Source positions in sorted order; empty when already sorted.
+    std::vector<quint32> sortedOrder(const Pair *pairs, size_t count) const
+    {
+        std::vector<quint32> order(count);
+        for (size_t i = 0; i < count; ++i)
+            order[i] = quint32(i);
+        bool ascii = true;
+        for (size_t i = 0; i < count && ascii; ++i)
+            ascii = asciiOnly(keyBytes(pairs[i].key));
+        if (ascii) {
+            const auto byBytes = [&](quint32 a, quint32 b) { return keyBytes(pairs[a].key) < keyBytes(pairs[b].key); };
+            if (std::is_sorted(order.begin(), order.end(), byBytes))
+                return {};
+            std::stable_sort(order.begin(), order.end(), byBytes);
+            return order;
+        }
+        std::vector<QByteArray> keys;
+        keys.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            keys.push_back(JsonWriter::sortKey(QString::fromUtf8(keyBytes(pairs[i].key))));
+        std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; });
+        return order;
+    }
+
+    static constexpr size_t reserveAfterNodes = 1 << 15;
+    static constexpr qsizetype maximumSharedKey = 64;
+    static constexpr size_t maximumSharedKeys = 1 << 16;
 
     Budget &m_budget;
     const std::stop_token &m_token;
+    std::shared_ptr<StructuredTree> m_tree = std::make_shared<StructuredTree>();
+    rapidjson::MemoryStream *m_stream = nullptr;
+    qsizetype m_expectedTotal = 0;
     std::vector<Frame> m_stack;
-    StructuredValue::Members m_members;
-    StructuredValue::Elements m_elements;
-    StructuredValue m_root;
+    // Children of the open containers, innermost last; a key node and a value
+    // node per object member.
+    std::vector<quint32> m_scratch;
+    std::unordered_map<std::string, quint32, KeyHash, std::equal_to<>> m_keys;
+    std::array<quint32, recentKeys> m_recentKeys = filledWith(noNode);
+    // Key nodes of objects sorted lately and the source positions of their
+    // members in sorted order (empty: already in order).
+    struct KnownOrder
+    {
+        std::vector<quint32> keys;
+        std::vector<quint32> order;
+    };
+    std::array<KnownOrder, 16> m_knownOrders;
+    std::vector<Pair> m_sorted;
+    size_t m_depth = 0;
+    quint32 m_root = 0;
+    bool m_overBudget = false;
+    bool m_cancelled = false;
     QString m_error;
 };
 
+namespace {
+
 StructuredValue decodeJson(QByteArrayView utf8, Budget &budget, const std::stop_token &token)
 {
-    JsonTreeBuilder builder(budget, token);
-    const char *begin = utf8.data() ? utf8.data() : "";
-    if (!nlohmann::json::sax_parse(begin, begin + utf8.size(), &builder, nlohmann::json::input_format_t::json, true, false)) {
-        QString message = builder.error();
-        if (message.isEmpty())
-            message = QStringLiteral("invalid JSON");
-        throw FileError(FileErrorCode::propertyListReadCorrupt, message);
-    }
-    return builder.takeRoot();
+    StructuredTreeBuilder builder(budget, token);
+    return builder.take(builder.read(utf8, utf8.size()));
 }
 
 bool isBlankLine(QByteArrayView line)
@@ -247,7 +573,8 @@ bool isBlankLine(QByteArrayView line)
 
 StructuredValue decodeJsonLines(QByteArrayView utf8, Budget &budget, const std::stop_token &token)
 {
-    StructuredValue::Elements records;
+    StructuredTreeBuilder builder(budget, token);
+    std::vector<quint32> records;
     qsizetype start = 0;
     qint64 number = 0;
     while (start < utf8.size()) {
@@ -261,12 +588,12 @@ StructuredValue decodeJsonLines(QByteArrayView utf8, Budget &budget, const std::
         if (isBlankLine(line))
             continue;
         try {
-            records.push_back(decodeJson(line, budget, token));
+            records.push_back(builder.read(line, utf8.size() - start + line.size()));
         } catch (const FileError &error) {
             throw StructuredValue::LineError(number, error.description());
         }
     }
-    return StructuredValue::array(std::move(records));
+    return builder.take(builder.addArray(records));
 }
 
 [[noreturn]] void corruptPropertyList(const char *detail)

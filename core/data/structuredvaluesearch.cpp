@@ -28,7 +28,7 @@ public:
             for (const auto &[key, member] : node.members())
                 visit(member, key, false);
         } else {
-            const StructuredValue::Elements &elements = node.elements();
+            const StructuredValue::ElementView elements = node.elements();
             for (size_t i = 0; i < elements.size(); ++i)
                 visit(elements[i], u'[' + QString::number(i) + u']', true);
         }

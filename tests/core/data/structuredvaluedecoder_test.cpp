@@ -413,4 +413,99 @@ TEST(StructuredValueFirstRecords, JsonLinesCutsAtTheSixtyFourthLine)
     EXPECT_EQ(first->count(), 63) << "the blank line counts for the cut";
 }
 
+// The reader checks the whole text before any value is counted, so a broken
+// document reports its syntax error even when it holds more values than the
+// budget allows.
+TEST(StructuredValueDecode, SyntaxErrorsComeBeforeTheBudget)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray text;
+    } cases[] = {
+        { "trailing_comma", numbers(30000).chopped(1) + ",]" },
+        { "unclosed", numbers(30000).chopped(1) },
+        { "garbage_after", numbers(30000) + " x" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        try {
+            (void)StructuredValue::decode(QByteArrayView(row.text), QStringLiteral("json"), PreviewScope::quickLook);
+            ADD_FAILURE() << "decoded";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+        } catch (const PreviewLimitError &) {
+            ADD_FAILURE() << "the budget was reported before the syntax error";
+        }
+    }
+    // A valid line over the budget fails before a broken line after it is read.
+    const QByteArray lines = QByteArray("1\n").repeated(20001) + "{\n";
+    EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(lines), QStringLiteral("jsonl"), PreviewScope::quickLook), PreviewLimitError);
+}
+
+TEST(StructuredValueDecode, ReaderEdgesKeepTheirMeaning)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray text;
+        const char *json;
+    } accepted[] = {
+        { "byte_order_mark", "\xEF\xBB\xBF[1]", "[1]" },
+        { "underflow_is_zero", "1e-400", "0" },
+        { "surrogate_pair", R"("\ud83d\ude00")", "\"\U0001F600\"" },
+        { "escaped_nul", R"("a\u0000b")", "\"a\\u0000b\"" },
+        { "negative_zero_integer", "-0", "0" },
+        { "wide_negative_integer", "-92233720368547758080", "-92233720368547758080" },
+    };
+    for (const auto &row : accepted) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(StructuredValue::decode(QByteArrayView(row.text), QStringLiteral("json"), PreviewScope::application).json(false), QString::fromUtf8(row.json));
+    }
+    const QByteArray refused[] = { R"("\udc00")", R"({"\ude00":1})", QByteArray("[1]\0", 4), QByteArray("[\"a\0\"]", 6), "\xEF\xBB[1]", "\"\xED\xA0\x80\"" };
+    for (const QByteArray &text : refused) {
+        SCOPED_TRACE(text.toStdString());
+        try {
+            (void)StructuredValue::decode(QByteArrayView(text), QStringLiteral("json"), PreviewScope::application);
+            ADD_FAILURE() << "decoded";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.code(), FileErrorCode::propertyListReadCorrupt);
+        }
+    }
+}
+
+// Objects that share their keys share how they sort; repeated keys and other
+// orders of the same keys must still come out right.
+TEST(StructuredValueDecode, ObjectsWithTheSameKeysSortAlike)
+{
+    const StructuredValue value = json(R"([{"b":1,"a":2},{"b":3,"a":4},{"a":5,"b":6},{"b":7,"b":8,"a":9},{"b":10,"a":11}])");
+    const QStringList expected[] = { { "a", "b" }, { "a", "b" }, { "a", "b" }, { "a", "b", "b" }, { "a", "b" } };
+    const QStringList scalars[] = { { "2", "1" }, { "4", "3" }, { "5", "6" }, { "9", "7", "8" }, { "11", "10" } };
+    ASSERT_EQ(value.elements().size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const StructuredValue record = value.elements()[i];
+        EXPECT_EQ(keys(record), expected[i]);
+        QStringList values;
+        for (const auto &member : record.members())
+            values.append(*member.second.scalar());
+        EXPECT_EQ(values, scalars[i]);
+    }
+}
+
+TEST(StructuredValueDecode, DecodedTreesEqualBuiltOnes)
+{
+    const StructuredValue decoded = json(R"({"list":[true,null,"x",2.5,-3],"name":"caf\u00e9"})");
+    const StructuredValue built = StructuredValue::object({
+        { QStringLiteral("list"),
+            StructuredValue::array({ StructuredValue::boolean(true), StructuredValue::null(), StructuredValue::string(QStringLiteral("x")),
+                StructuredValue::number(StructuredNumber::fromDouble(2.5)), StructuredValue::number(StructuredNumber::fromInt64(-3)) }) },
+        { QStringLiteral("name"), StructuredValue::string(QStringLiteral("caf\u00e9")) },
+    });
+    EXPECT_EQ(decoded, built);
+    EXPECT_EQ(built, decoded);
+    EXPECT_FALSE(decoded == json(R"({"list":[true,null,"x",2.5,-3],"name":"cafe"})"));
+    EXPECT_FALSE(decoded == json(R"({"list":[true,null,"x",2.5],"name":"caf\u00e9"})"));
+}
+
 } // namespace
