@@ -82,7 +82,9 @@ void BM_QuickLookFirstRecords1GiB(benchmark::State &state)
 }
 BENCHMARK(BM_QuickLookFirstRecords1GiB)->ArgName("jsonl")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A full decode in Quick Look scope stops at the value budget.
+// A full decode in Quick Look scope stores nothing past the value budget: a
+// JSON text is still read to its end, since its syntax errors come first;
+// JSON Lines stop at the line that goes over.
 void BM_QuickLookDecodeBudget1GiB(benchmark::State &state)
 {
     const bool lines = state.range(0) != 0;

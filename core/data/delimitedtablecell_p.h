@@ -86,21 +86,22 @@ inline qsizetype findFieldEnd(const char *data, qsizetype from, qsizetype size, 
     return from;
 }
 
-// Whether [data, data + size) holds a delimiter, line feed or carriage
-// return; readable bytes from data on may be read, size or more.
-inline bool hasFieldBreak(const char *data, qsizetype size, qsizetype readable, char delimiter)
+// Whether [data, data + size) holds a delimiter, line feed, carriage return
+// or double quote; readable bytes from data on may be read, size or more.
+inline bool needsQuoting(const char *data, qsizetype size, qsizetype readable, char delimiter)
 {
 #if defined(__SSE2__)
     if (size <= 16 && readable >= 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(delimiter)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))),
+        const __m128i breaks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(delimiter)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))),
             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')));
+        const __m128i hits = _mm_or_si128(breaks, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')));
         return unsigned(_mm_movemask_epi8(hits)) & ((1u << size) - 1);
     }
 #else
     Q_UNUSED(readable);
 #endif
-    return findFieldEnd(data, 0, size, delimiter) < size;
+    return findFieldEnd(data, 0, size, delimiter) < size || std::memchr(data, '"', size_t(size));
 }
 
 // The first double quote in [from, size), or size. Most quoted values are
@@ -120,6 +121,17 @@ inline qsizetype findQuote(const char *data, qsizetype from, qsizetype size)
         return size;
     const void *found = std::memchr(data + from, '"', size_t(size - from));
     return found ? static_cast<const char *>(found) - data : size;
+}
+
+// Writes raw with every double quote doubled; returns the end of what it wrote.
+inline char *doubledQuotes(QByteArrayView raw, char *out)
+{
+    for (const char c : raw) {
+        *out++ = c;
+        if (c == '"')
+            *out++ = '"';
+    }
+    return out;
 }
 
 // A value with its doubled quotes made single, in one pass.

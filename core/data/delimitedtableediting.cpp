@@ -48,7 +48,7 @@ QString quotedField(const QString &field, QChar separator, bool loneTabField)
 // readable: how many bytes from the value's start may be read.
 bool bytesNeedQuotes(QByteArrayView value, qsizetype readable, bool escaped, char delimiter, bool loneTabField)
 {
-    if (escaped || tablecell::hasFieldBreak(value.data(), value.size(), readable, delimiter))
+    if (escaped || tablecell::needsQuoting(value.data(), value.size(), readable, delimiter))
         return true;
     return loneTabField && (value.isEmpty() || value.contains(','));
 }
@@ -319,17 +319,21 @@ QString DelimitedTable::serialized() const
                 text.appendText(quotedField(m_edited.at(tablecell::editedIndex(cell)), QChar(char16_t(m_delimiter)), loneTabField));
                 continue;
             }
-            // Doubled quotes are already doubled in the text.
+            // A quoted value's quotes are doubled in the text already; an
+            // unquoted one's get doubled here.
             const QByteArrayView raw = cellBytes(cell);
-            char *out = text.reserve(raw.size() + 3);
+            const bool escaped = tablecell::isEscaped(cell);
+            char *out = text.reserve(2 * raw.size() + 3);
             if (i > 0)
                 *out++ = delimiter;
             const qsizetype readable = m_text.size() - tablecell::offset(cell);
-            const bool quoted = bytesNeedQuotes(raw, readable, tablecell::isEscaped(cell), delimiter, loneTabField);
+            const bool quoted = bytesNeedQuotes(raw, readable, escaped, delimiter, loneTabField);
             if (quoted)
                 *out++ = '"';
-            std::memcpy(out, raw.data(), size_t(raw.size()));
-            out += raw.size();
+            if (quoted && !escaped)
+                out = tablecell::doubledQuotes(raw, out);
+            else
+                out = static_cast<char *>(std::memcpy(out, raw.data(), size_t(raw.size()))) + raw.size();
             if (quoted)
                 *out++ = '"';
             text.advance(out);

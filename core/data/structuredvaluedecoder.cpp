@@ -12,9 +12,17 @@
 #include "core/data/xmlpropertylistcheck.h"
 #include "core/files/fileerror.h"
 
+// RapidJSON's stack adds to its null pointer before the first allocation,
+// which clang's UBSan reports; the sum is never used.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 #include <plist/plist.h>
 
 #include <QTimeZone>
@@ -163,9 +171,9 @@ class StructuredTreeBuilder
 
     static std::array<quint32, recentKeys> filledWith(quint32 value)
     {
-        std::array<quint32, recentKeys> slots;
-        slots.fill(value);
-        return slots;
+        std::array<quint32, recentKeys> entries;
+        entries.fill(value);
+        return entries;
     }
 
 public:

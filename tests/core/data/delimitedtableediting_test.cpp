@@ -175,4 +175,59 @@ TEST(DelimitedTableSerialized, EmptyHeaderWritesNoLine)
     EXPECT_EQ(tabs.serialized(), QStringLiteral("a\tb\r\n1\t2,3\r\n"));
 }
 
+// Read cells are written from their bytes; the text must be what record()
+// makes of their values, however they were quoted in the file.
+TEST(DelimitedTableSerialized, ReadCellsWriteAsRecordsDo)
+{
+    const struct
+    {
+        const char *label;
+        const char *text;
+        std::uint8_t delimiter;
+    } cases[] = {
+        { "quote_inside_unquoted", "h\na\"b,c\"\"d\n", DelimitedTable::comma },
+        { "needless_quotes", "h\n\"plain\",\"\"\n", DelimitedTable::comma },
+        { "quoted_breaks", "h\n\"a,b\",\"x\r\ny\",\"t\tu\"\n", DelimitedTable::comma },
+        { "lone_tab_field", "h\n\"a,b\"\n\n\"\"\nplain\n", DelimitedTable::tab },
+        { "tab_fields", "h\th2\n\"a,b\"\t\n", DelimitedTable::tab },
+        { "long_values", "h\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"x,\"yyyyyyyyyyyyyyyyyyyy,yyyyyyyyyyyy\"\n", DelimitedTable::comma },
+        { "multibyte", "h\n\u00e9\u00e9,\"\u00fc\"\"\u00fc\"\n", DelimitedTable::comma },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        DelimitedTable t = table(row.text, row.delimiter);
+        QString expected = DelimitedTable::record(t.originalHeaders(), row.delimiter) + QLatin1String("\r\n");
+        for (const QStringList &cells : t.rows())
+            expected += DelimitedTable::record(cells, row.delimiter) + QLatin1String("\r\n");
+        EXPECT_EQ(t.serialized(), expected);
+        // An edited cell among read ones is quoted by its own row's rule.
+        t.setValue(QStringLiteral("n\"ew"), 0, 1);
+        expected.clear();
+        expected = DelimitedTable::record(t.originalHeaders(), row.delimiter) + QLatin1String("\r\n");
+        for (const QStringList &cells : t.rows())
+            expected += DelimitedTable::record(cells, row.delimiter) + QLatin1String("\r\n");
+        EXPECT_EQ(t.serialized(), expected);
+    }
+}
+
+// Rows that grow move within the table's storage; column changes rewrite it.
+TEST(DelimitedTableEditing, EditsKeepEveryOtherCell)
+{
+    DelimitedTable t = table("a,b\n1\n2,\"x,y\"\n3,4,5\n");
+    t.setValue(QStringLiteral("p"), 0, 3);
+    t.setValue(QStringLiteral("q"), 0, 4);
+    t.setValue(QStringLiteral("r"), 1, 0);
+    t.insertColumn(1, QStringLiteral("new"));
+    t.setValue(QStringLiteral("s"), 2, 1);
+    t.removeColumn(0);
+    t.moveColumn(0, 2);
+    const QList<QStringList> rows { { "", "", "", "p", "q" }, { "x,y", "", "" }, { "4", "5", "s" } };
+    EXPECT_EQ(t.rows(), rows);
+    EXPECT_EQ(t.headers(), QStringList({ "b", "#2", "new", "#4", "#5" }));
+    EXPECT_EQ(t.serialized(), QStringLiteral("b,,new,,\r\n,,,p,q\r\n\"x,y\",,\r\n4,5,s\r\n"));
+    const DelimitedTable copy = t;
+    t.setValue(QStringLiteral("changed"), 0, 0);
+    EXPECT_EQ(copy.rows(), rows);
+}
+
 } // namespace
