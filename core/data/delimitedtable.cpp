@@ -38,6 +38,19 @@ public:
     bool atEnd() const { return m_pos >= m_size; }
     bool droppedField() const { return m_dropped; }
     qsizetype position() const { return m_pos; }
+    // Cells read so far, the pending batch included.
+    qsizetype cellCount() const { return m_cells.size() + m_pending; }
+
+    // Moves the pending batch into the table's cell list.
+    void flush()
+    {
+        if (m_pending == 0)
+            return;
+        const qsizetype at = m_cells.size();
+        m_cells.resize(at + m_pending);
+        std::memcpy(m_cells.data() + at, m_batch, size_t(m_pending) * sizeof(quint64));
+        m_pending = 0;
+    }
 
     // Reads one record and the line break after it; returns its field count.
     qsizetype readRecord()
@@ -95,15 +108,19 @@ private:
 
     void append(qsizetype start, qsizetype length, bool escaped)
     {
-        if (length <= tablecell::maximumLength && start <= tablecell::maximumOffset) [[likely]]
-            m_cells.append(tablecell::source(start, length, escaped));
-        else
+        if (length <= tablecell::maximumLength && start <= tablecell::maximumOffset) [[likely]] {
+            if (m_pending == batchSize)
+                flush();
+            m_batch[m_pending++] = tablecell::source(start, length, escaped);
+        } else {
             appendLong(start, length, escaped);
+        }
     }
 
     void appendLong(qsizetype start, qsizetype length, bool escaped)
     {
         const QByteArrayView raw(m_data + start, length);
+        flush();
         m_cells.append(tablecell::edited(m_edited.size()));
         m_edited.append(QString::fromUtf8(escaped ? QByteArrayView(tablecell::unescaped(raw)) : raw));
     }
@@ -132,6 +149,11 @@ private:
     bool m_dropped = false;
     QList<quint64> &m_cells;
     QStringList &m_edited;
+    // Cells go to the list in batches: appending one at a time costs more
+    // than the scan.
+    static constexpr qsizetype batchSize = 1024;
+    quint64 m_batch[batchSize];
+    qsizetype m_pending = 0;
 };
 
 } // namespace
@@ -144,7 +166,7 @@ void DelimitedTable::reserveForRest(DelimitedTable &table, qsizetype read, qsize
         return;
     const double scale = double(size) / double(read) * 1.05;
     table.m_cells.reserve(qsizetype(double(table.m_cells.size()) * scale) + 1024);
-    table.m_rowSpans.reserve(qsizetype(double(table.m_rowSpans.size()) * scale) + 1024);
+    table.m_rowStarts.reserve(qsizetype(double(table.m_rowStarts.size()) * scale) + 1024);
 }
 
 DelimitedTable DelimitedTable::decode(QByteArrayView utf8, const QByteArray *owner, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
@@ -158,12 +180,13 @@ DelimitedTable DelimitedTable::decode(QByteArrayView utf8, const QByteArray *own
     qsizetype widest = 0;
     bool haveHeader = false;
     for (;;) {
-        if (table.m_rowSpans.size() % 1024 == 0)
+        if (table.rowCount() % 1024 == 0)
             throwIfCancelled(token);
-        const qsizetype first = table.m_cells.size();
+        const qsizetype first = parser.cellCount();
         const qsizetype count = parser.readRecord();
         widest = std::max(widest, count);
         if (!haveHeader) {
+            parser.flush();
             haveHeader = count > 0;
             table.m_text = QByteArray::fromRawData(utf8.data(), utf8.size());
             table.m_originalHeaders.clear();
@@ -172,13 +195,16 @@ DelimitedTable DelimitedTable::decode(QByteArrayView utf8, const QByteArray *own
             table.m_cells.resize(first);
             table.m_edited.clear();
         } else {
-            table.m_rowSpans.append({ first, count });
+            table.m_rowStarts.append(first + count);
         }
-        if (qint64(table.m_rowSpans.size()) >= limit || parser.atEnd())
+        if (qint64(table.rowCount()) >= limit || parser.atEnd())
             break;
-        if (table.m_rowSpans.size() == reserveAfterRows)
+        if (table.rowCount() == reserveAfterRows) {
+            parser.flush();
             reserveForRest(table, parser.position(), utf8.size(), limit);
+        }
     }
+    parser.flush();
     table.m_isComplete = parser.atEnd() && !parser.droppedField();
     table.m_headers = displayNames(table.m_originalHeaders, widest);
     // Keep the caller's bytes when most of them are in the table, else a copy

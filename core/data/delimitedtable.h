@@ -75,7 +75,7 @@ public:
     // time through rowCount(), row() and value() instead.
     QList<QStringList> rows() const;
     void setRows(const QList<QStringList> &rows);
-    qsizetype rowCount() const { return m_rowSpans.size(); }
+    qsizetype rowCount() const { return m_rowStarts.size() - 1; }
     // The cells of one existing row.
     QStringList row(qsizetype row) const;
     bool isComplete() const { return m_isComplete; }
@@ -119,6 +119,7 @@ private:
         qsizetype first = 0;
         qsizetype count = 0;
     };
+    RowSpan span(qsizetype row) const { return { m_rowStarts.at(row), m_rowStarts.at(row + 1) - m_rowStarts.at(row) }; }
 
     DelimitedTable() = default;
 
@@ -144,10 +145,10 @@ private:
     QByteArray m_text;
     // One reference per cell: an edited cell is an index into m_edited, a read
     // one the offset and length of its value in m_text (inside the quotes) and
-    // whether it holds doubled quotes. Rows own spans of it, in row order
-    // until an edit moves a grown row to the end.
+    // whether it holds doubled quotes. Rows own consecutive runs of it.
     QList<quint64> m_cells;
-    QList<RowSpan> m_rowSpans;
+    // Where each row's cells start, and one past the last row's end.
+    QList<qsizetype> m_rowStarts { 0 };
     QStringList m_edited;
     bool m_isComplete = true;
     std::uint8_t m_delimiter = comma;

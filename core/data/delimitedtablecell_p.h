@@ -123,6 +123,23 @@ inline qsizetype findQuote(const char *data, qsizetype from, qsizetype size)
     return found ? static_cast<const char *>(found) - data : size;
 }
 
+// Copies raw to out and returns the end of the copy. A short value is moved
+// as one 16-byte block: out needs room for 16 bytes more than raw, and
+// readable bytes from raw's start must be readable (16 or more for the block).
+inline char *copyValue(QByteArrayView raw, qsizetype readable, char *out)
+{
+#if defined(__SSE2__)
+    if (raw.size() <= 16 && readable >= 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_loadu_si128(reinterpret_cast<const __m128i *>(raw.data())));
+        return out + raw.size();
+    }
+#else
+    Q_UNUSED(readable);
+#endif
+    std::memcpy(out, raw.data(), size_t(raw.size()));
+    return out + raw.size();
+}
+
 // Writes raw with every double quote doubled; returns the end of what it wrote.
 inline char *doubledQuotes(QByteArrayView raw, char *out)
 {

@@ -129,26 +129,26 @@ quint64 DelimitedTable::editedCell(const QString &text)
 
 QString DelimitedTable::value(qsizetype row, qsizetype column) const
 {
-    Q_ASSERT(row >= 0 && row < m_rowSpans.size() && column >= 0);
-    const RowSpan span = m_rowSpans.at(row);
-    return column < span.count ? cellText(m_cells.at(span.first + column)) : QString();
+    Q_ASSERT(row >= 0 && row < rowCount() && column >= 0);
+    const RowSpan cells = span(row);
+    return column < cells.count ? cellText(m_cells.at(cells.first + column)) : QString();
 }
 
 QStringList DelimitedTable::row(qsizetype row) const
 {
-    const RowSpan span = m_rowSpans.at(row);
+    const RowSpan run = span(row);
     QStringList cells;
-    cells.reserve(span.count);
-    for (qsizetype i = 0; i < span.count; ++i)
-        cells.append(cellText(m_cells.at(span.first + i)));
+    cells.reserve(run.count);
+    for (qsizetype i = 0; i < run.count; ++i)
+        cells.append(cellText(m_cells.at(run.first + i)));
     return cells;
 }
 
 QList<QStringList> DelimitedTable::rows() const
 {
     QList<QStringList> all;
-    all.reserve(m_rowSpans.size());
-    for (qsizetype i = 0; i < m_rowSpans.size(); ++i)
+    all.reserve(rowCount());
+    for (qsizetype i = 0; i < rowCount(); ++i)
         all.append(row(i));
     return all;
 }
@@ -157,12 +157,12 @@ void DelimitedTable::setRows(const QList<QStringList> &rows)
 {
     m_text.clear();
     m_cells.clear();
-    m_rowSpans.clear();
+    m_rowStarts = { 0 };
     m_edited.clear();
     for (const QStringList &cells : rows) {
-        m_rowSpans.append({ m_cells.size(), cells.size() });
         for (const QString &cell : cells)
             m_cells.append(editedCell(cell));
+        m_rowStarts.append(m_cells.size());
     }
 }
 
@@ -171,13 +171,15 @@ void DelimitedTable::rebuildRows(const std::function<void(QList<quint64> &)> &ch
     QList<quint64> cells;
     cells.reserve(m_cells.size());
     QStringList edited;
+    QList<qsizetype> starts { 0 };
+    starts.reserve(m_rowStarts.size());
     QList<quint64> scratch;
-    for (RowSpan &span : m_rowSpans) {
+    for (qsizetype row = 0; row < rowCount(); ++row) {
+        const RowSpan run = span(row);
         scratch.clear();
-        for (qsizetype i = 0; i < span.count; ++i)
-            scratch.append(m_cells.at(span.first + i));
+        for (qsizetype i = 0; i < run.count; ++i)
+            scratch.append(m_cells.at(run.first + i));
         change(scratch);
-        span = { cells.size(), scratch.size() };
         for (quint64 cell : std::as_const(scratch)) {
             // Drop edited texts no cell refers to any more.
             if (tablecell::isEdited(cell)) {
@@ -186,8 +188,10 @@ void DelimitedTable::rebuildRows(const std::function<void(QList<quint64> &)> &ch
             }
             cells.append(cell);
         }
+        starts.append(cells.size());
     }
     m_cells = std::move(cells);
+    m_rowStarts = std::move(starts);
     m_edited = std::move(edited);
 }
 
@@ -203,20 +207,19 @@ void DelimitedTable::recomputeHeaders(qsizetype width)
 
 void DelimitedTable::setValue(const QString &text, qsizetype row, qsizetype column)
 {
-    if (row < 0 || row >= m_rowSpans.size() || column < 0)
+    if (row < 0 || row >= rowCount() || column < 0)
         return;
     if (column >= m_headers.size())
         setHeader(QString(), column);
-    RowSpan &span = m_rowSpans[row];
-    if (column >= span.count) {
-        // The row grows: its cells move to the end of the list.
-        const qsizetype first = m_cells.size();
-        for (qsizetype i = 0; i < span.count; ++i)
-            m_cells.append(m_cells.at(span.first + i));
-        m_cells.resize(first + column + 1, tablecell::empty);
-        span = { first, column + 1 };
+    const RowSpan run = span(row);
+    if (column >= run.count) {
+        // The row grows in place; the rows after it move along.
+        const qsizetype added = column + 1 - run.count;
+        m_cells.insert(run.first + run.count, added, tablecell::empty);
+        for (qsizetype later = row + 1; later < m_rowStarts.size(); ++later)
+            m_rowStarts[later] += added;
     }
-    m_cells[span.first + column] = editedCell(text);
+    m_cells[run.first + column] = editedCell(text);
 }
 
 void DelimitedTable::setHeader(const QString &name, qsizetype column)
@@ -300,19 +303,22 @@ QString DelimitedTable::serialized() const
         QString text;
         if (!m_originalHeaders.isEmpty())
             text += record(m_originalHeaders, m_delimiter) + lineEnd;
-        for (qsizetype i = 0; i < m_rowSpans.size(); ++i)
+        for (qsizetype i = 0; i < rowCount(); ++i)
             text += record(row(i), m_delimiter) + lineEnd;
         return text;
     }
-    SerializedText text(m_text.size() + 3 * m_cells.size() + 2 * m_rowSpans.size());
+    SerializedText text(m_text.size() + 3 * m_cells.size() + 2 * rowCount());
     if (!m_originalHeaders.isEmpty())
         text.appendText(record(m_originalHeaders, m_delimiter) + lineEnd);
     const char delimiter = char(m_delimiter);
     const quint64 *cells = m_cells.constData();
-    for (const RowSpan &span : m_rowSpans) {
-        const bool loneTabField = span.count == 1 && m_delimiter == tab;
-        for (qsizetype i = 0; i < span.count; ++i) {
-            const quint64 cell = cells[span.first + i];
+    const qsizetype *starts = m_rowStarts.constData();
+    for (qsizetype row = 0; row < rowCount(); ++row) {
+        const qsizetype first = starts[row];
+        const qsizetype count = starts[row + 1] - first;
+        const bool loneTabField = count == 1 && m_delimiter == tab;
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint64 cell = cells[first + i];
             if (tablecell::isEdited(cell)) {
                 if (i > 0)
                     text.appendText(QString(QChar(char16_t(m_delimiter))));
@@ -323,7 +329,7 @@ QString DelimitedTable::serialized() const
             // unquoted one's get doubled here.
             const QByteArrayView raw = cellBytes(cell);
             const bool escaped = tablecell::isEscaped(cell);
-            char *out = text.reserve(2 * raw.size() + 3);
+            char *out = text.reserve(2 * raw.size() + 3 + 16);
             if (i > 0)
                 *out++ = delimiter;
             const qsizetype readable = m_text.size() - tablecell::offset(cell);
@@ -333,7 +339,7 @@ QString DelimitedTable::serialized() const
             if (quoted && !escaped)
                 out = tablecell::doubledQuotes(raw, out);
             else
-                out = static_cast<char *>(std::memcpy(out, raw.data(), size_t(raw.size()))) + raw.size();
+                out = tablecell::copyValue(raw, readable, out);
             if (quoted)
                 *out++ = '"';
             text.advance(out);

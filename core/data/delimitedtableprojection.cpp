@@ -164,16 +164,16 @@ std::optional<QList<qsizetype>> DelimitedTable::project(const QString &query, st
     const QByteArray ascii = asciiNeedle(needle);
     const quint64 *cells = m_cells.constData();
     const auto matches = [&](qsizetype row) {
-        const RowSpan span = m_rowSpans.at(row);
-        for (qsizetype i = 0; i < span.count; ++i) {
-            if (cellContains(cells[span.first + i], needle, ascii))
+        const RowSpan run = span(row);
+        for (qsizetype i = 0; i < run.count; ++i) {
+            if (cellContains(cells[run.first + i], needle, ascii))
                 return true;
         }
         return false;
     };
     QList<qsizetype> kept;
-    kept.reserve(needle.isEmpty() ? m_rowSpans.size() : 0);
-    for (qsizetype row = 0; row < m_rowSpans.size(); ++row) {
+    kept.reserve(needle.isEmpty() ? rowCount() : 0);
+    for (qsizetype row = 0; row < rowCount(); ++row) {
         if (row % 1024 == 0)
             checkCancellation(token);
         if (needle.isEmpty() || matches(row))
@@ -187,8 +187,8 @@ std::optional<QList<qsizetype>> DelimitedTable::project(const QString &query, st
     std::vector<NumberKey> numbers;
     std::vector<TextKey> texts;
     for (const qsizetype row : kept) {
-        const RowSpan span = m_rowSpans.at(row);
-        const quint64 cell = sort->column < span.count ? m_cells.at(span.first + sort->column) : tablecell::empty;
+        const RowSpan run = span(row);
+        const quint64 cell = sort->column < run.count ? m_cells.at(run.first + sort->column) : tablecell::empty;
         if (const std::optional<double> number = cellNumber(cell))
             numbers.push_back({ row, *number });
         else
@@ -244,8 +244,8 @@ QString DelimitedTable::exportRows(bool asJSON, const std::optional<QList<qsizet
     if (indices) {
         chosen = *indices;
     } else {
-        chosen.reserve(m_rowSpans.size());
-        for (qsizetype row = 0; row < m_rowSpans.size(); ++row)
+        chosen.reserve(rowCount());
+        for (qsizetype row = 0; row < rowCount(); ++row)
             chosen.append(row);
     }
 
