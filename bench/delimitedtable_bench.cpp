@@ -5,14 +5,15 @@
 // size (peak_x_file). On a 1,000,000-row table, projection with a query and a
 // numeric sort and writing every row back as CSV, each as a multiple of that
 // table's parse time (x_parse).
-#include "core/data/delimitedtable.h"
 #include "bench/benchsupport.h"
+#include "core/data/delimitedtable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -124,15 +125,18 @@ void BM_ParseQuotedCsv100MiB(benchmark::State &state)
 }
 BENCHMARK(BM_ParseQuotedCsv100MiB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Runs work over the million-row table and reports its time against the parse.
+// Runs work over the million-row table and reports its best time against the
+// best parse time.
 template<typename Work> void againstParse(benchmark::State &state, Work work)
 {
     const MillionRows &m = millionRowTable();
-    double seconds = 0;
-    for (auto _ : state)
-        seconds += secondsOf([&] { work(*m.table); });
+    double best = 0;
+    for (auto _ : state) {
+        const double seconds = secondsOf([&] { work(*m.table); });
+        best = best == 0 ? seconds : std::min(best, seconds);
+    }
     state.counters["parse_ms"] = m.parseSeconds * 1000;
-    state.counters["x_parse"] = seconds / double(state.iterations()) / m.parseSeconds;
+    state.counters["x_parse"] = best / m.parseSeconds;
 }
 
 void BM_ProjectQuery1MRows(benchmark::State &state)

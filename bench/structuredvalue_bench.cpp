@@ -5,8 +5,8 @@
 // time). peak_x_file is the decode's peak resident memory, the input
 // included, as a multiple of the file's size; simdjson_peak_x_file the same
 // for the peer, its padded copy of the input included.
-#include "core/data/structuredvalue.h"
 #include "bench/benchsupport.h"
+#include "core/data/structuredvalue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -61,7 +61,8 @@ struct Fixture
             path);
         timeSimdjson();
         const qint64 added = tolvane::bench::peakResidentOf([&] {
-            benchmark::DoNotOptimize(tolvane::StructuredValue::decode(QByteArrayView(text), QStringLiteral("json"), tolvane::PreviewScope::application).count());
+            benchmark::DoNotOptimize(
+                tolvane::StructuredValue::decode(QByteArrayView(text), QStringLiteral("json"), tolvane::PreviewScope::application).count());
         });
         peakTimesFile = double(added + text.size()) / double(text.size());
     }

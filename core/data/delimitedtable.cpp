@@ -169,7 +169,8 @@ void DelimitedTable::reserveForRest(DelimitedTable &table, qsizetype read, qsize
     table.m_rowStarts.reserve(qsizetype(double(table.m_rowStarts.size()) * scale) + 1024);
 }
 
-DelimitedTable DelimitedTable::decode(QByteArrayView utf8, const QByteArray *owner, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
+DelimitedTable DelimitedTable::decode(
+    QByteArrayView utf8, const QByteArray *owner, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token)
 {
     DelimitedTable table;
     table.m_delimiter = delimiter;
@@ -252,7 +253,8 @@ DelimitedTableReadResult DelimitedTable::read(const QByteArray &utf8, const QUrl
     return readText(QByteArrayView(utf8), &utf8, url, initial, scope, std::move(token));
 }
 
-DelimitedTableReadResult DelimitedTable::readText(QByteArrayView utf8, const QByteArray *owner, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token)
+DelimitedTableReadResult DelimitedTable::readText(
+    QByteArrayView utf8, const QByteArray *owner, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token)
 {
     const bool tabs = QFileInfo(url.path()).suffix().toLower() == QLatin1String("tsv");
     qint64 rowLimit = unlimited;

@@ -123,7 +123,8 @@ private:
 
     DelimitedTable() = default;
 
-    static DelimitedTableReadResult readText(QByteArrayView utf8, const QByteArray *owner, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token);
+    static DelimitedTableReadResult readText(
+        QByteArrayView utf8, const QByteArray *owner, const QUrl &url, bool initial, PreviewScope scope, std::stop_token token);
     static DelimitedTable decode(QByteArrayView utf8, const QByteArray *owner, std::uint8_t delimiter, qint64 limit, qint64 columnLimit, std::stop_token token);
     static void reserveForRest(DelimitedTable &table, qsizetype read, qsizetype size, qint64 limit);
     void extendRawHeader();

@@ -3,9 +3,9 @@
 
 #include "core/data/delimitedtablecell_p.h"
 
+#include "core/base/cancellationerror.h"
 #include "core/base/cnumericlocale.h"
 #include "core/data/jsonwriter.h"
-#include "core/base/cancellationerror.h"
 
 #include <QCollator>
 

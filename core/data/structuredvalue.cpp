@@ -2,8 +2,8 @@
 
 #include "core/data/structuredtree_p.h"
 
-#include "core/data/iso8601utcformat.h"
 #include "core/base/localization.h"
+#include "core/data/iso8601utcformat.h"
 
 #include <cstring>
 #include <limits>
@@ -188,7 +188,8 @@ QByteArray StructuredValue::dataValue() const
     return m_tree->blobs[m_tree->nodes[m_node].payload];
 }
 
-StructuredValue::MemberView::MemberView(StructuredValue object) : m_object(std::move(object)), m_size(m_object.m_tree->nodes[m_object.m_node].count) { }
+StructuredValue::MemberView::MemberView(StructuredValue object) : m_object(std::move(object)), m_size(m_object.m_tree->nodes[m_object.m_node].count)
+{ }
 
 QString StructuredValue::MemberView::key(size_t index) const
 {
@@ -223,7 +224,8 @@ StructuredValue::MemberView::operator Members() const
     return all;
 }
 
-StructuredValue::ElementView::ElementView(StructuredValue array) : m_array(std::move(array)), m_size(m_array.m_tree->nodes[m_array.m_node].count) { }
+StructuredValue::ElementView::ElementView(StructuredValue array) : m_array(std::move(array)), m_size(m_array.m_tree->nodes[m_array.m_node].count)
+{ }
 
 StructuredValue StructuredValue::ElementView::operator[](size_t index) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/data/structurednumber.h"
 #include "core/base/previewscope.h"
 #include "core/base/tolvaneerror.h"
+#include "core/data/structurednumber.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -30,9 +30,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -85,7 +85,6 @@ public:
 private:
     qint64 m_left;
 };
-
 
 template<typename T> bool allAscii(const std::vector<std::pair<QString, T>> &entries)
 {
@@ -206,7 +205,8 @@ public:
             throw CancellationError();
         if (result.IsError()) {
             if (m_error.isEmpty())
-                m_error = QStringLiteral("%1 (at byte %2)").arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())), QString::number(result.Offset()));
+                m_error
+                    = QStringLiteral("%1 (at byte %2)").arg(QString::fromUtf8(rapidjson::GetParseError_En(result.Code())), QString::number(result.Offset()));
             invalidJson(m_error);
         }
         // The reader takes a NUL byte for the end of the text.

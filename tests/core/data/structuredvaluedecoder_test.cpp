@@ -460,7 +460,8 @@ TEST(StructuredValueDecode, ReaderEdgesKeepTheirMeaning)
     };
     for (const auto &row : accepted) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(StructuredValue::decode(QByteArrayView(row.text), QStringLiteral("json"), PreviewScope::application).json(false), QString::fromUtf8(row.json));
+        EXPECT_EQ(
+            StructuredValue::decode(QByteArrayView(row.text), QStringLiteral("json"), PreviewScope::application).json(false), QString::fromUtf8(row.json));
     }
     const QByteArray refused[] = { R"("\udc00")", R"({"\ude00":1})", QByteArray("[1]\0", 4), QByteArray("[\"a\0\"]", 6), "\xEF\xBB[1]", "\"\xED\xA0\x80\"" };
     for (const QByteArray &text : refused) {
