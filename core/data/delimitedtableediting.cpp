@@ -219,7 +219,13 @@ void DelimitedTable::setValue(const QString &text, qsizetype row, qsizetype colu
         for (qsizetype later = row + 1; later < m_rowStarts.size(); ++later)
             m_rowStarts[later] += added;
     }
-    m_cells[run.first + column] = editedCell(text);
+    quint64 &cell = m_cells[run.first + column];
+    // An edited cell keeps its slot, so editing one cell again and again
+    // does not pile up texts.
+    if (tablecell::isEdited(cell))
+        m_edited[tablecell::editedIndex(cell)] = text;
+    else
+        cell = editedCell(text);
 }
 
 void DelimitedTable::setHeader(const QString &name, qsizetype column)
