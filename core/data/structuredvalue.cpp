@@ -197,7 +197,8 @@ QString StructuredValue::MemberView::key(size_t index) const
     const Node &node = tree.nodes[m_object.m_node];
     if (node.form == StructuredTree::external)
         return tree.strings[index];
-    return StructuredValue(m_object.m_tree, tree.links[node.payload + 2 * index]).stringValue();
+    const Node &key = tree.nodes[tree.links[node.payload + 2 * index]];
+    return key.form == StructuredTree::given ? tree.strings[key.payload] : QString::fromUtf8(tree.textOf(key));
 }
 
 StructuredValue StructuredValue::MemberView::value(size_t index) const
