@@ -1,23 +1,40 @@
 #pragma once
 
+#include "core/data/delimitedtable.h"
+#include "core/text/loglevel.h"
 #include "core/text/textsource.h"
+#include "shared-views/textviews/environmenteditor.h"
+#include "shared-views/textviews/tableeditor.h"
 #include "shared-views/textviews/textformat.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <stop_token>
+#include <variant>
 
 namespace tolvane {
 
 class DocumentSession;
 
+// How the user looks at a text document.
+enum class TextEditMode {
+    preview,
+    formatted,
+    source,
+};
+
 // The state of one document of the text category in a document view: its
-// format, the text as read and as edited, and the asynchronous load. The
-// session replaces it with every open and reloads through load(). GUI thread.
+// format, the text as read and as edited, the per-format view settings, the
+// formatted editor while the user edits, and the asynchronous load. The
+// session replaces it with every open and reloads through load(); the load
+// installs the session's save and discard callbacks. GUI thread.
 class TextPreviewState : public QObject
 {
     Q_OBJECT
@@ -26,6 +43,16 @@ class TextPreviewState : public QObject
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
 
 public:
+    // The formatted editor of the document. The structured tree joins once its
+    // node model exists; until then structured data is edited as raw text.
+    using Editor = std::variant<std::shared_ptr<TableEditor>, std::shared_ptr<EnvironmentEditor>>;
+    // An editor set aside with the text it stood for.
+    struct Suspended
+    {
+        QString source;
+        Editor editor;
+    };
+
     // The format is fixed from url's name (source without a URL).
     explicit TextPreviewState(const QUrl &url = {});
     ~TextPreviewState() override;
@@ -35,10 +62,13 @@ public:
     const QString &fileExtension() const { return m_fileExtension; }
 
     // Reads url for session off the GUI thread and replaces a load in
-    // progress. The result is applied only while session still shows this
-    // state for url, does not record it as deleted, and its edit revision is
-    // the one taken now; then the session accepts the file as current.
-    // Only regular files are read: anything else fails at once.
+    // progress, except one for the same session, URL and edit revision: that
+    // one finishes and exactly one more load runs after it, so a file that
+    // changes faster than it is read still shows its latest text. The result
+    // is applied only while session still shows this state for url, does not
+    // record it as deleted, and its edit revision is the one taken now; then
+    // the session accepts the file as current. A table also gets its preview
+    // table. Only regular files are read: anything else fails at once.
     void load(const QUrl &url, DocumentSession &session);
     // Stops a running load; its result is dropped.
     void cancelLoading();
@@ -58,32 +88,148 @@ public:
     // The last successful read, which writes the text back in the file's own form.
     const std::optional<TextSource> &readSource() const { return m_readSource; }
 
+    // --- Editors
+
+    const std::optional<Editor> &editor() const { return m_editor; }
+    TableEditor *tableEditor() const;
+    EnvironmentEditor *environmentEditor() const;
+    const std::optional<Suspended> &suspended() const { return m_suspended; }
+    // Why the last editor build failed.
+    const std::optional<QString> &editorError() const { return m_editorError; }
+    // While editing: the raw text is edited instead of a formatted editor.
+    bool editingSource() const { return m_editingSource; }
+
+    // Builds the formatted editor for the current text when there is none,
+    // bringing back the suspended one when its text is unchanged. Table and
+    // environment text is parsed off the GUI thread; the editor is installed
+    // only while no editor exists, the raw text is not being edited and the
+    // text is what the build started from.
+    void makeEditor();
+    bool isBuildingEditor() const { return m_building.has_value(); }
+    void setEditing(TextEditMode mode, DocumentSession &session);
+    // Commits a cell or form field being edited in session's window.
+    void endFieldEditing(DocumentSession &session);
+    // The raw-text editor's edit callback.
+    void applySourceEdit(const QString &text, DocumentSession &session);
+    // The document as text, from the editor when there is one. validating
+    // checks raw table and JSON text first and throws the parser's error.
+    QString serializedText(bool validating) const;
+    // The session's discard callback: back to the saved text, editors dropped.
+    void discardChanges();
+
+    // --- View settings
+
+    bool showsTree() const { return m_showsTree; }
+    void setShowsTree(bool value) { assign(m_showsTree, value, &TextPreviewState::showsTreeChanged); }
+    bool pretty() const { return m_pretty; }
+    void setPretty(bool value) { assign(m_pretty, value, &TextPreviewState::prettyChanged); }
+    // The preview table of a table file; none until the load read it.
+    const std::optional<DelimitedTableReadResult> &tableResult() const { return m_tableResult; }
+    void setTableResult(std::optional<DelimitedTableReadResult> value);
+    const std::optional<QList<qsizetype>> &previewIndices() const { return m_previewIndices; }
+    void setPreviewIndices(const std::optional<QList<qsizetype>> &value) { assign(m_previewIndices, value, &TextPreviewState::previewIndicesChanged); }
+    const std::optional<DelimitedTable::Sort> &tableSort() const { return m_tableSort; }
+    void setTableSort(const std::optional<DelimitedTable::Sort> &value) { assign(m_tableSort, value, &TextPreviewState::tableSortChanged); }
+    bool filteringTable() const { return m_filteringTable; }
+    void setFilteringTable(bool value) { assign(m_filteringTable, value, &TextPreviewState::filteringTableChanged); }
+    bool showsSecrets() const { return m_showsSecrets; }
+    void setShowsSecrets(bool value) { assign(m_showsSecrets, value, &TextPreviewState::showsSecretsChanged); }
+    // Rows of the environment viewer revealed one at a time; the viewer decides what the numbers name.
+    const QSet<int> &revealedRows() const { return m_revealedRows; }
+    void setRevealedRows(const QSet<int> &value) { assign(m_revealedRows, value, &TextPreviewState::revealedRowsChanged); }
+    LogLevel level() const { return m_level; }
+    void setLevel(LogLevel value) { assign(m_level, value, &TextPreviewState::levelChanged); }
+    bool followTail() const { return m_followTail; }
+    void setFollowTail(bool value) { assign(m_followTail, value, &TextPreviewState::followTailChanged); }
+
+    // The rows shown: the table editor's projection while it exists, else previewIndices.
+    std::optional<QList<qsizetype>> visibleRowIndices() const;
+    // Whether the active view filters rows instead of highlighting text.
+    bool showsFormattedView(bool editing) const;
+    // Shows or masks every environment value; masking closes the find bar.
+    void toggleSecrets(DocumentSession &session);
+
 Q_SIGNALS:
     void revisionChanged();
     void loadedChanged();
     void loadErrorChanged();
     void sourceChanged();
     void savedTextChanged();
+    void editorChanged();
+    void editorErrorChanged();
+    void editingSourceChanged();
+    void showsTreeChanged();
+    void prettyChanged();
+    void tableResultChanged();
+    void previewIndicesChanged();
+    void tableSortChanged();
+    void filteringTableChanged();
+    void showsSecretsChanged();
+    void revealedRowsChanged();
+    void levelChanged();
+    void followTailChanged();
 
 private:
-    void applyText(std::uint64_t generation, const QUrl &url, quint64 editRevision, const TextSource &read);
+    struct Built;
+
+    template<typename T, typename Signal> void assign(T &field, const T &value, Signal signal)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT(this->*signal)();
+    }
+
+    void applyText(std::uint64_t generation, const QUrl &url, quint64 editRevision, const TextSource &read, std::optional<DelimitedTableReadResult> table);
     void applyFailure(std::uint64_t generation, const QUrl &url, const QString &description);
+    void finishLoad(std::uint64_t generation);
     bool isCurrentFor(std::uint64_t generation, const QUrl &url) const;
+    void installSessionCallbacks(DocumentSession &session, const TextSource &read);
     void setLoaded(bool loaded);
     void setLoadError(const std::optional<QString> &error);
     void setSavedText(const QString &text);
+    void setEditor(std::optional<Editor> editor);
+    void setEditorError(const std::optional<QString> &error) { assign(m_editorError, error, &TextPreviewState::editorErrorChanged); }
+    void setEditingSource(bool value) { assign(m_editingSource, value, &TextPreviewState::editingSourceChanged); }
+    void cancelEditorBuild();
+    void installBuilt(std::uint64_t build, const QString &snapshot, Built built);
+    void installEditor(Editor editor);
+    static EditorHistory &historyOf(const Editor &editor);
 
     const TextFormat m_format;
     const QString m_fileExtension;
     QPointer<DocumentSession> m_session;
     std::optional<std::stop_source> m_loading;
     std::uint64_t m_loadGeneration = 0;
+    // What the running load reads, to tell a repeated reload from a new one.
+    QUrl m_loadingURL;
+    quint64 m_loadingRevision = 0;
+    // A reload arrived while the same load ran: one more runs when it ends.
+    bool m_reloadQueued = false;
     int m_revision = 0;
     bool m_loaded = false;
     std::optional<QString> m_loadError;
     QString m_source;
     QString m_savedText;
     std::optional<TextSource> m_readSource;
+
+    std::optional<Editor> m_editor;
+    std::optional<Suspended> m_suspended;
+    std::optional<QString> m_editorError;
+    bool m_editingSource = false;
+    std::optional<std::stop_source> m_building;
+    std::uint64_t m_buildGeneration = 0;
+
+    bool m_showsTree = true;
+    bool m_pretty = true;
+    std::optional<DelimitedTableReadResult> m_tableResult;
+    std::optional<QList<qsizetype>> m_previewIndices;
+    std::optional<DelimitedTable::Sort> m_tableSort;
+    bool m_filteringTable = false;
+    bool m_showsSecrets = false;
+    QSet<int> m_revealedRows;
+    LogLevel m_level = LogLevel::all;
+    bool m_followTail = true;
 };
 
 } // namespace tolvane

@@ -94,6 +94,18 @@ public:
     // name receives 1-based column numbers.
     void appendColumns(qsizetype to, const std::function<QString(qsizetype)> &name);
 
+    // Rows. A copy of the table shares the cells: removing or inserting rows
+    // copies the row list, never the cells' text.
+    qsizetype rowCount() const;
+    // The cells of an existing row, as stored (a short row stays short).
+    QStringList row(qsizetype row) const;
+    // Puts one row back as it was, cells included; row must exist.
+    void replaceRow(qsizetype row, const QStringList &cells);
+    // at is clamped to 0 up to rowCount().
+    void insertRows(qsizetype at, const QList<QStringList> &rows);
+    // Removes the rows of [at, at + count) that exist.
+    void removeRows(qsizetype at, qsizetype count);
+
     // One delimited record without line terminator.
     static QString record(const QStringList &fields, std::uint8_t delimiter);
     // The raw header and every row, each line ending in CR LF.

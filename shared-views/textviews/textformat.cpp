@@ -1,5 +1,6 @@
 #include "shared-views/textviews/textformat.h"
 
+#include "core/base/localization.h"
 #include "core/files/filecategory.h"
 
 #include <string_view>
@@ -39,6 +40,23 @@ TextFormat textFormat(const QUrl &url)
     if (extension == u"diff" || extension == u"patch")
         return TextFormat::diff;
     return TextFormat::source;
+}
+
+std::optional<QString> editorTitle(TextFormat format)
+{
+    switch (format) {
+    case TextFormat::structured:
+        return localizedString("editor.tree");
+    case TextFormat::table:
+        return localizedString("editor.table");
+    case TextFormat::environment:
+        return localizedString("editor.form");
+    case TextFormat::log:
+    case TextFormat::diff:
+    case TextFormat::source:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace tolvane

@@ -30,4 +30,8 @@ std::optional<TextFormat> textFormatFromRaw(QStringView raw);
 // The format of a file named like url; source without a name. Letter case is ignored.
 TextFormat textFormat(const QUrl &url);
 
+// The localised name of the format's formatted editor; none for the formats
+// without one (log, diff, source).
+std::optional<QString> editorTitle(TextFormat format);
+
 } // namespace tolvane

@@ -49,4 +49,14 @@ TEST(TextFormat, RawValuesAreTheCaseNames)
     EXPECT_FALSE(textFormatFromRaw(u"Source"));
 }
 
+TEST(TextFormat, OnlyTheEditableFormatsHaveAnEditorTitle)
+{
+    // Without string tables the title is the key itself.
+    EXPECT_EQ(editorTitle(TextFormat::structured), QStringLiteral("editor.tree"));
+    EXPECT_EQ(editorTitle(TextFormat::table), QStringLiteral("editor.table"));
+    EXPECT_EQ(editorTitle(TextFormat::environment), QStringLiteral("editor.form"));
+    for (TextFormat format : { TextFormat::log, TextFormat::diff, TextFormat::source })
+        EXPECT_FALSE(editorTitle(format)) << toRaw(format).toStdString();
+}
+
 } // namespace

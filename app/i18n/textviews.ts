@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="editor.form">
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message id="editor.table">
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message id="editor.tree">
+        <source>Tree</source>
+        <translation>Tree</translation>
+    </message>
+    <message id="table.new_column">
+        <source>Column %1</source>
+        <translation>Column %1</translation>
+    </message>
+</context>
+</TS>
