@@ -2,14 +2,23 @@
 
 #include "app/session/documentsession.h"
 #include "core/base/previewscope.h"
+#include "core/data/delimitedtable.h"
+#include "core/data/structuredvalue.h"
+#include "core/files/fileerror.h"
+#include "core/text/environmententry.h"
 #include "core/text/filebytes.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <sys/stat.h>
 
@@ -142,6 +151,428 @@ TEST_F(TextPreviewStateTest, ReloadRebuildsTheViewExceptForAViewedLog)
         EXPECT_EQ(session.text()->revision(), revision + row.revisionStep);
         EXPECT_EQ(session.search()->count(), 0);
     }
+}
+
+// Editing and saving on real files through a real session. The session's own
+// write (flags, watcher) is not part of this state, so the tests run the save
+// handler the load installed.
+class TextEditingTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
+
+    std::shared_ptr<TextPreviewState> openFile(const QString &name, const QByteArray &bytes)
+    {
+        m_file = path(name);
+        test::writeFile(m_file, bytes);
+        session.open(QUrl::fromLocalFile(m_file), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        session.fileWatcher().stop();
+        const std::shared_ptr<TextPreviewState> state = session.text();
+        EXPECT_TRUE(test::waitUntil([&] { return state->loaded(); }));
+        return state;
+    }
+
+    // Turns editing on and waits for the formatted editor.
+    void startEditor(TextPreviewState &state)
+    {
+        session.setEditing(true);
+        ASSERT_TRUE(session.isEditing());
+        state.makeEditor();
+        ASSERT_TRUE(test::waitUntil([&] { return state.editor().has_value() || state.editorError().has_value(); }));
+    }
+
+    void save() { session.saveHandler()(session.fileURL()); }
+
+    QByteArray bytesOnDisk() const
+    {
+        QFile file(m_file);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+
+private:
+    QString m_dir = test::makeTempDir();
+    QString m_file;
+};
+
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes.append(littleEndian ? low : high);
+        bytes.append(littleEndian ? high : low);
+    }
+    return bytes;
+}
+
+TEST_F(TextEditingTest, RawEditsAreSavedByteForByteInTheFilesOwnEncoding)
+{
+    const QString before = QStringLiteral("name=caf\u00e9 \u4e2d\u6587\nsecond line\n");
+    const QString after = QStringLiteral("name=caf\u00e9 \u7f16\u8f91\nsecond line\n");
+    const struct
+    {
+        const char *name;
+        QByteArray original;
+        QByteArray expected;
+        const char *encoding;
+    } rows[] = {
+        { "utf16le.txt", utf16(before, true), utf16(after, true), "UTF-16 LE" },
+        { "utf16be.txt", utf16(before, false), utf16(after, false), "UTF-16 BE" },
+        { "bom.txt", "\xEF\xBB\xBF" + before.toUtf8(), "\xEF\xBB\xBF" + after.toUtf8(), "UTF-8 (BOM)" },
+        { "gb.txt", QByteArray("name=caf\xA8\xA6 \xD6\xD0\xCE\xC4\nsecond line\n"), QByteArray("name=caf\xA8\xA6 \xB1\xE0\xBC\xAD\nsecond line\n"),
+            "GB18030" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::shared_ptr<TextPreviewState> state = openFile(QString::fromLatin1(row.name), row.original);
+        ASSERT_EQ(state->source(), before);
+        EXPECT_EQ(state->readSource()->decoded().encodingName(), QLatin1String(row.encoding));
+        session.setEditing(true);
+        state->applySourceEdit(after, session);
+        EXPECT_TRUE(session.hasUnsavedChanges());
+        save();
+        EXPECT_EQ(bytesOnDisk(), row.expected);
+        EXPECT_EQ(state->savedText(), after);
+        EXPECT_EQ(state->source(), after);
+    }
+}
+
+TEST_F(TextEditingTest, TypingBackToTheSavedTextIsCleanAgain)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("a.txt"), "one\n");
+    session.setEditing(true);
+    state->applySourceEdit(QStringLiteral("one!\n"), session);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    state->applySourceEdit(QStringLiteral("one\n"), session);
+    EXPECT_FALSE(session.hasUnsavedChanges());
+}
+
+QByteArray binaryPropertyList(const char *title)
+{
+    plist_t root = plist_new_dict();
+    plist_dict_set_item(root, "title", plist_new_string(title));
+    plist_dict_set_item(root, "count", plist_new_uint(3));
+    char *bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    QByteArray bytes(bin, qsizetype(length));
+    plist_to_bin_free(bin);
+    plist_free(root);
+    return bytes;
+}
+
+TEST_F(TextEditingTest, BinaryPropertyListEditedAsTextIsWrittenBackBinary)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("Info.plist"), binaryPropertyList("old"));
+    ASSERT_TRUE(state->source().contains(QLatin1String("<string>old</string>")));
+    session.setEditing(true);
+    state->makeEditor();
+    EXPECT_FALSE(state->isBuildingEditor());
+    EXPECT_FALSE(state->editor()) << "structured data is edited as raw text until the tree editor exists";
+    QString edited = state->source();
+    edited.replace(QLatin1String("<string>old</string>"), QLatin1String("<string>new</string>"));
+    state->applySourceEdit(edited, session);
+    save();
+    EXPECT_EQ(bytesOnDisk(), binaryPropertyList("new"));
+}
+
+TEST_F(TextEditingTest, EnvironmentFormChangesOnlyTheEditedLine)
+{
+    const QByteArray original = "# database\r\nexport DB_HOST=localhost   # dev\r\nexport DB_PORT=\"5432\"\r\n\r\n  API_KEY = 'abc' \r\nLAST=1";
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral(".env.local"), original);
+    startEditor(*state);
+    EnvironmentEditor *form = state->environmentEditor();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->history().isDirty());
+    qint64 port = -1;
+    for (const EnvironmentEntry &entry : form->document().rows()) {
+        if (entry.label == u"DB_PORT")
+            port = entry.id;
+    }
+    form->update(port, false, QStringLiteral("6543"));
+    EXPECT_TRUE(session.hasUnsavedChanges()) << "the form's history reports through the state";
+    save();
+    const QByteArray expected = "# database\r\nexport DB_HOST=localhost   # dev\r\nexport DB_PORT=\"6543\"\r\n\r\n  API_KEY = 'abc' \r\nLAST=1";
+    EXPECT_EQ(bytesOnDisk(), expected);
+    EXPECT_FALSE(form->history().isDirty());
+    EXPECT_FALSE(session.hasUnsavedChanges());
+}
+
+TEST_F(TextEditingTest, GridToRawTextAndBackKeepsTheEditorItsUndoAndSort)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n,v\n3,c\n1,a\n2,b\n");
+    state->setTableSort(DelimitedTable::Sort { 0, false });
+    startEditor(*state);
+    TableEditor *grid = state->tableEditor();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->history().isDirty()) << "an editor of the saved text starts clean";
+    EXPECT_EQ(grid->currentSort(), (DelimitedTable::Sort { 0, false }));
+    grid->setSort(DelimitedTable::Sort { 1, true });
+    grid->setValue(QStringLiteral("z"), 0, 1);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+
+    state->setEditing(TextEditMode::source, session);
+    EXPECT_TRUE(state->editingSource());
+    EXPECT_FALSE(state->editor());
+    EXPECT_EQ(state->source(), QStringLiteral("n,v\r\n3,z\r\n1,a\r\n2,b\r\n"));
+    EXPECT_EQ(state->tableSort(), (DelimitedTable::Sort { 1, true }));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+
+    state->setEditing(TextEditMode::formatted, session);
+    state->makeEditor();
+    ASSERT_EQ(state->tableEditor(), grid) << "the same editor comes back without a parse";
+    EXPECT_EQ(grid->currentSort(), (DelimitedTable::Sort { 1, true }));
+    grid->history().undoManager().undo();
+    EXPECT_EQ(grid->table().value(0, 1), QStringLiteral("c"));
+    EXPECT_FALSE(session.hasUnsavedChanges()) << "undo back to the file's text is clean";
+}
+
+TEST_F(TextEditingTest, RawTypingThenBackParsesAgainAndStartsDirty)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n\n1\n");
+    startEditor(*state);
+    TableEditor *first = state->tableEditor();
+    ASSERT_NE(first, nullptr);
+    state->setEditing(TextEditMode::source, session);
+    state->applySourceEdit(QStringLiteral("n\n1\n2\n"), session);
+    state->setEditing(TextEditMode::formatted, session);
+    state->makeEditor();
+    EXPECT_FALSE(state->suspended()) << "a stale suspended editor is dropped by the rebuild";
+    ASSERT_TRUE(test::waitUntil([&] { return state->editor().has_value(); }));
+    TableEditor *second = state->tableEditor();
+    EXPECT_EQ(second->table().rowCount(), 2);
+    EXPECT_TRUE(second->history().isDirty());
+    EXPECT_TRUE(session.hasUnsavedChanges());
+}
+
+TEST_F(TextEditingTest, LargeTablePreviewsItsFirstRecordsAndEditingParsesAll)
+{
+    const struct
+    {
+        const char *name;
+        int kib;
+        bool complete;
+    } rows[] = {
+        { "large.csv", 600, false },
+        { "small.csv", 400, true },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray csv = "id,text\n";
+        qsizetype records = 0;
+        while (csv.size() < row.kib * 1024) {
+            csv += QByteArray::number(records++) + ",some text of the row\n";
+        }
+        const std::shared_ptr<TextPreviewState> state = openFile(QString::fromLatin1(row.name), csv);
+        ASSERT_TRUE(state->tableResult() && state->tableResult()->table);
+        EXPECT_EQ(state->tableResult()->table->isComplete(), row.complete);
+        EXPECT_EQ(state->tableResult()->table->rowCount(), row.complete ? records : 128);
+        startEditor(*state);
+        ASSERT_NE(state->tableEditor(), nullptr);
+        EXPECT_EQ(state->tableEditor()->table().rowCount(), records);
+        EXPECT_TRUE(state->tableEditor()->table().isComplete());
+    }
+}
+
+TEST_F(TextEditingTest, TabSeparatedFilesPreviewWithTabs)
+{
+    const std::shared_ptr<TextPreviewState> tsv = openFile(QStringLiteral("t.TSV"), "a\tb,c\n1\t2,3\n");
+    ASSERT_TRUE(tsv->tableResult()->table);
+    EXPECT_EQ(tsv->tableResult()->table->headers(), (QStringList { QStringLiteral("a"), QStringLiteral("b,c") }));
+    const std::shared_ptr<TextPreviewState> csv = openFile(QStringLiteral("t.csv"), "a\tb,c\n1\t2,3\n");
+    EXPECT_EQ(csv->tableResult()->table->headers(), (QStringList { QStringLiteral("a\tb"), QStringLiteral("c") }));
+}
+
+TEST_F(TextEditingTest, InvalidInputIsRefusedAndTheFileStaysUntouched)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray original;
+        QString typed;
+        std::function<void(const std::exception &)> check;
+    } rows[] = {
+        { "data.json", "{\"a\": 1}\n", QStringLiteral("{\"a\": }"),
+            [](const std::exception &error) { EXPECT_NE(dynamic_cast<const FileError *>(&error), nullptr); } },
+        { "events.jsonl", "{\"a\": 1}\n", QStringLiteral("{\"a\": 1}\n{oops\n"),
+            [](const std::exception &error) { EXPECT_NE(dynamic_cast<const StructuredValue::LineError *>(&error), nullptr); } },
+        { "t.csv", "a,b\n1,2\n", QStringLiteral("a,b\n\"1,2\n"),
+            [](const std::exception &error) { EXPECT_NE(dynamic_cast<const DelimitedTable::ParseError *>(&error), nullptr); } },
+        { "latin.txt", "caf\xE9\n", QStringLiteral("caf\u00e9 \u4e2d\n"),
+            [](const std::exception &error) {
+                const auto *file = dynamic_cast<const FileError *>(&error);
+                ASSERT_NE(file, nullptr);
+                EXPECT_EQ(toRaw(file->code()), 517);
+            } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::shared_ptr<TextPreviewState> state = openFile(QString::fromLatin1(row.name), row.original);
+        const QString saved = state->savedText();
+        session.setEditing(true);
+        state->setEditing(TextEditMode::source, session);
+        state->applySourceEdit(row.typed, session);
+        try {
+            save();
+            ADD_FAILURE() << "the save went through";
+        } catch (const std::exception &error) {
+            row.check(error);
+        }
+        EXPECT_EQ(bytesOnDisk(), row.original);
+        EXPECT_EQ(state->savedText(), saved);
+        EXPECT_EQ(state->source(), row.typed);
+    }
+}
+
+TEST_F(TextEditingTest, EnvironmentKeyWithABlankIsRefused)
+{
+    const QByteArray original = "A=1\nB=2\n";
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("app.env"), original);
+    startEditor(*state);
+    EnvironmentEditor *form = state->environmentEditor();
+    ASSERT_NE(form, nullptr);
+    form->update(form->document().rows().first().id, true, QStringLiteral("BAD KEY"));
+    try {
+        save();
+        ADD_FAILURE() << "the save went through";
+    } catch (const TolvaneError &error) {
+        EXPECT_EQ(error.key(), QStringLiteral("env.invalid_key"));
+    }
+    EXPECT_EQ(bytesOnDisk(), original);
+    EXPECT_TRUE(form->history().isDirty());
+}
+
+TEST_F(TextEditingTest, FailedEditorBuildShowsItsErrorAndRawEditingStillWorks)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("bad.csv"), "a,b\n\"1,2\n");
+    ASSERT_TRUE(state->tableResult());
+    EXPECT_TRUE(state->tableResult()->error) << "a table that does not parse is no load failure";
+    EXPECT_FALSE(state->loadError());
+    startEditor(*state);
+    EXPECT_EQ(state->editorError(), DelimitedTable::ParseError().description());
+    EXPECT_FALSE(state->editor());
+    state->setEditing(TextEditMode::source, session);
+    state->applySourceEdit(QStringLiteral("a,b\n1,2\n"), session);
+    save();
+    EXPECT_EQ(bytesOnDisk(), QByteArray("a,b\n1,2\n"));
+}
+
+TEST_F(TextEditingTest, SaveWithoutItsSessionFailsAsAMissingFile)
+{
+    const QString name = path(QStringLiteral("gone.txt"));
+    test::writeFile(name, "x\n");
+    auto other = std::make_unique<DocumentSession>(*analytics.service);
+    other->open(QUrl::fromLocalFile(name), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    const std::shared_ptr<TextPreviewState> state = other->text();
+    ASSERT_TRUE(test::waitUntil([&] { return state->loaded(); }));
+    const DocumentSession::SaveHandler handler = other->saveHandler();
+    other.reset();
+    try {
+        handler(QUrl::fromLocalFile(name));
+        ADD_FAILURE() << "the save went through";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.code(), FileErrorCode::fileNoSuchFile);
+    }
+}
+
+TEST_F(TextEditingTest, SaveFromRawTextSettlesTheSuspendedEditor)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n\r\n1\r\n");
+    startEditor(*state);
+    TableEditor *grid = state->tableEditor();
+    grid->setValue(QStringLiteral("2"), 0, 0);
+    state->setEditing(TextEditMode::source, session);
+    ASSERT_TRUE(state->suspended());
+    save();
+    EXPECT_FALSE(grid->history().isDirty()) << "the suspended editor stood for the saved text";
+    EXPECT_TRUE(state->suspended());
+    EXPECT_EQ(bytesOnDisk(), QByteArray("n\r\n2\r\n"));
+
+    state->applySourceEdit(QStringLiteral("n\r\n3\r\n"), session);
+    save();
+    EXPECT_FALSE(state->suspended()) << "an editor of another text is dropped";
+    EXPECT_EQ(state->savedText(), QStringLiteral("n\r\n3\r\n"));
+}
+
+TEST_F(TextEditingTest, DiscardRestoresTheSavedTextAndDropsBothEditors)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n\n1\n");
+    startEditor(*state);
+    state->tableEditor()->appendRow();
+    state->setEditing(TextEditMode::source, session);
+    state->applySourceEdit(QStringLiteral("typed"), session);
+    session.onDiscardChanges()();
+    EXPECT_EQ(state->source(), QStringLiteral("n\n1\n"));
+    EXPECT_FALSE(state->editor());
+    EXPECT_FALSE(state->suspended());
+}
+
+TEST_F(TextEditingTest, ModeSwitchCommitsTheCellBeingEdited)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n\n1\n");
+    startEditor(*state);
+    TableEditor *grid = state->tableEditor();
+    // A stand-in for the grid: its delegate commits a cell when the line edit loses focus.
+    QWidget window;
+    auto *view = new QTableWidget(1, 1, &window);
+    (new QVBoxLayout(&window))->addWidget(view);
+    view->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+    QObject::connect(view, &QTableWidget::itemChanged, grid, [grid](QTableWidgetItem *item) { grid->setValue(item->text(), item->row(), item->column()); });
+    session.setPreviewWindow(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    view->editItem(view->item(0, 0));
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("typed"));
+
+    state->setEditing(TextEditMode::source, session);
+    EXPECT_EQ(state->source(), QStringLiteral("n\r\ntyped\r\n"));
+    session.setPreviewWindow(nullptr);
+}
+
+TEST_F(TextEditingTest, ViewOperationsFollowTheFormatAndTheMode)
+{
+    const std::shared_ptr<TextPreviewState> env = openFile(QStringLiteral(".env"), "A=1\n");
+    session.search()->present();
+    session.search()->setQuery(QStringLiteral("A"));
+    env->setRevealedRows({ 1 });
+    env->toggleSecrets(session);
+    EXPECT_TRUE(env->showsSecrets());
+    EXPECT_TRUE(session.search()->isPresented()) << "showing the values leaves the find bar";
+    EXPECT_TRUE(env->revealedRows().isEmpty());
+    session.search()->setMatchCount(2);
+    env->toggleSecrets(session);
+    EXPECT_FALSE(env->showsSecrets());
+    EXPECT_FALSE(session.search()->isPresented());
+    EXPECT_TRUE(session.search()->query().isEmpty());
+    EXPECT_EQ(session.search()->count(), 0);
+
+    const std::shared_ptr<TextPreviewState> json = openFile(QStringLiteral("a.json"), "{}\n");
+    EXPECT_TRUE(json->showsFormattedView(false));
+    json->setShowsTree(false);
+    EXPECT_FALSE(json->showsFormattedView(false));
+    EXPECT_FALSE(json->showsFormattedView(true));
+
+    const std::shared_ptr<TextPreviewState> table = openFile(QStringLiteral("t.csv"), "n\n2\n1\n");
+    EXPECT_TRUE(table->showsFormattedView(true));
+    table->setPreviewIndices(QList<qsizetype> { 1 });
+    EXPECT_EQ(table->visibleRowIndices(), QList<qsizetype> { 1 });
+    startEditor(*table);
+    EXPECT_FALSE(table->visibleRowIndices()) << "the editor's projection wins";
+    table->setEditing(TextEditMode::source, session);
+    EXPECT_FALSE(table->showsFormattedView(true));
+
+    const std::shared_ptr<TextPreviewState> diff = openFile(QStringLiteral("fix.patch"), "--- a\n");
+    EXPECT_FALSE(diff->showsFormattedView(false));
+    const std::shared_ptr<TextPreviewState> log = openFile(QStringLiteral("x.log"), "INFO hi\n");
+    EXPECT_TRUE(log->showsFormattedView(false));
 }
 
 } // namespace
