@@ -575,4 +575,84 @@ TEST_F(TextEditingTest, ViewOperationsFollowTheFormatAndTheMode)
     EXPECT_TRUE(log->showsFormattedView(false));
 }
 
+TEST_F(TextEditingTest, CleanFileRewrittenFromOutsideShowsTheNewText)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("a.txt"), "old\n");
+    test::writeFile(session.fileURL().toLocalFile(), "new\n");
+    session.handleFileEvent(FileChangeEvent::modified, session.fileURL());
+    ASSERT_TRUE(test::waitUntil([&] { return state->source() == QStringLiteral("new\n"); }));
+    EXPECT_EQ(state->savedText(), QStringLiteral("new\n"));
+    EXPECT_FALSE(session.externalChange());
+}
+
+TEST_F(TextEditingTest, AnEditDuringTheReadDropsItsResult)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("a.txt"), "old\n");
+    session.setEditing(true);
+    test::writeFile(session.fileURL().toLocalFile(), "new\n");
+    session.reloadFromDisk();
+    state->applySourceEdit(QStringLiteral("mine\n"), session);
+    QTest::qWait(300);
+    EXPECT_FALSE(state->isLoading());
+    EXPECT_EQ(state->source(), QStringLiteral("mine\n"));
+    EXPECT_EQ(state->savedText(), QStringLiteral("old\n"));
+    EXPECT_EQ(session.externalChange(), DocumentSession::ExternalChange::modifiedOnDisk);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+}
+
+TEST_F(TextEditingTest, AGrowingLogKeepsShowingNewLinesWhileItGrows)
+{
+    // Large enough that one read takes longer than the gap between two reloads.
+    QByteArray lines;
+    while (lines.size() < 24 * 1024 * 1024)
+        lines += "2026-01-01 INFO a line of the log that keeps growing\n";
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("grow.log"), lines);
+    const qsizetype first = state->source().size();
+    QFile file(session.fileURL().toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    bool grewWhileWriting = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        file.write("2026-01-01 INFO one more\n");
+        file.flush();
+        session.reloadFromDisk();
+        QTest::qWait(2);
+        grewWhileWriting = grewWhileWriting || state->source().size() > first;
+    }
+    EXPECT_TRUE(grewWhileWriting) << "each reload cancelled the one before it";
+    const qsizetype finalSize = file.size();
+    file.close();
+    ASSERT_TRUE(test::waitUntil([&] { return state->source().size() == finalSize; })) << "the last lines arrive after the writes stop";
+    EXPECT_EQ(state->revision(), 0) << "a viewed log keeps its view";
+}
+
+TEST_F(TextEditingTest, ReloadDropsTheEditorsAndTheTableViewState)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n\n1\n");
+    startEditor(*state);
+    state->setEditing(TextEditMode::source, session);
+    ASSERT_TRUE(state->suspended());
+    state->setTableSort(DelimitedTable::Sort { 0, true });
+    state->setPreviewIndices(QList<qsizetype> { 0 });
+    state->setFilteringTable(true);
+    state->setRevealedRows({ 3 });
+    session.search()->setMatchCount(5);
+    const int revision = state->revision();
+    test::writeFile(session.fileURL().toLocalFile(), "n\n1\n2\n");
+    session.reloadFromDisk();
+    ASSERT_TRUE(test::waitUntil([&] { return state->source() == QStringLiteral("n\n1\n2\n"); }));
+    EXPECT_FALSE(state->editor());
+    EXPECT_FALSE(state->suspended());
+    EXPECT_FALSE(state->tableSort());
+    EXPECT_FALSE(state->previewIndices());
+    EXPECT_FALSE(state->filteringTable());
+    EXPECT_TRUE(state->revealedRows().isEmpty());
+    EXPECT_EQ(session.search()->count(), 0);
+    EXPECT_EQ(state->revision(), revision + 1);
+    EXPECT_TRUE(state->editingSource()) << "raw-text editing goes on with the text read";
+    ASSERT_TRUE(state->tableResult() && state->tableResult()->table);
+    EXPECT_EQ(state->tableResult()->table->rowCount(), 2);
+}
+
 } // namespace
