@@ -479,6 +479,37 @@ void TextPreviewState::toggleSecrets(DocumentSession &session)
     setRevealedRows({});
 }
 
+void TextPreviewState::copyRows(
+    const DelimitedTable &table, bool asJSON, const std::optional<QList<qsizetype>> &indices, DocumentSession &session, platform::Pasteboard &pasteboard)
+{
+    struct Exported
+    {
+        QString text;
+        std::optional<QString> error;
+    };
+    const QPointer<DocumentSession> weakSession(&session);
+    auto *watcher = new QFutureWatcher<Exported>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, weakSession, &pasteboard] {
+        watcher->deleteLater();
+        const Exported exported = watcher->result();
+        if (!weakSession)
+            return;
+        if (exported.error)
+            weakSession->setErrorMessage(exported.error);
+        else
+            weakSession->copyToPasteboard(exported.text, false, pasteboard);
+    });
+    watcher->setFuture(QtConcurrent::run([table, asJSON, indices] {
+        Exported exported;
+        try {
+            exported.text = table.exportRows(asJSON, indices);
+        } catch (const std::exception &error) {
+            exported.error = describe(error);
+        }
+        return exported;
+    }));
+}
+
 // --- Plain setters
 
 void TextPreviewState::setSource(const QString &source)

@@ -3,6 +3,7 @@
 #include "core/data/delimitedtable.h"
 #include "core/text/loglevel.h"
 #include "core/text/textsource.h"
+#include "platform/pasteboard/pasteboard.h"
 #include "shared-views/textviews/environmenteditor.h"
 #include "shared-views/textviews/tableeditor.h"
 #include "shared-views/textviews/textformat.h"
@@ -148,6 +149,11 @@ public:
     bool showsFormattedView(bool editing) const;
     // Shows or masks every environment value; masking closes the find bar.
     void toggleSecrets(DocumentSession &session);
+    // Copies the rows (every row without indices) as JSON or as a Markdown
+    // table, exported off the GUI thread; a failure goes to the session's
+    // error line. pasteboard must outlive the copy.
+    void copyRows(const DelimitedTable &table, bool asJSON, const std::optional<QList<qsizetype>> &indices, DocumentSession &session,
+        platform::Pasteboard &pasteboard = platform::Pasteboard::general());
 
 Q_SIGNALS:
     void revisionChanged();

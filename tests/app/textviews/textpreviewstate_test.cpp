@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -653,6 +654,62 @@ TEST_F(TextEditingTest, ReloadDropsTheEditorsAndTheTableViewState)
     EXPECT_TRUE(state->editingSource()) << "raw-text editing goes on with the text read";
     ASSERT_TRUE(state->tableResult() && state->tableResult()->table);
     EXPECT_EQ(state->tableResult()->table->rowCount(), 2);
+}
+
+class RecordingPasteboard final : public platform::Pasteboard
+{
+public:
+    void clearContents() override { text.reset(); }
+    bool writeObjects(QMimeData *written) override
+    {
+        const std::unique_ptr<QMimeData> owned(written);
+        if (refuses)
+            return false;
+        text = owned->text();
+        return true;
+    }
+    bool refuses = false;
+    std::optional<QString> text;
+};
+
+TEST_F(TextEditingTest, CopyRowsExportsTheShownRows)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("t.csv"), "n,v\n1,a|b\n2,c\n");
+    const DelimitedTable &table = *state->tableResult()->table;
+    RecordingPasteboard pasteboard;
+    state->copyRows(table, false, QList<qsizetype> { 0 }, session, pasteboard);
+    ASSERT_TRUE(test::waitUntil([&] { return pasteboard.text.has_value(); }));
+    EXPECT_EQ(*pasteboard.text, QStringLiteral("| n | v |\n| --- | --- |\n| 1 | a\\|b |\n"));
+    EXPECT_EQ(session.statusMessage(), localizedString("status.copied"));
+
+    pasteboard.text.reset();
+    state->copyRows(table, true, std::nullopt, session, pasteboard);
+    ASSERT_TRUE(test::waitUntil([&] { return pasteboard.text.has_value(); }));
+    EXPECT_EQ(*pasteboard.text, table.exportRows(true)) << "every row without indices";
+    EXPECT_TRUE(pasteboard.text->contains(QLatin1String("\"c\"")));
+
+    pasteboard.refuses = true;
+    state->copyRows(table, true, std::nullopt, session, pasteboard);
+    ASSERT_TRUE(test::waitUntil([&] { return session.errorMessage().has_value(); }));
+    EXPECT_EQ(session.errorMessage(), FileError(FileErrorCode::fileWriteUnknown).description());
+}
+
+TEST_F(TextEditingTest, TheSessionsSaveWritesThroughTheStateAndReportsFailures)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("data.json"), "{\"a\": 1}\n");
+    session.setEditing(true);
+    state->setEditing(TextEditMode::source, session);
+    state->applySourceEdit(QStringLiteral("{\"a\": 2}\n"), session);
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(bytesOnDisk(), QByteArray("{\"a\": 2}\n"));
+    EXPECT_FALSE(session.hasUnsavedChanges());
+
+    state->applySourceEdit(QStringLiteral("{\"a\": }\n"), session);
+    EXPECT_FALSE(session.save());
+    EXPECT_TRUE(session.errorMessage().has_value());
+    EXPECT_EQ(bytesOnDisk(), QByteArray("{\"a\": 2}\n"));
+    EXPECT_TRUE(session.hasUnsavedChanges()) << "a refused save leaves the document dirty";
+    EXPECT_EQ(state->savedText(), QStringLiteral("{\"a\": 2}\n"));
 }
 
 } // namespace
