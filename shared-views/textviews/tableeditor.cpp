@@ -316,8 +316,7 @@ TableEditor::IndexSet TableEditor::insertRows(const QList<QStringList> &rows, bo
             qsizetype widest = 0;
             for (const QStringList &cells : rows)
                 widest = std::max(widest, cells.size());
-            m_table.appendColumns(std::max<qsizetype>(widest, 1),
-                [](qsizetype number) { return localizedString("table.new_column").arg(number); });
+            m_table.appendColumns(std::max<qsizetype>(widest, 1), [](qsizetype number) { return localizedString("table.new_column").arg(number); });
             const qsizetype width = m_table.headers().size();
             for (QStringList &cells : added) {
                 while (cells.size() < width)

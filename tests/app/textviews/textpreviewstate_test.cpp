@@ -9,8 +9,8 @@
 #include "core/text/filebytes.h"
 #include "tests/app/session/sessiontestsupport.h"
 
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -225,8 +225,7 @@ TEST_F(TextEditingTest, RawEditsAreSavedByteForByteInTheFilesOwnEncoding)
         { "utf16le.txt", utf16(before, true), utf16(after, true), "UTF-16 LE" },
         { "utf16be.txt", utf16(before, false), utf16(after, false), "UTF-16 BE" },
         { "bom.txt", "\xEF\xBB\xBF" + before.toUtf8(), "\xEF\xBB\xBF" + after.toUtf8(), "UTF-8 (BOM)" },
-        { "gb.txt", QByteArray("name=caf\xA8\xA6 \xD6\xD0\xCE\xC4\nsecond line\n"), QByteArray("name=caf\xA8\xA6 \xB1\xE0\xBC\xAD\nsecond line\n"),
-            "GB18030" },
+        { "gb.txt", QByteArray("name=caf\xA8\xA6 \xD6\xD0\xCE\xC4\nsecond line\n"), QByteArray("name=caf\xA8\xA6 \xB1\xE0\xBC\xAD\nsecond line\n"), "GB18030" },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -710,6 +709,32 @@ TEST_F(TextEditingTest, TheSessionsSaveWritesThroughTheStateAndReportsFailures)
     EXPECT_EQ(bytesOnDisk(), QByteArray("{\"a\": 2}\n"));
     EXPECT_TRUE(session.hasUnsavedChanges()) << "a refused save leaves the document dirty";
     EXPECT_EQ(state->savedText(), QStringLiteral("{\"a\": 2}\n"));
+}
+
+TEST_F(TextEditingTest, EndingFieldEditingEndsTheFormsTypingRun)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("app.env"), "A=1\n");
+    startEditor(*state);
+    EnvironmentEditor *form = state->environmentEditor();
+    ASSERT_NE(form, nullptr);
+    const qint64 id = form->document().rows().first().id;
+    form->update(id, false, QStringLiteral("12"));
+    form->update(id, false, QStringLiteral("123"));
+    EXPECT_EQ(form->history().undoManager().index(), 1);
+    state->endFieldEditing(session);
+    form->update(id, false, QStringLiteral("1234"));
+    EXPECT_EQ(form->history().undoManager().index(), 2);
+}
+
+TEST_F(TextEditingTest, AnEditorOfAReplacedStateNoLongerMovesTheSessionsFlag)
+{
+    const std::shared_ptr<TextPreviewState> first = openFile(QStringLiteral("t.csv"), "n\n1\n");
+    startEditor(*first);
+    const std::shared_ptr<TableEditor> grid = std::get<std::shared_ptr<TableEditor>>(*first->editor());
+    openFile(QStringLiteral("other.txt"), "x\n");
+    ASSERT_NE(session.text(), first);
+    grid->setValue(QStringLiteral("2"), 0, 0);
+    EXPECT_FALSE(session.hasUnsavedChanges());
 }
 
 } // namespace

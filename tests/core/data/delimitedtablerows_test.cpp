@@ -28,14 +28,22 @@ TEST(DelimitedTableRows, InsertAndRemoveClampToTheRows)
         const char *expected;
     } rows[] = {
         { "insert_front", [](DelimitedTable &t) { t.insertRows(-3, { { QStringLiteral("x") } }); }, "h\r\nx\r\n1\r\n2\r\n3\r\n" },
-        { "insert_middle", [](DelimitedTable &t) { t.insertRows(1, { { QStringLiteral("x") }, { QStringLiteral("y") } }); }, "h\r\n1\r\nx\r\ny\r\n2\r\n3\r\n" },
+        { "insert_middle",
+            [](DelimitedTable &t) {
+                t.insertRows(1, { { QStringLiteral("x") }, { QStringLiteral("y") } });
+            },
+            "h\r\n1\r\nx\r\ny\r\n2\r\n3\r\n" },
         { "insert_past_end", [](DelimitedTable &t) { t.insertRows(99, { { QStringLiteral("x") } }); }, "h\r\n1\r\n2\r\n3\r\nx\r\n" },
         { "insert_nothing", [](DelimitedTable &t) { t.insertRows(1, {}); }, "h\r\n1\r\n2\r\n3\r\n" },
         { "remove_middle", [](DelimitedTable &t) { t.removeRows(1, 1); }, "h\r\n1\r\n3\r\n" },
         { "remove_past_end", [](DelimitedTable &t) { t.removeRows(1, 10); }, "h\r\n1\r\n" },
         { "remove_before_start", [](DelimitedTable &t) { t.removeRows(-1, 2); }, "h\r\n2\r\n3\r\n" },
         { "remove_nothing", [](DelimitedTable &t) { t.removeRows(3, 1); }, "h\r\n1\r\n2\r\n3\r\n" },
-        { "replace", [](DelimitedTable &t) { t.replaceRow(2, { QStringLiteral("z"), QString() }); }, "h\r\n1\r\n2\r\nz,\r\n" },
+        { "replace",
+            [](DelimitedTable &t) {
+                t.replaceRow(2, { QStringLiteral("z"), QString() });
+            },
+            "h\r\n1\r\n2\r\nz,\r\n" },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -153,8 +153,7 @@ TEST(TableEditor, PasteWidensWithNamedColumnsAfterTheLastSelectedRow)
     EXPECT_EQ(inserted, (Rows { 2, 3 }));
     EXPECT_EQ(editor.selection(), (Rows { 2, 3 }));
     const QString format = QStringLiteral("Column %1");
-    EXPECT_EQ(editor.table().originalHeaders(),
-        (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), format.arg(4), format.arg(5) }));
+    EXPECT_EQ(editor.table().originalHeaders(), (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), format.arg(4), format.arg(5) }));
     EXPECT_EQ(editor.columnIDs(), (QList<int> { 0, 1, 2, 3, 4 }));
     EXPECT_EQ(editor.table().row(3), (QStringList { QStringLiteral("u"), QString(), QString(), QString(), QString() }));
     EXPECT_EQ(editor.table().value(4, 0), QStringLiteral("7"));
