@@ -4,19 +4,20 @@
 // ratio_vs_parse and ratio_vs_pool_parse, 1.2 or below is the goal), a filter through
 // TableEditor::refreshIndices over 1,000,000 rows, and the memory of 100
 // undoable row deletions on a 200,000-row table (counters cell_text_MiB and
-// grown_MiB_per_deletion: a deletion may copy the row list, never the cells).
+// allocated_MiB_per_deletion: a deletion may copy the row list, never the cells).
 #include "app/textviews/textpreviewstate.h"
 #include "core/data/delimitedtable.h"
 #include "shared-views/textviews/tableeditor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+
+#include <malloc.h>
 
 using namespace tolvane;
 
@@ -146,17 +147,12 @@ void BM_RefreshIndicesMillionRows(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshIndicesMillionRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Resident memory in bytes, from the kernel's own accounting.
-double residentBytes()
+// Bytes the allocator has handed out and not taken back: unlike the resident
+// size, memory freed by an earlier benchmark does not hide new allocations.
+double allocatedBytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() * 1024;
-    }
-    return 0;
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 void BM_RowDeletionSnapshots(benchmark::State &state)
@@ -170,14 +166,14 @@ void BM_RowDeletionSnapshots(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto editor = std::make_unique<TableEditor>(DelimitedTable::parse(QByteArrayView(text), DelimitedTable::comma));
-        const double before = residentBytes();
+        const double before = allocatedBytes();
         state.ResumeTiming();
         for (int deletion = 0; deletion < 100; ++deletion) {
             editor->setSelection({ qsizetype(deletion) * 7 });
             editor->deleteSelectedRows();
         }
         state.PauseTiming();
-        state.counters["grown_MiB_per_deletion"] = (residentBytes() - before) / 100 / (1024 * 1024);
+        state.counters["allocated_MiB_per_deletion"] = (allocatedBytes() - before) / 100 / (1024 * 1024);
         editor.reset();
         state.ResumeTiming();
     }
