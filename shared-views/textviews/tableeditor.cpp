@@ -306,7 +306,7 @@ void TableEditor::appendRow()
 
 TableEditor::IndexSet TableEditor::insertRows(const QList<QStringList> &rows, bool widening)
 {
-    const qsizetype position = m_selection.isEmpty() ? m_table.rowCount() : m_selection.last() + 1;
+    const qsizetype position = m_selection.isEmpty() ? m_table.rowCount() : std::min(m_selection.last() + 1, m_table.rowCount());
     IndexSet inserted;
     for (qsizetype i = 0; i < rows.size(); ++i)
         inserted.append(position + i);

@@ -271,4 +271,14 @@ TEST(TableEditor, KeysHaveTextsInBothExecutables)
     }
 }
 
+TEST(TableEditor, InsertAfterAStaleSelectionLandsAtTheEnd)
+{
+    TableEditor editor(table("n\n1\n"));
+    editor.setSelection({ 5 });
+    const auto inserted = editor.insertRows({ cells({ "x" }) }, false);
+    EXPECT_EQ(inserted, Rows { 1 });
+    EXPECT_EQ(editor.table().value(1, 0), QStringLiteral("x"));
+    EXPECT_EQ(editor.selection(), Rows { 1 });
+}
+
 } // namespace
