@@ -94,12 +94,9 @@ public:
     // name receives 1-based column numbers.
     void appendColumns(qsizetype to, const std::function<QString(qsizetype)> &name);
 
-    // Rows. A copy of the table shares the cells: removing or inserting rows
-    // copies the row list, never the cells' text.
-    qsizetype rowCount() const;
-    // The cells of an existing row, as stored (a short row stays short).
-    QStringList row(qsizetype row) const;
-    // Puts one row back as it was, cells included; row must exist.
+    // Row edits. A copy of the table shares the cells: removing or inserting
+    // rows copies the cell references and row starts, never the cells' text.
+    // Gives an existing row exactly these cells (a short row stays short).
     void replaceRow(qsizetype row, const QStringList &cells);
     // at is clamped to 0 up to rowCount().
     void insertRows(qsizetype at, const QList<QStringList> &rows);
