@@ -39,6 +39,12 @@ QString describe(const std::exception &error)
     return FileError(FileErrorCode::fileReadUnknown).description();
 }
 
+// Texts of a large table are often the same string: then nothing is compared.
+bool sameText(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
 std::uint8_t delimiterFor(const QString &extension)
 {
     return extension == u"tsv" ? DelimitedTable::tab : DelimitedTable::comma;
@@ -266,7 +272,7 @@ void TextPreviewState::makeEditor()
         return;
     setEditorError(std::nullopt);
     if (m_suspended) {
-        if (m_suspended->source == m_source) {
+        if (sameText(m_suspended->source, m_source)) {
             Editor editor = std::move(m_suspended->editor);
             m_suspended.reset();
             setEditor(std::move(editor));
@@ -329,7 +335,7 @@ void TextPreviewState::installBuilt(std::uint64_t build, const QString &snapshot
         setEditorError(built.error);
         return;
     }
-    if (m_editingSource || m_editor || m_source != snapshot)
+    if (m_editingSource || m_editor || !sameText(m_source, snapshot))
         return;
     if (built.table) {
         auto editor = std::make_shared<TableEditor>(std::move(*built.table));
@@ -345,7 +351,7 @@ void TextPreviewState::installEditor(Editor editor)
 {
     EditorHistory &history = historyOf(editor);
     // A new editor is dirty exactly when its text already differs from the file.
-    history.setSaved(m_savedText == m_source ? std::optional(history.change()) : std::nullopt);
+    history.setSaved(sameText(m_savedText, m_source) ? std::optional(history.change()) : std::nullopt);
     const QPointer<TextPreviewState> self(this);
     history.onDirtyChange = [self](bool dirty) {
         if (self && self->m_session && self->m_session->text().get() == self)
