@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/audio/mediaplayback.h"
-#include "app/chrome/readingcanvastheme.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 #include "app/overlays/overlaybatchtranslator.h"
 #include "app/overlays/overlaytranslationblock.h"
 #include "app/session/documentwritemode.h"

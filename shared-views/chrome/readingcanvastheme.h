@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/rawvalue.h"
+#include "shared-views/chrome/palette.h"
 
 #include <QString>
 #include <QStringView>
@@ -31,5 +32,10 @@ inline std::optional<ReadingCanvasTheme> readingCanvasThemeFromRaw(QStringView r
 {
     return rawvalue::match<ReadingCanvasTheme>(readingCanvasThemeRawValues, raw);
 }
+
+// The page colour of the theme; swiss hands out SwissPalette::canvas() itself.
+const AdaptiveColor &pageBackground(ReadingCanvasTheme theme);
+// The secondary surface colour; swiss hands out SwissPalette::surface() itself.
+const AdaptiveColor &surfaceBackground(ReadingCanvasTheme theme);
 
 } // namespace tolvane

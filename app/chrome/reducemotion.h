@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QObject>
+
+namespace tolvane {
+
+// Whether the user asks for reduced motion: the desktop's "enable-animations"
+// (org.gnome.desktop.interface) turned off, read through
+// org.freedesktop.portal.Settings without waiting; off while unknown or without a portal.
+class ReduceMotion : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool on READ isOn NOTIFY changed)
+
+public:
+    // The application's instance on the session bus, created on first use.
+    static ReduceMotion &shared();
+
+    explicit ReduceMotion(QDBusConnection bus, QObject *parent = nullptr);
+    ~ReduceMotion() override;
+
+    bool isOn() const { return m_on; }
+    // Takes the desktop's "enable-animations" value.
+    void setAnimationsEnabled(bool enabled);
+
+Q_SIGNALS:
+    void changed();
+
+private Q_SLOTS:
+    void handleSettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
+
+private:
+    QDBusConnection m_bus;
+    bool m_on = false;
+    bool m_answered = false;
+};
+
+} // namespace tolvane

@@ -1,0 +1,184 @@
+#include "shared-views/chrome/symbols.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace tolvane {
+
+Q_LOGGING_CATEGORY(lcSymbols, "chrome.Symbols")
+
+namespace {
+
+// Symbols the icon theme has no counterpart for, on a 16 × 16 grid.
+constexpr const char *translateSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 1h8v2H6.8C6.5 5 5.6 6.6 4.4 7.8c.8.5 1.7.9 2.6 1.2l-.6 1.8C5.2 10.4 4.1 9.8 3.1 9.1 2.4 9.6 1.7 10 1 10.3L.3 8.5c.5-.2 1-.5 1.4-.8C1 6.9.5 6 .1 5h2.1c.3.6.6 1.1 1 1.5.8-.9 1.3-2.1 1.6-3.5H1z"/><path d="M11 6h2l3 9h-2l-.7-2h-3.6L9 15H7zm-.6 5h2.2L11.5 7.6z"/></svg>)";
+constexpr const char *textViewfinderSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 1h4v1.5H2.5V5H1zm10 0h4v4h-1.5V2.5H11zM1 11h1.5v2.5H5V15H1zm12.5 0H15v4h-4v-1.5h2.5z"/><path d="M4 5h8v1.5H4zm0 2.75h8v1.5H4zm0 2.75h5V12H4z"/></svg>)";
+constexpr const char *macbookSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M3 3h10a1 1 0 0 1 1 1v7H2V4a1 1 0 0 1 1-1zm.5 1.5v5h9v-5z"/><path d="M0 12h16v.5A1.5 1.5 0 0 1 14.5 14h-13A1.5 1.5 0 0 1 0 12.5z"/></svg>)";
+constexpr const char *arrowUpRightSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 2h9v9h-2V5.4l-8.3 8.3-1.4-1.4L10.6 4H5z"/></svg>)";
+constexpr const char *xmarkCircleFillSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M8 1a7 7 0 1 1 0 14A7 7 0 0 1 8 1zM5.6 4.5 4.5 5.6 6.9 8l-2.4 2.4 1.1 1.1L8 9.1l2.4 2.4 1.1-1.1L9.1 8l2.4-2.4-1.1-1.1L8 6.9z"/></svg>)";
+constexpr const char *arrowDownDocSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M3 0h6l4 4v5h-1.5V5H8V1.5H4.5v13H8V16H3z"/><path d="M11 9h1.5v4.1l1.4-1.4 1 1L12 15.6 9.1 12.7l1-1 .9.9z"/></svg>)";
+constexpr const char *arrowUpRightSquareSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M3 1h4v1.5H3A.5.5 0 0 0 2.5 3v10a.5.5 0 0 0 .5.5h10a.5.5 0 0 0 .5-.5V9H15v4a2 2 0 0 1-2 2H3a2 2 0 0 1-2-2V3a2 2 0 0 1 2-2z"/><path d="M9 1h6v6h-1.5V3.6L8.1 9 7 7.9l5.4-5.4H9z"/></svg>)";
+constexpr const char *squareFillSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><rect x="2" y="2" width="12" height="12" rx="2"/></svg>)";
+constexpr const char *docOnDocSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 3h6l3 3v10H5zm1.5 1.5v10h6V7H10V4.5z"/><path d="M2 0h6v1.5H3.5v10H2z"/></svg>)";
+
+struct Entry
+{
+    const char *name;
+    const char *themeFile; // relative to the Adwaita theme folder, or null
+    const char *svg; // drawn for this application, or null
+};
+
+// Kept sorted by name.
+constexpr Entry table[] = {
+    { "app.badge.checkmark", "scalable/legacy/system-software-install-symbolic.svg", nullptr },
+    { "arrow.clockwise", "scalable/actions/view-refresh-symbolic.svg", nullptr },
+    { "arrow.counterclockwise", "scalable/actions/edit-undo-symbolic.svg", nullptr },
+    { "arrow.down", "scalable/actions/go-down-symbolic.svg", nullptr },
+    { "arrow.down.doc", nullptr, arrowDownDocSvg },
+    { "arrow.down.to.line", "scalable/actions/go-bottom-symbolic.svg", nullptr },
+    { "arrow.right", "scalable/actions/go-next-symbolic.svg", nullptr },
+    { "arrow.up", "scalable/actions/go-up-symbolic.svg", nullptr },
+    { "arrow.up.forward.app", nullptr, arrowUpRightSquareSvg },
+    { "arrow.up.right", nullptr, arrowUpRightSvg },
+    { "arrow.up.right.square", nullptr, arrowUpRightSquareSvg },
+    { "checkmark", "scalable/actions/object-select-symbolic.svg", nullptr },
+    { "checkmark.circle.fill", "scalable/emblems/emblem-ok-symbolic.svg", nullptr },
+    { "chevron.down", "scalable/ui/pan-down-symbolic.svg", nullptr },
+    { "chevron.left", "scalable/ui/pan-start-symbolic.svg", nullptr },
+    { "chevron.right", "scalable/ui/pan-end-symbolic.svg", nullptr },
+    { "chevron.up", "scalable/ui/pan-up-symbolic.svg", nullptr },
+    { "doc", "scalable/mimetypes/text-x-generic-symbolic.svg", nullptr },
+    { "doc.on.clipboard", "scalable/actions/edit-paste-symbolic.svg", nullptr },
+    { "doc.on.doc", nullptr, docOnDocSvg },
+    { "doc.richtext", "scalable/actions/format-text-rich-symbolic.svg", nullptr },
+    { "doc.text.fill", "scalable/mimetypes/x-office-document-symbolic.svg", nullptr },
+    { "doc.zipper", "scalable/mimetypes/package-x-generic-symbolic.svg", nullptr },
+    { "exclamationmark.circle", "scalable/status/dialog-error-symbolic.svg", nullptr },
+    { "exclamationmark.triangle", "scalable/status/dialog-warning-symbolic.svg", nullptr },
+    { "folder", "scalable/places/folder-symbolic.svg", nullptr },
+    { "folder.fill", "scalable/places/folder-symbolic.svg", nullptr },
+    { "info.circle", "scalable/status/dialog-information-symbolic.svg", nullptr },
+    { "ipad", "scalable/devices/computer-apple-ipad-symbolic.svg", nullptr },
+    { "iphone", "scalable/devices/phone-apple-iphone-symbolic.svg", nullptr },
+    { "list.bullet", "scalable/actions/view-list-bullet-symbolic.svg", nullptr },
+    { "lock.fill", "scalable/status/changes-prevent-symbolic.svg", nullptr },
+    { "macbook", nullptr, macbookSvg },
+    { "magnifyingglass", "scalable/actions/system-search-symbolic.svg", nullptr },
+    { "minus.circle", "scalable/actions/list-remove-symbolic.svg", nullptr },
+    { "pause.fill", "scalable/actions/media-playback-pause-symbolic.svg", nullptr },
+    { "photo", "scalable/mimetypes/image-x-generic-symbolic.svg", nullptr },
+    { "play.fill", "scalable/actions/media-playback-start-symbolic.svg", nullptr },
+    { "plus.circle", "scalable/actions/list-add-symbolic.svg", nullptr },
+    { "printer", "scalable/devices/printer-symbolic.svg", nullptr },
+    { "rotate.right", "scalable/actions/object-rotate-right-symbolic.svg", nullptr },
+    { "sidebar.left", "scalable/actions/sidebar-show-symbolic.svg", nullptr },
+    { "sidebar.right", "scalable/actions/sidebar-show-right-symbolic.svg", nullptr },
+    { "speaker.slash", "scalable/status/audio-volume-muted-symbolic.svg", nullptr },
+    { "speaker.wave.2", "scalable/status/audio-volume-high-symbolic.svg", nullptr },
+    { "square.and.arrow.up", "scalable/actions/send-to-symbolic.svg", nullptr },
+    { "square.fill", nullptr, squareFillSvg },
+    { "square.grid.2x2", "scalable/actions/view-grid-symbolic.svg", nullptr },
+    { "text.viewfinder", nullptr, textViewfinderSvg },
+    { "translate", nullptr, translateSvg },
+    { "xmark", "scalable/ui/window-close-symbolic.svg", nullptr },
+    { "xmark.circle.fill", nullptr, xmarkCircleFillSvg },
+};
+
+const Entry *find(const QString &name)
+{
+    for (const Entry &entry : table) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString themeFolder()
+{
+    return QStringLiteral("/usr/share/icons/Adwaita/");
+}
+
+} // namespace
+
+QStringList Symbols::names()
+{
+    QStringList names;
+    for (const Entry &entry : table)
+        names.append(QLatin1String(entry.name));
+    return names;
+}
+
+bool Symbols::contains(const QString &name)
+{
+    return find(name) != nullptr;
+}
+
+QByteArray Symbols::svg(const QString &name)
+{
+    static QHash<QString, QByteArray> cache;
+    if (const auto it = cache.constFind(name); it != cache.constEnd())
+        return *it;
+    QByteArray data;
+    if (const Entry *entry = find(name)) {
+        if (entry->svg) {
+            data = QByteArray(entry->svg);
+        } else {
+            QFile file(themeFolder() + QLatin1String(entry->themeFile));
+            if (file.open(QIODevice::ReadOnly))
+                data = file.readAll();
+            else
+                qCDebug(lcSymbols) << "symbol file missing" << file.fileName();
+        }
+    }
+    cache.insert(name, data);
+    return data;
+}
+
+void Symbols::paint(QPainter &painter, const QRectF &rect, const QString &name, qreal pointSize, const QColor &colour, bool bold)
+{
+    const QByteArray data = svg(name);
+    if (data.isEmpty()) {
+        qCDebug(lcSymbols) << "no symbol for" << name;
+        return;
+    }
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int side = qMax(1, int(std::ceil(pointSize * dpr)));
+    QImage mask(side, side, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QSvgRenderer renderer(data);
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        QSizeF size = renderer.defaultSize();
+        if (size.isEmpty())
+            size = QSizeF(16, 16);
+        const qreal scale = side / qMax(size.width(), size.height());
+        const QSizeF drawn = size * scale;
+        renderer.render(&maskPainter, QRectF(QPointF((side - drawn.width()) / 2, (side - drawn.height()) / 2), drawn));
+        if (bold) {
+            // Semibold: the same shape laid again a fraction of a point to the right.
+            renderer.render(&maskPainter, QRectF(QPointF((side - drawn.width()) / 2 + 0.45 * dpr, (side - drawn.height()) / 2), drawn));
+        }
+        maskPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        maskPainter.fillRect(mask.rect(), colour);
+    }
+    mask.setDevicePixelRatio(dpr);
+    const QPointF topLeft(rect.center().x() - pointSize / 2, rect.center().y() - pointSize / 2);
+    painter.drawImage(QRectF(topLeft, QSizeF(pointSize, pointSize)), mask);
+}
+
+} // namespace tolvane
