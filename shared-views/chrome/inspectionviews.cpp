@@ -147,7 +147,10 @@ PreviewSearchField::PreviewSearchField(QWidget *parent) : QWidget(parent), m_edi
     m_edit->setPlaceholderText(qtTrId("file.search"));
     m_edit->setFont(chromeFont(12));
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    // No background of its own; the text colours still come from the inherited palette.
+    QPalette editPalette = m_edit->palette();
+    editPalette.setColor(QPalette::Base, Qt::transparent);
+    m_edit->setPalette(editPalette);
     m_edit->installEventFilter(this);
     m_clear->hide();
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -211,7 +214,7 @@ void PreviewSearchField::layoutParts()
 {
     const int left = fieldInset + fieldSymbol + fieldSpacing;
     int right = width() - fieldInset;
-    if (m_clear->isVisible()) {
+    if (!m_clear->isHidden()) {
         m_clear->move(right - m_clear->width(), (height() - m_clear->height()) / 2);
         right -= m_clear->width() + fieldSpacing;
     }

@@ -254,6 +254,7 @@ TEST_P(GalleryTest, VisualKit)
     const QStringList states = { QStringLiteral("idle"), QStringLiteral("hovered"), QStringLiteral("pressed"), QStringLiteral("disabled") };
     auto *buttons = new QWidget;
     auto *buttonsLayout = new QGridLayout(buttons);
+    QList<QAbstractButton *> pressed;
     for (int c = 0; c < states.size(); ++c) {
         auto *caption = new InkLabel(SwissPalette::mutedInk());
         caption->setText(states[c]);
@@ -269,7 +270,7 @@ TEST_P(GalleryTest, VisualKit)
             if (c == 1)
                 hover(row[r]);
             if (c == 2)
-                row[r]->setDown(true);
+                pressed.append(row[r]);
             if (c == 3)
                 row[r]->setEnabled(false);
         }
@@ -281,6 +282,10 @@ TEST_P(GalleryTest, VisualKit)
     linksLayout->addWidget(new BrevixWebsiteLink(false));
     linksLayout->addWidget(new BrevixWebsiteLink(true, nullptr, QStringLiteral("not a url")));
     sheet.grid->addWidget(links, 4, 0, 1, 2);
+    sheet.adjustSize();
+    sheet.show();
+    for (QAbstractButton *button : pressed)
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
     save(sheet, QStringLiteral("visualkit"), dark);
 }
 
