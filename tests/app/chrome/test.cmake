@@ -2,3 +2,5 @@
 tolvane_add_translations(app_chrome_gallery_test ${PROJECT_SOURCE_DIR}/app/i18n)
 tolvane_add_translations(app_chrome_updatebadgepill_test ${PROJECT_SOURCE_DIR}/app/i18n)
 target_compile_definitions(app_chrome_gallery_test PRIVATE GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery")
+# Reduce motion is read from a fake desktop portal on a private bus.
+target_link_libraries(app_chrome_reducemotion_test PRIVATE TolvaneIpcTestSupport Qt6::DBus)
