@@ -106,8 +106,9 @@ void ColumnDividerGrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const double x = std::floor(width() / 2.0);
-    // The separator colour of the desktop palette.
-    painter.fillRect(QRectF(x, 6, 1, height() - 12), palette().color(QPalette::Mid));
+    // The separator colour: black or white at a tenth, by the palette's lightness.
+    static const AdaptiveColor separator { 0x000000, 0xFFFFFF, 0.1, 0.1 };
+    painter.fillRect(QRectF(x, 6, 1, height() - 12), separator.resolve(this));
 }
 
 void ColumnDividerGrip::mousePressEvent(QMouseEvent *event)
