@@ -1,8 +1,25 @@
 #include "app/session/appreferences.h"
+#include "app/session/documentsession.h"
+#include "app/session/launchatloginmanager.h"
+#include "app/session/relauncher.h"
+#include "app/shell/analyticsservice.h"
+#include "app/shell/handoffdispatcher.h"
+#include "app/shell/shellpreferences.h"
+#include "app/shell/singleinstance.h"
+#include "app/shell/tolvaneapp.h"
+#include "app/shell/windowmanager.h"
+#include "app/shell/workspace.h"
 #include "core/base/localization.h"
+#include "core/ipc/quicklookbridge.h"
+#include "core/ipc/trustedsenders.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSettings>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -13,5 +30,60 @@ int main(int argc, char **argv)
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
-    return 0;
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("files"), qtTrId("shell.cli.files"), QStringLiteral("[FILE|URL...]"));
+    parser.process(app);
+
+    using tolvane::SingleInstanceService;
+    const QString workingDirectory = QDir::currentPath();
+    const QStringList uris = SingleInstanceService::forwardedArguments(parser.positionalArguments(), workingDirectory);
+    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    const SingleInstanceService::Claim claim = SingleInstanceService::claim();
+    if (claim == SingleInstanceService::Claim::taken) {
+        QString error;
+        if (SingleInstanceService::forward(uris, workingDirectory, startupId, &error))
+            return 0;
+        std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (claim == SingleInstanceService::Claim::noBus)
+        std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");
+
+    // Preferences first: their initialiser reads every key; then the taskbar policy and the appearance.
+    tolvane::AppPreferences &appPreferences = tolvane::AppPreferences::shared();
+    appPreferences.applyDockIconPolicy();
+    tolvane::apply(appPreferences.appearanceMode());
+
+    tolvane::AppShellPreferences preferences(appPreferences);
+    tolvane::DesktopWorkspace workspace;
+    QSettings settings;
+    tolvane::PreviewSessionHooks sessionHooks;
+    sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
+    sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
+    tolvane::TolvaneAppDelegate delegate({
+        preferences,
+        workspace,
+        tolvane::AnalyticsService::shared(),
+        settings,
+        sessionHooks,
+        [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
+        [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },
+    });
+
+    SingleInstanceService instance(tolvane::defaultTrustedSenderExecutables(), [&delegate](const tolvane::OpenRequest &request) {
+        delegate.openRequest(request);
+    });
+    if (claim == SingleInstanceService::Claim::owner)
+        instance.start();
+
+    tolvane::RelaunchHooks &relaunch = tolvane::relaunchHooks();
+    relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
+    relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
+
+    delegate.finishLaunching();
+    if (const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {}))
+        delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);
+    return app.exec();
 }

@@ -1,0 +1,81 @@
+#include "app/shell/tolvaneapp.h"
+
+#include "app/shell/analyticsservice.h"
+#include "app/shell/handoffdispatcher.h"
+#include "app/shell/singleinstance.h"
+#include "app/shell/windowmanager.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace tolvane {
+
+TolvaneAppDelegate::TolvaneAppDelegate(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_windows(std::make_unique<WindowManager>(m_services.preferences, m_services.workspace, m_services.analytics, m_services.settings,
+          m_services.sessionHooks)),
+      m_dispatcher(std::make_unique<HandoffDispatcher>(*m_windows, m_services.preferences, m_services.workspace, m_services.analytics))
+{
+}
+
+TolvaneAppDelegate::~TolvaneAppDelegate() = default;
+
+void TolvaneAppDelegate::finishLaunching()
+{
+    m_services.analytics.logAppLaunch();
+    // Main menu, status item and the services entry come with their own issue.
+    if (m_services.autoRegisterLaunchAtLogin)
+        m_services.autoRegisterLaunchAtLogin();
+    if (m_services.startHandoffReceiver) {
+        QPointer<HandoffDispatcher> dispatcher(m_dispatcher.get());
+        m_services.startHandoffReceiver([dispatcher](const QuickLookHandoffPayload &payload) {
+            // Any thread: one queued call per payload on the GUI thread.
+            QMetaObject::invokeMethod(
+                dispatcher.data(),
+                [dispatcher, payload] {
+                    if (dispatcher)
+                        dispatcher->dispatchHandoff(payload, HandoffTransport::ipc);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    QPointer<TolvaneAppDelegate> self(this);
+    QTimer::singleShot(homeWindowDelayMs, this, [self] {
+        if (self)
+            self->checkHomeWindow();
+    });
+}
+
+void TolvaneAppDelegate::checkHomeWindow()
+{
+    if (!m_windows->frontSession() && !m_windows->onboardingController())
+        m_windows->showHomeWindow();
+}
+
+void TolvaneAppDelegate::openRequest(const OpenRequest &request)
+{
+    m_dispatcher->openIncomingURLs(request.urls, request.workingDirectory);
+    // A later start without files is a reopen.
+    if (request.urls.isEmpty())
+        handleReopen();
+}
+
+void TolvaneAppDelegate::handleReopen()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isWindow() && !window->inherits("QMenu")) {
+            return;
+        }
+    }
+    m_windows->showHomeWindow();
+}
+
+bool TolvaneAppDelegate::shouldTerminate()
+{
+    return m_windows->canCloseAllDocuments();
+}
+
+} // namespace tolvane

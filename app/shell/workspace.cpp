@@ -1,0 +1,39 @@
+#include "app/shell/workspace.h"
+
+#include "core/tolvaneconfig.h"
+#include "platform/gio/defaulthandler.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWorkspace, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Workspace", QtInfoMsg)
+
+namespace tolvane {
+
+void DesktopWorkspace::openURL(const QUrl &url)
+{
+    if (!QDesktopServices::openUrl(url))
+        qCWarning(lcWorkspace) << "No handler took a link of scheme" << url.scheme();
+}
+
+void DesktopWorkspace::openWithDefaultApplication(const QUrl &fileURL)
+{
+    QString error;
+    if (!platform::launchDefaultForURI(fileURL.toString(QUrl::FullyEncoded), &error))
+        qCWarning(lcWorkspace) << "No default application opened the file:" << error;
+}
+
+void DesktopWorkspace::openFileManager()
+{
+    // Asynchronous: the file manager may have to start first.
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowFolders"));
+    call << QStringList { QUrl::fromLocalFile(QDir::homePath()).toString() } << QString();
+    QDBusConnection::sessionBus().asyncCall(call);
+}
+
+} // namespace tolvane
