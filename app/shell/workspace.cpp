@@ -1,11 +1,9 @@
 #include "app/shell/workspace.h"
 
 #include "core/tolvaneconfig.h"
+#include "platform/filemanager/filemanager.h"
 #include "platform/gio/defaulthandler.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLoggingCategory>
@@ -29,11 +27,7 @@ void DesktopWorkspace::openWithDefaultApplication(const QUrl &fileURL)
 
 void DesktopWorkspace::openFileManager()
 {
-    // Asynchronous: the file manager may have to start first.
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowFolders"));
-    call << QStringList { QUrl::fromLocalFile(QDir::homePath()).toString() } << QString();
-    QDBusConnection::sessionBus().asyncCall(call);
+    platform::showFolders({ QUrl::fromLocalFile(QDir::homePath()) });
 }
 
 } // namespace tolvane
