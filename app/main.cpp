@@ -72,9 +72,8 @@ int main(int argc, char **argv)
         [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },
     });
 
-    SingleInstanceService instance(tolvane::defaultTrustedSenderExecutables(), [&delegate](const tolvane::OpenRequest &request) {
-        delegate.openRequest(request);
-    });
+    SingleInstanceService instance(
+        tolvane::defaultTrustedSenderExecutables(), [&delegate](const tolvane::OpenRequest &request) { delegate.openRequest(request); });
     if (claim == SingleInstanceService::Claim::owner)
         instance.start();
 

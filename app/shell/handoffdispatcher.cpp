@@ -34,8 +34,7 @@ std::optional<QString> resolvedPath(const QString &path, const QString &base)
 
 HandoffDispatcher::HandoffDispatcher(WindowManager &windows, ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, QObject *parent)
     : QObject(parent), m_windows(windows), m_preferences(preferences), m_workspace(workspace), m_analytics(analytics)
-{
-}
+{ }
 
 bool HandoffDispatcher::isAppScheme(const QString &scheme)
 {

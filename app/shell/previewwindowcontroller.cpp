@@ -53,9 +53,8 @@ void PreviewWindow::resizeEvent(QResizeEvent *event)
     m_resizeSettle.start();
 }
 
-PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url, bool editing, AnalyticsPreviewSource source,
-    std::function<void()> onOpenFile, std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings,
-    AnalyticsService &analytics)
+PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url, bool editing, AnalyticsPreviewSource source, std::function<void()> onOpenFile,
+    std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings, AnalyticsService &analytics)
     : m_session(std::make_unique<DocumentSession>(analytics)), m_hooks(std::move(hooks)), m_settings(settings)
 {
     // The open-panel and settings callbacks belong to the preview root's toolbar.

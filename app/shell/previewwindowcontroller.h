@@ -69,8 +69,7 @@ public:
     // Creates the session (opening url when given), the content and the window,
     // sized from the remembered standalone size and centred; the window stays hidden.
     PreviewWindowController(const std::optional<QUrl> &url, bool editing, AnalyticsPreviewSource source, std::function<void()> onOpenFile,
-        std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings,
-        AnalyticsService &analytics);
+        std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings, AnalyticsService &analytics);
     ~PreviewWindowController() override;
 
     DocumentSession &session() const { return *m_session; }

@@ -24,7 +24,7 @@ class AppPreferences;
 class AppShellPreferences : public ShellPreferences
 {
 public:
-    explicit AppShellPreferences(AppPreferences &preferences) : m_preferences(preferences) {}
+    explicit AppShellPreferences(AppPreferences &preferences) : m_preferences(preferences) { }
     bool hasCompletedOnboarding() const override;
     void setHasCompletedOnboarding(bool value) override;
     void addRecentFile(const QUrl &url) override;

@@ -109,8 +109,7 @@ std::optional<OpenRequest> SingleInstanceService::validatedRequest(const QString
 
 SingleInstanceEndpoint::SingleInstanceEndpoint(const QStringList &trustedExecutables, SingleInstanceService &service)
     : m_trusted(trustedExecutables), m_service(service)
-{
-}
+{ }
 
 void SingleInstanceEndpoint::Open(const QStringList &uris, const QString &workingDirectory, const QString &startupId)
 {

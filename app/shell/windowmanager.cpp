@@ -61,11 +61,10 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
-WindowManager::WindowManager(ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, QSettings &settings,
-    PreviewSessionHooks hooks, QObject *parent)
+WindowManager::WindowManager(
+    ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, QSettings &settings, PreviewSessionHooks hooks, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_workspace(workspace), m_analytics(analytics), m_settings(settings), m_hooks(std::move(hooks))
-{
-}
+{ }
 
 WindowManager::~WindowManager()
 {
@@ -94,8 +93,8 @@ std::unique_ptr<PreviewWindowController> WindowManager::makeController(const std
     return controller;
 }
 
-void WindowManager::openInSession(PreviewWindowController &controller, const QUrl &url, bool editing,
-    const std::shared_ptr<PreviewDirectory> &previewDirectory, AnalyticsPreviewSource source, bool skipOpenEvent)
+void WindowManager::openInSession(PreviewWindowController &controller, const QUrl &url, bool editing, const std::shared_ptr<PreviewDirectory> &previewDirectory,
+    AnalyticsPreviewSource source, bool skipOpenEvent)
 {
     DocumentSession &session = controller.session();
     DocumentSession::OpenOptions options;
@@ -107,8 +106,8 @@ void WindowManager::openInSession(PreviewWindowController &controller, const QUr
     controller.window()->setWindowTitle(url.fileName());
 }
 
-void WindowManager::open(const QUrl &url, bool editing, const std::shared_ptr<PreviewDirectory> &previewDirectory, AnalyticsPreviewSource source,
-    bool skipOpenEvent)
+void WindowManager::open(
+    const QUrl &url, bool editing, const std::shared_ptr<PreviewDirectory> &previewDirectory, AnalyticsPreviewSource source, bool skipOpenEvent)
 {
     const QUrl standardized = standardizedFileURL(url);
     if (!previewDirectory)

@@ -44,8 +44,8 @@ public:
     static constexpr int cascadeStep = 22;
 
     // Shows url in a preview window (the one showing it, an empty one, or a new one).
-    void open(const QUrl &url, bool editing, const std::shared_ptr<PreviewDirectory> &previewDirectory, AnalyticsPreviewSource source,
-        bool skipOpenEvent = false);
+    void open(
+        const QUrl &url, bool editing, const std::shared_ptr<PreviewDirectory> &previewDirectory, AnalyticsPreviewSource source, bool skipOpenEvent = false);
     // The first controller whose session shows url's standardised form.
     PreviewWindowController *controller(const QUrl &url) const;
     // The session the menu commands act on.

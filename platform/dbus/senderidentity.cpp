@@ -18,7 +18,8 @@ const auto busService = QStringLiteral("org.freedesktop.DBus");
 
 std::optional<uint> senderProcessId(const QString &sender)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(busService, QStringLiteral("/org/freedesktop/DBus"), busService, QStringLiteral("GetConnectionUnixProcessID"));
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(busService, QStringLiteral("/org/freedesktop/DBus"), busService, QStringLiteral("GetConnectionUnixProcessID"));
     call << sender;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, busCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)

@@ -39,21 +39,27 @@ public:
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
-        QProcess &xvfb = start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                                            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        QProcess &xvfb = start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp") });
         const QString display = readLine(xvfb);
         if (display.isEmpty())
             return;
         m_env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
-        QProcess &bus = start(QStringLiteral("dbus-daemon"), { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                                                QStringLiteral("--print-address=1") });
+        QProcess &bus = start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1") });
         const QString address = readLine(bus);
         if (address.isEmpty())
             return;
         m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
         start(QStringLiteral("openbox"), {});
         // openbox is up once it has claimed the screen's window-manager selection.
-        m_ready = waitFor([this] { return run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") }).contains(QStringLiteral("window id")); }, 10000);
+        m_ready = waitFor(
+            [this] {
+                return run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") })
+                    .contains(QStringLiteral("window id"));
+            },
+            10000);
     }
 
     ~DesktopSession()

@@ -96,8 +96,9 @@ TEST_F(DesktopSmoke, OneInstanceOneWindowPerFileCascadedAndGuarded)
     EXPECT_EQ(runBrevix({ QStringLiteral("brevix://edit?path=") + m_dir + QStringLiteral("/notes.txt") }), 0);
     QThread::msleep(300);
     desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), notes });
-    desktop.run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("--window"), notes, QStringLiteral("200"), QStringLiteral("200"),
-                                              QStringLiteral("click"), QStringLiteral("1") });
+    desktop.run(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QStringLiteral("--window"), notes, QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("click"),
+            QStringLiteral("1") });
     desktop.run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("edited ") });
     QThread::msleep(300);
     desktop.run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("alt+F4") });

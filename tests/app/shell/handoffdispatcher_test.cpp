@@ -25,7 +25,10 @@ protected:
     }
 
     QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
-    QUrl appURL(const QString &text) const { return QUrl(QString(text).replace(QStringLiteral("$DIR"), QString::fromUtf8(QUrl::toPercentEncoding(m_dir, "/")))); }
+    QUrl appURL(const QString &text) const
+    {
+        return QUrl(QString(text).replace(QStringLiteral("$DIR"), QString::fromUtf8(QUrl::toPercentEncoding(m_dir, "/"))));
+    }
     QStringList openFiles() const
     {
         QStringList names;
@@ -45,9 +48,22 @@ TEST(HandoffDispatcherParsing, DecimalIntegersAreStrict)
         const char *text;
         std::optional<int> value;
     } rows[] = {
-        { "16", 16 }, { "+16", 16 }, { "-3", -3 }, { "007", 7 }, { "2147483647", 2147483647 }, { "-2147483648", -2147483647 - 1 },
-        { "2147483648", std::nullopt }, { "99999999999999999999", std::nullopt }, { "", std::nullopt }, { "+", std::nullopt }, { " 16", std::nullopt },
-        { "16 ", std::nullopt }, { "1e2", std::nullopt }, { "0x10", std::nullopt }, { "16.0", std::nullopt }, { "+-1", std::nullopt },
+        { "16", 16 },
+        { "+16", 16 },
+        { "-3", -3 },
+        { "007", 7 },
+        { "2147483647", 2147483647 },
+        { "-2147483648", -2147483647 - 1 },
+        { "2147483648", std::nullopt },
+        { "99999999999999999999", std::nullopt },
+        { "", std::nullopt },
+        { "+", std::nullopt },
+        { " 16", std::nullopt },
+        { "16 ", std::nullopt },
+        { "1e2", std::nullopt },
+        { "0x10", std::nullopt },
+        { "16.0", std::nullopt },
+        { "+-1", std::nullopt },
         { "١٦", std::nullopt },
     };
     for (const auto &row : rows) {
@@ -149,16 +165,20 @@ TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemes)
         const char *target;
         bool opens;
     } rows[] = {
-        { "HTTPS://example.org/a", true }, { "http://example.org", true }, { "ftp://example.org/f", false }, { "mailto:a@example.org", false },
-        { "not a url", false }, { "", false }, { "javascript:alert(1)", false },
+        { "HTTPS://example.org/a", true },
+        { "http://example.org", true },
+        { "ftp://example.org/f", false },
+        { "mailto:a@example.org", false },
+        { "not a url", false },
+        { "", false },
+        { "javascript:alert(1)", false },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.target);
         workspace.calls.clear();
         dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QString::fromUtf8(row.target) }, HandoffTransport::ipc);
         EXPECT_EQ(workspace.calls.size(), row.opens ? 1 : 0);
-        EXPECT_EQ(shellEvents(),
-            row.opens ? QStringList { QStringLiteral("event preview_handoff handoff_action=open_web transport=ipc") } : QStringList());
+        EXPECT_EQ(shellEvents(), row.opens ? QStringList { QStringLiteral("event preview_handoff handoff_action=open_web transport=ipc") } : QStringList());
     }
     EXPECT_TRUE(windows->controllers().empty());
 }

@@ -50,10 +50,9 @@ class ShellFixture
 {
 public:
     ShellFixture()
-        : settings(std::make_unique<QSettings>(makeTempDir() + QStringLiteral("/settings.ini"), QSettings::IniFormat)),
-          windows(std::make_unique<WindowManager>(preferences, workspace, *analytics.service, *settings, hooks()))
-    {
-    }
+        : settings(std::make_unique<QSettings>(makeTempDir() + QStringLiteral("/settings.ini"), QSettings::IniFormat))
+        , windows(std::make_unique<WindowManager>(preferences, workspace, *analytics.service, *settings, hooks()))
+    { }
     ~ShellFixture()
     {
         windows.reset();

@@ -129,8 +129,7 @@ TEST_F(SingleInstanceTest, AnOwnerThatDoesNotServeMakesTheLaterStartFailWithoutA
     const Finished run = runBrevix({ QStringLiteral("a.txt") }, m_dir);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("did not answer")));
-    EXPECT_EQ(QDBusConnection::sessionBus().interface()->serviceOwner(SingleInstanceService::busName()).value(),
-        QDBusConnection::sessionBus().baseService());
+    EXPECT_EQ(QDBusConnection::sessionBus().interface()->serviceOwner(SingleInstanceService::busName()).value(), QDBusConnection::sessionBus().baseService());
 }
 
 TEST_F(SingleInstanceTest, OfTwoSimultaneousStartsExactlyOneStays)
@@ -174,8 +173,8 @@ TEST_F(SingleInstanceTest, TheNameCanBeGivenUpForARelaunchAndTakenBack)
 TEST(SingleInstanceRequests, IncomingArgumentsAreCheckedOneByOne)
 {
     const std::optional<OpenRequest> request = SingleInstanceService::validatedRequest(
-        { QStringLiteral("file:///a.txt"), QStringLiteral("brevix://edit?path=%2Fb"), QStringLiteral("https://example.org"), QStringLiteral("file:relative.txt"),
-            QStringLiteral("::not a url"), QStringLiteral("javascript:alert(1)") },
+        { QStringLiteral("file:///a.txt"), QStringLiteral("brevix://edit?path=%2Fb"), QStringLiteral("https://example.org"),
+            QStringLiteral("file:relative.txt"), QStringLiteral("::not a url"), QStringLiteral("javascript:alert(1)") },
         QStringLiteral("relative/folder"), QStringLiteral("id\nwith a newline"));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->urls, (QList<QUrl> { QUrl(QStringLiteral("file:///a.txt")), QUrl(QStringLiteral("brevix://edit?path=%2Fb")) }));
