@@ -39,6 +39,8 @@ OnboardingWindowController::OnboardingWindowController(AnalyticsOrigin origin, C
     : m_onClose(std::move(onClose)), m_origin(origin), m_window(std::make_unique<OnboardingWindow>())
 {
     m_window->setWindowTitle(qtTrId("onboarding.welcome.title"));
+    // Neither resizable nor minimisable: a title and a close button only.
+    m_window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_window->setFixedSize(780, 540);
     m_window->willClose = [this] { windowWillClose(); };
     installContent(origin);
