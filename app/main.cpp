@@ -19,12 +19,28 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
+    using tolvane::SingleInstanceService;
+    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    {
+        // A later start only hands its arguments over: settle that before the
+        // window system, OpenGL and fonts are brought up.
+        QCoreApplication probe(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        // Options are left to the full parser below.
+        const bool plain = std::none_of(arguments.begin(), arguments.end(), [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
+        if (plain) {
+            const QString folder = QDir::currentPath();
+            if (const auto status = SingleInstanceService::forwardIfRunning(SingleInstanceService::forwardedArguments(arguments, folder), folder, startupId))
+                return *status;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevix"));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
@@ -36,10 +52,8 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("files"), qtTrId("shell.cli.files"), QStringLiteral("[FILE|URL...]"));
     parser.process(app);
 
-    using tolvane::SingleInstanceService;
     const QString workingDirectory = QDir::currentPath();
     const QStringList uris = SingleInstanceService::forwardedArguments(parser.positionalArguments(), workingDirectory);
-    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
     const SingleInstanceService::Claim claim = SingleInstanceService::claim();
     if (claim == SingleInstanceService::Claim::taken) {
         QString error;

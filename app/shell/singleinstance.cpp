@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <cstdio>
+
 Q_LOGGING_CATEGORY(lcInstance, TOLVANE_IDENTIFIER_PREFIX ".Brevix.SingleInstance", QtInfoMsg)
 
 namespace tolvane {
@@ -75,16 +77,46 @@ QStringList SingleInstanceService::forwardedArguments(const QStringList &argumen
     return uris;
 }
 
-bool SingleInstanceService::forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
+namespace {
+
+bool forwardOn(QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(busName(), objectPath(), interfaceName(), QStringLiteral("Open"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        SingleInstanceService::busName(), SingleInstanceService::objectPath(), SingleInstanceService::interfaceName(), QStringLiteral("Open"));
     call << uris << workingDirectory << startupId;
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, forwardTimeoutMs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, SingleInstanceService::forwardTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     if (error)
         *error = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
     return false;
+}
+
+} // namespace
+
+bool SingleInstanceService::forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
+{
+    return forwardOn(QDBusConnection::sessionBus(), uris, workingDirectory, startupId, error);
+}
+
+std::optional<int> SingleInstanceService::forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId)
+{
+    const auto name = QStringLiteral("brevix-forward");
+    std::optional<int> status;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(busName()).value()) {
+            QString error;
+            if (forwardOn(bus, uris, workingDirectory, startupId, &error)) {
+                status = 0;
+            } else {
+                std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
+                status = 1;
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return status;
 }
 
 std::optional<OpenRequest> SingleInstanceService::validatedRequest(const QStringList &uris, const QString &workingDirectory, const QString &startupId)

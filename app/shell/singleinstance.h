@@ -52,6 +52,12 @@ public:
     // Sends the request to the owner and waits for its answer; false with the reason in error.
     static bool forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);
 
+    // The fast path of a later start, before any window-system connection: when
+    // the name already has an owner, forwards over a private connection and
+    // returns the exit status; nothing when no instance runs (the caller then
+    // claims the name itself, which settles any race).
+    static std::optional<int> forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId);
+
     // The checked form of an incoming call, or nothing when nothing in it may be acted on.
     static std::optional<OpenRequest> validatedRequest(const QStringList &uris, const QString &workingDirectory, const QString &startupId);
 
