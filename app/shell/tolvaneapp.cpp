@@ -4,6 +4,7 @@
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/windowmanager.h"
+#include "platform/activation/startupactivation.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,6 +12,9 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <memory>
 
 namespace tolvane {
 
@@ -68,6 +72,8 @@ void TolvaneAppDelegate::openRequest(const OpenRequest &request)
     // A later start without files is a reopen.
     if (request.urls.isEmpty())
         handleReopen();
+    if (!request.startupId.isEmpty() && m_windows->lastActivatedWindow())
+        answerLaunch(m_windows->lastActivatedWindow(), request.startupId);
 }
 
 void TolvaneAppDelegate::handleReopen()
@@ -78,6 +84,25 @@ void TolvaneAppDelegate::handleReopen()
         }
     }
     m_windows->showHomeWindow();
+}
+
+void TolvaneAppDelegate::answerLaunch(QWidget *window, const QString &startupId)
+{
+    // A new window is mapped a little later: wait for it, briefly.
+    QPointer<QWidget> target(window);
+    auto *poll = new QTimer(this);
+    poll->setInterval(launchAnswerPollMs);
+    auto remaining = std::make_shared<int>(launchAnswerAttempts);
+    connect(poll, &QTimer::timeout, this, [poll, target, startupId, remaining] {
+        QWindow *handle = target ? target->windowHandle() : nullptr;
+        if (handle && handle->isExposed()) {
+            platform::activateForStartup(*handle, startupId);
+            poll->deleteLater();
+        } else if (!target || --*remaining <= 0) {
+            poll->deleteLater();
+        }
+    });
+    poll->start();
 }
 
 bool TolvaneAppDelegate::shouldTerminate()

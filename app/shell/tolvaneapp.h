@@ -58,6 +58,11 @@ public:
 
 private:
     void checkHomeWindow();
+    // Activates window with the launch's time once it is mapped, and ends the launch feedback.
+    void answerLaunch(QWidget *window, const QString &startupId);
+
+    static constexpr int launchAnswerPollMs = 20;
+    static constexpr int launchAnswerAttempts = 50;
 
     Services m_services;
     std::unique_ptr<WindowManager> m_windows;

@@ -313,6 +313,7 @@ void WindowManager::activate(QWidget *window)
 {
     if (!window)
         return;
+    m_lastActivated = window;
     window->raise();
     window->activateWindow();
 }

@@ -69,6 +69,8 @@ public:
     SettingsNavigationState &settingsNavigation() { return m_settingsNavigation; }
     OnboardingWindowController *onboardingController() const { return m_onboardingController.get(); }
     const std::optional<QPointF> &nextTopLeft() const { return m_nextTopLeft; }
+    // The window the last request brought to the front.
+    QWidget *lastActivatedWindow() const { return m_lastActivated; }
 
     // Stand-in for the space-bar interception until it exists: whether the space-bar preview is ready.
     std::function<bool()> isSpacePreviewReady = [] { return false; };
@@ -97,6 +99,7 @@ private:
     SettingsNavigationState m_settingsNavigation;
     // Top-left corner for the next cascaded window, in screen coordinates.
     std::optional<QPointF> m_nextTopLeft;
+    QPointer<QWidget> m_lastActivated;
 };
 
 } // namespace tolvane
