@@ -21,6 +21,12 @@ ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutConte
     // Command-E toggles editing of HTML and media files, also while their view has focus.
     if (isMediaOrHTML(context.category) && context.canEdit && command && key.key == Qt::Key_E)
         return key.isAutoRepeat ? ShortcutAction::consume : ShortcutAction::toggleEditing;
+    if (context.isEditing && command && key.key == Qt::Key_N) {
+        if (context.activeEditor == ActiveEditor::form)
+            return ShortcutAction::addFormRow;
+        if (context.activeEditor == ActiveEditor::table)
+            return ShortcutAction::appendTableRow;
+    }
     // A focused text editor keeps its own keys.
     if (context.focusInTextView)
         return ShortcutAction::pass;
@@ -42,6 +48,18 @@ ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutConte
         return key.isAutoRepeat ? ShortcutAction::consume : ShortcutAction::toggleMediaPlayback;
     }
     return ShortcutAction::pass;
+}
+
+UndoTarget undoTarget(const ShortcutKey &key, const ShortcutContext &context)
+{
+    if (key.key != Qt::Key_Z || (key.modifiers & relevant & ~Qt::ShiftModifier) != Qt::ControlModifier)
+        return UndoTarget::pass;
+    if (context.isEditing && context.activeEditor == ActiveEditor::form && context.formHasFocusedField)
+        return context.composing ? UndoTarget::pass : UndoTarget::formHistory;
+    // Text editors keep their own undo.
+    if (!context.isEditing || context.focusInTextView || context.activeEditor == ActiveEditor::none)
+        return UndoTarget::pass;
+    return UndoTarget::editorHistory;
 }
 
 } // namespace tolvane

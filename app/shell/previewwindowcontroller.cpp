@@ -3,6 +3,9 @@
 #include "app/quickpanel/panelframe.h"
 #include "app/session/documentsession.h"
 #include "app/shell/previewcontentstandin.h"
+#include "shared-views/textviews/environmenteditor.h"
+#include "shared-views/textviews/previewsearch.h"
+#include "shared-views/textviews/tableeditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +14,27 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace tolvane {
+
+namespace {
+
+// An input method's preedit text sits in the layout of the cursor's block until it is committed.
+bool isComposing(const QWidget *focus)
+{
+    QTextCursor cursor;
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(focus))
+        cursor = plain->textCursor();
+    else if (const auto *rich = qobject_cast<const QTextEdit *>(focus))
+        cursor = rich->textCursor();
+    const QTextLayout *layout = cursor.isNull() ? nullptr : cursor.block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
+}
+
+} // namespace
 
 PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -115,6 +137,13 @@ ShortcutContext PreviewWindowController::shortcutContext() const
     context.focusInTextView = focus && (focus->inherits("QPlainTextEdit") || focus->inherits("QTextEdit") || focus->inherits("QLineEdit"))
         && !(qobject_cast<const QPlainTextEdit *>(focus) && qobject_cast<const QPlainTextEdit *>(focus)->isReadOnly() && !session.isEditing());
     context.sheetAttached = QApplication::activeModalWidget() != nullptr;
+    if (EnvironmentEditor *form = session.text()->environmentEditor()) {
+        context.activeEditor = ActiveEditor::form;
+        context.formHasFocusedField = form->hasFocusedField();
+    } else if (session.text()->tableEditor()) {
+        context.activeEditor = ActiveEditor::table;
+    }
+    context.composing = isComposing(focus);
     return context;
 }
 
@@ -129,6 +158,16 @@ bool PreviewWindowController::handleShortcut(const QKeyEvent &event)
         return true;
     case ShortcutAction::toggleEditing:
         session.setEditing(!session.isEditing());
+        return true;
+    case ShortcutAction::addFormRow:
+        closeFindBar();
+        session.text()->environmentEditor()->addRow();
+        return true;
+    case ShortcutAction::appendTableRow:
+        session.text()->endFieldEditing(session);
+        closeFindBar();
+        session.text()->tableEditor()->setQuery(QString());
+        session.text()->tableEditor()->appendRow();
         return true;
     case ShortcutAction::runOCR:
         session.onRunOCR()();
@@ -152,6 +191,44 @@ bool PreviewWindowController::handleShortcut(const QKeyEvent &event)
     return false;
 }
 
+void PreviewWindowController::closeFindBar()
+{
+    PreviewSearch &search = *m_session->search();
+    search.setPresented(false);
+    search.setQuery(QString());
+    search.setMatchCount(0);
+}
+
+bool PreviewWindowController::handleUndo(const QKeyEvent &event)
+{
+    const ShortcutKey key { event.key(), event.modifiers(), event.isAutoRepeat() };
+    const bool redo = event.modifiers() & Qt::ShiftModifier;
+    TextPreviewState &text = *m_session->text();
+    EditorHistory *history = nullptr;
+    switch (undoTarget(key, shortcutContext())) {
+    case UndoTarget::pass:
+        return false;
+    case UndoTarget::formHistory:
+        // Commits the field in edit before its form steps back.
+        m_window->setFocus();
+        history = &text.environmentEditor()->history();
+        break;
+    case UndoTarget::editorHistory:
+        if (TableEditor *table = text.tableEditor())
+            history = &table->history();
+        else if (EnvironmentEditor *form = text.environmentEditor())
+            history = &form->history();
+        break;
+    }
+    if (!history)
+        return false;
+    if (redo)
+        history->undoManager().redo();
+    else
+        history->undoManager().undo();
+    return true;
+}
+
 bool PreviewWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !m_window || m_closed)
@@ -160,7 +237,8 @@ bool PreviewWindowController::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != m_window || QApplication::activeWindow() != m_window)
         return false;
-    return handleShortcut(*static_cast<QKeyEvent *>(event));
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    return key.key() == Qt::Key_Z ? handleUndo(key) : handleShortcut(key);
 }
 
 void PreviewWindowController::windowWillClose()

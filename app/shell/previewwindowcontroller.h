@@ -80,6 +80,8 @@ public:
 
     // Whether the key press was consumed by a window shortcut.
     bool handleShortcut(const QKeyEvent &event);
+    // Ctrl-Z and Ctrl-Shift-Z on the structured editors' histories; whether consumed.
+    bool handleUndo(const QKeyEvent &event);
     ShortcutContext shortcutContext() const;
 
     // The window's title for the session: the file name, else the application name.
@@ -90,6 +92,7 @@ protected:
 
 private:
     void windowWillClose();
+    void closeFindBar();
 
     std::unique_ptr<DocumentSession> m_session;
     PreviewSessionHooks m_hooks;

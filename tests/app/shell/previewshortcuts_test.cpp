@@ -53,6 +53,37 @@ TEST(PreviewShortcuts, RulesDecideInOrder)
             }(),
             ShortcutAction::pass },
         { "Ctrl-Shift-E is not Ctrl-E", { Qt::Key_E, ctrl | shift }, media(FileCategory::html), ShortcutAction::pass },
+        { "Ctrl-N adds a form row while editing", { Qt::Key_N, ctrl },
+            [] {
+                ShortcutContext c;
+                c.isEditing = true;
+                c.activeEditor = ActiveEditor::form;
+                c.focusInTextView = true;
+                return c;
+            }(),
+            ShortcutAction::addFormRow },
+        { "Ctrl-N appends a table row while editing", { Qt::Key_N, ctrl },
+            [] {
+                ShortcutContext c;
+                c.isEditing = true;
+                c.activeEditor = ActiveEditor::table;
+                return c;
+            }(),
+            ShortcutAction::appendTableRow },
+        { "Ctrl-N in a JSON tree is not this rule", { Qt::Key_N, ctrl },
+            [] {
+                ShortcutContext c;
+                c.isEditing = true;
+                return c;
+            }(),
+            ShortcutAction::pass },
+        { "Ctrl-N outside editing is not this rule", { Qt::Key_N, ctrl },
+            [] {
+                ShortcutContext c;
+                c.activeEditor = ActiveEditor::table;
+                return c;
+            }(),
+            ShortcutAction::pass },
         { "Ctrl-T recognises text in an image", { Qt::Key_T, ctrl }, image(), ShortcutAction::runOCR },
         { "Ctrl-Shift-T translates", { Qt::Key_T, ctrl | shift }, image(), ShortcutAction::translateImage },
         { "Ctrl-T while recognition runs does nothing", { Qt::Key_T, ctrl },
@@ -154,6 +185,65 @@ TEST(PreviewShortcuts, RulesDecideInOrder)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(previewShortcutAction(row.key, row.context), row.action);
+    }
+}
+
+TEST(PreviewShortcuts, UndoGoesToTheStructuredEditorsUnlessATextEditorHasIt)
+{
+    const auto ctrl = Qt::ControlModifier;
+    auto editing = [](ActiveEditor editor) {
+        ShortcutContext c;
+        c.isEditing = true;
+        c.activeEditor = editor;
+        return c;
+    };
+    const struct
+    {
+        const char *name;
+        ShortcutKey key;
+        ShortcutContext context;
+        UndoTarget target;
+    } rows[] = {
+        { "table undo", { Qt::Key_Z, ctrl }, editing(ActiveEditor::table), UndoTarget::editorHistory },
+        { "table redo", { Qt::Key_Z, ctrl | Qt::ShiftModifier }, editing(ActiveEditor::table), UndoTarget::editorHistory },
+        { "Ctrl-Alt-Z is not undo", { Qt::Key_Z, ctrl | Qt::AltModifier }, editing(ActiveEditor::table), UndoTarget::pass },
+        { "Meta-Z is not undo", { Qt::Key_Z, Qt::MetaModifier }, editing(ActiveEditor::table), UndoTarget::pass },
+        { "not editing", { Qt::Key_Z, ctrl },
+            [] {
+                ShortcutContext c;
+                c.activeEditor = ActiveEditor::table;
+                return c;
+            }(),
+            UndoTarget::pass },
+        { "a focused text editor keeps its undo", { Qt::Key_Z, ctrl },
+            [&] {
+                auto c = editing(ActiveEditor::table);
+                c.focusInTextView = true;
+                return c;
+            }(),
+            UndoTarget::pass },
+        { "no structured editor", { Qt::Key_Z, ctrl }, editing(ActiveEditor::none), UndoTarget::pass },
+        { "form field in edit: commit, then the form", { Qt::Key_Z, ctrl },
+            [&] {
+                auto c = editing(ActiveEditor::form);
+                c.formHasFocusedField = true;
+                c.focusInTextView = true;
+                return c;
+            }(),
+            UndoTarget::formHistory },
+        { "during a composition the text view decides", { Qt::Key_Z, ctrl },
+            [&] {
+                auto c = editing(ActiveEditor::form);
+                c.formHasFocusedField = true;
+                c.composing = true;
+                return c;
+            }(),
+            UndoTarget::pass },
+        { "other keys", { Qt::Key_Y, ctrl }, editing(ActiveEditor::table), UndoTarget::pass },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(undoTarget(row.key, row.context), row.target);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/quickpanel/panelframe.h"
 #include "app/shell/previewcontentstandin.h"
+#include "shared-views/textviews/tableeditor.h"
 #include "tests/app/shell/shelltestsupport.h"
 
 #include <QApplication>
@@ -93,6 +94,37 @@ TEST_F(PreviewWindowControllerTest, OnlyTheActiveWindowTakesItsShortcuts)
     QApplication::setActiveWindow(windows->controllers().back()->window());
     QTest::keyClick(first->window(), Qt::Key_Escape);
     EXPECT_EQ(windows->controllers().size(), 2u);
+}
+
+TEST_F(PreviewWindowControllerTest, CtrlNAppendsATableRowAndCtrlZTakesItBack)
+{
+    windows->open(test::writeFile(m_dir + QStringLiteral("/t.csv"), "a,b\n1,2\n3,4\n"), false, nullptr, AnalyticsPreviewSource::osOpen);
+    PreviewWindowController *controller = windows->controllers().back();
+    QApplication::setActiveWindow(controller->window());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    DocumentSession &session = controller->session();
+    QTRY_VERIFY(session.text()->loaded());
+    session.setEditing(true);
+    ASSERT_TRUE(session.isEditing());
+    session.text()->setEditing(TextEditMode::formatted, session);
+    session.text()->makeEditor();
+    QTRY_VERIFY(session.text()->tableEditor() != nullptr);
+    TableEditor &table = *session.text()->tableEditor();
+    const qsizetype rows = table.table().rowCount();
+    session.search()->setPresented(true);
+    table.setQuery(QStringLiteral("3"));
+    if (QWidget *focus = controller->window()->focusWidget())
+        focus->clearFocus();
+
+    QTest::keyClick(controller->window(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(table.table().rowCount(), rows + 1);
+    EXPECT_FALSE(session.search()->isPresented());
+    EXPECT_TRUE(table.query().isEmpty());
+
+    QTest::keyClick(controller->window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(table.table().rowCount(), rows);
+    QTest::keyClick(controller->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(table.table().rowCount(), rows + 1);
 }
 
 } // namespace
