@@ -1,17 +1,102 @@
 #include "app/session/appreferences.h"
+#include "app/session/documentsession.h"
+#include "app/session/launchatloginmanager.h"
+#include "app/session/relauncher.h"
+#include "app/shell/analyticsservice.h"
+#include "app/shell/handoffdispatcher.h"
+#include "app/shell/shellpreferences.h"
+#include "app/shell/singleinstance.h"
+#include "app/shell/tolvaneapp.h"
+#include "app/shell/windowmanager.h"
+#include "app/shell/workspace.h"
 #include "core/base/localization.h"
+#include "core/ipc/quicklookbridge.h"
+#include "core/ipc/trustedsenders.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
+    using tolvane::SingleInstanceService;
+    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    {
+        // A later start only hands its arguments over: settle that before the
+        // window system, OpenGL and fonts are brought up.
+        QCoreApplication probe(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        // Options are left to the full parser below.
+        const bool plain = std::none_of(arguments.begin(), arguments.end(), [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
+        if (plain) {
+            const QString folder = QDir::currentPath();
+            if (const auto status = SingleInstanceService::forwardIfRunning(SingleInstanceService::forwardedArguments(arguments, folder), folder, startupId))
+                return *status;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevix"));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
-    return 0;
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("files"), qtTrId("shell.cli.files"), QStringLiteral("[FILE|URL...]"));
+    parser.process(app);
+
+    const QString workingDirectory = QDir::currentPath();
+    const QStringList uris = SingleInstanceService::forwardedArguments(parser.positionalArguments(), workingDirectory);
+    const SingleInstanceService::Claim claim = SingleInstanceService::claim();
+    if (claim == SingleInstanceService::Claim::taken) {
+        QString error;
+        if (SingleInstanceService::forward(uris, workingDirectory, startupId, &error))
+            return 0;
+        std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (claim == SingleInstanceService::Claim::noBus)
+        std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");
+
+    // Preferences first: their initialiser reads every key; then the taskbar policy and the appearance.
+    tolvane::AppPreferences &appPreferences = tolvane::AppPreferences::shared();
+    appPreferences.applyDockIconPolicy();
+    tolvane::apply(appPreferences.appearanceMode());
+
+    tolvane::AppShellPreferences preferences(appPreferences);
+    tolvane::DesktopWorkspace workspace;
+    QSettings settings;
+    tolvane::PreviewSessionHooks sessionHooks;
+    sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
+    sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
+    tolvane::TolvaneAppDelegate delegate({
+        preferences,
+        workspace,
+        tolvane::AnalyticsService::shared(),
+        settings,
+        sessionHooks,
+        [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
+        [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },
+    });
+
+    SingleInstanceService instance(
+        tolvane::defaultTrustedSenderExecutables(), [&delegate](const tolvane::OpenRequest &request) { delegate.openRequest(request); });
+    if (claim == SingleInstanceService::Claim::owner)
+        instance.start();
+
+    tolvane::RelaunchHooks &relaunch = tolvane::relaunchHooks();
+    relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
+    relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
+
+    delegate.finishLaunching();
+    if (const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {}))
+        delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);
+    return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "platform/dbus/distributednotificationcenter.h"
 
 #include "platform/dbus/notificationreceiver_p.h"
+#include "platform/dbus/senderidentity.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,7 +11,6 @@
 #include <QThread>
 
 #include <chrono>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -21,9 +21,6 @@ namespace tolvane::platform {
 namespace {
 
 constexpr int busCallTimeoutMs = 5000;
-// A sender answers a ping from its bus thread at once; one that does not
-// within this time is not servicing its connection.
-constexpr int pingTimeoutMs = 1000;
 // Receivers ask the bus who sent a message, which it can tell only while the
 // sender is still connected, and ping the sender: a process that has just
 // posted stays at least this long, and until acknowledged up to the bound.
@@ -35,49 +32,11 @@ const auto peerInterface = QStringLiteral("org.freedesktop.DBus.Peer");
 // Sent by a receiver straight to a sender whose message it accepted.
 const auto acknowledgementName = QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".platform.Notifications.Acknowledged");
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-std::optional<uint> senderProcessId(const QString &sender)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("GetConnectionUnixProcessID"));
-    call << sender;
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, busCallTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
-        return std::nullopt;
-    bool ok = false;
-    const uint pid = reply.arguments().constFirst().toUInt(&ok);
-    return ok && pid != 0 ? std::optional<uint>(pid) : std::nullopt;
-}
-
 // A round trip to the bus: every message this connection sent before it has been processed.
 void syncWithBus()
 {
     QDBusMessage ping = QDBusMessage::createMethodCall(busService, busPath, peerInterface, QStringLiteral("Ping"));
     QDBusConnection::sessionBus().call(ping, QDBus::Block, busCallTimeoutMs);
-}
-
-// Whether some code still reads and answers the sender's connection. libdbus
-// answers pings itself for every connection it dispatches.
-bool answersPing(const QString &sender)
-{
-    QDBusMessage ping = QDBusMessage::createMethodCall(sender, QStringLiteral("/"), peerInterface, QStringLiteral("Ping"));
-    return QDBusConnection::sessionBus().call(ping, QDBus::Block, pingTimeoutMs).type() == QDBusMessage::ReplyMessage;
-}
-
-bool runsTrustedExecutable(uint pid, const QStringList &trusted)
-{
-    struct stat running;
-    if (::stat(QStringLiteral("/proc/%1/exe").arg(pid).toLocal8Bit().constData(), &running) != 0)
-        return false;
-    for (const QString &path : trusted) {
-        struct stat candidate;
-        if (::stat(path.toLocal8Bit().constData(), &candidate) == 0 && sameFile(running, candidate))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -247,15 +206,7 @@ QStringList DistributedNotificationCenter::trustedExecutables() const
 
 bool DistributedNotificationCenter::isTrustedSender(const QString &sender) const
 {
-    if (sender.isEmpty())
-        return false;
-    const std::optional<uint> pid = senderProcessId(sender);
-    if (!pid)
-        return false;
-    const QStringList trusted = trustedExecutables();
-    // Executable, ping, executable: a trusted executable that answers was
-    // running and servicing the connection; after an exec nothing answers.
-    return runsTrustedExecutable(*pid, trusted) && answersPing(sender) && runsTrustedExecutable(*pid, trusted);
+    return senderRunsExecutable(sender, trustedExecutables());
 }
 
 void DistributedNotificationCenter::deliver(const QDBusMessage &message)

@@ -1,0 +1,93 @@
+#include "app/shell/onboardingwindowcontroller.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace tolvane {
+
+class OnboardingWindow : public QWidget
+{
+public:
+    std::function<void()> willClose;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        if (willClose)
+            willClose();
+    }
+};
+
+QString toRaw(OnboardingStep step)
+{
+    switch (step) {
+    case OnboardingStep::welcome:
+        return QStringLiteral("welcome");
+    case OnboardingStep::space:
+        return QStringLiteral("space");
+    case OnboardingStep::defaults:
+        break;
+    }
+    return QStringLiteral("defaults");
+}
+
+OnboardingWindowController::OnboardingWindowController(AnalyticsOrigin origin, CloseHandler onClose)
+    : m_onClose(std::move(onClose)), m_origin(origin), m_window(std::make_unique<OnboardingWindow>())
+{
+    m_window->setWindowTitle(qtTrId("onboarding.welcome.title"));
+    // Neither resizable nor minimisable: a title and a close button only.
+    m_window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_window->setFixedSize(780, 540);
+    m_window->willClose = [this] { windowWillClose(); };
+    installContent(origin);
+}
+
+OnboardingWindowController::~OnboardingWindowController() = default;
+
+QWidget *OnboardingWindowController::window() const
+{
+    return m_window.get();
+}
+
+void OnboardingWindowController::installContent(std::optional<AnalyticsOrigin> origin)
+{
+    if (origin)
+        m_origin = *origin;
+    m_finishedWithCTA = false;
+    m_lastStep = OnboardingStep::welcome;
+    // The flow itself comes with the onboarding pages; until then one page and its final button.
+    delete m_window->layout();
+    qDeleteAll(m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    auto *column = new QVBoxLayout(m_window.get());
+    auto *title = new QLabel(qtTrId("onboarding.welcome.title"));
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    auto *start = new QPushButton(qtTrId("shell.onboarding.start"));
+    connect(start, &QPushButton::clicked, this, &OnboardingWindowController::finish);
+    column->addStretch();
+    column->addWidget(title);
+    column->addWidget(start, 0, Qt::AlignCenter);
+    column->addStretch();
+}
+
+void OnboardingWindowController::finish()
+{
+    m_finishedWithCTA = true;
+    m_window->close();
+}
+
+void OnboardingWindowController::windowWillClose()
+{
+    const bool finished = std::exchange(m_finishedWithCTA, false);
+    if (m_onClose)
+        m_onClose(finished, m_origin, m_lastStep);
+}
+
+} // namespace tolvane

@@ -1,0 +1,65 @@
+#include "app/shell/previewshortcuts.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers relevant = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isMediaOrHTML(const std::optional<FileCategory> &category)
+{
+    return category == FileCategory::html || category == FileCategory::audio || category == FileCategory::video;
+}
+
+} // namespace
+
+ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutContext &context)
+{
+    const Qt::KeyboardModifiers flags = key.modifiers & relevant;
+    const bool command = flags == Qt::ControlModifier;
+
+    // Command-E toggles editing of HTML and media files, also while their view has focus.
+    if (isMediaOrHTML(context.category) && context.canEdit && command && key.key == Qt::Key_E)
+        return key.isAutoRepeat ? ShortcutAction::consume : ShortcutAction::toggleEditing;
+    if (context.isEditing && command && key.key == Qt::Key_N) {
+        if (context.activeEditor == ActiveEditor::form)
+            return ShortcutAction::addFormRow;
+        if (context.activeEditor == ActiveEditor::table)
+            return ShortcutAction::appendTableRow;
+    }
+    // A focused text editor keeps its own keys.
+    if (context.focusInTextView)
+        return ShortcutAction::pass;
+    if (context.category == FileCategory::image && key.key == Qt::Key_T && (flags & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+        if (key.isAutoRepeat || context.isOCRRunning)
+            return ShortcutAction::consume;
+        if (flags & Qt::ShiftModifier)
+            return context.hasTranslateImage ? ShortcutAction::translateImage : ShortcutAction::consume;
+        return context.hasRunOCR ? ShortcutAction::runOCR : ShortcutAction::consume;
+    }
+    if ((key.key == Qt::Key_Left || key.key == Qt::Key_Right) && flags == Qt::NoModifier && !context.isEditing && context.category == FileCategory::image
+        && !context.isReadOnlyInline && context.siblingCount > 1)
+        return key.key == Qt::Key_Left ? ShortcutAction::previousSibling : ShortcutAction::nextSibling;
+    if (key.key == Qt::Key_Escape && !context.isEditing && !context.hasUnsavedChanges)
+        return ShortcutAction::close;
+    if (key.key == Qt::Key_Space && flags == Qt::NoModifier && !context.sheetAttached) {
+        if (context.mediaInWebFallback || !context.hasMediaToggle || context.focusInMediaPlayer)
+            return ShortcutAction::pass;
+        return key.isAutoRepeat ? ShortcutAction::consume : ShortcutAction::toggleMediaPlayback;
+    }
+    return ShortcutAction::pass;
+}
+
+UndoTarget undoTarget(const ShortcutKey &key, const ShortcutContext &context)
+{
+    if (key.key != Qt::Key_Z || (key.modifiers & relevant & ~Qt::ShiftModifier) != Qt::ControlModifier)
+        return UndoTarget::pass;
+    if (context.isEditing && context.activeEditor == ActiveEditor::form && context.formHasFocusedField)
+        return context.composing ? UndoTarget::pass : UndoTarget::formHistory;
+    // Text editors keep their own undo.
+    if (!context.isEditing || context.focusInTextView || context.activeEditor == ActiveEditor::none)
+        return UndoTarget::pass;
+    return UndoTarget::editorHistory;
+}
+
+} // namespace tolvane

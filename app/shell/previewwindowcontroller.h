@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/shell/analyticsvalues.h"
+#include "app/shell/previewshortcuts.h"
+#include "app/shell/settingstab.h"
+
+#include <QMainWindow>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+class QSettings;
+
+namespace tolvane {
+
+class AnalyticsService;
+class DocumentSession;
+
+// What a preview window asks of its session beyond the session itself.
+struct PreviewSessionHooks
+{
+    // Whether the window may close: asks about unsaved changes.
+    std::function<bool(DocumentSession &)> confirmDiscardingChanges;
+    // Steps to the previous (-1) or next (+1) sibling file.
+    std::function<void(DocumentSession &, int offset)> showSibling;
+};
+
+// A preview window: the desktop's title bar over the content, a remembered
+// size once a resize has settled, and the question before closing.
+class PreviewWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewWindow(QWidget *parent = nullptr);
+
+    // Asked before closing; the window stays when it answers false.
+    std::function<bool()> shouldClose;
+    // After the window agreed to close.
+    std::function<void()> willClose;
+    // A resize by the user settled (X11 tells no end of a live resize); never in full screen.
+    std::function<void(const QSize &)> didEndLiveResize;
+
+    static constexpr int resizeSettleMs = 500;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTimer m_resizeSettle;
+    bool m_tracksResizes = false;
+};
+
+// Owns one preview window and its document session, and gives the window
+// its keyboard shortcuts. GUI thread.
+class PreviewWindowController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates the session (opening url when given), the content and the window,
+    // sized from the remembered standalone size and centred; the window stays hidden.
+    PreviewWindowController(const std::optional<QUrl> &url, bool editing, AnalyticsPreviewSource source, std::function<void()> onOpenFile,
+        std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings, AnalyticsService &analytics);
+    ~PreviewWindowController() override;
+
+    DocumentSession &session() const { return *m_session; }
+    PreviewWindow *window() const { return m_window; }
+
+    // Called once the window has closed; the manager drops the controller then.
+    std::function<void(PreviewWindowController *)> onClosed;
+
+    // Whether the key press was consumed by a window shortcut.
+    bool handleShortcut(const QKeyEvent &event);
+    // Ctrl-Z and Ctrl-Shift-Z on the structured editors' histories; whether consumed.
+    bool handleUndo(const QKeyEvent &event);
+    ShortcutContext shortcutContext() const;
+
+    // The window's title for the session: the file name, else the application name.
+    QString titleForSession() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void windowWillClose();
+    void closeFindBar();
+
+    std::unique_ptr<DocumentSession> m_session;
+    PreviewSessionHooks m_hooks;
+    QSettings &m_settings;
+    QPointer<PreviewWindow> m_window;
+    bool m_closed = false;
+};
+
+} // namespace tolvane

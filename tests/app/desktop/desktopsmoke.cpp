@@ -1,0 +1,115 @@
+// The application on a real desktop: one window per file, a second start
+// handing over to the first, cascading, ignored links, a forged caller, and
+// the question before unsaved edits are closed away.
+
+#include "tests/support/desktopsession.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+using test::DesktopSession;
+
+const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
+
+class DesktopSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.isReady()) << "no X server with openbox";
+        QDir().mkpath(QStringLiteral(DESKTOP_SCREENSHOT_DIR));
+        test::writeFile(m_dir + QStringLiteral("/notes.txt"), "Notes for the desktop test\nsecond line\n");
+        test::writeFile(m_dir + QStringLiteral("/b.txt"), "bee\n");
+    }
+
+    int runBrevix(const QStringList &arguments)
+    {
+        int exitCode = -1;
+        desktop.run(brevix, arguments, &exitCode, m_dir);
+        return exitCode;
+    }
+
+    bool waitForWindows(const QString &pattern, int count)
+    {
+        return DesktopSession::waitFor([&] { return desktop.visibleWindows(pattern).size() == count; }, 15000);
+    }
+
+    void shoot(const char *name) { desktop.screenshot(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/") + QLatin1String(name) + QStringLiteral(".png")); }
+
+    QString log() const
+    {
+        QFile file(m_logFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    DesktopSession desktop;
+    QString m_dir = test::makeTempDir();
+    QString m_logFile = m_dir + QStringLiteral("/brevix.log");
+};
+
+TEST_F(DesktopSmoke, OneInstanceOneWindowPerFileCascadedAndGuarded)
+{
+    desktop.start(brevix, { QStringLiteral("notes.txt") }, m_dir, m_logFile);
+    ASSERT_TRUE(waitForWindows(QStringLiteral("^notes\\.txt$"), 1)) << log().toStdString();
+    const QString notes = desktop.visibleWindows(QStringLiteral("^notes\\.txt$")).front();
+    QThread::msleep(300);
+    shoot("1-notes");
+
+    // Again: the running instance raises the same window, no second one.
+    EXPECT_EQ(runBrevix({ QStringLiteral("notes.txt") }), 0);
+    QThread::msleep(300);
+    EXPECT_EQ(desktop.visibleWindows(QStringLiteral("^notes\\.txt$")).size(), 1);
+    EXPECT_EQ(desktop.activeWindow(), notes);
+
+    // A second file: a second window, 22 px down and right.
+    EXPECT_EQ(runBrevix({ QStringLiteral("b.txt") }), 0);
+    ASSERT_TRUE(waitForWindows(QStringLiteral("^b\\.txt$"), 1));
+    const QString b = desktop.visibleWindows(QStringLiteral("^b\\.txt$")).front();
+    QThread::msleep(300);
+    EXPECT_EQ(desktop.geometry(b).topLeft() - desktop.geometry(notes).topLeft(), QPoint(22, 22));
+    shoot("2-second-window");
+
+    // Editing a folder is refused silently.
+    EXPECT_EQ(runBrevix({ QStringLiteral("tolvane://edit?path=") + m_dir }), 0);
+    QThread::msleep(500);
+    EXPECT_EQ(desktop.visibleWindows(QStringLiteral(".")).size(), 2);
+
+    // Another program calling Open is logged and dropped.
+    int forgedExit = 0;
+    desktop.run(QStringLiteral("gdbus"),
+        { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), QStringLiteral("io.brevix.Brevix"), QStringLiteral("--object-path"),
+            QStringLiteral("/io/brevix/Brevix"), QStringLiteral("--method"), QStringLiteral("io.brevix.Brevix.Open"),
+            QStringLiteral("['file://%1/b.txt', 'file:///etc/hostname']").arg(m_dir), QStringLiteral("/"), QString() },
+        &forgedExit);
+    EXPECT_NE(forgedExit, 0);
+    QThread::msleep(300);
+    EXPECT_EQ(desktop.visibleWindows(QStringLiteral(".")).size(), 2);
+    EXPECT_TRUE(log().contains(QStringLiteral("untrusted sender"))) << log().toStdString();
+
+    // Unsaved edits: closing asks, and cancelling keeps the window.
+    EXPECT_EQ(runBrevix({ QStringLiteral("brevix://edit?path=") + m_dir + QStringLiteral("/notes.txt") }), 0);
+    QThread::msleep(300);
+    desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), notes });
+    desktop.run(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QStringLiteral("--window"), notes, QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("click"),
+            QStringLiteral("1") });
+    desktop.run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("edited ") });
+    QThread::msleep(300);
+    desktop.run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("alt+F4") });
+    ASSERT_TRUE(waitForWindows(QStringLiteral("^Brevix$"), 1)) << "no unsaved-changes alert";
+    QThread::msleep(300);
+    shoot("3-unsaved-alert");
+    desktop.run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
+    ASSERT_TRUE(waitForWindows(QStringLiteral("^Brevix$"), 0));
+    QThread::msleep(300);
+    EXPECT_EQ(desktop.visibleWindows(QStringLiteral("^notes\\.txt$")).size(), 1);
+}
+
+} // namespace
+} // namespace tolvane

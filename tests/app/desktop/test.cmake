@@ -1,0 +1,11 @@
+# The desktop smoke test drives the real application under its own X server
+# and window manager (label "desktop").
+add_executable(app_desktop_smoke ${CMAKE_CURRENT_LIST_DIR}/desktopsmoke.cpp)
+set_target_properties(app_desktop_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_smoke PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_smoke PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_dependencies(app_desktop_smoke brevix)
+gtest_discover_tests(app_desktop_smoke
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300)

@@ -1,0 +1,131 @@
+#include "app/shell/previewwindowcontroller.h"
+
+#include "app/quickpanel/panelframe.h"
+#include "app/shell/previewcontentstandin.h"
+#include "shared-views/textviews/tableeditor.h"
+#include "tests/app/shell/shelltestsupport.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+class PreviewWindowControllerTest : public ::testing::Test, public test::ShellFixture
+{
+protected:
+    PreviewWindowController *openWindow(const QByteArray &text = "first line\nsecond line\n")
+    {
+        windows->open(test::writeFile(m_dir + QStringLiteral("/notes.txt"), text), false, nullptr, AnalyticsPreviewSource::osOpen);
+        PreviewWindowController *controller = windows->controllers().back();
+        QApplication::setActiveWindow(controller->window());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        return controller;
+    }
+
+    QString m_dir = test::makeTempDir();
+};
+
+TEST_F(PreviewWindowControllerTest, TheWindowShowsTheFileAndItsTextReadOffTheGuiThread)
+{
+    PreviewWindowController *controller = openWindow();
+    auto *content = qobject_cast<PreviewContentStandIn *>(controller->window()->centralWidget());
+    ASSERT_NE(content, nullptr);
+    QTRY_COMPARE(content->textView()->toPlainText(), QStringLiteral("first line\nsecond line\n"));
+    EXPECT_TRUE(content->textView()->isReadOnly());
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("notes.txt"));
+    EXPECT_EQ(controller->session().previewWindow(), controller->window());
+}
+
+TEST_F(PreviewWindowControllerTest, EditsInTheTextMarkTheDocumentUnsavedAndEscapeThenStaysOpen)
+{
+    PreviewWindowController *controller = openWindow();
+    auto *content = qobject_cast<PreviewContentStandIn *>(controller->window()->centralWidget());
+    QTRY_VERIFY(controller->session().text()->loaded());
+    controller->session().setEditing(true);
+    ASSERT_TRUE(controller->session().isEditing());
+    EXPECT_FALSE(content->textView()->isReadOnly());
+    content->textView()->setFocus();
+    QTest::keyClicks(content->textView(), QStringLiteral("x"));
+    EXPECT_TRUE(controller->session().hasUnsavedChanges());
+
+    controller->session().setEditing(false);
+    QTest::keyClick(controller->window(), Qt::Key_Escape);
+    EXPECT_EQ(windows->controllers().size(), 1u) << "unsaved changes keep Escape from closing";
+}
+
+TEST_F(PreviewWindowControllerTest, EscapeClosesAWindowWithNothingUnsaved)
+{
+    PreviewWindowController *controller = openWindow();
+    QTest::keyClick(controller->window(), Qt::Key_Escape);
+    EXPECT_TRUE(windows->controllers().empty());
+    EXPECT_EQ(asked, QStringList { QStringLiteral("notes.txt") }) << "closing still asks the session";
+}
+
+TEST_F(PreviewWindowControllerTest, ASettledResizeIsRememberedForTheNextWindow)
+{
+    PreviewWindowController *controller = openWindow();
+    QTest::qWait(PreviewWindow::resizeSettleMs + 100);
+    controller->window()->resize(640, 420);
+    EXPECT_FALSE(settings->contains(sizeDefaultsKey(PreviewSizeKind::standalone))) << "stored only once resizing settled";
+    QTest::qWait(PreviewWindow::resizeSettleMs + 200);
+    EXPECT_EQ(settings->value(sizeDefaultsKey(PreviewSizeKind::standalone)).toList(), (QVariantList { 640.0, 420.0 }));
+
+    windows->open(test::writeFile(m_dir + QStringLiteral("/b.txt"), "b"), false, nullptr, AnalyticsPreviewSource::osOpen);
+    EXPECT_EQ(windows->controllers().back()->window()->size(), QSize(640, 420));
+}
+
+TEST_F(PreviewWindowControllerTest, ResizingInFullScreenStoresNothing)
+{
+    PreviewWindowController *controller = openWindow();
+    QTest::qWait(PreviewWindow::resizeSettleMs + 100);
+    controller->window()->showFullScreen();
+    QTest::qWait(PreviewWindow::resizeSettleMs + 200);
+    EXPECT_FALSE(settings->contains(sizeDefaultsKey(PreviewSizeKind::standalone)));
+}
+
+TEST_F(PreviewWindowControllerTest, OnlyTheActiveWindowTakesItsShortcuts)
+{
+    PreviewWindowController *first = openWindow();
+    windows->open(test::writeFile(m_dir + QStringLiteral("/b.txt"), "b"), false, nullptr, AnalyticsPreviewSource::osOpen);
+    QApplication::setActiveWindow(windows->controllers().back()->window());
+    QTest::keyClick(first->window(), Qt::Key_Escape);
+    EXPECT_EQ(windows->controllers().size(), 2u);
+}
+
+TEST_F(PreviewWindowControllerTest, CtrlNAppendsATableRowAndCtrlZTakesItBack)
+{
+    windows->open(test::writeFile(m_dir + QStringLiteral("/t.csv"), "a,b\n1,2\n3,4\n"), false, nullptr, AnalyticsPreviewSource::osOpen);
+    PreviewWindowController *controller = windows->controllers().back();
+    QApplication::setActiveWindow(controller->window());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    DocumentSession &session = controller->session();
+    QTRY_VERIFY(session.text()->loaded());
+    session.setEditing(true);
+    ASSERT_TRUE(session.isEditing());
+    session.text()->setEditing(TextEditMode::formatted, session);
+    session.text()->makeEditor();
+    QTRY_VERIFY(session.text()->tableEditor() != nullptr);
+    TableEditor &table = *session.text()->tableEditor();
+    const qsizetype rows = table.table().rowCount();
+    session.search()->setPresented(true);
+    table.setQuery(QStringLiteral("3"));
+    if (QWidget *focus = controller->window()->focusWidget())
+        focus->clearFocus();
+
+    QTest::keyClick(controller->window(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(table.table().rowCount(), rows + 1);
+    EXPECT_FALSE(session.search()->isPresented());
+    EXPECT_TRUE(table.query().isEmpty());
+
+    QTest::keyClick(controller->window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(table.table().rowCount(), rows);
+    QTest::keyClick(controller->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(table.table().rowCount(), rows + 1);
+}
+
+} // namespace
+} // namespace tolvane

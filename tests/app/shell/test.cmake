@@ -1,0 +1,4 @@
+# The single-instance tests start the real application on a private bus.
+target_link_libraries(app_shell_singleinstance_test PRIVATE TolvaneIpcTestSupport)
+target_compile_definitions(app_shell_singleinstance_test PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_shell_singleinstance_test brevix)

@@ -1,0 +1,256 @@
+#include "app/shell/windowmanager.h"
+
+#include "app/quickpanel/panelframe.h"
+#include "tests/app/shell/shelltestsupport.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+using test::ShellFixture;
+
+class WindowManagerTest : public ::testing::Test, public ShellFixture
+{
+protected:
+    QUrl file(const QString &name, const QByteArray &text = "text\n") { return test::writeFile(m_dir + QLatin1Char('/') + name, text); }
+    QString m_dir = test::makeTempDir();
+};
+
+TEST_F(WindowManagerTest, OpeningTheSameFileTwiceShowsOneWindowAndSwitchesToEditing)
+{
+    const QUrl a = file(QStringLiteral("a.txt"));
+    windows->open(a, false, nullptr, AnalyticsPreviewSource::osOpen);
+    const QUrl spelledOtherwise = QUrl::fromLocalFile(m_dir + QStringLiteral("/./sub/../a.txt"));
+    windows->open(spelledOtherwise, true, nullptr, AnalyticsPreviewSource::osOpen);
+
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    PreviewWindowController *controller = windows->controllers().front();
+    EXPECT_EQ(windows->controller(spelledOtherwise), controller);
+    EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("a.txt"));
+    EXPECT_TRUE(controller->session().isEditing());
+    EXPECT_EQ(preferences.recent, (QList<QUrl> { a, a }));
+}
+
+TEST_F(WindowManagerTest, AFileOpensIntoTheEmptyWelcomeWindow)
+{
+    windows->showHomeWindow();
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    PreviewWindowController *welcome = windows->controllers().front();
+    EXPECT_TRUE(welcome->session().fileURL().isEmpty());
+    EXPECT_EQ(welcome->window()->windowTitle(), qtTrId("app.name"));
+
+    const QUrl a = file(QStringLiteral("a.txt"));
+    windows->open(a, false, nullptr, AnalyticsPreviewSource::osOpen);
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    EXPECT_EQ(windows->controllers().front(), welcome);
+    EXPECT_EQ(welcome->session().fileURL(), a);
+    EXPECT_EQ(welcome->window()->windowTitle(), QStringLiteral("a.txt"));
+}
+
+TEST_F(WindowManagerTest, NewWindowsCascadeAndWrapToTheVisibleFrame)
+{
+    const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(visible, QRect(0, 0, 800, 800)) << "the rows below assume the offscreen screen";
+    saveUserSize(*settings, QSizeF(700, 700), PreviewSizeKind::standalone);
+
+    const QPoint expected[] = { { 50, 50 }, { 72, 72 }, { 94, 94 }, { 0, 0 }, { 22, 22 } };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        windows->open(file(QStringLiteral("f%1.txt").arg(i)), false, nullptr, AnalyticsPreviewSource::osOpen);
+        ASSERT_EQ(windows->controllers().size(), size_t(i + 1));
+        QWidget *window = windows->controllers().back()->window();
+        EXPECT_EQ(window->pos(), expected[i]);
+        EXPECT_EQ(window->size(), QSize(700, 700));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(WindowManagerTest, TheFirstWindowAfterAllClosedIsCentredAgain)
+{
+    saveUserSize(*settings, QSizeF(700, 700), PreviewSizeKind::standalone);
+    windows->open(file(QStringLiteral("a.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    windows->open(file(QStringLiteral("b.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    for (PreviewWindowController *controller : std::vector(windows->controllers()))
+        controller->window()->close();
+    EXPECT_TRUE(windows->controllers().empty());
+
+    windows->open(file(QStringLiteral("c.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    EXPECT_EQ(windows->controllers().front()->window()->pos(), QPoint(50, 50));
+}
+
+TEST_F(WindowManagerTest, FrontSessionFollowsTheActiveWindow)
+{
+    EXPECT_EQ(windows->frontSession(), nullptr);
+    windows->open(file(QStringLiteral("a.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    windows->open(file(QStringLiteral("b.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    PreviewWindowController *first = windows->controllers()[0];
+    PreviewWindowController *second = windows->controllers()[1];
+
+    QApplication::setActiveWindow(first->window());
+    EXPECT_EQ(windows->frontSession(), &first->session());
+    windows->showSettings();
+    QApplication::setActiveWindow(windows->settingsWindow());
+    EXPECT_EQ(windows->frontSession(), nullptr) << "the settings window has no session";
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(windows->frontSession(), &second->session()) << "without an active window: the last window";
+}
+
+TEST_F(WindowManagerTest, QuittingAsksTheWindowsInOrderAndStopsAtTheFirstRefusal)
+{
+    for (const char *name : { "a.txt", "b.txt", "c.txt" })
+        windows->open(file(QString::fromLatin1(name)), false, nullptr, AnalyticsPreviewSource::osOpen);
+    windows->controllers()[0]->session().setHasUnsavedChanges(true);
+    windows->controllers()[1]->session().setHasUnsavedChanges(true);
+
+    answers = { true, false };
+    EXPECT_FALSE(windows->canCloseAllDocuments());
+    EXPECT_EQ(asked, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt") }));
+
+    asked.clear();
+    answers = { true };
+    EXPECT_TRUE(windows->canCloseAllDocuments());
+    EXPECT_EQ(asked, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt") }));
+}
+
+TEST_F(WindowManagerTest, ClosingAWindowWithUnsavedChangesAsksAndCancelKeepsIt)
+{
+    windows->open(file(QStringLiteral("a.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    PreviewWindowController *controller = windows->controllers().front();
+    controller->session().setHasUnsavedChanges(true);
+
+    answers = { false };
+    EXPECT_FALSE(controller->window()->close());
+    EXPECT_EQ(windows->controllers().size(), 1u);
+    EXPECT_TRUE(controller->window()->isVisible());
+
+    answers = { true };
+    EXPECT_TRUE(controller->window()->close());
+    EXPECT_TRUE(windows->controllers().empty());
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(WindowManagerTest, TheHomeWindowIsOnboardingUntilItWasCompleted)
+{
+    preferences.completedOnboarding = false;
+    windows->showHomeWindow();
+    ASSERT_NE(windows->onboardingController(), nullptr);
+    EXPECT_TRUE(windows->controllers().empty());
+    EXPECT_EQ(windows->onboardingController()->window()->size(), QSize(780, 540));
+
+    // Dismissed with the close button: completed, and a welcome window instead.
+    windows->onboardingController()->window()->close();
+    EXPECT_TRUE(preferences.completedOnboarding);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows->onboardingController(), nullptr);
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    EXPECT_TRUE(windows->controllers().front()->session().fileURL().isEmpty());
+    EXPECT_TRUE(shellEvents().contains(QStringLiteral("event onboarding_completed origin=onboarding result=dismissed space_state=off step_name=welcome")));
+}
+
+TEST_F(WindowManagerTest, WithAWindowOpenTheHomeWindowIsThatWindowEvenBeforeOnboarding)
+{
+    preferences.completedOnboarding = false;
+    windows->open(file(QStringLiteral("a.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
+    windows->showHomeWindow();
+    EXPECT_EQ(windows->onboardingController(), nullptr);
+    EXPECT_EQ(windows->controllers().size(), 1u);
+}
+
+TEST_F(WindowManagerTest, OnboardingFinishedFromTheMenuReportsSuccessAndOpensNoWindowWhenTheFileManagerTakesOver)
+{
+    windows->isSpacePreviewReady = [] { return true; };
+    windows->showOnboarding(true);
+    ASSERT_NE(windows->onboardingController(), nullptr);
+    windows->onboardingController()->stepChanged(OnboardingStep::defaults);
+    windows->onboardingController()->finish();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(workspace.calls, QStringList { QStringLiteral("file manager") });
+    EXPECT_TRUE(windows->controllers().empty());
+    EXPECT_TRUE(shellEvents().contains(QStringLiteral("event onboarding_completed origin=replay result=success space_state=off step_name=defaults")));
+}
+
+TEST_F(WindowManagerTest, AutomaticOnboardingIsNeverShownOnceCompleted)
+{
+    preferences.completedOnboarding = true;
+    windows->showOnboarding(false);
+    EXPECT_EQ(windows->onboardingController(), nullptr);
+    windows->showOnboarding(true);
+    EXPECT_NE(windows->onboardingController(), nullptr);
+}
+
+TEST_F(WindowManagerTest, SettingsOpenOnceAndLogEveryShowingWithItsPage)
+{
+    shellEvents();
+    windows->showSettings();
+    QWidget *settingsWindow = windows->settingsWindow();
+    windows->showSettings();
+    windows->showSettings(SettingsTab::defaultApps);
+    EXPECT_EQ(windows->settingsWindow(), settingsWindow);
+    EXPECT_EQ(settingsWindow->size(), QSize(720, 500));
+    EXPECT_EQ(settingsWindow->minimumSize(), QSize(620, 440));
+    EXPECT_EQ(shellEvents(),
+        (QStringList { QStringLiteral("event surface_viewed surface=space_settings"), QStringLiteral("event surface_viewed surface=space_settings"),
+            QStringLiteral("event surface_viewed surface=defaults") }));
+    EXPECT_EQ(windows->settingsNavigation().tab(), SettingsTab::defaultApps);
+}
+
+TEST_F(WindowManagerTest, SettingsVisibilityFollowsTheWindow)
+{
+    windows->showSettings();
+    QWidget *settingsWindow = windows->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
+    EXPECT_TRUE(windows->settingsNavigation().isVisible());
+    settingsWindow->close();
+    EXPECT_FALSE(windows->settingsNavigation().isVisible());
+    windows->showSettings();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
+    EXPECT_TRUE(windows->settingsNavigation().isVisible());
+}
+
+TEST_F(WindowManagerTest, FilesFromAScratchFolderStayOutOfTheRecentList)
+{
+    auto scratch = std::make_shared<PreviewDirectory>(QUrl::fromLocalFile(m_dir));
+    const QUrl entry = test::writeFile(scratch->url().toLocalFile() + QStringLiteral("/entry.txt"), "entry\n");
+    windows->open(entry, false, scratch, AnalyticsPreviewSource::archive);
+    EXPECT_TRUE(preferences.recent.isEmpty());
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    EXPECT_EQ(windows->controllers().front()->session().previewDirectory(), scratch);
+}
+
+TEST_F(WindowManagerTest, TheOpenPanelIsModelessOpensTheChosenFileAndLogsACancel)
+{
+    const QUrl a = file(QStringLiteral("a.txt"));
+    const QUrl b = file(QStringLiteral("b.txt"));
+    QFileDialog *panel = nullptr;
+    QObject::connect(windows.get(), &WindowManager::openPanelShown, [&panel](QWidget *shown) { panel = qobject_cast<QFileDialog *>(shown); });
+    shellEvents();
+
+    windows->showOpenPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->windowModality(), Qt::ApplicationModal);
+    panel->reject();
+    EXPECT_EQ(shellEvents(),
+        (QStringList { QStringLiteral("event file_action file_command=open_panel result=requested"),
+            QStringLiteral("event file_action file_command=open_panel result=cancelled") }));
+
+    panel = nullptr;
+    windows->showOpenPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->selectUrl(b);
+    Q_EMIT panel->finished(QDialog::Accepted);
+    ASSERT_FALSE(windows->controllers().empty());
+    EXPECT_EQ(windows->controllers().front()->session().fileURL(), b);
+    EXPECT_EQ(windows->controllers().front()->session().analyticsSource(), AnalyticsPreviewSource::panelPicker);
+}
+
+} // namespace
+} // namespace tolvane
