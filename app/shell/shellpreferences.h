@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/chrome/readingcanvastheme.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 
 #include <QUrl>
 
