@@ -16,6 +16,9 @@
 
 #include <cmath>
 
+// The resolution Qt's text layout scales tab positions by (exported by QtGui).
+Q_GUI_EXPORT int qt_defaultDpiY();
+
 namespace tolvane {
 
 namespace {
@@ -106,6 +109,7 @@ std::unique_ptr<QTextDocument> textDocument(const PPTXParser::TextBox &box, qrea
     if (device)
         document->documentLayout()->setPaintDevice(device);
     document->setTextWidth(width);
+    const qreal tabScale = device ? qreal(device->logicalDpiY()) / qt_defaultDpiY() : 1.0;
     QTextCursor cursor(document.get());
     QTextCharFormat previous;
     for (std::size_t i = 0; i < box.paragraphs.size(); ++i) {
@@ -118,8 +122,9 @@ std::unique_ptr<QTextDocument> textDocument(const PPTXParser::TextBox &box, qrea
         block.setLeftMargin(head);
         block.setTextIndent(firstLine - head);
         block.setBottomMargin(paragraph.spacingAfter);
-        // Tab stops count from the block's left margin.
-        block.setTabPositions({ QTextOption::Tab(0, QTextOption::LeftTab) });
+        // Qt places tab stops from the line's start, in units of the default
+        // resolution rather than the device's.
+        block.setTabPositions({ QTextOption::Tab((head - firstLine) / tabScale, QTextOption::LeftTab) });
         if (i == 0)
             cursor.setBlockFormat(block);
         else

@@ -5,3 +5,6 @@ foreach(_test core_office_officerelationship_test core_office_xlsxparser_test co
         target_link_libraries(${_test} PRIVATE ZLIB::ZLIB)
     endif()
 endforeach()
+# The renderer test draws from several threads at once.
+find_package(Qt6 REQUIRED COMPONENTS Concurrent)
+target_link_libraries(core_office_pptxrenderer_test PRIVATE Qt6::Concurrent)
