@@ -1,0 +1,231 @@
+// A generated deck of 300 slides (a title, five bullets, a filled shape, one
+// shared 640 x 400 PNG and notes on each): opening it, drawing the first
+// slide at 1024 pixels and eight thumbnails at 256, every slide's text, and
+// the whole-deck PDF, against LibreOffice converting the same deck to PDF in
+// the same run. Counters: seconds and peak resident memory; for the PDF also
+// LibreOffice's, with time_ratio and memory_ratio (ours over LibreOffice's).
+#include "core/office/pptxparser.h"
+#include "tests/core/office/deckfixtures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using namespace tolvane;
+using namespace tolvane::fixtures;
+
+namespace {
+
+constexpr int slideCount = 300;
+constexpr double mib = 1024.0 * 1024.0;
+
+QByteArray sharedPicture()
+{
+    QImage image(640, 400, QImage::Format_RGB32);
+    image.fill(QColor(0x33, 0x99, 0xCC));
+    QPainter painter(&image);
+    for (int i = 0; i < 20; ++i)
+        painter.fillRect(i * 32, i * 20, 32, 20, QColor(255, 255 - i * 10, i * 12));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray deckFile()
+{
+    DeckSpec deck;
+    deck.layoutTree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Title\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" y=\"365125\"/><a:ext cx=\"10515600\" cy=\"1325563\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr anchor=\"ctr\"/><a:p/></p:txBody></p:sp>"
+                      "<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"Body\"/><p:cNvSpPr/><p:nvPr><p:ph idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" y=\"1825625\"/><a:ext cx=\"5181600\" cy=\"4351338\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p/></p:txBody></p:sp>";
+    deck.textStyles = "<p:txStyles><p:titleStyle><a:lvl1pPr><a:defRPr sz=\"4400\"/></a:lvl1pPr></p:titleStyle><p:bodyStyle><a:lvl1pPr><a:spcAft><a:spcPts val=\"600\"/></a:spcAft><a:buChar char=\"•\"/><a:defRPr sz=\"2400\"/></a:lvl1pPr></p:bodyStyle><p:otherStyle/></p:txStyles>";
+    for (int i = 0; i < slideCount; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        QByteArray bullets;
+        for (int b = 0; b < 5; ++b)
+            bullets += "<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Point " + QByteArray::number(b + 1) + " of slide " + n + ": results improved across the regions</a:t></a:r></a:p>";
+        const QByteArray tree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"T\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Slide " + n + " title</a:t></a:r></a:p></p:txBody></p:sp>"
+            "<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"B\"/><p:cNvSpPr/><p:nvPr><p:ph idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/>" + bullets + "</p:txBody></p:sp>"
+            + shapeXml(6400000, 1825625, 2400000, 1200000, paragraphXml("Shape " + n), "<a:prstGeom prst=\"roundRect\"><a:avLst/></a:prstGeom>" + solidFill("4472C4"))
+            + pictureXml(6400000, 3300000, 4800000, 3000000, "rId5");
+        const QByteArray notes = shapeXml(0, 0, 0, 0, paragraphXml("Notes for slide " + n), {}, "<p:ph type=\"body\" idx=\"1\"/>");
+        deck.slides.push_back({ tree, {}, notes, { { "rId5", "image", "../media/image1.png" } }, true });
+    }
+    deck.extra.push_back({ "ppt/media/image1.png", sharedPicture() });
+    std::vector<ZipMember> members;
+    for (const auto &[name, data] : deckParts(deck))
+        members.push_back(name.endsWith(".png") ? zipFile(name, data) : deflatedFile(name, data));
+    return buildZip(members).bytes;
+}
+
+double procStatus(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() * 1024;
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+struct Peer
+{
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    Peer libreOffice;
+
+    Fixture()
+    {
+        // Text layout needs the GUI application and its fonts.
+        static int argc = 1;
+        static char name[] = "pptxparser_bench";
+        static char *argv[] = { name, nullptr };
+        if (!QGuiApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            new QGuiApplication(argc, argv);
+        }
+        path = dir.filePath(QStringLiteral("deck.pptx"));
+        QFile file(path);
+        const QByteArray bytes = deckFile();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the deck");
+        file.close();
+        libreOffice = timeLibreOffice();
+    }
+
+    // LibreOffice converting the deck to PDF, warm: after a first conversion
+    // that creates its private profile. Its peak is the largest of its processes.
+    Peer timeLibreOffice() const
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            return {};
+        const QStringList common { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
+            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.filePath(QStringLiteral("pdf")) };
+        QProcess::execute(soffice, common + QStringList { path });
+        QElapsedTimer timer;
+        timer.start();
+        const int status = QProcess::execute(soffice, common + QStringList { path });
+        Peer peer;
+        peer.seconds = status == 0 ? double(timer.nsecsElapsed()) / 1e9 : 0;
+        rusage usage {};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        peer.peakBytes = double(usage.ru_maxrss) * 1024;
+        return peer;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture instance;
+    return instance;
+}
+
+// Runs step each iteration and reports its mean seconds and the peak memory.
+template <typename Step>
+void measure(benchmark::State &state, Step step)
+{
+    double seconds = 0;
+    resetPeakMemory();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        seconds += double(timer.nsecsElapsed()) / 1e9;
+    }
+    state.counters["seconds"] = seconds / double(state.iterations());
+    state.counters["peak_MiB"] = procStatus("VmHWM:") / mib;
+}
+
+void BM_Open300Slides(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    measure(state, [&] {
+        const PPTXParser deck = PPTXParser::open(QUrl::fromLocalFile(f.path), PreviewScope::application);
+        if (deck.slides().size() != std::size_t(slideCount))
+            state.SkipWithError("wrong deck");
+    });
+}
+BENCHMARK(BM_Open300Slides)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_FirstSlideAt1024(benchmark::State &state)
+{
+    const PPTXParser deck = PPTXParser::open(QUrl::fromLocalFile(fixture().path), PreviewScope::application);
+    measure(state, [&] { benchmark::DoNotOptimize(deck.render(deck.slides().front(), 1024)); });
+}
+BENCHMARK(BM_FirstSlideAt1024)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_EightThumbnailsAt256(benchmark::State &state)
+{
+    const PPTXParser deck = PPTXParser::open(QUrl::fromLocalFile(fixture().path), PreviewScope::application);
+    measure(state, [&] {
+        for (std::size_t i = 0; i < 8; ++i)
+            benchmark::DoNotOptimize(deck.render(deck.slides()[i], 256));
+    });
+}
+BENCHMARK(BM_EightThumbnailsAt256)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_AllSlideTexts(benchmark::State &state)
+{
+    const PPTXParser deck = PPTXParser::open(QUrl::fromLocalFile(fixture().path), PreviewScope::application);
+    measure(state, [&] {
+        qsizetype characters = 0;
+        for (const PPTXParser::Slide &slide : deck.slides())
+            characters += slide.text().size();
+        benchmark::DoNotOptimize(characters);
+    });
+}
+BENCHMARK(BM_AllSlideTexts)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_DeckPdf(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    const PPTXParser deck = PPTXParser::open(QUrl::fromLocalFile(f.path), PreviewScope::application);
+    double seconds = 0;
+    resetPeakMemory();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray pdf = deck.pdf();
+        seconds += double(timer.nsecsElapsed()) / 1e9;
+        if (!pdf.startsWith("%PDF"))
+            state.SkipWithError("no PDF");
+    }
+    const double mean = seconds / double(state.iterations());
+    const double peak = procStatus("VmHWM:");
+    state.counters["seconds"] = mean;
+    state.counters["peak_MiB"] = peak / mib;
+    if (f.libreOffice.seconds > 0) {
+        state.counters["soffice_seconds"] = f.libreOffice.seconds;
+        state.counters["soffice_peak_MiB"] = f.libreOffice.peakBytes / mib;
+        state.counters["time_ratio"] = mean / f.libreOffice.seconds;
+        state.counters["memory_ratio"] = peak / f.libreOffice.peakBytes;
+    }
+}
+BENCHMARK(BM_DeckPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
