@@ -407,6 +407,8 @@ TEST(PPTXTables, GridRowsAndLimits)
     const Row rows[] = {
         { "500 by 400", repeat("<a:gridCol w=\"1\"/>", 500), repeat("<a:tr h=\"1\"/>", 400), QStringLiteral("<none>") },
         { "500 by 401", repeat("<a:gridCol w=\"1\"/>", 500), repeat("<a:tr h=\"1\"/>", 401), QStringLiteral("presentation.invalid") },
+        { "200,000 cells", repeat("<a:gridCol/>", 4), repeat("<a:tr/>", 50000), QStringLiteral("<none>") },
+        { "one cell over", repeat("<a:gridCol/>", 3), repeat("<a:tr/>", 66667), QStringLiteral("presentation.invalid") },
         { "no rows", "<a:gridCol w=\"1\"/>", {}, QStringLiteral("presentation.invalid") },
         { "no columns", {}, "<a:tr h=\"1\">" + cell + "</a:tr>", QStringLiteral("presentation.invalid") },
     };
