@@ -36,8 +36,7 @@ public:
         const char *value(QByteArrayView name) const;
 
         // Calls function(name, value) for every attribute, in document order.
-        template <typename Function>
-        void forEach(Function &&function) const
+        template<typename Function> void forEach(Function &&function) const
         {
             for (const unsigned char *const *pair = m_pairs; pair && pair[0]; pair += 2)
                 function(QByteArrayView(reinterpret_cast<const char *>(pair[0])), QByteArrayView(pair[1] ? reinterpret_cast<const char *>(pair[1]) : ""));

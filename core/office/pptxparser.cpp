@@ -187,8 +187,7 @@ Reader::Reader(const ZipArchive &archive, QTransform scale, std::stop_token stop
     , scale(scale)
     , stop(std::move(stop))
     , remainingXML(archive.scope() == PreviewScope::quickLook ? quickLookXmlBudget : applicationXmlBudget)
-{
-}
+{ }
 
 NodePtr Reader::loadPart(const QString &path)
 {
@@ -209,8 +208,7 @@ const Node *Reader::part(const std::optional<QString> &path)
         return cached->get();
     NodePtr node = loadPart(*path);
     parts.insert(*path, node);
-    references.insert(*path,
-        OfficeRelationship::relationships(*path, archive, { QStringLiteral("slideMaster"), QStringLiteral("theme") }, stop));
+    references.insert(*path, OfficeRelationship::relationships(*path, archive, { QStringLiteral("slideMaster"), QStringLiteral("theme") }, stop));
     return node.get();
 }
 
@@ -282,11 +280,8 @@ QString pptxmodel::Slide::text() const
 }
 
 PPTXParser::PPTXParser(QSizeF size, std::vector<Slide> slides, std::shared_ptr<const ZipArchive> archive)
-    : m_size(size)
-    , m_slides(std::make_shared<const std::vector<Slide>>(std::move(slides)))
-    , m_archive(std::move(archive))
-{
-}
+    : m_size(size), m_slides(std::make_shared<const std::vector<Slide>>(std::move(slides))), m_archive(std::move(archive))
+{ }
 
 PPTXParser PPTXParser::open(const QUrl &url, PreviewScope scope, std::stop_token stop)
 {

@@ -81,11 +81,11 @@ PPTXParser::Slide loadSlide(const QString &path, Reader &reader);
 
 std::optional<quint32> resolveColor(const Node *fill, const Reader &reader);
 
-PPTXParser::TextBox parseTextBody(const Node *own, const Node *cellProperties, const std::vector<const Node *> &inherited,
-    const Node *masterStyle, qreal defaultSize, const Reader &reader);
+PPTXParser::TextBox parseTextBody(
+    const Node *own, const Node *cellProperties, const std::vector<const Node *> &inherited, const Node *masterStyle, qreal defaultSize, const Reader &reader);
 
-void parseShapeTree(const Node &tree, const QTransform &transform, const std::vector<const Node *> &inheritedTrees,
-    const Relationships &relationships, Reader &reader, std::vector<PPTXParser::Element> &elements);
+void parseShapeTree(const Node &tree, const QTransform &transform, const std::vector<const Node *> &inheritedTrees, const Relationships &relationships,
+    Reader &reader, std::vector<PPTXParser::Element> &elements);
 
 PPTXParser::Table parseTable(const Node &table, const Reader &reader);
 

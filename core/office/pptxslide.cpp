@@ -76,15 +76,13 @@ void buildPalette(const Node *theme, const Node *master, Reader &reader)
                 reader.palette.remove(entry.tag);
         }
     }
-    static const std::vector<std::pair<QByteArray, QByteArray>> defaultMap = {
-        { "tx1", "dk1" }, { "bg1", "lt1" }, { "tx2", "dk2" }, { "bg2", "lt2" } };
+    static const std::vector<std::pair<QByteArray, QByteArray>> defaultMap = { { "tx1", "dk1" }, { "bg1", "lt1" }, { "tx2", "dk2" }, { "bg2", "lt2" } };
     const Node *map = master ? master->firstChild("clrMap") : nullptr;
     for (const auto &[name, value] : map ? map->attributes : defaultMap) {
         if (const auto found = reader.palette.constFind(value); found != reader.palette.constEnd()) {
             const quint32 color = *found;
             reader.palette.insert(name, color);
-        }
-        else
+        } else
             reader.palette.remove(name);
     }
 }
@@ -401,8 +399,8 @@ Slide loadSlide(const QString &path, Reader &reader)
     const Node *tree = cSld ? cSld->firstChild("spTree") : nullptr;
     if (!tree)
         invalid();
-    const Relationships relationships = OfficeRelationship::relationships(path, reader.archive,
-        { QStringLiteral("image"), QStringLiteral("notesSlide"), QStringLiteral("slideLayout") }, reader.stop);
+    const Relationships relationships = OfficeRelationship::relationships(
+        path, reader.archive, { QStringLiteral("image"), QStringLiteral("notesSlide"), QStringLiteral("slideLayout") }, reader.stop);
 
     const std::optional<QString> layoutPath = firstPath(relationships, QStringLiteral("slideLayout"));
     const Node *layout = reader.part(layoutPath);
@@ -428,8 +426,8 @@ Slide loadSlide(const QString &path, Reader &reader)
     return slide;
 }
 
-void parseShapeTree(const Node &tree, const QTransform &transform, const std::vector<const Node *> &inheritedTrees,
-    const Relationships &relationships, Reader &reader, std::vector<Element> &elements)
+void parseShapeTree(const Node &tree, const QTransform &transform, const std::vector<const Node *> &inheritedTrees, const Relationships &relationships,
+    Reader &reader, std::vector<Element> &elements)
 {
     for (const Node &child : tree.children) {
         throwIfCancelled(reader.stop);
@@ -506,8 +504,8 @@ Table parseTable(const Node &tbl, const Reader &reader)
     return table;
 }
 
-TextBox parseTextBody(const Node *own, const Node *cellProperties, const std::vector<const Node *> &inherited,
-    const Node *masterStyle, qreal defaultSize, const Reader &reader)
+TextBox parseTextBody(
+    const Node *own, const Node *cellProperties, const std::vector<const Node *> &inherited, const Node *masterStyle, qreal defaultSize, const Reader &reader)
 {
     std::vector<const Node *> bodyProperties;
     std::vector<const Node *> listStyles;

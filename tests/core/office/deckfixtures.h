@@ -14,7 +14,8 @@
 
 namespace tolvane::fixtures {
 
-inline const QByteArray deckNamespaces = R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main")";
+inline const QByteArray deckNamespaces
+    = R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main")";
 
 struct Link
 {
@@ -25,21 +26,22 @@ struct Link
 
 inline QByteArray relsXml(const std::vector<Link> &links)
 {
-    QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    QByteArray xml
+        = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
     for (const Link &link : links)
-        xml += "<Relationship Id=\"" + link.id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + link.kind
-            + "\" Target=\"" + link.target + "\"/>";
+        xml += "<Relationship Id=\"" + link.id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + link.kind + "\" Target=\""
+            + link.target + "\"/>";
     return xml + "</Relationships>";
 }
 
 // A shape at (x, y, cx, cy) EMU; body is the inside of its txBody (none when empty).
-inline QByteArray shapeXml(qint64 x, qint64 y, qint64 cx, qint64 cy, const QByteArray &body, const QByteArray &extraProperties = {},
-    const QByteArray &placeholder = {})
+inline QByteArray shapeXml(
+    qint64 x, qint64 y, qint64 cx, qint64 cy, const QByteArray &body, const QByteArray &extraProperties = {}, const QByteArray &placeholder = {})
 {
     QByteArray xml = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr>" + placeholder + "</p:nvPr></p:nvSpPr><p:spPr>";
     if (cx > 0)
-        xml += "<a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) + "\"/><a:ext cx=\"" + QByteArray::number(cx)
-            + "\" cy=\"" + QByteArray::number(cy) + "\"/></a:xfrm>";
+        xml += "<a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) + "\"/><a:ext cx=\"" + QByteArray::number(cx) + "\" cy=\""
+            + QByteArray::number(cy) + "\"/></a:xfrm>";
     xml += extraProperties + "</p:spPr>";
     if (!body.isEmpty())
         xml += "<p:txBody><a:bodyPr/>" + body + "</p:txBody>";
@@ -85,7 +87,8 @@ struct DeckSpec
     QByteArray colorMap = R"(<p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent1" accent2="accent2" hlink="hlink" folHlink="folHlink"/>)";
     QByteArray textStyles;
     // The inside of the theme's clrScheme.
-    QByteArray colorScheme = R"(<a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2>)";
+    QByteArray colorScheme
+        = R"(<a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2>)";
     bool withTheme = true;
     bool withMaster = true;
     // Extra or replacing members, added last (a later member of the same name wins).
@@ -104,15 +107,16 @@ inline QByteArray slidePart(const SlideSpec &slide)
 inline std::vector<Part> deckParts(const DeckSpec &deck)
 {
     std::vector<Part> parts;
-    QByteArray types = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Default Extension="png" ContentType="image/png"/><Override PartName="/ppt/presentation.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"/><Override PartName="/ppt/slideLayouts/slideLayout1.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"/><Override PartName="/ppt/slideMasters/slideMaster1.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml"/><Override PartName="/ppt/theme/theme1.xml" ContentType="application/vnd.openxmlformats-officedocument.theme+xml"/>)";
+    QByteArray types
+        = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Default Extension="png" ContentType="image/png"/><Override PartName="/ppt/presentation.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"/><Override PartName="/ppt/slideLayouts/slideLayout1.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml"/><Override PartName="/ppt/slideMasters/slideMaster1.xml" ContentType="application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml"/><Override PartName="/ppt/theme/theme1.xml" ContentType="application/vnd.openxmlformats-officedocument.theme+xml"/>)";
     QByteArray list;
     std::vector<Link> presentationLinks;
     for (std::size_t i = 0; i < deck.slides.size(); ++i) {
         const QByteArray n = QByteArray::number(qulonglong(i + 1));
         list += "<p:sldId id=\"" + QByteArray::number(qulonglong(256 + i)) + "\" r:id=\"rId" + QByteArray::number(qulonglong(i + 10)) + "\"/>";
         presentationLinks.push_back({ "rId" + QByteArray::number(qulonglong(i + 10)), "slide", "slides/slide" + n + ".xml" });
-        types += "<Override PartName=\"/ppt/slides/slide" + n
-            + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.slide+xml\"/>";
+        types
+            += "<Override PartName=\"/ppt/slides/slide" + n + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.slide+xml\"/>";
         if (deck.slides[i].notes)
             types += "<Override PartName=\"/ppt/notesSlides/notesSlide" + n
                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml\"/>";
@@ -120,13 +124,11 @@ inline std::vector<Part> deckParts(const DeckSpec &deck)
     presentationLinks.push_back({ "rId1", "slideMaster", "slideMasters/slideMaster1.xml" });
     types += "</Types>";
     parts.emplace_back("[Content_Types].xml", types);
-    parts.emplace_back("_rels/.rels",
-        relsXml({ { "rId1", "officeDocument", "ppt/presentation.xml" } }));
+    parts.emplace_back("_rels/.rels", relsXml({ { "rId1", "officeDocument", "ppt/presentation.xml" } }));
     parts.emplace_back("ppt/presentation.xml",
         deck.presentation.value_or("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><p:presentation" + deckNamespaces
-            + "><p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/></p:sldMasterIdLst><p:sldIdLst>" + list
-            + "</p:sldIdLst><p:sldSz cx=\"" + QByteArray::number(deck.cx) + "\" cy=\"" + QByteArray::number(deck.cy)
-            + "\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/></p:presentation>"));
+            + "><p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/></p:sldMasterIdLst><p:sldIdLst>" + list + "</p:sldIdLst><p:sldSz cx=\""
+            + QByteArray::number(deck.cx) + "\" cy=\"" + QByteArray::number(deck.cy) + "\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/></p:presentation>"));
     parts.emplace_back("ppt/_rels/presentation.xml.rels", relsXml(presentationLinks));
     for (std::size_t i = 0; i < deck.slides.size(); ++i) {
         const SlideSpec &slide = deck.slides[i];
@@ -152,8 +154,8 @@ inline std::vector<Part> deckParts(const DeckSpec &deck)
     parts.emplace_back("ppt/slideMasters/slideMaster1.xml",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><p:sldMaster" + deckNamespaces + "><p:cSld>" + deck.masterBackground
             + "<p:spTree><p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>" + deck.masterTree
-            + "</p:spTree></p:cSld>" + deck.colorMap
-            + "<p:sldLayoutIdLst><p:sldLayoutId id=\"2147483649\" r:id=\"rId1\"/></p:sldLayoutIdLst>" + deck.textStyles + "</p:sldMaster>");
+            + "</p:spTree></p:cSld>" + deck.colorMap + "<p:sldLayoutIdLst><p:sldLayoutId id=\"2147483649\" r:id=\"rId1\"/></p:sldLayoutIdLst>" + deck.textStyles
+            + "</p:sldMaster>");
     std::vector<Link> masterLinks { { "rId1", "slideLayout", "../slideLayouts/slideLayout1.xml" } };
     if (deck.withTheme)
         masterLinks.push_back({ "rId2", "theme", "../theme/theme1.xml" });
@@ -220,8 +222,8 @@ inline QByteArray pngBytes(int width, int height, QColor color = Qt::red)
 inline QByteArray pictureXml(qint64 x, qint64 y, qint64 cx, qint64 cy, const QByteArray &id)
 {
     return "<p:pic><p:nvPicPr><p:cNvPr id=\"3\" name=\"p\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed=\"" + id
-        + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\""
-        + QByteArray::number(y) + "\"/><a:ext cx=\"" + QByteArray::number(cx) + "\" cy=\"" + QByteArray::number(cy)
+        + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y)
+        + "\"/><a:ext cx=\"" + QByteArray::number(cx) + "\" cy=\"" + QByteArray::number(cy)
         + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
 }
 

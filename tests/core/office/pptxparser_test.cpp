@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace tolvane;
 using namespace tolvane::fixtures;
 
@@ -55,9 +54,8 @@ TEST(PPTXNode, NumbersAreWholeDecimalsWithinSixtyFourBits)
         std::optional<double> expected;
     };
     const Row rows[] = { { "12", 12 }, { "+7", 7 }, { "-3", -3 }, { "0", 0 }, { "9223372036854775807", 9223372036854775807.0 },
-        { "9223372036854775808", std::nullopt }, { "1.5", std::nullopt }, { "1e3", std::nullopt }, { " 1", std::nullopt },
-        { "1 ", std::nullopt }, { "", std::nullopt }, { "+", std::nullopt }, { "-", std::nullopt }, { "+-1", std::nullopt },
-        { "0x10", std::nullopt } };
+        { "9223372036854775808", std::nullopt }, { "1.5", std::nullopt }, { "1e3", std::nullopt }, { " 1", std::nullopt }, { "1 ", std::nullopt },
+        { "", std::nullopt }, { "+", std::nullopt }, { "-", std::nullopt }, { "+-1", std::nullopt }, { "0x10", std::nullopt } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.value);
         pptx::Node node;
@@ -105,8 +103,8 @@ TEST(PPTXNode, ElementAndDepthLimitsCountExactly)
         { "64 levels", nested(64), 1000, true }, { "65 levels", nested(65), 1000, false } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(failureOf([&] { (void)pptx::parseBytes(row.xml, row.limit, {}); }),
-            row.opens ? QStringLiteral("<none>") : QStringLiteral("presentation.invalid"));
+        EXPECT_EQ(
+            failureOf([&] { (void)pptx::parseBytes(row.xml, row.limit, {}); }), row.opens ? QStringLiteral("<none>") : QStringLiteral("presentation.invalid"));
     }
 }
 
@@ -131,8 +129,8 @@ TEST(PPTXParserModel, DerivedTextsJoinParagraphsRunsAndCells)
     table.columns = { 0.5, 0.5 };
     table.heights = { 0.5, 0.5 };
     table.rows = { { P::Table::Cell {}, P::Table::Cell {} }, { P::Table::Cell {}, P::Table::Cell {} } };
-    slide.elements = { { QRectF(0, 0, 1, 1), 0, title }, { QRectF(0, 0, 1, 1), 0, filled }, { QRectF(0, 0, 1, 1), 0, P::Picture { QStringLiteral("ppt/media/a.png") } },
-        { QRectF(0, 0, 1, 1), 0, table } };
+    slide.elements = { { QRectF(0, 0, 1, 1), 0, title }, { QRectF(0, 0, 1, 1), 0, filled },
+        { QRectF(0, 0, 1, 1), 0, P::Picture { QStringLiteral("ppt/media/a.png") } }, { QRectF(0, 0, 1, 1), 0, table } };
     slide.notes = QStringLiteral("never");
     EXPECT_EQ(slide.text(), QStringLiteral("T\n\t\n\t"));
 
@@ -309,17 +307,30 @@ TEST(PPTXParserOpen, HostilePackagesFailWithTheirErrors)
             },
             {}, QStringLiteral("office.invalid_links") },
         { "slide relationship leaves the package",
-            [](DeckSpec &deck) { deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "../../slide1.xml" } }) }); },
+            [](DeckSpec &deck) {
+                deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "../../slide1.xml" } }) });
+            },
             {}, QStringLiteral("office.invalid_links") },
-        { "slide missing", [](DeckSpec &deck) { deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "slides/slide9.xml" } }) }); },
+        { "slide missing",
+            [](DeckSpec &deck) {
+                deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "slides/slide9.xml" } }) });
+            },
             {}, QStringLiteral("presentation.invalid") },
         { "layout missing",
-            [](DeckSpec &deck) { deck.extra.push_back({ "ppt/slides/_rels/slide1.xml.rels", relsXml({ { "rId1", "slideLayout", "../slideLayouts/none.xml" } }) }); },
+            [](DeckSpec &deck) {
+                deck.extra.push_back({ "ppt/slides/_rels/slide1.xml.rels", relsXml({ { "rId1", "slideLayout", "../slideLayouts/none.xml" } }) });
+            },
             {}, QStringLiteral("presentation.invalid") },
-        { "slide not well-formed", [](DeckSpec &deck) { deck.extra.push_back({ "ppt/slides/slide1.xml", "<p:sld><p:cSld>" }); }, {},
-            QStringLiteral("presentation.invalid") },
-        { "slide without spTree", [](DeckSpec &deck) { deck.extra.push_back({ "ppt/slides/slide1.xml", "<p:sld><p:cSld/></p:sld>" }); }, {},
-            QStringLiteral("presentation.invalid") },
+        { "slide not well-formed",
+            [](DeckSpec &deck) {
+                deck.extra.push_back({ "ppt/slides/slide1.xml", "<p:sld><p:cSld>" });
+            },
+            {}, QStringLiteral("presentation.invalid") },
+        { "slide without spTree",
+            [](DeckSpec &deck) {
+                deck.extra.push_back({ "ppt/slides/slide1.xml", "<p:sld><p:cSld/></p:sld>" });
+            },
+            {}, QStringLiteral("presentation.invalid") },
         { "layout names itself as its master",
             [](DeckSpec &deck) {
                 deck.extra.push_back({ "ppt/slideLayouts/_rels/slideLayout1.xml.rels", relsXml({ { "rId1", "slideMaster", "slideLayout1.xml" } }) });
@@ -342,11 +353,10 @@ TEST(PPTXParserOpen, CancellationWinsOverTheAbortedParse)
     const QString path = writeDeck(deck);
     std::stop_source source;
     source.request_stop();
-    EXPECT_EQ(failureOf([&] { (void)PPTXParser::open(QUrl::fromLocalFile(path), PreviewScope::application, source.get_token()); }),
-        QStringLiteral("cancelled"));
+    EXPECT_EQ(
+        failureOf([&] { (void)PPTXParser::open(QUrl::fromLocalFile(path), PreviewScope::application, source.get_token()); }), QStringLiteral("cancelled"));
     // A parse the stop aborts reports the cancellation, not a malformed part.
-    EXPECT_EQ(failureOf([&] { (void)pptx::parseBytes("<a><b/><b/></a>", 200000, source.get_token()); }),
-        QStringLiteral("cancelled"));
+    EXPECT_EQ(failureOf([&] { (void)pptx::parseBytes("<a><b/><b/></a>", 200000, source.get_token()); }), QStringLiteral("cancelled"));
 }
 
 TEST(PPTXParserImageData, OnlyMediaMembersWithinTheScopeLimit)
@@ -371,14 +381,16 @@ QByteArray flatPresentation()
         QByteArray items;
         for (const QByteArray &bullet : bullets.split('|'))
             items += "<text:list-item><text:p>" + bullet + "</text:p></text:list-item>";
-        return "<draw:page draw:name=\"" + name + "\" draw:master-page-name=\"Default\" presentation:presentation-page-layout-name=\"AL1T1\">"
-               "<draw:frame presentation:class=\"title\" svg:x=\"2cm\" svg:y=\"1cm\" svg:width=\"24cm\" svg:height=\"3cm\"><draw:text-box><text:p>"
+        return "<draw:page draw:name=\"" + name
+            + "\" draw:master-page-name=\"Default\" presentation:presentation-page-layout-name=\"AL1T1\">"
+              "<draw:frame presentation:class=\"title\" svg:x=\"2cm\" svg:y=\"1cm\" svg:width=\"24cm\" svg:height=\"3cm\"><draw:text-box><text:p>"
             + title
             + "</text:p></draw:text-box></draw:frame>"
               "<draw:frame presentation:class=\"outline\" svg:x=\"2cm\" svg:y=\"5cm\" svg:width=\"24cm\" svg:height=\"9cm\"><draw:text-box><text:list>"
             + items
             + "</text:list></draw:text-box></draw:frame>"
-              "<presentation:notes><draw:frame presentation:class=\"notes\" svg:x=\"2cm\" svg:y=\"14cm\" svg:width=\"17cm\" svg:height=\"10cm\"><draw:text-box><text:p>"
+              "<presentation:notes><draw:frame presentation:class=\"notes\" svg:x=\"2cm\" svg:y=\"14cm\" svg:width=\"17cm\" "
+              "svg:height=\"10cm\"><draw:text-box><text:p>"
             + notes + "</text:p></draw:text-box></draw:frame></presentation:notes></draw:page>";
     };
     return R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -401,8 +413,9 @@ TEST(PPTXParserPeer, DeckWrittenByLibreOffice)
     test::writeFile(folder + QStringLiteral("/peer.fodp"), flatPresentation());
     QProcess convert;
     convert.setWorkingDirectory(folder);
-    convert.start(soffice, { QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"), QStringLiteral("--headless"),
-                               QStringLiteral("--convert-to"), QStringLiteral("pptx"), QStringLiteral("--outdir"), folder, folder + QStringLiteral("/peer.fodp") });
+    convert.start(soffice,
+        { QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"), QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+            QStringLiteral("pptx"), QStringLiteral("--outdir"), folder, folder + QStringLiteral("/peer.fodp") });
     ASSERT_TRUE(convert.waitForFinished(180000));
     ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/peer.pptx"))) << convert.readAllStandardError().toStdString();
 
@@ -416,8 +429,9 @@ TEST(PPTXParserPeer, DeckWrittenByLibreOffice)
         QStringList bullets;
         QString notes;
     };
-    const Expected expected[] = { { QStringLiteral("Quarterly results"), { QStringLiteral("Revenue up"), QStringLiteral("Costs down") }, QStringLiteral("Speak slowly") },
-        { QStringLiteral("Next steps"), { QStringLiteral("Hire"), QStringLiteral("Ship"), QStringLiteral("Rest") }, QStringLiteral("Thank everyone") } };
+    const Expected expected[]
+        = { { QStringLiteral("Quarterly results"), { QStringLiteral("Revenue up"), QStringLiteral("Costs down") }, QStringLiteral("Speak slowly") },
+              { QStringLiteral("Next steps"), { QStringLiteral("Hire"), QStringLiteral("Ship"), QStringLiteral("Rest") }, QStringLiteral("Thank everyone") } };
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const PPTXParser::Slide &slide = deck.slides()[i];

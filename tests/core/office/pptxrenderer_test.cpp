@@ -6,8 +6,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -107,7 +107,9 @@ QByteArray greyPng(quint32 width, quint32 height)
         QByteArray out;
         put32be(out, quint32(data.size()));
         out += type + data;
-        put32be(out, quint32(crc32(crc32(0, reinterpret_cast<const Bytef *>(type.constData()), 4), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
+        put32be(out,
+            quint32(
+                crc32(crc32(0, reinterpret_cast<const Bytef *>(type.constData()), 4), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
         return out;
     };
     QByteArray header;
@@ -141,7 +143,6 @@ QByteArray greyPng(quint32 width, quint32 height)
 }
 
 } // namespace
-
 
 TEST(PPTXRendererSize, LongerSideAndRounding)
 {
@@ -186,9 +187,7 @@ TEST(PPTXRendererShapes, GeometryFillAndOutline)
 {
     // 400 x 400 points at one pixel per point.
     const PPTXParser deck = blankDeck(400, 400);
-    const auto render = [&](const P::Shape &shape, const QRectF &frame) {
-        return deck.render(slideOf({ element(frame, shape) }, 0x000000), 400);
-    };
+    const auto render = [&](const P::Shape &shape, const QRectF &frame) { return deck.render(slideOf({ element(frame, shape) }, 0x000000), 400); };
     // A rounded rectangle of 100 x 40 points: corner radius 40 / 6.
     const QImage rounded = render(filledShape(P::Shape::Geometry::rounded, 0xFF0000), QRectF(0.25, 0.25, 0.25, 0.1));
     EXPECT_EQ(rgbAt(rounded, 100, 100), 0x000000u);
@@ -209,7 +208,8 @@ TEST(PPTXRendererShapes, GeometryFillAndOutline)
 
     // Outline only at 3 pixels per point: a line 3 pixels wide, the inside untouched.
     const PPTXParser small = blankDeck(100, 100);
-    const QImage outline = small.render(slideOf({ element(QRectF(0.2, 0.2, 0.6, 0.6), filledShape(P::Shape::Geometry::rectangle, std::nullopt, 0x0000FF)) }), 300);
+    const QImage outline
+        = small.render(slideOf({ element(QRectF(0.2, 0.2, 0.6, 0.6), filledShape(P::Shape::Geometry::rectangle, std::nullopt, 0x0000FF)) }), 300);
     int blue = 0;
     for (int x = 50; x < 70; ++x)
         blue += rgbAt(outline, x, 150) == 0x0000FFu ? 1 : 0;
@@ -381,7 +381,8 @@ TEST(PPTXRendererPdf, OnePagePerSlideOfTheSlideSize)
 {
     DeckSpec spec;
     for (int i = 0; i < 3; ++i)
-        spec.slides.push_back({ shapeXml(0, 0, 12192000 / 2, 6858000 / 2, paragraphXml("Page " + QByteArray::number(i + 1)), solidFill("FFCC00")), {}, {}, {}, true });
+        spec.slides.push_back(
+            { shapeXml(0, 0, 12192000 / 2, 6858000 / 2, paragraphXml("Page " + QByteArray::number(i + 1)), solidFill("FFCC00")), {}, {}, {}, true });
     const PPTXParser deck = openDeck(spec);
     const QByteArray bytes = deck.pdf();
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(bytes);
@@ -432,9 +433,10 @@ TEST(PPTXRendererPdf, APictureFailureFailsTheWholeDocument)
 TEST(PPTXRendererThreads, ConcurrentRendersAgree)
 {
     DeckSpec spec;
-    spec.slides.push_back({ shapeXml(100000, 100000, 6000000, 3000000, paragraphXml("Concurrent text") + paragraphXml("second", "<a:pPr><a:buChar char=\"•\"/></a:pPr>"),
-                                solidFill("3366CC") + "<a:prstGeom prst=\"ellipse\"/>"),
-        {}, {}, {}, true });
+    spec.slides.push_back(
+        { shapeXml(100000, 100000, 6000000, 3000000, paragraphXml("Concurrent text") + paragraphXml("second", "<a:pPr><a:buChar char=\"•\"/></a:pPr>"),
+              solidFill("3366CC") + "<a:prstGeom prst=\"ellipse\"/>"),
+            {}, {}, {}, true });
     const PPTXParser deck = openDeck(spec);
     const QImage reference = deck.render(deck.slides().front(), 512);
     QList<int> sizes(16, 512);

@@ -97,7 +97,8 @@ TEST(PPTXSlidePalette, ColoursResolveThroughThemeAndMap)
         QByteArray fill;
         std::optional<quint32> expected;
     };
-    const QByteArray themed = R"(<a:dk1><a:srgbClr val="111111"/></a:dk1><a:lt1><a:srgbClr val="EEEEEE"/></a:lt1><a:dk2><a:srgbClr val="222222"/></a:dk2><a:lt2><a:srgbClr val="DDDDDD"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2>)";
+    const QByteArray themed
+        = R"(<a:dk1><a:srgbClr val="111111"/></a:dk1><a:lt1><a:srgbClr val="EEEEEE"/></a:lt1><a:dk2><a:srgbClr val="222222"/></a:dk2><a:lt2><a:srgbClr val="DDDDDD"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2>)";
     const auto withScheme = [](QByteArray scheme) { return [scheme](DeckSpec &deck) { deck.colorScheme = scheme; }; };
     const auto noTheme = [](DeckSpec &deck) { deck.withTheme = false; };
     const Row rows[] = {
@@ -224,7 +225,8 @@ TEST(PPTXSlidePlaceholders, PositionComesFromTheMatchingPlaceholder)
         std::optional<double> x;
     };
     const Row rows[] = {
-        { "idx wins over type", placeholder("type=\"body\" idx=\"1\""), at(W / 10, placeholder("type=\"body\"")) + at(W / 5, placeholder("idx=\"1\"")), {}, 0.2 },
+        { "idx wins over type", placeholder("type=\"body\" idx=\"1\""), at(W / 10, placeholder("type=\"body\"")) + at(W / 5, placeholder("idx=\"1\"")), {},
+            0.2 },
         { "title by type", placeholder("type=\"title\""), at(W / 10, placeholder("type=\"body\"")) + at(W / 2, placeholder("type=\"title\"")), {}, 0.5 },
         { "no type matches no type only", placeholder(""), at(W / 10, placeholder("type=\"body\"")) + at(W / 4, placeholder("idx=\"3\"")), {}, 0.25 },
         { "master when the layout has no xfrm", placeholder("type=\"title\""), shapeXml(0, 0, 0, 0, {}, {}, placeholder("type=\"title\"")),
@@ -250,7 +252,8 @@ TEST(PPTXSlidePlaceholders, PositionComesFromTheMatchingPlaceholder)
 TEST(PPTXSlidePlaceholders, InheritedXfrmBringsRotationNotFillOrText)
 {
     DeckSpec deck = oneSlide(shapeXml(0, 0, 0, 0, paragraphXml("own"), {}, placeholder("type=\"title\"")));
-    deck.layoutTree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm rot=\"5400000\"><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm>"
+    deck.layoutTree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm "
+                      "rot=\"5400000\"><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm>"
         + solidFill("FF0000") + "</p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:t>prompt</a:t></a:r></a:p></p:txBody></p:sp>";
     const P::Slide slide = openDeck(deck).slides().front();
     ASSERT_EQ(slide.elements.size(), 1u);
@@ -275,17 +278,22 @@ TEST(PPTXShapeTree, FramesInSlideFractions)
         { "cut at the left edge", W, H, box(-W / 10, 0, W / 5, H / 10), QRectF(0, 0, 0.1, 0.1) },
         { "wholly to the right", W, H, box(W + 10, 0, W / 5, H / 10), std::nullopt },
         { "zero extent", W, H, box(0, 0, 0, H / 10), std::nullopt },
-        { "group doubles its children",
-            W, H, group(groupXfrm(0, 0, W, H, "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W / 2) + "\" cy=\"" + QByteArray::number(H / 2) + "\"/>"), box(W / 10, H / 10, W / 10, H / 10)),
+        { "group doubles its children", W, H,
+            group(
+                groupXfrm(0, 0, W, H, "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W / 2) + "\" cy=\"" + QByteArray::number(H / 2) + "\"/>"),
+                box(W / 10, H / 10, W / 10, H / 10)),
             QRectF(0.2, 0.2, 0.2, 0.2) },
         { "group without chExt leaves them", W, H, group(groupXfrm(0, 0, W, H, {}), box(W / 10, H / 10, W / 10, H / 10)), QRectF(0.1, 0.1, 0.1, 0.1) },
-        { "group child offset",
-            W, H, group(groupXfrm(W / 2, 0, W / 2, H, "<a:chOff x=\"100\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W / 2) + "\" cy=\"" + QByteArray::number(H) + "\"/>"), box(100, 0, W / 10, H / 10)),
+        { "group child offset", W, H,
+            group(groupXfrm(W / 2, 0, W / 2, H,
+                      "<a:chOff x=\"100\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W / 2) + "\" cy=\"" + QByteArray::number(H) + "\"/>"),
+                box(100, 0, W / 10, H / 10)),
             QRectF(0.5, 0, 0.1, 0.1) },
-        { "nested groups, outer last",
-            W, H,
-            group(groupXfrm(W / 4, 0, W / 2, H / 2, "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W) + "\" cy=\"" + QByteArray::number(H) + "\"/>"),
-                group(groupXfrm(0, 0, W, H, "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W / 2) + "\" cy=\"" + QByteArray::number(H / 2) + "\"/>"),
+        { "nested groups, outer last", W, H,
+            group(groupXfrm(
+                      W / 4, 0, W / 2, H / 2, "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W) + "\" cy=\"" + QByteArray::number(H) + "\"/>"),
+                group(groupXfrm(
+                          0, 0, W, H, "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + QByteArray::number(W / 2) + "\" cy=\"" + QByteArray::number(H / 2) + "\"/>"),
                     box(0, 0, W / 10, H / 10))),
             QRectF(0.25, 0, 0.1, 0.1) },
     };
@@ -317,7 +325,8 @@ TEST(PPTXShapeTree, EnormousTransformsFailOrStayBounded)
     ASSERT_EQ(huge.elements.size(), 1u);
     expectRect(huge.elements[0].frame, QRectF(0, 0, 1, 1));
 
-    const QByteArray rotated = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm rot=\"-9223372036854775808\"><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></a:xfrm>"
+    const QByteArray rotated = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm "
+                               "rot=\"-9223372036854775808\"><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></a:xfrm>"
         + solidFill("FF0000") + "</p:spPr></p:sp>";
     const P::Slide turned = readSlide(rotated);
     ASSERT_EQ(turned.elements.size(), 1u);
@@ -376,7 +385,9 @@ TEST(PPTXShapeTree, PicturesMustNameMediaMembers)
         { "outside media", good, { { "rId5", "image", "../slides/slide1.xml" } }, QStringLiteral("office.invalid_links") },
         { "leaves the package", good, { { "rId5", "image", "../../../etc/passwd" } }, QStringLiteral("office.invalid_links") },
         { "missing member", good, { { "rId5", "image", "../media/none.png" } }, QStringLiteral("office.invalid_links") },
-        { "linked picture without embed", "<p:pic><p:nvPicPr/><p:blipFill><a:blip r:link=\"rId5\"/></p:blipFill><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9\" cy=\"9\"/></a:xfrm></p:spPr></p:pic>",
+        { "linked picture without embed",
+            "<p:pic><p:nvPicPr/><p:blipFill><a:blip r:link=\"rId5\"/></p:blipFill><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9\" "
+            "cy=\"9\"/></a:xfrm></p:spPr></p:pic>",
             {}, QStringLiteral("<none>") },
     };
     for (const Row &row : rows) {
@@ -416,7 +427,10 @@ TEST(PPTXTables, GridRowsAndLimits)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(failureOf([&] { (void)readSlide(tableXml(row.grid, row.rows)); }), row.failure);
     }
-    EXPECT_EQ(failureOf([&] { (void)readSlide("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9\" cy=\"9\"/></p:xfrm><a:graphic><a:graphicData><c:chart/></a:graphicData></a:graphic></p:graphicFrame>"); }),
+    EXPECT_EQ(failureOf([&] {
+        (void)readSlide("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9\" "
+                        "cy=\"9\"/></p:xfrm><a:graphic><a:graphicData><c:chart/></a:graphicData></a:graphic></p:graphicFrame>");
+    }),
         QStringLiteral("<none>"));
 
     const P::Slide slide = readSlide(tableXml("<a:gridCol w=\"1\"/><a:gridCol w=\"1\"/><a:gridCol w=\"2\"/><a:gridCol/>",
@@ -443,11 +457,15 @@ TEST(PPTXTables, CellsTakeFillAnchorAndInsetsFromTcPr)
 {
     const P::Slide slide = readSlide(tableXml("<a:gridCol w=\"1\"/><a:gridCol w=\"1\"/><a:gridCol w=\"1\"/><a:gridCol w=\"1\"/>",
         "<a:tr h=\"1\">"
-        "<a:tc><a:txBody><a:bodyPr anchor=\"b\" lIns=\"0\"/>" + paragraphXml("plain") + "</a:txBody><a:tcPr/></a:tc>"
-        "<a:tc><a:txBody><a:bodyPr/>" + paragraphXml("filled") + "</a:txBody><a:tcPr anchor=\"b\" marL=\"25400\">" + solidFill("00FF00") + "</a:tcPr></a:tc>"
-        "<a:tc><a:txBody><a:bodyPr/><a:p/></a:txBody><a:tcPr anchor=\"t\"/></a:tc>"
-        "<a:tc><a:txBody><a:bodyPr/><a:p/></a:txBody></a:tc>"
-        "</a:tr>"));
+        "<a:tc><a:txBody><a:bodyPr anchor=\"b\" lIns=\"0\"/>"
+            + paragraphXml("plain")
+            + "</a:txBody><a:tcPr/></a:tc>"
+              "<a:tc><a:txBody><a:bodyPr/>"
+            + paragraphXml("filled") + "</a:txBody><a:tcPr anchor=\"b\" marL=\"25400\">" + solidFill("00FF00")
+            + "</a:tcPr></a:tc>"
+              "<a:tc><a:txBody><a:bodyPr/><a:p/></a:txBody><a:tcPr anchor=\"t\"/></a:tc>"
+              "<a:tc><a:txBody><a:bodyPr/><a:p/></a:txBody></a:tc>"
+              "</a:tr>"));
     const auto &cells = tableAt(slide).rows.at(0);
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_FALSE(cells[0].fill);
@@ -483,10 +501,13 @@ TEST(PPTXTextBodies, AnchorAndInsetsFollowTheBodyChain)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const QByteArray ownShape = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"99\" cy=\"99\"/></a:xfrm></p:spPr><p:txBody>"
+        const QByteArray ownShape
+            = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off "
+              "x=\"0\" y=\"0\"/><a:ext cx=\"99\" cy=\"99\"/></a:xfrm></p:spPr><p:txBody>"
             + row.own + paragraphXml("x") + "</p:txBody></p:sp>";
         DeckSpec deck = oneSlide(ownShape);
-        deck.layoutTree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody>"
+        deck.layoutTree
+            = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody>"
             + row.layout + "<a:p><a:r><a:t>prompt</a:t></a:r></a:p></p:txBody></p:sp>";
         const P::TextBox box = shapeAt(openDeck(deck).slides().front()).text;
         EXPECT_EQ(box.anchor, row.anchor);
@@ -499,7 +520,8 @@ TEST(PPTXTextBodies, AnchorAndInsetsFollowTheBodyChain)
 
 TEST(PPTXTextBodies, LevelsAlignmentAndSpacing)
 {
-    const QByteArray style = "<a:lvl1pPr algn=\"ctr\"><a:spcAft><a:spcPct val=\"20000\"/></a:spcAft></a:lvl1pPr><a:lvl9pPr algn=\"r\"/><a:defPPr><a:spcAft><a:spcPts val=\"1200\"/></a:spcAft></a:defPPr>";
+    const QByteArray style = "<a:lvl1pPr algn=\"ctr\"><a:spcAft><a:spcPct val=\"20000\"/></a:spcAft></a:lvl1pPr><a:lvl9pPr "
+                             "algn=\"r\"/><a:defPPr><a:spcAft><a:spcPts val=\"1200\"/></a:spcAft></a:defPPr>";
     struct Row
     {
         const char *name;
@@ -547,7 +569,8 @@ TEST(PPTXTextBodies, BulletsAndAutomaticNumbers)
             repeat(paragraph("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"4\"/></a:pPr>"), 2) + paragraph("<a:pPr><a:buNone/></a:pPr>")
                 + paragraph("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"4\"/></a:pPr>"),
             {}, { "4.", "5.", "-", "4." } },
-        { "startAt then none", paragraph("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"3\"/></a:pPr>") + repeat(paragraph({}), 2), numbered, { "3.", "4.", "5." } },
+        { "startAt then none", paragraph("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"3\"/></a:pPr>") + repeat(paragraph({}), 2), numbered,
+            { "3.", "4.", "5." } },
         { "startAt zero", repeat(paragraph("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"0\"/></a:pPr>"), 2), {}, { "0.", "1." } },
         { "startAt out of range", paragraph("<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"70000\"/></a:pPr>"), {}, { "1." } },
         { "scheme is not read", repeat(paragraph("<a:pPr><a:buAutoNum type=\"romanUcPeriod\"/></a:pPr>"), 2), {}, { "1.", "2." } },
@@ -600,7 +623,8 @@ TEST(PPTXTextBodies, TitleDefaultsAndTextColourFallbacks)
     const QByteArray themed = R"(<a:dk1><a:srgbClr val="123456"/></a:dk1><a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>)";
     DeckSpec deck = oneSlide(shapeXml(0, 0, 99, 99, paragraphXml("T"), {}, placeholder("type=\"ctrTitle\"")) + shapeXml(0, 0, 99, 99, paragraphXml("o")));
     deck.colorScheme = themed;
-    deck.textStyles = "<p:txStyles><p:titleStyle><a:lvl1pPr algn=\"ctr\"/></p:titleStyle><p:bodyStyle/><p:otherStyle><a:lvl1pPr algn=\"r\"/></p:otherStyle></p:txStyles>";
+    deck.textStyles
+        = "<p:txStyles><p:titleStyle><a:lvl1pPr algn=\"ctr\"/></p:titleStyle><p:bodyStyle/><p:otherStyle><a:lvl1pPr algn=\"r\"/></p:otherStyle></p:txStyles>";
     const P::Slide slide = openDeck(deck).slides().front();
     const P::Paragraph &title = shapeAt(slide, 0).text.paragraphs.at(0);
     EXPECT_DOUBLE_EQ(title.runs.at(0).size, 32);
@@ -616,9 +640,9 @@ TEST(PPTXTextBodies, TitleDefaultsAndTextColourFallbacks)
 
 TEST(PPTXTextBodies, BreaksFieldsAndOtherChildren)
 {
-    const std::vector<P::Paragraph> paragraphs = bodyParagraphs(
-        "<a:p><a:pPr/><a:r><a:t>a</a:t></a:r><a:br><a:rPr/></a:br><a:r><a:t>b</a:t></a:r><a:endParaRPr/></a:p>"
-        "<a:p><a:fld id=\"{1}\" type=\"slidenum\"><a:t>7</a:t></a:fld><a:fld id=\"{2}\" type=\"datetime\"/><a:r/></a:p>");
+    const std::vector<P::Paragraph> paragraphs
+        = bodyParagraphs("<a:p><a:pPr/><a:r><a:t>a</a:t></a:r><a:br><a:rPr/></a:br><a:r><a:t>b</a:t></a:r><a:endParaRPr/></a:p>"
+                         "<a:p><a:fld id=\"{1}\" type=\"slidenum\"><a:t>7</a:t></a:fld><a:fld id=\"{2}\" type=\"datetime\"/><a:r/></a:p>");
     ASSERT_EQ(paragraphs.size(), 2u);
     ASSERT_EQ(paragraphs[0].runs.size(), 3u);
     EXPECT_EQ(paragraphs[0].runs[1].text, QStringLiteral("\n"));
