@@ -167,12 +167,9 @@ public:
     // checks stop first and before each element.
     QImage render(const Slide &slide, int maxDimension, std::stop_token stop = {}) const;
 
-    // Every slide as one page of a PDF document whose pages are the slide
-    // size. QPdfWriter writes page sizes in whole points, so a fractional
-    // slide size comes out rounded to the nearest point; the drawing itself
-    // is not scaled to it. All or nothing: throws what render throws (checked
-    // before each page), and FileError fileWriteUnknown when no PDF can be
-    // started.
+    // Every slide as one page of a PDF document whose media boxes are the
+    // slide size. All or nothing: throws what render throws (checked before
+    // each page), and FileError fileWriteUnknown when no PDF can be written.
     QByteArray pdf(std::stop_token stop = {}) const;
 
     // Draws slide over painter, whose user space is the slide in points with

@@ -4,6 +4,7 @@
 #include "core/files/fileerror.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/office/pptxrenderer_p.h"
+#include "platform/pdf/pdfpagesize.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -272,7 +273,14 @@ QByteArray PPTXParser::pdf(std::stop_token stop) const
     }
     if (!painter.end())
         throw FileError(FileErrorCode::fileWriteUnknown);
-    return buffer.data();
+    // The writer rounds page sizes to whole points; the engine puts the exact
+    // size back without scaling the drawing.
+    if (m_size.width() == std::round(m_size.width()) && m_size.height() == std::round(m_size.height()))
+        return buffer.data();
+    QByteArray exact = platform::withPageSize(buffer.data(), m_size);
+    if (exact.isEmpty())
+        throw FileError(FileErrorCode::fileWriteUnknown);
+    return exact;
 }
 
 } // namespace tolvane

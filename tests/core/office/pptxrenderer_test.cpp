@@ -409,15 +409,29 @@ TEST(PPTXRendererPdf, OnePagePerSlideOfTheSlideSize)
     EXPECT_TRUE(words.contains(QStringLiteral("Page 1")) && words.contains(QStringLiteral("Page 3"))) << words.toStdString();
 }
 
-TEST(PPTXRendererPdf, FractionalSizesRoundToWholePoints)
+TEST(PPTXRendererPdf, FractionalSizesStayExact)
 {
-    const PPTXParser deck = blankDeck(793.757, 446.513);
+    // 793.757 x 446.513 points: red, with a blue band of a hundredth along the top.
+    DeckSpec spec = oneSlide(shapeXml(0, 0, 10080714, 56707, {}, solidFill("0000FF")));
+    spec.cx = 10080714;
+    spec.cy = 5670715;
+    spec.slides.front().background = "<p:bg><p:bgPr>" + solidFill("FF0000") + "</p:bgPr></p:bg>";
+    const PPTXParser deck = openDeck(spec);
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(deck.pdf());
     ASSERT_TRUE(document);
     const std::optional<QRectF> box = document->mediaBox(0);
     ASSERT_TRUE(box);
-    EXPECT_NEAR(box->width(), 793.757, 0.5);
-    EXPECT_NEAR(box->height(), 446.513, 0.5);
+    EXPECT_NEAR(box->x(), 0, 1e-4);
+    EXPECT_NEAR(box->y(), 0, 1e-4);
+    EXPECT_NEAR(box->width(), deck.size().width(), 1e-3);
+    EXPECT_NEAR(box->height(), deck.size().height(), 1e-3);
+    // Four pixels per point: the band starts at the top, the red reaches the bottom.
+    QImage page(3175, 1786, QImage::Format_RGBA8888_Premultiplied);
+    page.fill(Qt::white);
+    ASSERT_TRUE(document->renderPage(0, page, QTransform(4, 0, 0, -4, 0, deck.size().height() * 4)));
+    EXPECT_EQ(page.pixelColor(1500, 0).rgb(), QColor(Qt::blue).rgb());
+    EXPECT_EQ(page.pixelColor(1500, 30).rgb(), QColor(Qt::red).rgb());
+    EXPECT_EQ(page.pixelColor(1500, 1785).rgb(), QColor(Qt::red).rgb());
 }
 
 TEST(PPTXRendererPdf, APictureFailureFailsTheWholeDocument)
