@@ -367,6 +367,32 @@ TEST(PPTXRendererPictures, DecodedAndFailures)
     }
 }
 
+TEST(PPTXRendererPictures, TiffWebPAndSvgDecode)
+{
+    const auto encoded = [](const char *format) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const std::vector<Part> media = { { "ppt/media/a.tiff", encoded("TIFF") }, { "ppt/media/a.webp", encoded("WEBP") },
+        { "ppt/media/a.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"40\" height=\"20\" fill=\"#00ff00\"/></svg>" } };
+    const PPTXParser deck = blankDeck(400, 400, media);
+    for (const char *path : { "ppt/media/a.tiff", "ppt/media/a.webp", "ppt/media/a.svg" }) {
+        SCOPED_TRACE(path);
+        const QImage image = deck.render(slideOf({ element(QRectF(0.25, 0.25, 0.5, 0.25), P::Picture { QString::fromLatin1(path) }) }), 400);
+        // WebP is lossy.
+        const QRgb pixel = image.pixel(200, 150);
+        EXPECT_LT(qRed(pixel), 8);
+        EXPECT_GT(qGreen(pixel), 247);
+        EXPECT_LT(qBlue(pixel), 8);
+    }
+}
+
 TEST(PPTXRendererPictures, BombStaysABombAtAnySize)
 {
     // The same rows decode when the picture is small enough to allocate.
