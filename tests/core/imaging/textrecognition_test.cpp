@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 using namespace tolvane;
 using namespace tolvane::ImageProcessingEngine;
@@ -305,4 +306,30 @@ TEST(RecognizeText, ReadsADrawnPictureAndGivesEmptyTextWithoutText)
         = test::drawTextLines(QSize(900, 300), { QStringLiteral("Invoice number 4711"), QStringLiteral("Delivery to Berlin tomorrow") }, 32, 40, 60, 90);
     EXPECT_EQ(ImageProcessingEngine::recognizeText(drawn.image), QStringLiteral("Invoice number 4711\nDelivery to Berlin tomorrow"));
     EXPECT_EQ(ImageProcessingEngine::recognizeText(picture()), QString());
+}
+
+TEST(RecognizeMosaicText, CancellingADensePageOnTheTextQueueGivesTheCancellationError)
+{
+    const QImage page = test::densePagePicture().image;
+    std::stop_source stop;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        stop.request_stop();
+    });
+    EXPECT_THROW(SmartMosaicDetector::run(
+                     SmartMosaicDetector::shared().textQueue(), stop.get_token(), [&](SmartMosaicRunState &state) { return recognizeMosaicText(page, state); }),
+        CancellationError);
+    canceller.join();
+}
+
+TEST(RecognizeMosaicText, ObservationsKeepTheirSymbols)
+{
+    const auto drawn = test::drawTextLines(QSize(900, 200), { QStringLiteral("Card 4111 done") }, 40, 40, 60, 90);
+    SmartMosaicRunState state;
+    const auto observations = recognizeMosaicText(drawn.image, state);
+    ASSERT_EQ(observations.size(), 1u);
+    EXPECT_EQ(observations.front().text, QStringLiteral("Card 4111 done"));
+    const std::optional<QRectF> digits = observations.front().boundingBoxFor({ 5, 4 });
+    ASSERT_TRUE(digits.has_value());
+    EXPECT_GT(digits->left(), observations.front().boundingBox.left() + 0.05);
 }
