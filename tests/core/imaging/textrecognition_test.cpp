@@ -313,7 +313,7 @@ TEST(RecognizeMosaicText, CancellingADensePageOnTheTextQueueGivesTheCancellation
     const QImage page = test::densePagePicture().image;
     std::stop_source stop;
     std::thread canceller([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         stop.request_stop();
     });
     EXPECT_THROW(SmartMosaicDetector::run(

@@ -134,7 +134,7 @@ TEST(TextRecognitionRequest, CancelWhileADensePageRunsGivesCodeOneAndNoLines)
     const auto request = makeTextRecognitionRequest();
     request->recognitionLanguages = { QStringLiteral("en-US") };
     std::thread canceller([request] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         request->cancel();
     });
     int code = 0;
