@@ -4,6 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build -DBREVIX_BUILD_TESTS=OFF -DBREVIX_BUILD_BENCH=OFF
-# Tesseract runs faster on one OpenMP thread; OpenMP reads the limit at load.
-export OMP_THREAD_LIMIT="${OMP_THREAD_LIMIT:-1}"
 exec build/bin/brevix "$@"

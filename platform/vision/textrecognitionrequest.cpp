@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -210,6 +211,9 @@ public:
         if (languages.isEmpty())
             throw VisionRequestError(VisionRequestError::unsupportedLanguage, QStringLiteral("no language installed"));
         tesseract::TessBaseAPI &engine = engineFor({ languages, usesLanguageCorrection });
+        // The engine's parallel loops are slower than one thread, and several
+        // engines may run at once: keep every parallel region on this thread.
+        omp_set_max_active_levels(0);
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
         engine.SetImage(rgb.constBits(), rgb.width(), rgb.height(), 3, int(rgb.bytesPerLine()));
         tesseract::ETEXT_DESC monitor;
