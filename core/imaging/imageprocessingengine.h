@@ -31,6 +31,9 @@ struct TextLine
     QRectF bounds;
 };
 
+// How thoroughly previewTextLines() reads: fast reads English only.
+enum class TextRecognitionLevel { fast, accurate };
+
 // Largest SVG document read, and the longest side an SVG is rendered at.
 inline constexpr qint64 maximumVectorImageBytes = 8 * 1024 * 1024;
 inline constexpr int maximumVectorPixelSize = 4096;
@@ -88,5 +91,23 @@ QImage renderComposite(const QImage &base, const QList<ImageAnnotationItem> &ann
 // CancellationError when stop is triggered.
 QByteArray encode(const QImage &image, ImageExportFormat format, double quality, double scaleFactor, bool stripMetadata, const std::optional<QUrl> &sourceURL,
     const QList<OverlayTranslationBlock> &overlayBlocks, std::stop_token stop = {});
+
+// Recognised lines for Live Text, pinned to the CPU, language correction off.
+// The accurate level reads Chinese (simplified, traditional) and English; it
+// gives no lines when none of them is installed. Blocking; a triggered stop
+// cancels the recognition and throws CancellationError, a failure throws
+// VisionError.
+QList<TextLine> previewTextLines(const QImage &image, TextRecognitionLevel level, std::stop_token stop = {});
+
+// All recognised text of the image (reduced to 2400 pixels), lines joined by
+// line feeds and trimmed at both ends; "" for an image without text. Blocking.
+// Throws CancellationError, VisionError, or FileError fileReadUnknown when no
+// recogniser could run.
+QString recognizeText(const QImage &image, std::stop_token stop = {});
+
+// Whether the image shows a subject (a face, or a subject label that no
+// document label outweighs) rather than a document, so that cutting out its
+// subject is worth offering. Never fails: an analysis failure gives false.
+bool shouldPromoteCutout(const QImage &image);
 
 } // namespace tolvane::ImageProcessingEngine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/imaging/smartmosaic/sensitivetextpatterns.h"
-#include "core/imaging/smartmosaic/smartmosaickinds.h"
+#include "core/imaging/smartmosaiccategory.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/imaging/smartmosaic/smartmosaickinds.h"
+#include "core/imaging/smartmosaiccategory.h"
 #include "platform/textchecking/textrange.h"
 
 #include <QHash>

@@ -2,11 +2,15 @@
 
 #include "core/base/rawvalue.h"
 
+#include <QString>
+#include <QStringView>
+
 #include <array>
+#include <optional>
 
 namespace tolvane {
 
-// What a sensitive-text finding is, in the order of the category list.
+// What a smart-mosaic region holds. The raw value of a case is its name.
 enum class SmartMosaicCategory {
     email,
     phoneNumber,
@@ -38,6 +42,12 @@ enum class SmartMosaicCategory {
     face,
     barcode,
 };
+inline constexpr auto allSmartMosaicCategories = rawvalue::cases<SmartMosaicCategory, 29>();
+
+QString toRaw(SmartMosaicCategory category);
+std::optional<SmartMosaicCategory> smartMosaicCategoryFromRaw(QStringView raw);
+// A fixed English label (not a localisation key).
+QString displayName(SmartMosaicCategory category);
 
 // Kinds of document recognised from an image's text.
 enum class SmartMosaicScene {
@@ -46,6 +56,10 @@ enum class SmartMosaicScene {
     identityDocument,
 };
 inline constexpr auto allSmartMosaicScenes = rawvalue::cases<SmartMosaicScene, 3>();
+
+QString toRaw(SmartMosaicScene scene);
+std::optional<SmartMosaicScene> smartMosaicSceneFromRaw(QStringView raw);
+QString displayName(SmartMosaicScene scene);
 
 // Kinds of field label that name the sensitive value next to them.
 enum class SmartMosaicLabelKind {
