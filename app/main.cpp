@@ -12,6 +12,7 @@
 #include "core/base/localization.h"
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
+#include "platform/web/isolatedwebpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
 {
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
+    tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
     using tolvane::SingleInstanceService;
     const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
     {

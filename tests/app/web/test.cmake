@@ -1,0 +1,2 @@
+tolvane_add_translations(app_web_htmlviewportmode_test ${PROJECT_SOURCE_DIR}/app/i18n)
+tolvane_add_translations(app_web_htmldocument_test ${PROJECT_SOURCE_DIR}/app/i18n)

@@ -1,0 +1,2 @@
+find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
+target_link_libraries(platform_web_isolatedwebpage_test PRIVATE Qt6::WebEngineWidgets)
