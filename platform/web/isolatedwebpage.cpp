@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFileSystemAccessRequest>
@@ -286,6 +287,25 @@ void IsolatedWebPage::recordActivation(const QString &href)
     const qint64 now = m_clock.elapsed();
     m_activations.removeIf([now](const auto &entry) { return now - entry.second > activationLifetimeMs; });
     m_activations.append({ QUrl(href), now });
+    if (m_heldLink && consumeActivation(*m_heldLink))
+        settleHeldLink(true);
+}
+
+void IsolatedWebPage::settleHeldLink(bool activated)
+{
+    if (!m_heldLink)
+        return;
+    const QUrl url = *std::exchange(m_heldLink, std::nullopt);
+    if (decide({ url, NavigationTypeLinkClicked, true, activated }))
+        load(url);
+}
+
+bool IsolatedWebPage::decide(const NavigationRequest &request)
+{
+    if (m_policy)
+        return m_policy(request);
+    const std::shared_ptr<const LocalContentRules> rules = m_interceptor->rules();
+    return isPublishedLocalPage(request.url) || (rules && !rules->blocks(request.url));
 }
 
 bool IsolatedWebPage::consumeActivation(const QUrl &url)
@@ -304,11 +324,19 @@ bool IsolatedWebPage::consumeActivation(const QUrl &url)
 
 bool IsolatedWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    const bool activated = type == NavigationTypeLinkClicked && consumeActivation(url);
-    if (m_policy)
-        return m_policy({ url, type, isMainFrame, activated });
-    const std::shared_ptr<const LocalContentRules> rules = m_interceptor->rules();
-    return isPublishedLocalPage(url) || (rules && !rules->blocks(url));
+    if (type != NavigationTypeLinkClicked || !isMainFrame)
+        return decide({ url, type, isMainFrame, false });
+    if (consumeActivation(url))
+        return decide({ url, type, isMainFrame, true });
+    // The report of a click travels apart from the navigation and may come second.
+    settleHeldLink(false);
+    m_heldLink = url;
+    const int serial = ++m_heldSerial;
+    QTimer::singleShot(std::chrono::milliseconds(activationLifetimeMs), this, [this, serial] {
+        if (serial == m_heldSerial)
+            settleHeldLink(false);
+    });
+    return false;
 }
 
 QWebEnginePage *IsolatedWebPage::createWindow(WebWindowType)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QWebChannel;
@@ -39,11 +40,14 @@ public:
         QUrl url;
         NavigationType type;
         bool isMainFrame;
-        // A trusted click or Enter on an anchor with this URL was seen in the
-        // last second; scripts cannot produce one.
+        // A trusted click or Enter on an anchor with this URL was seen within
+        // a second; scripts cannot produce one.
         bool userActivated;
     };
-    // True lets the navigation go on; called exactly once per navigation.
+    // True lets the navigation go on; called exactly once per navigation. A
+    // main-frame link navigation whose activation has not been seen yet is
+    // held back until it comes or a second passes, then decided and, when
+    // allowed, loaded again.
     using NavigationPolicy = std::function<bool(const NavigationRequest &)>;
 
     struct ScriptResult
@@ -102,6 +106,8 @@ private:
     void failPendingScripts(const QString &reason);
     void recordActivation(const QString &href);
     bool consumeActivation(const QUrl &url);
+    void settleHeldLink(bool activated);
+    bool decide(const NavigationRequest &request);
 
     LocalContentInterceptor *m_interceptor = nullptr;
     LocalPageSchemeHandler *m_pages = nullptr;
@@ -113,6 +119,9 @@ private:
     // Anchors the user activated, with when.
     QList<std::pair<QUrl, qint64>> m_activations;
     QElapsedTimer m_clock;
+    // A link navigation waiting for its activation.
+    std::optional<QUrl> m_heldLink;
+    int m_heldSerial = 0;
 };
 
 } // namespace tolvane::platform
