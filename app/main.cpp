@@ -9,6 +9,7 @@
 #include "app/shell/tolvaneapp.h"
 #include "app/shell/windowmanager.h"
 #include "app/shell/workspace.h"
+#include "app/web/htmllinkopener.h"
 #include "core/base/localization.h"
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
@@ -87,6 +88,11 @@ int main(int argc, char **argv)
         [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
         [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },
     });
+
+    // A file link the user clicks in an HTML page opens in a preview window.
+    tolvane::HTMLLinkOpener::shared().openInPreviewWindow = [&delegate](const QUrl &url, tolvane::AnalyticsPreviewSource source) {
+        delegate.windowManager().open(url, false, nullptr, source);
+    };
 
     SingleInstanceService instance(
         tolvane::defaultTrustedSenderExecutables(), [&delegate](const tolvane::OpenRequest &request) { delegate.openRequest(request); });
