@@ -216,6 +216,24 @@ TEST_F(IsolatedWebPageTest, ScriptFailsWhenThePageGoesAway)
     EXPECT_FALSE(result->ok);
 }
 
+TEST_F(IsolatedWebPageTest, ScriptedLinkNavigationIsDecidedAsNotActivated)
+{
+    useRules();
+    QList<IsolatedWebPage::NavigationRequest> links;
+    m_page->setNavigationPolicy([&](const IsolatedWebPage::NavigationRequest &request) {
+        if (request.type == QWebEnginePage::NavigationTypeLinkClicked)
+            links.append(request);
+        return !request.userActivated;
+    });
+    test::writeFile(m_root + QStringLiteral("/other.html"), "<title>other</title>");
+    ASSERT_TRUE(loadFile(QStringLiteral("links.html"), "<!doctype html><a id='a' href='other.html'>a</a>"));
+    evaluate(QStringLiteral("document.getElementById('a').click()"));
+    // Held back while a report of a real click might still come, then loaded.
+    ASSERT_TRUE(test::waitUntil([&] { return m_page->title() == QLatin1String("other"); }, 10000));
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_FALSE(links[0].userActivated);
+}
+
 class ActivationTest : public IsolatedWebPageTest
 {
 protected:
