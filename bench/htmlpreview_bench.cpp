@@ -1,6 +1,10 @@
 // First paint of an HTML preview, polled by screenshots: the first run in
-// the process (the engine starts cold) and later documents in fresh viewports.
-// Run under Xvfb:  xvfb-run -a build/bench/htmlpreview_bench
+// the process (the engine starts cold) and later documents in fresh viewports,
+// beside a bare web view of the engine on the same files. Only the first
+// benchmark of a process is cold, so run each cold one on its own, under Xvfb:
+//   xvfb-run -a build/bench/htmlpreview_bench --benchmark_filter='Cold$'
+//   xvfb-run -a build/bench/htmlpreview_bench --benchmark_filter=BareViewCold
+//   xvfb-run -a build/bench/htmlpreview_bench --benchmark_filter=Second
 // Peer figures (GNOME Sushi on the same pages) are measured by hand.
 
 #include "app/session/documentsession.h"
@@ -60,6 +64,24 @@ double firstPaintSeconds(const QString &path)
     return seconds;
 }
 
+// The same for a bare web view in the default profile, loading the file itself.
+double bareFirstPaintSeconds(const QString &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QWebEngineView view;
+    view.resize(1000, 700);
+    view.show();
+    view.load(QUrl::fromLocalFile(path));
+    while (clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QImage shot = view.grab().toImage();
+        if (!shot.isNull() && shot.width() > 500 && shot.pixelColor(500, 650) == QColor(200, 30, 40))
+            break;
+    }
+    return clock.nsecsElapsed() / 1e9;
+}
+
 QTemporaryDir &pages()
 {
     static QTemporaryDir dir;
@@ -75,9 +97,27 @@ void BM_FirstPaintCold(benchmark::State &state)
 // The engine starts once per process: only the first iteration is cold.
 BENCHMARK(BM_FirstPaintCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_BareViewCold(benchmark::State &state)
+{
+    static const QString path = writePage(pages().path(), QStringLiteral("cold.html"), 4000);
+    for (auto _ : state)
+        state.SetIterationTime(bareFirstPaintSeconds(path));
+}
+BENCHMARK(BM_BareViewCold)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareViewSecond(benchmark::State &state)
+{
+    const QString path = writePage(pages().path(), QStringLiteral("bare%1.html").arg(state.range(0)), state.range(0));
+    bareFirstPaintSeconds(path);
+    for (auto _ : state)
+        state.SetIterationTime(bareFirstPaintSeconds(path));
+}
+BENCHMARK(BM_BareViewSecond)->Arg(4000)->Arg(1500000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_FirstPaintSecondDocument(benchmark::State &state)
 {
     const QString path = writePage(pages().path(), QStringLiteral("page%1.html").arg(state.range(0)), state.range(0));
+    firstPaintSeconds(path);
     for (auto _ : state)
         state.SetIterationTime(firstPaintSeconds(path));
 }

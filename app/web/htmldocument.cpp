@@ -66,6 +66,9 @@ HTMLDocument::HTMLDocument(const QUrl &url) : m_url(url), m_scheduler(defaultSch
 
 HTMLDocument::~HTMLDocument()
 {
+    // Scripts the page fails on its way out find no task of ours.
+    ++m_task;
+    m_navigation = 0;
     delete m_viewport.data();
 }
 
@@ -303,17 +306,18 @@ void HTMLDocument::prepareLoad(int task, Reload reason, bool fromSource)
         load(fromSource);
         return;
     }
-    readScrollPosition(task, [this, task, fromSource](std::optional<QPointF> point, const QString &error) {
-        if (task != m_task)
+    QPointer<HTMLDocument> self(this);
+    readScrollPosition(task, [self, task, fromSource](std::optional<QPointF> point, const QString &error) {
+        if (!self || task != self->m_task)
             return;
         if (!point) {
             // A page that cannot answer is not asked again by the next reload.
-            m_restoring = QPointF(0, 0);
-            fail(error);
+            self->m_restoring = QPointF(0, 0);
+            self->fail(error);
             return;
         }
-        m_restoring = point;
-        load(fromSource);
+        self->m_restoring = point;
+        self->load(fromSource);
     });
 }
 

@@ -303,6 +303,22 @@ TEST_F(HTMLDocumentTest, SaveThatDoesNotFitTheEncodingChangesNothing)
     EXPECT_EQ(document.url(), url);
 }
 
+TEST_F(HTMLDocumentTest, SaveHandlerOfAClosedDocumentWritesNothing)
+{
+    const QUrl url = file(QStringLiteral("page.html"), "<!doctype html>one");
+    open(url);
+    const DocumentSession::SaveHandler handler = m_session->saveHandler();
+    m_session->resetState();
+    const QUrl target = QUrl::fromLocalFile(m_dir + QStringLiteral("/copy.html"));
+    try {
+        handler(target);
+        FAIL() << "saved";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.code(), FileErrorCode::fileNoSuchFile);
+    }
+    EXPECT_FALSE(QFile::exists(target.toLocalFile()));
+}
+
 TEST_F(HTMLDocumentTest, SaveAsAnotherFolderRebuildsTheRules)
 {
     HTMLDocument &document = open(file(QStringLiteral("page.html"), "<!doctype html>one"));
