@@ -333,6 +333,21 @@ TEST_F(HTMLDocumentTest, SaveAsAnotherFolderRebuildsTheRules)
     EXPECT_EQ(document.viewport().page().url(), target);
 }
 
+TEST_F(HTMLDocumentTest, EditedPageReachesNoServer)
+{
+    test::LoopbackServer server;
+    HTMLDocument &document = open(file(QStringLiteral("page.html"), "<!doctype html>one"));
+    document.edit(QStringLiteral("<!doctype html><img src='http://%1/i.png'><iframe src='http://%1/f'></iframe><script>"
+                                 "fetch('http://%1/fetch').catch(() => {}); try { new WebSocket('ws://%1/s'); } catch (e) {}"
+                                 "navigator.sendBeacon('http://%1/b', 'x'); document.title = 'edited'</script>")
+                      .arg(server.origin()));
+    pause();
+    ASSERT_TRUE(waitForLoads(document, 2));
+    EXPECT_EQ(document.viewport().page().title(), QStringLiteral("edited"));
+    test::settle(1000);
+    EXPECT_EQ(server.connections(), 0) << server.requests().toStdString();
+}
+
 TEST_F(HTMLDocumentTest, PageFromTextKeepsItsDoctype)
 {
     const QUrl base = QUrl::fromLocalFile(QStringLiteral("/tmp/a b/p.html"));
