@@ -68,6 +68,8 @@ struct ParaProps
 {
     std::optional<Qt::Alignment> alignment;
     std::optional<double> left, right, first, before, after;
+    std::optional<QString> numId;
+    std::optional<int> level;
 
     void merge(const ParaProps &o)
     {
@@ -81,6 +83,8 @@ struct ParaProps
         take(first, o.first);
         take(before, o.before);
         take(after, o.after);
+        take(numId, o.numId);
+        take(level, o.level);
     }
 };
 
@@ -131,8 +135,6 @@ struct Paragraph
 {
     ParaProps props;
     QString style;
-    QString numId;
-    int level = 0;
     std::vector<Inline> inlines;
 };
 
@@ -241,6 +243,10 @@ private:
                 m_para->first = -*hanging;
             else
                 m_para->first = twipsAttribute(attributes, "w:firstLine");
+        } else if (local == "numId" && attributes.value("w:val")) {
+            m_para->numId = QString::fromUtf8(attributes.value("w:val"));
+        } else if (local == "ilvl" && attributes.value("w:val")) {
+            m_para->level = std::clamp(QByteArray(attributes.value("w:val")).toInt(), 0, 8);
         } else if (local == "spacing") {
             m_para->before = twipsAttribute(attributes, "w:before");
             m_para->after = twipsAttribute(attributes, "w:after");
@@ -440,6 +446,7 @@ private:
             m_para = &m_paragraph->props;
         } else if (local == "r") {
             m_inRun = true;
+            m_appending = false;
             m_inline = Inline {};
         } else if (local == "rPr" && m_inRun) {
             m_inRunProperties = true;
@@ -507,10 +514,6 @@ private:
         const char *value = attributes.value("w:val");
         if (local == "pStyle" && value)
             m_paragraph->style = QString::fromUtf8(value);
-        else if (local == "ilvl" && value)
-            m_paragraph->level = std::clamp(QByteArray(value).toInt(), 0, 8);
-        else if (local == "numId" && value)
-            m_paragraph->numId = QString::fromUtf8(value);
         else
             property(local, attributes);
     }
@@ -609,7 +612,7 @@ public:
             throwIfCancelled(m_stop);
             if (const auto *paragraph = std::get_if<Paragraph>(&block)) {
                 if (needsBlock)
-                    cursor.insertBlock();
+                    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
                 write(cursor, *paragraph);
                 needsBlock = true;
             } else {
@@ -617,7 +620,7 @@ public:
                 if (table.rows.empty())
                     continue;
                 if (needsBlock)
-                    cursor.insertBlock();
+                    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
                 write(cursor, table);
                 needsBlock = false;
             }
@@ -662,10 +665,13 @@ private:
         format.setTextIndent(props.first.value_or(0));
         format.setTopMargin(props.before.value_or(0));
         format.setBottomMargin(props.after.value_or(0));
-        if (!paragraph.numId.isEmpty() && paragraph.numId != QStringLiteral("0"))
+        if (props.numId && *props.numId != QStringLiteral("0"))
             format.setTextIndent(0);
         cursor.setBlockFormat(format);
-        list(cursor, paragraph);
+        // A new block inherits the list of the one before it.
+        if (QTextList *inherited = cursor.currentList())
+            inherited->remove(cursor.block());
+        list(cursor, props);
         for (const Inline &piece : paragraph.inlines) {
             RunProps run = base;
             for (const QString &id : m_styles.chain(piece.runStyle))
@@ -679,19 +685,21 @@ private:
         }
     }
 
-    void list(QTextCursor &cursor, const Paragraph &paragraph)
+    void list(QTextCursor &cursor, const ParaProps &props)
     {
-        if (paragraph.numId.isEmpty() || paragraph.numId == QStringLiteral("0"))
+        if (!props.numId || props.numId->isEmpty() || *props.numId == QStringLiteral("0"))
             return;
-        const QString key = paragraph.numId + u'/' + QString::number(paragraph.level);
+        const QString numId = *props.numId;
+        const int level = props.level.value_or(0);
+        const QString key = numId + u'/' + QString::number(level);
         if (QTextList *existing = m_lists.value(key)) {
             existing->add(cursor.block());
             return;
         }
-        const bool bullet = m_styles.bulletLevels.value(m_styles.abstractOfNum.value(paragraph.numId)).value(paragraph.level, true);
+        const bool bullet = m_styles.bulletLevels.value(m_styles.abstractOfNum.value(numId)).value(level, true);
         QTextListFormat format;
         format.setStyle(bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
-        format.setIndent(paragraph.level + 1);
+        format.setIndent(level + 1);
         m_lists.insert(key, cursor.createList(format));
     }
 

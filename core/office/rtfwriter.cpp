@@ -97,7 +97,9 @@ private:
     QByteArray run(const QTextFragment &fragment)
     {
         const QTextCharFormat format = fragment.charFormat();
-        QByteArray out = "{" + charFormat(format) + ' ';
+        const QByteArray words = charFormat(format);
+        // The space ends the last control word; without one it would be text.
+        QByteArray out = "{" + words + (words.isEmpty() ? "" : " ");
         if (format.isImageFormat()) {
             const QString text = fragment.text();
             for (qsizetype i = 0; i < text.size(); ++i)
