@@ -658,6 +658,8 @@ private:
         if (state().destination != Destination::text) {
             if (state().destination == Destination::attachment && code < 0x80)
                 m_attachmentName.append(char(code));
+            else if (state().destination == Destination::fontTable && m_fontEntry && code >= 0x20 && code < 0xd800)
+                m_fonts[*m_fontEntry].name.append(QChar(char16_t(code)));
             return;
         }
         m_dropAttachmentMark = false;
@@ -715,6 +717,14 @@ private:
         if (m_states.empty())
             return;
         flushBytes();
+        if (m_run.isEmpty())
+            return;
+        // Control characters would split blocks or vanish on writing; tabs stay.
+        for (QChar &c : m_run) {
+            if (c == QChar::ParagraphSeparator)
+                c = QChar::LineSeparator;
+        }
+        m_run.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
         if (m_run.isEmpty())
             return;
         m_cursor.insertText(m_run, charFormat());

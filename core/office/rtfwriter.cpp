@@ -42,11 +42,10 @@ public:
             first = false;
             body += paragraph(block);
         }
-        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
-        if (m_fonts.isEmpty())
-            m_fonts.append(QStringLiteral("Helvetica"));
+        // Font 0 has no name, so runs without a family stay without one.
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fnil ;}";
         for (qsizetype i = 0; i < m_fonts.size(); ++i)
-            out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(m_fonts[i]) + ";}";
+            out += "{\\f" + QByteArray::number(i + 1) + "\\fnil " + escaped(m_fonts[i]) + ";}";
         out += "}\n{\\colortbl;";
         for (const QColor &colour : m_colours)
             out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) + "\\blue"
@@ -114,7 +113,7 @@ private:
     {
         QByteArray out;
         const QStringList families = format.fontFamilies().toStringList();
-        if (!families.isEmpty() && !families.first().isEmpty())
+        if (!families.isEmpty() && !families.first().trimmed().remove(u';').isEmpty())
             out += "\\f" + QByteArray::number(fontIndex(families.first()));
         if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0)
             out += "\\fs" + QByteArray::number(std::clamp(int(std::lround(format.fontPointSize() * 2)), 2, 3276));
@@ -161,14 +160,17 @@ private:
             + QByteArray::number(twips(width)) + "\\pichgoal" + QByteArray::number(twips(height)) + "\n" + png.toHex() + "}";
     }
 
-    int fontIndex(const QString &family)
+    int fontIndex(QString family)
     {
+        // A ";" would end the font table entry.
+        family.remove(u';');
+        family = family.trimmed();
         qsizetype index = m_fonts.indexOf(family);
         if (index < 0) {
             index = m_fonts.size();
             m_fonts.append(family);
         }
-        return int(index);
+        return int(index + 1);
     }
 
     int colourIndex(const QColor &colour)
