@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextFragment>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -18,12 +19,22 @@ QString dump(const QTextDocument &document)
     QString out;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         out += QString::number(int(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask)) + u'|';
+        // Adjacent runs that look the same count as one.
+        QString text;
+        QString last;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            out += it.fragment().text() + u'<' + QString::number(f.fontWeight() >= QFont::DemiBold) + QString::number(f.fontItalic())
-                + QString::number(f.fontUnderline()) + QString::number(f.fontStrikeOut()) + QString::number(f.fontPointSize())
-                + f.foreground().color().name() + u'>';
+            const QString looks = QString::number(f.fontWeight() >= QFont::DemiBold) + QString::number(f.fontItalic()) + QString::number(f.fontUnderline())
+                + QString::number(f.fontStrikeOut()) + QString::number(f.fontPointSize()) + f.foreground().color().name()
+                + f.fontFamilies().toStringList().join(u',') + QString::number(f.isImageFormat());
+            if (looks != last && !text.isEmpty()) {
+                out += text + u'<' + last + u'>';
+                text.clear();
+            }
+            text += it.fragment().text();
+            last = looks;
         }
+        out += text + u'<' + last + u'>';
         out += u'\n';
     }
     return out;
@@ -49,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray written = tolvane::RtfWriter::write(*first.text, first.attributes);
     const tolvane::RtfReader::Result second = tolvane::RtfReader::read(written, tolvane::PreviewScope::quickLook);
-    if (dump(*first.text) != dump(*second.text) || !(first.attributes == second.attributes))
+    if (dump(*first.text) != dump(*second.text) || !(first.attributes == second.attributes)) {
+        std::fprintf(stderr, "first:\n%s\nsecond:\n%s\n", qPrintable(dump(*first.text)), qPrintable(dump(*second.text)));
         std::abort();
+    }
     return 0;
 }

@@ -602,7 +602,7 @@ private:
         case Destination::fontTable:
             if (m_fontEntry && c == ';')
                 m_fontEntry.reset();
-            else if (m_fontEntry)
+            else if (m_fontEntry && c >= 0x20)
                 m_fonts[*m_fontEntry].name.append(QLatin1Char(char(c)));
             return;
         case Destination::colorTable:
