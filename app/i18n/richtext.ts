@@ -11,5 +11,17 @@
         <source>The document could not be turned into a PDF.</source>
         <translation>The document could not be turned into a PDF.</translation>
     </message>
+    <message id="md.rich_text_copied">
+        <source>Rich text copied</source>
+        <translation>Rich text copied</translation>
+    </message>
+    <message id="file.copy_failed">
+        <source>The text could not be copied.</source>
+        <translation>The text could not be copied.</translation>
+    </message>
+    <message id="status.exported">
+        <source>Exported</source>
+        <translation>Exported</translation>
+    </message>
 </context>
 </TS>
