@@ -12,12 +12,16 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -304,6 +308,53 @@ TEST_F(RichDocumentConverter, ConvertsWordAndOpenDocumentFiles)
         EXPECT_FALSE(document.attributes().paperSize);
         EXPECT_EQ(readKey(converted, PreviewScope::quickLook), format.startsWith(u'd') ? QStringLiteral("quicklook.unsupported") : QStringLiteral("rich.unreadable"));
     }
+}
+
+// LibreOffice fetches linked remote pictures while it converts; in the
+// sandbox it has no network, so the local server sees nothing.
+TEST_F(RichDocumentConverter, ConvertsWithoutNetwork)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            ++connections;
+            socket->close();
+        }
+    });
+    const QString folder = test::makeTempDir();
+    const QString page = folder + QStringLiteral("/linked.html");
+    test::writeFile(page, QStringLiteral("<html><body><p>Linked</p><img src=\"http://127.0.0.1:%1/pic.png\" width=\"20\" height=\"20\"></body></html>")
+                              .arg(server.serverPort())
+                              .toUtf8());
+    QProcess office;
+    office.start(QStringLiteral("/usr/bin/soffice"), { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/peer-profile")).toString(), QStringLiteral("--convert-to"),
+        QStringLiteral("odt:writer8"), QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--outdir"), folder, page });
+    while (office.state() != QProcess::NotRunning)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString odt = folder + QStringLiteral("/linked.odt");
+    ASSERT_TRUE(QFileInfo::exists(odt));
+    connections = 0;
+
+    // The server answers on this thread while the read runs on another.
+    std::atomic<bool> done = false;
+    QString text;
+    std::thread reader([&] {
+        try {
+            text = readPath(odt).text()->toPlainText();
+        } catch (const TolvaneError &error) {
+            text = error.key() + u' ' + error.detail();
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    reader.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(text.contains(QStringLiteral("Linked"))) << text.toStdString();
+    EXPECT_EQ(connections, 0);
 }
 
 TEST_F(RichDocumentConverter, NothingWrittenIsACommandFailure)

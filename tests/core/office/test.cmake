@@ -9,3 +9,9 @@ endforeach()
 # The renderer test draws from several threads at once.
 find_package(Qt6 REQUIRED COMPONENTS Concurrent)
 target_link_libraries(core_office_pptxrenderer_test PRIVATE Qt6::Concurrent)
+
+# The converter test serves a linked picture to see that nothing fetches it.
+find_package(Qt6 REQUIRED COMPONENTS Network)
+if(TARGET core_office_richdocument_test)
+    target_link_libraries(core_office_richdocument_test PRIVATE Qt6::Network)
+endif()
