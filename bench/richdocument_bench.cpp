@@ -58,8 +58,9 @@ QByteArray docxOf(qint64 size)
             + " with </w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>bold</w:t></w:r><w:r><w:rPr><w:color w:val=\"C80000\"/><w:sz w:val=\"28\"/></w:rPr>"
               "<w:t xml:space=\"preserve\"> and red text.</w:t></w:r></w:p>";
     body += "</w:body></w:document>";
-    const QByteArray rels = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-                            R"(<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray rels
+        = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+          R"(<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
     return fixtures::buildZip({ fixtures::zipFile("_rels/.rels", rels), fixtures::zipFile("word/document.xml", body) }).bytes;
 }
 
@@ -93,9 +94,10 @@ void BM_ConvertDoc(benchmark::State &state)
     static const QString path = [] {
         const QString source = write(QStringLiteral("small.rtf"), rtfOf(4096));
         QProcess office;
-        office.start(QStringLiteral("/usr/bin/soffice"), { QStringLiteral("--headless"), QStringLiteral("--norestore"),
-            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder().filePath(QStringLiteral("profile"))).toString(),
-            QStringLiteral("--convert-to"), QStringLiteral("doc:MS Word 97"), QStringLiteral("--outdir"), folder().path(), source });
+        office.start(QStringLiteral("/usr/bin/soffice"),
+            { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder().filePath(QStringLiteral("profile"))).toString(),
+                QStringLiteral("--convert-to"), QStringLiteral("doc:MS Word 97"), QStringLiteral("--outdir"), folder().path(), source });
         office.waitForFinished(120000);
         return folder().filePath(QStringLiteral("small.doc"));
     }();

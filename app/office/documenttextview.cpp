@@ -80,9 +80,7 @@ private:
     QColor m_primary;
 };
 
-DocumentTextView::DocumentTextView(QWidget *parent)
-    : QWidget(parent)
-    , m_edit(new RichTextEdit(this))
+DocumentTextView::DocumentTextView(QWidget *parent) : QWidget(parent), m_edit(new RichTextEdit(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,11 +17,8 @@
 namespace tolvane {
 
 RichDocumentPreviewState::RichDocumentPreviewState(const QUrl &url, DocumentSession &session, QObject *parent)
-    : QObject(parent)
-    , m_url(url)
-    , m_session(&session)
-{
-}
+    : QObject(parent), m_url(url), m_session(&session)
+{ }
 
 RichDocumentPreviewState::~RichDocumentPreviewState()
 {
@@ -77,8 +74,7 @@ void RichDocumentPreviewState::finish(std::shared_ptr<RichDocument> document, st
         Q_EMIT changed();
         return;
     }
-    if (m_session->fileURL() != m_url || m_session->externalChange() == DocumentSession::ExternalChange::deletedOnDisk
-        || m_session->editRevision() != revision)
+    if (m_session->fileURL() != m_url || m_session->externalChange() == DocumentSession::ExternalChange::deletedOnDisk || m_session->editRevision() != revision)
         return;
     m_editor.reset();
     if (m_session->canEdit())

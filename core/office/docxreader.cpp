@@ -277,8 +277,7 @@ public:
             m_para = &style.para;
             const char *type = attributes.value("w:type");
             const char *isDefault = attributes.value("w:default");
-            if (type && QByteArrayView(type) == "paragraph" && isDefault
-                && (QByteArrayView(isDefault) == "1" || QByteArrayView(isDefault) == "true"))
+            if (type && QByteArrayView(type) == "paragraph" && isDefault && (QByteArrayView(isDefault) == "1" || QByteArrayView(isDefault) == "true"))
                 m_styles.defaultParagraphStyle = m_current;
         } else if (local == "basedOn" && !m_current.isEmpty()) {
             if (const char *value = attributes.value("w:val"))
@@ -430,8 +429,8 @@ private:
 
     static bool skipped(QByteArrayView local)
     {
-        static const QByteArrayView names[] = { "del", "delText", "instrText", "moveFrom", "txbxContent", "textbox", "sectPr", "tblPr", "tblGrid",
-            "trPr", "tcPr", "footnoteReference", "endnoteReference", "commentReference", "delInstrText", "fldData" };
+        static const QByteArrayView names[] = { "del", "delText", "instrText", "moveFrom", "txbxContent", "textbox", "sectPr", "tblPr", "tblGrid", "trPr",
+            "tcPr", "footnoteReference", "endnoteReference", "commentReference", "delInstrText", "fldData" };
         return std::find(std::begin(names), std::end(names), local) != std::end(names);
     }
 
@@ -479,8 +478,8 @@ private:
         const char *cx = attributes.value("cx");
         const char *cy = attributes.value("cy");
         if (cx && cy)
-            m_extent = QSizeF(std::clamp(QByteArray(cx).toDouble() / emuPerPoint, 0.0, 14400.0),
-                std::clamp(QByteArray(cy).toDouble() / emuPerPoint, 0.0, 14400.0));
+            m_extent
+                = QSizeF(std::clamp(QByteArray(cx).toDouble() / emuPerPoint, 0.0, 14400.0), std::clamp(QByteArray(cy).toDouble() / emuPerPoint, 0.0, 14400.0));
     }
 
     void picture(const OfficeXmlParser::Attributes &attributes, QByteArrayView idName)
@@ -595,15 +594,10 @@ private:
 class Builder
 {
 public:
-    Builder(QTextDocument &document, const Styles &styles, const ZipArchive &archive, const QHash<QString, OfficeRelationship> &images,
-        const std::stop_token &stop)
-        : m_document(document)
-        , m_styles(styles)
-        , m_archive(archive)
-        , m_images(images)
-        , m_stop(stop)
-    {
-    }
+    Builder(
+        QTextDocument &document, const Styles &styles, const ZipArchive &archive, const QHash<QString, OfficeRelationship> &images, const std::stop_token &stop)
+        : m_document(document), m_styles(styles), m_archive(archive), m_images(images), m_stop(stop)
+    { }
 
     void blocks(QTextCursor &cursor, const Blocks &blocks)
     {
@@ -768,8 +762,8 @@ void parseInto(const ZipArchive &archive, const QString &path, OfficeXmlParser::
 std::unique_ptr<QTextDocument> DocxReader::read(const ZipArchive &archive, std::stop_token stop)
 {
     const QString main = mainPart(archive, stop);
-    const QHash<QString, OfficeRelationship> links =
-        OfficeRelationship::relationships(main, archive, { QStringLiteral("styles"), QStringLiteral("numbering"), QStringLiteral("image") }, stop);
+    const QHash<QString, OfficeRelationship> links
+        = OfficeRelationship::relationships(main, archive, { QStringLiteral("styles"), QStringLiteral("numbering"), QStringLiteral("image") }, stop);
     Styles styles;
     QHash<QString, OfficeRelationship> images;
     for (auto it = links.constBegin(); it != links.constEnd(); ++it) {

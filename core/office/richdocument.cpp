@@ -146,7 +146,9 @@ QByteArray attachment(int folder, const QString &name)
     if (fd < 0)
         return {};
     QFile file;
-    struct stat info {};
+    struct stat info
+    {
+    };
     QByteArray bytes;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= attachmentLimit && file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle))
         bytes = file.read(attachmentLimit);
@@ -168,7 +170,8 @@ RichDocument readRtfd(const QString &path, PreviewScope scope, const std::stop_t
     const QByteArray text = attachment(folder, textPart);
     if (text.isEmpty())
         unreadable();
-    RtfReader::Result result = RtfReader::read(text, scope, [folder](const QString &name) { return attachment(folder, name); }, stop);
+    RtfReader::Result result = RtfReader::read(
+        text, scope, [folder](const QString &name) { return attachment(folder, name); }, stop);
     return RichDocument(std::move(result.text), result.attributes);
 }
 
@@ -182,8 +185,7 @@ QString filterOf(const QString &path)
         return QStringLiteral("MS Word 97");
     if (head.startsWith("PK\x03\x04")) {
         const ZipArchive archive(path, PreviewScope::application);
-        if (archive.find(QStringLiteral("mimetype"))
-            && archive.data(QStringLiteral("mimetype"), 256).trimmed() == "application/vnd.oasis.opendocument.text")
+        if (archive.find(QStringLiteral("mimetype")) && archive.data(QStringLiteral("mimetype"), 256).trimmed() == "application/vnd.oasis.opendocument.text")
             return QStringLiteral("writer8");
         return QStringLiteral("MS Word 2007 XML");
     }
@@ -209,18 +211,16 @@ RichDocument convert(const QString &path, const std::stop_token &stop)
     if (!QDir(root).mkdir(QStringLiteral("out")))
         throw InspectionError(QStringLiteral("inspection.command_failed"), QStringLiteral("no scratch folder"));
     const QString input = root + QStringLiteral("/input.") + extension;
-    const QStringList arguments = { QStringLiteral("--unshare-net"), QStringLiteral("--die-with-parent"), QStringLiteral("--ro-bind"),
-        QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("--dev"), QStringLiteral("/dev"), QStringLiteral("--proc"), QStringLiteral("/proc"),
-        QStringLiteral("--tmpfs"), QStringLiteral("/tmp"), QStringLiteral("--bind"), root, root, QStringLiteral("--ro-bind"), path, input,
-        officeTool, QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
-        QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+    const QStringList arguments = { QStringLiteral("--unshare-net"), QStringLiteral("--die-with-parent"), QStringLiteral("--ro-bind"), QStringLiteral("/"),
+        QStringLiteral("/"), QStringLiteral("--dev"), QStringLiteral("/dev"), QStringLiteral("--proc"), QStringLiteral("/proc"), QStringLiteral("--tmpfs"),
+        QStringLiteral("/tmp"), QStringLiteral("--bind"), root, root, QStringLiteral("--ro-bind"), path, input, officeTool, QStringLiteral("--headless"),
+        QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(root + QStringLiteral("/profile")).toString(QUrl::FullyEncoded),
         QStringLiteral("--infilter=") + filter, QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"),
         root + QStringLiteral("/out"), input };
     InspectionCommand command;
     try {
-        command = InspectionCommand::run(sandbox(), arguments, converterTimeout, 1 << 20,
-            InspectionCommand::OutputTarget::discard(), stop);
+        command = InspectionCommand::run(sandbox(), arguments, converterTimeout, 1 << 20, InspectionCommand::OutputTarget::discard(), stop);
     } catch (const std::system_error &error) {
         throw InspectionError(QStringLiteral("inspection.command_failed"), QString::fromLocal8Bit(error.what()));
     }
@@ -260,8 +260,8 @@ RichDocument readKind(Kind kind, const QString &path, PreviewScope scope, const 
 {
     switch (kind) {
     case Kind::rtf: {
-        RtfReader::Result result = RtfReader::read(readFile(path, scope == PreviewScope::quickLook ? quickLookFileLimit : applicationFileLimit),
-            scope, {}, stop);
+        RtfReader::Result result
+            = RtfReader::read(readFile(path, scope == PreviewScope::quickLook ? quickLookFileLimit : applicationFileLimit), scope, {}, stop);
         return RichDocument(std::move(result.text), result.attributes);
     }
     case Kind::rtfd:
@@ -358,7 +358,8 @@ void RichDocument::write(const QTextDocument &text, const QUrl &url) const
         saveFile(path, RtfWriter::write(text, m_attributes));
     } else if (extension == QStringLiteral("rtfd")) {
         std::vector<std::pair<QString, QByteArray>> attachments;
-        const QByteArray rtf = RtfWriter::write(text, m_attributes, [&](const QString &name, const QByteArray &bytes) { attachments.emplace_back(name, bytes); });
+        const QByteArray rtf
+            = RtfWriter::write(text, m_attributes, [&](const QString &name, const QByteArray &bytes) { attachments.emplace_back(name, bytes); });
         saveFolder(QDir::cleanPath(path), rtf, attachments);
     } else {
         throw FileError(FileErrorCode::fileWriteUnsupportedScheme);

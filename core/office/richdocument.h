@@ -33,11 +33,7 @@ struct RichDocumentAttributes
 class RichDocument
 {
 public:
-    RichDocument(std::shared_ptr<QTextDocument> text, RichDocumentAttributes attributes)
-        : m_text(std::move(text))
-        , m_attributes(attributes)
-    {
-    }
+    RichDocument(std::shared_ptr<QTextDocument> text, RichDocumentAttributes attributes) : m_text(std::move(text)), m_attributes(attributes) { }
 
     // The read text. Owned by the thread read() was given.
     const std::shared_ptr<QTextDocument> &text() const { return m_text; }

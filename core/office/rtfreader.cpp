@@ -85,56 +85,90 @@ struct Font
 int codePageOfCharset(int charset)
 {
     switch (charset) {
-    case 0: return 1252;
-    case 2: return 1252;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 0;
+    case 0:
+        return 1252;
+    case 2:
+        return 1252;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    default:
+        return 0;
     }
 }
 
 const char *encodingOfCodePage(int codePage)
 {
     switch (codePage) {
-    case 932: return "Shift_JIS";
-    case 949: return "windows-949";
-    case 936: return "GBK";
-    case 950: return "Big5";
-    case 10000: return "macintosh";
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 874: return "windows-874";
-    case 1250: return "windows-1250";
-    case 1251: return "windows-1251";
-    case 1253: return "windows-1253";
-    case 1254: return "windows-1254";
-    case 1255: return "windows-1255";
-    case 1256: return "windows-1256";
-    case 1257: return "windows-1257";
-    case 1258: return "windows-1258";
-    default: return "windows-1252";
+    case 932:
+        return "Shift_JIS";
+    case 949:
+        return "windows-949";
+    case 936:
+        return "GBK";
+    case 950:
+        return "Big5";
+    case 10000:
+        return "macintosh";
+    case 437:
+        return "IBM437";
+    case 850:
+        return "IBM850";
+    case 874:
+        return "windows-874";
+    case 1250:
+        return "windows-1250";
+    case 1251:
+        return "windows-1251";
+    case 1253:
+        return "windows-1253";
+    case 1254:
+        return "windows-1254";
+    case 1255:
+        return "windows-1255";
+    case 1256:
+        return "windows-1256";
+    case 1257:
+        return "windows-1257";
+    case 1258:
+        return "windows-1258";
+    default:
+        return "windows-1252";
     }
 }
 
 bool isSkippedDestination(QByteArrayView word)
 {
-    static const QByteArrayView skipped[] = { "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
-        "footnote", "annotation", "atnid", "atnauthor", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "pgdsctbl", "objdata",
-        "fldinst", "xmlnstbl", "themedata", "colorschememapping", "datastore", "latentstyles", "nonshppict", "private", "mmathPr", "generator",
-        "pnseclvl", "bkmkstart", "bkmkend", "xe", "tc", "txe", "userprops", "template", "docvar", "comment", "title", "author", "operator",
-        "keywords", "subject", "doccomm", "company", "category", "manager", "hlinkbase", "objclass", "objname", "objtime", "protusertbl" };
+    static const QByteArrayView skipped[] = { "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
+        "annotation", "atnid", "atnauthor", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "pgdsctbl", "objdata", "fldinst", "xmlnstbl",
+        "themedata", "colorschememapping", "datastore", "latentstyles", "nonshppict", "private", "mmathPr", "generator", "pnseclvl", "bkmkstart", "bkmkend",
+        "xe", "tc", "txe", "userprops", "template", "docvar", "comment", "title", "author", "operator", "keywords", "subject", "doccomm", "company", "category",
+        "manager", "hlinkbase", "objclass", "objname", "objtime", "protusertbl" };
     return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
 }
 
@@ -142,12 +176,7 @@ class Parser
 {
 public:
     Parser(QByteArrayView bytes, PreviewScope scope, const RtfReader::Attachments &attachments, const std::stop_token &stop)
-        : m_bytes(bytes)
-        , m_scope(scope)
-        , m_attachments(attachments)
-        , m_stop(stop)
-        , m_document(std::make_unique<QTextDocument>())
-        , m_cursor(m_document.get())
+        : m_bytes(bytes), m_scope(scope), m_attachments(attachments), m_stop(stop), m_document(std::make_unique<QTextDocument>()), m_cursor(m_document.get())
     {
         m_document->setUndoRedoEnabled(false);
     }
@@ -293,13 +322,24 @@ private:
                 m_groupStart = true;
             }
             break;
-        case '~': unicode(0x00a0); break;
-        case '-': unicode(0x00ad); break;
-        case '_': unicode(0x2011); break;
+        case '~':
+            unicode(0x00a0);
+            break;
+        case '-':
+            unicode(0x00ad);
+            break;
+        case '_':
+            unicode(0x2011);
+            break;
         case '\n':
-        case '\r': paragraph(); break;
-        case '\t': unicode('\t'); break;
-        default: break;
+        case '\r':
+            paragraph();
+            break;
+        case '\t':
+            unicode('\t');
+            break;
+        default:
+            break;
         }
     }
 

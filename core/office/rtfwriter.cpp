@@ -26,11 +26,7 @@ int twips(double points)
 class Writer
 {
 public:
-    Writer(const QTextDocument &document, const RtfWriter::AttachmentSink &attachments)
-        : m_document(document)
-        , m_attachments(attachments)
-    {
-    }
+    Writer(const QTextDocument &document, const RtfWriter::AttachmentSink &attachments) : m_document(document), m_attachments(attachments) { }
 
     QByteArray run(const RichDocumentAttributes &attributes)
     {
@@ -48,16 +44,15 @@ public:
             out += "{\\f" + QByteArray::number(i + 1) + "\\fnil " + escaped(m_fonts[i]) + ";}";
         out += "}\n{\\colortbl;";
         for (const QColor &colour : m_colours)
-            out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) + "\\blue"
-                + QByteArray::number(colour.blue()) + ";";
+            out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) + "\\blue" + QByteArray::number(colour.blue())
+                + ";";
         out += "}\n";
         if (attributes.paperSize)
             out += "\\paperw" + QByteArray::number(twips(attributes.paperSize->width())) + "\\paperh"
                 + QByteArray::number(twips(attributes.paperSize->height()));
         if (attributes.margins)
             out += "\\margl" + QByteArray::number(twips(attributes.margins->left())) + "\\margr" + QByteArray::number(twips(attributes.margins->right()))
-                + "\\margt" + QByteArray::number(twips(attributes.margins->top())) + "\\margb"
-                + QByteArray::number(twips(attributes.margins->bottom()));
+                + "\\margt" + QByteArray::number(twips(attributes.margins->top())) + "\\margb" + QByteArray::number(twips(attributes.margins->bottom()));
         out += "\n" + body + "}\n";
         return out;
     }
@@ -153,8 +148,8 @@ private:
         if (m_attachments) {
             const QString name = QStringLiteral("Attachment %1.png").arg(++m_attachmentCount);
             m_attachments(name, png);
-            return "{{\\NeXTGraphic " + escaped(name) + " \\width" + QByteArray::number(twips(width)) + " \\height"
-                + QByteArray::number(twips(height)) + "}\\'ac}";
+            return "{{\\NeXTGraphic " + escaped(name) + " \\width" + QByteArray::number(twips(width)) + " \\height" + QByteArray::number(twips(height))
+                + "}\\'ac}";
         }
         return "{\\pict\\pngblip\\picw" + QByteArray::number(picture.width()) + "\\pich" + QByteArray::number(picture.height()) + "\\picwgoal"
             + QByteArray::number(twips(width)) + "\\pichgoal" + QByteArray::number(twips(height)) + "\n" + png.toHex() + "}";

@@ -11,9 +11,9 @@
 #include <QPalette>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTextBlockFormat>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
@@ -54,9 +54,10 @@ QString readKey(const QString &path, PreviewScope scope = PreviewScope::applicat
 QString officeConvert(const QString &input, const QString &format, const QString &folder)
 {
     QProcess office;
-    office.start(QStringLiteral("/usr/bin/soffice"), { QStringLiteral("--headless"), QStringLiteral("--norestore"),
-        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/peer-profile")).toString(), QStringLiteral("--convert-to"),
-        format, QStringLiteral("--outdir"), folder, input });
+    office.start(QStringLiteral("/usr/bin/soffice"),
+        { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/peer-profile")).toString(), QStringLiteral("--convert-to"),
+            format, QStringLiteral("--outdir"), folder, input });
     office.waitForFinished(120000);
     return folder + u'/' + QFileInfo(input).completeBaseName() + u'.' + format.section(u':', 0, 0);
 }
@@ -273,8 +274,9 @@ TEST(RichDocument, PdfTextIsBlackInDarkMode)
     const QString folder = test::makeTempDir();
     test::writeFile(folder + QStringLiteral("/dark.pdf"), pdf);
     QProcess raster;
-    raster.start(QStringLiteral("/usr/bin/pdftoppm"), { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-singlefile"),
-                                                          folder + QStringLiteral("/dark.pdf"), folder + QStringLiteral("/dark") });
+    raster.start(QStringLiteral("/usr/bin/pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-singlefile"), folder + QStringLiteral("/dark.pdf"),
+            folder + QStringLiteral("/dark") });
     ASSERT_TRUE(raster.waitForFinished(30000));
     const QImage page(folder + QStringLiteral("/dark.png"));
     ASSERT_FALSE(page.isNull());
@@ -306,7 +308,8 @@ TEST_F(RichDocumentConverter, ConvertsWordAndOpenDocumentFiles)
         std::cout << "conversion of " << format.toStdString() << " took " << took.count() << " ms" << std::endl;
         EXPECT_EQ(document.text()->toPlainText().trimmed(), QStringLiteral("Converted text\nsecond"));
         EXPECT_FALSE(document.attributes().paperSize);
-        EXPECT_EQ(readKey(converted, PreviewScope::quickLook), format.startsWith(u'd') ? QStringLiteral("quicklook.unsupported") : QStringLiteral("rich.unreadable"));
+        EXPECT_EQ(
+            readKey(converted, PreviewScope::quickLook), format.startsWith(u'd') ? QStringLiteral("quicklook.unsupported") : QStringLiteral("rich.unreadable"));
     }
 }
 
@@ -325,13 +328,15 @@ TEST_F(RichDocumentConverter, ConvertsWithoutNetwork)
     });
     const QString folder = test::makeTempDir();
     const QString page = folder + QStringLiteral("/linked.html");
-    test::writeFile(page, QStringLiteral("<html><body><p>Linked</p><img src=\"http://127.0.0.1:%1/pic.png\" width=\"20\" height=\"20\"></body></html>")
-                              .arg(server.serverPort())
-                              .toUtf8());
+    test::writeFile(page,
+        QStringLiteral("<html><body><p>Linked</p><img src=\"http://127.0.0.1:%1/pic.png\" width=\"20\" height=\"20\"></body></html>")
+            .arg(server.serverPort())
+            .toUtf8());
     QProcess office;
-    office.start(QStringLiteral("/usr/bin/soffice"), { QStringLiteral("--headless"), QStringLiteral("--norestore"),
-        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/peer-profile")).toString(), QStringLiteral("--convert-to"),
-        QStringLiteral("odt:writer8"), QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--outdir"), folder, page });
+    office.start(QStringLiteral("/usr/bin/soffice"),
+        { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/peer-profile")).toString(), QStringLiteral("--convert-to"),
+            QStringLiteral("odt:writer8"), QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--outdir"), folder, page });
     while (office.state() != QProcess::NotRunning)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const QString odt = folder + QStringLiteral("/linked.odt");

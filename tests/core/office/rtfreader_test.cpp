@@ -82,8 +82,8 @@ TEST(RtfReader, StylesheetStylesApplyByNumber)
 
 TEST(RtfReader, ReportsPaperAndMargins)
 {
-    const RtfReader::Result result =
-        RtfReader::read("{\\rtf1\\paperw11906\\paperh16838\\margl1440\\margr1440\\margt720\\margb720 x}", PreviewScope::application);
+    const RtfReader::Result result
+        = RtfReader::read("{\\rtf1\\paperw11906\\paperh16838\\margl1440\\margr1440\\margt720\\margb720 x}", PreviewScope::application);
     ASSERT_TRUE(result.attributes.paperSize);
     EXPECT_NEAR(result.attributes.paperSize->width(), 595.3, 0.01);
     EXPECT_NEAR(result.attributes.paperSize->height(), 841.9, 0.01);
@@ -116,8 +116,7 @@ QByteArray hugePngHeader()
         return out;
     };
     QByteArray header = QByteArray::fromHex("00009c4000009c40") + QByteArray::fromHex("0802000000");
-    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", header) + chunk("IDAT", fixtures::rawDeflate(QByteArray(64, '\0')))
-        + chunk("IEND", {});
+    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", header) + chunk("IDAT", fixtures::rawDeflate(QByteArray(64, '\0'))) + chunk("IEND", {});
 }
 
 TEST(RtfReader, DropsPicturesPastThePixelBound)

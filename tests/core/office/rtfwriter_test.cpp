@@ -101,8 +101,9 @@ TEST(RtfWriter, LibreOfficeReadsTheSameText)
     test::writeFile(folder + QStringLiteral("/ours.rtf"), RtfWriter::write(*document, {}));
     QProcess office;
     office.start(QStringLiteral("/usr/bin/soffice"),
-        { QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
-            QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), folder, folder + QStringLiteral("/ours.rtf") });
+        { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(), QStringLiteral("--convert-to"),
+            QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), folder, folder + QStringLiteral("/ours.rtf") });
     ASSERT_TRUE(office.waitForFinished(120000));
     QFile text(folder + QStringLiteral("/ours.txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
