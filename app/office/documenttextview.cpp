@@ -1,6 +1,7 @@
 #include "app/office/documenttextview.h"
 
 #include "app/office/richtexteditor.h"
+#include "shared-views/chrome/palette.h"
 
 #include <QEvent>
 #include <QMimeData>
@@ -159,7 +160,7 @@ void DocumentTextView::changeEvent(QEvent *event)
 
 QColor DocumentTextView::primaryTextColor(const QPalette &palette)
 {
-    return palette.color(QPalette::Window).lightnessF() < 0.5 ? QColor(0xe4, 0xe4, 0xe7) : QColor(0x18, 0x18, 0x1b);
+    return dynamicColor(palette, 0xE4E4E7, 0x18181B);
 }
 
 bool DocumentTextView::keepsForeground(const QTextCharFormat &format)

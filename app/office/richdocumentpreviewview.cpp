@@ -5,6 +5,8 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,21 +22,42 @@ namespace {
 constexpr int pageWidth = 840;
 constexpr int pageGap = 12;
 
-// The page: filled with the page colour and edged by a faint line inside.
+// The page: filled with the reading canvas's page colour and edged by a faint
+// line inside; the space around it takes the canvas's surface colour.
 class PageFrame : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    PageFrame(DocumentSession &session, QWidget *parent) : QWidget(parent), m_session(&session) { }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-        const bool dark = palette().color(QPalette::Window).lightnessF() < 0.5;
-        painter.setPen(dark ? QColor(255, 255, 255, 23) : QColor(9, 9, 11, 20));
+        const ReadingCanvasTheme theme = m_session ? m_session->richCanvas() : ReadingCanvasTheme::swiss;
+        painter.fillRect(rect(), pageBackground(theme).resolve(this));
+        painter.setPen(dynamicColor(palette(), 0xFFFFFF, 0x09090B, 0.09, 0.08));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+
+private:
+    QPointer<DocumentSession> m_session;
+};
+
+class CanvasSurface : public QWidget
+{
+public:
+    CanvasSurface(DocumentSession &session, QWidget *parent) : QWidget(parent), m_session(&session) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const ReadingCanvasTheme theme = m_session ? m_session->richCanvas() : ReadingCanvasTheme::swiss;
+        painter.fillRect(rect(), surfaceBackground(theme).resolve(this));
+    }
+
+private:
+    QPointer<DocumentSession> m_session;
 };
 
 } // namespace
@@ -45,7 +68,7 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     , m_state(url, session)
     , m_stack(new QStackedLayout(this))
     , m_failure(new QLabel(this))
-    , m_page(new PageFrame(this))
+    , m_page(new PageFrame(session, this))
     , m_text(new DocumentTextView(m_page))
 {
     auto *progress = new QProgressBar(this);
@@ -58,7 +81,7 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     m_failure->setWordWrap(true);
 
     // The page: at most 840 wide, centred, 12 in from the sides and the top.
-    auto *surface = new QWidget(this);
+    auto *surface = new CanvasSurface(session, this);
     auto *row = new QHBoxLayout(surface);
     row->setContentsMargins(pageGap, pageGap, pageGap, 0);
     m_page->setMaximumWidth(pageWidth);
@@ -77,6 +100,7 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     connect(&m_state, &RichDocumentPreviewState::changed, this, &RichDocumentPreviewView::refresh);
     connect(&session, &DocumentSession::externalReloadTokenChanged, &m_state, &RichDocumentPreviewState::load);
     connect(&session, &DocumentSession::editingChanged, this, &RichDocumentPreviewView::refresh);
+    connect(&session, &DocumentSession::richCanvasChanged, this, [this] { update(); });
     connect(&session, &DocumentSession::previewRequestChanged, this, &RichDocumentPreviewView::answerRequest);
     m_state.load();
     refresh();
