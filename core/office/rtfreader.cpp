@@ -242,8 +242,6 @@ private:
             insertPicture();
         else if (closing.destination == Destination::attachment && state().destination != Destination::attachment)
             insertAttachment();
-        else if (closing.destination == Destination::styleSheet && state().destination == Destination::styleSheet)
-            m_styleEntry.reset();
         else if (closing.destination == Destination::fontTable && state().destination == Destination::fontTable)
             m_fontEntry.reset();
         m_skipBytes = 0;
@@ -853,7 +851,6 @@ private:
     QColor m_colour { 0, 0, 0 };
     bool m_colourSet = false;
     QHash<int, GroupState> m_styles;
-    std::optional<int> m_styleEntry;
 
     QByteArray m_pending;
     int m_pendingCodePage = 1252;
