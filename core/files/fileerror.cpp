@@ -34,6 +34,8 @@ const char *fileErrorKey(FileErrorCode code)
         return "file.error.write_no_permission";
     case FileErrorCode::fileWriteInapplicableStringEncoding:
         return "file.error.write_inapplicable_encoding";
+    case FileErrorCode::fileWriteUnsupportedScheme:
+        return "file.error.write_unsupported";
     case FileErrorCode::propertyListReadCorrupt:
         return "file.error.property_list_corrupt";
     }

@@ -20,6 +20,7 @@ enum class FileErrorCode {
     fileWriteUnknown = 512,
     fileWriteNoPermission = 513,
     fileWriteInapplicableStringEncoding = 517,
+    fileWriteUnsupportedScheme = 518,
     propertyListReadCorrupt = 3840,
 };
 
@@ -33,6 +34,7 @@ inline constexpr std::array allFileErrorCodes = {
     FileErrorCode::fileWriteUnknown,
     FileErrorCode::fileWriteNoPermission,
     FileErrorCode::fileWriteInapplicableStringEncoding,
+    FileErrorCode::fileWriteUnsupportedScheme,
     FileErrorCode::propertyListReadCorrupt,
 };
 

@@ -31,6 +31,10 @@
         <source>The text cannot be saved in the chosen encoding.</source>
         <translation>The text cannot be saved in the chosen encoding.</translation>
     </message>
+    <message id="file.error.write_unsupported">
+        <source>The document cannot be saved in this file format.</source>
+        <translation>The document cannot be saved in this file format.</translation>
+    </message>
     <message id="file.error.property_list_corrupt">
         <source>The data could not be read because it is not in the correct format.</source>
         <translation>The data could not be read because it is not in the correct format.</translation>

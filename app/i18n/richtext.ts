@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="rich.unreadable">
+        <source>The document is damaged or in a format that cannot be read.</source>
+        <translation>The document is damaged or in a format that cannot be read.</translation>
+    </message>
+    <message id="rich.pdf_failed">
+        <source>The document could not be turned into a PDF.</source>
+        <translation>The document could not be turned into a PDF.</translation>
+    </message>
+    <message id="md.rich_text_copied">
+        <source>Rich text copied</source>
+        <translation>Rich text copied</translation>
+    </message>
+    <message id="file.copy_failed">
+        <source>The text could not be copied.</source>
+        <translation>The text could not be copied.</translation>
+    </message>
+    <message id="status.exported">
+        <source>Exported</source>
+        <translation>Exported</translation>
+    </message>
+</context>
+</TS>

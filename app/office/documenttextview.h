@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QTextCharFormat>
+#include <QWidget>
+
+#include <memory>
+
+class QTextDocument;
+class QTextEdit;
+
+namespace tolvane {
+
+class RichTextEditor;
+class DarkTextHighlighter;
+
+// The page's text: a QTextEdit on the editor's live text, or, without an
+// editor, on a display copy whose dark runs follow the palette. Links never
+// open; pictures paste only into RTFD documents.
+class DocumentTextView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentTextView(QWidget *parent = nullptr);
+    ~DocumentTextView() override;
+
+    // Shows document (or the editor's text when there is one) and follows
+    // editing. The content is installed only when document is another object.
+    void show(const std::shared_ptr<QTextDocument> &document, RichTextEditor *editor, bool editing);
+    QTextEdit &textEdit() const { return *m_edit; }
+
+    // The kit's primary text colour for the palette: #18181B on light, #E4E4E7 on dark.
+    static QColor primaryTextColor(const QPalette &palette);
+    // Whether a run's own foreground stays: a colour whose largest sRGB
+    // component is above 0.16.
+    static bool keepsForeground(const QTextCharFormat &format);
+    // A copy of document whose other runs take primary as their foreground.
+    static std::unique_ptr<QTextDocument> displayCopy(const QTextDocument &document, const QColor &primary);
+
+    // Ctrl+F asks for the find bar; Ctrl+U, Ctrl+B and Ctrl+I format an
+    // editable view without an input-method composition. key is lower-case;
+    // true when it was handled.
+    static bool performFormattingShortcut(QTextEdit &view, const QString &key);
+
+Q_SIGNALS:
+    void findRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void installDisplayCopy();
+
+    QTextEdit *m_edit;
+    std::weak_ptr<QTextDocument> m_displayed;
+    std::shared_ptr<QTextDocument> m_source;
+    std::unique_ptr<QTextDocument> m_copy;
+    QPointer<RichTextEditor> m_editor;
+    DarkTextHighlighter *m_highlighter = nullptr;
+};
+
+} // namespace tolvane

@@ -1,0 +1,142 @@
+#include "app/office/richdocumentpreviewview.h"
+
+#include "app/office/documenttextview.h"
+#include "app/session/documentsession.h"
+#include "core/base/cancellationerror.h"
+#include "core/base/localization.h"
+#include "platform/pasteboard/pasteboard.h"
+#include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/readingcanvastheme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStackedLayout>
+#include <QTextEdit>
+
+namespace tolvane {
+
+namespace {
+
+constexpr int pageWidth = 840;
+constexpr int pageGap = 12;
+
+// The page: filled with the reading canvas's page colour and edged by a faint
+// line inside; the space around it takes the canvas's surface colour.
+class PageFrame : public QWidget
+{
+public:
+    PageFrame(DocumentSession &session, QWidget *parent) : QWidget(parent), m_session(&session) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const ReadingCanvasTheme theme = m_session ? m_session->richCanvas() : ReadingCanvasTheme::swiss;
+        painter.fillRect(rect(), pageBackground(theme).resolve(this));
+        painter.setPen(dynamicColor(palette(), 0xFFFFFF, 0x09090B, 0.09, 0.08));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QPointer<DocumentSession> m_session;
+};
+
+class CanvasSurface : public QWidget
+{
+public:
+    CanvasSurface(DocumentSession &session, QWidget *parent) : QWidget(parent), m_session(&session) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const ReadingCanvasTheme theme = m_session ? m_session->richCanvas() : ReadingCanvasTheme::swiss;
+        painter.fillRect(rect(), surfaceBackground(theme).resolve(this));
+    }
+
+private:
+    QPointer<DocumentSession> m_session;
+};
+
+} // namespace
+
+RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSession &session, QWidget *parent)
+    : QWidget(parent)
+    , m_session(&session)
+    , m_state(url, session)
+    , m_stack(new QStackedLayout(this))
+    , m_failure(new QLabel(this))
+    , m_page(new PageFrame(session, this))
+    , m_text(new DocumentTextView(m_page))
+{
+    auto *progress = new QProgressBar(this);
+    progress->setRange(0, 0);
+    progress->setMaximumWidth(200);
+    auto *loading = new QWidget(this);
+    auto *loadingLayout = new QHBoxLayout(loading);
+    loadingLayout->addWidget(progress, 0, Qt::AlignCenter);
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+
+    // The page: at most 840 wide, centred, 12 in from the sides and the top.
+    auto *surface = new CanvasSurface(session, this);
+    auto *row = new QHBoxLayout(surface);
+    row->setContentsMargins(pageGap, pageGap, pageGap, 0);
+    m_page->setMaximumWidth(pageWidth);
+    m_page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *pageLayout = new QHBoxLayout(m_page);
+    pageLayout->setContentsMargins(1, 1, 1, 1);
+    pageLayout->addWidget(m_text);
+    row->addStretch(1);
+    row->addWidget(m_page, 1000);
+    row->addStretch(1);
+
+    m_stack->addWidget(loading);
+    m_stack->addWidget(m_failure);
+    m_stack->addWidget(surface);
+
+    connect(&m_state, &RichDocumentPreviewState::changed, this, &RichDocumentPreviewView::refresh);
+    connect(&session, &DocumentSession::externalReloadTokenChanged, &m_state, &RichDocumentPreviewState::load);
+    connect(&session, &DocumentSession::editingChanged, this, &RichDocumentPreviewView::refresh);
+    connect(&session, &DocumentSession::richCanvasChanged, this, [this] { update(); });
+    connect(&session, &DocumentSession::previewRequestChanged, this, &RichDocumentPreviewView::answerRequest);
+    m_state.load();
+    refresh();
+}
+
+RichDocumentPreviewView::~RichDocumentPreviewView() = default;
+
+void RichDocumentPreviewView::refresh()
+{
+    if (m_state.document()) {
+        m_text->show(m_state.document(), m_state.editor(), m_session && m_session->isEditing() && m_session->canEdit());
+        m_stack->setCurrentIndex(2);
+    } else if (m_state.error()) {
+        m_failure->setText(QStringLiteral("<b>%1</b><br>%2").arg(localizedString("error.load_failed").toHtmlEscaped(), m_state.error()->toHtmlEscaped()));
+        m_stack->setCurrentIndex(1);
+    } else {
+        m_stack->setCurrentIndex(0);
+    }
+}
+
+// Runs the request once while the same document is shown, then clears it.
+void RichDocumentPreviewView::answerRequest()
+{
+    if (!m_session || !m_session->previewRequest())
+        return;
+    const PreviewRequest request = *m_session->previewRequest();
+    const QUuid identity = m_session->previewIdentity();
+    try {
+        m_state.respond(request, platform::Pasteboard::general());
+    } catch (const CancellationError &) {
+    } catch (const TolvaneError &error) {
+        if (m_session && m_session->previewIdentity() == identity)
+            m_session->setErrorMessage(error.description());
+    }
+    if (m_session)
+        m_session->setPreviewRequest(std::nullopt);
+}
+
+} // namespace tolvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/base/previewscope.h"
+
+#include <QByteArray>
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+class QThread;
+
+namespace tolvane {
+
+// The document attributes a reader reported and a writer reuses: RTF paper
+// and margins, in points.
+struct RichDocumentAttributes
+{
+    std::optional<QSizeF> paperSize;
+    std::optional<QMarginsF> margins;
+
+    bool operator==(const RichDocumentAttributes &) const = default;
+};
+
+// A read rich-text document (RTF, RTFD, DOCX in-process; DOC and ODT through
+// the sandboxed converter in the application): its text as a QTextDocument
+// with images as resources, and the attributes writing reuses.
+class RichDocument
+{
+public:
+    RichDocument(std::shared_ptr<QTextDocument> text, RichDocumentAttributes attributes) : m_text(std::move(text)), m_attributes(attributes) { }
+
+    // The read text. Owned by the thread read() was given.
+    const std::shared_ptr<QTextDocument> &text() const { return m_text; }
+    const RichDocumentAttributes &attributes() const { return m_attributes; }
+
+    // Reads the local file url by its lower-cased extension (rtf, rtfd, doc,
+    // docx; odt only in the application scope). The text is moved to owner
+    // (the calling thread when null). Throws InspectionError
+    // ("rich.unreadable", "inspection.command_failed", the archive's and the
+    // runner's keys), PreviewLimitError, FileError and CancellationError.
+    // Blocking; run it off the GUI thread.
+    static RichDocument read(const QUrl &url, PreviewScope scope, std::stop_token stop = {}, QThread *owner = nullptr);
+
+    // Writes text to the local file url as RTF (".rtf") or as an RTFD folder
+    // (".rtfd"), both replacing any old content atomically; images go only
+    // into RTFD. Throws FileError (unsupported scheme for other extensions,
+    // write failures); a failure leaves the old file.
+    void write(const QTextDocument &text, const QUrl &url) const;
+
+    // text laid out on 595 × 842 pt pages with 42 pt margins, uncoloured text
+    // in black. Throws InspectionError "rich.pdf_failed". GUI thread.
+    static QByteArray pdf(const QTextDocument &text);
+
+    // The sandbox the converter of Word and OpenDocument files runs in
+    // ("/usr/bin/bwrap"); tests point it elsewhere. Not thread-safe.
+    static QString sandboxTool();
+    static void setSandboxTool(const QString &path);
+
+private:
+    std::shared_ptr<QTextDocument> m_text;
+    RichDocumentAttributes m_attributes;
+};
+
+} // namespace tolvane
