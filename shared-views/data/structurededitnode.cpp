@@ -122,6 +122,8 @@ StructuredEditNode::EditError StructuredEditNode::EditError::invalid(const QStri
 QString StructuredEditNode::EditError::description() const
 {
     const QString format = localizedString(this->key());
+    if (!format.contains(QLatin1String("%1")))
+        return localizedMessage(this->key(), nodeKey());
     if (m_case == Case::duplicate)
         return format.arg(nodeKey());
     return format.arg(nodeKey(), StructuredKinds::title(m_kind));
@@ -249,7 +251,7 @@ StructuredEditNode::Ptr StructuredEditNode::addChild()
     return child;
 }
 
-void StructuredEditNode::removeChild(const StructuredEditNode *child)
+void StructuredEditNode::removeChild(const StructuredEditNode *child, bool renumber)
 {
     if (m_expandedChildren) {
         Children next;
@@ -261,7 +263,8 @@ void StructuredEditNode::removeChild(const StructuredEditNode *child)
         setChildren(std::move(next));
     }
     markEdited();
-    renumberElements();
+    if (renumber)
+        renumberElements();
 }
 
 void StructuredEditNode::renumberElements()

@@ -102,7 +102,8 @@ public:
 
     void markEdited();
     Ptr addChild();
-    void removeChild(const StructuredEditNode *child);
+    // Without renumber the caller calls renumberElements() itself.
+    void removeChild(const StructuredEditNode *child, bool renumber = true);
     void setKind(StructuredValue::Kind kind);
     void toggleBool();
     void renumberElements();
