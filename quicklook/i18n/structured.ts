@@ -87,5 +87,9 @@
         <source>Copy Value</source>
         <translation>Copy Value</translation>
     </message>
+    <message id="structure.path">
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
 </context>
 </TS>
