@@ -106,8 +106,7 @@ StructuredEditNode::EditError::EditError(Case errorCase, const QString &key, Str
     : TolvaneError(QString::fromLatin1(errorCase == Case::duplicate ? "structure.duplicate_key" : "structure.invalid_value"), key)
     , m_case(errorCase)
     , m_kind(kind)
-{
-}
+{ }
 
 StructuredEditNode::EditError StructuredEditNode::EditError::duplicate(const QString &key)
 {
@@ -135,11 +134,8 @@ StructuredEditNode::Ptr StructuredEditNode::make(QString key, StructuredValue va
 }
 
 StructuredEditNode::StructuredEditNode(Private, QString key, StructuredValue value, const Ptr &parent)
-    : m_key(std::move(key))
-    , m_value(std::move(value))
-    , m_parent(parent)
-{
-}
+    : m_key(std::move(key)), m_value(std::move(value)), m_parent(parent)
+{ }
 
 void StructuredEditNode::setKey(const QString &key)
 {

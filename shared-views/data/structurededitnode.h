@@ -18,7 +18,14 @@ namespace tolvane {
 namespace StructuredKinds {
 using Kind = StructuredValue::Kind;
 inline constexpr std::array<Kind, 8> allCases = {
-    Kind::string, Kind::number, Kind::boolean, Kind::null, Kind::object, Kind::array, Kind::date, Kind::data,
+    Kind::string,
+    Kind::number,
+    Kind::boolean,
+    Kind::null,
+    Kind::object,
+    Kind::array,
+    Kind::date,
+    Kind::data,
 };
 const char *titleKey(Kind kind);
 QString title(Kind kind);

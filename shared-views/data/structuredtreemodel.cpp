@@ -140,7 +140,10 @@ QVariant StructuredTreeModel::data(const QModelIndex &index, int role) const
     case valueColumn:
         if (role == Qt::DisplayRole && node->isContainer()) {
             const qsizetype count = node->childCount();
-            return count == 1 ? localizedString("structure.one_item") : localizedString("structure.items").arg(count);
+            if (count == 1)
+                return localizedString("structure.one_item");
+            const QString format = localizedString("structure.items");
+            return format.contains(QLatin1String("%1")) ? format.arg(count) : format + QLatin1Char(' ') + QString::number(count);
         }
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return node->isContainer() ? QString() : node->displayText();
@@ -208,7 +211,7 @@ QModelIndex StructuredTreeModel::indexOf(const StructuredEditNode *node) const
         if (m_filtered) {
             const size_t row = size_t(node->row());
             return row < m_filtered->size() && (*m_filtered)[row].get() == node ? createIndex(int(row), 0, const_cast<StructuredEditNode *>(node))
-                                                                               : QModelIndex();
+                                                                                : QModelIndex();
         }
         return node == m_root.get() ? createIndex(0, 0, m_root.get()) : QModelIndex();
     }

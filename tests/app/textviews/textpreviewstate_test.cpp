@@ -301,7 +301,8 @@ TEST_F(TextEditingTest, BinaryPropertyListEditedInTheTreeIsWrittenBackBinary)
     // Same content, binary again; the rebuilt dictionary lists its keys in order.
     const QByteArray written = bytesOnDisk();
     EXPECT_TRUE(written.startsWith("bplist00"));
-    const auto plist = [](const QByteArray &bytes) { return StructuredValue::decode(QByteArrayView(bytes), QStringLiteral("plist"), PreviewScope::application); };
+    const auto plist
+        = [](const QByteArray &bytes) { return StructuredValue::decode(QByteArrayView(bytes), QStringLiteral("plist"), PreviewScope::application); };
     EXPECT_EQ(plist(written), plist(binaryPropertyList("new")));
     EXPECT_FALSE(session.hasUnsavedChanges());
 }

@@ -52,8 +52,8 @@ Node::Ptr draftNode(Kind kind, const QString &draft)
 TEST(StructuredKinds, MenuOrderAndAvailabilityAreTheirOwnTable)
 {
     EXPECT_EQ(StructuredKinds::available(false), (std::vector<Kind> { Kind::string, Kind::number, Kind::boolean, Kind::null, Kind::object, Kind::array }));
-    EXPECT_EQ(StructuredKinds::available(true),
-        (std::vector<Kind> { Kind::string, Kind::number, Kind::boolean, Kind::object, Kind::array, Kind::date, Kind::data }));
+    EXPECT_EQ(
+        StructuredKinds::available(true), (std::vector<Kind> { Kind::string, Kind::number, Kind::boolean, Kind::object, Kind::array, Kind::date, Kind::data }));
 }
 
 struct DraftRow
@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, StructuredEditNodeDraft,
         DraftRow { "NumberTrailing", Kind::number, "12abc", std::nullopt }, DraftRow { "NumberBool", Kind::number, "true", std::nullopt },
         DraftRow { "NumberQuoted", Kind::number, "\"1\"", std::nullopt }, DraftRow { "NumberEmpty", Kind::number, "", std::nullopt },
         DraftRow { "DateOnly", Kind::date, "2024-05-01", std::nullopt }, DraftRow { "DateFraction", Kind::date, "2024-05-01T10:20:30.5Z", std::nullopt },
-        DraftRow { "DateBadMonth", Kind::date, "2024-13-01T10:20:30Z", std::nullopt },
-        DraftRow { "DataOutsideAlphabet", Kind::data, "QU*D", std::nullopt }, DraftRow { "DataUnpadded", Kind::data, "QUI", std::nullopt },
-        DraftRow { "DataBlank", Kind::data, "QUJD RA==", std::nullopt }, DraftRow { "StringAnything", Kind::string, "12", "\"12\"" },
-        DraftRow { "BoolIgnoresDraft", Kind::boolean, "false", "false" }, DraftRow { "NullIgnoresDraft", Kind::null, "1", "null" }),
+        DraftRow { "DateBadMonth", Kind::date, "2024-13-01T10:20:30Z", std::nullopt }, DraftRow { "DataOutsideAlphabet", Kind::data, "QU*D", std::nullopt },
+        DraftRow { "DataUnpadded", Kind::data, "QUI", std::nullopt }, DraftRow { "DataBlank", Kind::data, "QUJD RA==", std::nullopt },
+        DraftRow { "StringAnything", Kind::string, "12", "\"12\"" }, DraftRow { "BoolIgnoresDraft", Kind::boolean, "false", "false" },
+        DraftRow { "NullIgnoresDraft", Kind::null, "1", "null" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(StructuredEditNode, DatesAndDataResolveToTheirValues)

@@ -61,8 +61,7 @@ struct Fixture
         , root(Node::make(QStringLiteral("$"), json(text)))
         , model(std::make_unique<Model>(root, extension, false, editing))
         , tester(std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Warning))
-    {
-    }
+    { }
 
     QModelIndex top() const { return model->index(0, 0); }
     QModelIndex at(std::initializer_list<int> rows) const
