@@ -2,6 +2,7 @@
 
 #include "app/session/documentsession.h"
 #include "core/base/cancellationerror.h"
+#include "core/base/localization.h"
 #include "core/base/previewscope.h"
 #include "core/data/structuredvalue.h"
 #include "core/files/fileerror.h"
@@ -59,6 +60,7 @@ struct TextPreviewState::Built
     std::optional<QList<EnvironmentEntry>> entries;
     std::optional<QString> error;
     bool cancelled = false;
+    std::optional<StructuredValue> structured;
 };
 
 TextPreviewState::TextPreviewState(const QUrl &url)
@@ -251,6 +253,14 @@ EnvironmentEditor *TextPreviewState::environmentEditor() const
     return form ? form->get() : nullptr;
 }
 
+StructuredEditNode::Ptr TextPreviewState::treeRoot() const
+{
+    if (!m_editor)
+        return nullptr;
+    const auto *root = std::get_if<std::shared_ptr<StructuredEditNode>>(&*m_editor);
+    return root ? *root : nullptr;
+}
+
 void TextPreviewState::setEditor(std::optional<Editor> editor)
 {
     m_editor = std::move(editor);
@@ -290,8 +300,8 @@ void TextPreviewState::makeEditor()
         }
         break;
     case TextFormat::environment:
-        break;
     case TextFormat::structured:
+        break;
     case TextFormat::log:
     case TextFormat::diff:
     case TextFormat::source:
@@ -309,11 +319,13 @@ void TextPreviewState::makeEditor()
         m_building.reset();
         installBuilt(build, snapshot, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([format, delimiter, snapshot, token = stop.get_token()] {
+    watcher->setFuture(QtConcurrent::run([format, delimiter, snapshot, extension = m_fileExtension, token = stop.get_token()] {
         Built built;
         try {
             if (format == TextFormat::table)
                 built.table = DelimitedTable::parse(snapshot, delimiter, DelimitedTable::unlimited, token);
+            else if (format == TextFormat::structured)
+                built.structured = StructuredValue::decode(snapshot, extension, PreviewScope::application, token);
             else
                 built.entries = EnvironmentEntry::parse(snapshot, false, token);
             if (token.stop_requested())
@@ -344,6 +356,9 @@ void TextPreviewState::installBuilt(std::uint64_t build, const QString &snapshot
         installEditor(std::move(editor));
     } else if (built.entries) {
         installEditor(std::make_shared<EnvironmentEditor>(std::move(*built.entries)));
+    } else if (built.structured) {
+        const QString key = m_fileExtension == u"plist" ? localizedString("structure.root") : QStringLiteral("$");
+        installEditor(StructuredEditNode::make(key, std::move(*built.structured)));
     }
 }
 
@@ -421,6 +436,13 @@ QString TextPreviewState::serializedText(bool validating) const
         return form->document().serialized();
     if (const TableEditor *table = tableEditor())
         return table->table().serialized();
+    if (const StructuredEditNode::Ptr root = treeRoot()) {
+        // An unedited tree stands for the text as it is; an edited one is
+        // rebuilt, and a draft that does not parse refuses the save.
+        if (root->edited())
+            return root->resolvedValue().source(m_fileExtension);
+        return m_source;
+    }
     if (validating) {
         if (m_format == TextFormat::table) {
             const QByteArray utf8 = m_source.toUtf8();
@@ -458,7 +480,7 @@ std::optional<QList<qsizetype>> TextPreviewState::visibleRowIndices() const
 bool TextPreviewState::showsFormattedView(bool editing) const
 {
     if (editing)
-        return editorTitle(m_format).has_value() && !m_editingSource && m_format != TextFormat::structured;
+        return editorTitle(m_format).has_value() && !m_editingSource && (m_format != TextFormat::structured || m_showsTree);
     switch (m_format) {
     case TextFormat::table:
     case TextFormat::environment:

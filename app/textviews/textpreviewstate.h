@@ -4,6 +4,7 @@
 #include "core/text/loglevel.h"
 #include "core/text/textsource.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "shared-views/data/structurededitnode.h"
 #include "shared-views/textviews/environmenteditor.h"
 #include "shared-views/textviews/tableeditor.h"
 #include "shared-views/textviews/textformat.h"
@@ -44,9 +45,9 @@ class TextPreviewState : public QObject
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
 
 public:
-    // The formatted editor of the document. The structured tree joins once its
-    // node model exists; until then structured data is edited as raw text.
-    using Editor = std::variant<std::shared_ptr<TableEditor>, std::shared_ptr<EnvironmentEditor>>;
+    // The formatted editor of the document: a table, an environment form or
+    // the root node of a structured tree.
+    using Editor = std::variant<std::shared_ptr<TableEditor>, std::shared_ptr<EnvironmentEditor>, std::shared_ptr<StructuredEditNode>>;
     // An editor set aside with the text it stood for.
     struct Suspended
     {
@@ -94,6 +95,7 @@ public:
     const std::optional<Editor> &editor() const { return m_editor; }
     TableEditor *tableEditor() const;
     EnvironmentEditor *environmentEditor() const;
+    StructuredEditNode::Ptr treeRoot() const;
     const std::optional<Suspended> &suspended() const { return m_suspended; }
     // Why the last editor build failed.
     const std::optional<QString> &editorError() const { return m_editorError; }
@@ -101,8 +103,8 @@ public:
     bool editingSource() const { return m_editingSource; }
 
     // Builds the formatted editor for the current text when there is none,
-    // bringing back the suspended one when its text is unchanged. Table and
-    // environment text is parsed off the GUI thread; the editor is installed
+    // bringing back the suspended one when its text is unchanged. Table,
+    // environment and structured text is parsed off the GUI thread; the editor is installed
     // only while no editor exists, the raw text is not being edited and the
     // text is what the build started from.
     void makeEditor();

@@ -28,6 +28,8 @@ public:
 private:
     void apply(const QUuid &token)
     {
+        if (m_history.onBeforeRestore)
+            m_history.onBeforeRestore();
         if (m_swap)
             m_swap();
         m_history.moveTo(token);

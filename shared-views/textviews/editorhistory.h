@@ -49,6 +49,9 @@ public:
 
     // Told the dirtiness after every record, undo, redo and save.
     std::function<void(bool dirty)> onDirtyChange;
+    // Called before each undo or redo step is applied, so that views over the
+    // edited model can let go of what the step replaces.
+    std::function<void()> onBeforeRestore;
     // Called after each undo or redo step has been applied.
     std::function<void()> onRestore;
 

@@ -1,12 +1,14 @@
 #include "app/textviews/textpreviewstate.h"
 
 #include "app/session/documentsession.h"
+#include "core/base/localization.h"
 #include "core/base/previewscope.h"
 #include "core/data/delimitedtable.h"
 #include "core/data/structuredvalue.h"
 #include "core/files/fileerror.h"
 #include "core/text/environmententry.h"
 #include "core/text/filebytes.h"
+#include "shared-views/data/structuredtreemodel.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QApplication>
@@ -271,14 +273,90 @@ TEST_F(TextEditingTest, BinaryPropertyListEditedAsTextIsWrittenBackBinary)
     const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("Info.plist"), binaryPropertyList("old"));
     ASSERT_TRUE(state->source().contains(QLatin1String("<string>old</string>")));
     session.setEditing(true);
-    state->makeEditor();
-    EXPECT_FALSE(state->isBuildingEditor());
-    EXPECT_FALSE(state->editor()) << "structured data is edited as raw text until the tree editor exists";
+    state->setEditing(TextEditMode::source, session);
     QString edited = state->source();
     edited.replace(QLatin1String("<string>old</string>"), QLatin1String("<string>new</string>"));
     state->applySourceEdit(edited, session);
     save();
     EXPECT_EQ(bytesOnDisk(), binaryPropertyList("new"));
+}
+
+TEST_F(TextEditingTest, BinaryPropertyListEditedInTheTreeIsWrittenBackBinary)
+{
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("Info.plist"), binaryPropertyList("old"));
+    startEditor(*state);
+    const StructuredEditNode::Ptr root = state->treeRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->key(), localizedString("structure.root"));
+    StructuredTreeModel model(root, state->fileExtension(), false, true);
+    const QModelIndex top = model.index(0, 0);
+    QModelIndex title;
+    for (int row = 0; row < model.rowCount(top); ++row) {
+        if (model.data(model.index(row, 0, top)).toString() == u"title")
+            title = model.index(row, StructuredTreeModel::valueColumn, top);
+    }
+    ASSERT_TRUE(model.commitValue(title, QStringLiteral("new")));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    save();
+    // Same content, binary again; the rebuilt dictionary lists its keys in order.
+    const QByteArray written = bytesOnDisk();
+    EXPECT_TRUE(written.startsWith("bplist00"));
+    const auto plist
+        = [](const QByteArray &bytes) { return StructuredValue::decode(QByteArrayView(bytes), QStringLiteral("plist"), PreviewScope::application); };
+    EXPECT_EQ(plist(written), plist(binaryPropertyList("new")));
+    EXPECT_FALSE(session.hasUnsavedChanges());
+}
+
+TEST_F(TextEditingTest, TreeEditsUndoAndSavingRoundTrip)
+{
+    const QByteArray original = "{\"b\": [1, 2],   \"a\": 1}\n";
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("data.json"), original);
+    startEditor(*state);
+    const StructuredEditNode::Ptr root = state->treeRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->key(), QLatin1String("$"));
+    EXPECT_EQ(state->serializedText(true), QString::fromUtf8(original)) << "an unedited tree keeps the text as it is";
+
+    StructuredTreeModel model(root, state->fileExtension(), false, true);
+    const QModelIndex top = model.index(0, 0);
+    const QModelIndex a = model.index(0, StructuredTreeModel::valueColumn, top);
+    ASSERT_TRUE(model.commitValue(a, QStringLiteral("2")));
+    ASSERT_TRUE(model.addChild(model.index(1, 0, top)).isValid());
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    root->history().undoManager().undo();
+    save();
+    const auto json = [](const char *text) { return StructuredValue::decode(QByteArrayView(text), QStringLiteral("json"), PreviewScope::application); };
+    EXPECT_EQ(StructuredValue::decode(QByteArrayView(bytesOnDisk()), QStringLiteral("json"), PreviewScope::application), json(R"({"a": 2, "b": [1, 2]})"));
+    EXPECT_FALSE(session.hasUnsavedChanges());
+
+    // Undoing past the save makes the document dirty again and folds back into the text.
+    root->history().undoManager().undo();
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    state->setEditing(TextEditMode::source, session);
+    EXPECT_EQ(StructuredValue::decode(state->source(), QStringLiteral("json"), PreviewScope::application), json(R"({"a": 1, "b": [1, 2]})"));
+}
+
+TEST_F(TextEditingTest, TreeDraftsThatDoNotParseRefuseTheSave)
+{
+    const QByteArray original = "{\"a\": 1, \"b\": 2}\n";
+    const std::shared_ptr<TextPreviewState> state = openFile(QStringLiteral("data.json"), original);
+    startEditor(*state);
+    StructuredTreeModel model(state->treeRoot(), state->fileExtension(), false, true);
+    const QModelIndex top = model.index(0, 0);
+    ASSERT_TRUE(model.commitKey(model.index(1, 0, top), QStringLiteral("a")));
+    try {
+        save();
+        ADD_FAILURE() << "the save went through";
+    } catch (const StructuredEditNode::EditError &error) {
+        EXPECT_EQ(error.errorCase(), StructuredEditNode::EditError::Case::duplicate);
+    }
+    EXPECT_EQ(bytesOnDisk(), original);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+
+    // Leaving the tree keeps the edit and reports why it cannot become text.
+    state->setEditing(TextEditMode::source, session);
+    EXPECT_TRUE(session.errorMessage().has_value());
+    EXPECT_TRUE(state->treeRoot());
 }
 
 TEST_F(TextEditingTest, EnvironmentFormChangesOnlyTheEditedLine)
