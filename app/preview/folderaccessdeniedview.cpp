@@ -54,8 +54,12 @@ FolderAccessDeniedView::FolderAccessDeniedView(const QUrl &url, const std::optio
     detail->setTextFormat(Qt::PlainText);
     detail->setAlignment(Qt::AlignCenter);
     detail->setWordWrap(true);
-    detail->setMaximumWidth(420);
+    detail->setFixedWidth(420);
+    title->setFixedWidth(420);
     detail->setText(qtTrId("permission.files.denied_detail"));
+    // Centred wrapped labels keep the height of all their lines.
+    title->setMinimumHeight(title->heightForWidth(420));
+    detail->setMinimumHeight(detail->heightForWidth(420));
     texts->addWidget(title, 0, Qt::AlignHCenter);
     texts->addWidget(detail, 0, Qt::AlignHCenter);
     column->addLayout(texts);

@@ -30,7 +30,9 @@ void buildColumn(QWidget *host, const QString &symbol, const QString &title, con
     name->setAlignment(Qt::AlignCenter);
     name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
-    name->setMaximumWidth(420);
+    name->setFixedWidth(420);
+    // Centred wrapped labels keep the height of all their lines.
+    name->setMinimumHeight(name->heightForWidth(420));
     outer->addWidget(name, 0, Qt::AlignHCenter);
 
     if (!detail.isEmpty()) {
@@ -41,7 +43,8 @@ void buildColumn(QWidget *host, const QString &symbol, const QString &title, con
         text->setTextFormat(Qt::PlainText);
         text->setAlignment(Qt::AlignCenter);
         text->setWordWrap(true);
-        text->setMaximumWidth(420);
+        text->setFixedWidth(420);
+        text->setMinimumHeight(text->heightForWidth(420));
         outer->addWidget(text, 0, Qt::AlignHCenter);
     }
 

@@ -4,6 +4,8 @@
 #include "app/preview/previewheaderbar.h"
 #include "app/preview/statustoast.h"
 #include "app/session/documentsession.h"
+#include "core/base/localization.h"
+#include "platform/appearance/appearance.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
 
@@ -252,6 +254,60 @@ TEST_F(PreviewRootViewTest, ARefusedFolderShowsTheAccessViewRebuiltPerLoad)
     EXPECT_FALSE(session.accessDeniedFolder().has_value());
     ASSERT_NE(root->router(), nullptr);
     EXPECT_EQ(root->router()->kind(), PreviewViewKind::text);
+}
+
+TEST_F(PreviewRootViewTest, GrabsForLooking)
+{
+    const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set BREVIX_GRAB_DIR to look at the preview root";
+    installTranslations(*qApp);
+    const QString locked = m_dir + QStringLiteral("/Desktop");
+    QDir().mkpath(locked);
+    const QUrl lockedFile = file(QStringLiteral("Desktop/todo.txt"));
+    const QUrl text = file(QStringLiteral("a-rather-long-name-for-the-quarterly-planning-notes.txt"), "first line\nsecond line\n");
+    const QUrl unknown = file(QStringLiteral("firmware.zqx"), QByteArray(4096, 'x'));
+    for (const auto &[mode, name] : { std::pair { platform::Appearance::Mode::light, "light" }, std::pair { platform::Appearance::Mode::dark, "dark" } }) {
+        platform::Appearance::shared().setMode(mode);
+        auto root = makeRoot();
+        root->show();
+        auto save = [&](const char *what) {
+            settle();
+            QTest::qWait(StatusToast::fadeMs + 50);
+            root->grab().save(target + QStringLiteral("/root-%1-%2.png").arg(QLatin1String(what), QLatin1String(name)));
+        };
+        save("welcome");
+        open(text);
+        QTRY_VERIFY(session.text()->loaded());
+        save("text");
+        session.setEditing(true);
+        session.setHasUnsavedChanges(true);
+        session.handleFileEvent(FileChangeEvent::modified, session.fileURL());
+        QTRY_VERIFY(session.externalChange().has_value());
+        session.setStatusMessage(QStringLiteral("Copied to the clipboard"));
+        save("banner-toast");
+        session.setHasUnsavedChanges(false);
+        session.setEditing(false);
+        session.keepLocalVersion();
+        open(unknown);
+        QMimeData data;
+        data.setUrls({ text });
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(root.get(), &enter);
+        save("unsupported-drop");
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(root.get(), &leave);
+        {
+            test::FilePermissionsEnforced enforced;
+            QFile::setPermissions(locked, QFileDevice::Permissions {});
+            open(lockedFile);
+            save("folder-access");
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        session.resetState();
+        settle();
+    }
+    platform::Appearance::shared().setMode(platform::Appearance::Mode::system);
 }
 
 } // namespace
