@@ -3,6 +3,7 @@
 #include "app/chrome/cadrokit.h"
 #include "app/preview/outsidechangebanner.h"
 #include "app/preview/previewheaderbar.h"
+#include "app/preview/sessionerroralert.h"
 #include "app/preview/statustoast.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
@@ -158,6 +159,7 @@ PreviewRootView::PreviewRootView(DocumentSession &session, bool isQuickGlimPanel
     connect(&session, &DocumentSession::richCanvasChanged, this, qOverload<>(&QWidget::update));
     connect(&AppPreferences::shared(), &AppPreferences::markdownCanvasThemeChanged, this, qOverload<>(&QWidget::update));
 
+    new SessionErrorAlert(session, this);
     updateContent();
     updateBanner();
     updateMinimumSize();
