@@ -7,6 +7,10 @@
         <source>Show in Files</source>
         <translation>Show in Files</translation>
     </message>
+    <message id="action.export">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
     <message id="action.close">
         <source>Close</source>
         <translation>Close</translation>

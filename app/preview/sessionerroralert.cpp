@@ -3,6 +3,7 @@
 #include "app/session/documentsession.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tolvane {
 
@@ -31,7 +32,8 @@ void SessionErrorAlert::follow()
         return;
     }
     QWidget *parent = m_host ? m_host->window() : nullptr;
-    auto *alert = new QMessageBox(QMessageBox::Warning, qtTrId("error.title"), *message, QMessageBox::Ok, parent);
+    auto *alert = new QMessageBox(QMessageBox::Warning, qtTrId("error.title"), *message, QMessageBox::NoButton, parent);
+    alert->setEscapeButton(alert->addButton(qtTrId("action.ok"), QMessageBox::RejectRole));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowModality(Qt::WindowModal);
     alert->setTextFormat(Qt::PlainText);

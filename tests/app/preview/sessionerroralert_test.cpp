@@ -43,7 +43,8 @@ TEST_F(SessionErrorAlertTest, ShowsWhileThereIsAMessageAndDismissalClearsIt)
 
     session.setErrorMessage(QStringLiteral("third"));
     ASSERT_NE(alert.alert(), nullptr);
-    alert.alert()->button(QMessageBox::Ok)->click();
+    ASSERT_EQ(alert.alert()->buttons().size(), 1);
+    alert.alert()->buttons().front()->click();
     EXPECT_FALSE(session.errorMessage().has_value());
 }
 
