@@ -1,8 +1,8 @@
 #include "app/shell/previewwindowcontroller.h"
 
+#include "app/preview/previewrootview.h"
 #include "app/quickpanel/panelframe.h"
 #include "app/session/documentsession.h"
-#include "app/shell/previewcontentstandin.h"
 #include "shared-views/textviews/environmenteditor.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/tableeditor.h"
@@ -79,9 +79,6 @@ PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url,
     std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings, AnalyticsService &analytics)
     : m_session(std::make_unique<DocumentSession>(analytics)), m_hooks(std::move(hooks)), m_settings(settings)
 {
-    // The open-panel and settings callbacks belong to the preview root's toolbar.
-    Q_UNUSED(onOpenFile);
-    Q_UNUSED(onOpenSettings);
     m_session->setAnalyticsSurface(AnalyticsSurface::window);
     if (url)
         m_session->open(*url, source, AnalyticsSurface::window);
@@ -94,7 +91,9 @@ PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url,
 
     m_window = new PreviewWindow;
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_window->setCentralWidget(new PreviewContentStandIn(*m_session));
+    PreviewRootServices services;
+    services.analytics = &analytics;
+    m_window->setCentralWidget(new PreviewRootView(*m_session, false, std::move(onOpenFile), std::move(onOpenSettings), {}, {}, std::move(services)));
     m_window->setMinimumSize(520, 380);
     m_window->setWindowTitle(titleForSession());
     m_window->setGeometry(frame);

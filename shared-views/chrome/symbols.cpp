@@ -22,6 +22,10 @@ constexpr const char *textViewfinderSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 1h4v1.5H2.5V5H1zm10 0h4v4h-1.5V2.5H11zM1 11h1.5v2.5H5V15H1zm12.5 0H15v4h-4v-1.5h2.5z"/><path d="M4 5h8v1.5H4zm0 2.75h8v1.5H4zm0 2.75h5V12H4z"/></svg>)";
 constexpr const char *macbookSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M3 3h10a1 1 0 0 1 1 1v7H2V4a1 1 0 0 1 1-1zm.5 1.5v5h9v-5z"/><path d="M0 12h16v.5A1.5 1.5 0 0 1 14.5 14h-13A1.5 1.5 0 0 1 0 12.5z"/></svg>)";
+constexpr const char *docQuestionmarkSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M3 0h6l4 4v12H3zM4.5 1.5v13h7V5H8V1.5z"/><path d="M6.2 7.3a1.8 1.8 0 1 1 2.6 1.6c-.5.3-.7.6-.7 1.1v.4" fill="none" stroke="#000" stroke-width="1.3"/><circle cx="8.1" cy="12.3" r=".8"/></svg>)";
+constexpr const char *folderBadgeQuestionmarkSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M0 2h5.5L7 3.5h9V14H0zM1.5 5v7.5h13V5z"/><path d="M6.3 7.2a1.7 1.7 0 1 1 2.5 1.5c-.5.3-.7.5-.7 1v.2" fill="none" stroke="#000" stroke-width="1.2"/><circle cx="8.1" cy="11.4" r=".75"/></svg>)";
 constexpr const char *arrowUpRightSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 2h9v9h-2V5.4l-8.3 8.3-1.4-1.4L10.6 4H5z"/></svg>)";
 constexpr const char *xmarkCircleFillSvg
@@ -72,6 +76,7 @@ constexpr Entry table[] = {
     { "doc.badge.plus", "scalable/actions/document-new-symbolic.svg", nullptr },
     { "doc.on.clipboard", "scalable/actions/edit-paste-symbolic.svg", nullptr },
     { "doc.on.doc", nullptr, docOnDocSvg },
+    { "doc.questionmark", nullptr, docQuestionmarkSvg },
     { "doc.richtext", "scalable/actions/format-text-rich-symbolic.svg", nullptr },
     { "doc.text.fill", "scalable/mimetypes/x-office-document-symbolic.svg", nullptr },
     { "doc.zipper", "scalable/mimetypes/package-x-generic-symbolic.svg", nullptr },
@@ -84,6 +89,7 @@ constexpr Entry table[] = {
     { "eye.slash", "scalable/actions/view-conceal-symbolic.svg", nullptr },
     { "film", "scalable/mimetypes/video-x-generic-symbolic.svg", nullptr },
     { "folder", "scalable/places/folder-symbolic.svg", nullptr },
+    { "folder.badge.questionmark", nullptr, folderBadgeQuestionmarkSvg },
     { "folder.fill", "scalable/places/folder-symbolic.svg", nullptr },
     { "gearshape", "scalable/emblems/emblem-system-symbolic.svg", nullptr },
     { "globe", "scalable/legacy/web-browser-symbolic.svg", nullptr },

@@ -32,7 +32,7 @@ protected:
 TEST_F(PreviewWindowControllerTest, TheWindowShowsTheFileAndItsTextReadOffTheGuiThread)
 {
     PreviewWindowController *controller = openWindow();
-    auto *content = qobject_cast<PreviewContentStandIn *>(controller->window()->centralWidget());
+    auto *content = controller->window()->centralWidget()->findChild<PreviewContentStandIn *>();
     ASSERT_NE(content, nullptr);
     QTRY_COMPARE(content->textView()->toPlainText(), QStringLiteral("first line\nsecond line\n"));
     EXPECT_TRUE(content->textView()->isReadOnly());
@@ -43,7 +43,7 @@ TEST_F(PreviewWindowControllerTest, TheWindowShowsTheFileAndItsTextReadOffTheGui
 TEST_F(PreviewWindowControllerTest, EditsInTheTextMarkTheDocumentUnsavedAndEscapeThenStaysOpen)
 {
     PreviewWindowController *controller = openWindow();
-    auto *content = qobject_cast<PreviewContentStandIn *>(controller->window()->centralWidget());
+    auto *content = controller->window()->centralWidget()->findChild<PreviewContentStandIn *>();
     QTRY_VERIFY(controller->session().text()->loaded());
     controller->session().setEditing(true);
     ASSERT_TRUE(controller->session().isEditing());

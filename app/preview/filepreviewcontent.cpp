@@ -1,0 +1,122 @@
+#include "app/preview/filepreviewcontent.h"
+
+#include "app/preview/unavailableviews.h"
+#include "app/session/documentsession.h"
+#include "app/shell/previewcontentstandin.h"
+#include "platform/filemanager/filemanager.h"
+
+#include <QVBoxLayout>
+
+namespace tolvane {
+
+PreviewViewKind previewViewKind(const PreviewRouteInput &input)
+{
+    switch (input.category) {
+    case FileCategory::markdown:
+        return PreviewViewKind::markdown;
+    case FileCategory::html:
+        return input.hasHtmlDocument ? PreviewViewKind::html : PreviewViewKind::empty;
+    case FileCategory::image:
+        return PreviewViewKind::image;
+    case FileCategory::pdf:
+        return PreviewViewKind::pdf;
+    case FileCategory::video:
+    case FileCategory::audio:
+        return input.hasMedia ? PreviewViewKind::media : PreviewViewKind::empty;
+    case FileCategory::text:
+        return PreviewViewKind::text;
+    case FileCategory::folder:
+        return PreviewViewKind::folder;
+    case FileCategory::archive:
+        return PreviewViewKind::archive;
+    case FileCategory::bundleInfo:
+        return PreviewViewKind::bundleInfo;
+    case FileCategory::spreadsheet:
+        return PreviewViewKind::spreadsheet;
+    case FileCategory::font:
+        return PreviewViewKind::font;
+    case FileCategory::richDocument:
+        return PreviewViewKind::richDocument;
+    case FileCategory::presentation:
+        return PreviewViewKind::presentation;
+    case FileCategory::unknown:
+        if (!input.isReadOnlyInline)
+            return PreviewViewKind::unsupported;
+        return input.hasFileInfo ? PreviewViewKind::inlineSummary : PreviewViewKind::empty;
+    }
+    return PreviewViewKind::unsupported;
+}
+
+RevealFile defaultRevealFile()
+{
+    return [](const QUrl &url) { platform::revealItems({ url }); };
+}
+
+FilePreviewContent::FilePreviewContent(const QUrl &url, DocumentSession &session, bool isQuickGlimPanel, RevealFile reveal, QWidget *parent)
+    : QWidget(parent), m_url(url), m_session(session), m_isQuickGlimPanel(isQuickGlimPanel), m_reveal(std::move(reveal))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The models a kind depends on; anything else of the session leaves the viewer alone.
+    connect(&session, &DocumentSession::fileInfoChanged, this, &FilePreviewContent::refresh);
+    connect(&session, &DocumentSession::htmlDocumentChanged, this, &FilePreviewContent::refresh);
+    connect(&session, &DocumentSession::mediaChanged, this, &FilePreviewContent::refresh);
+    connect(&session, &DocumentSession::isReadOnlyInlineChanged, this, &FilePreviewContent::refresh);
+    refresh();
+}
+
+PreviewRouteInput FilePreviewContent::routeInput(const DocumentSession &session)
+{
+    PreviewRouteInput input;
+    input.category = session.fileInfo() ? session.fileInfo()->category : FileCategory::unknown;
+    input.isReadOnlyInline = session.isReadOnlyInline();
+    input.hasFileInfo = session.fileInfo().has_value();
+    input.hasHtmlDocument = session.htmlDocument() != nullptr;
+    input.hasMedia = session.media() != nullptr;
+    return input;
+}
+
+void FilePreviewContent::refresh()
+{
+    const PreviewViewKind kind = previewViewKind(routeInput(m_session));
+    if (m_built && kind == m_kind)
+        return;
+    m_built = true;
+    m_kind = kind;
+    delete m_viewer;
+    m_viewer = makeViewer(kind);
+    if (m_viewer)
+        layout()->addWidget(m_viewer);
+    Q_EMIT viewerBuilt();
+}
+
+QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
+{
+    switch (kind) {
+    case PreviewViewKind::text:
+        return new PreviewContentStandIn(m_session);
+    case PreviewViewKind::unsupported:
+        return new UnsupportedFileView(m_url, m_reveal);
+    case PreviewViewKind::inlineSummary:
+        return new InlineFileSummaryCard(*m_session.fileInfo());
+    case PreviewViewKind::empty:
+        return nullptr;
+    case PreviewViewKind::markdown:
+    case PreviewViewKind::html:
+    case PreviewViewKind::image:
+    case PreviewViewKind::pdf:
+    case PreviewViewKind::media:
+    case PreviewViewKind::folder:
+    case PreviewViewKind::archive:
+    case PreviewViewKind::bundleInfo:
+    case PreviewViewKind::spreadsheet:
+    case PreviewViewKind::font:
+    case PreviewViewKind::richDocument:
+    case PreviewViewKind::presentation:
+        return new ViewerPendingPage(m_url, m_session.fileInfo(), m_reveal);
+    }
+    return nullptr;
+}
+
+} // namespace tolvane

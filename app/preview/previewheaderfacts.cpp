@@ -1,0 +1,75 @@
+#include "app/preview/previewheaderfacts.h"
+
+#include "app/session/documentsession.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+
+namespace tolvane {
+
+int htmlViewportWidth(HTMLViewportMode mode)
+{
+    switch (mode) {
+    case HTMLViewportMode::desktop:
+        return 1280;
+    case HTMLViewportMode::tablet:
+        return 768;
+    case HTMLViewportMode::mobile:
+        return 390;
+    }
+    return 1280;
+}
+
+std::optional<QString> headerFactsText(const HeaderFactsInput &input)
+{
+    if (input.isArchiveEntry)
+        return qtTrId("archive.temporary");
+    if (input.dynamicSubtitle)
+        return input.dynamicSubtitle;
+    if (input.category == FileCategory::folder)
+        return std::nullopt;
+    if (input.extension.toLower() == QLatin1String("app"))
+        return std::nullopt;
+
+    QStringList facts;
+    if (input.presentationPosition)
+        facts << *input.presentationPosition;
+    if (input.category == FileCategory::image && input.imagePixelSize.width() > 0)
+        facts << QStringLiteral("%1\u00D7%2").arg(input.imagePixelSize.width()).arg(input.imagePixelSize.height());
+    if (input.pdfPage)
+        facts << QStringLiteral("%1 / %2").arg(input.pdfPage->first + 1).arg(input.pdfPage->second);
+    if (input.tableDimensions && !input.isEditing) {
+        const QLocale locale;
+        facts << qtTrId("table.dimensions").arg(locale.toString(input.tableDimensions->first), locale.toString(input.tableDimensions->second));
+    }
+    if (input.category == FileCategory::html)
+        facts << QStringLiteral("%1px").arg(htmlViewportWidth(input.htmlViewport));
+    if (input.mediaSummary)
+        facts << *input.mediaSummary;
+    if (input.formattedSize)
+        facts << *input.formattedSize;
+    if (facts.isEmpty())
+        return std::nullopt;
+    return facts.join(QStringLiteral(" \u00B7 "));
+}
+
+HeaderFactsInput headerFactsInput(const DocumentSession &session)
+{
+    HeaderFactsInput input;
+    input.isArchiveEntry = session.previewDirectory() != nullptr;
+    input.dynamicSubtitle = session.dynamicSubtitle();
+    if (const auto &info = session.fileInfo()) {
+        input.category = info->category;
+        input.formattedSize = info->formattedSize();
+    }
+    input.extension = QFileInfo(session.fileURL().fileName()).suffix();
+    input.imagePixelSize = session.imagePixelSize();
+    if (const auto &result = session.text()->tableResult(); result && result->table && result->table->isComplete())
+        input.tableDimensions = std::pair(result->table->rowCount(), qsizetype(result->table->headers().size()));
+    input.isEditing = session.isEditing();
+    input.htmlViewport = session.htmlViewportMode();
+    return input;
+}
+
+} // namespace tolvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/web/htmldocument.h"
+#include "core/files/filecategory.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace tolvane {
+
+class DocumentSession;
+
+// What the header's facts line is made of; each fact is present only when it applies.
+struct HeaderFactsInput
+{
+    bool isArchiveEntry = false;
+    std::optional<QString> dynamicSubtitle;
+    FileCategory category = FileCategory::unknown;
+    // The file name's extension as it stands.
+    QString extension;
+    std::optional<QString> presentationPosition;
+    QSize imagePixelSize;
+    // Zero-based page index and page count.
+    std::optional<std::pair<int, int>> pdfPage;
+    // Rows and columns of a completely read table.
+    std::optional<std::pair<qsizetype, qsizetype>> tableDimensions;
+    bool isEditing = false;
+    HTMLViewportMode htmlViewport = HTMLViewportMode::desktop;
+    std::optional<QString> mediaSummary;
+    std::optional<QString> formattedSize;
+};
+
+// The viewport width an HTML preview is shown at.
+int htmlViewportWidth(HTMLViewportMode mode);
+
+// The facts line under a file's name; nothing when no fact applies.
+std::optional<QString> headerFactsText(const HeaderFactsInput &input);
+
+// The facts of the session's open file.
+HeaderFactsInput headerFactsInput(const DocumentSession &session);
+
+} // namespace tolvane

@@ -1,0 +1,153 @@
+#include "app/preview/filepreviewcontent.h"
+
+#include "app/preview/unavailableviews.h"
+#include "app/session/documentsession.h"
+#include "app/shell/previewcontentstandin.h"
+#include "tests/app/session/sessiontestsupport.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+struct RouteRow
+{
+    const char *name;
+    PreviewRouteInput input;
+    PreviewViewKind expected;
+};
+
+PreviewRouteInput with(FileCategory category, bool inlineSession = false, bool info = true, bool html = false, bool media = false)
+{
+    return { category, inlineSession, info, html, media };
+}
+
+class RouteTableTest : public ::testing::TestWithParam<RouteRow>
+{ };
+
+TEST_P(RouteTableTest, EachCategoryReachesItsViewer)
+{
+    EXPECT_EQ(previewViewKind(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Router, RouteTableTest,
+    ::testing::Values(RouteRow { "markdown", with(FileCategory::markdown), PreviewViewKind::markdown },
+        RouteRow { "htmlWithDocument", with(FileCategory::html, false, true, true), PreviewViewKind::html },
+        RouteRow { "htmlWithoutDocument", with(FileCategory::html), PreviewViewKind::empty },
+        RouteRow { "image", with(FileCategory::image), PreviewViewKind::image },
+        RouteRow { "pdf", with(FileCategory::pdf), PreviewViewKind::pdf },
+        RouteRow { "videoWithMedia", with(FileCategory::video, false, true, false, true), PreviewViewKind::media },
+        RouteRow { "audioWithMedia", with(FileCategory::audio, false, true, false, true), PreviewViewKind::media },
+        RouteRow { "audioWithoutMedia", with(FileCategory::audio), PreviewViewKind::empty },
+        RouteRow { "text", with(FileCategory::text), PreviewViewKind::text },
+        RouteRow { "folder", with(FileCategory::folder), PreviewViewKind::folder },
+        RouteRow { "archive", with(FileCategory::archive), PreviewViewKind::archive },
+        RouteRow { "bundleInfo", with(FileCategory::bundleInfo), PreviewViewKind::bundleInfo },
+        RouteRow { "spreadsheet", with(FileCategory::spreadsheet), PreviewViewKind::spreadsheet },
+        RouteRow { "font", with(FileCategory::font), PreviewViewKind::font },
+        RouteRow { "richDocument", with(FileCategory::richDocument), PreviewViewKind::richDocument },
+        RouteRow { "presentation", with(FileCategory::presentation), PreviewViewKind::presentation },
+        RouteRow { "unknownInWindow", with(FileCategory::unknown), PreviewViewKind::unsupported },
+        RouteRow { "unknownWithoutSummary", with(FileCategory::unknown, false, false), PreviewViewKind::unsupported },
+        RouteRow { "unknownInline", with(FileCategory::unknown, true), PreviewViewKind::inlineSummary },
+        RouteRow { "unknownInlineWithoutSummary", with(FileCategory::unknown, true, false), PreviewViewKind::empty },
+        RouteRow { "textInlineIsStillText", with(FileCategory::text, true), PreviewViewKind::text }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RouterTest, TheModelsOnlyMatterToTheirOwnCategories)
+{
+    // A stray HTML document or media model never changes what another category shows.
+    for (const FileCategory category : allFileCategories) {
+        SCOPED_TRACE(toRaw(category).toStdString());
+        const PreviewViewKind plain = previewViewKind(with(category, false, true, category == FileCategory::html, category == FileCategory::video || category == FileCategory::audio));
+        EXPECT_EQ(previewViewKind(with(category, false, true, true, true)), plain);
+    }
+}
+
+class FilePreviewContentTest : public ::testing::Test
+{
+protected:
+    QUrl file(const QString &name, const QByteArray &bytes = "content\n") { return test::writeFile(m_dir + QLatin1Char('/') + name, bytes); }
+
+    void open(const QUrl &url) { session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window); }
+
+    QString m_dir = test::makeTempDir();
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+    QList<QUrl> revealed;
+    RevealFile reveal = [this](const QUrl &url) { revealed << url; };
+};
+
+TEST_F(FilePreviewContentTest, AnUnknownFileInAWindowShowsTheUnsupportedViewThatRevealsIt)
+{
+    const QUrl url = file(QStringLiteral("blob.zqx"));
+    open(url);
+    FilePreviewContent content(session.fileURL(), session, false, reveal);
+    ASSERT_EQ(content.kind(), PreviewViewKind::unsupported);
+    auto *view = qobject_cast<UnsupportedFileView *>(content.viewer());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->findChild<QLabel *>("title")->text(), QStringLiteral("blob.zqx"));
+    auto *button = view->findChild<QAbstractButton *>("revealButton");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(revealed, QList<QUrl> { session.fileURL() });
+    EXPECT_FALSE(session.statusMessage().has_value()) << "the reveal sets no status line";
+}
+
+TEST_F(FilePreviewContentTest, AnUnknownFileInsideAnArchiveShowsTheSummaryCardWithoutReveal)
+{
+    open(file(QStringLiteral("blob.zqx"), QByteArray(2048, 'x')));
+    session.setReadOnlyInline(true);
+    FilePreviewContent content(session.fileURL(), session, true, reveal);
+    ASSERT_EQ(content.kind(), PreviewViewKind::inlineSummary);
+    ASSERT_NE(qobject_cast<InlineFileSummaryCard *>(content.viewer()), nullptr);
+    EXPECT_EQ(content.viewer()->findChild<QAbstractButton *>("revealButton"), nullptr);
+    EXPECT_EQ(content.viewer()->findChild<QLabel *>("detail")->text(), session.fileInfo()->formattedSize());
+}
+
+TEST_F(FilePreviewContentTest, TextShowsTheTextViewAndLaterViewersTheirPendingPage)
+{
+    open(file(QStringLiteral("notes.txt")));
+    FilePreviewContent text(session.fileURL(), session, false, reveal);
+    EXPECT_EQ(text.kind(), PreviewViewKind::text);
+    EXPECT_NE(qobject_cast<PreviewContentStandIn *>(text.viewer()), nullptr);
+
+    open(file(QStringLiteral("readme.md"), "# Title\n"));
+    FilePreviewContent markdown(session.fileURL(), session, false, reveal);
+    EXPECT_EQ(markdown.kind(), PreviewViewKind::markdown);
+    auto *page = qobject_cast<ViewerPendingPage *>(markdown.viewer());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->findChild<QLabel *>("title")->text(), QStringLiteral("readme.md"));
+    page->findChild<QAbstractButton *>("revealButton")->click();
+    EXPECT_EQ(revealed, QList<QUrl> { session.fileURL() });
+}
+
+TEST_F(FilePreviewContentTest, UnrelatedSessionChangesKeepTheViewer)
+{
+    open(file(QStringLiteral("notes.txt")));
+    FilePreviewContent content(session.fileURL(), session, false, reveal);
+    QPointer<QWidget> viewer = content.viewer();
+    QSignalSpy built(&content, &FilePreviewContent::viewerBuilt);
+    session.setStatusMessage(QStringLiteral("copied"));
+    session.setHasUnsavedChanges(true);
+    session.setImagePixelSize(QSize(10, 10));
+    session.refreshFileInfo();
+    test::writeFile(session.fileURL().toLocalFile(), "longer content now\n");
+    session.refreshFileInfo();
+    EXPECT_EQ(built.count(), 0);
+    EXPECT_EQ(content.viewer(), viewer.data());
+}
+
+TEST_F(FilePreviewContentTest, ASessionWithoutSummaryRoutesAsUnknown)
+{
+    FilePreviewContent content(QUrl::fromLocalFile(m_dir + QStringLiteral("/gone.txt")), session, false, reveal);
+    EXPECT_EQ(content.kind(), PreviewViewKind::unsupported);
+}
+
+} // namespace
+} // namespace tolvane

@@ -1,0 +1,314 @@
+#include "app/preview/previewrootview.h"
+
+#include "app/preview/outsidechangebanner.h"
+#include "app/preview/previewheaderbar.h"
+#include "app/preview/statustoast.h"
+#include "app/session/documentsession.h"
+#include "core/base/localization.h"
+#include "platform/appearance/appearance.h"
+#include "tests/app/session/scripteddialogs.h"
+#include "tests/app/session/sessiontestsupport.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+class PreviewRootViewTest : public ::testing::Test
+{
+protected:
+    PreviewRootViewTest() { DialogProvider::setShared(&dialogs); }
+    ~PreviewRootViewTest() override { DialogProvider::setShared(nullptr); }
+
+    std::unique_ptr<PreviewRootView> makeRoot(bool panel = false)
+    {
+        PreviewRootServices services;
+        services.reveal = [](const QUrl &) {};
+        services.addRecentFile = [this](const QUrl &url) { recent << url; };
+        services.analytics = analytics.service.get();
+        auto root = std::make_unique<PreviewRootView>(session, panel, [this] { ++openPanels; }, [](std::optional<SettingsTab>) {}, nullptr, nullptr,
+            services);
+        root->resize(880, 640);
+        return root;
+    }
+    QUrl file(const QString &name, const QByteArray &bytes = "content\n") { return test::writeFile(m_dir + QLatin1Char('/') + name, bytes); }
+    void open(const QUrl &url)
+    {
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        settle();
+    }
+    // Lets the root follow what the session changed.
+    static void settle()
+    {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    }
+
+    // Sends a drop of urls to root and lets the queued open run.
+    bool drop(PreviewRootView &root, const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPointF at(root.width() / 2.0, root.height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&root, &enter);
+        const bool targeted = root.isDropTargeted();
+        QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&root, &dropEvent);
+        settle();
+        return targeted && dropEvent.isAccepted();
+    }
+
+    QString m_dir = test::makeTempDir();
+    test::ScriptedDialogs dialogs;
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+    QList<QUrl> recent;
+    int openPanels = 0;
+};
+
+TEST_F(PreviewRootViewTest, WithoutAFileItShowsTheWelcomePageAndStillTheStatusToast)
+{
+    auto root = makeRoot();
+    EXPECT_TRUE(root->showsWelcome());
+    EXPECT_FALSE(root->header()->isVisibleTo(root.get()));
+    EXPECT_EQ(root->router(), nullptr);
+    EXPECT_EQ(root->sizeHint(), QSize(880, 640));
+    EXPECT_EQ(root->minimumSize(), QSize(520, 380));
+    root->findChild<QAbstractButton *>("openFileButton")->click();
+    EXPECT_EQ(openPanels, 1);
+
+    session.setStatusMessage(QStringLiteral("Copied"));
+    EXPECT_TRUE(root->statusToast()->isShowing());
+    EXPECT_EQ(root->statusToast()->geometry().top() + StatusToast::shadowMargin, 56);
+}
+
+TEST(PreviewRootMinimumSizeTest, DependsOnHostAndCategory)
+{
+    struct Row
+    {
+        bool panel;
+        std::optional<FileCategory> category;
+        QSize expected;
+    };
+    const Row rows[] = {
+        { false, std::nullopt, { 520, 380 } },
+        { false, FileCategory::image, { 520, 380 } },
+        { false, FileCategory::pdf, { 520, 380 } },
+        { true, std::nullopt, { 500, 380 } },
+        { true, FileCategory::pdf, { 500, 380 } },
+        { true, FileCategory::text, { 500, 380 } },
+        { true, FileCategory::image, { 460, 360 } },
+        { true, FileCategory::video, { 460, 360 } },
+        { true, FileCategory::audio, { 460, 360 } },
+        { true, FileCategory::bundleInfo, { 460, 360 } },
+        { true, FileCategory::font, { 460, 360 } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(row.panel).arg(row.category ? toRaw(*row.category) : QStringLiteral("none")).toStdString());
+        EXPECT_EQ(PreviewRootView::minimumSizeFor(row.panel, row.category), row.expected);
+    }
+}
+
+TEST_F(PreviewRootViewTest, APanelTakesItsMinimumFromTheOpenFile)
+{
+    auto root = makeRoot(true);
+    EXPECT_EQ(root->minimumSize(), QSize(500, 380));
+    open(file(QStringLiteral("photo.png"), QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGBgAAAABQABpfZFQAAAAABJRU5ErkJggg==")));
+    EXPECT_EQ(root->minimumSize(), QSize(460, 360));
+    EXPECT_EQ(root->header()->layout()->contentsMargins().left(), 38);
+}
+
+TEST_F(PreviewRootViewTest, TheViewerIsRebuiltOnlyWhenThePreviewIdentityChanges)
+{
+    auto root = makeRoot();
+    open(file(QStringLiteral("notes.txt")));
+    EXPECT_FALSE(root->showsWelcome());
+    ASSERT_NE(root->router(), nullptr);
+    EXPECT_EQ(root->router()->kind(), PreviewViewKind::text);
+    EXPECT_EQ(root->routerBuildCount(), 1);
+
+    // Nothing the viewer's identity does not depend on rebuilds it.
+    session.setStatusMessage(QStringLiteral("Copied"));
+    session.setHasUnsavedChanges(true);
+    session.setHasUnsavedChanges(false);
+    session.setImagePixelSize(QSize(3, 4));
+    session.setDynamicSubtitle(QStringLiteral("x"));
+    session.refreshFileInfo();
+    settle();
+    EXPECT_EQ(root->routerBuildCount(), 1);
+
+    // The same category again still gets a fresh viewer.
+    open(file(QStringLiteral("other.txt")));
+    EXPECT_EQ(root->routerBuildCount(), 2);
+    EXPECT_EQ(root->router()->kind(), PreviewViewKind::text);
+}
+
+TEST_F(PreviewRootViewTest, AnOutsideReloadRebuildsEveryViewerButARichDocument)
+{
+    auto root = makeRoot();
+    open(file(QStringLiteral("blob.zqx")));
+    const int before = root->routerBuildCount();
+    session.reloadFromDisk();
+    settle();
+    EXPECT_EQ(root->routerBuildCount(), before + 1);
+
+    open(file(QStringLiteral("letter.docx"), "PK"));
+    ASSERT_EQ(session.fileInfo()->category, FileCategory::richDocument);
+    const int rich = root->routerBuildCount();
+    QPointer<QWidget> viewer = root->router()->viewer();
+    session.reloadFromDisk();
+    settle();
+    EXPECT_EQ(root->routerBuildCount(), rich);
+    EXPECT_EQ(root->router()->viewer(), viewer.data());
+}
+
+TEST_F(PreviewRootViewTest, TheBannerFollowsTheOutsideChangeAndPushesTheToastDown)
+{
+    auto root = makeRoot();
+    const QUrl url = file(QStringLiteral("notes.txt"));
+    open(url);
+    EXPECT_FALSE(root->banner()->isVisibleTo(root.get()));
+    session.handleFileEvent(FileChangeEvent::modified, session.fileURL());
+    QTRY_VERIFY(session.externalChange().has_value());
+    EXPECT_TRUE(root->banner()->isVisibleTo(root.get()));
+    session.setStatusMessage(QStringLiteral("Saved"));
+    EXPECT_EQ(root->statusToast()->geometry().top() + StatusToast::shadowMargin, 98);
+
+    session.keepLocalVersion();
+    EXPECT_FALSE(root->banner()->isVisibleTo(root.get()));
+    EXPECT_EQ(root->statusToast()->geometry().top() + StatusToast::shadowMargin, 56);
+    EXPECT_EQ(StatusToast::topOffset(true, true), 130);
+    EXPECT_EQ(StatusToast::topOffset(true, false), 88);
+}
+
+TEST_F(PreviewRootViewTest, ADroppedFileOpensInTheSessionAndIsRecorded)
+{
+    auto root = makeRoot();
+    open(file(QStringLiteral("first.txt")));
+    const QUrl second = file(QStringLiteral("second.txt"));
+    const QUrl third = file(QStringLiteral("third.txt"));
+    EXPECT_TRUE(drop(*root, { second, third }));
+    EXPECT_FALSE(root->isDropTargeted());
+    EXPECT_EQ(session.fileURL().fileName(), QStringLiteral("second.txt")) << "only the first of several files opens";
+    EXPECT_EQ(session.analyticsSource(), AnalyticsPreviewSource::drop);
+    ASSERT_EQ(recent.size(), 1);
+    EXPECT_EQ(recent.front().fileName(), QStringLiteral("second.txt"));
+}
+
+TEST_F(PreviewRootViewTest, AWebLinkIsRefused)
+{
+    auto root = makeRoot();
+    open(file(QStringLiteral("first.txt")));
+    EXPECT_FALSE(drop(*root, { QUrl(QStringLiteral("https://example.org/a.txt")) }));
+    EXPECT_EQ(session.fileURL().fileName(), QStringLiteral("first.txt"));
+    EXPECT_TRUE(recent.isEmpty());
+}
+
+TEST_F(PreviewRootViewTest, CancellingTheUnsavedQuestionOfADropChangesNothing)
+{
+    auto root = makeRoot();
+    open(file(QStringLiteral("first.txt")));
+    QTRY_VERIFY(session.text()->loaded());
+    session.setEditing(true);
+    session.setHasUnsavedChanges(true);
+    ASSERT_TRUE(session.hasUnsavedChanges());
+    dialogs.unsavedAnswers.push_back(DialogProvider::UnsavedAnswer::cancel);
+    drop(*root, { file(QStringLiteral("second.txt")) });
+    EXPECT_EQ(session.fileURL().fileName(), QStringLiteral("first.txt"));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_TRUE(recent.isEmpty());
+}
+
+TEST_F(PreviewRootViewTest, ARefusedFolderShowsTheAccessViewRebuiltPerLoad)
+{
+    auto root = makeRoot();
+    const QString locked = m_dir + QStringLiteral("/locked");
+    QDir().mkpath(locked);
+    const QUrl url = file(QStringLiteral("locked/inside.txt"));
+    test::FilePermissionsEnforced enforced;
+    QFile::setPermissions(locked, QFileDevice::Permissions {});
+    open(url);
+    ASSERT_TRUE(session.accessDeniedFolder().has_value());
+    ASSERT_NE(root->folderAccessView(), nullptr);
+    EXPECT_EQ(root->router(), nullptr);
+    EXPECT_EQ(root->folderAccessBuildCount(), 1);
+
+    // Unrelated changes keep the view; a new refused load rebuilds it.
+    session.setStatusMessage(QStringLiteral("x"));
+    settle();
+    EXPECT_EQ(root->folderAccessBuildCount(), 1);
+    session.retryOpen(AnalyticsRetryKind::manual);
+    settle();
+    EXPECT_EQ(root->folderAccessBuildCount(), 2);
+
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    session.retryOpen(AnalyticsRetryKind::manual);
+    settle();
+    EXPECT_FALSE(session.accessDeniedFolder().has_value());
+    ASSERT_NE(root->router(), nullptr);
+    EXPECT_EQ(root->router()->kind(), PreviewViewKind::text);
+}
+
+TEST_F(PreviewRootViewTest, GrabsForLooking)
+{
+    const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set BREVIX_GRAB_DIR to look at the preview root";
+    installTranslations(*qApp);
+    const QString locked = m_dir + QStringLiteral("/Desktop");
+    QDir().mkpath(locked);
+    const QUrl lockedFile = file(QStringLiteral("Desktop/todo.txt"));
+    const QUrl text = file(QStringLiteral("a-rather-long-name-for-the-quarterly-planning-notes.txt"), "first line\nsecond line\n");
+    const QUrl unknown = file(QStringLiteral("firmware.zqx"), QByteArray(4096, 'x'));
+    for (const auto &[mode, name] : { std::pair { platform::Appearance::Mode::light, "light" }, std::pair { platform::Appearance::Mode::dark, "dark" } }) {
+        platform::Appearance::shared().setMode(mode);
+        auto root = makeRoot();
+        root->show();
+        auto save = [&](const char *what) {
+            settle();
+            QTest::qWait(StatusToast::fadeMs + 50);
+            root->grab().save(target + QStringLiteral("/root-%1-%2.png").arg(QLatin1String(what), QLatin1String(name)));
+        };
+        save("welcome");
+        open(text);
+        QTRY_VERIFY(session.text()->loaded());
+        save("text");
+        session.setEditing(true);
+        session.setHasUnsavedChanges(true);
+        session.handleFileEvent(FileChangeEvent::modified, session.fileURL());
+        QTRY_VERIFY(session.externalChange().has_value());
+        session.setStatusMessage(QStringLiteral("Copied to the clipboard"));
+        save("banner-toast");
+        session.setHasUnsavedChanges(false);
+        session.setEditing(false);
+        session.keepLocalVersion();
+        open(unknown);
+        QMimeData data;
+        data.setUrls({ text });
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(root.get(), &enter);
+        save("unsupported-drop");
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(root.get(), &leave);
+        {
+            test::FilePermissionsEnforced enforced;
+            QFile::setPermissions(locked, QFileDevice::Permissions {});
+            open(lockedFile);
+            save("folder-access");
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        session.resetState();
+        settle();
+    }
+    platform::Appearance::shared().setMode(platform::Appearance::Mode::system);
+}
+
+} // namespace
+} // namespace tolvane
