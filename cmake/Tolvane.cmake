@@ -23,26 +23,21 @@ endif()
 # Qt's own asserts stay on in every build of ours.
 add_compile_definitions(QT_FORCE_ASSERTS QT_NO_KEYWORDS)
 
-# Collects the source files of a folder tree, headers included so that AUTOMOC sees them.
+# Collects the source files of a folder tree, headers included so that AUTOMOC
+# sees them. The glob is checked at every build, so a file added or removed
+# makes the build configure again. The listing of what was found is a header
+# of the target too: it changes when a file comes or goes, and a changed
+# header makes AUTOMOC scan again, so a new Q_OBJECT header is mocced at once.
 function(tolvane_collect_sources out_var dir)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
         ${dir}/*.cpp ${dir}/*.h)
-    # Ninja's autogen step rescans only the headers it saw last time: when the
-    # set of files changes, drop its stamps so that a new Q_OBJECT header is mocced.
-    string(MD5 _key "${dir}")
-    set(_listing_file ${CMAKE_BINARY_DIR}/CMakeFiles/tolvane-sources-${_key}.txt)
-    set(_previous "")
-    if(EXISTS ${_listing_file})
-        file(READ ${_listing_file} _previous)
-    endif()
-    if(NOT "${_sources}" STREQUAL "${_previous}")
-        file(GLOB _stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
-        if(_stamps)
-            file(REMOVE ${_stamps})
-        endif()
-        file(WRITE ${_listing_file} "${_sources}")
-    endif()
-    set(${out_var} ${_sources} PARENT_SCOPE)
+    file(RELATIVE_PATH _name ${PROJECT_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${_name}" _name)
+    set(_listing ${CMAKE_CURRENT_BINARY_DIR}/tolvane_sources_${_name}.h)
+    list(JOIN _sources "\n// " _lines)
+    # Written only when the text changes, so an unchanged tree rebuilds nothing.
+    file(CONFIGURE OUTPUT ${_listing} CONTENT "#pragma once\n// Sources of ${_name}:\n// ${_lines}\n")
+    set(${out_var} ${_sources} ${_listing} PARENT_SCOPE)
 endfunction()
 
 # Includes every area.cmake below dir: an area adds its own packages and links there.
