@@ -57,3 +57,18 @@ function(tolvane_add_translations target dir)
     qt_add_lrelease(${target} TS_FILES ${_ts} OPTIONS -idbased -silent QM_FILES_OUTPUT_VARIABLE _qm)
     qt_add_resources(${target} "${target}_i18n" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${_qm})
 endfunction()
+
+# Installs an executable into the binary folder, finding the framework's
+# libraries in the library folder of the same installation.
+include(GNUInstallDirs)
+function(tolvane_install_executable target)
+    file(RELATIVE_PATH _libdir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${_libdir}")
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# Installs a shared library of ours into the library folder, beside the libraries it links.
+function(tolvane_install_library target)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()
