@@ -48,18 +48,6 @@ ArchiveInspector inspectBytes(const QString &name, const QByteArray &bytes, Prev
     return inspectPath(writeArchive(name, bytes), scope);
 }
 
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const PreviewLimitError &) {
-        return QStringLiteral("limit");
-    } catch (const InspectionError &error) {
-        return error.key();
-    }
-    return QStringLiteral("<no error>");
-}
-
 QStringList pathsOf(const ArchiveInspector &archive)
 {
     QStringList paths;
