@@ -11,3 +11,6 @@ add_dependencies(core_base_previewscope_test scope_probe_quicklook brevix Brevix
 
 # String tables in English, German and Brazilian Portuguese for the language choice.
 tolvane_add_translations(core_base_localization_test ${CMAKE_CURRENT_LIST_DIR}/i18n)
+
+# The enumeration test checks the application's raw-value enumerations too.
+target_link_libraries(core_base_rawvalue_test PRIVATE BrevixApp)

@@ -146,13 +146,4 @@ TEST(PreviewActionRegistry, ConcurrentUseKeepsEveryRegistration)
     EXPECT_EQ(ids.count(QStringLiteral("shared")), 1);
 }
 
-TEST(PreviewActionPlacement, RawValuesAreExactNames)
-{
-    for (PreviewActionPlacement placement : allPreviewActionPlacements)
-        EXPECT_EQ(previewActionPlacementFromRaw(toRaw(placement)), placement);
-    EXPECT_EQ(toRaw(PreviewActionPlacement::aiDrawer), QStringLiteral("aiDrawer"));
-    for (const char *raw : { "AiDrawer", "aidrawer", "export_menu", "" })
-        EXPECT_FALSE(previewActionPlacementFromRaw(QString::fromLatin1(raw))) << raw;
-}
-
 } // namespace
