@@ -48,7 +48,8 @@ macro(tolvane_include_areas dir)
     endforeach()
 endmacro()
 
-# Compiles every .ts file of a folder and embeds the .qm files under :/i18n of target.
+# Compiles every .ts file of a folder and embeds the .qm files under :/i18n of
+# target; the target's property TOLVANE_TRANSLATIONS lists them (for the tests).
 function(tolvane_add_translations target dir)
     file(GLOB _ts CONFIGURE_DEPENDS ${dir}/*.ts)
     if(NOT _ts)
@@ -56,6 +57,7 @@ function(tolvane_add_translations target dir)
     endif()
     qt_add_lrelease(${target} TS_FILES ${_ts} OPTIONS -idbased -silent QM_FILES_OUTPUT_VARIABLE _qm)
     qt_add_resources(${target} "${target}_i18n" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${_qm})
+    set_property(TARGET ${target} PROPERTY TOLVANE_TRANSLATIONS ${_qm})
 endfunction()
 
 # Installs an executable into the binary folder, finding the framework's

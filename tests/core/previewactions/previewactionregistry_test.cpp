@@ -1,10 +1,5 @@
 #include "core/previewactions/previewactionregistry.h"
 
-#include "core/base/localization.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -70,23 +65,6 @@ TEST(PreviewActionRegistry, BuiltInSlotsAreUnavailableAiDrawerEntries)
     EXPECT_FALSE(image[0].isAvailable);
     EXPECT_EQ(PreviewActionRegistry::shared().actions(FileCategory::audio).value(0).symbolName, QStringLiteral("waveform.badge.magnifyingglass"));
     EXPECT_EQ(PreviewActionRegistry::shared().actions(FileCategory::video).value(0).symbolName, QStringLiteral("sparkles.tv"));
-}
-
-TEST(PreviewActionRegistry, BuiltInTitlesHaveTextsInBothExecutables)
-{
-    for (const char *table : { APP_QM, QUICKLOOK_QM }) {
-        SCOPED_TRACE(table);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromLatin1(table)));
-        QCoreApplication::installTranslator(&translator);
-        for (FileCategory category : allFileCategories) {
-            for (const PreviewActionDescriptor &action : PreviewActionRegistry::shared().actions(category)) {
-                SCOPED_TRACE(action.titleKey.toStdString());
-                EXPECT_NE(localizedString(action.titleKey), action.titleKey);
-            }
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
 }
 
 TEST(PreviewActionRegistry, SameIdReplacesAndMovesToTheEnd)
