@@ -25,7 +25,7 @@ using namespace tolvane;
 namespace {
 
 // Keys written where the framework's code hands them over: to an error's
-// constructor or to the lookup functions.
+// constructor or to the lookup functions. Comment lines are passed over.
 QSet<QString> keysInSources()
 {
     static const QRegularExpression use(QStringLiteral(
@@ -38,8 +38,13 @@ QSet<QString> keysInSources()
             QFile file(it.next());
             if (!file.open(QIODevice::ReadOnly))
                 ADD_FAILURE() << file.fileName().toStdString();
-            const QString text = QString::fromUtf8(file.readAll());
-            for (auto match = use.globalMatch(text); match.hasNext();)
+            QStringList code;
+            for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                const QString start = line.trimmed();
+                if (!start.startsWith(QLatin1String("//")) && !start.startsWith(QLatin1Char('*')))
+                    code.append(line);
+            }
+            for (auto match = use.globalMatch(code.join(QLatin1Char('\n'))); match.hasNext();)
                 keys.insert(match.next().captured(1));
         }
     }
@@ -114,7 +119,7 @@ TEST(LocalizationCatalogue, EveryFrameworkKeyHasATextInBothExecutables)
         for (const QString &key : keys) {
             const QString text = localizedString(key);
             EXPECT_FALSE(text.isEmpty()) << key.toStdString();
-            EXPECT_NE(text, key);
+            EXPECT_NE(text, key) << key.toStdString();
         }
     }
 }

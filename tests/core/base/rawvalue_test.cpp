@@ -3,6 +3,8 @@
 // only exactly (case-sensitive, no surrounding white space).
 #include "core/base/rawvalue.h"
 
+#include "app/chrome/readingcanvastheme.h"
+#include "app/session/imagebackdropmode.h"
 #include "app/shell/analyticsevent.h"
 #include "app/shell/analyticsparamkey.h"
 #include "app/shell/analyticsuserproperty.h"
@@ -11,7 +13,11 @@
 #include "core/ipc/sharedappearance.h"
 #include "core/markdown/markdownexportformat.h"
 #include "core/previewactions/previewactiondescriptor.h"
+#include "shared-views/textviews/textformat.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -97,31 +103,60 @@ TEST_P(RawValueEnumeration, RoundTripsUniqueAndExact)
     EXPECT_EQ(row.parse(u""), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Everywhere, RawValueEnumeration,
-    ::testing::Values(enumeration("file_category", allFileCategories, fileCategoryFromRaw),
-        enumeration("preview_action_placement", allPreviewActionPlacements, previewActionPlacementFromRaw),
-        enumeration("markdown_export_format", allMarkdownExportFormats, markdownExportFormatFromRaw),
-        enumeration("shared_canvas_theme", allSharedCanvasThemes, sharedCanvasThemeFromRaw),
-        analytics("analytics_event", allAnalyticsEvents, analyticsEventFromRaw),
-        analytics("analytics_param_key", allAnalyticsParamKeys, analyticsParamKeyFromRaw),
-        analytics("analytics_user_property", allAnalyticsUserProperties, analyticsUserPropertyFromRaw),
-        analytics("analytics_origin", allAnalyticsOrigins, analyticsOriginFromRaw),
-        analytics("analytics_surface", allAnalyticsSurfaces, analyticsSurfaceFromRaw),
-        analytics("analytics_space_state", allAnalyticsSpaceStates, analyticsSpaceStateFromRaw),
-        analytics("analytics_preview_source", allAnalyticsPreviewSources, analyticsPreviewSourceFromRaw),
-        analytics("analytics_feature", allAnalyticsFeatures, analyticsFeatureFromRaw),
-        analytics("analytics_retry_kind", allAnalyticsRetryKinds, analyticsRetryKindFromRaw),
-        analytics("analytics_check_mode", allAnalyticsCheckModes, analyticsCheckModeFromRaw),
-        analytics("analytics_defaults_coverage", allAnalyticsDefaultsCoverages, analyticsDefaultsCoverageFromRaw),
-        analytics("analytics_search_outcome", allAnalyticsSearchOutcomes, analyticsSearchOutcomeFromRaw),
-        analytics("analytics_result", allAnalyticsResults, analyticsResultFromRaw),
-        analytics("analytics_assoc_group", allAnalyticsAssocGroups, analyticsAssocGroupFromRaw),
-        analytics("analytics_output_format", allAnalyticsOutputFormats, analyticsOutputFormatFromRaw),
-        analytics("analytics_file_action", allAnalyticsFileActions, analyticsFileActionFromRaw),
-        analytics("analytics_setting_value", allAnalyticsSettingValues, analyticsSettingValueFromRaw),
-        analytics("analytics_output_action", allAnalyticsOutputActions, analyticsOutputActionFromRaw),
-        analytics("analytics_failure_kind", allAnalyticsFailureKinds, analyticsFailureKindFromRaw)),
+// Every enumeration with raw values, named after its reading function.
+const Enumeration rawValueEnumerations[] = {
+    enumeration("fileCategoryFromRaw", allFileCategories, fileCategoryFromRaw),
+    enumeration("previewActionPlacementFromRaw", allPreviewActionPlacements, previewActionPlacementFromRaw),
+    enumeration("markdownExportFormatFromRaw", allMarkdownExportFormats, markdownExportFormatFromRaw),
+    enumeration("sharedCanvasThemeFromRaw", allSharedCanvasThemes, sharedCanvasThemeFromRaw),
+    enumeration("textFormatFromRaw", allTextFormats, textFormatFromRaw),
+    enumeration("readingCanvasThemeFromRaw", allReadingCanvasThemes, readingCanvasThemeFromRaw),
+    enumeration("imageBackdropModeFromRaw", allImageBackdropModes, imageBackdropModeFromRaw),
+    analytics("analyticsEventFromRaw", allAnalyticsEvents, analyticsEventFromRaw),
+    analytics("analyticsParamKeyFromRaw", allAnalyticsParamKeys, analyticsParamKeyFromRaw),
+    analytics("analyticsUserPropertyFromRaw", allAnalyticsUserProperties, analyticsUserPropertyFromRaw),
+    analytics("analyticsOriginFromRaw", allAnalyticsOrigins, analyticsOriginFromRaw),
+    analytics("analyticsSurfaceFromRaw", allAnalyticsSurfaces, analyticsSurfaceFromRaw),
+    analytics("analyticsSpaceStateFromRaw", allAnalyticsSpaceStates, analyticsSpaceStateFromRaw),
+    analytics("analyticsPreviewSourceFromRaw", allAnalyticsPreviewSources, analyticsPreviewSourceFromRaw),
+    analytics("analyticsFeatureFromRaw", allAnalyticsFeatures, analyticsFeatureFromRaw),
+    analytics("analyticsRetryKindFromRaw", allAnalyticsRetryKinds, analyticsRetryKindFromRaw),
+    analytics("analyticsCheckModeFromRaw", allAnalyticsCheckModes, analyticsCheckModeFromRaw),
+    analytics("analyticsDefaultsCoverageFromRaw", allAnalyticsDefaultsCoverages, analyticsDefaultsCoverageFromRaw),
+    analytics("analyticsSearchOutcomeFromRaw", allAnalyticsSearchOutcomes, analyticsSearchOutcomeFromRaw),
+    analytics("analyticsResultFromRaw", allAnalyticsResults, analyticsResultFromRaw),
+    analytics("analyticsAssocGroupFromRaw", allAnalyticsAssocGroups, analyticsAssocGroupFromRaw),
+    analytics("analyticsOutputFormatFromRaw", allAnalyticsOutputFormats, analyticsOutputFormatFromRaw),
+    analytics("analyticsFileActionFromRaw", allAnalyticsFileActions, analyticsFileActionFromRaw),
+    analytics("analyticsSettingValueFromRaw", allAnalyticsSettingValues, analyticsSettingValueFromRaw),
+    analytics("analyticsOutputActionFromRaw", allAnalyticsOutputActions, analyticsOutputActionFromRaw),
+    analytics("analyticsFailureKindFromRaw", allAnalyticsFailureKinds, analyticsFailureKindFromRaw),
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, RawValueEnumeration, ::testing::ValuesIn(rawValueEnumerations),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Every "...FromRaw(QStringView)" declared anywhere has its row above.
+TEST(RawValueEnumerations, EveryOneIsChecked)
+{
+    QSet<QString> listed;
+    for (const auto &row : rawValueEnumerations)
+        listed.insert(QLatin1String(row.name));
+    static const QRegularExpression declaration(QStringLiteral(R"(std::optional<\w+>\s+(\w+FromRaw)\s*\(\s*QStringView)"));
+    QSet<QString> declared;
+    for (const char *folder : { "core", "platform", "shared-views", "app", "quicklook" }) {
+        QDirIterator it(QStringLiteral(TOLVANE_SOURCE_DIR "/") + QLatin1String(folder), { QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            for (auto match = declaration.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();)
+                declared.insert(match.next().captured(1));
+        }
+    }
+    EXPECT_TRUE(declared.contains(QStringLiteral("fileCategoryFromRaw"))) << "the scan finds declarations";
+    for (const QString &name : declared)
+        EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " has no row in this test";
+}
 
 // Themes are stored in the shared appearance and sent in hand-offs: their text
 // is the contract (export formats and analytics values pin theirs in their own tests).

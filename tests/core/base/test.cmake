@@ -16,5 +16,7 @@ add_dependencies(core_base_localizationcatalogue_test brevix BrevixQuickLook)
 # String tables in English, German and Brazilian Portuguese for the language choice.
 tolvane_add_translations(core_base_localization_test ${CMAKE_CURRENT_LIST_DIR}/i18n)
 
-# The enumeration test checks the application's raw-value enumerations too.
+# The enumeration test checks the application's raw-value enumerations too, and
+# reads the sources to find every one.
 target_link_libraries(core_base_rawvalue_test PRIVATE BrevixApp)
+target_compile_definitions(core_base_rawvalue_test PRIVATE TOLVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -5,8 +5,8 @@
 // Header-only and free of zlib: deflated members take their compressed bytes
 // from the caller.
 
+#include "core/base/cancellationerror.h"
 #include "core/base/previewscope.h"
-#include "core/inspectors/inspectionerror.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace tolvane::fixtures {
 
-// The key of the Error that action throws; "<no error>" when it throws nothing.
+// The key of the Error that action throws; "<none>" when it returns.
 template<typename Error> QString keyOf(const std::function<void()> &action)
 {
     try {
@@ -34,21 +34,23 @@ template<typename Error> QString keyOf(const std::function<void()> &action)
     } catch (const Error &error) {
         return error.key();
     }
-    return QStringLiteral("<no error>");
+    return QStringLiteral("<none>");
 }
 
-// The key of the inspection error that action throws, "limit" for
-// PreviewLimitError, "<no error>" when it throws nothing.
+// The key of what action throws: "limit" for PreviewLimitError, "cancelled"
+// for CancellationError, "<none>" when it returns.
 inline QString failureOf(const std::function<void()> &action)
 {
     try {
         action();
     } catch (const PreviewLimitError &) {
         return QStringLiteral("limit");
-    } catch (const InspectionError &error) {
+    } catch (const CancellationError &) {
+        return QStringLiteral("cancelled");
+    } catch (const TolvaneError &error) {
         return error.key();
     }
-    return QStringLiteral("<no error>");
+    return QStringLiteral("<none>");
 }
 
 // Feeds data into a running CRC-32 (start from 0xFFFFFFFF, finish with ^ 0xFFFFFFFF).
