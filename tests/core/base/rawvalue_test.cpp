@@ -4,12 +4,15 @@
 #include "core/base/rawvalue.h"
 
 #include "app/chrome/readingcanvastheme.h"
+#include "app/session/appreferences.h"
 #include "app/session/imagebackdropmode.h"
 #include "app/shell/analyticsevent.h"
 #include "app/shell/analyticsparamkey.h"
 #include "app/shell/analyticsuserproperty.h"
 #include "app/shell/analyticsvalues.h"
 #include "core/files/filecategory.h"
+#include "core/imaging/imageannotationitem.h"
+#include "core/imaging/imageexportformat.h"
 #include "core/ipc/sharedappearance.h"
 #include "core/markdown/markdownexportformat.h"
 #include "core/previewactions/previewactiondescriptor.h"
@@ -37,6 +40,8 @@ struct Enumeration
     std::function<std::optional<std::size_t>(QStringView)> parse;
     // The longest raw value allowed, 0 for no limit.
     qsizetype maxLength = 0;
+    // One case may stand for "nothing chosen" with the empty text.
+    bool emptyCase = false;
 };
 
 void PrintTo(const Enumeration &row, std::ostream *os)
@@ -45,7 +50,8 @@ void PrintTo(const Enumeration &row, std::ostream *os)
 }
 
 template<typename E, std::size_t N>
-Enumeration enumeration(const char *name, const std::array<E, N> &cases, std::optional<E> (*fromRaw)(QStringView), qsizetype maxLength = 0)
+Enumeration enumeration(
+    const char *name, const std::array<E, N> &cases, std::optional<E> (*fromRaw)(QStringView), qsizetype maxLength = 0, bool emptyCase = false)
 {
     std::vector<QString> raws;
     for (const E value : cases)
@@ -55,7 +61,7 @@ Enumeration enumeration(const char *name, const std::array<E, N> &cases, std::op
                     return static_cast<std::size_t>(*value);
                 return std::nullopt;
             },
-        maxLength };
+        maxLength, emptyCase };
 }
 
 // The analytics client takes names and values of up to 100 characters.
@@ -84,7 +90,9 @@ TEST_P(RawValueEnumeration, RoundTripsUniqueAndExact)
     for (std::size_t i = 0; i < row.raws.size(); ++i) {
         const QString &raw = row.raws[i];
         SCOPED_TRACE(raw.toStdString());
-        EXPECT_FALSE(raw.isEmpty());
+        if (!row.emptyCase) {
+            EXPECT_FALSE(raw.isEmpty());
+        }
         if (row.maxLength > 0) {
             EXPECT_LE(raw.size(), row.maxLength);
         }
@@ -100,7 +108,9 @@ TEST_P(RawValueEnumeration, RoundTripsUniqueAndExact)
             }
         }
     }
-    EXPECT_EQ(row.parse(u""), std::nullopt);
+    if (!all.contains(QString())) {
+        EXPECT_EQ(row.parse(u""), std::nullopt);
+    }
 }
 
 // Every enumeration with raw values, named after its reading function.
@@ -112,6 +122,12 @@ const Enumeration rawValueEnumerations[] = {
     enumeration("textFormatFromRaw", allTextFormats, textFormatFromRaw),
     enumeration("readingCanvasThemeFromRaw", allReadingCanvasThemes, readingCanvasThemeFromRaw),
     enumeration("imageBackdropModeFromRaw", allImageBackdropModes, imageBackdropModeFromRaw),
+    enumeration("imageAnnotationKindFromRaw", allImageAnnotationKinds, imageAnnotationKindFromRaw),
+    enumeration("imageMosaicStyleFromRaw", allImageMosaicStyles, imageMosaicStyleFromRaw),
+    enumeration("imageExportFormatFromRaw", allImageExportFormats, imageExportFormatFromRaw),
+    enumeration("appAppearanceModeFromRaw", allAppAppearanceModes, appAppearanceModeFromRaw),
+    // The system language is stored as no language code.
+    enumeration("appLanguageOptionFromRaw", allAppLanguageOptions, appLanguageOptionFromRaw, 0, true),
     analytics("analyticsEventFromRaw", allAnalyticsEvents, analyticsEventFromRaw),
     analytics("analyticsParamKeyFromRaw", allAnalyticsParamKeys, analyticsParamKeyFromRaw),
     analytics("analyticsUserPropertyFromRaw", allAnalyticsUserProperties, analyticsUserPropertyFromRaw),
