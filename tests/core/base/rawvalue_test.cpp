@@ -3,19 +3,20 @@
 // only exactly (case-sensitive, no surrounding white space).
 #include "core/base/rawvalue.h"
 
-#include "app/chrome/readingcanvastheme.h"
 #include "app/session/appreferences.h"
 #include "app/session/imagebackdropmode.h"
 #include "app/shell/analyticsevent.h"
 #include "app/shell/analyticsparamkey.h"
 #include "app/shell/analyticsuserproperty.h"
 #include "app/shell/analyticsvalues.h"
+#include "app/shell/settingstab.h"
 #include "core/files/filecategory.h"
 #include "core/imaging/imageannotationitem.h"
 #include "core/imaging/imageexportformat.h"
 #include "core/ipc/sharedappearance.h"
 #include "core/markdown/markdownexportformat.h"
 #include "core/previewactions/previewactiondescriptor.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 #include "shared-views/textviews/textformat.h"
 
 #include <QDirIterator>
@@ -125,6 +126,7 @@ const Enumeration rawValueEnumerations[] = {
     enumeration("imageAnnotationKindFromRaw", allImageAnnotationKinds, imageAnnotationKindFromRaw),
     enumeration("imageMosaicStyleFromRaw", allImageMosaicStyles, imageMosaicStyleFromRaw),
     enumeration("imageExportFormatFromRaw", allImageExportFormats, imageExportFormatFromRaw),
+    enumeration("settingsTabFromRaw", allSettingsTabs, settingsTabFromRaw),
     enumeration("appAppearanceModeFromRaw", allAppAppearanceModes, appAppearanceModeFromRaw),
     // The system language is stored as no language code.
     enumeration("appLanguageOptionFromRaw", allAppLanguageOptions, appLanguageOptionFromRaw, 0, true),
