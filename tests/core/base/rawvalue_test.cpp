@@ -13,6 +13,7 @@
 #include "core/files/filecategory.h"
 #include "core/imaging/imageannotationitem.h"
 #include "core/imaging/imageexportformat.h"
+#include "core/imaging/smartmosaiccategory.h"
 #include "core/ipc/sharedappearance.h"
 #include "core/markdown/markdownexportformat.h"
 #include "core/previewactions/previewactiondescriptor.h"
@@ -126,6 +127,8 @@ const Enumeration rawValueEnumerations[] = {
     enumeration("imageAnnotationKindFromRaw", allImageAnnotationKinds, imageAnnotationKindFromRaw),
     enumeration("imageMosaicStyleFromRaw", allImageMosaicStyles, imageMosaicStyleFromRaw),
     enumeration("imageExportFormatFromRaw", allImageExportFormats, imageExportFormatFromRaw),
+    enumeration("smartMosaicCategoryFromRaw", allSmartMosaicCategories, smartMosaicCategoryFromRaw),
+    enumeration("smartMosaicSceneFromRaw", allSmartMosaicScenes, smartMosaicSceneFromRaw),
     enumeration("settingsTabFromRaw", allSettingsTabs, settingsTabFromRaw),
     enumeration("appAppearanceModeFromRaw", allAppAppearanceModes, appAppearanceModeFromRaw),
     // The system language is stored as no language code.
