@@ -13,6 +13,7 @@
 #include "core/base/localization.h"
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
+#include "core/tolvaneconfig.h"
 #include "platform/web/isolatedwebpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -46,12 +47,14 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevix"));
+    QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
 
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("files"), qtTrId("shell.cli.files"), QStringLiteral("[FILE|URL...]"));
     parser.process(app);
 

@@ -16,33 +16,29 @@ if(BREVIX_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "BREVIX_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
     endif()
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    # Undefined behaviour stops the target, so that a replayed input that shows it fails.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
 # Qt's own asserts stay on in every build of ours.
 add_compile_definitions(QT_FORCE_ASSERTS QT_NO_KEYWORDS)
 
-# Collects the source files of a folder tree, headers included so that AUTOMOC sees them.
+# Collects the source files of a folder tree, headers included so that AUTOMOC
+# sees them. The glob is checked at every build, so a file added or removed
+# makes the build configure again. The listing of what was found is a header
+# of the target too: it changes when a file comes or goes, and a changed
+# header makes AUTOMOC scan again, so a new Q_OBJECT header is mocced at once.
 function(tolvane_collect_sources out_var dir)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
         ${dir}/*.cpp ${dir}/*.h)
-    # Ninja's autogen step rescans only the headers it saw last time: when the
-    # set of files changes, drop its stamps so that a new Q_OBJECT header is mocced.
-    string(MD5 _key "${dir}")
-    set(_listing_file ${CMAKE_BINARY_DIR}/CMakeFiles/tolvane-sources-${_key}.txt)
-    set(_previous "")
-    if(EXISTS ${_listing_file})
-        file(READ ${_listing_file} _previous)
-    endif()
-    if(NOT "${_sources}" STREQUAL "${_previous}")
-        file(GLOB _stamps ${CMAKE_CURRENT_BINARY_DIR}/*_autogen/timestamp)
-        if(_stamps)
-            file(REMOVE ${_stamps})
-        endif()
-        file(WRITE ${_listing_file} "${_sources}")
-    endif()
-    set(${out_var} ${_sources} PARENT_SCOPE)
+    file(RELATIVE_PATH _name ${PROJECT_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${_name}" _name)
+    set(_listing ${CMAKE_CURRENT_BINARY_DIR}/tolvane_sources_${_name}.h)
+    list(JOIN _sources "\n// " _lines)
+    # Written only when the text changes, so an unchanged tree rebuilds nothing.
+    file(CONFIGURE OUTPUT ${_listing} CONTENT "#pragma once\n// Sources of ${_name}:\n// ${_lines}\n")
+    set(${out_var} ${_sources} ${_listing} PARENT_SCOPE)
 endfunction()
 
 # Includes every area.cmake below dir: an area adds its own packages and links there.
@@ -53,7 +49,8 @@ macro(tolvane_include_areas dir)
     endforeach()
 endmacro()
 
-# Compiles every .ts file of a folder and embeds the .qm files under :/i18n of target.
+# Compiles every .ts file of a folder and embeds the .qm files under :/i18n of
+# target; the target's property TOLVANE_TRANSLATIONS lists them (for the tests).
 function(tolvane_add_translations target dir)
     file(GLOB _ts CONFIGURE_DEPENDS ${dir}/*.ts)
     if(NOT _ts)
@@ -61,4 +58,20 @@ function(tolvane_add_translations target dir)
     endif()
     qt_add_lrelease(${target} TS_FILES ${_ts} OPTIONS -idbased -silent QM_FILES_OUTPUT_VARIABLE _qm)
     qt_add_resources(${target} "${target}_i18n" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${_qm})
+    set_property(TARGET ${target} PROPERTY TOLVANE_TRANSLATIONS ${_qm})
+endfunction()
+
+# Installs an executable into the binary folder, finding the framework's
+# libraries in the library folder of the same installation.
+include(GNUInstallDirs)
+function(tolvane_install_executable target)
+    file(RELATIVE_PATH _libdir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${_libdir}")
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# Installs a shared library of ours into the library folder, beside the libraries it links.
+function(tolvane_install_library target)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endfunction()

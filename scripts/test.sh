@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless, then each
 # fuzz target briefly on its seed corpus.
-#   scripts/test.sh              the normal suite (warnings are errors)
+#   scripts/test.sh              the normal suite (warnings are errors), in build/
 #   scripts/test.sh --sanitize   the suite under ASan and UBSan, in build-asan/
 #   FUZZ_SECONDS=0 skips the fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+# Every option is given each time, so that a folder configured otherwise
+# (by hand, or by another script) still builds the whole suite.
 build=build
-options=(-DBREVIX_WERROR=ON)
+options=(-DBREVIX_WERROR=ON -DBREVIX_BUILD_TESTS=ON -DBREVIX_FUZZ=OFF)
 if [[ "${1:-}" == "--sanitize" ]]; then
     build=build-asan
     options+=(-DBREVIX_SANITIZE=ON -DBREVIX_BUILD_BENCH=OFF)
     # Chromium inside Qt WebEngine frees some objects with a mismatched size.
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    options+=(-DBREVIX_SANITIZE=OFF -DBREVIX_BUILD_BENCH=ON)
 fi
 scripts/build.sh "$build" "${options[@]}"
 
@@ -26,5 +30,6 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
-# A private session bus for the tests that talk over D-Bus.
-dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
+# A private session bus for the tests that talk over D-Bus; a folder without
+# tests is an error, not a pass.
+dbus-run-session -- ctest --test-dir "$build" --no-tests=error --output-on-failure -j "$(nproc)" --timeout 600

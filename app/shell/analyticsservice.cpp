@@ -75,6 +75,7 @@ AnalyticsService::~AnalyticsService()
 
 AnalyticsService &AnalyticsService::shared()
 {
+    // Process-lifetime singleton: made on first use, destroyed at exit.
     static AnalyticsService service(AnalyticsEnvironment::standard());
     return service;
 }

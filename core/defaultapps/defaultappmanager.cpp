@@ -31,6 +31,7 @@ DefaultAppManager::Workspace desktopWorkspace()
 
 DefaultAppManager &DefaultAppManager::shared()
 {
+    // Process-lifetime singleton: made on first use, destroyed at exit.
     static DefaultAppManager manager(desktopWorkspace(), applicationDesktopId());
     return manager;
 }

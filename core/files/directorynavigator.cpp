@@ -1,6 +1,7 @@
 #include "core/files/directorynavigator.h"
 
 #include "core/base/logging.h"
+#include "core/files/pathname.h"
 
 #include <QCollator>
 #include <QFile>
@@ -29,9 +30,7 @@ struct DirCloser
 
 QString folderOf(const QUrl &url)
 {
-    QString path = url.toLocalFile();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
+    const QString path = removingTrailingSlashes(url.toLocalFile());
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0)
         return QStringLiteral("/");
@@ -118,19 +117,6 @@ QList<QUrl> DirectoryNavigator::siblingFiles(const QUrl &url, std::optional<File
     for (const Entry &entry : kept)
         result.append(entry.url);
     return result;
-}
-
-QStringList hexString(const QByteArray &digest)
-{
-    static constexpr char digits[] = "0123456789abcdef";
-    QStringList pieces;
-    pieces.reserve(digest.size());
-    for (const char byte : digest) {
-        const auto value = static_cast<unsigned char>(byte);
-        const QChar piece[2] = { QLatin1Char(digits[value >> 4]), QLatin1Char(digits[value & 0xf]) };
-        pieces.append(QString(piece, 2));
-    }
-    return pieces;
 }
 
 } // namespace tolvane

@@ -2,9 +2,7 @@
 
 #include "core/files/filecategory.h"
 
-#include <QByteArray>
 #include <QList>
-#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -24,8 +22,5 @@ public:
     // be listed, the list holds url alone. Blocking; any thread.
     static QList<QUrl> siblingFiles(const QUrl &url, std::optional<FileCategory> category = std::nullopt);
 };
-
-// One two-digit lower-case hexadecimal piece per byte of digest, in order.
-QStringList hexString(const QByteArray &digest);
 
 } // namespace tolvane

@@ -19,34 +19,16 @@ namespace tolvane {
 
 namespace {
 
-struct CategoryInfo {
-    FileCategory category;
-    const char *raw;
-    const char *symbol;
+// Case names and symbols, in declaration order.
+constexpr std::array<std::string_view, allFileCategories.size()> rawNames = {
+    "markdown", "html", "image", "pdf", "video", "audio", "text", "folder",
+    "archive", "bundleInfo", "spreadsheet", "font", "richDocument", "presentation", "unknown",
 };
 
-constexpr std::array<CategoryInfo, 15> categoryTable = {{
-    {FileCategory::markdown, "markdown", "doc.richtext"},
-    {FileCategory::html, "html", "globe"},
-    {FileCategory::image, "image", "photo"},
-    {FileCategory::pdf, "pdf", "doc.text.fill"},
-    {FileCategory::video, "video", "film"},
-    {FileCategory::audio, "audio", "waveform"},
-    {FileCategory::text, "text", "doc.plaintext"},
-    {FileCategory::folder, "folder", "folder"},
-    {FileCategory::archive, "archive", "doc.zipper"},
-    {FileCategory::bundleInfo, "bundleInfo", "shippingbox"},
-    {FileCategory::spreadsheet, "spreadsheet", "tablecells"},
-    {FileCategory::font, "font", "textformat"},
-    {FileCategory::richDocument, "richDocument", "doc.richtext"},
-    {FileCategory::presentation, "presentation", "play.rectangle"},
-    {FileCategory::unknown, "unknown", "doc"},
-}};
-
-const CategoryInfo &infoOf(FileCategory category)
-{
-    return categoryTable[static_cast<size_t>(category)];
-}
+constexpr std::array<const char *, allFileCategories.size()> symbols = {
+    "doc.richtext", "globe", "photo", "doc.text.fill", "film", "waveform", "doc.plaintext", "folder",
+    "doc.zipper", "shippingbox", "tablecells", "textformat", "doc.richtext", "play.rectangle", "doc",
+};
 
 QSet<QString> stringSet(std::initializer_list<const char *> items)
 {
@@ -199,21 +181,17 @@ FileCategory categoryFromMimeType(const QString &lowerExtension)
 
 QString toRaw(FileCategory category)
 {
-    return QString::fromLatin1(infoOf(category).raw);
+    return rawvalue::text(rawNames, category);
 }
 
 std::optional<FileCategory> fileCategoryFromRaw(QStringView raw)
 {
-    for (const CategoryInfo &info : categoryTable) {
-        if (raw == QLatin1String(info.raw))
-            return info.category;
-    }
-    return std::nullopt;
+    return rawvalue::match<FileCategory>(rawNames, raw);
 }
 
 QString systemSymbol(FileCategory category)
 {
-    return QString::fromLatin1(infoOf(category).symbol);
+    return QString::fromLatin1(symbols[static_cast<size_t>(category)]);
 }
 
 bool supportsEditing(FileCategory category)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/rawvalue.h"
 #include "core/files/pathname.h"
 
 #include <QString>
@@ -31,11 +32,7 @@ enum class FileCategory {
     unknown,
 };
 
-inline constexpr std::array<FileCategory, 15> allFileCategories = {
-    FileCategory::markdown, FileCategory::html,        FileCategory::image,       FileCategory::pdf,          FileCategory::video,
-    FileCategory::audio,    FileCategory::text,        FileCategory::folder,      FileCategory::archive,      FileCategory::bundleInfo,
-    FileCategory::spreadsheet, FileCategory::font,     FileCategory::richDocument, FileCategory::presentation, FileCategory::unknown,
-};
+inline constexpr auto allFileCategories = rawvalue::cases<FileCategory, 15>();
 
 // The case name, for example "bundleInfo".
 QString toRaw(FileCategory category);

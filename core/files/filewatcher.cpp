@@ -39,6 +39,7 @@ class InotifyHub
 public:
     static InotifyHub &instance()
     {
+        // Process-lifetime singleton: made on first use, destroyed at exit.
         static InotifyHub hub;
         return hub;
     }

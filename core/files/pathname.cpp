@@ -12,11 +12,17 @@ qsizetype extensionDot(const QString &fileName)
 
 } // namespace
 
-QString lastPathComponent(const QString &path)
+QString removingTrailingSlashes(const QString &path)
 {
     QString trimmed = path;
     while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
         trimmed.chop(1);
+    return trimmed;
+}
+
+QString lastPathComponent(const QString &path)
+{
+    const QString trimmed = removingTrailingSlashes(path);
     return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
 }
 

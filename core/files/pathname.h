@@ -5,6 +5,9 @@
 
 namespace tolvane {
 
+// The path without its trailing slashes; the root "/" stays as it is.
+QString removingTrailingSlashes(const QString &path);
+
 // The last component of a path; trailing slashes are ignored.
 QString lastPathComponent(const QString &path);
 // The last component of a URL's path; trailing slashes are ignored.

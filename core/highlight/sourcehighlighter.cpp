@@ -112,6 +112,7 @@ private:
 
 SourceHighlighter &SourceHighlighter::shared()
 {
+    // Process-lifetime singleton: made on first use, destroyed at exit.
     static SourceHighlighter highlighter([] { return MarkdownAssetBundle::assetsDirectoryURL(); });
     return highlighter;
 }

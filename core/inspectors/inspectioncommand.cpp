@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/inspectors/inspectionerror.h"
+#include "core/inspectors/inspectorsupport_p.h"
 #include "core/base/previewscope.h"
 
 #include <QDir>
@@ -111,20 +112,6 @@ std::vector<char *> pointersTo(std::vector<std::string> &strings)
     return pointers;
 }
 
-void writeAll(int fd, const char *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throwErrno(errno, "write");
-        }
-        data += written;
-        size -= size_t(written);
-    }
-}
-
 // The spawned tool, leader of its own process group. It is always reaped:
 // a tool still running when the object goes is killed with its group.
 class ToolProcess
@@ -219,7 +206,7 @@ struct Drain
             break;
         case InspectionCommand::OutputTarget::Kind::file:
             try {
-                writeAll(target.fileDescriptor(), buffer, size_t(count));
+                writeAll(target.fileDescriptor(), QByteArrayView(buffer, count));
             } catch (...) {
                 return fail(std::current_exception());
             }

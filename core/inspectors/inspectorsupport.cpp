@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
+
 namespace tolvane {
 
 FileError fileErrorOf(const QFileDevice &file)
@@ -17,6 +22,19 @@ FileError fileErrorOf(const QFileDevice &file)
         return FileError(FileErrorCode::fileWriteUnknown, name);
     default:
         return FileError(FileErrorCode::fileReadCorruptFile, name);
+    }
+}
+
+void writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), std::size_t(bytes.size()));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::system_error(errno, std::generic_category(), "write");
+        }
+        bytes = bytes.sliced(written);
     }
 }
 

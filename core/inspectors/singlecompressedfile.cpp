@@ -6,10 +6,6 @@
 #include "core/inspectors/archivestream.h"
 #include "core/inspectors/inspectorsupport_p.h"
 
-#include <cerrno>
-#include <system_error>
-#include <unistd.h>
-
 namespace tolvane {
 
 namespace {
@@ -33,20 +29,6 @@ qint64 countStream(ArchiveStream &stream)
             throw PreviewLimitError();
     }
     return stream.position();
-}
-
-void writeAll(int fd, const QByteArray &piece)
-{
-    qsizetype done = 0;
-    while (done < piece.size()) {
-        const ssize_t written = ::write(fd, piece.constData() + done, std::size_t(piece.size() - done));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throw std::system_error(errno, std::generic_category());
-        }
-        done += written;
-    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "core/ipc/imagestaging.h"
 
-#include "core/files/directorynavigator.h"
 #include "core/files/fileerror.h"
 #include "core/files/localimagedata.h"
 #include "core/base/logging.h"
@@ -20,7 +19,7 @@ namespace tolvane {
 
 QString imageCacheFileName(const QString &absolutePath)
 {
-    const QString digest = hexString(QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256)).join(QString());
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256).toHex());
     const QString extension = pathExtension(lastPathComponent(absolutePath)).toLower();
     return digest + QLatin1Char('.') + (extension.isEmpty() ? QStringLiteral("bin") : extension);
 }

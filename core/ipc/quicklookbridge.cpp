@@ -75,6 +75,8 @@ struct WaitState
 
 QuickLookBridge &QuickLookBridge::shared()
 {
+    // Process-lifetime singleton: made on first use and never destroyed, so that
+    // calls made while the process shuts down still find it.
     static QuickLookBridge *const bridge = new QuickLookBridge;
     return *bridge;
 }

@@ -10,22 +10,18 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::array<const char *, 3> themeNames = { "swiss", "sepia", "green" };
+constexpr std::array<std::string_view, allSharedCanvasThemes.size()> themeNames = { "swiss", "sepia", "green" };
 
 } // namespace
 
 QString toRaw(SharedCanvasTheme theme)
 {
-    return QString::fromLatin1(themeNames[static_cast<size_t>(theme)]);
+    return rawvalue::text(themeNames, theme);
 }
 
 std::optional<SharedCanvasTheme> sharedCanvasThemeFromRaw(QStringView raw)
 {
-    for (SharedCanvasTheme theme : allSharedCanvasThemes) {
-        if (raw == QLatin1String(themeNames[static_cast<size_t>(theme)]))
-            return theme;
-    }
-    return std::nullopt;
+    return rawvalue::match<SharedCanvasTheme>(themeNames, raw);
 }
 
 SharedAppearance SharedAppearance::defaultValue()

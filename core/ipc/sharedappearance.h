@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/base/rawvalue.h"
+
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace tolvane {
@@ -15,7 +16,7 @@ enum class SharedCanvasTheme {
     green,
 };
 
-inline constexpr std::array<SharedCanvasTheme, 3> allSharedCanvasThemes = { SharedCanvasTheme::swiss, SharedCanvasTheme::sepia, SharedCanvasTheme::green };
+inline constexpr auto allSharedCanvasThemes = rawvalue::cases<SharedCanvasTheme, 3>();
 
 QString toRaw(SharedCanvasTheme theme);
 // Exact, case-sensitive match; anything else gives nothing.

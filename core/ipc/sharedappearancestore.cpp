@@ -173,6 +173,8 @@ struct SharedAppearanceStore::State
 
 SharedAppearanceStore &SharedAppearanceStore::shared()
 {
+    // Process-lifetime singleton: made on first use and never destroyed, so that
+    // calls made while the process shuts down still find it.
     static SharedAppearanceStore *const store = new SharedAppearanceStore(currentPreviewScope());
     return *store;
 }

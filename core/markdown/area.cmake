@@ -5,19 +5,15 @@ target_link_libraries(TolvaneCore PUBLIC Qt6::Gui PRIVATE ZLIB::ZLIB Qt6::Concur
 
 # The "MarkdownAssets" folder beside the library (build/lib/MarkdownAssets in the
 # build tree): highlight.js and its GitHub styles from the pinned npm package,
-# plus any page of our own under core/resources/MarkdownAssets.
+# plus any page of our own under core/resources/MarkdownAssets. The npm folder
+# belongs to scripts/install-deps.sh: the build only copies from it, so that
+# cleaning the build never needs the registry again.
 set(TOLVANE_NPM_DIR ${PROJECT_SOURCE_DIR}/core/resources/npm)
-set(TOLVANE_NPM_STAMP ${TOLVANE_NPM_DIR}/node_modules/.package-lock.json)
 set(TOLVANE_HLJS_DIR ${TOLVANE_NPM_DIR}/node_modules/@highlightjs/cdn-assets)
 set(TOLVANE_ASSETS_DIR ${CMAKE_BINARY_DIR}/lib/MarkdownAssets)
-
-find_program(TOLVANE_NPM npm REQUIRED)
-add_custom_command(OUTPUT ${TOLVANE_NPM_STAMP}
-    BYPRODUCTS ${TOLVANE_HLJS_DIR}/highlight.min.js ${TOLVANE_HLJS_DIR}/styles/github.min.css ${TOLVANE_HLJS_DIR}/styles/github-dark.min.css
-    COMMAND ${TOLVANE_NPM} ci --no-audit --no-fund --silent
-    WORKING_DIRECTORY ${TOLVANE_NPM_DIR}
-    DEPENDS ${TOLVANE_NPM_DIR}/package.json ${TOLVANE_NPM_DIR}/package-lock.json
-    COMMENT "Installing the framework's npm packages")
+if(NOT EXISTS ${TOLVANE_HLJS_DIR}/highlight.min.js)
+    message(FATAL_ERROR "The framework's npm packages are missing in ${TOLVANE_NPM_DIR}: run scripts/install-deps.sh")
+endif()
 
 set(_tolvane_asset_copies
     "${TOLVANE_HLJS_DIR}/highlight.min.js|highlight.min.js"
@@ -37,7 +33,7 @@ foreach(_copy IN LISTS _tolvane_asset_copies)
     add_custom_command(OUTPUT ${TOLVANE_ASSETS_DIR}/${_to}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${TOLVANE_ASSETS_DIR}
         COMMAND ${CMAKE_COMMAND} -E copy ${_from} ${TOLVANE_ASSETS_DIR}/${_to}
-        DEPENDS ${_from} ${TOLVANE_NPM_STAMP}
+        DEPENDS ${_from}
         VERBATIM)
     list(APPEND _tolvane_asset_outputs ${TOLVANE_ASSETS_DIR}/${_to})
 endforeach()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/base/rawvalue.h"
+
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace tolvane {
@@ -16,12 +17,7 @@ enum class MarkdownExportFormat {
     docx,
 };
 
-inline constexpr std::array<MarkdownExportFormat, 4> allMarkdownExportFormats = {
-    MarkdownExportFormat::pdf,
-    MarkdownExportFormat::png,
-    MarkdownExportFormat::html,
-    MarkdownExportFormat::docx,
-};
+inline constexpr auto allMarkdownExportFormats = rawvalue::cases<MarkdownExportFormat, 4>();
 
 // The case name ("pdf"); also the format's identity.
 QString toRaw(MarkdownExportFormat format);

@@ -4,22 +4,18 @@ namespace tolvane {
 
 namespace {
 
-constexpr std::array<const char *, 3> placementNames = { "editToolbar", "aiDrawer", "exportMenu" };
+constexpr std::array<std::string_view, allPreviewActionPlacements.size()> placementNames = { "editToolbar", "aiDrawer", "exportMenu" };
 
 } // namespace
 
 QString toRaw(PreviewActionPlacement placement)
 {
-    return QString::fromLatin1(placementNames[static_cast<size_t>(placement)]);
+    return rawvalue::text(placementNames, placement);
 }
 
 std::optional<PreviewActionPlacement> previewActionPlacementFromRaw(QStringView raw)
 {
-    for (PreviewActionPlacement placement : allPreviewActionPlacements) {
-        if (raw == QLatin1String(placementNames[static_cast<size_t>(placement)]))
-            return placement;
-    }
-    return std::nullopt;
+    return rawvalue::match<PreviewActionPlacement>(placementNames, raw);
 }
 
 } // namespace tolvane

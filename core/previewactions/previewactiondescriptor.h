@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/rawvalue.h"
 #include "core/files/filecategory.h"
 
 #include <QSet>
@@ -18,11 +19,7 @@ enum class PreviewActionPlacement {
     exportMenu,
 };
 
-inline constexpr std::array<PreviewActionPlacement, 3> allPreviewActionPlacements = {
-    PreviewActionPlacement::editToolbar,
-    PreviewActionPlacement::aiDrawer,
-    PreviewActionPlacement::exportMenu,
-};
+inline constexpr auto allPreviewActionPlacements = rawvalue::cases<PreviewActionPlacement, 3>();
 
 // The case name, for example "aiDrawer".
 QString toRaw(PreviewActionPlacement placement);

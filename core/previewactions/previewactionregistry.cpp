@@ -15,6 +15,7 @@ PreviewActionRegistry::PreviewActionRegistry()
 
 PreviewActionRegistry &PreviewActionRegistry::shared()
 {
+    // Process-lifetime singleton: made on first use, destroyed at exit.
     static PreviewActionRegistry registry;
     return registry;
 }

@@ -1,17 +1,17 @@
 #include "platform/analytics/analyticsserviceclient.h"
 
 #include "platform/analytics/analyticsuploader.h"
+#include "platform/platformlogging.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QSettings>
 
 #include <cstdlib>
 
-Q_LOGGING_CATEGORY(lcAnalyticsClient, "io.brevix.platform.Analytics", QtInfoMsg)
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcAnalyticsClient, "Analytics")
 
 namespace tolvane::platform {
 

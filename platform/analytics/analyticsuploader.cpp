@@ -1,11 +1,12 @@
 #include "platform/analytics/analyticsuploader.h"
 
-#include <QLoggingCategory>
+#include "platform/platformlogging.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-Q_LOGGING_CATEGORY(lcAnalyticsUpload, "io.brevix.platform.Analytics", QtInfoMsg)
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcAnalyticsUpload, "Analytics")
 
 namespace tolvane::platform {
 

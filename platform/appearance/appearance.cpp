@@ -1,14 +1,15 @@
 #include "platform/appearance/appearance.h"
 
+#include "platform/platformlogging.h"
+
 #include <QApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLoggingCategory>
 #include <QStyle>
 #include <QStyleFactory>
 
-Q_LOGGING_CATEGORY(lcAppearance, TOLVANE_IDENTIFIER_PREFIX ".platform.Appearance", QtInfoMsg)
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcAppearance, "Appearance")
 
 namespace tolvane::platform {
 

@@ -1,4 +1,3 @@
 # platform/dbus: distributed notifications over the session bus.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 target_link_libraries(TolvanePlatform PUBLIC Qt6::DBus)
-target_compile_definitions(TolvanePlatform PRIVATE TOLVANE_IDENTIFIER_PREFIX="${TOLVANE_IDENTIFIER_PREFIX}")

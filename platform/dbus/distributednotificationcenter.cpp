@@ -2,11 +2,11 @@
 
 #include "platform/dbus/notificationreceiver_p.h"
 #include "platform/dbus/senderidentity.h"
+#include "platform/platformlogging.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcNotifications, TOLVANE_IDENTIFIER_PREFIX ".platform.DistributedNotifications", QtInfoMsg)
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcNotifications, "DistributedNotifications")
 
 namespace tolvane::platform {
 

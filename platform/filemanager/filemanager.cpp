@@ -1,5 +1,7 @@
 #include "platform/filemanager/filemanager.h"
 
+#include "platform/platformlogging.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -7,9 +9,8 @@
 #include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcFileManager, TOLVANE_IDENTIFIER_PREFIX ".platform.FileManager", QtInfoMsg)
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcFileManager, "FileManager")
 
 namespace tolvane::platform {
 

@@ -1,7 +1,8 @@
 #include "platform/pdf/pdfdocument.h"
 
+#include "platform/platformlogging.h"
+
 #include <QImage>
-#include <QLoggingCategory>
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -11,7 +12,7 @@ extern "C" {
 // MuPDF reports errors by longjmp out of fz_try blocks: the code inside them
 // keeps to plain C values, and every block leaves through its end.
 
-Q_LOGGING_CATEGORY(lcPdf, "tolvane.platform.Pdf", QtInfoMsg)
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcPdf, "Pdf")
 
 namespace tolvane::platform {
 

@@ -3,37 +3,45 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="inspection.too_large">
-        <source>This file is too large for Quick Look. Open it in Brevix to see all of it.</source>
-        <translation>This file is too large for Quick Look. Open it in Brevix to see all of it.</translation>
+    <message id="file.error.no_such_file">
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
     </message>
-    <message id="inspection.timeout">
-        <source>The inspection took too long and was stopped.</source>
-        <translation>The inspection took too long and was stopped.</translation>
+    <message id="file.error.read_no_permission">
+        <source>You don&apos;t have permission to read the file.</source>
+        <translation>You don&apos;t have permission to read the file.</translation>
     </message>
-    <message id="inspection.command_failed">
-        <source>The inspection tool reported an error.</source>
-        <translation>The inspection tool reported an error.</translation>
+    <message id="file.error.read_corrupt">
+        <source>The file could not be read because it is damaged or in an unknown format.</source>
+        <translation>The file could not be read because it is damaged or in an unknown format.</translation>
     </message>
-    <message id="quicklook.unsupported">
-        <source>Open the file in Brevix for this.</source>
-        <translation>Open the file in Brevix for this.</translation>
+    <message id="file.error.read_unsupported">
+        <source>The file is not of a kind that can be read here.</source>
+        <translation>The file is not of a kind that can be read here.</translation>
     </message>
-    <message id="error.load_failed">
-        <source>Could not preview the file</source>
-        <translation>Could not preview the file</translation>
+    <message id="file.error.write_unknown">
+        <source>The file could not be written.</source>
+        <translation>The file could not be written.</translation>
     </message>
-    <message id="ai.slot.image">
-        <source>Enhance Image</source>
-        <translation>Enhance Image</translation>
+    <message id="file.error.write_no_permission">
+        <source>You don&apos;t have permission to write the file.</source>
+        <translation>You don&apos;t have permission to write the file.</translation>
     </message>
-    <message id="ai.slot.video">
-        <source>Transcribe Video</source>
-        <translation>Transcribe Video</translation>
+    <message id="file.error.write_inapplicable_encoding">
+        <source>The text cannot be saved in the chosen encoding.</source>
+        <translation>The text cannot be saved in the chosen encoding.</translation>
     </message>
-    <message id="ai.slot.audio">
-        <source>Transcribe Audio</source>
-        <translation>Transcribe Audio</translation>
+    <message id="file.error.property_list_corrupt">
+        <source>The data could not be read because it is not in the correct format.</source>
+        <translation>The data could not be read because it is not in the correct format.</translation>
+    </message>
+    <message id="file.error.read_unknown">
+        <source>The file could not be read.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message id="file.error.read_no_such_file">
+        <source>The file could not be opened because it does not exist.</source>
+        <translation>The file could not be opened because it does not exist.</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,5 @@
         <source>The code could not be highlighted.</source>
         <translation>The code could not be highlighted.</translation>
     </message>
-    <message id="markdown.png_dimensions">
-        <source>Image dimensions exceed PNG format limits.</source>
-        <translation>Image dimensions exceed PNG format limits.</translation>
-    </message>
 </context>
 </TS>

@@ -11,46 +11,6 @@ using namespace tolvane;
 
 namespace {
 
-// Every raw value of an enumeration: round-trips, is non-empty, short enough for the facade's
-// length rule and unique within its enumeration.
-template<typename E, std::size_t N> void expectRawValuesSound(const std::array<E, N> &cases, std::optional<E> (*fromRaw)(QStringView), const char *name)
-{
-    SCOPED_TRACE(name);
-    QSet<QString> seen;
-    for (E value : cases) {
-        const QString raw = toRaw(value);
-        SCOPED_TRACE(raw.toStdString());
-        EXPECT_FALSE(raw.isEmpty());
-        EXPECT_LE(raw.size(), 100);
-        EXPECT_EQ(fromRaw(raw), value);
-        EXPECT_FALSE(seen.contains(raw));
-        seen.insert(raw);
-    }
-}
-
-TEST(AnalyticsVocabulary, EveryRawValueRoundTrips)
-{
-    expectRawValuesSound(allAnalyticsEvents, analyticsEventFromRaw, "event");
-    expectRawValuesSound(allAnalyticsParamKeys, analyticsParamKeyFromRaw, "param key");
-    expectRawValuesSound(allAnalyticsUserProperties, analyticsUserPropertyFromRaw, "user property");
-    expectRawValuesSound(allAnalyticsOrigins, analyticsOriginFromRaw, "origin");
-    expectRawValuesSound(allAnalyticsSurfaces, analyticsSurfaceFromRaw, "surface");
-    expectRawValuesSound(allAnalyticsSpaceStates, analyticsSpaceStateFromRaw, "space state");
-    expectRawValuesSound(allAnalyticsPreviewSources, analyticsPreviewSourceFromRaw, "preview source");
-    expectRawValuesSound(allAnalyticsFeatures, analyticsFeatureFromRaw, "feature");
-    expectRawValuesSound(allAnalyticsRetryKinds, analyticsRetryKindFromRaw, "retry kind");
-    expectRawValuesSound(allAnalyticsCheckModes, analyticsCheckModeFromRaw, "check mode");
-    expectRawValuesSound(allAnalyticsDefaultsCoverages, analyticsDefaultsCoverageFromRaw, "defaults coverage");
-    expectRawValuesSound(allAnalyticsSearchOutcomes, analyticsSearchOutcomeFromRaw, "search outcome");
-    expectRawValuesSound(allAnalyticsResults, analyticsResultFromRaw, "result");
-    expectRawValuesSound(allAnalyticsAssocGroups, analyticsAssocGroupFromRaw, "assoc group");
-    expectRawValuesSound(allAnalyticsOutputFormats, analyticsOutputFormatFromRaw, "output format");
-    expectRawValuesSound(allAnalyticsFileActions, analyticsFileActionFromRaw, "file action");
-    expectRawValuesSound(allAnalyticsSettingValues, analyticsSettingValueFromRaw, "setting value");
-    expectRawValuesSound(allAnalyticsOutputActions, analyticsOutputActionFromRaw, "output action");
-    expectRawValuesSound(allAnalyticsFailureKinds, analyticsFailureKindFromRaw, "failure kind");
-}
-
 struct RawCase
 {
     const char *label;

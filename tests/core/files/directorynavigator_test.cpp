@@ -2,7 +2,6 @@
 
 #include "tests/support/testsupport.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -100,18 +99,6 @@ TEST(SiblingFiles, NamesThatCompareEqualKeepTheListingOrder)
         EXPECT_EQ(lowerAt < upperAt, lowerFirstInListing);
     }
     EXPECT_EQ(siblings[2].fileName().toLower(), QStringLiteral("b.md"));
-}
-
-TEST(HexString, OneLowerCasePiecePerDigestByte)
-{
-    const QByteArray digest = QCryptographicHash::hash("abc", QCryptographicHash::Sha256);
-    const QStringList pieces = hexString(digest);
-    ASSERT_EQ(pieces.size(), 32);
-    EXPECT_EQ(pieces.first(), QStringLiteral("ba"));
-    EXPECT_EQ(pieces.join(QString()), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-
-    EXPECT_EQ(hexString(QByteArray::fromHex("000a0fff10")),
-        (QStringList { QStringLiteral("00"), QStringLiteral("0a"), QStringLiteral("0f"), QStringLiteral("ff"), QStringLiteral("10") }));
 }
 
 } // namespace

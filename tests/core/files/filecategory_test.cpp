@@ -121,23 +121,14 @@ TEST(FileCategory, TrailingSlashMarksAMissingDirectory)
     EXPECT_EQ(detectFileCategory(QUrl(QStringLiteral("file:///nonexistent-brevix/photos"))), FileCategory::unknown);
 }
 
-TEST(FileCategory, RawValuesRoundTripAndAreCaseSensitive)
-{
-    for (FileCategory category : allFileCategories)
-        EXPECT_EQ(fileCategoryFromRaw(toRaw(category)), category);
-    EXPECT_EQ(toRaw(FileCategory::bundleInfo), QStringLiteral("bundleInfo"));
-    EXPECT_EQ(fileCategoryFromRaw(u"Markdown"), std::nullopt);
-    EXPECT_EQ(fileCategoryFromRaw(u""), std::nullopt);
-}
-
 struct CaseFacts {
     FileCategory category;
-    const char *raw;
+    const char *label;
     const char *symbol;
     bool editing;
 };
 
-// Every case in declaration order, with its raw value, symbol and editing flag.
+// Every case in declaration order, with its symbol and editing flag.
 const CaseFacts caseFacts[] = {
     {FileCategory::markdown, "markdown", "doc.richtext", true},
     {FileCategory::html, "html", "globe", true},
@@ -161,9 +152,8 @@ TEST(FileCategory, EveryCaseHasItsRawValueSymbolAndEditingFlag)
     ASSERT_EQ(std::size(caseFacts), allFileCategories.size());
     for (size_t i = 0; i < allFileCategories.size(); ++i) {
         const CaseFacts &facts = caseFacts[i];
-        SCOPED_TRACE(facts.raw);
+        SCOPED_TRACE(facts.label);
         EXPECT_EQ(allFileCategories[i], facts.category);
-        EXPECT_EQ(toRaw(facts.category), QLatin1String(facts.raw));
         EXPECT_EQ(systemSymbol(facts.category), QLatin1String(facts.symbol));
         EXPECT_EQ(supportsEditing(facts.category), facts.editing);
     }

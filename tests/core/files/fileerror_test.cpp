@@ -1,9 +1,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 
-#include <QCoreApplication>
 #include <QSet>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -24,24 +22,17 @@ TEST(FileError, RawValuesRoundTripAndKeysAreDistinct)
     EXPECT_EQ(toRaw(FileErrorCode::fileWriteUnknown), 512);
 }
 
-TEST(FileError, EveryKeyHasATextInBothExecutables)
+// The texts themselves are checked by the localisation catalogue test.
+TEST(FileError, DescriptionIsTheTextThenThePath)
 {
-    const char *tables[2] = { APP_FILEERROR_QM, QUICKLOOK_FILEERROR_QM };
-    for (const char *table : tables) {
-        SCOPED_TRACE(table);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromLatin1(table)));
-        QCoreApplication::installTranslator(&translator);
-        for (FileErrorCode code : allFileErrorCodes) {
-            const FileError error(code, QStringLiteral("/tmp/x"));
-            EXPECT_EQ(error.code(), code);
-            EXPECT_NE(error.description().section(QLatin1Char('\n'), 0, 0), error.key());
-            EXPECT_TRUE(error.description().endsWith(QLatin1String("\n/tmp/x")));
-        }
-        const CancellationError cancelled;
-        EXPECT_NE(cancelled.description(), cancelled.key());
-        QCoreApplication::removeTranslator(&translator);
+    for (FileErrorCode code : allFileErrorCodes) {
+        const FileError error(code, QStringLiteral("/tmp/x"));
+        SCOPED_TRACE(error.key().toStdString());
+        EXPECT_EQ(error.code(), code);
+        EXPECT_EQ(error.description(), error.key() + QStringLiteral("\n/tmp/x"));
     }
+    const CancellationError cancelled;
+    EXPECT_EQ(cancelled.description(), cancelled.key());
 }
 
 } // namespace

@@ -6,11 +6,9 @@
 #include "core/highlight/highlighterror.h"
 #include "tests/support/testsupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -266,7 +264,7 @@ TEST_F(SourceHighlighterAssets, ReportsMissingFilesAndTriesAgainNextTime)
     EXPECT_EQ(tokens, (std::vector<Token> { { { 4, 1 }, 0x010203, 0x040506 } }));
 }
 
-TEST(SourceHighlighterErrors, MissingFolderIsAHighlightErrorInBothExecutables)
+TEST(SourceHighlighterErrors, MissingFolderIsAHighlightError)
 {
     SourceHighlighter highlighter([] { return std::nullopt; });
     try {
@@ -274,13 +272,6 @@ TEST(SourceHighlighterErrors, MissingFolderIsAHighlightErrorInBothExecutables)
         FAIL() << "no error";
     } catch (const HighlightError &error) {
         EXPECT_EQ(error.key(), QStringLiteral("text.highlight_failed"));
-        for (const char *table : { APP_HIGHLIGHT_QM, QUICKLOOK_HIGHLIGHT_QM }) {
-            QTranslator translator;
-            ASSERT_TRUE(translator.load(QString::fromLatin1(table)));
-            QCoreApplication::installTranslator(&translator);
-            EXPECT_FALSE(error.description().startsWith(error.key()));
-            QCoreApplication::removeTranslator(&translator);
-        }
     }
 }
 

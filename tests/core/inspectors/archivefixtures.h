@@ -1,14 +1,19 @@
 #pragma once
 
 // Builders of tar and ZIP bytes for tests and benchmarks, so hostile archives
-// can be made field by field. Header-only and free of zlib: deflated members
-// take their compressed bytes from the caller.
+// can be made field by field, and the keys of the errors the readers throw.
+// Header-only and free of zlib: deflated members take their compressed bytes
+// from the caller.
+
+#include "core/base/cancellationerror.h"
+#include "core/base/previewscope.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -20,6 +25,33 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace tolvane::fixtures {
+
+// The key of the Error that action throws; "<none>" when it returns.
+template<typename Error> QString keyOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &error) {
+        return error.key();
+    }
+    return QStringLiteral("<none>");
+}
+
+// The key of what action throws: "limit" for PreviewLimitError, "cancelled"
+// for CancellationError, "<none>" when it returns.
+inline QString failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const PreviewLimitError &) {
+        return QStringLiteral("limit");
+    } catch (const CancellationError &) {
+        return QStringLiteral("cancelled");
+    } catch (const TolvaneError &error) {
+        return error.key();
+    }
+    return QStringLiteral("<none>");
+}
 
 // Feeds data into a running CRC-32 (start from 0xFFFFFFFF, finish with ^ 0xFFFFFFFF).
 inline quint32 crc32Update(quint32 crc, const QByteArray &data)

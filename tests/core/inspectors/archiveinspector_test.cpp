@@ -48,18 +48,6 @@ ArchiveInspector inspectBytes(const QString &name, const QByteArray &bytes, Prev
     return inspectPath(writeArchive(name, bytes), scope);
 }
 
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const PreviewLimitError &) {
-        return QStringLiteral("limit");
-    } catch (const InspectionError &error) {
-        return error.key();
-    }
-    return QStringLiteral("<no error>");
-}
-
 QStringList pathsOf(const ArchiveInspector &archive)
 {
     QStringList paths;
@@ -628,16 +616,24 @@ TEST_F(ArchiveExtraction, ExistingItemIsAConflictAndNothingMoves)
 
 TEST_F(ArchiveExtraction, ReadOnlyFoldersDoNotStayBehindAfterAConflict)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root removes read-only folders anyway";
+    // As root the clean-up could remove read-only folders anyway: unpack as an unprivileged user.
     TarHeader locked;
     locked.name = "top/locked/";
     locked.type = '5';
     locked.mode = 0555;
-    const ArchiveInspector archive = tarWith(tarMember(locked) + tarFile("top/locked/f", "f") + tarFile("clash.txt", "new"));
-    const QString destination = test::makeTempDir();
+    const QString root = test::makeUnprivilegedTempDir();
+    const QString path = root + QStringLiteral("/e.tar");
+    test::writeFile(path, tarMember(locked) + tarFile("top/locked/f", "f") + tarFile("clash.txt", "new") + tarEnd());
+    const ArchiveInspector archive = inspectPath(path);
+    const QString destination = root + QStringLiteral("/dest");
     test::writeFile(destination + QStringLiteral("/clash.txt"), "old");
-    EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.conflict"));
+    const test::UnprivilegedUser user = test::unprivilegedUser();
+    ASSERT_EQ(::chown(QFile::encodeName(destination).constData(), user.uid, user.gid), 0);
+    const int status = test::runUnprivileged([&] {
+        const QString failure = failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); });
+        return failure == QLatin1String("archive.conflict") ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "1: not refused as a conflict, 125: could not drop privileges";
     EXPECT_EQ(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList { "clash.txt" });
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 #include "core/inspectors/inspectionerror.h"
+#include "tests/core/inspectors/archivefixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace tolvane;
+using tolvane::fixtures::keyOf;
 
 namespace {
 
@@ -60,16 +62,6 @@ QString writeCompressed(const Format &format, const QByteArray &content, const Q
     const QString path = test::makeTempDir() + QLatin1Char('/') + stem + QLatin1Char('.') + QLatin1String(format.extension);
     test::writeFile(path, compressWith(format.tool, format.arguments, content));
     return path;
-}
-
-template<typename Error> QString keyOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Error &error) {
-        return error.key();
-    }
-    return QStringLiteral("<no error>");
 }
 
 class ArchiveStreamFormats : public ::testing::TestWithParam<Format>

@@ -49,16 +49,9 @@ QByteArray gzipped(const QByteArray &bytes)
 }
 
 // The key of the error a listing throws; "limit" for PreviewLimitError.
-QString failureOf(const QByteArray &bytes, PreviewScope scope = PreviewScope::application)
+QString listingFailure(const QByteArray &bytes, PreviewScope scope = PreviewScope::application)
 {
-    try {
-        list(bytes, scope);
-    } catch (const PreviewLimitError &) {
-        return QStringLiteral("limit");
-    } catch (const InspectionError &error) {
-        return error.key();
-    }
-    return QStringLiteral("<listed>");
+    return failureOf([&] { list(bytes, scope); });
 }
 
 QByteArray sizeField(std::initializer_list<int> bytes)
@@ -244,7 +237,7 @@ TEST(TarReader, BaseTwoFiftySixSizes)
     big.name = "big";
     big.sizeField = sizeField({ 0x80, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0 });
     // The member claims 4 GiB, so the listing runs past the end of the file.
-    EXPECT_EQ(failureOf(tarHeader(big) + tarEnd()), QStringLiteral("archive.unreadable"));
+    EXPECT_EQ(listingFailure(tarHeader(big) + tarEnd()), QStringLiteral("archive.unreadable"));
     TarHeader small;
     small.name = "small";
     small.sizeField = sizeField({ 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 });
@@ -254,13 +247,13 @@ TEST(TarReader, BaseTwoFiftySixSizes)
 
     TarHeader wide = small;
     wide.sizeField = sizeField({ 0x80, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 });
-    EXPECT_EQ(failureOf(tarHeader(wide) + tarEnd()), QStringLiteral("limit"));
+    EXPECT_EQ(listingFailure(tarHeader(wide) + tarEnd()), QStringLiteral("limit"));
     TarHeader negative = small;
     negative.sizeField = sizeField({ 0x80, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF });
-    EXPECT_EQ(failureOf(tarHeader(negative) + tarEnd()), QStringLiteral("archive.unreadable"));
+    EXPECT_EQ(listingFailure(tarHeader(negative) + tarEnd()), QStringLiteral("archive.unreadable"));
     TarHeader marker = small;
     marker.sizeField = sizeField({ 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 });
-    EXPECT_EQ(failureOf(tarHeader(marker) + tarEnd()), QStringLiteral("archive.unreadable"));
+    EXPECT_EQ(listingFailure(tarHeader(marker) + tarEnd()), QStringLiteral("archive.unreadable"));
 
     TarHeader paxHeader;
     paxHeader.type = 'x';
@@ -380,7 +373,7 @@ class TarReaderFailures : public ::testing::TestWithParam<FailureCase>
 
 TEST_P(TarReaderFailures, EndTheListing)
 {
-    EXPECT_EQ(failureOf(GetParam().archive), QString::fromLatin1(GetParam().expected));
+    EXPECT_EQ(listingFailure(GetParam().archive), QString::fromLatin1(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, TarReaderFailures, ::testing::ValuesIn(failureCases()), [](const auto &info) { return std::string(info.param.label); });
@@ -394,7 +387,7 @@ TEST(TarReader, QuickLookEntryAndNameLimits)
             h.name = "f" + QByteArray::number(i);
             return h;
         }());
-    EXPECT_EQ(failureOf(many + tarEnd(), PreviewScope::quickLook), QStringLiteral("limit"));
+    EXPECT_EQ(listingFailure(many + tarEnd(), PreviewScope::quickLook), QStringLiteral("limit"));
     EXPECT_EQ(list(many + tarEnd(), PreviewScope::application).size(), 12001u);
     QByteArray withoutLast = many.left(12000 * 512);
     EXPECT_EQ(list(withoutLast + tarEnd(), PreviewScope::quickLook).size(), 12000u);
@@ -406,7 +399,7 @@ TEST(TarReader, QuickLookEntryAndNameLimits)
     pax.name = "p";
     for (int i = 0; i < 1100; ++i)
         longNames += tarMember(pax, paxRecord("path", QByteArray::number(i).rightJustified(4000, 'n'))) + tarFile("short");
-    EXPECT_EQ(failureOf(longNames + tarEnd(), PreviewScope::quickLook), QStringLiteral("limit"));
+    EXPECT_EQ(listingFailure(longNames + tarEnd(), PreviewScope::quickLook), QStringLiteral("limit"));
     EXPECT_EQ(list(longNames + tarEnd(), PreviewScope::application).size(), 1100u);
 }
 

@@ -55,19 +55,6 @@ ZipArchive open(const QByteArray &bytes, PreviewScope scope = PreviewScope::appl
     return ZipArchive(writeZip(bytes), scope);
 }
 
-// The key of what a call throws; "limit" for PreviewLimitError.
-QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const PreviewLimitError &) {
-        return QStringLiteral("limit");
-    } catch (const InspectionError &error) {
-        return error.key();
-    }
-    return QStringLiteral("<no error>");
-}
-
 QString openFailure(const QByteArray &bytes, PreviewScope scope = PreviewScope::application)
 {
     return failureOf([&] { open(bytes, scope); });

@@ -6,7 +6,8 @@ using namespace tolvane;
 
 namespace {
 
-TEST(MarkdownExportFormat, RawValuesRoundTripInOrder)
+// The raw value is what a hand-off sends as its format.
+TEST(MarkdownExportFormat, RawValuesAreTheSentNamesInOrder)
 {
     const char *expected[] = { "pdf", "png", "html", "docx" };
     ASSERT_EQ(std::size(expected), allMarkdownExportFormats.size());
@@ -15,15 +16,6 @@ TEST(MarkdownExportFormat, RawValuesRoundTripInOrder)
         const MarkdownExportFormat format = allMarkdownExportFormats[i];
         EXPECT_EQ(toRaw(format), QLatin1String(expected[i]));
         EXPECT_EQ(id(format), toRaw(format));
-        EXPECT_EQ(markdownExportFormatFromRaw(toRaw(format)), format);
-    }
-}
-
-TEST(MarkdownExportFormat, OtherTextGivesNoFormat)
-{
-    for (const char *raw : { "jpeg", "PDF", "Png", "html ", "", "docx\n" }) {
-        SCOPED_TRACE(raw);
-        EXPECT_FALSE(markdownExportFormatFromRaw(QString::fromLatin1(raw)).has_value());
     }
 }
 

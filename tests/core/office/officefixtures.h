@@ -61,22 +61,6 @@ inline ZipArchive openPackage(const std::vector<Part> &parts, PreviewScope scope
     return ZipArchive(writePackage(parts), scope);
 }
 
-// The key of what action throws: "limit" for PreviewLimitError, "cancelled"
-// for CancellationError, "<none>" when it returns.
-inline QString failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const PreviewLimitError &) {
-        return QStringLiteral("limit");
-    } catch (const CancellationError &) {
-        return QStringLiteral("cancelled");
-    } catch (const TolvaneError &error) {
-        return error.key();
-    }
-    return QStringLiteral("<none>");
-}
-
 // Every part of a package file, as `unzip -p` prints it, for failure messages.
 inline std::string rawParts(const QString &path)
 {

@@ -1,10 +1,5 @@
 #include "core/previewactions/previewactionregistry.h"
 
-#include "core/base/localization.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -72,23 +67,6 @@ TEST(PreviewActionRegistry, BuiltInSlotsAreUnavailableAiDrawerEntries)
     EXPECT_EQ(PreviewActionRegistry::shared().actions(FileCategory::video).value(0).symbolName, QStringLiteral("sparkles.tv"));
 }
 
-TEST(PreviewActionRegistry, BuiltInTitlesHaveTextsInBothExecutables)
-{
-    for (const char *table : { APP_QM, QUICKLOOK_QM }) {
-        SCOPED_TRACE(table);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromLatin1(table)));
-        QCoreApplication::installTranslator(&translator);
-        for (FileCategory category : allFileCategories) {
-            for (const PreviewActionDescriptor &action : PreviewActionRegistry::shared().actions(category)) {
-                SCOPED_TRACE(action.titleKey.toStdString());
-                EXPECT_NE(localizedString(action.titleKey), action.titleKey);
-            }
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
-}
-
 TEST(PreviewActionRegistry, SameIdReplacesAndMovesToTheEnd)
 {
     PreviewActionRegistry registry;
@@ -144,15 +122,6 @@ TEST(PreviewActionRegistry, ConcurrentUseKeepsEveryRegistration)
     const QStringList ids = idsOf(registry.actions(FileCategory::pdf));
     EXPECT_EQ(ids.size(), 4 * 250 + 1);
     EXPECT_EQ(ids.count(QStringLiteral("shared")), 1);
-}
-
-TEST(PreviewActionPlacement, RawValuesAreExactNames)
-{
-    for (PreviewActionPlacement placement : allPreviewActionPlacements)
-        EXPECT_EQ(previewActionPlacementFromRaw(toRaw(placement)), placement);
-    EXPECT_EQ(toRaw(PreviewActionPlacement::aiDrawer), QStringLiteral("aiDrawer"));
-    for (const char *raw : { "AiDrawer", "aidrawer", "export_menu", "" })
-        EXPECT_FALSE(previewActionPlacementFromRaw(QString::fromLatin1(raw))) << raw;
 }
 
 } // namespace

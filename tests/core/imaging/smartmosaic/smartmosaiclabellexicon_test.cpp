@@ -107,9 +107,12 @@ TEST(SmartMosaicLabelLexicon, FoldConfusablesAndCJK)
 
 TEST(SmartMosaicLabelLexicon, WordsAndSlashParts)
 {
-    const QList<QStringView> pieces = words(u(" a  b\tc\nd "));
+    // The pieces are views: the texts they point into must outlive them.
+    const QString spaced = u(" a  b\tc\nd ");
+    const QList<QStringView> pieces = words(spaced);
     EXPECT_EQ(pieces.size(), 4);
-    const QList<QStringView> parts = slashParts(u("Card / Password／PIN//"));
+    const QString label = u("Card / Password／PIN//");
+    const QList<QStringView> parts = slashParts(label);
     ASSERT_EQ(parts.size(), 3);
     EXPECT_EQ(parts[1].toString(), u(" Password"));
 }

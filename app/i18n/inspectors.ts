@@ -3,6 +3,18 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="inspection.timeout">
+        <source>The inspection took too long and was stopped.</source>
+        <translation>The inspection took too long and was stopped.</translation>
+    </message>
+    <message id="inspection.command_failed">
+        <source>The inspection tool reported an error.</source>
+        <translation>The inspection tool reported an error.</translation>
+    </message>
+    <message id="quicklook.unsupported">
+        <source>This action is not available in the Quick Look preview.</source>
+        <translation>This action is not available in the Quick Look preview.</translation>
+    </message>
     <message id="archive.unreadable">
         <source>The archive could not be read. It may be damaged or in an unsupported format.</source>
         <translation>The archive could not be read. It may be damaged or in an unsupported format.</translation>

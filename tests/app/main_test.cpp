@@ -1,0 +1,103 @@
+// The installed application: everything it needs lands under the prefix and it starts from there.
+
+#include "core/tolvaneconfig.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+Outcome run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(240000) && process.exitStatus() == QProcess::NormalExit;
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return { finished ? process.exitCode() : -1, output, errors };
+}
+
+// Where the dynamic loader finds library for program, from ldd's "name => path (address)" lines.
+QString resolvedLibrary(const QString &program, const QString &library)
+{
+    const Outcome ldd = run(QStringLiteral("ldd"), { program });
+    const QRegularExpression line(QStringLiteral("^\\s*%1\\S* => (\\S+)").arg(QRegularExpression::escape(library)), QRegularExpression::MultilineOption);
+    return line.match(ldd.output).captured(1);
+}
+
+class Installation : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = new QString(tolvane::test::makeTempDir() + QStringLiteral("/prefix"));
+        s_install = new Outcome(run(QStringLiteral(CMAKE_COMMAND), { QStringLiteral("--install"), QStringLiteral(BUILD_DIR), QStringLiteral("--prefix"), *s_prefix }));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_prefix;
+        delete s_install;
+    }
+
+    void SetUp() override { ASSERT_EQ(s_install->exitCode, 0) << s_install->output.toStdString() << s_install->errors.toStdString(); }
+
+    static QString prefix() { return *s_prefix; }
+
+    static inline QString *s_prefix = nullptr;
+    static inline Outcome *s_install = nullptr;
+};
+
+TEST_F(Installation, InstalledBrevixStartsAndTellsItsVersion)
+{
+    const Outcome version = run(prefix() + QStringLiteral("/bin/brevix"), { QStringLiteral("--version") });
+    EXPECT_EQ(version.exitCode, 0) << version.errors.toStdString();
+    EXPECT_EQ(version.output.trimmed(), QStringLiteral("Brevix " TOLVANE_VERSION));
+}
+
+TEST_F(Installation, ExecutablesLoadTheInstalledLibraries)
+{
+    for (const char *executable : { "brevix", "BrevixQuickLook" }) {
+        SCOPED_TRACE(executable);
+        const QString program = prefix() + QStringLiteral("/bin/") + QLatin1String(executable);
+        ASSERT_TRUE(QFileInfo(program).isExecutable());
+        for (const char *library : { "libTolvaneCore.so", "libTolvanePlatform.so" }) {
+            SCOPED_TRACE(library);
+            const QString path = resolvedLibrary(program, QLatin1String(library));
+            EXPECT_TRUE(path.startsWith(prefix() + QLatin1Char('/'))) << path.toStdString();
+        }
+    }
+}
+
+TEST_F(Installation, MarkdownAssetsLieBesideTheFramework)
+{
+    const QString core = resolvedLibrary(prefix() + QStringLiteral("/bin/brevix"), QStringLiteral("libTolvaneCore.so"));
+    ASSERT_FALSE(core.isEmpty());
+    const QString assets = QFileInfo(core).absolutePath() + QStringLiteral("/MarkdownAssets/");
+    for (const char *asset : { "highlight.min.js", "hljs-github-light.min.css", "hljs-github-dark.min.css" })
+        EXPECT_GT(QFileInfo(assets + QLatin1String(asset)).size(), 0) << asset;
+}
+
+TEST_F(Installation, DesktopEntryStartsTheInstalledProgram)
+{
+    QFile entry(prefix() + QStringLiteral("/share/applications/" TOLVANE_IDENTIFIER_PREFIX ".Brevix.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QRegularExpression exec(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption);
+    const QString program = exec.match(QString::fromUtf8(entry.readAll())).captured(1);
+    EXPECT_TRUE(QFileInfo(prefix() + QStringLiteral("/bin/") + program).isExecutable()) << program.toStdString();
+}
+
+} // namespace
