@@ -3,6 +3,7 @@
 #include "app/session/launchatloginmanager.h"
 #include "app/session/relauncher.h"
 #include "app/shell/analyticsservice.h"
+#include "app/shell/appupdatemanager.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
@@ -87,6 +88,7 @@ int main(int argc, char **argv)
         sessionHooks,
         [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
         [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },
+        [] { tolvane::AppUpdateManager::shared().start(); },
     });
 
     // A file link the user clicks in an HTML page opens in a preview window.
