@@ -2,10 +2,14 @@
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
 #include "app/session/relauncher.h"
+#include "app/session/systemhelpers.h"
 #include "app/shell/analyticsservice.h"
+#include "app/shell/appmenuactions.h"
+#include "app/shell/appupdatemanager.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
+#include "app/shell/statusitem.h"
 #include "app/shell/tolvaneapp.h"
 #include "app/shell/windowmanager.h"
 #include "app/shell/workspace.h"
@@ -24,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -82,6 +88,7 @@ int main(int argc, char **argv)
     tolvane::PreviewSessionHooks sessionHooks;
     sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
     sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
+    std::unique_ptr<tolvane::StatusItem> statusItem;
     tolvane::TolvaneAppDelegate delegate({
         preferences,
         workspace,
@@ -90,6 +97,90 @@ int main(int argc, char **argv)
         sessionHooks,
         [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
         [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },
+        [&statusItem] {
+            tolvane::AppUpdateManager &updates = tolvane::AppUpdateManager::shared();
+            updates.onBadgeChange = [&statusItem](bool badge) {
+                if (statusItem)
+                    statusItem->setBadge(badge);
+            };
+            updates.start();
+        },
+    });
+
+    // The application's menu commands; the status item shares them.
+    tolvane::AppMenuActions menuActions([&delegate](tolvane::MenuCommand command, const QUrl &url) {
+        using C = tolvane::MenuCommand;
+        tolvane::WindowManager &windows = delegate.windowManager();
+        tolvane::AppUpdateManager &updates = tolvane::AppUpdateManager::shared();
+        tolvane::DocumentSession *front = windows.frontSession();
+        switch (command) {
+        case C::openSettings:
+            windows.showSettings();
+            break;
+        case C::onboarding:
+            windows.showOnboarding(true);
+            break;
+        case C::checkForUpdates:
+            updates.checkForUpdates(true);
+            break;
+        case C::sendFeedback:
+            tolvane::sendFeedback();
+            break;
+        case C::quit:
+            if (delegate.shouldTerminate())
+                QApplication::quit();
+            break;
+        case C::openFile:
+            windows.showOpenPanel();
+            break;
+        case C::save:
+            if (front)
+                front->save();
+            break;
+        case C::saveAs:
+            if (front)
+                front->saveAs();
+            break;
+        case C::reveal:
+            if (front)
+                front->revealInFinder();
+            break;
+        case C::closeWindow:
+            if (QWidget *window = QApplication::activeWindow())
+                window->close();
+            break;
+        case C::undo:
+            tolvane::AppMenuActions::invokeOnFocusWidget("undo");
+            break;
+        case C::redo:
+            tolvane::AppMenuActions::invokeOnFocusWidget("redo");
+            break;
+        case C::cut:
+            tolvane::AppMenuActions::invokeOnFocusWidget("cut");
+            break;
+        case C::copy:
+            tolvane::AppMenuActions::invokeOnFocusWidget("copy");
+            break;
+        case C::paste:
+            tolvane::AppMenuActions::invokeOnFocusWidget("paste");
+            break;
+        case C::selectAll:
+            tolvane::AppMenuActions::invokeOnFocusWidget("selectAll");
+            break;
+        case C::performUpdate:
+            updates.performUpdateAction(false, std::nullopt);
+            break;
+        case C::openRecent:
+            if (url.isValid())
+                windows.open(url, false, nullptr, tolvane::AnalyticsPreviewSource::recent);
+            break;
+        case C::none:
+            break;
+        }
+    });
+    statusItem = std::make_unique<tolvane::StatusItem>(menuActions, [&appPreferences] {
+        tolvane::AppUpdateManager &updates = tolvane::AppUpdateManager::shared();
+        return tolvane::statusMenuModel(updates.phase(), updates.showsBadge(), appPreferences.recentFileURLs());
     });
 
     // A file link the user clicks in an HTML page opens in a preview window.

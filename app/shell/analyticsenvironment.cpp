@@ -1,5 +1,6 @@
 #include "app/shell/analyticsenvironment.h"
 
+#include "app/shell/appupdatemanager.h"
 #include "platform/analytics/analyticsserviceclient.h"
 
 #include <QFile>
@@ -26,6 +27,13 @@ QString manifestString(const QJsonObject &manifest, const char *key)
     return manifest.value(QLatin1String(key)).toString();
 }
 
+// The update manager's setting, read when the facade publishes its user properties.
+class SharedUpdateChecks : public AutomaticUpdateChecks
+{
+public:
+    bool automaticallyChecksForUpdates() const override { return AppUpdateManager::shared().automaticallyChecksForUpdates(); }
+};
+
 } // namespace
 
 AnalyticsEnvironment AnalyticsEnvironment::standard()
@@ -39,7 +47,7 @@ AnalyticsEnvironment AnalyticsEnvironment::standard()
     environment.bundleIdentifier = manifestString(manifest, "CFBundleIdentifier");
     environment.runningBuild = manifestString(manifest, "CFBundleVersion");
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
-    environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
+    environment.updateChecks = std::make_shared<SharedUpdateChecks>();
     return environment;
 }
 

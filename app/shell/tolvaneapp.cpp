@@ -37,7 +37,8 @@ TolvaneAppDelegate::~TolvaneAppDelegate() = default;
 void TolvaneAppDelegate::finishLaunching()
 {
     m_services.analytics.logAppLaunch();
-    // Main menu, status item and the services entry come with their own issue.
+    if (m_services.startUpdates)
+        m_services.startUpdates();
     if (m_services.autoRegisterLaunchAtLogin)
         m_services.autoRegisterLaunchAtLogin();
     if (m_services.startHandoffReceiver) {

@@ -38,6 +38,8 @@ public:
         std::function<void()> autoRegisterLaunchAtLogin;
         // Starts receiving the extension's hand-offs; the handler may run on any thread (skipped when unset).
         std::function<void(std::function<void(const QuickLookHandoffPayload &)>)> startHandoffReceiver;
+        // Starts the software-update manager once the badge is wired (skipped when unset).
+        std::function<void()> startUpdates;
     };
 
     explicit TolvaneAppDelegate(Services services, QObject *parent = nullptr);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/shell/appmenus.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tolvane {
+
+// The application's one set of menu actions: every window's menu bar and the status menu share
+// them, so each key sequence belongs to exactly one QAction. GUI thread.
+class AppMenuActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Perform = std::function<void(MenuCommand command, const QUrl &url)>;
+
+    explicit AppMenuActions(Perform perform, QObject *parent = nullptr);
+
+    QAction *action(MenuCommand command) const { return m_actions.value(command); }
+    // A menu bar for one window, from the main menu model over the shared actions.
+    QMenuBar *createMenuBar(QWidget *window) const;
+    // Replaces the menu's items with entries; recent files and the update entry get their own
+    // actions, owned by the menu.
+    void fillMenu(QMenu &menu, const QList<MenuEntry> &entries) const;
+
+    // Calls a standard editing slot ("cut", "copy", "paste", "selectAll") on the focused widget
+    // when it has one; false otherwise.
+    static bool invokeOnFocusWidget(const char *method);
+
+private:
+    QAction *sharedAction(const MenuEntry &entry);
+
+    Perform m_perform;
+    QHash<MenuCommand, QAction *> m_actions;
+};
+
+} // namespace tolvane

@@ -1,0 +1,104 @@
+#include "app/shell/appmenuactions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+// Every item of a menu bar's menus, separators left out.
+QList<QAction *> allActions(QMenuBar &bar)
+{
+    QList<QAction *> actions;
+    for (QAction *top : bar.actions()) {
+        if (QMenu *menu = top->menu()) {
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    actions << action;
+            }
+        }
+    }
+    return actions;
+}
+
+TEST(AppMenuActions, WindowsShareOneActionPerKeySequence)
+{
+    QList<MenuCommand> performed;
+    AppMenuActions actions([&](MenuCommand command, const QUrl &) { performed << command; });
+    QWidget first;
+    QWidget second;
+    std::unique_ptr<QMenuBar> barA(actions.createMenuBar(&first));
+    std::unique_ptr<QMenuBar> barB(actions.createMenuBar(&second));
+    ASSERT_EQ(barA->actions().size(), 3);
+    EXPECT_EQ(allActions(*barA), allActions(*barB));
+
+    QSet<QKeySequence> sequences;
+    QSet<QAction *> owners;
+    for (QAction *action : allActions(*barA)) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(sequences.contains(action->shortcut())) << action->shortcut().toString().toStdString();
+        sequences.insert(action->shortcut());
+        owners.insert(action);
+    }
+    EXPECT_TRUE(sequences.contains(QKeySequence(QStringLiteral("Ctrl+S"))));
+    EXPECT_TRUE(sequences.contains(QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+    EXPECT_EQ(owners.size(), sequences.size());
+
+    actions.action(MenuCommand::saveAs)->trigger();
+    EXPECT_EQ(performed, QList<MenuCommand>{ MenuCommand::saveAs });
+}
+
+TEST(AppMenuActions, TheStatusMenuOpensTheRecentFileItNames)
+{
+    QList<QUrl> opened;
+    AppMenuActions actions([&](MenuCommand command, const QUrl &url) {
+        if (command == MenuCommand::openRecent)
+            opened << url;
+    });
+    QList<QUrl> recent;
+    for (int i = 0; i < 10; ++i)
+        recent << QUrl::fromLocalFile(QStringLiteral("/tmp/f%1.txt").arg(i));
+    QMenu menu;
+    actions.fillMenu(menu, statusMenuModel(AppUpdatePhase::installing({ QStringLiteral("2.1") }), true, recent));
+    // A second fill replaces the first.
+    actions.fillMenu(menu, statusMenuModel(AppUpdatePhase::installing({ QStringLiteral("2.1") }), true, recent));
+    const auto items = menu.actions();
+    EXPECT_FALSE(items[0]->isEnabled());
+    QAction *third = nullptr;
+    int recentItems = 0;
+    for (QAction *item : items) {
+        if (item->text() == QStringLiteral("f2.txt"))
+            third = item;
+        recentItems += item->text().startsWith(QStringLiteral("f")) && item->text().endsWith(QStringLiteral(".txt")) ? 1 : 0;
+    }
+    EXPECT_EQ(recentItems, 6);
+    ASSERT_NE(third, nullptr);
+    third->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{ recent[2] });
+}
+
+TEST(AppMenuActions, EditingCommandsReachTheFocusedWidget)
+{
+    QWidget window;
+    auto *edit = new QLineEdit(QStringLiteral("hello"), &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    edit->deselect();
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("selectAll"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("hello"));
+    EXPECT_FALSE(AppMenuActions::invokeOnFocusWidget("noSuchSlot"));
+}
+
+} // namespace
