@@ -98,6 +98,7 @@ constexpr Entry table[] = {
     { "info.circle", "scalable/status/dialog-information-symbolic.svg", nullptr },
     { "ipad", "scalable/devices/computer-apple-ipad-symbolic.svg", nullptr },
     { "iphone", "scalable/devices/phone-apple-iphone-symbolic.svg", nullptr },
+    { "key", "scalable/status/dialog-password-symbolic.svg", nullptr },
     { "keyboard", "scalable/devices/input-keyboard-symbolic.svg", nullptr },
     { "link", "scalable/actions/insert-link-symbolic.svg", nullptr },
     { "list.bullet", "scalable/actions/view-list-bullet-symbolic.svg", nullptr },
