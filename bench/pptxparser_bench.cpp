@@ -4,6 +4,7 @@
 // the whole-deck PDF, against LibreOffice converting the same deck to PDF in
 // the same run. Counters: seconds and peak resident memory; for the PDF also
 // LibreOffice's, with time_ratio and memory_ratio (ours over LibreOffice's).
+#include "bench/benchsupport.h"
 #include "core/office/pptxparser.h"
 #include "tests/core/office/deckfixtures.h"
 
@@ -77,25 +78,6 @@ QByteArray deckFile()
     return buildZip(members).bytes;
 }
 
-double procStatus(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() * 1024;
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 struct Peer
 {
     double seconds = 0;
@@ -160,7 +142,7 @@ Fixture &fixture()
 template<typename Step> void measure(benchmark::State &state, Step step)
 {
     double seconds = 0;
-    resetPeakMemory();
+    bench::resetPeakResident();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -168,7 +150,7 @@ template<typename Step> void measure(benchmark::State &state, Step step)
         seconds += double(timer.nsecsElapsed()) / 1e9;
     }
     state.counters["seconds"] = seconds / double(state.iterations());
-    state.counters["peak_MiB"] = procStatus("VmHWM:") / mib;
+    state.counters["peak_MiB"] = double(bench::residentBytes(true)) / mib;
 }
 
 void BM_Open300Slides(benchmark::State &state)
@@ -216,7 +198,7 @@ void BM_DeckPdf(benchmark::State &state)
     const Fixture &f = fixture();
     const PPTXParser deck = PPTXParser::open(QUrl::fromLocalFile(f.path), PreviewScope::application);
     double seconds = 0;
-    resetPeakMemory();
+    bench::resetPeakResident();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -226,7 +208,7 @@ void BM_DeckPdf(benchmark::State &state)
             state.SkipWithError("no PDF");
     }
     const double mean = seconds / double(state.iterations());
-    const double peak = procStatus("VmHWM:");
+    const double peak = double(bench::residentBytes(true));
     state.counters["seconds"] = mean;
     state.counters["peak_MiB"] = peak / mib;
     if (f.libreOffice.seconds > 0) {

@@ -3,6 +3,7 @@
 // sheet and listing every row, against LibreOffice converting the same file
 // to CSV in the same run. Counters: seconds and peak resident memory of both,
 // time_ratio and memory_ratio (ours over LibreOffice's; lower is better).
+#include "bench/benchsupport.h"
 #include "core/office/xlsxparser.h"
 #include "tests/core/inspectors/archivefixtures.h"
 
@@ -129,25 +130,6 @@ QByteArray workbookFile()
     return buildZip(members).bytes;
 }
 
-double procStatus(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() * 1024;
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 struct Peer
 {
     double seconds = 0;
@@ -206,7 +188,7 @@ void BM_OpenSheetListRows1MCells(benchmark::State &state)
 {
     const Fixture &f = fixture();
     double seconds = 0;
-    resetPeakMemory();
+    bench::resetPeakResident();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -219,7 +201,7 @@ void BM_OpenSheetListRows1MCells(benchmark::State &state)
         benchmark::DoNotOptimize(rows.data());
     }
     const double mean = seconds / double(state.iterations());
-    const double peak = procStatus("VmHWM:");
+    const double peak = double(bench::residentBytes(true));
     state.counters["file_MiB"] = double(f.fileBytes) / mib;
     state.counters["seconds"] = mean;
     state.counters["peak_MiB"] = peak / mib;

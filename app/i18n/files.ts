@@ -19,6 +19,10 @@
         <source>The file is not of a kind that can be read here.</source>
         <translation>The file is not of a kind that can be read here.</translation>
     </message>
+    <message id="file.error.write_unsupported">
+        <source>The document cannot be saved in this file format.</source>
+        <translation>The document cannot be saved in this file format.</translation>
+    </message>
     <message id="file.error.write_unknown">
         <source>The file could not be written.</source>
         <translation>The file could not be written.</translation>
