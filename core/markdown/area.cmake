@@ -42,3 +42,7 @@ add_dependencies(TolvaneCore TolvaneMarkdownAssets)
 
 include(GNUInstallDirs)
 install(DIRECTORY ${TOLVANE_ASSETS_DIR} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+# The rendered page's style sheets.
+qt_add_resources(TolvaneCore "tolvane_markdown_styles" PREFIX /tolvane/markdown BASE ${PROJECT_SOURCE_DIR}/core/resources/markdown
+    FILES ${PROJECT_SOURCE_DIR}/core/resources/markdown/page.css ${PROJECT_SOURCE_DIR}/core/resources/markdown/compact.css)

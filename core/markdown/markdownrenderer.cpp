@@ -3,6 +3,7 @@
 #include "core/base/logging.h"
 #include "core/markdown/localimageschemehandler.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -323,70 +324,23 @@ private:
     QStringList m_collected;
 };
 
-const char baseStyleSheet[] = R"(:root {
-  color-scheme: light dark;
-  --bg: #ffffff;
-  --fg: #1d1d1f;
-  --muted: #6e6e73;
-  --border: rgba(0, 0, 0, 0.1);
-  --code-bg: #f5f5f7;
-  --quote-bg: #f8f9fb;
-  --accent: #0071e3;
-  --table-stripe: #fafafa;
-}
-@media (prefers-color-scheme: dark) {
-  :root {
-    --bg: #1c1c1e;
-    --fg: #f5f5f7;
-    --muted: #a1a1a6;
-    --border: rgba(255, 255, 255, 0.12);
-    --code-bg: #2c2c2e;
-    --quote-bg: #252528;
-    --accent: #2997ff;
-    --table-stripe: #242426;
-  }
-}
-* { box-sizing: border-box; }
-body {
-  margin: 0;
-  padding: 32px 28px 64px;
-  background: var(--bg);
-  color: var(--fg);
-  font-family: -apple-system, BlinkMacSystemFont, "SF Pro Text", "PingFang SC", "Helvetica Neue", sans-serif;
-  font-size: 15px;
-  line-height: 1.75;
-  -webkit-font-smoothing: antialiased;
-}
-main { max-width: 820px; margin: 0 auto; }
-h1, h2, h3, h4, h5, h6 { margin-top: 1.6em; margin-bottom: 0.6em; font-weight: 650; line-height: 1.3; letter-spacing: -0.015em; }
-h1 { font-size: 2em; padding-bottom: 0.3em; border-bottom: 1px solid var(--border); }
-h2 { font-size: 1.5em; padding-bottom: 0.25em; border-bottom: 1px solid var(--border); }
-h3 { font-size: 1.25em; }
-p { margin: 0.9em 0; }
-a { color: var(--accent); text-decoration: none; }
-a:hover { text-decoration: underline; }
-code { font-family: ui-monospace, "SF Mono", Menlo, monospace; font-size: 0.88em; background: var(--code-bg); padding: 0.15em 0.4em; border-radius: 5px; }
-pre { background: var(--code-bg); border: 1px solid var(--border); border-radius: 10px; padding: 14px 16px; overflow-x: auto; line-height: 1.55; }
-pre code { background: transparent; padding: 0; font-size: 0.88em; }
-blockquote { margin: 1em 0; padding: 10px 16px; border-left: 3.5px solid var(--accent); background: var(--quote-bg); border-radius: 0 8px 8px 0; color: var(--muted); }
-blockquote p { margin: 0.3em 0; }
-ul, ol { padding-left: 1.6em; margin: 0.8em 0; }
-li { margin: 0.35em 0; }
-hr { border: none; border-top: 1px solid var(--border); margin: 2em 0; }
-img { max-width: 100%; height: auto; border-radius: 8px; }
-table { width: 100%; border-collapse: collapse; margin: 1.2em 0; font-size: 0.94em; }
-th, td { border: 1px solid var(--border); padding: 8px 12px; text-align: left; }
-th { background: var(--code-bg); font-weight: 600; }
-tr:nth-child(even) td { background: var(--table-stripe); }
-input[type="checkbox"] { margin-right: 6px; accent-color: var(--accent); })";
 
-const char compactRules[] = R"(
-body { padding: 9px 14px 16px; font-size: 13px; line-height: 1.55; overflow-wrap: anywhere; }
-main > :first-child { margin-top: 0; }
-h1 { font-size: 1.32em; border: none; padding: 0; }
-h2 { font-size: 1.15em; }
-p { margin: 0.65em 0; }
-th, td { padding: 5px 8px; })";
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing resource %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The page's style sheets, compiled in from core/resources/markdown/.
+const QString &styleSheet(const QString &name)
+{
+    static const QString base = readResource(QStringLiteral(":/tolvane/markdown/page.css"));
+    static const QString compact = readResource(QStringLiteral(":/tolvane/markdown/compact.css"));
+    return name == QLatin1String("compact") ? compact : base;
+}
 
 bool isSchemeCharacter(QChar c)
 {
@@ -475,9 +429,9 @@ QString MarkdownRenderer::renderHTMLDocument(const QString &markdown, const QStr
                                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n<title>");
     page += escapeHTML(title);
     page += QStringLiteral("</title>\n<style>\n");
-    page += QLatin1String(baseStyleSheet);
+    page += styleSheet(QStringLiteral("page"));
     if (compact)
-        page += QLatin1String(compactRules);
+        page += styleSheet(QStringLiteral("compact"));
     page += QStringLiteral("\n</style>\n</head>\n<body>\n<main>\n");
     page += convertMarkdownToHTML(markdown);
     page += QStringLiteral("\n</main>\n</body>\n</html>");
