@@ -45,7 +45,7 @@ QByteArray sharedPicture()
 
 QByteArray deckFile()
 {
-    DeckSpec deck;
+    DeckDescription deck;
     deck.layoutTree
         = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Title\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" "
           "y=\"365125\"/><a:ext cx=\"10515600\" cy=\"1325563\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr anchor=\"ctr\"/><a:p/></p:txBody></p:sp>"

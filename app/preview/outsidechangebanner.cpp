@@ -43,13 +43,13 @@ private:
 
 } // namespace
 
-QList<BannerActionSpec> bannerActions(DocumentSession::ExternalChange change, bool canEdit, bool hasSaveHandler)
+QList<BannerActionEntry> bannerActions(DocumentSession::ExternalChange change, bool canEdit, bool hasSaveHandler)
 {
     switch (change) {
     case DocumentSession::ExternalChange::modifiedOnDisk:
         return { { BannerAction::reload, "file.external.reload", false }, { BannerAction::keep, "file.external.keep", true } };
     case DocumentSession::ExternalChange::deletedOnDisk: {
-        QList<BannerActionSpec> actions { { BannerAction::close, "action.close", false } };
+        QList<BannerActionEntry> actions { { BannerAction::close, "action.close", false } };
         if (canEdit && hasSaveHandler)
             actions.append({ BannerAction::saveAs, "action.save_as", true });
         return actions;
@@ -133,9 +133,9 @@ void OutsideChangeBanner::refresh()
     const bool deleted = *change == DocumentSession::ExternalChange::deletedOnDisk;
     static_cast<BannerIcon *>(m_icon)->setSymbol(deleted ? "doc.questionmark"_sym : "arrow.triangle.2.circlepath"_sym);
     m_message->setText(qtTrId(deleted ? "file.external.deleted" : "file.external.modified"));
-    for (const BannerActionSpec &spec : bannerActions(*change, m_session.canEdit(), bool(m_session.saveHandler()))) {
-        auto *button = new BannerActionButton(qtTrId(spec.titleKey), spec.primary);
-        connect(button, &QAbstractButton::clicked, this, [this, action = spec.action] { run(action); });
+    for (const BannerActionEntry &entry : bannerActions(*change, m_session.canEdit(), bool(m_session.saveHandler()))) {
+        auto *button = new BannerActionButton(qtTrId(entry.titleKey), entry.primary);
+        connect(button, &QAbstractButton::clicked, this, [this, action = entry.action] { run(action); });
         m_actions->layout()->addWidget(button);
         m_buttons << button;
     }

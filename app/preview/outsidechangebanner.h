@@ -15,14 +15,14 @@ namespace tolvane {
 // One action of the banner.
 enum class BannerAction { reload, keep, close, saveAs };
 
-struct BannerActionSpec
+struct BannerActionEntry
 {
     BannerAction action;
     // The localisation key of its title.
     const char *titleKey;
     // Drawn filled with the inverse ink.
     bool primary;
-    friend bool operator==(const BannerActionSpec &a, const BannerActionSpec &b)
+    friend bool operator==(const BannerActionEntry &a, const BannerActionEntry &b)
     {
         return a.action == b.action && a.primary == b.primary;
     }
@@ -30,7 +30,7 @@ struct BannerActionSpec
 
 // The actions for an outside change: reload and keep for a modification;
 // close, and save-as when the viewer can write the file, for a deletion.
-QList<BannerActionSpec> bannerActions(DocumentSession::ExternalChange change, bool canEdit, bool hasSaveHandler);
+QList<BannerActionEntry> bannerActions(DocumentSession::ExternalChange change, bool canEdit, bool hasSaveHandler);
 
 // A capsule button of the banner, 25 high.
 class BannerActionButton : public QAbstractButton

@@ -50,7 +50,7 @@ ImageAnnotationItem::ImageAnnotationItem(QUuid id, ImageAnnotationKind kind, dou
 
 QColor ImageAnnotationItem::cgColor() const
 {
-    // QColor's RGB spec is sRGB; components outside 0 to 1 are clamped.
+    // QColor keeps RGB as sRGB; components outside 0 to 1 are clamped.
     auto unit = [](double v) { return float(std::clamp(v, 0.0, 1.0)); };
     return QColor::fromRgbF(unit(m_red), unit(m_green), unit(m_blue), unit(m_alpha));
 }

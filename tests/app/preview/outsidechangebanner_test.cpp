@@ -33,9 +33,9 @@ TEST(BannerActionsTest, DependOnTheChangeAndWhetherTheViewerCanWrite)
         SCOPED_TRACE(row.name);
         QList<BannerAction> actions;
         QList<bool> primary;
-        for (const BannerActionSpec &spec : bannerActions(row.change, row.canEdit, row.hasSaveHandler)) {
-            actions << spec.action;
-            primary << spec.primary;
+        for (const BannerActionEntry &entry : bannerActions(row.change, row.canEdit, row.hasSaveHandler)) {
+            actions << entry.action;
+            primary << entry.primary;
         }
         EXPECT_EQ(actions, row.expected);
         // The last action is the primary one.

@@ -73,7 +73,7 @@ struct SlideSpec
     bool withLayout = true;
 };
 
-struct DeckSpec
+struct DeckDescription
 {
     qint64 cx = 12192000;
     qint64 cy = 6858000;
@@ -104,7 +104,7 @@ inline QByteArray slidePart(const SlideSpec &slide)
         + "</p:spTree></p:cSld></p:sld>";
 }
 
-inline std::vector<Part> deckParts(const DeckSpec &deck)
+inline std::vector<Part> deckParts(const DeckDescription &deck)
 {
     std::vector<Part> parts;
     QByteArray types
@@ -176,7 +176,7 @@ inline std::vector<Part> deckParts(const DeckSpec &deck)
 }
 
 // tweak may change the members before they are written (sizes, methods).
-inline QString writeDeck(const DeckSpec &deck, const std::function<void(std::vector<ZipMember> &)> &tweak = {})
+inline QString writeDeck(const DeckDescription &deck, const std::function<void(std::vector<ZipMember> &)> &tweak = {})
 {
     std::vector<ZipMember> members;
     for (const auto &[name, data] : deckParts(deck))
@@ -188,15 +188,15 @@ inline QString writeDeck(const DeckSpec &deck, const std::function<void(std::vec
     return path;
 }
 
-inline PPTXParser openDeck(const DeckSpec &deck, PreviewScope scope = PreviewScope::application)
+inline PPTXParser openDeck(const DeckDescription &deck, PreviewScope scope = PreviewScope::application)
 {
     return PPTXParser::open(QUrl::fromLocalFile(writeDeck(deck)), scope);
 }
 
 // A deck of one slide holding tree.
-inline DeckSpec oneSlide(const QByteArray &tree)
+inline DeckDescription oneSlide(const QByteArray &tree)
 {
-    DeckSpec deck;
+    DeckDescription deck;
     deck.slides.push_back({ tree, {}, {}, {}, true });
     return deck;
 }

@@ -15,15 +15,15 @@ using namespace tolvane::fixtures;
 
 namespace {
 
-QString openFailure(const DeckSpec &deck, PreviewScope scope = PreviewScope::application)
+QString openFailure(const DeckDescription &deck, PreviewScope scope = PreviewScope::application)
 {
     const QString path = writeDeck(deck);
     return failureOf([&] { (void)PPTXParser::open(QUrl::fromLocalFile(path), scope); });
 }
 
-DeckSpec slidesOfText(int count)
+DeckDescription slidesOfText(int count)
 {
-    DeckSpec deck;
+    DeckDescription deck;
     for (int i = 0; i < count; ++i)
         deck.slides.push_back({ shapeXml(0, 0, 100000, 100000, paragraphXml("s" + QByteArray::number(i))), {}, {}, {}, true });
     return deck;
@@ -142,7 +142,7 @@ TEST(PPTXParserModel, DerivedTextsJoinParagraphsRunsAndCells)
 
 TEST(PPTXParserOpen, SlideSizeInPoints)
 {
-    DeckSpec deck = slidesOfText(1);
+    DeckDescription deck = slidesOfText(1);
     deck.cx = 9144000;
     deck.cy = 6858000;
     const PPTXParser parsed = openDeck(deck);
@@ -170,7 +170,7 @@ TEST(PPTXParserOpen, SlideSizeMustBeWholeAndInRange)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck = slidesOfText(1);
+        DeckDescription deck = slidesOfText(1);
         deck.presentation = presentationWith(row.size, "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rId10\"/></p:sldIdLst>");
         EXPECT_EQ(openFailure(deck), row.failure);
     }
@@ -197,7 +197,7 @@ TEST(PPTXParserOpen, SlideListEntries)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck = slidesOfText(1);
+        DeckDescription deck = slidesOfText(1);
         deck.presentation = presentationWith(size, row.list);
         EXPECT_EQ(openFailure(deck), row.failure);
     }
@@ -237,7 +237,7 @@ TEST(PPTXParserOpen, PartAndDeckBudgetsPerScope)
         { "six small slides", 6, 1, QStringLiteral("<none>"), QStringLiteral("<none>") } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck;
+        DeckDescription deck;
         QByteArray tree = shapeXml(0, 0, 10, 10, paragraphXml("x"));
         for (int i = 0; i < row.paddingParts; ++i)
             tree += "<p:extLst>" + (i == 0 ? padding : QByteArray(1200 * 1024, ' ')) + "</p:extLst>";
@@ -251,7 +251,7 @@ TEST(PPTXParserOpen, PartAndDeckBudgetsPerScope)
 TEST(PPTXParserOpen, SharedPartsAreChargedOnce)
 {
     // Twenty slides share a 1 MiB layout; charged each time they would pass 12 MiB.
-    DeckSpec deck = slidesOfText(20);
+    DeckDescription deck = slidesOfText(20);
     deck.layoutTree = "<p:extLst>" + QByteArray(1024 * 1024, ' ') + "</p:extLst>";
     EXPECT_EQ(openFailure(deck, PreviewScope::quickLook), QStringLiteral("<none>"));
 }
@@ -263,7 +263,7 @@ TEST(PPTXParserOpen, ElementLimitPerScope)
         QByteArray tree;
         for (int i = 0; i < elements - 8; ++i)
             tree += "<p:x/>";
-        DeckSpec deck;
+        DeckDescription deck;
         deck.slides.push_back({ tree, {}, {}, {}, false });
         return deck;
     };
@@ -276,7 +276,7 @@ TEST(PPTXParserOpen, NestingDepthIsLimitedInBothScopes)
 {
     // sld, cSld and spTree are three levels already.
     const auto deckOf = [](int depth) {
-        DeckSpec deck;
+        DeckDescription deck;
         deck.slides.push_back({ nested(depth - 3), {}, {}, {}, false });
         return deck;
     };
@@ -291,7 +291,7 @@ TEST(PPTXParserOpen, HostilePackagesFailWithTheirErrors)
     struct Row
     {
         const char *name;
-        std::function<void(DeckSpec &)> change;
+        std::function<void(DeckDescription &)> change;
         std::function<void(std::vector<ZipMember> &)> tweak;
         QString failure;
     };
@@ -302,44 +302,44 @@ TEST(PPTXParserOpen, HostilePackagesFailWithTheirErrors)
         { "slide declared almost 4 GiB", {}, [&](std::vector<ZipMember> &members) { member(members, "ppt/slides/slide1.xml").centralBytes = 0xFFFFFFF0u; },
             QStringLiteral("limit") },
         { "slide relationship leaves the slides folder",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "../ppt/theme/theme1.xml" } }) });
             },
             {}, QStringLiteral("office.invalid_links") },
         { "slide relationship leaves the package",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "../../slide1.xml" } }) });
             },
             {}, QStringLiteral("office.invalid_links") },
         { "slide missing",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/_rels/presentation.xml.rels", relsXml({ { "rId10", "slide", "slides/slide9.xml" } }) });
             },
             {}, QStringLiteral("presentation.invalid") },
         { "layout missing",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/slides/_rels/slide1.xml.rels", relsXml({ { "rId1", "slideLayout", "../slideLayouts/none.xml" } }) });
             },
             {}, QStringLiteral("presentation.invalid") },
         { "slide not well-formed",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/slides/slide1.xml", "<p:sld><p:cSld>" });
             },
             {}, QStringLiteral("presentation.invalid") },
         { "slide without spTree",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/slides/slide1.xml", "<p:sld><p:cSld/></p:sld>" });
             },
             {}, QStringLiteral("presentation.invalid") },
         { "layout names itself as its master",
-            [](DeckSpec &deck) {
+            [](DeckDescription &deck) {
                 deck.extra.push_back({ "ppt/slideLayouts/_rels/slideLayout1.xml.rels", relsXml({ { "rId1", "slideMaster", "slideLayout1.xml" } }) });
             },
             {}, QStringLiteral("<none>") },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck = slidesOfText(1);
+        DeckDescription deck = slidesOfText(1);
         if (row.change)
             row.change(deck);
         const QString path = writeDeck(deck, row.tweak);
@@ -349,7 +349,7 @@ TEST(PPTXParserOpen, HostilePackagesFailWithTheirErrors)
 
 TEST(PPTXParserOpen, CancellationWinsOverTheAbortedParse)
 {
-    DeckSpec deck = slidesOfText(1);
+    DeckDescription deck = slidesOfText(1);
     const QString path = writeDeck(deck);
     std::stop_source source;
     source.request_stop();
@@ -361,7 +361,7 @@ TEST(PPTXParserOpen, CancellationWinsOverTheAbortedParse)
 
 TEST(PPTXParserImageData, OnlyMediaMembersWithinTheScopeLimit)
 {
-    DeckSpec deck = slidesOfText(1);
+    DeckDescription deck = slidesOfText(1);
     const QByteArray large(20 * 1024 * 1024, 'x');
     deck.extra.push_back({ "ppt/media/large.bin", large });
     const QString path = writeDeck(deck);

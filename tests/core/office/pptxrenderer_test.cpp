@@ -32,7 +32,7 @@ void put32be(QByteArray &out, quint32 value)
 // A deck of one empty slide of width x height points.
 PPTXParser blankDeck(qreal width, qreal height, std::vector<Part> extra = {})
 {
-    DeckSpec deck = oneSlide({});
+    DeckDescription deck = oneSlide({});
     deck.cx = qint64(std::lround(width * 12700));
     deck.cy = qint64(std::lround(height * 12700));
     deck.extra = std::move(extra);
@@ -405,11 +405,11 @@ TEST(PPTXRendererPictures, BombStaysABombAtAnySize)
 
 TEST(PPTXRendererPdf, OnePagePerSlideOfTheSlideSize)
 {
-    DeckSpec spec;
+    DeckDescription description;
     for (int i = 0; i < 3; ++i)
-        spec.slides.push_back(
+        description.slides.push_back(
             { shapeXml(0, 0, 12192000 / 2, 6858000 / 2, paragraphXml("Page " + QByteArray::number(i + 1)), solidFill("FFCC00")), {}, {}, {}, true });
-    const PPTXParser deck = openDeck(spec);
+    const PPTXParser deck = openDeck(description);
     const QByteArray bytes = deck.pdf();
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(bytes);
     ASSERT_TRUE(document);
@@ -438,11 +438,11 @@ TEST(PPTXRendererPdf, OnePagePerSlideOfTheSlideSize)
 TEST(PPTXRendererPdf, FractionalSizesStayExact)
 {
     // 793.757 x 446.513 points: red, with a blue band of a hundredth along the top.
-    DeckSpec spec = oneSlide(shapeXml(0, 0, 10080714, 56707, {}, solidFill("0000FF")));
-    spec.cx = 10080714;
-    spec.cy = 5670715;
-    spec.slides.front().background = "<p:bg><p:bgPr>" + solidFill("FF0000") + "</p:bgPr></p:bg>";
-    const PPTXParser deck = openDeck(spec);
+    DeckDescription description = oneSlide(shapeXml(0, 0, 10080714, 56707, {}, solidFill("0000FF")));
+    description.cx = 10080714;
+    description.cy = 5670715;
+    description.slides.front().background = "<p:bg><p:bgPr>" + solidFill("FF0000") + "</p:bgPr></p:bg>";
+    const PPTXParser deck = openDeck(description);
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(deck.pdf());
     ASSERT_TRUE(document);
     const std::optional<QRectF> box = document->mediaBox(0);
@@ -462,22 +462,22 @@ TEST(PPTXRendererPdf, FractionalSizesStayExact)
 
 TEST(PPTXRendererPdf, APictureFailureFailsTheWholeDocument)
 {
-    DeckSpec spec;
-    spec.slides.push_back({ shapeXml(0, 0, 100000, 100000, paragraphXml("fine")), {}, {}, {}, true });
-    spec.slides.push_back({ pictureXml(0, 0, 100000, 100000, "rId5"), {}, {}, { { "rId5", "image", "../media/drawing.emf" } }, true });
-    spec.extra.push_back({ "ppt/media/drawing.emf", QByteArray(200, '\x01') });
-    const PPTXParser deck = openDeck(spec);
+    DeckDescription description;
+    description.slides.push_back({ shapeXml(0, 0, 100000, 100000, paragraphXml("fine")), {}, {}, {}, true });
+    description.slides.push_back({ pictureXml(0, 0, 100000, 100000, "rId5"), {}, {}, { { "rId5", "image", "../media/drawing.emf" } }, true });
+    description.extra.push_back({ "ppt/media/drawing.emf", QByteArray(200, '\x01') });
+    const PPTXParser deck = openDeck(description);
     EXPECT_EQ(failureOf([&] { (void)deck.pdf(); }), QStringLiteral("presentation.image"));
 }
 
 TEST(PPTXRendererThreads, ConcurrentRendersAgree)
 {
-    DeckSpec spec;
-    spec.slides.push_back(
+    DeckDescription description;
+    description.slides.push_back(
         { shapeXml(100000, 100000, 6000000, 3000000, paragraphXml("Concurrent text") + paragraphXml("second", "<a:pPr><a:buChar char=\"•\"/></a:pPr>"),
               solidFill("3366CC") + "<a:prstGeom prst=\"ellipse\"/>"),
             {}, {}, {}, true });
-    const PPTXParser deck = openDeck(spec);
+    const PPTXParser deck = openDeck(description);
     const QImage reference = deck.render(deck.slides().front(), 512);
     QList<int> sizes(16, 512);
     const QList<QImage> images = QtConcurrent::blockingMapped(sizes, [&](int size) { return deck.render(deck.slides().front(), size); });

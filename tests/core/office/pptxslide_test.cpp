@@ -73,7 +73,7 @@ QByteArray repeat(const QByteArray &xml, int count)
 // The paragraphs of the first shape of a deck whose master body style is bodyStyle.
 std::vector<P::Paragraph> bodyParagraphs(const QByteArray &body, const QByteArray &bodyStyle = {})
 {
-    DeckSpec deck = oneSlide(shapeXml(0, 0, 100, 100, body, {}, placeholder("type=\"body\" idx=\"1\"")));
+    DeckDescription deck = oneSlide(shapeXml(0, 0, 100, 100, body, {}, placeholder("type=\"body\" idx=\"1\"")));
     deck.textStyles = "<p:txStyles><p:titleStyle/><p:bodyStyle>" + bodyStyle + "</p:bodyStyle><p:otherStyle/></p:txStyles>";
     return shapeAt(openDeck(deck).slides().front()).text.paragraphs;
 }
@@ -93,22 +93,22 @@ TEST(PPTXSlidePalette, ColoursResolveThroughThemeAndMap)
     struct Row
     {
         const char *name;
-        std::function<void(DeckSpec &)> change;
+        std::function<void(DeckDescription &)> change;
         QByteArray fill;
         std::optional<quint32> expected;
     };
     const QByteArray themed
         = R"(<a:dk1><a:srgbClr val="111111"/></a:dk1><a:lt1><a:srgbClr val="EEEEEE"/></a:lt1><a:dk2><a:srgbClr val="222222"/></a:dk2><a:lt2><a:srgbClr val="DDDDDD"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2>)";
-    const auto withScheme = [](QByteArray scheme) { return [scheme](DeckSpec &deck) { deck.colorScheme = scheme; }; };
-    const auto noTheme = [](DeckSpec &deck) { deck.withTheme = false; };
+    const auto withScheme = [](QByteArray scheme) { return [scheme](DeckDescription &deck) { deck.colorScheme = scheme; }; };
+    const auto noTheme = [](DeckDescription &deck) { deck.withTheme = false; };
     const Row rows[] = {
         { "no theme, tx1", noTheme, "<a:schemeClr val=\"tx1\"/>", 0x000000 },
         { "no theme, bg1", noTheme, "<a:schemeClr val=\"bg1\"/>", 0xFFFFFF },
         { "no theme, tx2", noTheme, "<a:schemeClr val=\"tx2\"/>", std::nullopt },
-        { "no master, default map", [](DeckSpec &deck) { deck.withMaster = false; }, "<a:schemeClr val=\"tx1\"/>", 0x000000 },
+        { "no master, default map", [](DeckDescription &deck) { deck.withMaster = false; }, "<a:schemeClr val=\"tx1\"/>", 0x000000 },
         { "theme dk2 through tx2", withScheme(themed), "<a:schemeClr val=\"tx2\"/>", 0x222222 },
         { "bg1 mapped to dk1",
-            [themed](DeckSpec &deck) {
+            [themed](DeckDescription &deck) {
                 deck.colorScheme = themed;
                 deck.colorMap = R"(<p:clrMap bg1="dk1" tx1="lt1" bg2="lt2" tx2="dk2"/>)";
             },
@@ -127,7 +127,7 @@ TEST(PPTXSlidePalette, ColoursResolveThroughThemeAndMap)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck = oneSlide(filledWith(row.fill));
+        DeckDescription deck = oneSlide(filledWith(row.fill));
         if (row.change)
             row.change(deck);
         EXPECT_EQ(shapeAt(openDeck(deck).slides().front()).fill, row.expected);
@@ -155,7 +155,7 @@ TEST(PPTXSlideBackground, FirstBackgroundElementDecides)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck;
+        DeckDescription deck;
         deck.slides.push_back({ {}, row.slide, {}, {}, true });
         deck.layoutBackground = row.layout;
         deck.masterBackground = row.master;
@@ -187,7 +187,7 @@ TEST(PPTXSlideNotes, BodyTextsTrimmedAndJoined)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck;
+        DeckDescription deck;
         deck.slides.push_back({ {}, {}, row.tree, {}, true });
         EXPECT_EQ(openDeck(deck).slides().front().notes, row.expected);
     }
@@ -195,7 +195,7 @@ TEST(PPTXSlideNotes, BodyTextsTrimmedAndJoined)
 
 TEST(PPTXSlideNotes, PathBuiltFromTheSlideNameWithoutRelationship)
 {
-    DeckSpec deck;
+    DeckDescription deck;
     for (int i = 0; i < 12; ++i)
         deck.slides.push_back({ {}, {}, {}, {}, true });
     deck.extra.push_back({ "ppt/notesSlides/notesSlide12.xml",
@@ -235,7 +235,7 @@ TEST(PPTXSlidePlaceholders, PositionComesFromTheMatchingPlaceholder)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck = oneSlide(shapeXml(0, 0, 0, 0, paragraphXml("own"), {}, row.slidePh));
+        DeckDescription deck = oneSlide(shapeXml(0, 0, 0, 0, paragraphXml("own"), {}, row.slidePh));
         deck.layoutTree = row.layoutTree;
         deck.masterTree = row.masterTree;
         const P::Slide slide = openDeck(deck).slides().front();
@@ -251,7 +251,7 @@ TEST(PPTXSlidePlaceholders, PositionComesFromTheMatchingPlaceholder)
 
 TEST(PPTXSlidePlaceholders, InheritedXfrmBringsRotationNotFillOrText)
 {
-    DeckSpec deck = oneSlide(shapeXml(0, 0, 0, 0, paragraphXml("own"), {}, placeholder("type=\"title\"")));
+    DeckDescription deck = oneSlide(shapeXml(0, 0, 0, 0, paragraphXml("own"), {}, placeholder("type=\"title\"")));
     deck.layoutTree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm "
                       "rot=\"5400000\"><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1000\" cy=\"1000\"/></a:xfrm>"
         + solidFill("FF0000") + "</p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:t>prompt</a:t></a:r></a:p></p:txBody></p:sp>";
@@ -299,7 +299,7 @@ TEST(PPTXShapeTree, FramesInSlideFractions)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck = oneSlide(row.tree);
+        DeckDescription deck = oneSlide(row.tree);
         deck.cx = row.cx;
         deck.cy = row.cy;
         const P::Slide slide = openDeck(deck).slides().front();
@@ -392,12 +392,12 @@ TEST(PPTXShapeTree, PicturesMustNameMediaMembers)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        DeckSpec deck;
+        DeckDescription deck;
         deck.slides.push_back({ row.picture, {}, {}, row.links, true });
         deck.extra.push_back({ "ppt/media/image1.png", pngBytes(4, 4) });
         EXPECT_EQ(failureOf([&] { (void)openDeck(deck); }), row.failure);
     }
-    DeckSpec deck;
+    DeckDescription deck;
     deck.slides.push_back({ good, {}, {}, { { "rId5", "image", "../media/image1.png" } }, true });
     deck.extra.push_back({ "ppt/media/image1.png", pngBytes(4, 4) });
     const P::Slide slide = openDeck(deck).slides().front();
@@ -505,7 +505,7 @@ TEST(PPTXTextBodies, AnchorAndInsetsFollowTheBodyChain)
             = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off "
               "x=\"0\" y=\"0\"/><a:ext cx=\"99\" cy=\"99\"/></a:xfrm></p:spPr><p:txBody>"
             + row.own + paragraphXml("x") + "</p:txBody></p:sp>";
-        DeckSpec deck = oneSlide(ownShape);
+        DeckDescription deck = oneSlide(ownShape);
         deck.layoutTree
             = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody>"
             + row.layout + "<a:p><a:r><a:t>prompt</a:t></a:r></a:p></p:txBody></p:sp>";
@@ -621,7 +621,7 @@ TEST(PPTXTextBodies, RunSizesWeightsAndColours)
 TEST(PPTXTextBodies, TitleDefaultsAndTextColourFallbacks)
 {
     const QByteArray themed = R"(<a:dk1><a:srgbClr val="123456"/></a:dk1><a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>)";
-    DeckSpec deck = oneSlide(shapeXml(0, 0, 99, 99, paragraphXml("T"), {}, placeholder("type=\"ctrTitle\"")) + shapeXml(0, 0, 99, 99, paragraphXml("o")));
+    DeckDescription deck = oneSlide(shapeXml(0, 0, 99, 99, paragraphXml("T"), {}, placeholder("type=\"ctrTitle\"")) + shapeXml(0, 0, 99, 99, paragraphXml("o")));
     deck.colorScheme = themed;
     deck.textStyles
         = "<p:txStyles><p:titleStyle><a:lvl1pPr algn=\"ctr\"/></p:titleStyle><p:bodyStyle/><p:otherStyle><a:lvl1pPr algn=\"r\"/></p:otherStyle></p:txStyles>";
