@@ -594,9 +594,8 @@ private:
 class Builder
 {
 public:
-    Builder(
-        QTextDocument &document, const Styles &styles, const ZipArchive &archive, const QHash<QString, OfficeRelationship> &images, const std::stop_token &stop)
-        : m_document(document), m_styles(styles), m_archive(archive), m_images(images), m_stop(stop)
+    Builder(const Styles &styles, const ZipArchive &archive, const QHash<QString, OfficeRelationship> &images, const std::stop_token &stop)
+        : m_styles(styles), m_archive(archive), m_images(images), m_stop(stop)
     { }
 
     void blocks(QTextCursor &cursor, const Blocks &blocks)
@@ -723,7 +722,6 @@ private:
             richimage::insert(cursor, *picture, piece.imageSize, format);
     }
 
-    QTextDocument &m_document;
     const Styles &m_styles;
     const ZipArchive &m_archive;
     const QHash<QString, OfficeRelationship> &m_images;
@@ -783,7 +781,7 @@ std::unique_ptr<QTextDocument> DocxReader::read(const ZipArchive &archive, std::
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document.get());
-    Builder builder(*document, styles, archive, images, stop);
+    Builder builder(styles, archive, images, stop);
     builder.blocks(cursor, body.takeBody());
     document->setUndoRedoEnabled(true);
     document->setModified(false);

@@ -35,6 +35,8 @@ void makeSandbox()
     setenv("XDG_DATA_DIRS", (g_sandbox + "/data-dirs:/usr/local/share:/usr/share").c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (g_sandbox + "/config-dirs").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A UTF-8 locale unless the run asks for another; file names in tests are not ASCII.
+    setenv("LC_ALL", "C.UTF-8", 0);
 }
 
 } // namespace
