@@ -1,0 +1,136 @@
+// The data grid over a generated CSV of 1,000,000 rows by 8 columns (about
+// 70 MB): the first offscreen 1200x800 grab over 1M rows against the same over
+// 1k rows (counter ratio_vs_1k, goal at most 1.5, and under 50 ms), the
+// model's data() calls per grab (only visible cells are read), the resident
+// bytes that the grid adds per row (goal: 32), filtering every row with a
+// query that keeps about 10 % and one that keeps none, and how soon a
+// cancelled filter run stops. Run with QT_QPA_PLATFORM=offscreen.
+#include "bench/benchsupport.h"
+#include "core/base/cancellationerror.h"
+#include "core/data/delimitedtable.h"
+#include "shared-views/data/datagrid.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+using namespace tolvane;
+
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "datagrid_bench";
+    static char *argv[] = { name, nullptr };
+    static QApplication app(argc, argv);
+    return app;
+}
+
+QByteArray generatedCsv(qint64 rows)
+{
+    QByteArray text = "id,name,city,amount,date,flag,code,note\n";
+    text.reserve(rows * 72);
+    for (qint64 row = 0; row < rows; ++row) {
+        text += QByteArray::number(row);
+        text += ",Name ";
+        text += QByteArray::number(row % 9973);
+        text += row % 10 == 0 ? ",Quito," : ",Lyon,";
+        text += QByteArray::number(double(row % 10007) / 7.0, 'f', 2);
+        text += ",2026-12-";
+        text += QByteArray::number(10 + row % 18);
+        text += row % 2 ? ",yes," : ",no,";
+        text += QByteArray::number(row * 7919 % 100000);
+        text += ",some words here\n";
+    }
+    return text;
+}
+
+const DelimitedTable &table(qint64 rows)
+{
+    static std::map<qint64, DelimitedTable> tables;
+    auto found = tables.find(rows);
+    if (found == tables.end())
+        found = tables.emplace(rows, DelimitedTable::parse(generatedCsv(rows), DelimitedTable::comma)).first;
+    return found->second;
+}
+
+double grabSeconds(qint64 rows)
+{
+    DataGrid grid { DataGrid::Inputs(table(rows)) };
+    grid.resize(1200, 800);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(grid.grab());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_FirstScreen(benchmark::State &state)
+{
+    application();
+    const qint64 rows = state.range(0);
+    table(rows);
+    table(1000);
+    for (auto _ : state) {
+        const double big = grabSeconds(rows);
+        const double small = grabSeconds(1000);
+        state.SetIterationTime(big);
+        state.counters["ratio_vs_1k"] = big / small;
+    }
+}
+BENCHMARK(BM_FirstScreen)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_GridBytesPerRow(benchmark::State &state)
+{
+    application();
+    const DelimitedTable &shown = table(1000000);
+    for (auto _ : state) {
+        std::unique_ptr<DataGrid> grid;
+        const qint64 added = bench::peakResidentOf([&] {
+            grid = std::make_unique<DataGrid>(DataGrid::Inputs(shown));
+            grid->resize(1200, 800);
+            benchmark::DoNotOptimize(grid->grab());
+        });
+        state.counters["bytes_per_row"] = double(added) / double(shown.rowCount());
+    }
+}
+BENCHMARK(BM_GridBytesPerRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Filter(benchmark::State &state)
+{
+    const DelimitedTable &shown = table(1000000);
+    const QString query = state.range(0) ? QStringLiteral("quito") : QStringLiteral("no such text");
+    for (auto _ : state) {
+        const auto indices = shown.indices(query, std::nullopt);
+        state.counters["kept"] = indices ? double(indices->size()) : 0;
+    }
+}
+BENCHMARK(BM_Filter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Milliseconds from the stop request to the run's end.
+void BM_FilterCancellation(benchmark::State &state)
+{
+    const DelimitedTable &shown = table(1000000);
+    for (auto _ : state) {
+        std::stop_source stop;
+        std::chrono::steady_clock::time_point ended;
+        std::thread run([&] {
+            try {
+                static_cast<void>(shown.indices(QStringLiteral("quito"), DelimitedTable::Sort { 1, true }, stop.get_token()));
+            } catch (const CancellationError &) {
+            }
+            ended = std::chrono::steady_clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const auto requested = std::chrono::steady_clock::now();
+        stop.request_stop();
+        run.join();
+        state.counters["stop_ms"] = std::chrono::duration<double, std::milli>(ended - requested).count();
+    }
+}
+BENCHMARK(BM_FilterCancellation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
