@@ -132,6 +132,7 @@ constexpr Entry table[] = {
     { "square.fill", nullptr, squareFillSvg },
     { "square.grid.2x2", "scalable/actions/view-grid-symbolic.svg", nullptr },
     { "stop.circle", "scalable/actions/media-playback-stop-symbolic.svg", nullptr },
+    { "tablecells", "scalable/mimetypes/x-office-spreadsheet-symbolic.svg", nullptr },
     { "terminal", "scalable/legacy/utilities-terminal-symbolic.svg", nullptr },
     { "text.viewfinder", nullptr, textViewfinderSvg },
     { "textformat.size", "scalable/legacy/preferences-desktop-font-symbolic.svg", nullptr },
