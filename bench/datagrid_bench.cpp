@@ -88,12 +88,11 @@ void BM_GridBytesPerRow(benchmark::State &state)
     application();
     const DelimitedTable &shown = table(1000000);
     for (auto _ : state) {
-        std::unique_ptr<DataGrid> grid;
-        const qint64 added = bench::peakResidentOf([&] {
-            grid = std::make_unique<DataGrid>(DataGrid::Inputs(shown));
-            grid->resize(1200, 800);
-            benchmark::DoNotOptimize(grid->grab());
-        });
+        const qint64 before = bench::residentBytes();
+        auto grid = std::make_unique<DataGrid>(DataGrid::Inputs(shown));
+        grid->resize(1200, 800);
+        benchmark::DoNotOptimize(grid->grab());
+        const qint64 added = bench::residentBytes() - before;
         state.counters["bytes_per_row"] = double(added) / double(shown.rowCount());
     }
 }
