@@ -1,0 +1,413 @@
+#include "shared-views/textviews/codeview.h"
+
+#include "shared-views/chrome/palette.h"
+#include "shared-views/textviews/sourcescan.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace tolvane {
+
+namespace {
+
+constexpr int horizontalInset = 9;
+// The document margin gives 9 on every side; the viewport adds the rest of 14.
+constexpr int extraVerticalInset = 5;
+
+QFont codeFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont numberFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(11);
+    return font;
+}
+
+bool isDiffHeader(const QString &line)
+{
+    return line.startsWith(QLatin1String("+++ ")) || line.startsWith(QLatin1String("--- "));
+}
+
+} // namespace
+
+LineNumbers::LineNumbers(CodeView &view) : QWidget(&view), m_view(view)
+{ }
+
+void LineNumbers::setStarts(std::vector<qsizetype> starts)
+{
+    m_starts = std::move(starts);
+    const int thickness = SourceScan::rulerThickness(qsizetype(m_starts.size()));
+    if (thickness != m_thickness) {
+        m_thickness = thickness;
+        m_view.updateMargins();
+    }
+    update();
+}
+
+void LineNumbers::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SwissPalette::surface().resolve(&m_view));
+    painter.setFont(numberFont());
+    painter.setPen(SwissPalette::mutedInk().resolve(&m_view));
+    const QFontMetrics metrics(painter.font());
+    const int top = m_view.viewport()->y() - y();
+    QTextBlock block = m_view.firstVisibleBlock();
+    const QPointF offset = m_view.contentOffset();
+    while (block.isValid()) {
+        const QRectF box = m_view.blockBoundingGeometry(block).translated(offset);
+        if (box.top() > m_view.viewport()->height())
+            break;
+        if (block.isVisible() && block.layout()->lineCount() > 0) {
+            const QTextLine line = block.layout()->lineAt(0);
+            const QString number = QString::number(block.blockNumber() + 1);
+            const int width = metrics.horizontalAdvance(number);
+            const qreal mid = top + box.top() + line.y() + line.height() / 2;
+            painter.drawText(QPointF(m_thickness - width - 10, mid - metrics.height() / 2.0 + metrics.ascent()), number);
+        }
+        block = block.next();
+    }
+}
+
+CodeView::CodeView(bool editable, const QString &language, QWidget *parent)
+    : QPlainTextEdit(parent), m_editable(editable), m_isDiff(language == u"diff"), m_language(language), m_lineNumbers(new LineNumbers(*this))
+{
+    setLayoutDirection(Qt::LeftToRight);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFont(codeFont());
+    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u' ') * 4);
+    setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(horizontalInset);
+    setReadOnly(!editable);
+    if (!editable)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(editable);
+    applyColours();
+    updateMargins();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        m_lineNumbers->update();
+        Q_EMIT scrolled();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CodeView::scrolled);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (!m_replacing && (removed > 0 || added > 0))
+            Q_EMIT edited();
+    });
+    connect(document(), &QTextDocument::blockCountChanged, m_lineNumbers, qOverload<>(&QWidget::update));
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        const int steps = document()->availableUndoSteps();
+        m_stepSelections.removeIf([steps](QHash<int, StepSelections>::iterator entry) { return entry.key() >= steps; });
+    });
+}
+
+void CodeView::applyColours()
+{
+    m_applyingPalette = true;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, SwissPalette::canvas().resolve(colours));
+    colours.setColor(QPalette::Text, SwissPalette::secondaryInk().resolve(colours));
+    setPalette(colours);
+    m_applyingPalette = false;
+}
+
+void CodeView::updateMargins()
+{
+    setViewportMargins(m_lineNumbers->thickness(), extraVerticalInset, 0, extraVerticalInset);
+    const QRect area = contentsRect();
+    m_lineNumbers->setGeometry(area.left(), area.top(), m_lineNumbers->thickness(), area.height());
+}
+
+void CodeView::setMatches(QList<TextRange> matches)
+{
+    m_matches = std::move(matches);
+    m_selectedMatch = 0;
+    viewport()->update();
+}
+
+void CodeView::selectMatch(int k)
+{
+    if (k < 0 || k >= m_matches.size())
+        return;
+    m_selectedMatch = k;
+    viewport()->update();
+    const TextRange match = m_matches[k];
+    const QTextBlock block = document()->findBlock(int(match.location));
+    if (!block.isValid())
+        return;
+    const TextRange visible = visibleRange();
+    if (match.location < visible.location || match.end() > visible.end()) {
+        const int lines = std::max(1, int(viewport()->height() / QFontMetricsF(font()).lineSpacing()));
+        verticalScrollBar()->setValue(block.firstLineNumber() - lines / 2);
+    }
+    const QList<QRectF> rects = rangeRects(match);
+    if (!rects.isEmpty()) {
+        const QRectF r = rects.front();
+        if (r.left() < 0 || r.right() > viewport()->width())
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(r.left()) - viewport()->width() / 3);
+    }
+}
+
+void CodeView::replaceText(const QString &documentText)
+{
+    m_replacing = true;
+    setPlainText(documentText);
+    m_replacing = false;
+    m_stepSelections.clear();
+    m_lineNumbers->update();
+}
+
+void CodeView::scrollToOffset(qsizetype offset)
+{
+    const qsizetype clamped = std::clamp<qsizetype>(offset, 0, std::max(0, document()->characterCount() - 1));
+    const QTextBlock block = document()->findBlock(int(clamped));
+    if (!block.isValid())
+        return;
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(block.firstLineNumber());
+}
+
+TextRange CodeView::visibleRange() const
+{
+    QTextBlock block = firstVisibleBlock();
+    if (!block.isValid())
+        return {};
+    const qsizetype start = block.position();
+    qsizetype end = block.position() + block.length() - 1;
+    const QPointF offset = contentOffset();
+    const int height = viewport()->height();
+    for (; block.isValid(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(offset).top() > height)
+            break;
+        end = block.position() + block.length() - 1;
+    }
+    return { start, end - start };
+}
+
+QString CodeView::documentText(TextRange range) const
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+QList<TextRange> CodeView::selectedRanges() const
+{
+    const QTextCursor cursor = textCursor();
+    return { { cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart() } };
+}
+
+void CodeView::setSelectedRanges(const QList<TextRange> &ranges)
+{
+    if (ranges.isEmpty())
+        return;
+    // One selection: the view has a single cursor; the first range wins.
+    const int limit = document()->characterCount() - 1;
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(int(ranges.front().location), 0, limit));
+    cursor.setPosition(std::clamp(int(ranges.front().end()), 0, limit), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void CodeView::perform(LineCommand command)
+{
+    const CodeEditStep step = CodeEditing::lineCommand(command, toPlainText(), selectedRanges(), m_language);
+    apply(step.edits, step.selection);
+}
+
+bool CodeView::apply(const QList<CodeEdit> &edits, const std::optional<QList<TextRange>> &selection)
+{
+    if (edits.isEmpty() || !m_editable)
+        return false;
+    const QList<TextRange> before = selectedRanges();
+    const QList<TextRange> after = selection ? *selection : CodeEditing::mapSelection(before, edits);
+    const int stepsBefore = document()->availableUndoSteps();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+        cursor.setPosition(int(it->range.location));
+        cursor.setPosition(int(it->range.end()), QTextCursor::KeepAnchor);
+        cursor.insertText(it->replacement);
+    }
+    cursor.endEditBlock();
+    setSelectedRanges(after);
+    m_stepSelections.insert(document()->availableUndoSteps(), { stepsBefore, before, after });
+    return true;
+}
+
+void CodeView::undoStep()
+{
+    const int steps = document()->availableUndoSteps();
+    undo();
+    const auto it = m_stepSelections.constFind(steps);
+    if (it != m_stepSelections.cend() && it->stepsBefore == document()->availableUndoSteps())
+        setSelectedRanges(it->before);
+}
+
+void CodeView::redoStep()
+{
+    const int steps = document()->availableUndoSteps();
+    redo();
+    const auto it = m_stepSelections.constFind(document()->availableUndoSteps());
+    if (it != m_stepSelections.cend() && it->stepsBefore == steps)
+        setSelectedRanges(it->after);
+}
+
+bool CodeView::isCommandKey(const QKeyEvent &event) const
+{
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return m_editable && !m_composing && mods == Qt::ControlModifier && (event.key() == Qt::Key_Slash || event.key() == Qt::Key_D);
+}
+
+bool CodeView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // The view's own history and commands win over window shortcuts.
+        if (isCommandKey(*key) || (m_editable && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void CodeView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_editable || m_composing)
+        return QPlainTextEdit::keyPressEvent(event);
+    if (isCommandKey(*event)) {
+        perform(event->key() == Qt::Key_Slash ? LineCommand::toggleComment : LineCommand::duplicate);
+        return event->accept();
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        undoStep();
+        return event->accept();
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redoStep();
+        return event->accept();
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
+        const CodeEditStep step = CodeEditing::tab(toPlainText(), selectedRanges(), m_language);
+        apply(step.edits, step.selection);
+        return event->accept();
+    }
+    if (event->key() == Qt::Key_Backtab) {
+        perform(LineCommand::outdent);
+        return event->accept();
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeView::inputMethodEvent(QInputMethodEvent *event)
+{
+    QPlainTextEdit::inputMethodEvent(event);
+    m_composing = !event->preeditString().isEmpty();
+}
+
+QList<QRectF> CodeView::rangeRects(TextRange range) const
+{
+    QList<QRectF> rects;
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = document()->findBlock(int(range.location)); block.isValid() && block.position() < range.end(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() == 0)
+            continue;
+        const int from = int(std::max<qsizetype>(range.location - block.position(), 0));
+        const int to = int(std::min<qsizetype>(range.end() - block.position(), block.length() - 1));
+        const QTextLine line = layout->lineForTextPosition(from);
+        if (!line.isValid())
+            continue;
+        const QPointF origin = blockBoundingGeometry(block).translated(offset).topLeft() + layout->position();
+        const qreal x1 = line.cursorToX(from);
+        const qreal x2 = to > from ? line.cursorToX(to) : x1 + QFontMetricsF(font()).horizontalAdvance(u' ') / 2;
+        rects.append(QRectF(origin.x() + x1, origin.y() + line.y(), x2 - x1, line.height()));
+    }
+    return rects;
+}
+
+void CodeView::paintMatches(QPainter &painter, const QRect &area)
+{
+    const TextRange visible = visibleRange();
+    auto it = std::upper_bound(m_matches.cbegin(), m_matches.cend(), visible.location, [](qsizetype start, const TextRange &m) { return start < m.end(); });
+    const QColor selected = QColor(255, 149, 0, int(0.7 * 255));
+    const QColor other = QColor(255, 204, 0, int(0.36 * 255));
+    for (; it != m_matches.cend() && it->location < visible.end(); ++it) {
+        const QColor colour = (it - m_matches.cbegin()) == m_selectedMatch ? selected : other;
+        for (const QRectF &r : rangeRects(*it))
+            if (r.intersects(area))
+                painter.fillRect(r, colour);
+    }
+}
+
+void CodeView::paintDiffBands(QPainter &painter, const QRect &area)
+{
+    const QColor added(52, 199, 89, int(0.11 * 255));
+    const QColor removed(255, 59, 48, int(0.11 * 255));
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > area.bottom())
+            break;
+        const QString text = block.text();
+        if (text.isEmpty() || (text[0] != u'+' && text[0] != u'-') || isDiffHeader(text))
+            continue;
+        painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), text[0] == u'+' ? added : removed);
+    }
+}
+
+void CodeView::paintEvent(QPaintEvent *event)
+{
+    if (m_isDiff || !m_matches.isEmpty()) {
+        QPainter painter(viewport());
+        paintMatches(painter, event->rect());
+        if (m_isDiff)
+            paintDiffBands(painter, event->rect());
+    }
+    QPlainTextEdit::paintEvent(event);
+}
+
+void CodeView::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    updateMargins();
+    Q_EMIT scrolled();
+}
+
+void CodeView::showEvent(QShowEvent *event)
+{
+    QPlainTextEdit::showEvent(event);
+    if (focusOnAttach) {
+        focusOnAttach = false;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CodeView::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_applyingPalette) {
+        applyColours();
+        m_lineNumbers->update();
+        Q_EMIT appearanceChanged();
+    }
+}
+
+} // namespace tolvane

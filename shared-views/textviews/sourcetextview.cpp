@@ -1,0 +1,267 @@
+#include "shared-views/textviews/sourcetextview.h"
+
+#include "core/base/cancellationerror.h"
+#include "core/base/localization.h"
+#include "shared-views/chrome/palette.h"
+#include "shared-views/textviews/futurereply.h"
+#include "shared-views/textviews/previewsearch.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
+
+#include <algorithm>
+
+namespace tolvane {
+
+SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, TextCallback onEdit, TextCallback onError, QWidget *parent)
+    : QWidget(parent)
+    , m_view(new CodeView(bool(onEdit), language, this))
+    , m_language(language)
+    , m_search(search)
+    , m_onEdit(std::move(onEdit))
+    , m_onError(std::move(onError))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->focusOnAttach = m_view->isEditable() && (!search || !search->isPresented());
+    m_editDelay.setSingleShot(true);
+    m_editDelay.setInterval(editDelayMs);
+    connect(m_view, &CodeView::edited, this, &SourceTextView::viewChanged);
+    connect(m_view, &CodeView::scrolled, this, &SourceTextView::scheduleHighlight);
+    connect(m_view, &CodeView::appearanceChanged, this, [this] {
+        m_painted.reset();
+        scheduleHighlight();
+    });
+    if (search) {
+        connect(search, &PreviewSearch::queryChanged, this, [this] { applySearch(false); });
+        connect(search, &PreviewSearch::indexChanged, this, [this] { applySearch(false); });
+    }
+}
+
+SourceTextView::~SourceTextView()
+{
+    m_highlightStop.request_stop();
+    m_findStop.request_stop();
+    m_lineStop.request_stop();
+}
+
+void SourceTextView::setContent(const QString &source, const std::optional<FileJump> &jump)
+{
+    const bool sourceChanged = !m_lastSource || *m_lastSource != source;
+    // A jump given with the first content is where the view starts, not a request.
+    const bool jumpChanged = m_lastSource.has_value() && m_jump != jump;
+    m_jump = jump;
+    if (sourceChanged) {
+        LineEndingMap map(source);
+        if (!m_view->hasMarkedText()) {
+            if (m_view->toPlainText() != map.documentText()) {
+                cancelHighlight();
+                m_view->replaceText(map.documentText());
+                m_painted.reset();
+            }
+            m_map = std::move(map);
+        }
+        m_lastSource = source;
+        startLineStarts();
+        scheduleHighlight();
+    }
+    applySearch(sourceChanged);
+    if (jumpChanged && jump)
+        m_view->scrollToOffset(m_map.toDocument(std::clamp<qsizetype>(jump->offset, 0, m_lastSource->size())));
+}
+
+void SourceTextView::applySearch(bool sourceChanged)
+{
+    const QString query = m_search ? m_search->query() : QString();
+    const int index = m_search ? m_search->index() : 0;
+    if (query != m_query || (sourceChanged && !query.isEmpty())) {
+        m_query = query;
+        runFind(query);
+    } else if (index != m_view->selectedMatch()) {
+        m_view->selectMatch(index);
+    }
+}
+
+void SourceTextView::viewChanged()
+{
+    cancelHighlight();
+    ++m_findGeneration;
+    m_findStop.request_stop();
+    m_view->setMatches({});
+    m_painted.reset();
+    if (m_onEdit)
+        m_onEdit(m_map.restore(m_view->toPlainText()));
+    scheduleHighlight();
+}
+
+void SourceTextView::cancelHighlight()
+{
+    ++m_highlightGeneration;
+    m_highlightStop.request_stop();
+    m_editDelay.stop();
+}
+
+void SourceTextView::scheduleHighlight()
+{
+    if (m_language.isEmpty() || m_view->hasMarkedText())
+        return;
+    const qsizetype length = m_view->document()->characterCount() - 1;
+    if (length <= 0)
+        return;
+    TextRange range { 0, length };
+    if (length <= wholeTextLimit) {
+        if (m_painted)
+            return;
+    } else {
+        const TextRange visible = m_view->visibleRange();
+        if (m_painted && m_painted->location <= visible.location && visible.end() <= m_painted->end())
+            return;
+        qsizetype start = std::max<qsizetype>(0, visible.location - windowMargin);
+        qsizetype end = std::min(visible.end() + windowMargin, length);
+        // Whole surrogate pairs only.
+        const QString edges = m_view->documentText({ std::max<qsizetype>(0, start - 1), 2 });
+        if (start > 0 && edges.size() == 2 && edges[1].isLowSurrogate())
+            --start;
+        const QString tail = m_view->documentText({ std::max<qsizetype>(0, end - 1), 2 });
+        if (end < length && tail.size() == 2 && tail[0].isHighSurrogate())
+            ++end;
+        range = { start, end - start };
+    }
+    m_painted = range;
+    const QString text = range.length == length ? m_view->toPlainText() : m_view->documentText(range);
+    cancelHighlight();
+    const std::uint64_t generation = m_highlightGeneration;
+    ++m_passes;
+    if (!m_view->isEditable())
+        return startPass(generation, text, range);
+    m_editDelay.disconnect(this);
+    connect(&m_editDelay, &QTimer::timeout, this, [this, generation, text, range] { startPass(generation, text, range); });
+    m_editDelay.start();
+}
+
+void SourceTextView::startPass(std::uint64_t generation, const QString &text, TextRange range)
+{
+    if (generation != m_highlightGeneration)
+        return;
+    m_highlightStop = std::stop_source();
+    whenFinished(this, SourceHighlighter::shared().tokens(text, m_language, m_highlightStop.get_token()),
+        [this, generation, range](const QFuture<std::vector<SourceHighlighter::Token>> &future) {
+            if (generation != m_highlightGeneration)
+                return;
+            std::vector<SourceHighlighter::Token> tokens;
+            try {
+                tokens = future.result();
+            } catch (const CancellationError &) {
+                return;
+            } catch (const TolvaneError &error) {
+                if (m_onError)
+                    m_onError(error.description());
+                Q_EMIT highlightFinished();
+                return;
+            } catch (...) {
+                if (m_onError)
+                    m_onError(localizedMessage(QStringLiteral("text.highlight_failed")));
+                Q_EMIT highlightFinished();
+                return;
+            }
+            if (m_view->hasMarkedText())
+                return;
+            paint(range, tokens);
+            Q_EMIT highlightFinished();
+        });
+}
+
+void SourceTextView::paint(TextRange range, const std::vector<SourceHighlighter::Token> &tokens)
+{
+    QTextDocument *document = m_view->document();
+    const bool dark = isDarkPalette(m_view->palette());
+    QHash<quint64, QColor> colours;
+    std::size_t first = 0;
+    for (QTextBlock block = document->findBlock(int(range.location)); block.isValid() && block.position() < range.end(); block = block.next()) {
+        QTextLayout *layout = block.layout();
+        const qsizetype blockStart = block.position();
+        const qsizetype blockEnd = blockStart + block.length() - 1;
+        // Formats of the block outside the painted range stay.
+        QList<QTextLayout::FormatRange> formats;
+        for (const QTextLayout::FormatRange &old : layout->formats())
+            if (blockStart + old.start + old.length <= range.location || blockStart + old.start >= range.end())
+                formats.append(old);
+        while (first < tokens.size() && range.location + tokens[first].range.location + tokens[first].range.length <= blockStart)
+            ++first;
+        for (std::size_t i = first; i < tokens.size(); ++i) {
+            const SourceHighlighter::Token &token = tokens[i];
+            const qsizetype start = range.location + token.range.location;
+            if (start >= blockEnd)
+                break;
+            const qsizetype from = std::max(start, blockStart);
+            const qsizetype to = std::min(start + token.range.length, blockEnd);
+            if (to <= from)
+                continue;
+            const quint64 key = (quint64(token.light) << 32) | token.dark;
+            auto colour = colours.find(key);
+            if (colour == colours.end())
+                colour = colours.insert(key, srgbColor(dark ? token.dark : token.light));
+            QTextLayout::FormatRange format;
+            format.start = int(from - blockStart);
+            format.length = int(to - from);
+            format.format.setForeground(*colour);
+            formats.append(format);
+        }
+        layout->setFormats(formats);
+    }
+    document->markContentsDirty(int(range.location), int(range.length));
+    m_view->viewport()->update();
+}
+
+void SourceTextView::runFind(const QString &query)
+{
+    ++m_findGeneration;
+    m_findStop.request_stop();
+    m_view->setMatches({});
+    if (query.isEmpty()) {
+        if (m_search)
+            m_search->setMatchCount(0);
+        Q_EMIT findFinished();
+        return;
+    }
+    m_findStop = std::stop_source();
+    const std::uint64_t generation = m_findGeneration;
+    const QString source = m_lastSource.value_or(QString());
+    whenFinished(this, QtConcurrent::run([source, query, stop = m_findStop.get_token()] { return SourceScan::findMatches(source, query, stop); }),
+        [this, generation](const QFuture<QList<TextRange>> &future) {
+            const QList<TextRange> found = future.result();
+            if (generation != m_findGeneration)
+                return;
+            QList<TextRange> matches;
+            matches.reserve(found.size());
+            for (const TextRange &match : found)
+                matches.append(m_map.toDocument(match));
+            m_view->setMatches(std::move(matches));
+            if (m_search)
+                m_search->setMatchCount(int(found.size()));
+            m_view->selectMatch(0);
+            Q_EMIT findFinished();
+        });
+}
+
+void SourceTextView::startLineStarts()
+{
+    ++m_lineGeneration;
+    m_lineStop.request_stop();
+    m_lineStop = std::stop_source();
+    const std::uint64_t generation = m_lineGeneration;
+    whenFinished(this,
+        QtConcurrent::run([source = m_lastSource.value_or(QString()), stop = m_lineStop.get_token()] { return SourceScan::lineStarts(source, stop); }),
+        [this, generation](const QFuture<std::vector<qsizetype>> &future) {
+            std::vector<qsizetype> starts = future.result();
+            if (generation != m_lineGeneration)
+                return;
+            m_view->lineNumbers().setStarts(std::move(starts));
+            Q_EMIT lineStartsFinished();
+        });
+}
+
+} // namespace tolvane

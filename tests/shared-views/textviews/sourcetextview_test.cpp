@@ -1,0 +1,195 @@
+#include "shared-views/textviews/sourcetextview.h"
+
+#include "shared-views/textviews/previewsearch.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+QString pythonLines(int count)
+{
+    QString text;
+    for (int i = 0; text.size() < count; ++i)
+        text += QStringLiteral("def f%1(x):\n    return 'v' + str(x)  # note\n").arg(i, 5, 10, QLatin1Char('0'));
+    return text.left(count);
+}
+
+bool hasFormats(CodeView &view, int blockNumber)
+{
+    return !view.document()->findBlockByNumber(blockNumber).layout()->formats().isEmpty();
+}
+
+class SourceTextViewTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SourceTextView> make(const QString &language, bool editable)
+    {
+        auto view = std::make_unique<SourceTextView>(language, &search,
+            editable ? SourceTextView::TextCallback([this](const QString &text) { edits.append(text); }) : nullptr,
+            [this](const QString &message) { errors.append(message); });
+        view->resize(600, 400);
+        view->show();
+        return view;
+    }
+
+    PreviewSearch search;
+    QStringList edits;
+    QStringList errors;
+};
+
+TEST_F(SourceTextViewTest, EditedCrlfAndCrFilesKeepTheirLineBreaks)
+{
+    struct Row
+    {
+        const char *name;
+        QString source;
+        QString saved;
+        QString duplicated;
+    };
+    const Row rows[] = {
+        { "crlf", "one\r\ntwo\r\n", "oneX\r\ntwo\r\n", "oneX\r\ntwo\r\ntwo\r\n" },
+        { "cr", "one\rtwo\r", "oneX\rtwo\r", "oneX\rtwo\rtwo\r" },
+        { "lf", "one\ntwo\n", "oneX\ntwo\n", "oneX\ntwo\ntwo\n" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        edits.clear();
+        auto view = make(QString(), true);
+        view->setContent(row.source);
+        CodeView &code = view->codeView();
+        EXPECT_EQ(code.document()->blockCount(), 3) << "each break ends one line";
+        code.setSelectedRanges({ { 3, 0 } });
+        QTest::keyClicks(&code, QStringLiteral("X"));
+        ASSERT_FALSE(edits.isEmpty());
+        EXPECT_EQ(edits.back(), row.saved);
+        // The caller hands the edited text back; nothing is replaced.
+        view->setContent(edits.back());
+        EXPECT_EQ(code.toPlainText(), QStringLiteral("oneX\ntwo\n"));
+        EXPECT_EQ(code.selectedRanges().front(), (TextRange { 4, 0 })) << "the caret stays";
+        code.setSelectedRanges({ { 5, 0 } });
+        QTest::keyClick(&code, Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(edits.back(), row.duplicated);
+    }
+}
+
+TEST_F(SourceTextViewTest, FindsInTheSourceAndMarksDocumentRanges)
+{
+    auto view = make(QString(), false);
+    view->setContent(QStringLiteral("ab\r\nAB\r\nab"));
+    QSignalSpy found(view.get(), &SourceTextView::findFinished);
+    search.setQuery(QStringLiteral("ab"));
+    ASSERT_TRUE(found.wait(5000));
+    EXPECT_EQ(search.count(), 3);
+    EXPECT_EQ(view->codeView().matches(), (QList<TextRange> { { 0, 2 }, { 3, 2 }, { 6, 2 } })) << "each CRLF shifts later matches by one";
+    search.setIndex(2);
+    EXPECT_EQ(view->codeView().selectedMatch(), 2);
+    search.setQuery(QString());
+    EXPECT_EQ(search.count(), 0);
+    EXPECT_TRUE(view->codeView().matches().isEmpty()) << "an empty query clears the highlights";
+}
+
+TEST_F(SourceTextViewTest, JumpsScrollOncePerRequestAndClampPastTheEnd)
+{
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("line %1\r\n").arg(i);
+    auto view = make(QString(), false);
+    QScrollBar *bar = view->codeView().verticalScrollBar();
+    const SourceTextView::FileJump first { QUuid::createUuid(), text.indexOf(QStringLiteral("line 200")) };
+    view->setContent(text, first);
+    EXPECT_EQ(bar->value(), 0) << "a jump present at creation scrolls nothing";
+    const SourceTextView::FileJump second { QUuid::createUuid(), first.offset };
+    view->setContent(text, second);
+    EXPECT_EQ(bar->value(), 200) << "the CRLF offset maps to line 200";
+    bar->setValue(10);
+    view->setContent(text, second);
+    EXPECT_EQ(bar->value(), 10) << "the same jump scrolls once";
+    view->setContent(text, SourceTextView::FileJump { QUuid::createUuid(), first.offset });
+    EXPECT_EQ(bar->value(), 200) << "a new id scrolls again";
+    view->setContent(text, SourceTextView::FileJump { QUuid::createUuid(), text.size() * 2 });
+    EXPECT_EQ(bar->value(), bar->maximum()) << "past the end is clamped";
+}
+
+TEST_F(SourceTextViewTest, ShortTextIsHighlightedWholeAndOnce)
+{
+    auto view = make(QStringLiteral("python"), false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    const QString text = pythonLines(int(SourceTextView::wholeTextLimit));
+    view->setContent(text);
+    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(view->painted(), (TextRange { 0, text.size() }));
+    EXPECT_TRUE(hasFormats(view->codeView(), 0));
+    EXPECT_TRUE(hasFormats(view->codeView(), view->codeView().document()->blockCount() - 2)) << "the last line too";
+    view->codeView().verticalScrollBar()->setValue(view->codeView().verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(view->highlightPasses(), 1) << "scrolling a whole-highlighted text starts no pass";
+}
+
+TEST_F(SourceTextViewTest, LongTextIsHighlightedInWindowsThatFollowTheScroll)
+{
+    auto view = make(QStringLiteral("python"), false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    const QString text = pythonLines(int(SourceTextView::wholeTextLimit) * 4 + 1);
+    view->setContent(text);
+    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(view->painted().has_value());
+    EXPECT_EQ(view->painted()->location, 0);
+    EXPECT_LT(view->painted()->end(), text.size());
+    EXPECT_GE(view->painted()->end(), SourceTextView::windowMargin);
+    CodeView &code = view->codeView();
+    EXPECT_TRUE(hasFormats(code, 0));
+    EXPECT_FALSE(hasFormats(code, code.document()->blockCount() - 2)) << "the end lies outside the window";
+
+    code.verticalScrollBar()->setValue(3);
+    QApplication::processEvents();
+    EXPECT_EQ(view->highlightPasses(), 1) << "scrolling within the window starts no pass";
+
+    code.verticalScrollBar()->setValue(code.verticalScrollBar()->maximum());
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_EQ(view->highlightPasses(), 2);
+    EXPECT_EQ(view->painted()->end(), text.size());
+    EXPECT_TRUE(hasFormats(code, code.document()->blockCount() - 2));
+}
+
+TEST_F(SourceTextViewTest, ReplacingWithEmptyTextWhilePaintingPaintsNothing)
+{
+    auto view = make(QStringLiteral("python"), false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    view->setContent(pythonLines(4000));
+    view->setContent(QString());
+    EXPECT_FALSE(done.wait(1500));
+    EXPECT_TRUE(view->codeView().toPlainText().isEmpty());
+}
+
+TEST_F(SourceTextViewTest, OutsideChangeDuringCompositionKeepsTheText)
+{
+    auto view = make(QString(), true);
+    view->setContent(QStringLiteral("typed"));
+    CodeView &code = view->codeView();
+    code.setSelectedRanges({ { 5, 0 } });
+    QInputMethodEvent preedit(QStringLiteral("ka"), {});
+    QApplication::sendEvent(&code, &preedit);
+    view->setContent(QStringLiteral("from disk"));
+    EXPECT_EQ(code.toPlainText(), QStringLiteral("typed"));
+}
+
+TEST_F(SourceTextViewTest, UnknownLanguageShowsPlainText)
+{
+    auto view = make(QStringLiteral("no-such-language"), false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    view->setContent(QStringLiteral("plain words\n"));
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_FALSE(hasFormats(view->codeView(), 0));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+} // namespace
