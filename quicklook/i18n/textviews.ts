@@ -15,6 +15,14 @@
         <source>Tree</source>
         <translation>Tree</translation>
     </message>
+    <message id="file.empty">
+        <source>This file is empty</source>
+        <translation>This file is empty</translation>
+    </message>
+    <message id="log.copy_line">
+        <source>Copy Line</source>
+        <translation>Copy Line</translation>
+    </message>
     <message id="table.new_column">
         <source>Column %1</source>
         <translation>Column %1</translation>
