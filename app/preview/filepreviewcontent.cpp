@@ -2,7 +2,7 @@
 
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
-#include "app/shell/previewcontentstandin.h"
+#include "app/textviews/textpreviewview.h"
 #include "platform/filemanager/filemanager.h"
 
 #include <QVBoxLayout>
@@ -95,7 +95,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
 {
     switch (kind) {
     case PreviewViewKind::text:
-        return new PreviewContentStandIn(m_session);
+        return new TextPreviewView(m_url, m_session);
     case PreviewViewKind::unsupported:
         return new UnsupportedFileView(m_url, m_reveal);
     case PreviewViewKind::inlineSummary:

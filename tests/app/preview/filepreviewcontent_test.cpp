@@ -2,7 +2,7 @@
 
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
-#include "app/shell/previewcontentstandin.h"
+#include "app/textviews/textpreviewview.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QAbstractButton>
@@ -115,7 +115,7 @@ TEST_F(FilePreviewContentTest, TextShowsTheTextViewAndLaterViewersTheirPendingPa
     open(file(QStringLiteral("notes.txt")));
     FilePreviewContent text(session.fileURL(), session, false, reveal);
     EXPECT_EQ(text.kind(), PreviewViewKind::text);
-    EXPECT_NE(qobject_cast<PreviewContentStandIn *>(text.viewer()), nullptr);
+    EXPECT_NE(qobject_cast<TextPreviewView *>(text.viewer()), nullptr);
 
     open(file(QStringLiteral("readme.md"), "# Title\n"));
     FilePreviewContent markdown(session.fileURL(), session, false, reveal);

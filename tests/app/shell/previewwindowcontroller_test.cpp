@@ -1,7 +1,7 @@
 #include "app/shell/previewwindowcontroller.h"
 
 #include "app/quickpanel/panelframe.h"
-#include "app/shell/previewcontentstandin.h"
+#include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/tableeditor.h"
 #include "tests/app/shell/shelltestsupport.h"
 
@@ -32,10 +32,11 @@ protected:
 TEST_F(PreviewWindowControllerTest, TheWindowShowsTheFileAndItsTextReadOffTheGuiThread)
 {
     PreviewWindowController *controller = openWindow();
-    auto *content = controller->window()->centralWidget()->findChild<PreviewContentStandIn *>();
-    ASSERT_NE(content, nullptr);
-    QTRY_COMPARE(content->textView()->toPlainText(), QStringLiteral("first line\nsecond line\n"));
-    EXPECT_TRUE(content->textView()->isReadOnly());
+    QWidget *root = controller->window()->centralWidget();
+    QTRY_VERIFY(root->findChild<CodeView *>() != nullptr);
+    CodeView *text = root->findChild<CodeView *>();
+    QTRY_COMPARE(text->toPlainText(), QStringLiteral("first line\nsecond line\n"));
+    EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("notes.txt"));
     EXPECT_EQ(controller->session().previewWindow(), controller->window());
 }
@@ -43,13 +44,15 @@ TEST_F(PreviewWindowControllerTest, TheWindowShowsTheFileAndItsTextReadOffTheGui
 TEST_F(PreviewWindowControllerTest, EditsInTheTextMarkTheDocumentUnsavedAndEscapeThenStaysOpen)
 {
     PreviewWindowController *controller = openWindow();
-    auto *content = controller->window()->centralWidget()->findChild<PreviewContentStandIn *>();
     QTRY_VERIFY(controller->session().text()->loaded());
     controller->session().setEditing(true);
     ASSERT_TRUE(controller->session().isEditing());
-    EXPECT_FALSE(content->textView()->isReadOnly());
-    content->textView()->setFocus();
-    QTest::keyClicks(content->textView(), QStringLiteral("x"));
+    // Editing builds an editable code view in place of the read-only one.
+    CodeView *text = controller->window()->centralWidget()->findChild<CodeView *>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->isReadOnly());
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("x"));
     EXPECT_TRUE(controller->session().hasUnsavedChanges());
 
     controller->session().setEditing(false);

@@ -1,0 +1,167 @@
+#include "app/textviews/textpreviewview.h"
+
+#include "app/data/environmentform.h"
+#include "app/session/documentsession.h"
+#include "app/textviews/diffview.h"
+#include "app/textviews/logpreviewview.h"
+#include "app/textviews/textpreviewstate.h"
+#include "shared-views/textviews/previewsearch.h"
+#include "shared-views/textviews/sourcetextview.h"
+#include "tests/app/session/sessiontestsupport.h"
+#include "tests/support/testsupport.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace tolvane;
+
+namespace {
+
+using Content = TextPreviewView::Content;
+
+class TextPreviewViewTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_dir + QLatin1Char('/') + name; }
+
+    std::unique_ptr<TextPreviewView> open(const QString &name, const QByteArray &bytes)
+    {
+        const QUrl url = test::writeFile(path(name), bytes);
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        session.fileWatcher().stop();
+        auto view = std::make_unique<TextPreviewView>(url, session);
+        view->resize(700, 500);
+        view->show();
+        const auto state = session.text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return state->loaded() || state->loadError(); }, 10000));
+        return view;
+    }
+
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+
+private:
+    QString m_dir = test::makeTempDir();
+};
+
+TEST_F(TextPreviewViewTest, PicksOneViewByFormatAndEditing)
+{
+    struct Row
+    {
+        const char *name;
+        QString file;
+        QByteArray bytes;
+        Content viewing;
+        Content editing;
+        QString editorLanguage;
+    };
+    const Row rows[] = {
+        { "python", "a.py", "print(1)\n", Content::source, Content::rawEditor, "py" },
+        { "log", "a.log", "INFO x\n", Content::log, Content::rawEditor, {} },
+        { "diff", "a.diff", "--- a/x\n+++ b/x\n", Content::diff, Content::rawEditor, "diff" },
+        { "json", "a.json", "{\"a\": 1}\n", Content::structured, Content::structured, "json" },
+        { "plist", "a.plist", "<plist><dict/></plist>\n", Content::structured, Content::structured, "xml" },
+        { "csv", "a.csv", "a,b\n1,2\n", Content::table, Content::table, {} },
+        { "env", ".env", "A=1\n", Content::environment, Content::environmentForm, "bash" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = open(row.file, row.bytes);
+        EXPECT_EQ(view->content(), row.viewing);
+        if (!row.editorLanguage.isEmpty()) {
+            EXPECT_EQ(TextPreviewView::editorLanguage(*session.text(), session.fileURL()), row.editorLanguage);
+        }
+        session.setEditing(true);
+        EXPECT_EQ(view->content(), row.editing);
+        if (row.editing == Content::environmentForm) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<EnvironmentForm *>(view->contentView()) != nullptr; }, 5000))
+                << "the form replaces the progress indicator once built";
+        }
+        if (editorTitle(session.text()->format())) {
+            session.text()->setEditing(TextEditMode::source, session);
+            EXPECT_EQ(view->content(), Content::rawEditor) << "the raw text chosen";
+        }
+        session.setEditing(false);
+        EXPECT_EQ(view->content(), row.viewing);
+    }
+}
+
+TEST_F(TextPreviewViewTest, FailedLoadShowsTheFailureEvenWhileEditing)
+{
+    const QString fifo = path(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QUrl url = QUrl::fromLocalFile(fifo);
+    session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    TextPreviewView view(url, session);
+    EXPECT_EQ(view.content(), Content::failure);
+    EXPECT_NE(qobject_cast<TextPreviewError *>(view.contentView()), nullptr);
+    session.setEditing(true);
+    EXPECT_EQ(view.content(), Content::failure);
+}
+
+TEST_F(TextPreviewViewTest, CrlfFileEditedAndSavedKeepsItsLineBreaks)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray saved;
+    };
+    const Row rows[] = {
+        { "crlf", "one\r\ntwo\r\n", "one\r\n    two\r\n" },
+        { "cr", "one\rtwo\r", "one\r    two\r" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = path(QStringLiteral("%1.txt").arg(row.name));
+        auto view = open(QStringLiteral("%1.txt").arg(row.name), row.bytes);
+        session.setEditing(true);
+        ASSERT_EQ(view->content(), Content::rawEditor);
+        auto *source = qobject_cast<SourceTextView *>(view->contentView());
+        ASSERT_NE(source, nullptr);
+        CodeView &code = source->codeView();
+        code.setSelectedRanges({ { 4, 0 } });
+        QTest::keyClick(&code, Qt::Key_Tab);
+        EXPECT_TRUE(session.hasUnsavedChanges());
+        ASSERT_TRUE(session.save());
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), row.saved);
+        session.setEditing(false);
+    }
+}
+
+TEST_F(TextPreviewViewTest, DiffChipsJumpToTheirFiles)
+{
+    const QByteArray diff = "--- a/one.c\n+++ b/one.c\n@@ -1 +1 @@\n-a\n+b\n--- a/two.c\n+++ b/two.c\n@@ -1 +1 @@\n-c\n+d\n";
+    auto view = open(QStringLiteral("change.diff"), diff);
+    auto *diffView = qobject_cast<DiffView *>(view->contentView());
+    ASSERT_NE(diffView, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return diffView->chips().size() == 2; }, 5000));
+    QTest::mouseClick(diffView->chips()[1], Qt::LeftButton);
+    ASSERT_TRUE(diffView->jump().has_value());
+    EXPECT_EQ(diffView->jump()->offset, diff.indexOf("--- a/two.c"));
+    EXPECT_TRUE(diffView->chips()[1]->isCurrent());
+    EXPECT_FALSE(diffView->chips()[0]->isCurrent());
+    const QUuid first = diffView->jump()->id;
+    QTest::mouseClick(diffView->chips()[1], Qt::LeftButton);
+    EXPECT_NE(diffView->jump()->id, first) << "pressing again makes a new request";
+}
+
+TEST_F(TextPreviewViewTest, ChangingEditingResetsFilterRowsAndMatchCount)
+{
+    auto view = open(QStringLiteral("x.py"), "abc abc\n");
+    session.text()->setFilteringTable(true);
+    session.text()->setRevealedRows({ 1 });
+    session.search()->setMatchCount(2);
+    session.setEditing(true);
+    EXPECT_FALSE(session.text()->filteringTable());
+    EXPECT_TRUE(session.text()->revealedRows().isEmpty());
+    EXPECT_EQ(session.search()->count(), 0);
+}
+
+} // namespace
