@@ -49,7 +49,8 @@ const Fixture &fixture()
     return *f;
 }
 
-// The best wall time of three runs of a peer in milliseconds; 0 when it is missing.
+// The best wall time of three runs of a peer in milliseconds, its output read;
+// 0 when it is missing or fails.
 double peerMs(const QString &program, const QStringList &arguments)
 {
     const QString executable = QStandardPaths::findExecutable(program);
@@ -57,13 +58,14 @@ double peerMs(const QString &program, const QStringList &arguments)
         return 0;
     double best = 0;
     for (int i = 0; i < 3; ++i) {
+        // Output goes through a pipe: GNU grep stops at the first match when it writes to /dev/null.
         QProcess peer;
-        peer.setStandardOutputFile(QProcess::nullDevice());
         QElapsedTimer clock;
         clock.start();
         peer.start(executable, arguments);
-        if (!peer.waitForFinished(60000) || peer.exitStatus() != QProcess::NormalExit)
+        if (!peer.waitForFinished(60000) || peer.exitStatus() != QProcess::NormalExit || peer.exitCode() != 0)
             return 0;
+        benchmark::DoNotOptimize(peer.readAllStandardOutput().size());
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         best = i == 0 ? ms : std::min(best, ms);
     }
