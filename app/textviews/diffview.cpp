@@ -107,12 +107,18 @@ DiffView::DiffView(const QString &source, DocumentSession &session, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    setAutoFillBackground(true);
+    QPalette canvas = palette();
+    canvas.setColor(QPalette::Window, SwissPalette::canvas().resolve(canvas));
+    setPalette(canvas);
     QScrollArea *scroll = m_bar;
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFixedHeight(36);
     scroll->setWidgetResizable(true);
+    // The bar draws on the view's own background.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     scroll->hide();
     m_divider->setFixedHeight(1);
     m_divider->setAutoFillBackground(true);

@@ -92,8 +92,11 @@ CodeView::CodeView(bool editable, const QString &language, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(horizontalInset);
     setReadOnly(!editable);
-    if (!editable)
+    if (!editable) {
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Selectable, but no caret: nothing can be typed here.
+        setCursorWidth(0);
+    }
     setUndoRedoEnabled(editable);
     applyColours();
     updateMargins();

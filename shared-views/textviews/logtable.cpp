@@ -110,9 +110,23 @@ LogTableView::LogTableView(QWidget *parent) : QTableView(parent), m_model(new Lo
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setFont(m_model->font());
+    applyCanvas();
+}
+
+void LogTableView::applyCanvas()
+{
+    m_applyingPalette = true;
     QPalette colours = palette();
     colours.setColor(QPalette::Base, SwissPalette::canvas().resolve(colours));
     setPalette(colours);
+    m_applyingPalette = false;
+}
+
+void LogTableView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_applyingPalette)
+        applyCanvas();
 }
 
 void LogTableView::showLines(LogLines lines)

@@ -73,8 +73,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void applyCanvas();
     bool isCopyKey(const QKeyEvent &event) const;
     void copySelection();
     void fitColumn();
@@ -83,6 +85,7 @@ private:
     LogLinesModel *m_model;
     GridTextCell *m_cell;
     bool m_followTail = false;
+    bool m_applyingPalette = false;
     int m_previousHeight = 0;
 };
 
