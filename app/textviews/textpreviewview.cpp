@@ -1,5 +1,6 @@
 #include "app/textviews/textpreviewview.h"
 
+#include "app/data/delimitedtableview.h"
 #include "app/data/environmentform.h"
 #include "app/data/environmentview.h"
 #include "app/session/documentsession.h"
@@ -77,7 +78,7 @@ TextPreviewView::Content TextPreviewView::chooseContent(const TextPreviewState &
     case TextFormat::environment:
         return isEditing ? Content::environmentForm : Content::environment;
     case TextFormat::table:
-        return Content::table;
+        return isEditing ? Content::tableEditor : Content::table;
     }
     return Content::source;
 }
@@ -102,10 +103,12 @@ QString TextPreviewView::editorLanguage(const TextPreviewState &state, const QUr
 void TextPreviewView::refresh()
 {
     const Content content = chooseContent(*m_state, m_session.isEditing());
-    if (content == Content::environmentForm && !m_state->editor() && !m_state->isBuildingEditor() && !m_state->editorError())
+    const bool editorArea = content == Content::environmentForm || content == Content::tableEditor;
+    if (editorArea && !m_state->editor() && !m_state->isBuildingEditor() && !m_state->editorError())
         m_state->makeEditor();
-    // The editor area shows the form, its error or progress.
-    const int editorStage = content != Content::environmentForm ? 0 : m_state->environmentEditor() ? 1 : m_state->editorError() ? 2 : 3;
+    // The editor area shows the form or grid, the build's error or progress.
+    const bool hasEditor = content == Content::environmentForm ? m_state->environmentEditor() != nullptr : m_state->tableEditor() != nullptr;
+    const int editorStage = !editorArea ? 0 : hasEditor ? 1 : m_state->editorError() ? 2 : 3;
     const int key = int(content) * 4 + editorStage;
     if (m_built && key == m_builtKey && m_state->revision() == m_builtRevision)
         return;
@@ -177,16 +180,23 @@ QWidget *TextPreviewView::makeContent(Content content)
     case Content::rawEditor:
         return makeSourceView(editorLanguage(*m_state, m_url), true);
     case Content::structured:
-        // Until the structured viewer and the grid exist, their formatted
-        // modes show the text read-only; the raw-text mode edits it.
+        // Until the structured viewer exists, its formatted mode shows the
+        // text read-only; the raw-text mode edits it.
         return makeSourceView(editorLanguage(*m_state, m_url), false);
     case Content::log:
         return new LogPreviewView(m_session);
     case Content::diff:
         return new DiffView(m_state->source(), m_session);
     case Content::source:
-    case Content::table:
         return makeSourceView(SourceHighlighter::language(m_url), false);
+    case Content::table:
+        return new DelimitedTableView(m_url, m_session, *m_state);
+    case Content::tableEditor:
+        if (TableEditor *table = m_state->tableEditor())
+            return new DelimitedTableView(m_url, m_session, *m_state, table);
+        if (m_state->editorError())
+            return new TextPreviewError(*m_state->editorError());
+        return progressIndicator();
     case Content::environment:
         return new EnvironmentView(m_session);
     case Content::environmentForm:

@@ -45,6 +45,7 @@ public:
         environmentForm,
         environment,
         table,
+        tableEditor,
     };
 
     TextPreviewView(const QUrl &url, DocumentSession &session, QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "app/textviews/textpreviewview.h"
 
+#include "app/data/delimitedtableview.h"
 #include "app/data/environmentform.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/diffview.h"
@@ -65,7 +66,7 @@ TEST_F(TextPreviewViewTest, PicksOneViewByFormatAndEditing)
         { "diff", "a.diff", "--- a/x\n+++ b/x\n", Content::diff, Content::rawEditor, "diff" },
         { "json", "a.json", "{\"a\": 1}\n", Content::structured, Content::structured, "json" },
         { "plist", "a.plist", "<plist><dict/></plist>\n", Content::structured, Content::structured, "xml" },
-        { "csv", "a.csv", "a,b\n1,2\n", Content::table, Content::table, {} },
+        { "csv", "a.csv", "a,b\n1,2\n", Content::table, Content::tableEditor, {} },
         { "env", ".env", "A=1\n", Content::environment, Content::environmentForm, "bash" },
     };
     for (const Row &row : rows) {
@@ -80,6 +81,10 @@ TEST_F(TextPreviewViewTest, PicksOneViewByFormatAndEditing)
         if (row.editing == Content::environmentForm) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<EnvironmentForm *>(view->contentView()) != nullptr; }, 5000))
                 << "the form replaces the progress indicator once built";
+        }
+        if (row.editing == Content::tableEditor) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DelimitedTableView *>(view->contentView()) != nullptr; }, 5000))
+                << "the grid replaces the progress indicator once the table editor is built";
         }
         if (editorTitle(session.text()->format())) {
             session.text()->setEditing(TextEditMode::source, session);
