@@ -4,8 +4,10 @@
 // peer's wall time for the same file, process start included), and the first
 // highlight window through the highlighter.
 
+#include "bench/benchsupport.h"
 #include "core/highlight/sourcehighlighter.h"
 #include "core/markdown/markdownassetbundle.h"
+#include "core/text/loglines.h"
 #include "shared-views/textviews/sourcescan.h"
 #include "shared-views/textviews/sourcetextview.h"
 
@@ -142,6 +144,30 @@ void BM_FirstHighlightWindow(benchmark::State &state)
     state.counters["tokens"] = double(tokens);
 }
 BENCHMARK(BM_FirstHighlightWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What following a 200 MiB log holds: the decoded text the state keeps and
+// the peak one read adds (its UTF-8 copy and the rows), over the file's size.
+void BM_FollowLog200MiBResident(benchmark::State &state)
+{
+    const qint64 fileSize = qint64(200) << 20;
+    QByteArray bytes;
+    bytes.reserve(fileSize + 128);
+    for (int i = 0; bytes.size() < fileSize; ++i)
+        bytes += QByteArrayLiteral("2024-05-01 12:00:01.123 [INFO] request served in 12 ms path=/api/items/") + QByteArray::number(i) + '\n';
+    const QString text = QString::fromUtf8(bytes);
+    bytes = QByteArray();
+    qint64 added = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        added = bench::peakResidentOf([&] {
+            const LogLines lines = LogLines::read(text, LogLevel::all, {});
+            rows = lines.rows.size();
+        });
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["resident_over_file"] = double(text.size() * 2 + added) / double(fileSize);
+}
+BENCHMARK(BM_FollowLog200MiBResident)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
