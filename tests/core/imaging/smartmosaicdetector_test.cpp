@@ -396,6 +396,25 @@ TEST(SmartMosaicDetectorDetect, NullImageGivesTheEmptyResult)
 
 // End to end with the system's recogniser and detectors.
 
+// With BREVIX_GRAB_DIR set, the regions (red) and candidates (blue) are drawn
+// over the picture and saved there, to be looked at.
+void grabRegions(const char *name, const QImage &image, const SmartMosaicResult &result)
+{
+    const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR");
+    if (folder.isEmpty())
+        return;
+    QImage drawn = image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    painter.setPen(QPen(QColor(40, 90, 230), 2));
+    for (const SmartMosaicCandidate &candidate : result.candidates)
+        painter.drawRect(candidate.rect);
+    painter.setPen(QPen(Qt::red, 3));
+    for (const SmartMosaicRegion &region : result.regions)
+        painter.drawRect(region.rect);
+    painter.end();
+    drawn.save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+}
+
 QStringList texts(const SmartMosaicResult &result, Category category)
 {
     QStringList found;
@@ -420,6 +439,7 @@ TEST(SmartMosaicDetectorEndToEnd, MixedCodesAndAFaceAreFoundInInputCoordinates)
     painter.drawImage(photo, astronaut);
     painter.end();
     const SmartMosaicResult result = SmartMosaicDetector::shared().detect(canvas);
+    grabRegions("codes-and-face", canvas, result);
     EXPECT_EQ(result.imageSize, QSizeF(3000, 2000));
     const QStringList found = texts(result, Category::barcode);
     for (const auto &code : placed) {
@@ -458,11 +478,35 @@ TEST(SmartMosaicDetectorEndToEnd, RenderedScreenshotsGiveTheirRegions)
         SCOPED_TRACE(row.label);
         const auto drawn = test::drawTextLines(QSize(1400, 500), row.lines, 34, 60, 60, 80);
         const SmartMosaicResult result = SmartMosaicDetector::shared().detect(drawn.image);
+        grabRegions(row.label, drawn.image, result);
         const QStringList found = texts(result, row.category);
         EXPECT_TRUE(found.contains(u8(row.expected))) << found.join(u'|').toStdString();
         for (const SmartMosaicRegion &region : result.regions)
             EXPECT_TRUE(QRectF(0, 0, 1400, 500).contains(region.rect));
     }
+}
+
+TEST(SmartMosaicDetectorEndToEnd, FormWithLabelsToTheLeftAndAbove)
+{
+    QImage form(1400, 500, QImage::Format_RGB32);
+    form.fill(Qt::white);
+    QPainter painter(&form);
+    QFont font(test::latinFamily());
+    font.setPixelSize(34);
+    painter.setFont(font);
+    painter.setPen(QColor(20, 20, 20));
+    painter.drawText(QPoint(60, 100), u8("Full name"));
+    painter.drawText(QPoint(420, 100), u8("Jane Doe"));
+    painter.drawText(QPoint(60, 240), u8("Date of birth"));
+    painter.drawText(QPoint(60, 290), u8("12 Mar 1985"));
+    painter.end();
+    const SmartMosaicResult result = SmartMosaicDetector::shared().detect(form);
+    grabRegions("form-left-and-above", form, result);
+    // The recogniser may read the capital J as a small one.
+    const QStringList names = texts(result, Category::personName);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0].toLower(), u8("jane doe"));
+    EXPECT_EQ(texts(result, Category::dateOfBirth), QStringList { u8("12 Mar 1985") });
 }
 
 TEST(SmartMosaicDetectorEndToEnd, CancellingMidRecognitionGivesTheCancellationError)
