@@ -39,7 +39,7 @@ QImage screenshot()
                                           "Card 4111 1111 1111 1111 exp 12/%1", "The quick brown fox jumps over the lazy dog %1 times",
                                           "server 203.0.113.%1 port 8080" };
         for (int i = 0; i < 30; ++i)
-            painter.drawText(QPoint(60, 50 + i * 33), QString::fromLatin1(templates[i % 6]).arg(i));
+            painter.drawText(QPoint(60, 50 + i * 33), QString::fromLatin1(templates[i % 6]).replace(QStringLiteral("%1"), QString::number(i)));
         painter.drawImage(QPoint(1300, 60), test::qrCode(QStringLiteral("https://example.com/q?id=42")));
         painter.drawImage(QPoint(1300, 400), test::writtenCode(QStringLiteral("EAN-13"), QStringLiteral("5901234123457"), 300, 120));
         painter.drawImage(QRect(1300, 600, 420, 420), QImage(QStringLiteral(BENCH_FIXTURES_DIR "/imaging/astronaut.jpg")));
@@ -156,7 +156,7 @@ QList<SmartMosaicTextLine> threeHundredLines()
                                       "server 203.0.113.%1 port 8080", "API_KEY=Zx9Lq2Wm8Rt4Kp%1", "Name", "Jane Doe %1", "Total $1,234.%1" };
     QList<SmartMosaicTextLine> lines;
     for (int i = 0; i < 300; ++i)
-        lines.append({ QString::fromLatin1(templates[i % 10]).arg(i % 100), QRectF(0.05 + (i % 2) * 0.45, 0.003 * i, 0.4, 0.0025), {} });
+        lines.append({ QString::fromLatin1(templates[i % 10]).replace(QStringLiteral("%1"), QString::number(i % 100)), QRectF(0.05 + (i % 2) * 0.45, 0.003 * i, 0.4, 0.0025), {} });
     return lines;
 }
 
