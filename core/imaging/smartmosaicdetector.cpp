@@ -5,6 +5,7 @@
 #include "core/imaging/textrecognition_p.h"
 #include "core/imaging/visionerror.h"
 #include "platform/vision/barcodedetector.h"
+#include "platform/vision/rectangledetector.h"
 #include "platform/vision/facedetector.h"
 
 #include <QElapsedTimer>

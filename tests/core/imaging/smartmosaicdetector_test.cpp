@@ -2,6 +2,7 @@
 
 #include "core/imaging/visionerror.h"
 #include "platform/vision/barcodedetector.h"
+#include "platform/vision/rectangledetector.h"
 #include "platform/vision/textrecognitionrequest.h"
 #include "tests/core/imaging/smartmosaic/textlines.h"
 #include "tests/platform/vision/codefixtures.h"
