@@ -2,11 +2,17 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/imaging/serialqueue.h"
+#include "core/imaging/smartmosaicregion.h"
+#include "core/imaging/smartmosaictextline.h"
 #include "platform/vision/visionrequest.h"
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
 
 #include <exception>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -25,15 +31,56 @@ struct SmartMosaicRunState
     std::vector<std::shared_ptr<platform::vision::Request>> activeRequests;
 };
 
-// The smart-mosaic engine's runner of blocking analyses: text recognition and
-// the visual detections each have a serial queue of their own.
+namespace platform::vision {
+struct BarcodeObservation;
+struct RecognizedTextObservation;
+struct RectangleObservation;
+} // namespace platform::vision
+
+// Finds what a user may want to mask in an image: sensitive recognised text,
+// faces and codes, and candidate rectangles. Text recognition and the visual
+// detections each run on a serial queue of their own, shared by every call.
 class SmartMosaicDetector
 {
 public:
+    // Recognises the text lines of an image (blocking).
+    using TextChannel = std::function<QList<SmartMosaicTextLine>(const QImage &, std::stop_token)>;
+    // Finds faces and codes, in pixels of the given size (blocking).
+    using VisualChannel = std::function<QList<SmartMosaicRegion>(const QImage &, const QSizeF &, std::stop_token)>;
+
+    // The default channels: recognition on the text queue, faces and codes on the visual queue.
+    SmartMosaicDetector();
+    SmartMosaicDetector(TextChannel textChannel, VisualChannel visualChannel);
+
     static SmartMosaicDetector &shared();
 
-    SerialQueue &textQueue() { return m_textQueue; }
-    SerialQueue &visualQueue() { return m_visualQueue; }
+    static SerialQueue &textQueue();
+    static SerialQueue &visualQueue();
+
+    // The analysis of image, blocking: regions and candidates in its own
+    // pixels. Throws CancellationError when stop is requested at any point,
+    // and a channel's error when detection found nothing because it failed.
+    SmartMosaicResult detect(const QImage &image, std::stop_token stop = {}) const;
+    // The regions' pixel rectangles of detect().
+    QList<QRectF> detectRects(const QImage &image, std::stop_token stop = {}) const;
+
+    // Bodies of the default channels and of the rectangle search, run on a queue.
+    static QList<SmartMosaicTextLine> textLines(const QImage &image, SmartMosaicRunState &state);
+    static QList<SmartMosaicRegion> detectVisualRegions(const QImage &image, SmartMosaicRunState &state, const QSizeF &size);
+    static QList<SmartMosaicCandidate> detectCandidateRectangles(const QImage &image, SmartMosaicRunState &state, const QSizeF &size);
+
+    // Conversions of the detectors' observations (bottom-left boxes) into pixels of size.
+    static QList<SmartMosaicRegion> faceRegions(const QList<QRectF> &faces, const QSizeF &size);
+    static QList<SmartMosaicRegion> codeRegions(const QList<platform::vision::BarcodeObservation> &codes, const QSizeF &size);
+    static QList<SmartMosaicCandidate> rectangleCandidates(const QList<platform::vision::RectangleObservation> &rectangles, const QSizeF &size);
+    static QList<SmartMosaicTextLine> textLines(const std::vector<platform::vision::RecognizedTextObservation> &observations);
+
+    // Recognised lines that no region covers, as candidates.
+    static QList<SmartMosaicCandidate> textCandidates(const QList<SmartMosaicTextLine> &lines, const QList<SmartMosaicRegion> &regions, const QSizeF &size);
+    // Rectangle candidates that no region covers by 60 % of their area.
+    static QList<SmartMosaicCandidate> uncoveredRectangles(const QList<SmartMosaicCandidate> &rectangles, const QList<SmartMosaicRegion> &regions);
+    // The recogniser's box of range of a line (origin top-left).
+    static std::optional<QRectF> subrangeBox(platform::TextRange range, const platform::vision::RecognizedTextObservation &observation);
 
     // Runs body on queue and waits for its value. A triggered stop cancels the
     // requests the body performs through perform(); a stop before the body
@@ -53,8 +100,8 @@ public:
     static bool isCancelledRequest(std::exception_ptr error);
 
 private:
-    SerialQueue m_textQueue;
-    SerialQueue m_visualQueue;
+    TextChannel m_textChannel;
+    VisualChannel m_visualChannel;
 };
 
 template<typename Body>

@@ -17,3 +17,7 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/facedetector.cpp PROPERTIE
 target_include_directories(TolvanePlatform SYSTEM PRIVATE ${TOLVANE_VISION_OPENCV_INCLUDE_DIR})
 target_link_libraries(TolvanePlatform PUBLIC Qt6::Gui PRIVATE PkgConfig::TESSERACT OpenMP::OpenMP_CXX
     ${TOLVANE_OPENCV_OBJDETECT} ${TOLVANE_VISION_OPENCV_IMGPROC} ${TOLVANE_VISION_OPENCV_CORE})
+# Codes through ZXing-cpp; linear codes located by OpenCV contrib's barcode module.
+pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+find_library(TOLVANE_OPENCV_BARCODE opencv_barcode REQUIRED)
+target_link_libraries(TolvanePlatform PRIVATE PkgConfig::ZXING ${TOLVANE_OPENCV_BARCODE})

@@ -40,8 +40,9 @@ void FaceRectangleRequest::perform(const QImage &image)
         throw VisionRequestError(VisionRequestError::internalError, QStringLiteral("no image"));
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const cv::Mat view(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()), size_t(grey.bytesPerLine()));
+    // Local equalisation: a photo inside a mostly white screenshot keeps its contrast.
     cv::Mat equalised;
-    cv::equalizeHist(view, equalised);
+    cv::createCLAHE(2.0, cv::Size(8, 8))->apply(view, equalised);
     std::vector<cv::Rect> faces;
     cascade->detectMultiScale(equalised, faces, 1.1, minimumNeighbours, 0, cv::Size(minimumFacePixels, minimumFacePixels));
     if (m_cancelled)
