@@ -76,11 +76,12 @@ public:
     }
     bool isOpen() const { return m_display != nullptr; }
 
-    QRgb centre() const
+    // The screen's centre moved by offset.
+    QRgb centre(int offset = 0) const
     {
         const int screen = DefaultScreen(m_display);
-        const int x = DisplayWidth(m_display, screen) / 2;
-        const int y = DisplayHeight(m_display, screen) / 2;
+        const int x = DisplayWidth(m_display, screen) / 2 + offset;
+        const int y = DisplayHeight(m_display, screen) / 2 + offset;
         XImage *image = XGetImage(m_display, RootWindow(m_display, screen), x, y, 1, 1, AllPlanes, ZPixmap);
         if (!image)
             return 0;
@@ -89,13 +90,14 @@ public:
         return QRgb(pixel & 0xFFFFFF);
     }
 
-    // Seconds since started until the centre shows colour (within a JPEG's error).
-    double secondsUntil(QRgb colour, const QElapsedTimer &started) const
+    // Seconds since started until the centre (moved by offset) shows colour,
+    // within a JPEG's error; -1 when it never does.
+    double secondsUntil(QRgb colour, const QElapsedTimer &started, int offset = 0) const
     {
         auto near = [colour](QRgb pixel) {
             return std::abs(qRed(pixel) - qRed(colour)) < 14 && std::abs(qGreen(pixel) - qGreen(colour)) < 14 && std::abs(qBlue(pixel) - qBlue(colour)) < 14;
         };
-        if (!DesktopSession::waitFor([&] { return near(centre()); }, timeoutMs, pollMs))
+        if (!DesktopSession::waitFor([&] { return near(centre(offset)); }, timeoutMs, pollMs))
             return -1;
         return started.nsecsElapsed() / 1e9;
     }
@@ -186,7 +188,8 @@ void BM_FirstPaintWarm(benchmark::State &state)
             handOff.setProcessEnvironment(desktop.environment());
             handOff.start(brevix, { set.path(index) });
             handOff.waitForStarted();
-            const double seconds = probe.secondsUntil(patchColours[index % 2], timer);
+            // Each new window is cascaded 22 points right and down from the last.
+            const double seconds = probe.secondsUntil(patchColours[index % 2], timer, 22 * index);
             handOff.waitForFinished(5000);
             state.SetIterationTime(seconds < 0 ? 20 : seconds);
             continue;

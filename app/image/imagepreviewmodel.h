@@ -76,7 +76,7 @@ public:
     void loadImage(bool isReload);
     // A decode is running.
     bool isLoading() const { return m_loading; }
-    // Largest size a screen-sized first decode is made for; empty: none.
+    // The device size a quick first decode of a large JPEG must cover; empty: none.
     void setPreviewBounds(const QSize &bounds) { m_previewBounds = bounds; }
     // The quick screen-sized decode of a large JPEG, shown until the full
     // decode lands; null otherwise. Never part of the edit state.

@@ -197,8 +197,11 @@ void ImagePreviewView::redo()
 void ImagePreviewView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (QScreen *screen = this->screen())
-        m_model->setPreviewBounds((QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize());
+    // The first decode only has to cover the image area at one device pixel per point.
+    QSizeF area = m_canvas->size();
+    if (area.isEmpty() && screen())
+        area = screen()->geometry().size();
+    m_model->setPreviewBounds((area * devicePixelRatioF()).toSize());
     m_model->viewerAppeared();
 }
 
