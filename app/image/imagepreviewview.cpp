@@ -8,12 +8,14 @@
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -103,6 +105,11 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
 
     connect(m_model, &ImagePreviewModel::changed, this, &ImagePreviewView::refresh);
     connect(&session, &DocumentSession::editingChanged, this, &ImagePreviewView::refresh);
+    // Edit mode's Undo and Redo reach the focused widget.
+    connect(&session, &DocumentSession::editingChanged, this, [this] {
+        if (m_model->session().isEditing())
+            takeFocusUnlessTyping();
+    });
     connect(&session, &DocumentSession::siblingURLsChanged, this, &ImagePreviewView::updateFilmstrip);
     connect(&session, &DocumentSession::imageShowFilmstripChanged, this, &ImagePreviewView::updateFilmstrip);
     refresh();
@@ -202,7 +209,16 @@ void ImagePreviewView::showEvent(QShowEvent *event)
     if (area.isEmpty() && screen())
         area = screen()->geometry().size();
     m_model->setPreviewBounds((area * devicePixelRatioF()).toSize());
+    takeFocusUnlessTyping();
     m_model->viewerAppeared();
+}
+
+void ImagePreviewView::takeFocusUnlessTyping()
+{
+    QWidget *focus = window()->focusWidget();
+    if (focus && (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractScrollArea *>(focus)))
+        return;
+    setFocus(Qt::OtherFocusReason);
 }
 
 void ImagePreviewView::hideEvent(QHideEvent *event)

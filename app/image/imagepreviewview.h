@@ -54,6 +54,8 @@ protected:
 
 private:
     void refresh();
+    // Takes the focus unless a text field or text view of the window holds it.
+    void takeFocusUnlessTyping();
     void updateFilmstrip();
     void updateExportSheet();
     QAction *addCommand(const QList<QKeySequence> &keys, void (ImagePreviewModel::*operation)());

@@ -91,7 +91,7 @@ TEST_F(ImagePreviewViewTest, TheEditMenusUndoAndRedoReachTheFocusedViewer)
     session.setEditing(true);
     view->model().rotateRight();
     view->activateWindow();
-    view->setFocus();
+    // The viewer took the focus itself.
     ASSERT_TRUE(test::waitUntil([this] { return QApplication::focusWidget() == view.get(); }));
     EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("undo"));
     EXPECT_EQ(session.imagePixelSize(), QSize(40, 30));
