@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -113,6 +114,12 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
     connect(&session, &DocumentSession::siblingURLsChanged, this, &ImagePreviewView::updateFilmstrip);
     connect(&session, &DocumentSession::imageShowFilmstripChanged, this, &ImagePreviewView::updateFilmstrip);
     refresh();
+
+    // The decode starts with the viewer, so that it runs while the window is being
+    // mapped; the quick first decode covers the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        m_model->setPreviewBounds((QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize());
+    m_model->viewerAppeared();
 }
 
 ImagePreviewView::~ImagePreviewView()
@@ -204,11 +211,6 @@ void ImagePreviewView::redo()
 void ImagePreviewView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The first decode only has to cover the image area at one device pixel per point.
-    QSizeF area = m_canvas->size();
-    if (area.isEmpty() && screen())
-        area = screen()->geometry().size();
-    m_model->setPreviewBounds((area * devicePixelRatioF()).toSize());
     takeFocusUnlessTyping();
     m_model->viewerAppeared();
 }
