@@ -1,5 +1,6 @@
 #include "app/preview/filepreviewcontent.h"
 
+#include "app/image/imagepreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -102,9 +103,10 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
         return new InlineFileSummaryCard(*m_session.fileInfo());
     case PreviewViewKind::empty:
         return nullptr;
+    case PreviewViewKind::image:
+        return new ImagePreviewView(m_url, m_session, m_isQuickGlimPanel);
     case PreviewViewKind::markdown:
     case PreviewViewKind::html:
-    case PreviewViewKind::image:
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:
     case PreviewViewKind::folder:

@@ -411,8 +411,23 @@ void DocumentSession::reloadFromDisk()
         }
         acceptExternalChange();
         return;
-    case FileCategory::markdown:
     case FileCategory::image:
+        if (m_onReloadFromDisk) {
+            // The viewer decodes in the background and accepts the change
+            // itself, while the revision still matches.
+            m_pendingReloadRevision = m_editRevision;
+            try {
+                m_onReloadFromDisk();
+            } catch (const std::exception &error) {
+                m_pendingReloadRevision.reset();
+                setErrorMessage(errorDescription(error));
+            }
+            return;
+        }
+        setImagePixelSize(tolvane::imagePixelSize(url).value_or(QSize(0, 0)));
+        acceptExternalChange();
+        return;
+    case FileCategory::markdown:
         if (m_onReloadFromDisk) {
             try {
                 m_onReloadFromDisk();
@@ -420,8 +435,6 @@ void DocumentSession::reloadFromDisk()
                 setErrorMessage(errorDescription(error));
                 return;
             }
-        } else if (category == FileCategory::image) {
-            setImagePixelSize(tolvane::imagePixelSize(url).value_or(QSize(0, 0)));
         }
         acceptExternalChange();
         return;

@@ -1,5 +1,7 @@
 #include "app/preview/filepreviewcontent.h"
 
+#include "app/image/imagepreviewmodel.h"
+#include "app/image/imagepreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -125,6 +127,17 @@ TEST_F(FilePreviewContentTest, TextShowsTheTextViewAndLaterViewersTheirPendingPa
     EXPECT_EQ(page->findChild<QLabel *>("title")->text(), QStringLiteral("readme.md"));
     page->findChild<QAbstractButton *>("revealButton")->click();
     EXPECT_EQ(revealed, QList<QUrl> { session.fileURL() });
+}
+
+TEST_F(FilePreviewContentTest, AnImageShowsTheImageViewer)
+{
+    open(file(QStringLiteral("photo.png"), QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGBgAAAABQABpfZFQAAAAABJRU5ErkJggg==")));
+    FilePreviewContent content(session.fileURL(), session, true, reveal);
+    EXPECT_EQ(content.kind(), PreviewViewKind::image);
+    auto *viewer = qobject_cast<ImagePreviewView *>(content.viewer());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->model().isQuickGlimPanel());
+    EXPECT_EQ(viewer->model().url(), session.fileURL());
 }
 
 TEST_F(FilePreviewContentTest, UnrelatedSessionChangesKeepTheViewer)

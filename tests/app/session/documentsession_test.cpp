@@ -752,13 +752,21 @@ TEST_F(DocumentSessionTest, ImageReloadUsesTheViewersCallbackOrRefreshesThePixel
         if (++calls == 2)
             throw FileError(FileErrorCode::fileReadCorruptFile);
     });
+    session.setHasUnsavedChanges(true);
     session.reloadFromDisk();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(session.errorMessage());
+    EXPECT_EQ(session.pendingReloadRevision(), session.editRevision()) << "the viewer's decode is still running";
+    EXPECT_TRUE(session.hasUnsavedChanges()) << "only the viewer accepts the change, once its decode landed";
+    session.acceptExternalChange();
+    EXPECT_FALSE(session.hasUnsavedChanges());
+    EXPECT_FALSE(session.pendingReloadRevision());
+
     session.setHasUnsavedChanges(true);
     session.reloadFromDisk();
     EXPECT_EQ(session.errorMessage(), FileError(FileErrorCode::fileReadCorruptFile).description());
     EXPECT_TRUE(session.hasUnsavedChanges()) << "a failed reload changes nothing";
+    EXPECT_FALSE(session.pendingReloadRevision());
 }
 
 TEST_F(DocumentSessionTest, EventsForAnotherFileAreDropped)

@@ -3,6 +3,7 @@
 // only exactly (case-sensitive, no surrounding white space).
 #include "core/base/rawvalue.h"
 
+#include "app/image/imageedittool.h"
 #include "app/session/appreferences.h"
 #include "app/session/imagebackdropmode.h"
 #include "app/shell/analyticsevent.h"
@@ -125,6 +126,7 @@ const Enumeration rawValueEnumerations[] = {
     enumeration("readingCanvasThemeFromRaw", allReadingCanvasThemes, readingCanvasThemeFromRaw),
     enumeration("imageBackdropModeFromRaw", allImageBackdropModes, imageBackdropModeFromRaw),
     enumeration("imageAnnotationKindFromRaw", allImageAnnotationKinds, imageAnnotationKindFromRaw),
+    enumeration("imageEditToolFromRaw", allImageEditTools, imageEditToolFromRaw),
     enumeration("imageMosaicStyleFromRaw", allImageMosaicStyles, imageMosaicStyleFromRaw),
     enumeration("imageExportFormatFromRaw", allImageExportFormats, imageExportFormatFromRaw),
     enumeration("smartMosaicCategoryFromRaw", allSmartMosaicCategories, smartMosaicCategoryFromRaw),

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "app/image/imageviewertypes.h"
+#include "app/session/imagebackdropmode.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMovie;
+class QPainter;
+
+namespace tolvane {
+
+class HoverFade;
+class ImagePreviewModel;
+
+// Fills size with 14-point squares, white 0.9 where row + column is even and 0.8 elsewhere.
+void paintCheckerboard(QPainter &painter, const QSizeF &size);
+inline constexpr qreal checkerboardCell = 14;
+
+// The backdrop colour of a mode; invalid for the checkerboard.
+QColor backdropColor(ImageBackdropMode mode, const QPalette &palette);
+
+// A layer the editor tools lay over the image (marks, the crop frame, the
+// text entry). imageRect is where the displayed image is drawn, in canvas
+// coordinates; normalised positions are fractions of it.
+class ImageCanvasLayer
+{
+public:
+    virtual ~ImageCanvasLayer() = default;
+    virtual void paint(QPainter &painter, const QRectF &imageRect) = 0;
+    // A mouse or hover event over the canvas; true when the layer took it.
+    virtual bool handleEvent(QEvent *event, const QRectF &imageRect)
+    {
+        static_cast<void>(event);
+        static_cast<void>(imageRect);
+        return false;
+    }
+};
+
+// A round previous or next button over the image.
+class SiblingArrowButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    SiblingArrowButton(bool next, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return { 36, 36 }; }
+    // Faded in while the pointer is over the image area.
+    void setShown(bool shown, bool animated = true);
+    qreal opacity() const;
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_next;
+    HoverFade *m_fade;
+};
+
+// The image area: backdrop, then the failure panel, the playing animation,
+// the image with its mosaic previews and tool layers, or the progress
+// indicator; the sibling arrows over it. One painted widget: the display
+// size, zoom and pan are plain arithmetic over the model.
+class ImageCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ImageCanvas(ImagePreviewModel &model, QWidget *parent = nullptr);
+    ~ImageCanvas() override;
+
+    // Where the displayed image is drawn now, zoom and pan included; empty without one.
+    QRectF imageRect() const;
+    // Layers are drawn in the order added, above the mosaic previews; not owned.
+    void addLayer(ImageCanvasLayer *layer);
+    void removeLayer(ImageCanvasLayer *layer);
+
+    SiblingArrowButton *previousButton() const { return m_previous; }
+    SiblingArrowButton *nextButton() const { return m_next; }
+    QMovie *movie() const { return m_movie.get(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void modelChanged();
+    void syncMovie();
+    void placeArrows();
+    void paintFailure(QPainter &painter, const QString &message);
+    void paintImage(QPainter &painter);
+    void paintMosaicPreviews(QPainter &painter, const QRectF &target);
+    // The shown bitmap scaled to the device pixels of target, made once per bitmap and size.
+    const QPixmap &scaledPixmap(const QImage &source, const QSizeF &target);
+    bool forwardToLayers(QEvent *event);
+
+    ImagePreviewModel &m_model;
+    std::vector<ImageCanvasLayer *> m_layers;
+    SiblingArrowButton *m_previous;
+    SiblingArrowButton *m_next;
+    std::unique_ptr<QMovie> m_movie;
+    int m_spinnerStep = 0;
+    QTimer *m_spinnerTimer;
+
+    qint64 m_cachedKey = 0;
+    QSize m_cachedSize;
+    QPixmap m_cachedPixmap;
+
+    // A pan drag: where it started, and whether it moved past its threshold.
+    std::optional<QPointF> m_panPress;
+    bool m_panning = false;
+};
+
+} // namespace tolvane

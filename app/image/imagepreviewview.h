@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+class QAction;
+class QVBoxLayout;
+
+namespace tolvane {
+
+class DocumentSession;
+class GhostIconButton;
+class ImageCanvas;
+class ImageFilmstripView;
+class ImagePreviewModel;
+
+// The image viewer and editor of one file: the edit row in edit mode, the
+// image area and the filmstrip, over an ImagePreviewModel that holds all of
+// its state. The window's Edit menu reaches undo() and redo() through the
+// focused widget (this view takes the focus); the Escape, Delete and Return
+// commands are actions that take their key only while they apply.
+class ImagePreviewView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ImagePreviewView(const QUrl &url, DocumentSession &session, bool isQuickGlimPanel, QWidget *parent = nullptr);
+    ~ImagePreviewView() override;
+
+    ImagePreviewModel &model() const { return *m_model; }
+    ImageCanvas *canvas() const { return m_canvas; }
+    // The row shown in edit mode; the tools add their controls before the history buttons.
+    QWidget *editRow() const { return m_editRow; }
+    GhostIconButton *rotateButton() const { return m_rotate; }
+    GhostIconButton *undoButton() const { return m_undo; }
+    GhostIconButton *redoButton() const { return m_redo; }
+    ImageFilmstripView *filmstrip() const { return m_filmstrip; }
+    QAction *escapeAction() const { return m_escape; }
+    QAction *deleteAction() const { return m_delete; }
+    QAction *returnAction() const { return m_return; }
+    // The placeholder export sheet while it is up.
+    QDialog *exportSheet() const { return m_exportSheet; }
+
+public Q_SLOTS:
+    // The Edit menu's Undo and Redo (Ctrl+Z, Ctrl+Shift+Z); nothing while they do not apply.
+    void undo();
+    void redo();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void refresh();
+    // Takes the focus unless a text field or text view of the window holds it.
+    void takeFocusUnlessTyping();
+    void updateFilmstrip();
+    void updateExportSheet();
+    QAction *addCommand(const QList<QKeySequence> &keys, void (ImagePreviewModel::*operation)());
+
+    ImagePreviewModel *m_model;
+    QVBoxLayout *m_column;
+    QWidget *m_editRow;
+    QWidget *m_editDivider;
+    GhostIconButton *m_rotate;
+    GhostIconButton *m_undo;
+    GhostIconButton *m_redo;
+    ImageCanvas *m_canvas;
+    QWidget *m_filmstripDivider;
+    ImageFilmstripView *m_filmstrip = nullptr;
+    QAction *m_escape;
+    QAction *m_delete;
+    QAction *m_return;
+    QPointer<QDialog> m_exportSheet;
+};
+
+} // namespace tolvane

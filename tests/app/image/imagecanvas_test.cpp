@@ -1,0 +1,266 @@
+#include "app/image/imagecanvas.h"
+
+#include "app/image/imagepreviewmodel.h"
+#include "app/session/documentsession.h"
+#include "platform/appearance/appearance.h"
+#include "tests/app/image/imagetestfiles.h"
+#include "tests/app/session/scripteddialogs.h"
+#include "tests/app/session/sessiontestsupport.h"
+
+#include <QMovie>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+int grey(QRgb pixel)
+{
+    return qRed(pixel);
+}
+
+TEST(Checkerboard, TwentyPointsDrawTwoByTwoSquaresLighterFirst)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    paintCheckerboard(painter, image.size());
+    painter.end();
+    EXPECT_EQ(grey(image.pixel(0, 0)), 230);
+    EXPECT_EQ(grey(image.pixel(13, 13)), 230);
+    EXPECT_EQ(grey(image.pixel(14, 0)), 204);
+    EXPECT_EQ(grey(image.pixel(0, 19)), 204);
+    EXPECT_EQ(grey(image.pixel(19, 19)), 230) << "the partial last square is drawn too";
+}
+
+class ImageCanvasTest : public ::testing::Test
+{
+protected:
+    ImageCanvasTest() { platform::Appearance::shared().setMode(platform::Appearance::Mode::light); }
+    ~ImageCanvasTest() override
+    {
+        canvas.reset();
+        model.reset();
+        session.resetState();
+        platform::Appearance::shared().setMode(platform::Appearance::Mode::system);
+    }
+
+    QUrl png(const QString &name, int width, int height) { return test::writeFile(m_dir + QLatin1Char('/') + name, test::pngBytes(test::quadrantImage(width, height))); }
+
+    void show(const QUrl &url, QSize size = QSize(300, 200))
+    {
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        model = std::make_unique<ImagePreviewModel>(session.fileURL(), session, false);
+        canvas = std::make_unique<ImageCanvas>(*model);
+        canvas->resize(size);
+        model->viewerAppeared();
+        ASSERT_TRUE(test::waitUntil([this] { return !model->isLoading(); }));
+    }
+    QImage grab() const { return canvas->grab().toImage(); }
+
+    QString m_dir = test::makeTempDir();
+    test::ScriptedDialogs dialogs;
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+    std::unique_ptr<ImagePreviewModel> model;
+    std::unique_ptr<ImageCanvas> canvas;
+};
+
+TEST_F(ImageCanvasTest, EachBackdropFillsTheAreaAroundTheImage)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    struct Row
+    {
+        const char *label;
+        platform::Appearance::Mode appearance;
+        ImageBackdropMode backdrop;
+        QRgb corner;
+    };
+    const Row rows[] = {
+        { "adaptive_light", platform::Appearance::Mode::light, ImageBackdropMode::adaptive, qRgb(255, 255, 255) },
+        { "adaptive_dark", platform::Appearance::Mode::dark, ImageBackdropMode::adaptive, qRgb(0x11, 0x11, 0x13) },
+        { "light_in_dark", platform::Appearance::Mode::dark, ImageBackdropMode::light, qRgb(255, 255, 255) },
+        { "dark_in_light", platform::Appearance::Mode::light, ImageBackdropMode::dark, qRgb(20, 20, 23) },
+        { "checkerboard", platform::Appearance::Mode::light, ImageBackdropMode::checkerboard, qRgb(230, 230, 230) },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        platform::Appearance::shared().setMode(row.appearance);
+        QCoreApplication::processEvents();
+        session.setImageBackdropMode(row.backdrop);
+        const QImage image = grab();
+        EXPECT_EQ(image.pixel(2, 2), row.corner);
+        EXPECT_EQ(image.pixel(131, 86), qRgb(255, 0, 0)) << "the image is on top";
+    }
+    session.setImageBackdropMode(ImageBackdropMode::checkerboard);
+    EXPECT_EQ(grab().pixel(16, 2), qRgb(204, 204, 204)) << "the second square";
+}
+
+TEST_F(ImageCanvasTest, TheImageSitsCentredAtOnePointPerPixelThenZoomsAndPans)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    struct Row
+    {
+        const char *label;
+        double zoom;
+        QSizeF pan;
+        QRectF frame;
+    };
+    const Row rows[] = {
+        { "zoom_1", 1, QSizeF(0, 0), QRectF(130, 85, 40, 30) },
+        { "zoom_2", 2, QSizeF(0, 0), QRectF(110, 70, 80, 60) },
+        { "zoom_2_panned", 2, QSizeF(30, -10), QRectF(140, 60, 80, 60) },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        session.setImageZoomScale(row.zoom);
+        model->setPanOffset(row.pan);
+        EXPECT_EQ(canvas->imageRect(), row.frame);
+        const QImage image = grab();
+        const QRect f = row.frame.toRect();
+        EXPECT_EQ(image.pixel(f.left() + 1, f.top() + 1), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(f.right() - 1, f.top() + 1), qRgb(0, 255, 0));
+        EXPECT_EQ(image.pixel(f.left() + 1, f.bottom() - 1), qRgb(0, 0, 255));
+        EXPECT_EQ(image.pixel(f.right() - 1, f.bottom() - 1), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(f.left() - 1, f.top() + 1), qRgb(255, 255, 255)) << "backdrop just left of the image";
+        EXPECT_EQ(image.pixel(f.left() + 1, f.top() - 1), qRgb(255, 255, 255)) << "backdrop just above";
+    }
+}
+
+TEST_F(ImageCanvasTest, ALargeImageIsFittedWithinTheMargin)
+{
+    show(png(QStringLiteral("big.png"), 800, 600));
+    // min((200 - 24) / 600, (300 - 24) / 800) of 800 × 600.
+    const QRectF frame = canvas->imageRect();
+    EXPECT_NEAR(frame.height(), 176, 0.01);
+    EXPECT_NEAR(frame.width(), 234.67, 0.01);
+    const QImage image = grab();
+    EXPECT_EQ(image.pixel(int(frame.left()) + 3, int(frame.top()) + 3), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(int(frame.right()) - 3, int(frame.bottom()) - 3), qRgb(255, 255, 255));
+}
+
+TEST_F(ImageCanvasTest, DraggingPansOnlyWhenZoomedIn)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    QTest::mousePress(canvas.get(), Qt::LeftButton, {}, QPoint(150, 100));
+    QTest::mouseMove(canvas.get(), QPoint(170, 110));
+    QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, QPoint(170, 110));
+    EXPECT_EQ(model->panOffset(), QSizeF(0, 0)) << "at zoom 1 nothing pans";
+
+    session.setImageZoomScale(2);
+    QTest::mousePress(canvas.get(), Qt::LeftButton, {}, QPoint(150, 100));
+    QTest::mouseMove(canvas.get(), QPoint(151, 100));
+    EXPECT_EQ(model->panOffset(), QSizeF(0, 0)) << "below the 2-point threshold";
+    QTest::mouseMove(canvas.get(), QPoint(170, 90));
+    QTest::mouseRelease(canvas.get(), Qt::LeftButton, {}, QPoint(170, 90));
+    EXPECT_EQ(model->panOffset(), QSizeF(20, -10));
+    EXPECT_EQ(canvas->imageRect(), QRectF(130, 60, 80, 60));
+}
+
+TEST_F(ImageCanvasTest, TheArrowsStepThroughTheFolder)
+{
+    const QUrl a = png(QStringLiteral("a.png"), 40, 30);
+    const QUrl b = png(QStringLiteral("b.png"), 40, 30);
+    const QUrl c = png(QStringLiteral("c.png"), 40, 30);
+    show(b);
+    ASSERT_TRUE(canvas->nextButton()->isVisibleTo(canvas.get()));
+    EXPECT_EQ(canvas->previousButton()->geometry(), QRect(16, 82, 36, 36));
+    EXPECT_EQ(canvas->nextButton()->geometry(), QRect(300 - 16 - 36, 82, 36, 36));
+    QTest::mouseClick(canvas->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(session.fileURL(), c);
+    QTest::mouseClick(canvas->nextButton(), Qt::LeftButton);
+    EXPECT_EQ(session.fileURL(), a) << "wraps around";
+    QTest::mouseClick(canvas->previousButton(), Qt::LeftButton);
+    EXPECT_EQ(session.fileURL(), c);
+}
+
+TEST_F(ImageCanvasTest, TheArrowsFadeInWithThePointerAndLeaveWhileEditing)
+{
+    png(QStringLiteral("a.png"), 40, 30);
+    show(png(QStringLiteral("b.png"), 40, 30));
+    EXPECT_EQ(canvas->nextButton()->opacity(), 0);
+    model->setHoveringCanvas(true);
+    EXPECT_TRUE(test::waitUntil([this] { return canvas->nextButton()->opacity() == 1; }));
+    session.setEditing(true);
+    EXPECT_FALSE(canvas->nextButton()->isVisibleTo(canvas.get()));
+}
+
+TEST_F(ImageCanvasTest, AnAnimationPlaysUntilEditing)
+{
+    show(test::writeFile(m_dir + QStringLiteral("/spin.gif"), test::animatedGif()));
+    ASSERT_NE(canvas->movie(), nullptr);
+    EXPECT_EQ(canvas->movie()->state(), QMovie::Running);
+    session.setEditing(true);
+    EXPECT_EQ(canvas->movie(), nullptr);
+}
+
+TEST_F(ImageCanvasTest, AFailedLoadShowsThePanelInsteadOfTheImage)
+{
+    show(test::writeFile(m_dir + QStringLiteral("/broken.png"), test::pngHeaderBomb()));
+    ASSERT_TRUE(model->loadError());
+    const QImage image = grab();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(inked, 200) << "the symbol, title and message";
+    EXPECT_EQ(image.pixel(150, 5), qRgb(255, 255, 255));
+}
+
+struct LayerProbe : ImageCanvasLayer
+{
+    void paint(QPainter &painter, const QRectF &imageRect) override
+    {
+        seen = imageRect;
+        painter.fillRect(QRectF(imageRect.topLeft(), QSizeF(4, 4)), Qt::magenta);
+    }
+    bool handleEvent(QEvent *event, const QRectF &) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return true;
+    }
+    QRectF seen;
+    int presses = 0;
+};
+
+TEST_F(ImageCanvasTest, ToolLayersDrawOverTheImageAndTakeInputOnlyWhileEditing)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    LayerProbe probe;
+    canvas->addLayer(&probe);
+    EXPECT_EQ(grab().pixel(131, 86), qRgb(255, 0, 255));
+    EXPECT_EQ(probe.seen, QRectF(130, 85, 40, 30));
+    QTest::mouseClick(canvas.get(), Qt::LeftButton, {}, QPoint(150, 100));
+    EXPECT_EQ(probe.presses, 0);
+    session.setEditing(true);
+    QTest::mouseClick(canvas.get(), Qt::LeftButton, {}, QPoint(150, 100));
+    EXPECT_EQ(probe.presses, 1);
+    canvas->removeLayer(&probe);
+}
+
+TEST_F(ImageCanvasTest, MosaicMarksShowTheirPreviewThroughTheirRectangle)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    QImage pixelated(40, 30, QImage::Format_RGB32);
+    pixelated.fill(Qt::black);
+    QImage blurred(40, 30, QImage::Format_RGB32);
+    blurred.fill(Qt::black);
+    model->setMosaicPreviewMaker(
+        [&](const ImageBitmap &, int) { return std::pair { makeImageBitmap(pixelated), makeImageBitmap(blurred) }; });
+    session.setEditing(true);
+    auto mosaic = [](ImageMosaicStyle style, QPointF a, QPointF b) {
+        return ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 24, { a, b }, std::nullopt, style);
+    };
+    model->setAnnotations({ mosaic(ImageMosaicStyle::pixelate, { 0, 0 }, { 0.25, 0.5 }), mosaic(ImageMosaicStyle::blur, { 0.5, 0.5 }, { 1, 1 }) });
+    const QImage image = grab();
+    EXPECT_EQ(image.pixel(132, 87), qRgb(0, 0, 0)) << "pixelated, unveiled";
+    EXPECT_EQ(image.pixel(145, 87), qRgb(255, 0, 0)) << "outside every mark";
+    // Black under white at 0.14: 255 × 0.14.
+    EXPECT_NEAR(qRed(image.pixel(160, 105)), 36, 1) << "blurred, whitened";
+}
+
+} // namespace
+} // namespace tolvane
