@@ -2,6 +2,7 @@
 
 #include "core/base/localization.h"
 #include "shared-views/chrome/chromestyle.h"
+#include "shared-views/chrome/symbols.h"
 #include "shared-views/data/structurededitnode.h"
 
 #include <QFontMetrics>
@@ -127,6 +128,65 @@ void TreeCopyActions::paint(QPainter &painter, const QRect &cell, const QPalette
         fillRounded(painter, rect, 6, fill);
         painter.drawText(rect, Qt::AlignCenter, localizedString(key));
     }
+    painter.restore();
+}
+
+QRect TreeEditCells::switchRect(const QRect &cell)
+{
+    return QRect(cell.x() + 8, cell.y() + 5, 34, 20);
+}
+
+QRect TreeEditCells::buttonRect(const QRect &cell, Button button)
+{
+    return QRect(cell.x() + (button == Button::add ? 3 : 31), cell.y() + 3, 26, 24);
+}
+
+TreeEditCells::Button TreeEditCells::hit(const QRect &cell, const QPoint &point, bool container, bool root)
+{
+    if (container && buttonRect(cell, Button::add).contains(point))
+        return Button::add;
+    if (!root && buttonRect(cell, Button::remove).contains(point))
+        return Button::remove;
+    return Button::none;
+}
+
+void TreeEditCells::paintKindMenu(QPainter &painter, const QRect &cell, StructuredValue::Kind kind, const QPalette &palette, bool enabled)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = enabled ? palette.color(QPalette::Text) : palette.color(QPalette::Disabled, QPalette::Text);
+    painter.setFont(chromeFont(12, QFont::Normal));
+    painter.setPen(ink);
+    const QRect text = cell.adjusted(8, 0, -22, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(painter.font()).elidedText(StructuredKinds::title(kind), Qt::ElideRight, text.width()));
+    Symbols::paint(painter, QRectF(cell.right() - 18, cell.center().y() - 5, 10, 10), "chevron.down"_sym, 10, ink);
+    painter.restore();
+}
+
+void TreeEditCells::paintSwitch(QPainter &painter, const QRect &cell, bool on, const QPalette &palette)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = switchRect(cell).adjusted(0, 2, 0, -2);
+    const QColor fill = on ? palette.color(QPalette::Highlight) : palette.color(QPalette::Mid);
+    fillRounded(painter, track, track.height() / 2, fill);
+    const qreal knob = track.height() - 4;
+    const QRectF circle(on ? track.right() - knob - 2 : track.left() + 2, track.top() + 2, knob, knob);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(circle);
+    painter.restore();
+}
+
+void TreeEditCells::paintButtons(QPainter &painter, const QRect &cell, bool container, bool root, const QPalette &palette)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = palette.color(QPalette::Text);
+    if (container)
+        Symbols::paint(painter, buttonRect(cell, Button::add), "plus.circle"_sym, 16, ink);
+    if (!root)
+        Symbols::paint(painter, buttonRect(cell, Button::remove), "minus.circle"_sym, 16, ink);
     painter.restore();
 }
 

@@ -36,4 +36,24 @@ struct TreeCopyActions
     static void paint(QPainter &painter, const QRect &cell, const QPalette &palette, bool selected);
 };
 
+// The edit-mode cells: the kind pop-up, the boolean switch and the add and
+// delete buttons of the actions column, painted by the outline's delegate and
+// hit-tested in its editor events.
+struct TreeEditCells
+{
+    enum class Button {
+        none,
+        add,
+        remove,
+    };
+    // 34 by 20 at 8, 5 in the value cell.
+    static QRect switchRect(const QRect &cell);
+    // 26 by 24: add at 3, 3 and delete at 31, 3, also without an add button.
+    static QRect buttonRect(const QRect &cell, Button button);
+    static Button hit(const QRect &cell, const QPoint &point, bool container, bool root);
+    static void paintKindMenu(QPainter &painter, const QRect &cell, StructuredValue::Kind kind, const QPalette &palette, bool enabled);
+    static void paintSwitch(QPainter &painter, const QRect &cell, bool on, const QPalette &palette);
+    static void paintButtons(QPainter &painter, const QRect &cell, bool container, bool root, const QPalette &palette);
+};
+
 } // namespace tolvane

@@ -1,28 +1,49 @@
 #include "shared-views/data/structuredtreeeditor.h"
 
+#include "core/base/localization.h"
 #include "shared-views/data/treecells.h"
+#include "shared-views/textviews/previewsearch.h"
+#include "tests/support/testsupport.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPalette>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace tolvane;
+using Kind = StructuredValue::Kind;
 
 namespace {
 
 struct Outline
 {
-    explicit Outline(const char *json)
-        : root(StructuredEditNode::make(QStringLiteral("$"), StructuredValue::decode(QByteArrayView(json), QStringLiteral("json"), PreviewScope::application)))
-        , model(root, QStringLiteral("json"), false, false)
+    explicit Outline(const char *json, bool editing = false, const QString &extension = QStringLiteral("json"))
+        : root(StructuredEditNode::make(QStringLiteral("$"), StructuredValue::decode(QByteArrayView(json), extension, PreviewScope::application)))
+        , model(root, extension, false, editing)
         , editor(&model)
     {
         editor.resize(560, 240);
         editor.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
     }
+
+    QModelIndex top() const { return model.index(0, 0); }
+    QModelIndex child(int row, int column = 0) const { return model.index(row, column, top()); }
+    QRect cell(const QModelIndex &index) const { return editor.visualRect(index); }
+    QModelIndex member(const QString &key, int column = 0) const
+    {
+        for (int row = 0; row < model.rowCount(top()); ++row) {
+            if (model.nodeAt(child(row))->key() == key)
+                return child(row, column);
+        }
+        return {};
+    }
+    void click(const QPoint &point) { QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, point); }
+    void select(const QModelIndex &index) { editor.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows); }
 
     StructuredEditNode::Ptr root;
     StructuredTreeModel model;
@@ -66,6 +87,203 @@ TEST(StructuredTreeEditor, CopyButtonsAndKeysReportTheNode)
     EXPECT_EQ(paths.last().at(0).toString(), QLatin1String("$.b"));
     QTest::keyClick(&outline.editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(values.count(), 2);
+}
+
+TEST(StructuredTreeEditor, EditButtonsAddAndRemoveButNeverTheRoot)
+{
+    Outline outline(R"({"list": [1], "name": "x"})", true);
+    const QRect rootActions = outline.cell(outline.model.index(0, StructuredTreeModel::actionsColumn));
+    EXPECT_EQ(TreeEditCells::hit(rootActions, TreeEditCells::buttonRect(rootActions, TreeEditCells::Button::remove).center(), true, true),
+        TreeEditCells::Button::none);
+    outline.click(TreeEditCells::buttonRect(rootActions, TreeEditCells::Button::remove).center());
+    EXPECT_EQ(outline.model.rowCount(outline.top()), 2);
+
+    // Adding to the array starts editing the new element's value.
+    const QModelIndex list = outline.child(0, StructuredTreeModel::actionsColumn);
+    outline.click(TreeEditCells::buttonRect(outline.cell(list), TreeEditCells::Button::add).center());
+    ASSERT_EQ(outline.model.rowCount(outline.child(0)), 2);
+    EXPECT_TRUE(outline.editor.isExpanded(outline.child(0)));
+    EXPECT_EQ(outline.editor.currentIndex(), outline.model.index(1, StructuredTreeModel::valueColumn, outline.child(0)));
+    QApplication::focusWidget()->clearFocus();
+
+    // Adding to the object starts with the new member's key.
+    outline.click(TreeEditCells::buttonRect(rootActions, TreeEditCells::Button::add).center());
+    ASSERT_EQ(outline.model.rowCount(outline.top()), 3);
+    EXPECT_EQ(outline.editor.currentIndex(), outline.child(2, StructuredTreeModel::keyColumn));
+    QApplication::focusWidget()->clearFocus();
+
+    // A scalar member has a delete button only.
+    const QRect name = outline.cell(outline.child(1, StructuredTreeModel::actionsColumn));
+    outline.click(TreeEditCells::buttonRect(name, TreeEditCells::Button::add).center());
+    EXPECT_EQ(outline.model.rowCount(outline.top()), 3);
+    outline.click(TreeEditCells::buttonRect(name, TreeEditCells::Button::remove).center());
+    EXPECT_EQ(outline.model.rowCount(outline.top()), 2);
+}
+
+TEST(StructuredTreeEditor, SwitchAndKindMenuChangeTheNode)
+{
+    Outline outline(R"({"ok": true, "none": null, "list": [1, 2]})", true);
+    const QModelIndex ok = outline.member(QStringLiteral("ok"), StructuredTreeModel::valueColumn);
+    outline.click(TreeEditCells::switchRect(outline.cell(ok)).center());
+    EXPECT_FALSE(outline.model.nodeAt(ok)->value().boolValue());
+    // null is read-only; only the kind menu changes it.
+    EXPECT_FALSE(outline.model.flags(outline.member(QStringLiteral("none"), StructuredTreeModel::valueColumn)) & Qt::ItemIsEditable);
+
+    const auto chooseKind = [&](const QModelIndex &row, Kind kind) {
+        outline.click(outline.cell(row.siblingAtColumn(StructuredTreeModel::kindColumn)).center());
+        QMenu *menu = outline.editor.findChild<QMenu *>();
+        ASSERT_NE(menu, nullptr);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == StructuredKinds::title(kind))
+                action->trigger();
+        }
+        menu->close();
+        delete menu;
+    };
+    const QModelIndex list = outline.member(QStringLiteral("list"));
+    outline.editor.expand(list);
+    const int steps = outline.root->history().undoManager().count();
+    EXPECT_EQ(steps, 1);
+    chooseKind(list, Kind::array);
+    EXPECT_EQ(outline.root->history().undoManager().count(), steps);
+    EXPECT_TRUE(outline.editor.isExpanded(list));
+    chooseKind(outline.member(QStringLiteral("none")), Kind::string);
+    EXPECT_EQ(outline.model.nodeAt(outline.member(QStringLiteral("none")))->kind(), Kind::string);
+    EXPECT_EQ(outline.root->history().undoManager().count(), steps + 1);
+}
+
+TEST(StructuredTreeEditor, EditKeysAddRemoveAndEdit)
+{
+    Outline outline(R"({"list": ["a"], "name": "x"})", true);
+    outline.editor.setFocus();
+    // Ctrl+N adds to a selected string's container, or to the root without a selection.
+    outline.editor.expand(outline.child(0));
+    outline.select(outline.model.index(0, 0, outline.child(0)));
+    QTest::keyClick(&outline.editor, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(outline.model.rowCount(outline.child(0)), 2);
+    QApplication::focusWidget()->clearFocus();
+    outline.editor.setFocus();
+    outline.editor.clearSelection();
+    QTest::keyClick(&outline.editor, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(outline.model.rowCount(outline.top()), 3);
+    QApplication::focusWidget()->clearFocus();
+    outline.editor.setFocus();
+
+    // Delete on the root does nothing; on a member it removes it.
+    outline.select(outline.top());
+    QTest::keyClick(&outline.editor, Qt::Key_Delete);
+    EXPECT_EQ(outline.model.rowCount(), 1);
+    outline.select(outline.child(2));
+    QTest::keyClick(&outline.editor, Qt::Key_Delete);
+    EXPECT_EQ(outline.model.rowCount(outline.top()), 2);
+
+    // Return edits the value of a scalar, Escape deselects.
+    outline.editor.setFocus();
+    outline.select(outline.child(1));
+    QTest::keyClick(&outline.editor, Qt::Key_Return);
+    EXPECT_EQ(outline.editor.currentIndex(), outline.child(1, StructuredTreeModel::valueColumn));
+    QApplication::focusWidget()->clearFocus();
+    outline.editor.setFocus();
+    outline.select(outline.child(1));
+    QTest::keyClick(&outline.editor, Qt::Key_Escape);
+    EXPECT_FALSE(outline.editor.selectionModel()->hasSelection());
+
+    Outline scalar(R"("just text")", true);
+    scalar.editor.setFocus();
+    QTest::keyClick(&scalar.editor, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(scalar.model.rowCount(scalar.top()), 0);
+}
+
+TEST(StructuredTreeEditor, TheOutlinesCopyKeysWinOverAWindowShortcut)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    const StructuredEditNode::Ptr root = StructuredEditNode::make(QStringLiteral("$"),
+        StructuredValue::decode(QByteArrayView(R"({"a": 1})"), QStringLiteral("json"), PreviewScope::application));
+    StructuredTreeModel model(root, QStringLiteral("json"), false, false);
+    auto *editor = new StructuredTreeEditor(&model);
+    layout->addWidget(editor);
+    auto *menuCopy = new QAction(&window);
+    menuCopy->setShortcut(QKeySequence::Copy);
+    window.addAction(menuCopy);
+    QSignalSpy menu(menuCopy, &QAction::triggered);
+    QSignalSpy values(editor, &StructuredTreeEditor::copyValueRequested);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    editor->setFocus();
+    editor->selectionModel()->setCurrentIndex(model.index(0, 0, model.index(0, 0)), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(values.count(), 1);
+    EXPECT_EQ(menu.count(), 0);
+    // Without a selection the window's command gets the key.
+    editor->clearSelection();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(values.count(), 1);
+    EXPECT_EQ(menu.count(), 1);
+}
+
+TEST(StructuredTreeEditor, ViewModeDoubleClicksAndMenuCopy)
+{
+    Outline outline(R"({"a b": 1})");
+    QSignalSpy paths(&outline.editor, &StructuredTreeEditor::copyPathRequested);
+    QSignalSpy values(&outline.editor, &StructuredTreeEditor::copyValueRequested);
+    QTest::mouseDClick(outline.editor.viewport(), Qt::LeftButton, {}, outline.cell(outline.child(0)).center());
+    ASSERT_EQ(paths.count(), 1);
+    EXPECT_EQ(paths.last().at(0).toString(), QStringLiteral("$['a b']"));
+    QTest::mouseDClick(outline.editor.viewport(), Qt::LeftButton, {}, outline.cell(outline.child(0, StructuredTreeModel::valueColumn)).center());
+    EXPECT_EQ(values.count(), 1);
+
+    std::unique_ptr<QMenu> menu(outline.editor.makeContextMenu(outline.child(0)));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().at(0)->text(), localizedString("structure.copy_path"));
+    EXPECT_EQ(menu->actions().at(1)->text(), localizedString("text.copy_value"));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(paths.count(), 2);
+
+    // Over a quick tree nothing copies values.
+    outline.editor.setCopyValueEnabled(false);
+    std::unique_ptr<QMenu> quick(outline.editor.makeContextMenu(outline.child(0)));
+    EXPECT_FALSE(quick->actions().at(1)->isEnabled());
+    QTest::mouseDClick(outline.editor.viewport(), Qt::LeftButton, {}, outline.cell(outline.child(0, StructuredTreeModel::valueColumn)).center());
+    EXPECT_EQ(values.count(), 1);
+
+    Outline edit(R"({"a": 1})", true);
+    EXPECT_EQ(edit.editor.makeContextMenu(edit.child(0)), nullptr);
+}
+
+TEST(StructuredTreeEditor, TheSearchFiltersInViewModeAndSelectsInEditMode)
+{
+    Outline outline(R"({"a": {"deep": "x$"}, "b": "$y"})");
+    PreviewSearch search;
+    outline.editor.setSearch(&search);
+    search.setQuery(QStringLiteral("$"));
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return outline.model.filtered().has_value() && search.count() > 0; }));
+    EXPECT_EQ(outline.model.nodeAt(outline.model.index(0, 0))->path(), QStringLiteral("$"));
+    const int rows = outline.model.rowCount();
+    search.setIndex(1);
+    EXPECT_EQ(outline.model.rowCount(), rows);
+    search.setQuery(QString());
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return !outline.model.filtered().has_value(); }));
+    EXPECT_TRUE(outline.editor.isExpanded(outline.top()));
+
+    // Edit mode: matches selected in place, ancestors opened.
+    outline.editor.update(true, search.query(), search.index());
+    search.setQuery(QStringLiteral("$"));
+    // The count is published on the next turn and puts the index back to the first match.
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return search.index() == 0 && search.count() == int(outline.model.matches().size()); }));
+    EXPECT_GE(search.count(), 3);
+    EXPECT_EQ(outline.editor.currentIndex().siblingAtColumn(0), outline.top());
+    const auto deep = std::find_if(outline.model.matches().begin(), outline.model.matches().end(),
+        [](const StructuredEditNode *node) { return node->key() == QLatin1String("deep"); });
+    ASSERT_NE(deep, outline.model.matches().end());
+    search.setIndex(int(deep - outline.model.matches().begin()));
+    EXPECT_TRUE(outline.editor.isExpanded(outline.child(0)));
+    EXPECT_EQ(outline.model.nodeAt(outline.editor.currentIndex()), *deep);
+
+    // Back to view mode with a query: the filter comes back.
+    outline.editor.update(false, search.query(), search.index());
+    EXPECT_TRUE(tolvane::test::waitUntil([&] { return outline.model.filtered().has_value(); }));
 }
 
 TEST(StructuredTreeEditor, GrabsForLooking)
