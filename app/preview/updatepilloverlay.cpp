@@ -89,12 +89,14 @@ void UpdatePillOverlay::refresh()
         m_pill->move(m_pill->isVisible() ? m_pill->pos() : below);
         m_pill->show();
         m_pill->raise();
-    } else {
-        connect(group, &QAbstractAnimation::finished, m_pill, [this] {
-            if (!m_shown)
-                m_pill->hide();
-        });
     }
+    // The root may have been resized while the pill moved.
+    connect(group, &QAbstractAnimation::finished, m_pill, [this] {
+        if (m_shown)
+            m_pill->move(restingPosition());
+        else
+            m_pill->hide();
+    });
     m_animation = group;
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }

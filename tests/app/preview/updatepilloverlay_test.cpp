@@ -112,6 +112,13 @@ TEST_F(UpdatePillOverlayTest, AppearsForAFoundUpdateOverAnOpenFileAndLeavesWhenD
     EXPECT_TRUE(restsInCorner(overlay));
     root.resize(700, 500);
     EXPECT_TRUE(restsInCorner(overlay));
+    // A resize while the pill is still moving in leaves it in the new corner too.
+    offer(QStringLiteral("2.2"));
+    overlay.pill()->dismissButton()->click();
+    ASSERT_TRUE(hidden(overlay));
+    offer(QStringLiteral("2.3"));
+    root.resize(640, 420);
+    EXPECT_TRUE(restsInCorner(overlay));
 
     ASSERT_NE(overlay.pill()->dismissButton(), nullptr);
     overlay.pill()->dismissButton()->click();
