@@ -143,6 +143,12 @@ void NetworkSoftwareUpdater::beginCycle(bool userInitiated)
     if (!alive(cycle))
         return;
     QNetworkReply *reply = get(m_env.configuration.feedUrl);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received) {
+        if (received > feedLimit && m_refusal == Refusal::none) {
+            m_refusal = Refusal::oversizedFeed;
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, cycle] { feedFinished(cycle); });
 }
 
@@ -178,6 +184,8 @@ std::optional<UpdateError> NetworkSoftwareUpdater::replyError(QNetworkReply *rep
         return UpdateError(UpdateErrorCode::signatureFailed, QStringLiteral("update.error.signature"), QStringLiteral("redirect to a non-https address"));
     case Refusal::oversized:
         return UpdateError(UpdateErrorCode::signatureFailed, QStringLiteral("update.error.signature"), QStringLiteral("larger than the feed says"));
+    case Refusal::oversizedFeed:
+        return UpdateError(UpdateErrorCode::feedCorrupt, QStringLiteral("update.error.feed_corrupt"), QStringLiteral("feed too large"));
     case Refusal::writeFailed:
         return UpdateError(UpdateErrorCode::downloadFailed, QStringLiteral("update.error.download"), QStringLiteral("cannot write the download"));
     case Refusal::none:

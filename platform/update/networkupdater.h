@@ -72,7 +72,7 @@ private:
         AppcastItem item;
         QString application; // the unpacked application folder
     };
-    enum class Refusal { none, cancelled, insecureRedirect, oversized, writeFailed };
+    enum class Refusal { none, cancelled, insecureRedirect, oversized, oversizedFeed, writeFailed };
 
     void beginCycle(bool userInitiated);
     bool alive(quint64 cycle) const { return m_session && m_cycle == cycle; }

@@ -348,6 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Updates, RefusedUpdateTest,
             [](NetworkUpdaterTest &, LoopbackServer &server, LoopbackServer &) {
                 server.route(QStringLiteral("/appcast.xml"), LoopbackResponse{ 200, "<rss><channel><item>" });
             } },
+        Refusal{ "feed_too_large", UpdateErrorCode::feedCorrupt,
+            [](NetworkUpdaterTest &, LoopbackServer &server, LoopbackServer &) {
+                server.route(QStringLiteral("/appcast.xml"), LoopbackResponse{ 200, "<rss>" + QByteArray(NetworkSoftwareUpdater::feedLimit + 1, ' ') + "</rss>" });
+            } },
         Refusal{ "download_cut_short", UpdateErrorCode::downloadFailed,
             [](NetworkUpdaterTest &t, LoopbackServer &server, LoopbackServer &) {
                 const QByteArray archive = release("2");
