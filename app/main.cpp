@@ -88,6 +88,10 @@ int main(int argc, char **argv)
     tolvane::PreviewSessionHooks sessionHooks;
     sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
     sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
+    sessionHooks.updateManager = [] { return &tolvane::AppUpdateManager::shared(); };
+    // Every preview window carries a menu bar over the one set of menu actions made below.
+    tolvane::AppMenuActions *sharedMenuActions = nullptr;
+    sessionHooks.makeMenuBar = [&sharedMenuActions](QWidget *window) { return sharedMenuActions ? sharedMenuActions->createMenuBar(window) : nullptr; };
     std::unique_ptr<tolvane::StatusItem> statusItem;
     tolvane::TolvaneAppDelegate delegate({
         preferences,
@@ -150,11 +154,18 @@ int main(int argc, char **argv)
                 window->close();
             break;
         case C::undo:
-            tolvane::AppMenuActions::invokeOnFocusWidget("undo");
+        case C::redo: {
+            // The active window's editor histories first, then the focused widget.
+            const bool redo = command == C::redo;
+            bool done = false;
+            for (tolvane::PreviewWindowController *controller : windows.controllers()) {
+                if (controller->window() == QApplication::activeWindow())
+                    done = controller->undo(redo);
+            }
+            if (!done)
+                tolvane::AppMenuActions::invokeOnFocusWidget(redo ? "redo" : "undo");
             break;
-        case C::redo:
-            tolvane::AppMenuActions::invokeOnFocusWidget("redo");
-            break;
+        }
         case C::cut:
             tolvane::AppMenuActions::invokeOnFocusWidget("cut");
             break;
@@ -178,6 +189,7 @@ int main(int argc, char **argv)
             break;
         }
     });
+    sharedMenuActions = &menuActions;
     statusItem = std::make_unique<tolvane::StatusItem>(menuActions, [&appPreferences] {
         tolvane::AppUpdateManager &updates = tolvane::AppUpdateManager::shared();
         return tolvane::statusMenuModel(updates.phase(), updates.showsBadge(), appPreferences.recentFileURLs());

@@ -127,5 +127,65 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="update.error.no_update">
+        <source>No update is available.</source>
+        <translation>No update is available.</translation>
+    </message>
+    <message id="update.error.network">
+        <source>The update server could not be reached.</source>
+        <translation>The update server could not be reached.</translation>
+    </message>
+    <message id="update.error.download">
+        <source>The update could not be downloaded.</source>
+        <translation>The update could not be downloaded.</translation>
+    </message>
+    <message id="update.error.extract">
+        <source>The downloaded update could not be unpacked and was not installed.</source>
+        <translation>The downloaded update could not be unpacked and was not installed.</translation>
+    </message>
+    <message id="update.error.validation">
+        <source>The downloaded update is not a complete copy of Brevix and was not installed.</source>
+        <translation>The downloaded update is not a complete copy of Brevix and was not installed.</translation>
+    </message>
+    <message id="update.error.install">
+        <source>The update could not be installed. Brevix was left as it was.</source>
+        <translation>The update could not be installed. Brevix was left as it was.</translation>
+    </message>
+    <message id="update.error.relaunch">
+        <source>The update was installed, but Brevix could not restart. Quit and open Brevix again.</source>
+        <translation>The update was installed, but Brevix could not restart. Quit and open Brevix again.</translation>
+    </message>
+    <message id="update.error.location">
+        <source>Brevix cannot update itself in the folder it is installed in.</source>
+        <translation>Brevix cannot update itself in the folder it is installed in.</translation>
+    </message>
+    <message id="update.error.cancelled">
+        <source>The update was cancelled.</source>
+        <translation>The update was cancelled.</translation>
+    </message>
+    <message id="update.progress.title">
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+    <message id="update.progress.checking">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message id="update.progress.downloading">
+        <source>Downloading the update…</source>
+        <translation>Downloading the update…</translation>
+    </message>
+    <message id="update.progress.extracting">
+        <source>Checking and unpacking the update…</source>
+        <translation>Checking and unpacking the update…</translation>
+    </message>
+    <message id="update.progress.installing">
+        <source>Installing the update…</source>
+        <translation>Installing the update…</translation>
+    </message>
+    <message id="update.progress.failed">
+        <source>The update failed.</source>
+        <translation>The update failed.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/preview/previewheaderbar.h"
 #include "app/preview/sessionerroralert.h"
 #include "app/preview/statustoast.h"
+#include "app/preview/updatepilloverlay.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "shared-views/chrome/chromestyle.h"
@@ -144,6 +145,8 @@ PreviewRootView::PreviewRootView(DocumentSession &session, bool isQuickGlimPanel
     m_dropOutline = new DropOutline(this);
     m_dropOutline->hide();
     m_toast = new StatusToast(this);
+    if (m_services.updates)
+        m_updatePill = new UpdatePillOverlay(*this, session, *m_services.updates, isQuickGlimPanel);
 
     connect(&session, &DocumentSession::fileURLChanged, this, &PreviewRootView::scheduleContentUpdate);
     connect(&session, &DocumentSession::loadTokenChanged, this, &PreviewRootView::scheduleContentUpdate);

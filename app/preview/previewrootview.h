@@ -19,10 +19,12 @@ class QVBoxLayout;
 namespace tolvane {
 
 class AnalyticsService;
+class AppUpdateManager;
 class DocumentSession;
 class OutsideChangeBanner;
 class PreviewHeaderBar;
 class StatusToast;
+class UpdatePillOverlay;
 
 // What the root view reaches outside its session; tests replace parts of it.
 struct PreviewRootServices
@@ -34,6 +36,8 @@ struct PreviewRootServices
     std::function<void(const QUrl &)> addRecentFile;
     // Where the root's own events go; the shared facade when unset.
     AnalyticsService *analytics = nullptr;
+    // The software-update manager behind the update pill; no pill when unset.
+    AppUpdateManager *updates = nullptr;
 };
 
 // The root of a preview window and of the quick panel: a welcome page without
@@ -67,6 +71,7 @@ public:
     FilePreviewContent *router() const { return m_router; }
     FolderAccessDeniedView *folderAccessView() const { return m_folderAccess; }
     StatusToast *statusToast() const { return m_toast; }
+    UpdatePillOverlay *updatePill() const { return m_updatePill; }
     bool isDropTargeted() const { return m_dropTargeted; }
 
     // How often a router and a folder-access view were built.
@@ -115,6 +120,7 @@ private:
     QUuid m_routedIdentity;
     QUuid m_folderAccessToken;
     StatusToast *m_toast = nullptr;
+    UpdatePillOverlay *m_updatePill = nullptr;
     QWidget *m_dropOutline = nullptr;
     bool m_dropTargeted = false;
     bool m_contentUpdatePending = false;

@@ -5,14 +5,37 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace tolvane {
+
+namespace {
+
+QPointer<AppMenuActions> &currentActions()
+{
+    static QPointer<AppMenuActions> actions;
+    return actions;
+}
+
+} // namespace
+
+AppMenuActions *AppMenuActions::current()
+{
+    return currentActions();
+}
+
+AppMenuActions::~AppMenuActions()
+{
+    if (currentActions() == this)
+        currentActions() = nullptr;
+}
 
 AppMenuActions::AppMenuActions(Perform perform, QObject *parent)
     : QObject(parent)
     , m_perform(std::move(perform))
 {
+    currentActions() = this;
     for (const MenuModel &menu : mainMenuModel()) {
         for (const MenuEntry &entry : menu.entries) {
             if (entry.kind == MenuEntry::Kind::item)

@@ -24,6 +24,11 @@ public:
     using Perform = std::function<void(MenuCommand command, const QUrl &url)>;
 
     explicit AppMenuActions(Perform perform, QObject *parent = nullptr);
+    ~AppMenuActions() override;
+
+    // The newest set while it lives (the application makes one), so that other controls, such as the
+    // toolbar's save buttons, trigger these actions instead of binding the same keys again.
+    static AppMenuActions *current();
 
     QAction *action(MenuCommand command) const { return m_actions.value(command); }
     // A menu bar for one window, from the main menu model over the shared actions.

@@ -4,6 +4,7 @@
 #include "app/shell/analyticsparameters.h"
 #include "app/shell/analyticsparamkey.h"
 #include "app/shell/analyticsservice.h"
+#include "app/shell/systemupdater.h"
 #include "core/tolvaneconfig.h"
 
 #include <QFile>
@@ -94,6 +95,7 @@ AppUpdateManager &AppUpdateManager::shared()
         env.clock = std::make_shared<SystemAnalyticsClock>();
         env.settings = std::make_shared<QSettings>();
         env.analytics = &AnalyticsService::shared();
+        useSystemUpdater(env);
         // Kept for the life of the process.
         return new AppUpdateManager(std::move(env), qApp);
     }();
@@ -145,6 +147,8 @@ void AppUpdateManager::start()
                 applicationBecameActive();
         });
     }
+    if (m_env.watchWake)
+        m_env.watchWake(*this);
     if (m_automaticallyChecks)
         backgroundCheck(true);
 }

@@ -55,6 +55,8 @@ struct AppUpdateEnvironment
     std::function<bool()> canCloseAllDocuments;
     std::function<bool()> canCloseQuickPanel;
     std::function<void()> closeQuickPanel;
+    // Starts telling manager when the machine wakes (machineDidWake); unset: no wake checks.
+    std::function<void(AppUpdateManager &manager)> watchWake;
 };
 
 // Keeps the application up to date: starts the updater when the manifest names a feed and a
@@ -97,6 +99,7 @@ public:
 
     // Activation and wake.
     void applicationBecameActive() { backgroundCheck(false); }
+    void machineDidWake() { backgroundCheck(false); }
 
     // The immediate-install driver's hooks.
     bool shouldInstallImmediately() const { return m_installationRequested; }

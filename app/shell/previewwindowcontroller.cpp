@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
@@ -93,7 +94,13 @@ PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url,
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     PreviewRootServices services;
     services.analytics = &analytics;
+    if (m_hooks.updateManager)
+        services.updates = m_hooks.updateManager();
     m_window->setCentralWidget(new PreviewRootView(*m_session, false, std::move(onOpenFile), std::move(onOpenSettings), {}, {}, std::move(services)));
+    if (m_hooks.makeMenuBar) {
+        if (QMenuBar *bar = m_hooks.makeMenuBar(m_window))
+            m_window->setMenuBar(bar);
+    }
     m_window->setMinimumSize(520, 380);
     m_window->setWindowTitle(titleForSession());
     m_window->setGeometry(frame);
@@ -198,45 +205,64 @@ void PreviewWindowController::closeFindBar()
     search.setMatchCount(0);
 }
 
-bool PreviewWindowController::handleUndo(const QKeyEvent &event)
+EditorHistory *PreviewWindowController::undoHistory(const QKeyEvent &event, bool commitField)
 {
     const ShortcutKey key { event.key(), event.modifiers(), event.isAutoRepeat() };
-    const bool redo = event.modifiers() & Qt::ShiftModifier;
     TextPreviewState &text = *m_session->text();
-    EditorHistory *history = nullptr;
     switch (undoTarget(key, shortcutContext())) {
     case UndoTarget::pass:
-        return false;
+        return nullptr;
     case UndoTarget::formHistory:
         // Commits the field in edit before its form steps back.
-        m_window->setFocus();
-        history = &text.environmentEditor()->history();
-        break;
+        if (commitField)
+            m_window->setFocus();
+        return &text.environmentEditor()->history();
     case UndoTarget::editorHistory:
         if (TableEditor *table = text.tableEditor())
-            history = &table->history();
-        else if (EnvironmentEditor *form = text.environmentEditor())
-            history = &form->history();
-        break;
+            return &table->history();
+        if (EnvironmentEditor *form = text.environmentEditor())
+            return &form->history();
+        return nullptr;
     }
+    return nullptr;
+}
+
+bool PreviewWindowController::handleUndo(const QKeyEvent &event)
+{
+    EditorHistory *history = undoHistory(event, true);
     if (!history)
         return false;
-    if (redo)
+    if (event.modifiers() & Qt::ShiftModifier)
         history->undoManager().redo();
     else
         history->undoManager().undo();
     return true;
 }
 
+bool PreviewWindowController::undo(bool redo)
+{
+    const QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, redo ? (Qt::ControlModifier | Qt::ShiftModifier) : Qt::ControlModifier);
+    return handleUndo(key);
+}
+
 bool PreviewWindowController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !m_window || m_closed)
+    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+    if ((event->type() != QEvent::KeyPress && !shortcutOverride) || !m_window || m_closed)
         return false;
     // Only the active preview window reacts, and only to keys sent into it.
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != m_window || QApplication::activeWindow() != m_window)
         return false;
     const auto &key = *static_cast<QKeyEvent *>(event);
+    if (shortcutOverride) {
+        // An editor history takes Ctrl+Z before the menu's Undo: the key then arrives as a press.
+        if (key.key() == Qt::Key_Z && undoHistory(key, false)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     return key.key() == Qt::Key_Z ? handleUndo(key) : handleShortcut(key);
 }
 

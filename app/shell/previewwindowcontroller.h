@@ -15,12 +15,15 @@
 #include <optional>
 
 class QKeyEvent;
+class QMenuBar;
 class QSettings;
 
 namespace tolvane {
 
 class AnalyticsService;
+class AppUpdateManager;
 class DocumentSession;
+class EditorHistory;
 
 // What a preview window asks of its session beyond the session itself.
 struct PreviewSessionHooks
@@ -29,6 +32,10 @@ struct PreviewSessionHooks
     std::function<bool(DocumentSession &)> confirmDiscardingChanges;
     // Steps to the previous (-1) or next (+1) sibling file.
     std::function<void(DocumentSession &, int offset)> showSibling;
+    // The window's menu bar over the application's shared actions (none when unset).
+    std::function<QMenuBar *(QWidget *window)> makeMenuBar;
+    // The update manager behind the window's update pill (no pill when unset).
+    std::function<AppUpdateManager *()> updateManager;
 };
 
 // A preview window: the desktop's title bar over the content, a remembered
@@ -82,6 +89,8 @@ public:
     bool handleShortcut(const QKeyEvent &event);
     // Ctrl-Z and Ctrl-Shift-Z on the structured editors' histories; whether consumed.
     bool handleUndo(const QKeyEvent &event);
+    // The menu's Undo and Redo: the structured editors' histories first; whether consumed.
+    bool undo(bool redo);
     ShortcutContext shortcutContext() const;
 
     // The window's title for the session: the file name, else the application name.
@@ -91,6 +100,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    EditorHistory *undoHistory(const QKeyEvent &event, bool commitField);
     void windowWillClose();
     void closeFindBar();
 

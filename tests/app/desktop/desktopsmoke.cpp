@@ -111,5 +111,40 @@ TEST_F(DesktopSmoke, OneInstanceOneWindowPerFileCascadedAndGuarded)
     EXPECT_EQ(desktop.visibleWindows(QStringLiteral("^notes\\.txt$")).size(), 1);
 }
 
+TEST_F(DesktopSmoke, APressOnTheTitleRowMovesTheWindowUnderItsMenuBar)
+{
+    desktop.start(brevix, { QStringLiteral("notes.txt") }, m_dir, m_logFile);
+    ASSERT_TRUE(waitForWindows(QStringLiteral("^notes\\.txt$"), 1)) << log().toStdString();
+    const QString window = desktop.visibleWindows(QStringLiteral("^notes\\.txt$")).front();
+    QThread::msleep(500);
+    const QRect before = desktop.geometry(window);
+    auto mouse = [this](const QStringList &arguments) { desktop.run(QStringLiteral("xdotool"), arguments); };
+    auto moveTo = [&mouse](QPoint at) { mouse({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) }); };
+
+    // The menu bar's File menu, opened for looking.
+    moveTo(before.topLeft() + QPoint(72, 10));
+    mouse({ QStringLiteral("click"), QStringLiteral("1") });
+    QThread::msleep(400);
+    shoot("menu-file");
+    mouse({ QStringLiteral("key"), QStringLiteral("Escape") });
+    QThread::msleep(200);
+
+    // The title row lies under the menu bar; dragging it drags the window.
+    const QPoint press = before.topLeft() + QPoint(before.width() / 2, 36);
+    moveTo(press);
+    mouse({ QStringLiteral("mousedown"), QStringLiteral("1") });
+    for (int step = 1; step <= 10; ++step) {
+        QThread::msleep(30);
+        moveTo(press + QPoint(12 * step, 8 * step));
+    }
+    mouse({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    QThread::msleep(400);
+    const QRect after = desktop.geometry(window);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_GT(after.x() - before.x(), 60) << before.x() << " -> " << after.x();
+    EXPECT_GT(after.y() - before.y(), 40) << before.y() << " -> " << after.y();
+    shoot("moved-by-title-row");
+}
+
 } // namespace
 } // namespace tolvane

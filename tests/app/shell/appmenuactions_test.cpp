@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -55,6 +57,19 @@ TEST(AppMenuActions, WindowsShareOneActionPerKeySequence)
 
     actions.action(MenuCommand::saveAs)->trigger();
     EXPECT_EQ(performed, QList<MenuCommand>{ MenuCommand::saveAs });
+}
+
+TEST(AppMenuActions, TheNewestSetIsTheCurrentOneWhileItLives)
+{
+    auto first = std::make_unique<AppMenuActions>(AppMenuActions::Perform{});
+    EXPECT_EQ(AppMenuActions::current(), first.get());
+    {
+        AppMenuActions second({});
+        EXPECT_EQ(AppMenuActions::current(), &second);
+    }
+    EXPECT_EQ(AppMenuActions::current(), nullptr);
+    first.reset();
+    EXPECT_EQ(AppMenuActions::current(), nullptr);
 }
 
 TEST(AppMenuActions, TheStatusMenuOpensTheRecentFileItNames)

@@ -135,6 +135,7 @@ protected:
         env.showUpToDateAlert = [this](const QString &version) { upToDateAlerts << version; };
         env.showMoveAlert = [this] { ++moveAlerts; };
         env.canCloseAllDocuments = [this] { return documentsClose; };
+        env.watchWake = m_watchWake;
         manager = std::make_unique<AppUpdateManager>(std::move(env));
         manager->onBadgeChange = [this](bool badge) { badges.push_back(badge); };
         return *manager;
@@ -162,6 +163,7 @@ protected:
     QStringList upToDateAlerts;
     int moveAlerts = 0;
     std::vector<bool> badges;
+    std::function<void(AppUpdateManager &)> m_watchWake;
 
 private:
     QString m_settingsFile;
@@ -227,6 +229,33 @@ TEST_F(AppUpdateManagerTest, BackgroundChecksRunAtLaunchAndThenAtMostEvery900Sec
     EXPECT_EQ(updater->backgroundChecks, 2);
     EXPECT_EQ(m.phase(), AppUpdatePhase::idle());
     EXPECT_EQ(updateEvents(), QStringList(2, QStringLiteral("event update_check check_mode=background result=started")));
+}
+
+TEST_F(AppUpdateManagerTest, AWakeRunsABackgroundCheckUnderTheSameInterval)
+{
+    std::function<void()> wake;
+    int watched = 0;
+    // The environment's wake source; a started, configured manager subscribes once.
+    m_watchWake = [&](AppUpdateManager &manager) {
+        ++watched;
+        wake = [&manager] { manager.machineDidWake(); };
+    };
+    auto &relaunched = launch();
+    relaunched.start();
+    relaunched.start();
+    ASSERT_EQ(watched, 1);
+    EXPECT_EQ(updater->backgroundChecks, 1);
+    clock->advance(5min);
+    wake();
+    EXPECT_EQ(updater->backgroundChecks, 1);
+    clock->advance(10min);
+    wake();
+    EXPECT_EQ(updater->backgroundChecks, 2);
+    autoChecks = false;
+    relaunched.setAutomaticallyChecksForUpdates(false);
+    clock->advance(20min);
+    wake();
+    EXPECT_EQ(updater->backgroundChecks, 2);
 }
 
 TEST_F(AppUpdateManagerTest, WithAutomaticChecksOffOnlyTheUserChecks)

@@ -6,7 +6,10 @@
 #include "tests/app/shell/shelltestsupport.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,6 +100,36 @@ TEST_F(PreviewWindowControllerTest, OnlyTheActiveWindowTakesItsShortcuts)
     QApplication::setActiveWindow(windows->controllers().back()->window());
     QTest::keyClick(first->window(), Qt::Key_Escape);
     EXPECT_EQ(windows->controllers().size(), 2u);
+}
+
+TEST_F(PreviewWindowControllerTest, EveryWindowCarriesAMenuBarOverTheOneSetOfActions)
+{
+    PreviewWindowController *first = openWindow();
+    windows->open(test::writeFile(m_dir + QStringLiteral("/b.txt"), "b"), false, nullptr, AnalyticsPreviewSource::osOpen);
+    PreviewWindowController *second = windows->controllers().back();
+    ASSERT_NE(first, second);
+    QSet<QAction *> saveActions;
+    for (PreviewWindowController *controller : { first, second }) {
+        QMenuBar *bar = controller->window()->findChild<QMenuBar *>();
+        ASSERT_NE(bar, nullptr);
+        QStringList titles;
+        for (QAction *menu : bar->actions()) {
+            titles << menu->text();
+            for (QAction *item : menu->menu()->actions()) {
+                if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S))
+                    saveActions.insert(item);
+            }
+        }
+        EXPECT_EQ(titles, (QStringList{ qtTrId("app.name"), qtTrId("menu.file"), qtTrId("menu.edit") }));
+    }
+    EXPECT_EQ(saveActions.size(), 1);
+
+    // The key sequence reaches the one action of the active window, once.
+    QApplication::setActiveWindow(second->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second->window()));
+    QTest::keyClick(second->window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(second->window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(performed, (std::vector<MenuCommand>{ MenuCommand::saveAs, MenuCommand::save }));
 }
 
 TEST_F(PreviewWindowControllerTest, CtrlNAppendsATableRowAndCtrlZTakesItBack)

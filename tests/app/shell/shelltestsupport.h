@@ -4,6 +4,7 @@
 // are asked, and a window manager over them with a scripted unsaved-changes answer.
 
 #include "app/session/documentsession.h"
+#include "app/shell/appmenuactions.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/windowmanager.h"
 #include "app/shell/workspace.h"
@@ -62,6 +63,7 @@ public:
     PreviewSessionHooks hooks()
     {
         PreviewSessionHooks result;
+        result.makeMenuBar = [this](QWidget *window) { return menuActions->createMenuBar(window); };
         result.confirmDiscardingChanges = [this](DocumentSession &session) {
             asked << session.fileURL().fileName();
             if (!session.hasUnsavedChanges())
@@ -88,6 +90,10 @@ public:
         return kept;
     }
 
+    // The menu commands that reached the shared actions, in order.
+    std::vector<MenuCommand> performed;
+    std::unique_ptr<AppMenuActions> menuActions
+        = std::make_unique<AppMenuActions>([this](MenuCommand command, const QUrl &) { performed.push_back(command); });
     RecordingPreferences preferences;
     RecordingWorkspace workspace;
     SessionAnalytics analytics;
