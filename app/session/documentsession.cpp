@@ -1,6 +1,6 @@
 #include "app/session/documentsession.h"
 
-#include "app/office/presentationstate.h"
+#include "shared-views/office/presentationstate.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/quickpanel/imagepixelsize.h"
 #include "app/session/readaccess.h"

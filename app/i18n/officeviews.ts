@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="sheet.row_number">
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message id="sheet.copy_csv">
+        <source>Copy as CSV</source>
+        <translation>Copy as CSV</translation>
+    </message>
+    <message id="sheet.copy_md">
+        <source>Copy as Markdown</source>
+        <translation>Copy as Markdown</translation>
+    </message>
+    <message id="sheet.export_csv">
+        <source>Export as CSV…</source>
+        <translation>Export as CSV…</translation>
+    </message>
+    <message id="sheet.export_md">
+        <source>Export as Markdown…</source>
+        <translation>Export as Markdown…</translation>
+    </message>
+    <message id="presentation.position">
+        <source>Slide %1 of %2</source>
+        <translation>Slide %1 of %2</translation>
+    </message>
+    <message id="presentation.notes">
+        <source>Speaker Notes</source>
+        <translation>Speaker Notes</translation>
+    </message>
+    <message id="sheet.header">
+        <source>First row is header</source>
+        <translation>First row is header</translation>
+    </message>
+    <message id="sheet.dimensions">
+        <source>%1 rows × %2 columns</source>
+        <translation>%1 rows × %2 columns</translation>
+    </message>
+    <message id="sheet.select">
+        <source>Select a row to see its cells</source>
+        <translation>Select a row to see its cells</translation>
+    </message>
+    <message id="sheet.selected">
+        <source>%1 rows selected</source>
+        <translation>%1 rows selected</translation>
+    </message>
+    <message id="sheet.previous">
+        <source>Previous columns</source>
+        <translation>Previous columns</translation>
+    </message>
+    <message id="sheet.next">
+        <source>Next columns</source>
+        <translation>Next columns</translation>
+    </message>
+    <message id="file.empty">
+        <source>Nothing to show</source>
+        <translation>Nothing to show</translation>
+    </message>
+</context>
+</TS>
