@@ -5,8 +5,8 @@
 // the same run. Counters: seconds and peak resident memory; for the PDF also
 // LibreOffice's, with time_ratio and memory_ratio (ours over LibreOffice's).
 #include "bench/benchsupport.h"
+#include "bench/officefiles.h"
 #include "core/office/pptxparser.h"
-#include "tests/core/office/deckfixtures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,61 +22,11 @@
 
 using namespace tolvane;
 using namespace tolvane::fixtures;
+using namespace tolvane::bench::office;
 
 namespace {
 
-constexpr int slideCount = 300;
 constexpr double mib = 1024.0 * 1024.0;
-
-QByteArray sharedPicture()
-{
-    QImage image(640, 400, QImage::Format_RGB32);
-    image.fill(QColor(0x33, 0x99, 0xCC));
-    QPainter painter(&image);
-    for (int i = 0; i < 20; ++i)
-        painter.fillRect(i * 32, i * 20, 32, 20, QColor(255, 255 - i * 10, i * 12));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray deckFile()
-{
-    DeckDescription deck;
-    deck.layoutTree
-        = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Title\"/><p:cNvSpPr/><p:nvPr><p:ph type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" "
-          "y=\"365125\"/><a:ext cx=\"10515600\" cy=\"1325563\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr anchor=\"ctr\"/><a:p/></p:txBody></p:sp>"
-          "<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"Body\"/><p:cNvSpPr/><p:nvPr><p:ph idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" "
-          "y=\"1825625\"/><a:ext cx=\"5181600\" cy=\"4351338\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p/></p:txBody></p:sp>";
-    deck.textStyles = "<p:txStyles><p:titleStyle><a:lvl1pPr><a:defRPr sz=\"4400\"/></a:lvl1pPr></p:titleStyle><p:bodyStyle><a:lvl1pPr><a:spcAft><a:spcPts "
-                      "val=\"600\"/></a:spcAft><a:buChar char=\"•\"/><a:defRPr sz=\"2400\"/></a:lvl1pPr></p:bodyStyle><p:otherStyle/></p:txStyles>";
-    for (int i = 0; i < slideCount; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        QByteArray bullets;
-        for (int b = 0; b < 5; ++b)
-            bullets += "<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Point " + QByteArray::number(b + 1) + " of slide " + n
-                + ": results improved across the regions</a:t></a:r></a:p>";
-        const QByteArray tree = "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"T\"/><p:cNvSpPr/><p:nvPr><p:ph "
-                                "type=\"title\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Slide "
-            + n
-            + " title</a:t></a:r></a:p></p:txBody></p:sp>"
-              "<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"B\"/><p:cNvSpPr/><p:nvPr><p:ph idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/>"
-            + bullets + "</p:txBody></p:sp>"
-            + shapeXml(
-                6400000, 1825625, 2400000, 1200000, paragraphXml("Shape " + n), "<a:prstGeom prst=\"roundRect\"><a:avLst/></a:prstGeom>" + solidFill("4472C4"))
-            + pictureXml(6400000, 3300000, 4800000, 3000000, "rId5");
-        const QByteArray notes = shapeXml(0, 0, 0, 0, paragraphXml("Notes for slide " + n), {}, "<p:ph type=\"body\" idx=\"1\"/>");
-        deck.slides.push_back({ tree, {}, notes, { { "rId5", "image", "../media/image1.png" } }, true });
-    }
-    deck.extra.push_back({ "ppt/media/image1.png", sharedPicture() });
-    std::vector<ZipMember> members;
-    for (const auto &[name, data] : deckParts(deck))
-        members.push_back(name.endsWith(".png") ? zipFile(name, data) : deflatedFile(name, data));
-    return buildZip(members).bytes;
-}
 
 struct Peer
 {

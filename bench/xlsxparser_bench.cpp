@@ -4,8 +4,8 @@
 // to CSV in the same run. Counters: seconds and peak resident memory of both,
 // time_ratio and memory_ratio (ours over LibreOffice's; lower is better).
 #include "bench/benchsupport.h"
+#include "bench/officefiles.h"
 #include "core/office/xlsxparser.h"
-#include "tests/core/inspectors/archivefixtures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,114 +20,17 @@
 
 using namespace tolvane;
 using namespace tolvane::fixtures;
+using namespace tolvane::bench::office;
 
 namespace {
 
-constexpr int rowCount = 50000;
-constexpr int columnCount = 20;
-constexpr int integerColumns = 5;
-constexpr int realColumns = 5;
-constexpr int stringColumns = columnCount - integerColumns - realColumns;
-constexpr int stringLength = 110;
 constexpr double mib = 1024.0 * 1024.0;
-
-QByteArray rawDeflate(const QByteArray &data)
-{
-    z_stream stream {};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
-
-ZipMember deflated(const QByteArray &name, const QByteArray &data)
-{
-    ZipMember member = zipFile(name, data);
-    member.method = 8;
-    member.compressed = rawDeflate(data);
-    return member;
-}
-
-QByteArray sharedStringsPart()
-{
-    QByteArray part = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-    part.reserve(qsizetype(rowCount) * stringColumns * (stringLength + 16) + 64);
-    quint32 seed = 12345;
-    QByteArray text(stringLength, 'x');
-    for (int i = 0; i < rowCount * stringColumns; ++i) {
-        const QByteArray number = QByteArray::number(i);
-        text.replace(0, number.size(), number);
-        for (qsizetype k = number.size(); k < stringLength; ++k) {
-            seed = seed * 1664525u + 1013904223u;
-            text[k] = char('a' + (seed >> 24) % 26);
-        }
-        part += "<si><t>" + text + "</t></si>";
-    }
-    return part + "</sst>";
-}
-
-QByteArray sheetPart()
-{
-    QByteArray part = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
-    part.reserve(qsizetype(rowCount) * columnCount * 40);
-    for (int row = 1; row <= rowCount; ++row) {
-        const QByteArray r = QByteArray::number(row);
-        part += "<row r=\"" + r + "\">";
-        for (int column = 0; column < columnCount; ++column) {
-            const QByteArray reference = XLSXParser::columnName(column).toLatin1() + r;
-            if (column < integerColumns) {
-                part += "<c r=\"" + reference + "\"><v>" + QByteArray::number(row * 31 + column) + "</v></c>";
-            } else if (column < integerColumns + realColumns) {
-                part += "<c r=\"" + reference + "\"><v>" + QByteArray::number(row / 7.0 + column, 'g', 17) + "</v></c>";
-            } else {
-                const int index = (row - 1) * stringColumns + column - integerColumns - realColumns;
-                part += "<c r=\"" + reference + "\" t=\"s\"><v>" + QByteArray::number(index) + "</v></c>";
-            }
-        }
-        part += "</row>";
-    }
-    return part + "</sheetData></worksheet>";
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray workbookFile()
-{
-    std::vector<ZipMember> members;
-    members.push_back(deflated("[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                                                      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                                                      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                                                      "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-                                                      "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-                                                      "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
-                                                      "</Types>"));
-    members.push_back(deflated("_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                              "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                                              "</Relationships>"));
-    members.push_back(deflated("xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                                                  "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                                                  "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"));
-    members.push_back(deflated("xl/_rels/workbook.xml.rels",
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-        "</Relationships>"));
-    members.push_back(deflated("xl/sharedStrings.xml", sharedStringsPart()));
-    members.push_back(deflated("xl/worksheets/sheet1.xml", sheetPart()));
-    return buildZip(members).bytes;
 }
 
 struct Peer

@@ -1,10 +1,12 @@
 #include "app/office/richdocumentpreviewview.h"
 
 #include "app/office/documenttextview.h"
+#include "app/office/officechrome.h"
 #include "app/session/documentsession.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/readingcanvastheme.h"
 
@@ -14,6 +16,7 @@
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace tolvane {
 
@@ -67,7 +70,7 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     , m_session(&session)
     , m_state(url, session)
     , m_stack(new QStackedLayout(this))
-    , m_failure(new QLabel(this))
+    , m_failure(new QWidget(this))
     , m_page(new PageFrame(session, this))
     , m_text(new DocumentTextView(m_page))
 {
@@ -77,8 +80,8 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     auto *loading = new QWidget(this);
     auto *loadingLayout = new QHBoxLayout(loading);
     loadingLayout->addWidget(progress, 0, Qt::AlignCenter);
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setWordWrap(true);
+    auto *failureLayout = new QVBoxLayout(m_failure);
+    failureLayout->setContentsMargins(0, 0, 0, 0);
 
     // The page: at most 840 wide, centred, 12 in from the sides and the top.
     auto *surface = new CanvasSurface(session, this);
@@ -101,7 +104,16 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     connect(&session, &DocumentSession::externalReloadTokenChanged, &m_state, &RichDocumentPreviewState::load);
     connect(&session, &DocumentSession::editingChanged, this, &RichDocumentPreviewView::refresh);
     connect(&session, &DocumentSession::richCanvasChanged, this, [this] { update(); });
-    connect(&session, &DocumentSession::previewRequestChanged, this, &RichDocumentPreviewView::answerRequest);
+    QPointer<RichDocumentPreviewView> self(this);
+    new officechrome::RequestResponder(
+        session,
+        [self](const PreviewRequest &request, std::stop_token, officechrome::RequestResponder::Finish finish) {
+            if (self)
+                self->answerRequest(request, std::move(finish));
+            else
+                finish(std::nullopt);
+        },
+        this);
     m_state.load();
     refresh();
 }
@@ -114,29 +126,27 @@ void RichDocumentPreviewView::refresh()
         m_text->show(m_state.document(), m_state.editor(), m_session && m_session->isEditing() && m_session->canEdit());
         m_stack->setCurrentIndex(2);
     } else if (m_state.error()) {
-        m_failure->setText(QStringLiteral("<b>%1</b><br>%2").arg(localizedString("error.load_failed").toHtmlEscaped(), m_state.error()->toHtmlEscaped()));
+        if (m_failureMessage != *m_state.error()) {
+            m_failureMessage = *m_state.error();
+            delete m_failure->findChild<PreviewFailure *>(QString(), Qt::FindDirectChildrenOnly);
+            m_failure->layout()->addWidget(new PreviewFailure(m_failureMessage, m_failure));
+        }
         m_stack->setCurrentIndex(1);
     } else {
         m_stack->setCurrentIndex(0);
     }
 }
 
-// Runs the request once while the same document is shown, then clears it.
-void RichDocumentPreviewView::answerRequest()
+void RichDocumentPreviewView::answerRequest(const PreviewRequest &request, officechrome::RequestResponder::Finish finish)
 {
-    if (!m_session || !m_session->previewRequest())
-        return;
-    const PreviewRequest request = *m_session->previewRequest();
-    const QUuid identity = m_session->previewIdentity();
     try {
         m_state.respond(request, platform::Pasteboard::general());
     } catch (const CancellationError &) {
     } catch (const TolvaneError &error) {
-        if (m_session && m_session->previewIdentity() == identity)
-            m_session->setErrorMessage(error.description());
+        finish(error.description());
+        return;
     }
-    if (m_session)
-        m_session->setPreviewRequest(std::nullopt);
+    finish(std::nullopt);
 }
 
 } // namespace tolvane

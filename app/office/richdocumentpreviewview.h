@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/office/officechrome.h"
 #include "app/office/richdocumentpreviewstate.h"
 
 #include <QPointer>
@@ -29,12 +30,15 @@ public:
 
 private:
     void refresh();
-    void answerRequest();
+    // Copy, rich copy and PDF export, through the session's request loop.
+    void answerRequest(const PreviewRequest &request, officechrome::RequestResponder::Finish finish);
 
     QPointer<DocumentSession> m_session;
     RichDocumentPreviewState m_state;
     QStackedLayout *m_stack;
-    QLabel *m_failure;
+    // Holds the PreviewFailure of the last failed read.
+    QWidget *m_failure;
+    QString m_failureMessage;
     QWidget *m_page;
     DocumentTextView *m_text;
 };

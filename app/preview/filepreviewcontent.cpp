@@ -1,6 +1,9 @@
 #include "app/preview/filepreviewcontent.h"
 
 #include "app/image/imagepreviewview.h"
+#include "app/office/presentationpreviewview.h"
+#include "app/office/richdocumentpreviewview.h"
+#include "app/office/spreadsheetpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -105,6 +108,12 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
         return nullptr;
     case PreviewViewKind::image:
         return new ImagePreviewView(m_url, m_session, m_isQuickGlimPanel);
+    case PreviewViewKind::spreadsheet:
+        return new SpreadsheetPreviewView(m_url, m_session);
+    case PreviewViewKind::presentation:
+        return new PresentationPreviewView(m_url, m_session);
+    case PreviewViewKind::richDocument:
+        return new RichDocumentPreviewView(m_url, m_session);
     case PreviewViewKind::markdown:
     case PreviewViewKind::html:
     case PreviewViewKind::pdf:
@@ -112,10 +121,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::folder:
     case PreviewViewKind::archive:
     case PreviewViewKind::bundleInfo:
-    case PreviewViewKind::spreadsheet:
     case PreviewViewKind::font:
-    case PreviewViewKind::richDocument:
-    case PreviewViewKind::presentation:
         return new ViewerPendingPage(m_url, m_session.fileInfo(), m_reveal);
     }
     return nullptr;

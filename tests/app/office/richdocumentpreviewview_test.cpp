@@ -2,8 +2,12 @@
 
 #include "app/office/documenttextview.h"
 #include "app/session/documentsession.h"
+#include "core/base/localization.h"
+#include "shared-views/chrome/inspectionviews.h"
 #include "tests/app/session/sessiontestsupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -71,6 +75,28 @@ TEST_F(RichDocumentPreviewViewTest, FailedFirstReadShowsTheFailure)
         failureShown = failureShown || (label->isVisible() && !label->text().isEmpty());
     EXPECT_TRUE(failureShown);
     EXPECT_FALSE(view->textView().isVisible());
+}
+
+TEST_F(RichDocumentPreviewViewTest, TheFailureIsTheKitsFailureViewWithTheReadersMessage)
+{
+    auto view = open(QStringLiteral("c.rtf"), "damaged");
+    QSignalSpy spy(&view->state(), &RichDocumentPreviewState::changed);
+    ASSERT_TRUE(spy.wait(20000));
+    auto *failure = view->findChild<PreviewFailure *>();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->shownMessage(), *view->state().error());
+}
+
+TEST_F(RichDocumentPreviewViewTest, CopyTextRequestsAreAnsweredOnceAndCleared)
+{
+    auto view = open(QStringLiteral("d.rtf"), "{\\rtf1 Plain words.}");
+    QSignalSpy spy(&view->state(), &RichDocumentPreviewState::changed);
+    ASSERT_TRUE(spy.wait(20000));
+    QGuiApplication::clipboard()->clear();
+    session.setPreviewRequest(previewrequest::CopyText {});
+    EXPECT_FALSE(session.previewRequest());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("Plain words."));
+    EXPECT_EQ(session.statusMessage(), localizedString("status.copied"));
 }
 
 } // namespace

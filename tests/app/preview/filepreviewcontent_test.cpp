@@ -2,6 +2,9 @@
 
 #include "app/image/imagepreviewmodel.h"
 #include "app/image/imagepreviewview.h"
+#include "app/office/presentationpreviewview.h"
+#include "app/office/richdocumentpreviewview.h"
+#include "app/office/spreadsheetpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -138,6 +141,19 @@ TEST_F(FilePreviewContentTest, AnImageShowsTheImageViewer)
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->model().isQuickGlimPanel());
     EXPECT_EQ(viewer->model().url(), session.fileURL());
+}
+
+TEST_F(FilePreviewContentTest, OfficeDocumentsGetTheirViewers)
+{
+    open(file(QStringLiteral("book.xlsx"), "PK"));
+    FilePreviewContent sheet(session.fileURL(), session, false, reveal);
+    EXPECT_NE(qobject_cast<SpreadsheetPreviewView *>(sheet.viewer()), nullptr);
+    open(file(QStringLiteral("deck.pptx"), "PK"));
+    FilePreviewContent deck(session.fileURL(), session, false, reveal);
+    EXPECT_NE(qobject_cast<PresentationPreviewView *>(deck.viewer()), nullptr);
+    open(file(QStringLiteral("letter.rtf"), "{\\rtf1 Hi}"));
+    FilePreviewContent letter(session.fileURL(), session, false, reveal);
+    EXPECT_NE(qobject_cast<RichDocumentPreviewView *>(letter.viewer()), nullptr);
 }
 
 TEST_F(FilePreviewContentTest, UnrelatedSessionChangesKeepTheViewer)
