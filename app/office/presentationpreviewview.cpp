@@ -108,6 +108,16 @@ private:
     QPointer<PresentationState> m_state;
 };
 
+// The rail's room: the page colour and the end space around the rail.
+class RailBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), SwissPalette::canvas().resolve(this)); }
+};
+
 class Separator : public QWidget
 {
 public:
@@ -133,7 +143,9 @@ SlideRail::SlideRail(PresentationState &state, QWidget *parent) : QListView(pare
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setMouseTracking(false);
-    viewport()->setAutoFillBackground(true);
+    // The box around the rail paints the page colour behind it.
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
     connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (m_state && index.isValid() && index.row() != m_state->index())
             m_state->setIndex(index.row());
@@ -156,12 +168,10 @@ void SlideRail::setCompact(bool compact)
     m_compact = compact;
     setFlow(compact ? QListView::LeftToRight : QListView::TopToBottom);
     setSpacing(0);
-    // The ends: 14 above and below (wide), 10 left and right (compact), half a gap of it inside the items.
-    setViewportMargins(compact ? 6 : 0, compact ? 0 : 8, compact ? 6 : 0, compact ? 0 : 8);
     // Scrolled by wheel and by following the current slide; no bar takes the rail's room.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setMinimumSize(compact ? 0 : railWide, compact ? railCompact : 0);
+    setMinimumSize(0, compact ? railCompact : 0);
     setMaximumSize(compact ? QWIDGETSIZE_MAX : railWide, compact ? railCompact : QWIDGETSIZE_MAX);
     // Thumbnails are drawn again at the new frame size.
     m_thumbnails.clear();
@@ -240,9 +250,6 @@ void SlideRail::scrollContentsBy(int dx, int dy)
 void SlideRail::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, SwissPalette::canvas().resolve(this));
-    viewport()->setPalette(palette);
 }
 
 void SlideRail::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -256,7 +263,8 @@ DeckView::DeckView(PresentationState &state, QWidget *parent)
     : QWidget(parent)
     , m_state(&state)
     , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
-    , m_rail(new SlideRail(state, this))
+    , m_railBox(new RailBox(this))
+    , m_rail(new SlideRail(state, m_railBox))
     , m_separator(new Separator(this))
     , m_canvas(new SlideCanvas(state, false, 4096, this))
     , m_previous(new QAction(this))
@@ -265,7 +273,10 @@ DeckView::DeckView(PresentationState &state, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_rail);
+    auto *railLayout = new QVBoxLayout(m_railBox);
+    railLayout->setSpacing(0);
+    railLayout->addWidget(m_rail);
+    m_layout->addWidget(m_railBox);
     m_layout->addWidget(m_separator);
     m_layout->addWidget(m_canvas, 1);
     m_previous->setShortcuts({ QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Up) });
@@ -304,6 +315,10 @@ void DeckView::arrange()
     m_separator->setMinimumSize(compact ? 0 : 1, compact ? 1 : 0);
     m_separator->setMaximumSize(compact ? QWIDGETSIZE_MAX : 1, compact ? 1 : QWIDGETSIZE_MAX);
     m_rail->setCompact(compact);
+    // The ends: 14 above and below (wide), 10 left and right (compact), half a gap of it inside the items.
+    m_railBox->layout()->setContentsMargins(compact ? 6 : 0, compact ? 0 : 8, compact ? 6 : 0, compact ? 0 : 8);
+    m_railBox->setMinimumSize(compact ? 0 : railWide, compact ? railCompact : 0);
+    m_railBox->setMaximumSize(compact ? QWIDGETSIZE_MAX : railWide, compact ? railCompact : QWIDGETSIZE_MAX);
     m_canvas->setCompact(compact);
     QTimer::singleShot(0, m_rail, &SlideRail::centreCurrent);
 }
@@ -311,7 +326,7 @@ void DeckView::arrange()
 void DeckView::updateRail()
 {
     const bool shown = m_state && m_state->showsThumbnails();
-    m_rail->setVisible(shown);
+    m_railBox->setVisible(shown);
     m_separator->setVisible(shown);
     if (shown)
         QTimer::singleShot(0, m_rail, &SlideRail::centreCurrent);

@@ -74,6 +74,8 @@ public:
 
     bool isCompact() const { return m_compact; }
     SlideRail *rail() const { return m_rail; }
+    // The rail with its end space, on the page colour.
+    QWidget *railBox() const { return m_railBox; }
     QWidget *separator() const { return m_separator; }
     SlideCanvas *canvas() const { return m_canvas; }
     QBoxLayout *arrangement() const { return m_layout; }
@@ -91,6 +93,7 @@ private:
     bool m_compact = false;
     bool m_arranged = false;
     QBoxLayout *m_layout;
+    QWidget *m_railBox;
     SlideRail *m_rail;
     QWidget *m_separator;
     SlideCanvas *m_canvas;

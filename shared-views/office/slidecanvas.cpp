@@ -3,6 +3,7 @@
 #include "core/base/localization.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/symbols.h"
 #include "shared-views/office/presentationstate.h"
 #include "shared-views/office/slideartwork.h"
 
@@ -11,8 +12,10 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tolvane {
 
@@ -33,6 +36,32 @@ protected:
     }
 };
 
+// A disclosure triangle and its title; checked means open.
+class DisclosureButton : public QAbstractButton
+{
+public:
+    explicit DisclosureButton(const QString &title, QWidget *parent) : QAbstractButton(parent)
+    {
+        setText(title);
+        setCheckable(true);
+        setFont(chromeFont(12, QFont::Medium));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override { return { int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 20, 22 }; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = SwissPalette::secondaryInk().resolve(this);
+        Symbols::paint(painter, QRectF(0, (height() - 12) / 2.0, 12, 12), isChecked() ? "chevron.down"_sym : "chevron.right"_sym, 10, ink);
+        painter.setPen(ink);
+        painter.drawText(rect().adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
+};
+
 } // namespace
 
 SlideCanvas::SlideCanvas(PresentationState &state, bool compact, int maxDimension, QWidget *parent)
@@ -43,7 +72,7 @@ SlideCanvas::SlideCanvas(PresentationState &state, bool compact, int maxDimensio
     , m_stage(new QWidget(this))
     , m_stageLayout(new QVBoxLayout(m_stage))
     , m_notes(new NotesPanel(this))
-    , m_toggle(new QToolButton(m_notes))
+    , m_toggle(new DisclosureButton(localizedString("presentation.notes"), m_notes))
     , m_scroll(new QScrollArea(m_notes))
     , m_text(new InkLabel(SwissPalette::secondaryInk()))
 {
@@ -53,12 +82,6 @@ SlideCanvas::SlideCanvas(PresentationState &state, bool compact, int maxDimensio
     layout->addWidget(m_stage, 1);
     layout->addWidget(m_notes, 0);
 
-    m_toggle->setText(localizedString("presentation.notes"));
-    m_toggle->setFont(chromeFont(12, QFont::Medium));
-    m_toggle->setCheckable(true);
-    m_toggle->setAutoRaise(true);
-    m_toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px 0; }"));
     m_text->setFont(chromeFont(13));
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::RichText);
@@ -78,7 +101,7 @@ SlideCanvas::SlideCanvas(PresentationState &state, bool compact, int maxDimensio
     notesLayout->addWidget(m_toggle, 0, Qt::AlignLeading);
     notesLayout->addWidget(m_scroll);
 
-    connect(m_toggle, &QToolButton::toggled, this, [this](bool on) {
+    connect(m_toggle, &QAbstractButton::toggled, this, [this](bool on) {
         if (m_state)
             m_state->setShowsNotes(on);
     });
@@ -137,7 +160,7 @@ void SlideCanvas::updateNotes()
         const QSignalBlocker blocker(m_toggle);
         m_toggle->setChecked(open);
     }
-    m_toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    m_toggle->update();
     m_scroll->setVisible(has && open);
     m_scroll->setMaximumHeight(m_compact ? 78 : 124);
     m_scroll->verticalScrollBar()->setValue(0);

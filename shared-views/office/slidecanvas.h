@@ -6,7 +6,7 @@
 class QFrame;
 class QLabel;
 class QScrollArea;
-class QToolButton;
+class QAbstractButton;
 class QVBoxLayout;
 
 namespace tolvane {
@@ -31,7 +31,7 @@ public:
     SlideArtwork *artwork() const { return m_artwork; }
     // The notes group (divider and disclosure); hidden when the slide has none.
     QWidget *notesGroup() const { return m_notes; }
-    QToolButton *notesToggle() const { return m_toggle; }
+    QAbstractButton *notesToggle() const { return m_toggle; }
     QScrollArea *notesScroll() const { return m_scroll; }
     QLabel *notesText() const { return m_text; }
 
@@ -47,7 +47,7 @@ private:
     QVBoxLayout *m_stageLayout;
     SlideArtwork *m_artwork = nullptr;
     QWidget *m_notes;
-    QToolButton *m_toggle;
+    QAbstractButton *m_toggle;
     QScrollArea *m_scroll;
     QLabel *m_text;
 };

@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include <gtest/gtest.h>
 
