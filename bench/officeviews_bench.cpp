@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +36,9 @@ QApplication &application()
     static int argc = 1;
     static char name[] = "officeviews_bench";
     static char *argv[] = { name, nullptr };
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing the web engine down in the exit handlers crashes.
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 struct Files
@@ -76,7 +78,8 @@ protected:
     }
 };
 
-// Runs the event loop until done holds; returns the longest single pass in ms.
+// Runs the event loop until done holds; returns the longest single pass of
+// the dispatcher in ms (the longest time the GUI thread could not react).
 template<typename Done> double spinUntil(Done done, int timeoutMs = 120000)
 {
     QElapsedTimer total;
@@ -85,8 +88,9 @@ template<typename Done> double spinUntil(Done done, int timeoutMs = 120000)
     while (!done() && total.elapsed() < timeoutMs) {
         QElapsedTimer pass;
         pass.start();
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents(QEventLoop::AllEvents);
         longest = std::max(longest, double(pass.nsecsElapsed()) / 1e6);
+        QThread::usleep(100);
     }
     return longest;
 }

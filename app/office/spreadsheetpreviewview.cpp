@@ -81,7 +81,16 @@ WorksheetView::WorksheetView(XLSXParser book, XLSXParser::Tab tab, const QUrl &u
     applyFilter();
 }
 
-WorksheetView::~WorksheetView() = default;
+WorksheetView::~WorksheetView()
+{
+    // The grid reports to this view while it goes; it goes first, while the view is whole.
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_loadTask.cancel();
+    m_filterTask.cancel();
+    m_exportTask.cancel();
+    delete m_loaded;
+}
 
 void WorksheetView::loadSheet()
 {
