@@ -3,7 +3,7 @@
 #include "core/base/localization.h"
 #include "core/data/delimitedtable.h"
 #include "shared-views/chrome/palette.h"
-#include "shared-views/office/headeredge.h"
+#include "shared-views/data/interactivetableheader.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -193,12 +193,12 @@ public:
 
 } // namespace
 
-// The column titles: the header colour under every section and a double-click
-// near a divider that fits the column left of it.
-class SheetHeader : public QHeaderView
+// The column titles: the header colour under every section; the shared
+// header fits the column left of a divider double-clicked within 6.
+class SheetHeader : public InteractiveTableHeader
 {
 public:
-    explicit SheetHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    explicit SheetHeader(QWidget *parent) : InteractiveTableHeader(parent)
     {
         setSectionsMovable(true);
         setSortIndicatorShown(false);
@@ -208,20 +208,7 @@ public:
         setFixedHeight(28);
     }
 
-    std::function<void(int displayIndex)> onAutoFit;
-
 protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override
-    {
-        if (const std::optional<int> hit = columnIndexNearHeaderEdge(*this, event->position().toPoint().x())) {
-            if (onAutoFit)
-                onAutoFit(*hit);
-            event->accept();
-            return;
-        }
-        QHeaderView::mouseDoubleClickEvent(event);
-    }
-
     void paintEvent(QPaintEvent *event) override
     {
         QPainter(viewport()).fillRect(viewport()->rect(), headerBackground().resolve(this));
