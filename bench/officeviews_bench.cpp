@@ -154,6 +154,15 @@ void BM_FilterKeystroke(benchmark::State &state)
         state.SetIterationTime(longest / 1e3);
     }
     state.counters["worst_gui_ms"] = worst;
+    // What one paint of the whole grid costs, for comparison.
+    QElapsedTimer paint;
+    paint.start();
+    sheet.grid()->repaint();
+    state.counters["grid_paint_ms"] = double(paint.nsecsElapsed()) / 1e6;
+    paint.restart();
+    sheet.grid()->table()->model()->rowCount();
+    sheet.view.worksheet()->searchField()->repaint();
+    state.counters["field_paint_ms"] = double(paint.nsecsElapsed()) / 1e6;
 }
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond)->Iterations(8)->UseManualTime();
 

@@ -164,7 +164,12 @@ namespace {
 class SheetCellDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit SheetCellDelegate(QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_font(cellFont())
+        , m_metrics(m_font)
+        , m_narrowest(std::max(1, std::min({ m_metrics.horizontalAdvance(u'i'), m_metrics.horizontalAdvance(u'.'), m_metrics.horizontalAdvance(u' ') })))
+    { }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -179,16 +184,28 @@ public:
         const QString text = index.data().toString();
         if (text.isEmpty())
             return;
-        const QFont font = cellFont();
-        painter->setFont(font);
+        painter->setFont(m_font);
         painter->setPen(selected ? QColor(Qt::white) : cellText().resolve(widget));
         const QRect textRect = rect.adjusted(7, 0, -7, 0);
-        const QString line = QFontMetrics(font).elidedText(firstLine(text), Qt::ElideRight, textRect.width());
+        QString line = firstLine(text);
+        // Only text that may not fit is measured for the ellipsis, and of a long
+        // line only a head that surely overflows.
+        if (line.size() * m_metrics.maxWidth() > textRect.width()) {
+            const qsizetype keep = textRect.width() / m_narrowest + 2;
+            const QString head = line.size() > keep ? line.left(keep) : line;
+            const QString elided = m_metrics.elidedText(head, Qt::ElideRight, textRect.width());
+            line = elided != head || head.size() == line.size() ? elided : m_metrics.elidedText(line, Qt::ElideRight, textRect.width());
+        }
         const Qt::Alignment alignment = (line.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         painter->drawText(textRect, int(alignment) | Qt::TextSingleLine, line);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return { 128, SpreadsheetGrid::rowHeight }; }
+
+private:
+    QFont m_font;
+    QFontMetrics m_metrics;
+    int m_narrowest;
 };
 
 } // namespace
