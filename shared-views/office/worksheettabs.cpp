@@ -88,6 +88,8 @@ WorksheetTabs::WorksheetTabs(std::vector<XLSXParser::Tab> tabs, Binding<int> ind
         });
     }
     setWidget(row);
+    // The scroll area paints the row's background; the strip shows what is behind it.
+    row->setAutoFillBackground(false);
     refresh();
 }
 
