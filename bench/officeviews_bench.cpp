@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 using namespace tolvane;
 using namespace tolvane::bench::office;
 
@@ -221,6 +223,9 @@ void BM_DeckRailEndToEnd(benchmark::State &state)
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         state.counters["rss_top_MiB"] = top;
         state.counters["rss_bottom_MiB"] = double(bench::residentBytes()) / mib;
+        // What of that the allocator merely keeps for reuse.
+        malloc_trim(0);
+        state.counters["rss_bottom_trimmed_MiB"] = double(bench::residentBytes()) / mib;
         state.counters["images_top"] = topImages;
         state.counters["images_bottom"] = rail->imageCount();
         state.counters["worst_step_ms"] = worst;
