@@ -1,6 +1,7 @@
 #include "app/preview/filepreviewcontent.h"
 
 #include "app/image/imagepreviewview.h"
+#include "app/markdown/markdownpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -106,6 +107,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::image:
         return new ImagePreviewView(m_url, m_session, m_isQuickGlimPanel);
     case PreviewViewKind::markdown:
+        return new MarkdownPreviewView(m_url, m_session);
     case PreviewViewKind::html:
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:
