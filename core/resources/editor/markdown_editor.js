@@ -7,6 +7,23 @@ import DOMPurify from 'dompurify';
 import { EditorView, basicSetup } from 'codemirror';
 import { EditorState, Compartment } from '@codemirror/state';
 import { markdown as markdownLanguage } from '@codemirror/lang-markdown';
+import { HighlightStyle, syntaxHighlighting } from '@codemirror/language';
+import { tags } from '@lezer/highlight';
+
+// Source colours from the page's theme variables, so that every theme and appearance reads well.
+const sourceHighlight = HighlightStyle.define([
+    { tag: tags.heading, fontWeight: 'bold', color: 'var(--fg)' },
+    { tag: [tags.link, tags.url], color: 'var(--accent)' },
+    { tag: [tags.processingInstruction, tags.meta, tags.contentSeparator, tags.labelName], color: 'var(--muted)' },
+    { tag: tags.monospace, color: 'var(--hl-string)' },
+    { tag: tags.emphasis, fontStyle: 'italic' },
+    { tag: tags.strong, fontWeight: 'bold' },
+    { tag: tags.quote, color: 'var(--muted)' },
+    { tag: tags.keyword, color: 'var(--hl-keyword)' },
+    { tag: [tags.string, tags.special(tags.string)], color: 'var(--hl-string)' },
+    { tag: tags.comment, color: 'var(--hl-comment)', fontStyle: 'italic' },
+    { tag: [tags.number, tags.bool, tags.atom], color: 'var(--hl-number)' },
+]);
 
 const firstPaintBytes = 16 * 1024;
 const editDelayMs = 200;
@@ -188,6 +205,7 @@ function makeEditor(text) {
             extensions: [
                 basicSetup,
                 markdownLanguage(),
+                syntaxHighlighting(sourceHighlight),
                 EditorView.lineWrapping,
                 editable.of(EditorView.editable.of(true)),
                 EditorView.updateListener.of(update => {
