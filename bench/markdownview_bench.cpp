@@ -15,12 +15,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 namespace {
 
 using tolvane::test::DesktopSession;
 
 const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
 constexpr int pollMs = 10;
+
+// The desktop's environment; the web engine's sandbox cannot run as root.
+QProcessEnvironment environment(const DesktopSession &desktop)
+{
+    QProcessEnvironment env = desktop.environment();
+    if (geteuid() == 0)
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    return env;
+}
 
 // About 1 MiB of prose, lists, tables and code, with a heading first.
 void writeDocument(const QString &path)
@@ -89,7 +100,7 @@ void BM_ColdOpenToFirstScreen(benchmark::State &state)
     writeDocument(folder.filePath(QStringLiteral("big.md")));
     for (auto _ : state) {
         QProcess process;
-        process.setProcessEnvironment(desktop.environment());
+        process.setProcessEnvironment(environment(desktop));
         process.setWorkingDirectory(folder.path());
         QElapsedTimer timer;
         timer.start();
@@ -110,14 +121,17 @@ void BM_SecondFileToFirstScreen(benchmark::State &state)
     }
     QTemporaryDir folder;
     writeDocument(folder.filePath(QStringLiteral("big.md")));
-    desktop.start(brevix, { QStringLiteral("big.md") }, folder.path());
+    QProcess owner;
+    owner.setProcessEnvironment(environment(desktop));
+    owner.setWorkingDirectory(folder.path());
+    owner.start(brevix, { QStringLiteral("big.md") });
     secondsUntilPainted(desktop, QStringLiteral("big.md"), QElapsedTimer());
     int n = 0;
     for (auto _ : state) {
         const QString name = QStringLiteral("big%1.md").arg(n++);
         QFile::copy(folder.filePath(QStringLiteral("big.md")), folder.filePath(name));
         QProcess process;
-        process.setProcessEnvironment(desktop.environment());
+        process.setProcessEnvironment(environment(desktop));
         process.setWorkingDirectory(folder.path());
         QElapsedTimer timer;
         timer.start();
@@ -125,6 +139,8 @@ void BM_SecondFileToFirstScreen(benchmark::State &state)
         state.SetIterationTime(secondsUntilPainted(desktop, name, timer));
         process.waitForFinished(5000);
     }
+    owner.terminate();
+    owner.waitForFinished(5000);
 }
 BENCHMARK(BM_SecondFileToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
