@@ -1,6 +1,7 @@
 #include "app/preview/filepreviewcontent.h"
 
 #include "app/image/imagepreviewview.h"
+#include "app/markdown/markdownpreviewview.h"
 #include "app/office/presentationpreviewview.h"
 #include "app/office/richdocumentpreviewview.h"
 #include "app/office/spreadsheetpreviewview.h"
@@ -115,6 +116,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::richDocument:
         return new RichDocumentPreviewView(m_url, m_session);
     case PreviewViewKind::markdown:
+        return new MarkdownPreviewView(m_url, m_session);
     case PreviewViewKind::html:
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:

@@ -37,6 +37,17 @@ foreach(_copy IN LISTS _tolvane_asset_copies)
         VERBATIM)
     list(APPEND _tolvane_asset_outputs ${TOLVANE_ASSETS_DIR}/${_to})
 endforeach()
+# The editor page's script: markdown-it, DOMPurify and CodeMirror bundled by
+# esbuild into one classic script, since file pages load no module scripts.
+set(_tolvane_editor_source ${PROJECT_SOURCE_DIR}/core/resources/editor/markdown_editor.js)
+add_custom_command(OUTPUT ${TOLVANE_ASSETS_DIR}/markdown_editor.bundle.js
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TOLVANE_ASSETS_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${TOLVANE_NPM_DIR}/node_modules ${TOLVANE_NPM_DIR}/node_modules/.bin/esbuild ${_tolvane_editor_source} --bundle --format=iife --minify --target=chrome102
+        --log-level=warning --outfile=${TOLVANE_ASSETS_DIR}/markdown_editor.bundle.js
+    WORKING_DIRECTORY ${TOLVANE_NPM_DIR}
+    DEPENDS ${_tolvane_editor_source} ${TOLVANE_NPM_DIR}/package-lock.json
+    VERBATIM)
+list(APPEND _tolvane_asset_outputs ${TOLVANE_ASSETS_DIR}/markdown_editor.bundle.js)
 add_custom_target(TolvaneMarkdownAssets ALL DEPENDS ${_tolvane_asset_outputs})
 add_dependencies(TolvaneCore TolvaneMarkdownAssets)
 

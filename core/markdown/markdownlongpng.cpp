@@ -34,7 +34,7 @@ struct PageLayout
 };
 
 
-std::vector<PageLayout> layoutPages(platform::PdfDocument &document, int &imageWidth, int &imageHeight)
+std::vector<PageLayout> layoutPages(platform::PdfDocument &document, double scale, int &imageWidth, int &imageHeight)
 {
     std::vector<PageLayout> pages;
     qint64 width = 0;
@@ -45,10 +45,10 @@ std::vector<PageLayout> layoutPages(platform::PdfDocument &document, int &imageW
             throw FileError(FileErrorCode::fileReadCorruptFile, QStringLiteral("page %1").arg(index + 1));
         const double w = box->width();
         const double h = box->height();
-        if (!(w > 0 && h > 0) || 2 * w > double(kMaxPixels) || 2 * h > double(kMaxPixels - height))
+        if (!(w > 0 && h > 0) || scale * w > double(kMaxPixels) || scale * h > double(kMaxPixels - height))
             throw ImageError(ImageError::Case::dimensions);
-        const qint64 pixelHeight = qint64(std::ceil(2 * h));
-        width = std::max(width, qint64(std::ceil(2 * w)));
+        const qint64 pixelHeight = qint64(std::ceil(scale * h));
+        width = std::max(width, qint64(std::ceil(scale * w)));
         height += pixelHeight;
         pages.push_back({ index, *box, int(pixelHeight) });
     }
@@ -58,11 +58,11 @@ std::vector<PageLayout> layoutPages(platform::PdfDocument &document, int &imageW
 }
 
 // Maps the page's user space (y upward) onto a band that starts bandStart
-// rows below the top of the page's pixel rows, at scale 2.
-QTransform bandTransform(const PageLayout &page, qint64 bandStart)
+// rows below the top of the page's pixel rows, at scale pixels per point.
+QTransform bandTransform(const PageLayout &page, qint64 bandStart, double scale)
 {
     const QPointF origin = page.mediaBox.topLeft();
-    return QTransform(2, 0, 0, -2, -2 * origin.x(), double(page.pixelHeight - bandStart) + 2 * origin.y());
+    return QTransform(scale, 0, 0, -scale, -scale * origin.x(), double(page.pixelHeight - bandStart) + scale * origin.y());
 }
 
 QImage takeSnapshot(const Snapshot &snapshot, const QRectF &rect)
@@ -96,14 +96,16 @@ QString ImageError::description() const
     return QStringLiteral("Image dimensions exceed PNG format limits.");
 }
 
-QByteArray encode(const QByteArray &pdf, const QColor &background, std::stop_token token)
+QByteArray encode(const QByteArray &pdf, const QColor &background, std::stop_token token, double scale)
 {
+    if (!(scale > 0) || !std::isfinite(scale))
+        throw ImageError(ImageError::Case::dimensions);
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(pdf);
     if (!document || document->pageCount() == 0)
         throw FileError(FileErrorCode::fileReadCorruptFile, QStringLiteral("PDF"));
     int width = 0;
     int height = 0;
-    const std::vector<PageLayout> pages = layoutPages(*document, width, height);
+    const std::vector<PageLayout> pages = layoutPages(*document, scale, width, height);
     Stream stream(width, height);
     const int bandRows = int(std::clamp<qint64>(kPdfBandBytes / (4 * qint64(width) + 1), 1, kMaxBandRows));
     for (const PageLayout &page : pages) {
@@ -111,7 +113,7 @@ QByteArray encode(const QByteArray &pdf, const QColor &background, std::stop_tok
             throwIfCancelled(token);
             QImage band = stream.makeBand(int(std::min<qint64>(bandRows, page.pixelHeight - bandStart)));
             band.fill(background);
-            if (!document->renderPage(page.index, band, bandTransform(page, bandStart)))
+            if (!document->renderPage(page.index, band, bandTransform(page, bandStart, scale)))
                 throw FileError(FileErrorCode::fileReadCorruptFile, QStringLiteral("page %1").arg(page.index + 1));
             stream.append(band);
         }

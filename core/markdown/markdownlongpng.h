@@ -41,9 +41,10 @@ private:
 };
 
 // Renders every page of the PDF, top to bottom and left-aligned, over
-// background. Blocking; checks token before each band. Throws FileError
-// (fileReadCorruptFile, fileWriteUnknown), ImageError or CancellationError.
-QByteArray encode(const QByteArray &pdf, const QColor &background, std::stop_token token = {});
+// background, at scale pixels per point. Blocking; checks token before each
+// band. Throws FileError (fileReadCorruptFile, fileWriteUnknown), ImageError
+// or CancellationError.
+QByteArray encode(const QByteArray &pdf, const QColor &background, std::stop_token token = {}, double scale = 2);
 
 // Returns the image of a rectangle of the page, in page points with y from the
 // top. Called on the application's GUI thread; its future may finish later

@@ -2,13 +2,16 @@
 
 #include "app/image/imagepreviewmodel.h"
 #include "app/image/imagepreviewview.h"
+#include "app/markdown/markdownpreviewview.h"
 #include "app/office/presentationpreviewview.h"
 #include "app/office/richdocumentpreviewview.h"
 #include "app/office/spreadsheetpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/platform/web/webtestsupport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -16,6 +19,13 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+// Markdown files open in the editor web view.
+void tolvaneTestBeforeApplication()
+{
+    tolvane::test::prepareWebEngine();
+    tolvane::WebEngineLocalImageHandler::registerScheme();
+}
 
 namespace tolvane {
 namespace {
@@ -125,9 +135,13 @@ TEST_F(FilePreviewContentTest, TextShowsTheTextViewAndLaterViewersTheirPendingPa
     open(file(QStringLiteral("readme.md"), "# Title\n"));
     FilePreviewContent markdown(session.fileURL(), session, false, reveal);
     EXPECT_EQ(markdown.kind(), PreviewViewKind::markdown);
-    auto *page = qobject_cast<ViewerPendingPage *>(markdown.viewer());
+    EXPECT_NE(qobject_cast<MarkdownPreviewView *>(markdown.viewer()), nullptr);
+
+    open(file(QStringLiteral("book.pdf"), "%PDF-1.4\n"));
+    FilePreviewContent pending(session.fileURL(), session, false, reveal);
+    auto *page = qobject_cast<ViewerPendingPage *>(pending.viewer());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->findChild<QLabel *>("title")->text(), QStringLiteral("readme.md"));
+    EXPECT_EQ(page->findChild<QLabel *>("title")->text(), QStringLiteral("book.pdf"));
     page->findChild<QAbstractButton *>("revealButton")->click();
     EXPECT_EQ(revealed, QList<QUrl> { session.fileURL() });
 }

@@ -1,11 +1,20 @@
 #include "app/shell/handoffdispatcher.h"
 
+#include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/shell/shelltestsupport.h"
+#include "tests/platform/web/webtestsupport.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+// Markdown files open in the editor web view.
+void tolvaneTestBeforeApplication()
+{
+    tolvane::test::prepareWebEngine();
+    tolvane::WebEngineLocalImageHandler::registerScheme();
+}
 
 namespace tolvane {
 namespace {

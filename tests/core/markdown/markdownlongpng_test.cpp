@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <zlib.h>
 
 #include <atomic>
@@ -145,6 +147,19 @@ TEST(MarkdownLongPNGPdf, DrawsPageFromTheTopAtScaleTwo)
     EXPECT_TRUE(sameColour(image.pixel(190, 90), kBlue));
     EXPECT_TRUE(sameColour(image.pixel(10, 90), kWhite));
     EXPECT_TRUE(sameColour(image.pixel(100, 50), kWhite));
+}
+
+TEST(MarkdownLongPNGPdf, DrawsAtTheGivenScale)
+{
+    // A page of 75 x 37.5 points made from 100 x 50 CSS pixels keeps 2 pixels per CSS pixel.
+    const QByteArray pdf = makePdf({ { "0 0 75 37.5", "1 0 0 rg 0 30 7.5 7.5 re f 0 0 1 rg 67.5 0 7.5 7.5 re f" } });
+    const QImage image = decode(MarkdownLongPNG::encode(pdf, Qt::white, {}, 8.0 / 3));
+    ASSERT_EQ(image.size(), QSize(200, 100));
+    EXPECT_TRUE(sameColour(image.pixel(10, 10), kRed));
+    EXPECT_TRUE(sameColour(image.pixel(190, 90), kBlue));
+    EXPECT_TRUE(sameColour(image.pixel(100, 50), kWhite));
+    for (const double bad : { 0.0, -1.0, std::numeric_limits<double>::quiet_NaN() })
+        EXPECT_THROW(MarkdownLongPNG::encode(pdf, Qt::white, {}, bad), MarkdownLongPNG::ImageError);
 }
 
 TEST(MarkdownLongPNGPdf, StacksPagesLeftAlignedOverTheBackground)

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="md.table_copied">
+        <source>Table copied</source>
+        <translation>Table copied</translation>
+    </message>
+    <message id="md.export_docx_progress">
+        <source>Converting to Word…</source>
+        <translation>Converting to Word…</translation>
+    </message>
+    <message id="md.export_cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

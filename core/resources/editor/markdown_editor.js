@@ -1,0 +1,371 @@
+// The Markdown editor page: renders a document with markdown-it, edits it
+// with CodeMirror, and talks to the application through the host object of
+// the page's web channel. Bundled into one classic script by esbuild.
+import MarkdownIt from 'markdown-it';
+import taskLists from 'markdown-it-task-lists';
+import DOMPurify from 'dompurify';
+import { EditorView, basicSetup } from 'codemirror';
+import { EditorState, Compartment } from '@codemirror/state';
+import { markdown as markdownLanguage } from '@codemirror/lang-markdown';
+import { HighlightStyle, syntaxHighlighting } from '@codemirror/language';
+import { tags } from '@lezer/highlight';
+
+// Source colours from the page's theme variables, so that every theme and appearance reads well.
+const sourceHighlight = HighlightStyle.define([
+    { tag: tags.heading, fontWeight: 'bold', color: 'var(--fg)' },
+    { tag: [tags.link, tags.url], color: 'var(--accent)' },
+    { tag: [tags.processingInstruction, tags.meta, tags.contentSeparator, tags.labelName], color: 'var(--muted)' },
+    { tag: tags.monospace, color: 'var(--hl-string)' },
+    { tag: tags.emphasis, fontStyle: 'italic' },
+    { tag: tags.strong, fontWeight: 'bold' },
+    { tag: tags.quote, color: 'var(--muted)' },
+    { tag: tags.keyword, color: 'var(--hl-keyword)' },
+    { tag: [tags.string, tags.special(tags.string)], color: 'var(--hl-string)' },
+    { tag: tags.comment, color: 'var(--hl-comment)', fontStyle: 'italic' },
+    { tag: [tags.number, tags.bool, tags.atom], color: 'var(--hl-number)' },
+]);
+
+const firstPaintBytes = 16 * 1024;
+const editDelayMs = 200;
+const previewDelayMs = 250;
+
+const state = {
+    folder: '',
+    readonly: true,
+    markdown: '',
+    editor: null,
+    editTimer: 0,
+    previewTimer: 0,
+    mountSerial: 0,
+    exporting: null,
+};
+
+// Messages to the application; dropped until the channel is up.
+function post(name, body) {
+    const host = window.__glimHost;
+    if (host)
+        host.then(object => object.post(name, body));
+}
+
+// Paths become glim-local URLs; web and data images stay as they are.
+function imageSource(src) {
+    const raw = String(src || '').trim();
+    if (raw === '' || raw.startsWith('#'))
+        return raw;
+    if (/^(https?:|data:|glim-local:)/i.test(raw))
+        return raw;
+    if (/^[a-z][a-z0-9+.-]*:/i.test(raw) && !/^file:/i.test(raw))
+        return '';
+    let path;
+    if (/^file:/i.test(raw)) {
+        try {
+            path = decodeURIComponent(new URL(raw).pathname);
+        } catch (error) {
+            return '';
+        }
+    } else {
+        let decoded = raw;
+        try {
+            decoded = decodeURIComponent(raw);
+        } catch (error) {
+        }
+        path = decoded.startsWith('/') ? decoded : state.folder.replace(/\/$/, '') + '/' + decoded;
+    }
+    return 'glim-local:image?path=' + encodeURIComponent(path);
+}
+
+DOMPurify.addHook('afterSanitizeAttributes', node => {
+    if (node.tagName === 'IMG' && node.hasAttribute('src'))
+        node.setAttribute('src', imageSource(node.getAttribute('src')));
+});
+
+function sanitize(html) {
+    return DOMPurify.sanitize(html, { FORBID_TAGS: ['style', 'form', 'button', 'textarea', 'select'], FORBID_ATTR: ['style'] });
+}
+
+function highlight(code, language) {
+    const hljs = window.hljs;
+    if (!hljs || !language || !hljs.getLanguage(language))
+        return '';
+    try {
+        return hljs.highlight(code, { language, ignoreIllegals: true }).value;
+    } catch (error) {
+        return '';
+    }
+}
+
+const md = new MarkdownIt({ html: true, linkify: true, highlight });
+md.use(taskLists, { enabled: false });
+
+const defaultImage = md.renderer.rules.image;
+md.renderer.rules.image = (tokens, index, options, env, self) => {
+    const token = tokens[index];
+    token.attrSet('src', imageSource(token.attrGet('src')));
+    token.attrSet('loading', 'lazy');
+    return defaultImage(tokens, index, options, env, self);
+};
+// Only raw HTML is sanitised: a block on its own, inline tags with the
+// paragraph they stand in.
+md.renderer.rules.html_block = (tokens, index) => sanitize(tokens[index].content);
+const renderInline = md.renderer.renderInline.bind(md.renderer);
+md.renderer.render = function (tokens, options, env) {
+    let out = '';
+    for (let i = 0; i < tokens.length; ++i) {
+        const token = tokens[i];
+        if (token.type === 'inline') {
+            const html = renderInline(token.children, options, env);
+            out += token.children.some(child => child.type === 'html_inline') ? sanitize(html) : html;
+        } else if (this.rules[token.type]) {
+            out += this.rules[token.type](tokens, i, options, env, this);
+        } else {
+            out += this.renderToken(tokens, i, options);
+        }
+    }
+    return out;
+};
+
+// The end of the first blank line after limit that is outside a fenced block.
+function firstPaintCut(text, limit) {
+    if (text.length <= limit * 1.5)
+        return text.length;
+    let at = limit;
+    for (;;) {
+        const cut = text.indexOf('\n\n', at);
+        if (cut < 0)
+            return text.length;
+        const fences = (text.slice(0, cut).match(/^\s{0,3}(```|~~~)/gm) || []).length;
+        if (fences % 2 === 0)
+            return cut + 2;
+        at = cut + 2;
+    }
+}
+
+function renderedRoot() {
+    return document.getElementById('rendered');
+}
+
+function decorateTables(root) {
+    for (const table of root.querySelectorAll('table')) {
+        if (table.parentElement && table.parentElement.classList.contains('table-wrap'))
+            continue;
+        const wrap = document.createElement('div');
+        wrap.className = 'table-wrap';
+        table.replaceWith(wrap);
+        wrap.appendChild(table);
+        const button = document.createElement('button');
+        button.className = 'table-copy';
+        button.type = 'button';
+        button.textContent = '⧉';
+        button.title = 'Copy table';
+        wrap.appendChild(button);
+    }
+}
+
+function tableTSV(table) {
+    const rows = [];
+    for (const row of table.rows) {
+        const cells = [];
+        for (const cell of row.cells)
+            cells.push(cell.textContent.replace(/[\t\r\n]+/g, ' ').trim());
+        rows.push(cells.join('\t'));
+    }
+    return rows.join('\n');
+}
+
+function showRendered(html) {
+    const root = renderedRoot();
+    root.innerHTML = html;
+    decorateTables(root);
+}
+
+// Paints a first part at once and the whole document in the next task.
+function render(text, serial) {
+    const cut = firstPaintCut(text, firstPaintBytes);
+    showRendered(md.render(text.slice(0, cut)));
+    if (cut >= text.length)
+        return Promise.resolve();
+    return new Promise(resolve => {
+        requestAnimationFrame(() => setTimeout(() => {
+            if (serial === state.mountSerial)
+                showRendered(md.render(text));
+            resolve();
+        }, 0));
+    });
+}
+
+const editable = new Compartment();
+
+function makeEditor(text) {
+    const host = document.getElementById('source');
+    host.textContent = '';
+    state.editor = new EditorView({
+        parent: host,
+        state: EditorState.create({
+            doc: text,
+            extensions: [
+                basicSetup,
+                markdownLanguage(),
+                syntaxHighlighting(sourceHighlight),
+                EditorView.lineWrapping,
+                editable.of(EditorView.editable.of(true)),
+                EditorView.updateListener.of(update => {
+                    if (update.docChanged)
+                        scheduleEdit();
+                }),
+            ],
+        }),
+    });
+}
+
+function scheduleEdit() {
+    clearTimeout(state.editTimer);
+    state.editTimer = setTimeout(() => {
+        if (!state.editor)
+            return;
+        state.markdown = state.editor.state.doc.toString();
+        post('glimMarkdownChanged', state.markdown);
+        clearTimeout(state.previewTimer);
+        state.previewTimer = setTimeout(() => render(state.markdown, state.mountSerial), previewDelayMs);
+    }, editDelayMs);
+}
+
+function applyMode() {
+    document.body.classList.toggle('editing', !state.readonly);
+    if (!state.readonly && !state.editor)
+        makeEditor(state.markdown);
+}
+
+window.setCanvasTheme = theme => {
+    const known = ['swiss', 'sepia', 'green'];
+    document.documentElement.dataset.theme = known.includes(theme) ? theme : 'swiss';
+};
+window.setFontSize = size => {
+    const value = Math.min(40, Math.max(8, Number(size) || 15));
+    document.documentElement.style.setProperty('--font-size', value + 'px');
+};
+window.setAppearance = appearance => {
+    document.documentElement.dataset.appearance = appearance === 'dark' ? 'dark' : 'light';
+};
+
+function styleText() {
+    let text = '';
+    for (const sheet of document.styleSheets) {
+        if (sheet.ownerNode && sheet.ownerNode.dataset.export === 'skip')
+            continue;
+        try {
+            for (const rule of sheet.cssRules)
+                text += rule.cssText + '\n';
+        } catch (error) {
+        }
+    }
+    return text;
+}
+
+function escapeHTML(text) {
+    return String(text).replace(/[&<>"]/g, c => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
+}
+
+window.GlimEditor = {
+    async mount(markdown, readonly, folder) {
+        const serial = ++state.mountSerial;
+        state.markdown = String(markdown);
+        state.readonly = !!readonly;
+        state.folder = String(folder || '');
+        if (state.editor) {
+            state.editor.destroy();
+            state.editor = null;
+        }
+        document.getElementById('source').textContent = '';
+        applyMode();
+        window.scrollTo(0, 0);
+        await render(state.markdown, serial);
+    },
+    setReadonly(readonly) {
+        state.readonly = !!readonly;
+        if (state.readonly && state.editor) {
+            clearTimeout(state.editTimer);
+            state.markdown = state.editor.state.doc.toString();
+            post('glimMarkdownChanged', state.markdown);
+            render(state.markdown, state.mountSerial);
+        }
+        applyMode();
+    },
+    getRenderedHTML() {
+        const copy = renderedRoot().cloneNode(true);
+        for (const button of copy.querySelectorAll('.table-copy'))
+            button.remove();
+        return copy.innerHTML;
+    },
+    async prepareForExport() {
+        if (!state.exporting)
+            state.exporting = { editing: document.body.classList.contains('editing') };
+        document.body.classList.remove('editing');
+        document.documentElement.classList.add('exporting');
+        await Promise.all(Array.from(renderedRoot().querySelectorAll('img')).map(image => {
+            image.loading = 'eager';
+            return image.complete ? null : new Promise(resolve => {
+                image.addEventListener('load', resolve, { once: true });
+                image.addEventListener('error', resolve, { once: true });
+            });
+        }));
+        await new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    },
+    getDocumentMetrics() {
+        const root = document.documentElement;
+        const height = Math.max(root.scrollHeight, document.body.scrollHeight, root.getBoundingClientRect().height);
+        // One pixel more, so that rounding the page to points never spills onto a second page.
+        return { width: Math.ceil(root.scrollWidth), height: Math.ceil(height) + 1 };
+    },
+    async buildStandaloneHTML(title) {
+        const copy = document.createElement('main');
+        copy.className = 'markdown-body';
+        copy.innerHTML = window.GlimEditor.getRenderedHTML();
+        const root = document.documentElement;
+        return '<!DOCTYPE html>\n<html data-theme="' + escapeHTML(root.dataset.theme || 'swiss') + '" data-appearance="' +
+            escapeHTML(root.dataset.appearance || 'light') + '" class="exporting" style="--font-size:' +
+            escapeHTML(getComputedStyle(root).getPropertyValue('--font-size').trim() || '15px') +
+            '">\n<head>\n<meta charset="utf-8">\n<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>' +
+            escapeHTML(title) + '</title>\n<style>\n' + styleText() + '</style>\n</head>\n<body>\n' + copy.outerHTML + '\n</body>\n</html>\n';
+    },
+    restoreAfterExport() {
+        const saved = state.exporting;
+        state.exporting = null;
+        document.documentElement.classList.remove('exporting');
+        if (saved && saved.editing)
+            document.body.classList.add('editing');
+    },
+};
+
+// Links go to the application as written; the page itself never navigates.
+document.addEventListener('click', event => {
+    const target = event.target instanceof Element ? event.target : null;
+    if (!target)
+        return;
+    const button = target.closest('.table-copy');
+    if (button) {
+        event.preventDefault();
+        const table = button.parentElement.querySelector('table');
+        if (table)
+            post('glimCopyTable', { html: table.outerHTML, tsv: tableTSV(table) });
+        return;
+    }
+    const anchor = target.closest('a[href]');
+    if (!anchor)
+        return;
+    event.preventDefault();
+    const href = anchor.getAttribute('href');
+    if (href.startsWith('#')) {
+        const id = decodeURIComponent(href.slice(1));
+        const node = id && (document.getElementById(id) || document.getElementsByName(id)[0]);
+        if (node)
+            node.scrollIntoView();
+        return;
+    }
+    if (event.button === 0)
+        post('glimOpenLink', href);
+}, true);
+document.addEventListener('auxclick', event => event.preventDefault(), true);
+document.addEventListener('dragstart', event => event.preventDefault(), true);
+
+window.setCanvasTheme('swiss');
+post('glimEditorReady', '');

@@ -1,0 +1,117 @@
+#include "app/markdown/markdownpreviewview.h"
+
+#include "app/markdown/markdowneditorpage.h"
+#include "app/session/appreferences.h"
+#include "app/session/documentsession.h"
+#include "core/base/localization.h"
+#include "platform/appearance/appearance.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
+#include "tests/app/session/sessiontestsupport.h"
+#include "tests/platform/web/webtestsupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+void tolvaneTestBeforeApplication()
+{
+    tolvane::test::prepareWebEngine();
+    tolvane::WebEngineLocalImageHandler::registerScheme();
+}
+
+namespace tolvane {
+namespace {
+
+const char *const sample = "# Quarterly notes\n\nA paragraph with **bold**, *italic*, `code` and a [link](https://example.org).\n\n"
+                           "> A quotation that spans\n> two lines.\n\n- [x] shipped\n- [ ] pending\n\n"
+                           "| Region | Units | Share |\n|---|---:|---:|\n| North | 1,204 | 38% |\n| South | 980 | 31% |\n\n"
+                           "```python\ndef total(rows):\n    return sum(r.units for r in rows)\n```\n\n![chart](chart.png)\n";
+
+class MarkdownPreviewViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = test::makeTempDir();
+        QImage chart(240, 80, QImage::Format_RGB32);
+        chart.fill(QColor(70, 130, 180));
+        ASSERT_TRUE(chart.save(m_dir + QStringLiteral("/chart.png")));
+        m_url = test::writeFile(m_dir + QStringLiteral("/notes.md"), sample);
+    }
+
+    std::unique_ptr<MarkdownPreviewView> makeView(const QUrl &url)
+    {
+        m_session = std::make_unique<DocumentSession>(*m_analytics.service);
+        m_session->open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        auto view = std::make_unique<MarkdownPreviewView>(url, *m_session, AppPreferences::shared(), *m_analytics.service, MarkdownLinkOpener {});
+        view->resize(1000, 760);
+        view->show();
+        return view;
+    }
+
+    bool waitForEditor(MarkdownPreviewView &view)
+    {
+        if (!view.webView())
+            return false;
+        QSignalSpy ready(view.webView(), &UnifiedMarkdownWebView::editorReady);
+        return ready.wait(20000);
+    }
+
+    QString m_dir;
+    QUrl m_url;
+    test::SessionAnalytics m_analytics;
+    std::unique_ptr<DocumentSession> m_session;
+};
+
+TEST_F(MarkdownPreviewViewTest, AFailedReadShowsTheFailureUntilAReloadSucceeds)
+{
+    const QUrl later = QUrl::fromLocalFile(m_dir + QStringLiteral("/later.md"));
+    auto view = makeView(later);
+    EXPECT_TRUE(view->failureView());
+    EXPECT_FALSE(view->webView());
+    test::writeFile(later.toLocalFile(), "# Arrived\n");
+    m_session->onReloadFromDisk()();
+    EXPECT_FALSE(view->failureView());
+    ASSERT_TRUE(waitForEditor(*view));
+}
+
+TEST_F(MarkdownPreviewViewTest, TheBackgroundIsTheThemesPageColour)
+{
+    AppPreferences::shared().setMarkdownCanvasTheme(ReadingCanvasTheme::green);
+    platform::Appearance::shared().setMode(platform::Appearance::Mode::light);
+    auto view = makeView(m_url);
+    ASSERT_TRUE(waitForEditor(*view));
+    view->webView()->hide();
+    const QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(0xE3, 0xED, 0xCD));
+    AppPreferences::shared().setMarkdownCanvasTheme(ReadingCanvasTheme::swiss);
+}
+
+TEST_F(MarkdownPreviewViewTest, GrabsForLooking)
+{
+    const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set BREVIX_GRAB_DIR to look at the Markdown view";
+    installTranslations(*qApp);
+    for (const auto &[mode, modeName] : { std::pair { platform::Appearance::Mode::light, "light" }, std::pair { platform::Appearance::Mode::dark, "dark" } }) {
+        platform::Appearance::shared().setMode(mode);
+        for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
+            AppPreferences::shared().setMarkdownCanvasTheme(theme);
+            auto view = makeView(m_url);
+            ASSERT_TRUE(waitForEditor(*view));
+            test::settle(800);
+            view->grab().save(QStringLiteral("%1/markdown-%2-%3.png").arg(target, toRaw(theme), QString::fromLatin1(modeName)));
+        }
+        AppPreferences::shared().setMarkdownCanvasTheme(ReadingCanvasTheme::swiss);
+        auto view = makeView(m_url);
+        m_session->setEditing(true);
+        ASSERT_TRUE(waitForEditor(*view));
+        test::settle(800);
+        view->grab().save(QStringLiteral("%1/markdown-edit-%2.png").arg(target, QString::fromLatin1(modeName)));
+    }
+}
+
+} // namespace
+} // namespace tolvane

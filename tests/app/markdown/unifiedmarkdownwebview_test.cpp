@@ -1,0 +1,369 @@
+#include "app/markdown/unifiedmarkdownwebview.h"
+
+#include "app/markdown/markdowneditorpage.h"
+#include "app/markdown/markdownexport.h"
+#include "core/files/fileerror.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
+#include "tests/platform/web/webtestsupport.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+void tolvaneTestBeforeApplication()
+{
+    tolvane::test::prepareWebEngine();
+    tolvane::WebEngineLocalImageHandler::registerScheme();
+}
+
+namespace tolvane {
+namespace {
+
+// A clipboard that keeps what it was given.
+class RecordingPasteboard : public platform::Pasteboard
+{
+public:
+    void clearContents() override
+    {
+        ++clears;
+        data.reset();
+    }
+    bool writeObjects(QMimeData *written) override
+    {
+        data.reset(written);
+        return true;
+    }
+    int clears = 0;
+    std::unique_ptr<QMimeData> data;
+};
+
+struct Reports
+{
+    QStringList changed;
+    QStringList links;
+    QStringList toasts;
+    QStringList errors;
+    QList<MarkdownExportFormat> exports;
+
+    MarkdownEditorCallbacks callbacks()
+    {
+        return {
+            [this](UnifiedMarkdownWebView &, MarkdownExportFormat format) { exports << format; },
+            [this](const QString &text) { changed << text; },
+            [this](const QString &href) { links << href; },
+            [this](const QString &text) { toasts << text; },
+            [this](const QString &text) { errors << text; },
+        };
+    }
+};
+
+QString runProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+class UnifiedMarkdownWebViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = test::makeTempDir();
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(m_dir + QStringLiteral("/logo.png"), "PNG"));
+        m_url = QUrl::fromLocalFile(m_dir + QStringLiteral("/doc.md"));
+    }
+
+    void make(const QString &markdown, bool isInline = false, bool readonly = true)
+    {
+        m_values.documentURL = m_url;
+        m_values.markdownText = markdown;
+        m_values.isReadonly = readonly;
+        m_values.isInline = isInline;
+        m_values.reloadTrigger = QUuid::createUuid();
+        m_values.copyRichTextTrigger = QUuid::createUuid();
+        m_view = std::make_unique<UnifiedMarkdownWebView>(m_values, m_reports.callbacks());
+        m_view->setPasteboard(&m_pasteboard);
+        m_view->resize(900, 700);
+        m_view->show();
+        QSignalSpy ready(m_view.get(), &UnifiedMarkdownWebView::editorReady);
+        ASSERT_TRUE(ready.wait(20000)) << m_reports.errors.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QJsonValue call(const QString &body)
+    {
+        std::optional<platform::IsolatedWebPage::ScriptResult> result;
+        m_view->page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
+        if (!result)
+            return {};
+        EXPECT_TRUE(result->ok) << result->error.toStdString();
+        return result->value;
+    }
+
+    QString m_dir;
+    QUrl m_url;
+    MarkdownEditorValues m_values;
+    Reports m_reports;
+    RecordingPasteboard m_pasteboard;
+    std::unique_ptr<UnifiedMarkdownWebView> m_view;
+};
+
+TEST_F(UnifiedMarkdownWebViewTest, RendersTheDocumentWithLocalImages)
+{
+    make(QStringLiteral(
+        "# Title\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n- [x] done\n- [ ] open\n\n```python\ndef f():\n    return 1\n```\n\n![logo](logo.png)\n"));
+    EXPECT_EQ(call(QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("Title"));
+    EXPECT_EQ(call(QStringLiteral("return document.querySelectorAll('#rendered td').length")).toInt(), 2);
+    EXPECT_EQ(call(QStringLiteral("return document.querySelectorAll('#rendered input[type=checkbox]').length")).toInt(), 2);
+    EXPECT_GT(call(QStringLiteral("return document.querySelectorAll('#rendered pre .hljs-keyword').length")).toInt(), 0);
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return call(QStringLiteral("const i = document.querySelector('#rendered img'); return i ? i.naturalWidth : 0")).toInt() == 40; }, 10000));
+    EXPECT_TRUE(
+        call(QStringLiteral("return document.querySelector('#rendered img').getAttribute('src')")).toString().startsWith(QStringLiteral("glim-local:")));
+    EXPECT_TRUE(m_reports.errors.isEmpty());
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, HostileMarkupRunsAndFetchesNothingInline)
+{
+    test::LoopbackServer server;
+    const QString markdown = QStringLiteral("# Hostile\n\n<script>document.title = 'pwned-script'</script>\n\n"
+                                            "<img src=\"nothing.png\" onerror=\"document.title = 'pwned-onerror'\">\n\n"
+                                            "Inline <img src=x onerror=\"document.title='pwned-inline'\"> tag.\n\n"
+                                            "![web](http://%1/badge.png)\n\n<iframe src=\"http://%1/frame\"></iframe>\n\n"
+                                            "[script](run.sh) and [entry](evil.desktop)\n")
+                                 .arg(server.origin());
+    make(markdown, true);
+    test::settle(1500);
+    EXPECT_FALSE(call(QStringLiteral("return document.title")).toString().startsWith(QStringLiteral("pwned")));
+    EXPECT_EQ(call(QStringLiteral("return document.querySelectorAll('#rendered script, #rendered iframe, #rendered [onerror]').length")).toInt(), 0);
+    // Scripts of the page itself cannot reach the network either.
+    call(QStringLiteral("try { await fetch('http://%1/fetch'); } catch (e) {} return true").arg(server.origin()));
+    test::settle(500);
+    EXPECT_EQ(server.connections(), 0) << server.requests().constData();
+
+    call(QStringLiteral("document.querySelector('#rendered a[href=\"run.sh\"]').click(); return true"));
+    call(QStringLiteral("document.querySelector('#rendered a[href=\"evil.desktop\"]').click(); return true"));
+    ASSERT_TRUE(test::waitUntil([&] { return m_reports.links.size() == 2; }));
+    EXPECT_EQ(m_reports.links, (QStringList { QStringLiteral("run.sh"), QStringLiteral("evil.desktop") }));
+    EXPECT_EQ(m_view->page().url(), m_view->page().editorURL()) << "a click does not navigate";
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, TheNormalViewLoadsWebImagesOnly)
+{
+    test::LoopbackServer server;
+    make(QStringLiteral("![badge](http://%1/badge.png)\n").arg(server.origin()));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().contains("GET /badge.png"); }, 10000));
+    const int images = server.connections();
+    call(QStringLiteral("try { await fetch('http://%1/fetch'); } catch (e) {} return true").arg(server.origin()));
+    test::settle(500);
+    EXPECT_FALSE(server.requests().contains("/fetch"));
+    EXPECT_EQ(server.connections(), images);
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, TheMainFrameStaysOnTheEditorPage)
+{
+    make(QStringLiteral("text\n"));
+    const QUrl editor = m_view->page().editorURL();
+    m_view->page().evaluateInPageWorld(QStringLiteral("location.href = 'file:///etc/hostname'"));
+    test::settle(800);
+    EXPECT_EQ(m_view->page().url(), editor);
+    using Request = platform::IsolatedWebPage::NavigationRequest;
+    EXPECT_TRUE(MarkdownEditorPage::allowsNavigation(editor, Request { editor, QWebEnginePage::NavigationTypeTyped, true, false }));
+    EXPECT_FALSE(MarkdownEditorPage::allowsNavigation(editor, Request { editor, QWebEnginePage::NavigationTypeTyped, false, false }));
+    EXPECT_FALSE(MarkdownEditorPage::allowsNavigation(
+        editor, Request { QUrl(QStringLiteral("https://example.org/")), QWebEnginePage::NavigationTypeLinkClicked, true, true }));
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, EditModeReportsTheWholeTextAfterTyping)
+{
+    make(QStringLiteral("# Draft\n"), false, false);
+    call(QStringLiteral("const c = document.querySelector('.cm-content'); c.focus(); "
+                        "window.getSelection().collapse(c.lastChild, c.lastChild.childNodes.length); return true"));
+    QWidget *target = m_view->webView().focusProxy() ? m_view->webView().focusProxy() : &m_view->webView();
+    QTest::keyClicks(target, QStringLiteral("more"));
+    ASSERT_TRUE(test::waitUntil([&] { return !m_reports.changed.isEmpty(); }, 5000));
+    EXPECT_TRUE(m_reports.changed.last().contains(QStringLiteral("more")));
+    EXPECT_TRUE(m_reports.changed.last().startsWith(QStringLiteral("# Draft")));
+
+    // Switching to read-only keeps the edited text and renders it.
+    m_values.isReadonly = true;
+    m_view->setValues(m_values);
+    ASSERT_TRUE(test::waitUntil([&] { return call(QStringLiteral("return document.body.classList.contains('editing')")).toBool() == false; }, 5000));
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, RichAndTableCopiesFillTheClipboard)
+{
+    make(QStringLiteral("# Copy me\n\n| a | b |\n|---|---|\n| 1 | 2 |\n"));
+    m_values.copyRichTextTrigger = QUuid::createUuid();
+    m_view->setValues(m_values);
+    ASSERT_TRUE(test::waitUntil([&] { return !m_reports.toasts.isEmpty() || !m_reports.errors.isEmpty(); }));
+    ASSERT_TRUE(m_reports.errors.isEmpty()) << m_reports.errors.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(m_pasteboard.data);
+    EXPECT_TRUE(m_pasteboard.data->data(QStringLiteral("text/html")).contains("<h1>Copy me</h1>"));
+    EXPECT_FALSE(m_pasteboard.data->data(QStringLiteral("text/html")).contains("table-copy"));
+    EXPECT_TRUE(m_pasteboard.data->text().contains(QStringLiteral("Copy me")));
+    EXPECT_TRUE(m_pasteboard.data->data(QStringLiteral("text/rtf")).startsWith("{\\rtf"));
+
+    m_reports.toasts.clear();
+    call(QStringLiteral("document.querySelector('.table-copy').click(); return true"));
+    ASSERT_TRUE(test::waitUntil([&] { return !m_reports.toasts.isEmpty(); }));
+    EXPECT_EQ(m_pasteboard.data->data(QStringLiteral("text/tab-separated-values")), QByteArray("a\tb\n1\t2"));
+    EXPECT_TRUE(m_pasteboard.data->data(QStringLiteral("text/html")).contains("<table>"));
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, AnEmptyTableCopyKeepsTheClipboard)
+{
+    make(QStringLiteral("text\n"));
+    m_pasteboard.data = std::make_unique<QMimeData>();
+    m_pasteboard.data->setText(QStringLiteral("kept"));
+    call(QStringLiteral("window.__glimHost.then(h => h.post('glimCopyTable', {})); return true"));
+    test::settle(500);
+    ASSERT_TRUE(m_pasteboard.data);
+    EXPECT_EQ(m_pasteboard.data->text(), QStringLiteral("kept"));
+    EXPECT_EQ(m_pasteboard.clears, 0);
+    EXPECT_TRUE(m_reports.toasts.isEmpty());
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, ExportsOpenInTheirPeers)
+{
+    QString long_;
+    for (int i = 0; i < 120; ++i)
+        long_ += QStringLiteral("Paragraph %1 with some words to wrap around the page.\n\n").arg(i);
+    make(QStringLiteral("# Export\n\n![logo](logo.png)\n\n") + long_);
+    m_values.canvasTheme = QStringLiteral("sepia");
+    m_view->setValues(m_values);
+    const QJsonObject metrics = call(QStringLiteral("await window.GlimEditor.prepareForExport(); const m = window.GlimEditor.getDocumentMetrics(); "
+                                                    "window.GlimEditor.restoreAfterExport(); return m"))
+                                    .toObject();
+    const int width = metrics.value(QStringLiteral("width")).toInt();
+    const int height = metrics.value(QStringLiteral("height")).toInt();
+    ASSERT_GT(height, 2000);
+
+    auto exportTo = [&](MarkdownExportFormat format, const QString &name) {
+        std::optional<MarkdownExporter::Outcome> outcome;
+        const QString path = m_dir + QLatin1Char('/') + name;
+        MarkdownExporter::run(*m_view, format, path, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 60000));
+        EXPECT_TRUE(outcome && outcome->ok) << (outcome ? outcome->error.toStdString() : std::string("no answer"));
+        return path;
+    };
+
+    const QString pdf = exportTo(MarkdownExportFormat::pdf, QStringLiteral("out.pdf"));
+    const QString info = runProgram(QStringLiteral("/usr/bin/pdfinfo"), { pdf });
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), width * 0.75, 1.5);
+    EXPECT_NEAR(size.captured(2).toDouble(), height * 0.75, 1.5);
+    EXPECT_TRUE(runProgram(QStringLiteral("/usr/bin/pdftotext"), { pdf, QStringLiteral("-") }).contains(QStringLiteral("Paragraph 119")));
+
+    const QString png = exportTo(MarkdownExportFormat::png, QStringLiteral("out.png"));
+    int pngStatus = -1;
+    const QString check = runProgram(QStringLiteral("/usr/bin/pngcheck"), { png }, &pngStatus);
+    EXPECT_EQ(pngStatus, 0) << check.toStdString();
+    const QImage image(png);
+    EXPECT_NEAR(image.width(), 2 * width, 3);
+    EXPECT_NEAR(image.height(), 2 * height, 3);
+    // The sepia page colour, within the PDF renderer's rounding.
+    const QColor corner = image.pixelColor(2, image.height() - 3);
+    EXPECT_NEAR(corner.red(), 247, 2);
+    EXPECT_NEAR(corner.green(), 240, 2);
+    EXPECT_NEAR(corner.blue(), 226, 2);
+
+    const QString html = exportTo(MarkdownExportFormat::html, QStringLiteral("other name.html"));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("glim-local")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>doc</title>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Paragraph 119")));
+
+    EXPECT_FALSE(call(QStringLiteral("return document.documentElement.classList.contains('exporting')")).toBool()) << "restored";
+}
+
+TEST_F(UnifiedMarkdownWebViewTest, ExportFailsWhenThePageReportsNoSize)
+{
+    make(QStringLiteral("text\n"));
+    call(QStringLiteral("window.GlimEditor.getDocumentMetrics = () => ({ width: 0, height: 10 }); return true"));
+    std::optional<MarkdownExporter::Outcome> outcome;
+    MarkdownExporter::renderPDF(*m_view, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
+    ASSERT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+    EXPECT_FALSE(outcome->ok);
+    EXPECT_EQ(outcome->error, FileError(FileErrorCode::fileWriteUnknown).description());
+    EXPECT_FALSE(call(QStringLiteral("return document.documentElement.classList.contains('exporting')")).toBool());
+
+    call(QStringLiteral("window.GlimEditor.restoreAfterExport = () => { throw new Error('restore broke'); }; "
+                        "window.GlimEditor.getDocumentMetrics = () => ({ width: 100, height: 100 }); return true"));
+    outcome.reset();
+    MarkdownExporter::renderPDF(*m_view, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
+    ASSERT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+    EXPECT_FALSE(outcome->ok);
+    EXPECT_TRUE(outcome->error.contains(QStringLiteral("restore broke")));
+}
+
+} // namespace
+} // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST(UnifiedMarkdownWebViewLifetimeTest, AViewReplacedBeforeItLoadsLeavesTheNextOneWorking)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    window.resize(600, 400);
+    window.show();
+    MarkdownEditorValues values;
+    values.documentURL = QUrl::fromLocalFile(test::makeTempDir() + QStringLiteral("/a.md"));
+    values.markdownText = QStringLiteral("# One\n");
+    values.reloadTrigger = QUuid::createUuid();
+    for (int i = 0; i < 3; ++i) {
+        auto *first = new UnifiedMarkdownWebView(values, {});
+        layout->addWidget(first);
+        delete first;
+    }
+    auto *last = new UnifiedMarkdownWebView(values, {});
+    layout->addWidget(last);
+    QSignalSpy ready(last, &UnifiedMarkdownWebView::editorReady);
+    EXPECT_TRUE(ready.wait(20000));
+
+    // As the preview root retires a viewer: out of the stack, hidden, deleted later.
+    auto *stack = new QStackedWidget;
+    layout->addWidget(stack);
+    QPointer<UnifiedMarkdownWebView> current;
+    for (int i = 0; i < 6; ++i) {
+        if (current) {
+            stack->removeWidget(current);
+            current->hide();
+            current->deleteLater();
+        }
+        current = new UnifiedMarkdownWebView(values, {});
+        stack->addWidget(current);
+        stack->setCurrentWidget(current);
+        QCoreApplication::processEvents();
+    }
+    QSignalSpy lastReady(current.data(), &UnifiedMarkdownWebView::editorReady);
+    EXPECT_TRUE(lastReady.wait(20000));
+}
+
+} // namespace
+} // namespace tolvane
