@@ -1,3 +1,4 @@
+#include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
@@ -209,6 +210,8 @@ int main(int argc, char **argv)
     relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
     relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
 
+    // The space bar in the file manager, as the preference wants it.
+    tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
     delegate.finishLaunching();
     if (const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {}))
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);
