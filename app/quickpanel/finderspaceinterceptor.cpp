@@ -1,6 +1,7 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
+#include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/quickpanel/quickpanellogging.h"
 #include "app/quickpanel/x11interceptorplatform.h"
 #include "app/session/appreferences.h"
@@ -17,23 +18,26 @@ namespace tolvane {
 
 namespace {
 
-// The quick panel controller until the panel exists: nothing shows, every key passes on to the file manager.
-class ClosedQuickPanel : public QuickPanelControl
+// The shared quick panel, reached only once a key needs it (it is built over this interceptor's desktop).
+class SharedQuickPanel : public QuickPanelControl
 {
 public:
-    QuickGlimMode mode() const override { return QuickGlimMode::closed(); }
-    bool isPanelVisible() const override { return false; }
-    bool isPresentingSheetOrSharing() const override { return false; }
-    bool hasModalWindow() const override { return false; }
-    bool panelIsKeyAndIdle() const override { return false; }
-    bool panelIsKeyAndNotSearching() const override { return false; }
-    bool isSupported(const QUrl &url) const override { return isQuickPanelSupported(url); }
-    void show(const QUrl &url, AnalyticsPreviewSource) override { qCInfo(lcQuickGlim) << "No quick panel yet to show" << url.fileName(); }
-    void closePanel(bool) override { }
-    void scheduleDismissCheck(qint64) override { }
-    void cancelReclaim() override { }
-    void followFinderSelection(qint64) override { }
-    void enterHandoffState(const QUrl &, bool) override { }
+    QuickGlimMode mode() const override { return panel().mode(); }
+    bool isPanelVisible() const override { return panel().isPanelVisible(); }
+    bool isPresentingSheetOrSharing() const override { return panel().isPresentingSheetOrSharing(); }
+    bool hasModalWindow() const override { return panel().hasModalWindow(); }
+    bool panelIsKeyAndIdle() const override { return panel().panelIsKeyAndIdle(); }
+    bool panelIsKeyAndNotSearching() const override { return panel().panelIsKeyAndNotSearching(); }
+    bool isSupported(const QUrl &url) const override { return panel().isSupported(url); }
+    void show(const QUrl &url, AnalyticsPreviewSource source) override { panel().show(url, source); }
+    void closePanel(bool refocus) override { panel().closePanel(refocus); }
+    void scheduleDismissCheck(qint64 pid) override { panel().scheduleDismissCheck(pid); }
+    void cancelReclaim() override { panel().cancelReclaim(); }
+    void followFinderSelection(qint64 pid) override { panel().followFinderSelection(pid); }
+    void enterHandoffState(const QUrl &url, bool visible) override { panel().enterHandoffState(url, visible); }
+
+private:
+    static QuickGlimPanelController &panel() { return QuickGlimPanelController::shared(); }
 };
 
 } // namespace
@@ -99,7 +103,7 @@ FinderSpaceInterceptor &FinderSpaceInterceptor::shared()
         InterceptorPlatform *platform = sharedPlatformOverride();
         if (!platform)
             platform = new X11InterceptorPlatform(qApp);
-        static ClosedQuickPanel control;
+        static SharedQuickPanel control;
         static NoSystemPreviewer previewer;
         Services services;
         services.platform = platform;

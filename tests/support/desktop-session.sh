@@ -20,6 +20,7 @@ if [[ -z "${DESKTOP_SESSION_INNER:-}" ]]; then
     export DESKTOP_FIXTURE="$root/fixture"
     mkdir -p "$DESKTOP_FIXTURE/sub"
     printf 'Some notes\n' >"$DESKTOP_FIXTURE/notes.txt"
+    printf '# Read me\n' >"$DESKTOP_FIXTURE/readme.md"
     head -c 64 /dev/urandom >"$DESKTOP_FIXTURE/data.bin"
     unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
     export LC_ALL=C.UTF-8 XDG_SESSION_TYPE=x11 NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge

@@ -4,12 +4,17 @@
 
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/quickpanel/x11interceptorplatform.h"
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "app/session/documentsession.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -50,7 +55,7 @@ protected:
             GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
         FinderSpaceInterceptor::Services services;
         services.platform = &platform;
-        services.control = &panel;
+        services.control = control;
         services.previewer = &previewer;
         services.scheduler = &QtPanelScheduler::shared();
         services.analytics = analytics.service.get();
@@ -87,12 +92,60 @@ protected:
 
     X11InterceptorPlatform platform;
     FakeQuickPanel panel;
+    QuickPanelControl *control = &panel;
     FakePreviewer previewer;
     SessionAnalytics analytics;
     bool preference = false;
     std::unique_ptr<FinderSpaceInterceptor> interceptor;
     QString m_folderTitle;
 };
+
+// The real panel controller over the same desktop.
+class QuickPanelDesktop : public SpaceBarDesktop
+{
+protected:
+    void SetUp() override
+    {
+        QuickGlimPanelController::Services services;
+        services.finder = &platform;
+        services.previewer = &previewer;
+        services.scheduler = &QtPanelScheduler::shared();
+        services.analytics = analytics.service.get();
+        services.isSupported = isQuickPanelSupported;
+        services.visibleFrame = [] { return QGuiApplication::primaryScreen()->availableGeometry(); };
+        services.makeContent = [](DocumentSession &, QuickGlimPanelController &) -> QWidget * { return new QLabel(QStringLiteral("preview")); };
+        services.routeKey = [this](const QKeyEvent &event) { return interceptor && interceptor->routePanelKey(event); };
+        services.watchPanelKeys = [this](bool watch) { interceptor->setWatchesPanelKeys(watch); };
+        controller = std::make_unique<QuickGlimPanelController>(std::move(services));
+        control = controller.get();
+        SpaceBarDesktop::SetUp();
+    }
+
+    std::unique_ptr<QuickGlimPanelController> controller;
+};
+
+TEST_F(QuickPanelDesktop, SpaceShowsThePanelAboveAnActiveThunarAndDownRetitlesIt)
+{
+    previewer.available = false;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(select(QStringLiteral("notes.txt")));
+    QTest::qWait(300);
+    xdotool({ QStringLiteral("key"), QStringLiteral("space") });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000));
+    QTest::qWait(300);
+    EXPECT_EQ(activeTitle(), m_folderTitle) << "Thunar keeps the activation";
+    EXPECT_FALSE(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^notes.txt$") }).isEmpty());
+    const QString shots = qEnvironmentVariable("DESKTOP_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), shots + QStringLiteral("/quickpanel-over-thunar.png") });
+    xdotool({ QStringLiteral("key"), QStringLiteral("Down") });
+    QElapsedTimer retitle;
+    retitle.start();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return controller->panel()->windowTitle() == QStringLiteral("readme.md"); }, 2000));
+    EXPECT_LT(retitle.elapsed(), 300) << "the arrow's follow comes 35 ms after it";
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isPanelVisible(); }, 3000)) << "Escape closes the panel";
+}
 
 TEST_F(SpaceBarDesktop, SpaceOnATextFileGoesToThePanelAndThunarOpensNothing)
 {
