@@ -71,8 +71,13 @@ protected:
         const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
                                    .section(QLatin1Char('\n'), 0, 0);
         ASSERT_FALSE(thunar.isEmpty());
-        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
-        ASSERT_TRUE(QTest::qWaitFor([this] { return platform.frontmost().isFinder(); }, 5000));
+        // A busy machine may lose an activation request: ask again until it holds.
+        bool active = false;
+        for (int attempt = 0; attempt < 10 && !active; ++attempt) {
+            xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
+            active = QTest::qWaitFor([this] { return platform.frontmost().isFinder(); }, 1000);
+        }
+        ASSERT_TRUE(active);
         // The window manager hands the keyboard focus over a little after the activation.
         QTest::qWait(500);
         m_folderTitle = QDir::cleanPath(fixture()) + QStringLiteral(" - Thunar");
