@@ -1,3 +1,5 @@
+#include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
@@ -209,6 +211,14 @@ int main(int argc, char **argv)
     relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
     relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
 
+    // The space bar in the file manager, as the preference wants it, and where its panel sends files on.
+    tolvane::WindowManager &windows = delegate.windowManager();
+    tolvane::QuickGlimPanelController::setWindowCommands({
+        [&windows](const QUrl &url, bool editing, tolvane::AnalyticsPreviewSource source) { windows.open(url, editing, nullptr, source, true); },
+        [&windows] { windows.showOpenPanel(); },
+        [&windows](std::optional<tolvane::SettingsTab> tab) { windows.showSettings(tab); },
+    });
+    tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
     delegate.finishLaunching();
     if (const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {}))
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);

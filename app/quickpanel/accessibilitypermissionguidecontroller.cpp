@@ -13,7 +13,13 @@ AccessibilityPermissionGuideController &AccessibilityPermissionGuideController::
 void AccessibilityPermissionGuideController::show(const Mode &mode)
 {
     m_mode = mode;
+    m_open = true;
     Q_EMIT shown();
+}
+
+void AccessibilityPermissionGuideController::close()
+{
+    m_open = false;
 }
 
 } // namespace tolvane

@@ -29,6 +29,9 @@ public:
     static AccessibilityPermissionGuideController &shared();
 
     void show(const Mode &mode);
+    // Ends the guide at once; safe when nothing is open. The mode stays.
+    void close();
+    bool isOpen() const { return m_open; }
     const std::optional<Mode> &mode() const { return m_mode; }
 
 Q_SIGNALS:
@@ -38,6 +41,7 @@ private:
     using QObject::QObject;
 
     std::optional<Mode> m_mode;
+    bool m_open = false;
 };
 
 } // namespace tolvane

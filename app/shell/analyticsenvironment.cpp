@@ -1,5 +1,6 @@
 #include "app/shell/analyticsenvironment.h"
 
+#include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/shell/appupdatemanager.h"
 #include "platform/analytics/analyticsserviceclient.h"
 
@@ -46,7 +47,7 @@ AnalyticsEnvironment AnalyticsEnvironment::standard()
     environment.configurationFile = QStringLiteral(":/tolvane/") + QLatin1String(platform::AnalyticsClient::configurationFileName);
     environment.bundleIdentifier = manifestString(manifest, "CFBundleIdentifier");
     environment.runningBuild = manifestString(manifest, "CFBundleVersion");
-    environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
+    environment.spacePreview = std::make_shared<InterceptorSpacePreviewReadiness>();
     environment.updateChecks = std::make_shared<SharedUpdateChecks>();
     return environment;
 }

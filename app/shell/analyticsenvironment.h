@@ -28,7 +28,7 @@ struct AnalyticsEnvironment
     std::shared_ptr<AutomaticUpdateChecks> updateChecks;
 
     // The application's own: our analytics client, the system clock, the default settings, the
-    // manifest resource and the stand-ins of the interceptor and the update manager.
+    // manifest resource, the space-bar interceptor and the update manager.
     static AnalyticsEnvironment standard();
 };
 

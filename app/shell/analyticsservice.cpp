@@ -321,6 +321,17 @@ AnalyticsOrigin AnalyticsService::takeAccessibilityAuthorizationOrigin(Analytics
     return *stored;
 }
 
+bool AnalyticsService::hasAccessibilityAuthorizationOrigin() const
+{
+    return m_activeAuthOrigin || m_environment.settings->value(accessibilityOriginKey).typeId() == QMetaType::QString;
+}
+
+void AnalyticsService::forgetAccessibilityAuthorizationOrigin()
+{
+    m_activeAuthOrigin.reset();
+    m_environment.settings->remove(accessibilityOriginKey);
+}
+
 void AnalyticsService::waitForDelivery()
 {
     m_dispatcher->waitForDelivery();

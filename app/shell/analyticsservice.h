@@ -48,6 +48,9 @@ public:
 
     void beginAccessibilityAuthorization(AnalyticsOrigin origin);
     AnalyticsOrigin takeAccessibilityAuthorizationOrigin(AnalyticsOrigin defaultOrigin);
+    // An origin is remembered, in memory or under "analytics.pendingAccessibility.origin".
+    bool hasAccessibilityAuthorizationOrigin() const;
+    void forgetAccessibilityAuthorizationOrigin();
 
     void setSpacePreviewReady(bool ready);
     void setAutoCheckEnabled(bool enabled);

@@ -6,6 +6,7 @@
 #include "core/tolvaneconfig.h"
 #include "platform/activation/activationpolicy.h"
 #include "platform/appearance/appearance.h"
+#include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/core/ipc/ipcpeer/peerprocess.h"
 #include "tests/core/ipc/ipcpeer/privatebus.h"
 #include "tests/support/testsupport.h"
@@ -47,6 +48,9 @@ class AppPreferencesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A desktop where the space-bar grab can run, so that switching it on sticks.
+        static tolvane::test::FakeInterceptorPlatform desktop;
+        FinderSpaceInterceptor::useSharedPlatform(&desktop);
         QSettings().clear();
         m_data = tolvane::test::makeTempDir();
         qputenv("XDG_DATA_HOME", m_data.toUtf8());

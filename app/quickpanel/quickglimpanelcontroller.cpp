@@ -1,0 +1,526 @@
+#include "app/quickpanel/quickglimpanelcontroller.h"
+
+#include "app/quickpanel/imagepixelsize.h"
+#include "app/quickpanel/quickglimpanel.h"
+#include "app/quickpanel/quickpanellogging.h"
+#include "app/preview/previewrootview.h"
+#include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/session/appreferences.h"
+#include "app/session/documentsession.h"
+#include "app/shell/analyticsservice.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace tolvane {
+
+using Case = QuickGlimMode::Case;
+
+namespace {
+
+bool isEditableTextView(QWidget *widget)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (auto *text = qobject_cast<QTextEdit *>(widget))
+        return !text->isReadOnly();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    return false;
+}
+
+QuickGlimPanelController::WindowCommands &windowCommands()
+{
+    static QuickGlimPanelController::WindowCommands commands;
+    return commands;
+}
+
+} // namespace
+
+void QuickGlimPanelController::setWindowCommands(WindowCommands commands)
+{
+    windowCommands() = std::move(commands);
+}
+
+QuickGlimPanelController &QuickGlimPanelController::shared()
+{
+    static QuickGlimPanelController *const controller = [] {
+        static NoSystemPreviewer previewer;
+        FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
+        Services services;
+        services.finder = &interceptor.platform();
+        services.previewer = &previewer;
+        services.scheduler = &QtPanelScheduler::shared();
+        services.analytics = &AnalyticsService::shared();
+        services.isSupported = isQuickPanelSupported;
+        services.addRecentFile = [](const QUrl &url) { AppPreferences::shared().addRecentFile(url); };
+        services.visibleFrame = [] {
+            QScreen *screen = QGuiApplication::primaryScreen();
+            return screen ? screen->availableGeometry() : QRect();
+        };
+        services.openWindow = [](const QUrl &url, bool editing, AnalyticsPreviewSource source) {
+            if (windowCommands().openWindow)
+                windowCommands().openWindow(url, editing, source);
+        };
+        services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) -> QWidget * {
+            QPointer<QuickGlimPanelController> self(&owner);
+            return new PreviewRootView(
+                session, true,
+                [] {
+                    if (windowCommands().showOpenPanel)
+                        windowCommands().showOpenPanel();
+                },
+                [](std::optional<SettingsTab> tab) {
+                    if (windowCommands().showSettings)
+                        windowCommands().showSettings(tab);
+                },
+                [self] {
+                    if (self)
+                        self->promoteToWindow(true);
+                },
+                [self] {
+                    if (self)
+                        self->closePanel(true);
+                });
+        };
+        services.routeKey = [](const QKeyEvent &event) { return FinderSpaceInterceptor::shared().routePanelKey(event); };
+        services.watchPanelKeys = [](bool watch) { FinderSpaceInterceptor::shared().setWatchesPanelKeys(watch); };
+        return new QuickGlimPanelController(std::move(services), qApp);
+    }();
+    return *controller;
+}
+
+PreviewSizeKind panelSizeKind(const std::optional<FileCategory> &category)
+{
+    if (!category)
+        return PreviewSizeKind::document;
+    switch (*category) {
+    case FileCategory::image:
+    case FileCategory::video:
+        return PreviewSizeKind::media;
+    case FileCategory::audio:
+    case FileCategory::bundleInfo:
+    case FileCategory::font:
+        return PreviewSizeKind::compact;
+    default:
+        return PreviewSizeKind::document;
+    }
+}
+
+QSizeF panelMinimumSize(PreviewSizeKind kind)
+{
+    return kind == PreviewSizeKind::document ? QSizeF(500, 380) : QSizeF(460, 360);
+}
+
+QuickGlimPanelController::QuickGlimPanelController(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_session(std::make_unique<DocumentSession>(*m_services.analytics))
+{
+    setQuickPanelVisibility([self = QPointer(this)] { return self && self->isPanelVisible(); });
+}
+
+QuickGlimPanelController::~QuickGlimPanelController()
+{
+    setQuickPanelVisibility(nullptr);
+    delete m_panel;
+}
+
+bool QuickGlimPanelController::isPanelVisible() const
+{
+    return m_panel && m_panel->isVisible();
+}
+
+bool QuickGlimPanelController::isPresentingSheetOrSharing() const
+{
+    if (!m_panel)
+        return false;
+    // A dialog over the panel stands for an attached sheet.
+    QWidget *modal = QApplication::activeModalWidget();
+    return m_panel->isSharing() || (modal && modal->parentWidget() && modal->parentWidget()->window() == m_panel);
+}
+
+bool QuickGlimPanelController::hasModalWindow() const
+{
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+bool QuickGlimPanelController::panelIsKeyAndIdle() const
+{
+    return isPanelVisible() && QApplication::activeWindow() == m_panel && !isPresentingSheetOrSharing() && !hasModalWindow()
+        && !isEditableTextView(QApplication::focusWidget());
+}
+
+bool QuickGlimPanelController::panelIsKeyAndNotSearching() const
+{
+    return panelIsKeyAndIdle() && !m_session->search()->isPresented();
+}
+
+bool QuickGlimPanelController::sessionIsPinned() const
+{
+    return m_session->hasUnsavedChanges() || m_session->externalChange() == DocumentSession::ExternalChange::deletedOnDisk;
+}
+
+void QuickGlimPanelController::setMode(const QuickGlimMode &mode)
+{
+    const bool watched = !m_mode.is(Case::closed);
+    m_mode = mode;
+    const bool watching = !m_mode.is(Case::closed);
+    if (watched != watching && m_services.watchPanelKeys)
+        m_services.watchPanelKeys(watching);
+}
+
+void QuickGlimPanelController::cancelDelayedWork()
+{
+    m_dismissCheckTask.reset();
+}
+
+void QuickGlimPanelController::resetToClosed()
+{
+    stopFollowingFinder();
+    setMode(QuickGlimMode::closed());
+    m_handoffDate.reset();
+    m_sawSystemQLVisible = false;
+    m_consecutiveNilSelectionCount = 0;
+}
+
+void QuickGlimPanelController::hidePanel()
+{
+    m_services.analytics->cancelPendingPreviewOpened();
+    m_userResizedInCurrentSession = false;
+    if (m_panel)
+        m_panel->hide();
+    m_session->resetState();
+}
+
+void QuickGlimPanelController::ensurePanel()
+{
+    if (m_panel)
+        return;
+    m_panel = new QuickGlimPanel();
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (m_services.makeContent)
+        layout->addWidget(m_services.makeContent(*m_session, *this));
+    m_panel->keyHandler = [this](const QKeyEvent &event) { return m_services.routeKey && m_services.routeKey(event); };
+    m_panel->shouldClose = [this] { return windowShouldClose(); };
+    m_panel->willClose = [this] { windowWillClose(); };
+    m_panel->didEndUserResize = [this] {
+        if (isPanelVisible() && !m_session->fileURL().isEmpty())
+            m_userResizedInCurrentSession = true;
+    };
+}
+
+void QuickGlimPanelController::show(const QUrl &url, AnalyticsPreviewSource source)
+{
+    if (isPresentingSheetOrSharing() || sessionIsPinned())
+        return;
+    const QUrl file = url.adjusted(QUrl::NormalizePathSegments);
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    setMode(QuickGlimMode::showing(file));
+    m_handoffDate.reset();
+    m_sawSystemQLVisible = false;
+    m_consecutiveNilSelectionCount = 0;
+    m_session->open(file, source, AnalyticsSurface::panel, DocumentOpenOptions { true, false });
+    if (!m_session->accessDeniedFolder() && m_services.addRecentFile)
+        m_services.addRecentFile(file);
+    ensurePanel();
+    m_panel->setWindowTitle(file.fileName());
+    if (!m_panel->isVisible())
+        resizePanel();
+    // Shown without activation: the file manager stays in front and keeps the keyboard.
+    m_panel->show();
+    m_panel->raise();
+    startFollowingFinder();
+}
+
+bool QuickGlimPanelController::canClosePanel()
+{
+    if (isPresentingSheetOrSharing())
+        return false;
+    return m_session->confirmDiscardingChanges();
+}
+
+void QuickGlimPanelController::closePanel(bool refocusFinder)
+{
+    Q_UNUSED(refocusFinder)
+    if (isPresentingSheetOrSharing())
+        return;
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    if (isPanelVisible()) {
+        if (!canClosePanel())
+            return;
+        resetToClosed();
+        // The file manager was never deactivated: there is nothing to hand back.
+        hidePanel();
+        return;
+    }
+    resetToClosed();
+}
+
+void QuickGlimPanelController::dismissPanelPreview()
+{
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    if (m_mode.is(Case::showingTolvane)) {
+        if (!sessionIsPinned())
+            closePanel(false);
+    } else if (m_mode.is(Case::reclaiming)) {
+        resetToClosed();
+    }
+}
+
+void QuickGlimPanelController::startFollowingFinder()
+{
+    stopFollowingFinder();
+    m_finderSyncTimer = m_services.scheduler->start(
+        std::chrono::milliseconds(followIntervalMs),
+        [self = QPointer(this)] {
+            if (self)
+                self->handleFollowTimer();
+        },
+        true);
+}
+
+void QuickGlimPanelController::stopFollowingFinder()
+{
+    m_finderSyncTimer.reset();
+    m_recentRecordTask.reset();
+}
+
+void QuickGlimPanelController::handleFollowTimer()
+{
+    if (m_mode.is(Case::closed)) {
+        stopFollowingFinder();
+        return;
+    }
+    if (isPresentingSheetOrSharing() || hasModalWindow())
+        return;
+    const Frontmost front = m_services.finder->frontmost();
+    switch (front.kind) {
+    case Frontmost::Kind::none:
+        return;
+    case Frontmost::Kind::finder:
+        followFinderSelection(front.pid);
+        return;
+    case Frontmost::Kind::self:
+        if (m_mode.is(Case::handedOffToSystemQuickLook))
+            endHandoffState();
+        else if (m_mode.is(Case::reclaiming))
+            cancelReclaim();
+        return;
+    case Frontmost::Kind::other:
+        if (m_mode.is(Case::handedOffToSystemQuickLook))
+            endHandoffState();
+        else if (m_mode.is(Case::reclaiming))
+            cancelReclaim();
+        else if (!sessionIsPinned())
+            closePanel(true);
+        return;
+    }
+}
+
+void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
+{
+    if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
+        return;
+    std::optional<QUrl> selection = m_services.finder->selectedFinderFileURL(finderPID);
+    if (selection)
+        selection = selection->adjusted(QUrl::NormalizePathSegments);
+
+    if (m_mode.is(Case::handedOffToSystemQuickLook)) {
+        const bool visible = m_services.previewer->isVisible();
+        if (visible) {
+            if (!m_sawSystemQLVisible)
+                qCInfo(lcQuickGlim) << "Detected active System Quick Look panel";
+            m_sawSystemQLVisible = true;
+        } else if (m_sawSystemQLVisible) {
+            qCInfo(lcQuickGlim) << "System Quick Look panel closed externally -> ending handoff state";
+            endHandoffState();
+            return;
+        } else if (m_handoffDate && m_services.scheduler->now() - *m_handoffDate > handoffUnseenLimitMs) {
+            qCInfo(lcQuickGlim) << "No System Quick Look panel detected within 1.2s -> ending handoff state";
+            endHandoffState();
+            return;
+        }
+        if (!selection || *selection == m_mode.url)
+            return;
+        if (!isSupported(*selection)) {
+            m_mode.url = *selection;
+            m_services.previewer->showFile(*selection);
+            return;
+        }
+        // Take the file back: close the previewer and show it here.
+        qCInfo(lcQuickGlim) << "Reclaiming Quick Glim from System Quick Look";
+        m_services.previewer->close();
+        show(*selection, AnalyticsPreviewSource::systemReclaim);
+        return;
+    }
+    if (!m_mode.is(Case::showingTolvane) || sessionIsPinned())
+        return;
+    if (m_services.previewer->isVisible()) {
+        qCInfo(lcQuickGlim) << "System Quick Look opened externally while Quick Glim was visible -> yielding cleanly";
+        closePanel(false);
+        return;
+    }
+    const QUrl shown = m_mode.url;
+    const QString sessionPath = m_session->fileURL().toLocalFile();
+    if ((!selection || *selection != shown) && !m_session->fileURL().isEmpty() && !QFileInfo::exists(sessionPath))
+        return;
+    if (!selection) {
+        if (++m_consecutiveNilSelectionCount >= 2 && !m_session->hasUnsavedChanges())
+            closePanel(true);
+        return;
+    }
+    m_consecutiveNilSelectionCount = 0;
+    if (*selection == shown)
+        return;
+    if (!isSupported(*selection)) {
+        if (!m_services.previewer->isAvailable())
+            return;
+        enterHandoffState(*selection, false);
+        hidePanel();
+        m_services.previewer->showFile(*selection);
+        return;
+    }
+    setMode(QuickGlimMode::showing(*selection));
+    m_session->open(*selection, AnalyticsPreviewSource::spaceGlim, AnalyticsSurface::panel, DocumentOpenOptions { true, false });
+    if (m_panel)
+        m_panel->setWindowTitle(selection->fileName());
+    scheduleRecentRecord(*selection);
+    resizePanel();
+}
+
+void QuickGlimPanelController::scheduleRecentRecord(const QUrl &url)
+{
+    m_recentRecordTask = m_services.scheduler->start(std::chrono::milliseconds(recentRecordDelayMs), [self = QPointer(this), url] {
+        if (!self || self->m_mode != QuickGlimMode::showing(url) || self->m_session->accessDeniedFolder())
+            return;
+        if (self->m_services.addRecentFile)
+            self->m_services.addRecentFile(url);
+    });
+}
+
+void QuickGlimPanelController::enterHandoffState(const QUrl &url, bool systemPanelVisible)
+{
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    setMode(QuickGlimMode::handedOff(url.adjusted(QUrl::NormalizePathSegments)));
+    m_handoffDate = m_services.scheduler->now();
+    m_sawSystemQLVisible = systemPanelVisible;
+    m_consecutiveNilSelectionCount = 0;
+    startFollowingFinder();
+}
+
+void QuickGlimPanelController::endHandoffState()
+{
+    m_dismissCheckTask.reset();
+    if (!m_mode.is(Case::handedOffToSystemQuickLook))
+        return;
+    ++m_sessionGeneration;
+    resetToClosed();
+}
+
+void QuickGlimPanelController::scheduleDismissCheck(qint64 finderPID)
+{
+    Q_UNUSED(finderPID)
+    if (!m_mode.is(Case::handedOffToSystemQuickLook))
+        return;
+    const quint64 generation = m_sessionGeneration;
+    m_dismissCheckTask = m_services.scheduler->start(std::chrono::milliseconds(dismissCheckDelayMs), [self = QPointer(this), generation] {
+        if (!self || self->m_sessionGeneration != generation || !self->m_mode.is(Case::handedOffToSystemQuickLook))
+            return;
+        if (!self->m_services.previewer->isVisible())
+            self->endHandoffState();
+    });
+}
+
+void QuickGlimPanelController::cancelReclaim()
+{
+    if (!m_mode.is(Case::reclaiming))
+        return;
+    ++m_sessionGeneration;
+    resetToClosed();
+}
+
+void QuickGlimPanelController::promoteToWindow(bool startEditing)
+{
+    if (isPresentingSheetOrSharing() || m_session->fileURL().isEmpty()
+        || m_session->externalChange() == DocumentSession::ExternalChange::deletedOnDisk)
+        return;
+    if (!m_session->confirmDiscardingChanges())
+        return;
+    const bool editing = startEditing ? m_session->canEdit() : (m_session->canEdit() && m_session->isEditing());
+    const QUrl url = m_session->fileURL();
+    const AnalyticsPreviewSource source = m_session->analyticsSource();
+    m_services.analytics->flushPendingPreviewOpened(m_session->loadToken());
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    resetToClosed();
+    hidePanel();
+    if (m_services.openWindow)
+        m_services.openWindow(url, editing, source);
+}
+
+void QuickGlimPanelController::resizePanel()
+{
+    if (!m_panel || isPresentingSheetOrSharing() || m_session->fileURL().isEmpty() || !m_services.visibleFrame)
+        return;
+    const QRect visible = m_services.visibleFrame();
+    if (visible.isEmpty())
+        return;
+    const std::optional<FileCategory> category = m_session->fileInfo() ? std::optional(m_session->fileInfo()->category) : std::nullopt;
+    const PreviewSizeKind kind = panelSizeKind(category);
+    const QSize minimum = panelMinimumSize(kind).toSize();
+    m_panel->setMinimumSize(minimum);
+    const QRect current = m_panel->geometry();
+    QRect frame;
+    if (m_panel->isVisible() && m_userResizedInCurrentSession) {
+        const QSize size(std::min(std::max(current.width(), minimum.width()), visible.width()),
+            std::min(std::max(current.height(), minimum.height()), visible.height()));
+        if (size == current.size())
+            return;
+        const int x = std::max(visible.left(), std::min(visible.left() + visible.width() - size.width(), current.center().x() - size.width() / 2));
+        const int y = std::max(visible.top(), std::min(visible.top() + visible.height() - size.height(), current.center().y() - size.height() / 2));
+        frame = QRect(QPoint(x, y), size);
+    } else {
+        std::optional<QSizeF> picture;
+        if (category == FileCategory::image && m_session->imagePixelSize().isValid())
+            picture = QSizeF(m_session->imagePixelSize());
+        const std::optional<QPointF> centre = m_panel->isVisible() ? std::optional(QPointF(current.center())) : std::nullopt;
+        QSettings settings;
+        frame = panelFrame(kind, picture, QRectF(visible), centre, settings, !m_panel->isVisible()).toRect();
+    }
+    if (frame == current)
+        return;
+    m_panel->isResizingItself = true;
+    m_panel->setGeometry(frame);
+    m_panel->isResizingItself = false;
+}
+
+bool QuickGlimPanelController::windowShouldClose()
+{
+    if (isPresentingSheetOrSharing())
+        return false;
+    return m_session->confirmDiscardingChanges();
+}
+
+void QuickGlimPanelController::windowWillClose()
+{
+    m_session->resetState();
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    resetToClosed();
+    m_userResizedInCurrentSession = false;
+}
+
+} // namespace tolvane

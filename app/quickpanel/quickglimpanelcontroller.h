@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/quickpanel/keyrouter.h"
+#include "app/quickpanel/panelframe.h"
+#include "app/quickpanel/panelscheduler.h"
+#include "app/quickpanel/quickglimmode.h"
+#include "app/quickpanel/quickglimpanel.h"
+#include "app/quickpanel/quickpanelcontrol.h"
+#include "app/shell/settingstab.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace tolvane {
+
+class AnalyticsService;
+class DocumentSession;
+
+// The owner of the quick panel: one panel and one document session for the
+// application's life. It shows the file the space bar took without taking
+// the activation, follows the file manager's selection every 0.14 s while
+// anything is shown or watched, closes when the selection goes, and records
+// the file among the recent files. A generation, advanced by every
+// operation that changes what the panel is about, keeps stale delays from
+// acting. GUI thread.
+class QuickGlimPanelController : public QObject, public QuickPanelControl
+{
+    Q_OBJECT
+
+public:
+    static constexpr int followIntervalMs = 140;
+    static constexpr int recentRecordDelayMs = 350;
+    static constexpr int dismissCheckDelayMs = 160;
+    static constexpr int handoffUnseenLimitMs = 1200;
+
+    struct Services
+    {
+        FinderEnvironment *finder = nullptr;
+        SystemPreviewer *previewer = nullptr;
+        PanelScheduler *scheduler = nullptr;
+        AnalyticsService *analytics = nullptr;
+        std::function<bool(const QUrl &)> isSupported;
+        std::function<void(const QUrl &)> addRecentFile;
+        // The visible frame of the screen the panel goes on.
+        std::function<QRect()> visibleFrame;
+        // Opens the file in a preview window (promotion), editing or not.
+        std::function<void(const QUrl &, bool editing, AnalyticsPreviewSource)> openWindow;
+        // Builds the panel's content over the session; none in tests that need no root view.
+        std::function<QWidget *(DocumentSession &, QuickGlimPanelController &)> makeContent;
+        // Keys typed into the panel; true when taken.
+        std::function<bool(const QKeyEvent &)> routeKey;
+        // Escape grabbed and arrows watched while anything is shown or watched.
+        std::function<void(bool)> watchPanelKeys;
+    };
+
+    explicit QuickGlimPanelController(Services services, QObject *parent = nullptr);
+    ~QuickGlimPanelController() override;
+
+    // The application's panel over the shared interceptor's desktop, created on first use.
+    static QuickGlimPanelController &shared();
+    // Where the shared panel's promotion and its root view's commands go (the window manager).
+    struct WindowCommands
+    {
+        std::function<void(const QUrl &, bool editing, AnalyticsPreviewSource)> openWindow;
+        std::function<void()> showOpenPanel;
+        std::function<void(std::optional<SettingsTab>)> showSettings;
+    };
+    static void setWindowCommands(WindowCommands commands);
+
+    QuickGlimPanel *panel() const { return m_panel; }
+    DocumentSession &session() const { return *m_session; }
+    quint64 sessionGeneration() const { return m_sessionGeneration; }
+    bool userResizedInCurrentSession() const { return m_userResizedInCurrentSession; }
+
+    // QuickPanelControl
+    QuickGlimMode mode() const override { return m_mode; }
+    bool isPanelVisible() const override;
+    bool isPresentingSheetOrSharing() const override;
+    bool hasModalWindow() const override;
+    bool panelIsKeyAndIdle() const override;
+    bool panelIsKeyAndNotSearching() const override;
+    bool isSupported(const QUrl &url) const override { return m_services.isSupported(url); }
+    void show(const QUrl &url, AnalyticsPreviewSource source) override;
+    void closePanel(bool refocusFinder) override;
+    void scheduleDismissCheck(qint64 finderPID) override;
+    void cancelReclaim() override;
+    void followFinderSelection(qint64 finderPID) override;
+    void enterHandoffState(const QUrl &url, bool systemPanelVisible) override;
+
+    bool canClosePanel();
+    void dismissPanelPreview();
+    void endHandoffState();
+    void promoteToWindow(bool startEditing);
+    void resizePanel();
+    bool isFollowing() const { return m_finderSyncTimer != nullptr; }
+
+    // The panel's close button.
+    bool windowShouldClose();
+    void windowWillClose();
+
+private:
+    void ensurePanel();
+    void startFollowingFinder();
+    void stopFollowingFinder();
+    void handleFollowTimer();
+    void scheduleRecentRecord(const QUrl &url);
+    void resetToClosed();
+    void cancelDelayedWork();
+    void hidePanel();
+    void setMode(const QuickGlimMode &mode);
+    bool sessionIsPinned() const;
+
+    Services m_services;
+    std::unique_ptr<DocumentSession> m_session;
+    QPointer<QuickGlimPanel> m_panel;
+    std::unique_ptr<PanelTimer> m_finderSyncTimer;
+    std::unique_ptr<PanelTimer> m_recentRecordTask;
+    std::unique_ptr<PanelTimer> m_dismissCheckTask;
+    quint64 m_sessionGeneration = 0;
+    QuickGlimMode m_mode;
+    std::optional<qint64> m_handoffDate;
+    bool m_sawSystemQLVisible = false;
+    int m_consecutiveNilSelectionCount = 0;
+    bool m_userResizedInCurrentSession = false;
+};
+
+// The size kind of the file the panel shows.
+PreviewSizeKind panelSizeKind(const std::optional<FileCategory> &category);
+QSizeF panelMinimumSize(PreviewSizeKind kind);
+
+} // namespace tolvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/quickpanel/interceptorplatform.h"
+#include "platform/x11input/spacekeygrab.h"
+
+#include <QDBusServiceWatcher>
+
+namespace tolvane {
+
+// The interceptor's desktop on X11: the key grab of platform/x11input, the
+// file manager read through platform/atspi, and trust from the X server's
+// extensions and the accessibility bus (org.a11y.Bus.GetAddress), asked
+// without waiting and again on every change the bus announces.
+class X11InterceptorPlatform : public InterceptorPlatform
+{
+    Q_OBJECT
+
+public:
+    explicit X11InterceptorPlatform(QObject *parent = nullptr);
+    ~X11InterceptorPlatform() override;
+
+    bool isTrustKnown() const override { return m_trustKnown; }
+    bool isTrusted() const override { return m_trusted; }
+    void refreshTrust() override;
+    bool startTap() override;
+    void stopTap() override;
+    void setWatchesPanelKeys(bool watch) override;
+    bool claim(quint64 ticket) override { return m_grab.claim(ticket); }
+    bool decide(quint64 ticket, bool swallow) override { return m_grab.decide(ticket, swallow); }
+    void openAccessibilitySettings() override;
+
+    Frontmost frontmost() const override;
+    std::optional<QUrl> selectedFinderFileURL(qint64 finderPID) override;
+    bool isTextInputFocused(qint64 finderPID) override;
+    std::optional<qint64> postKeyToFinder(quint32 keycode) override;
+
+    // The file manager's window that was active last.
+    const platform::ActiveWindow &lastFinderWindow() const { return m_lastFinder; }
+
+private Q_SLOTS:
+    void handleStatusChanged();
+
+private:
+    void handleGrabbed(const platform::GrabbedKey &key);
+    void handleActiveWindow(const platform::ActiveWindow &window);
+    void setTrust(bool known, bool trusted, bool announce);
+
+    platform::X11SessionFacts m_facts;
+    platform::SpaceKeyGrab m_grab;
+    QDBusServiceWatcher m_busWatcher;
+    platform::ActiveWindow m_active;
+    platform::ActiveWindow m_lastFinder;
+    bool m_trustKnown = false;
+    bool m_trusted = false;
+    bool m_checking = false;
+    bool m_announceNext = false;
+};
+
+} // namespace tolvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace tolvane::platform {
+
+// The folder a Thunar window shows, from its title with the full path in it
+// ("/home/me/Documents - Thunar"); none for any other title.
+std::optional<QString> folderFromWindowTitle(const QString &title);
+
+// Reads the file manager (Thunar) through the accessibility bus (AT-SPI 2):
+// the selected file of its list view and whether a text field has the focus.
+// Every call is bounded by an 80 ms time-out per request, and a read ends at
+// its first failed request. Icon and compact views expose no items: nothing
+// is found there. GUI thread only (the focus events arrive through GLib's
+// main context, which Qt's event loop runs).
+class FileManagerAccessibility : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int timeoutMs = 80;
+
+    static FileManagerAccessibility &shared();
+
+    // Connects to the accessibility bus and starts listening to focus
+    // events; false when there is no bus. Blocks once on the bus address.
+    bool initialise();
+    bool isInitialised() const { return m_initialised; }
+
+    // The path of the first selected row of the list view in the window of
+    // process pid titled windowTitle; none when nothing is selected, the
+    // folder is unknown or the file does not exist.
+    std::optional<QString> selectedFilePath(qint64 pid, const QString &windowTitle);
+    // Whether a text field, the rename dialog's entry or the type-ahead popup of process pid has the focus.
+    bool isTextInputFocused(qint64 pid) const;
+    // Makes the row named name the only selected row of that window's list view.
+    bool selectFile(qint64 pid, const QString &windowTitle, const QString &name);
+
+    // Recorded by the event listeners: the role of what last took the focus in process pid.
+    void recordFocus(qint64 pid, int role, bool isPopup);
+    void forgetPopup(qint64 pid);
+
+private:
+    using QObject::QObject;
+    struct View;
+    View *viewFor(qint64 pid, const QString &windowTitle);
+
+    bool m_initialised = false;
+    QHash<qint64, bool> m_textFocused;
+    QHash<QString, View *> m_views;
+};
+
+} // namespace tolvane::platform
