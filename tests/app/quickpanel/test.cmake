@@ -1,3 +1,4 @@
+# Desktop tests run alone: their windows, focus and timing suffer from a loaded machine.
 # The space-bar desktop test runs the interceptor against a real Thunar in a
 # desktop of its own (tests/support/desktop-session.sh, label "desktop").
 add_executable(app_quickpanel_spacebar_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/spacebardesktop.cpp)
@@ -5,4 +6,4 @@ set_target_properties(app_quickpanel_spacebar_desktop PROPERTIES AUTOMOC ON RUNT
 target_link_libraries(app_quickpanel_spacebar_desktop PRIVATE TolvaneTestSupport BrevixApp TolvaneCore TolvanePlatform)
 add_test(NAME app_quickpanel_spacebar_desktop
     COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_quickpanel_spacebar_desktop>)
-set_tests_properties(app_quickpanel_spacebar_desktop PROPERTIES LABELS desktop TIMEOUT 300)
+set_tests_properties(app_quickpanel_spacebar_desktop PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)
