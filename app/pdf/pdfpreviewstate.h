@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/overlays/overlaybatchtranslator.h"
 #include "app/pdf/previewpdfview.h"
+#include "shared-views/textviews/previewsearch.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+
+#include <memory>
 
 namespace tolvane {
 
@@ -41,6 +45,25 @@ public:
         Q_EMIT showingAppearanceChanged();
     }
 
+    bool sidebarVisible() const { return m_sidebarVisible; }
+    void setSidebarVisible(bool value);
+    PDFPaper paper() const { return m_paper; }
+    // Applies the tint to the view on every assignment; notifies only on change.
+    void setPaper(PDFPaper paper);
+    // The view's scale (1 is 100 %); a change of 0.0005 or less is not one.
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+    // Present while a page-overlay translation or a translation of the selection runs.
+    const std::shared_ptr<OverlayBatchTranslator> &overlayTranslator() const { return m_overlayTranslator; }
+    void setOverlayTranslator(std::shared_ptr<OverlayBatchTranslator> translator);
+    const std::shared_ptr<OverlayBatchTranslator> &drawerTranslator() const { return m_drawerTranslator; }
+    void setDrawerTranslator(std::shared_ptr<OverlayBatchTranslator> translator);
+    // With selected text, translates it in the drawer; else ends a running
+    // translation; else starts translating the page.
+    void toggleTranslation();
+    // The document's own find state.
+    PreviewSearch &search() { return m_search; }
+
     // Stops a running find in the document.
     void cancelFind();
     void clearDrawerTranslation();
@@ -49,6 +72,11 @@ public:
 Q_SIGNALS:
     void documentReplaced();
     void showingAppearanceChanged();
+    void sidebarVisibleChanged();
+    void paperChanged();
+    void scaleChanged();
+    void overlayTranslatorChanged();
+    void drawerTranslatorChanged();
 
 private:
     void replaceDocument(const QUrl &url);
@@ -58,6 +86,12 @@ private:
     int m_documentRevision = 0;
     QPointer<PreviewPDFView> m_view;
     bool m_showingAppearance = false;
+    bool m_sidebarVisible = false;
+    PDFPaper m_paper = PDFPaper::swiss;
+    double m_scale = 1.0;
+    std::shared_ptr<OverlayBatchTranslator> m_overlayTranslator;
+    std::shared_ptr<OverlayBatchTranslator> m_drawerTranslator;
+    PreviewSearch m_search;
 };
 
 } // namespace tolvane

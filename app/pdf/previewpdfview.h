@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pdf/pdfpaper.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +20,14 @@ public:
     // Puts the selected text on the clipboard.
     virtual void copy() = 0;
     virtual void selectAll() = 0;
+
+    // Stepwise zoom; the view keeps its own steps and limits.
+    virtual void zoomIn() { }
+    virtual void zoomOut() { }
+    // On: the view chooses the scale that fits.
+    virtual void setAutoScales(bool) { }
+    // Tints the page: a white background and a colour matrix over the content.
+    virtual void applyPaper(PDFPaper) { }
 };
 
 } // namespace tolvane

@@ -8,6 +8,7 @@
 #include "app/preview/updatepilloverlay.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
+#include "app/toolbars/findbarhost.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/readingcanvastheme.h"
 
@@ -138,6 +139,7 @@ PreviewRootView::PreviewRootView(DocumentSession &session, bool isQuickGlimPanel
     findBar->setSpacing(0);
     m_findBarSlot->hide();
     stack->addWidget(m_findBarSlot);
+    m_findBar = new FindBarHost(session, m_findBarSlot);
     m_content = new QStackedWidget;
     stack->addWidget(m_content, 1);
     m_pages->addWidget(m_document);

@@ -21,6 +21,7 @@ namespace tolvane {
 class AnalyticsService;
 class AppUpdateManager;
 class DocumentSession;
+class FindBarHost;
 class OutsideChangeBanner;
 class PreviewHeaderBar;
 class StatusToast;
@@ -68,6 +69,7 @@ public:
     OutsideChangeBanner *banner() const { return m_banner; }
     // Filled by the find bar.
     QWidget *findBarSlot() const { return m_findBarSlot; }
+    FindBarHost *findBar() const { return m_findBar; }
     FilePreviewContent *router() const { return m_router; }
     FolderAccessDeniedView *folderAccessView() const { return m_folderAccess; }
     StatusToast *statusToast() const { return m_toast; }
@@ -114,6 +116,7 @@ private:
     OutsideChangeBanner *m_banner = nullptr;
     QWidget *m_bannerDivider = nullptr;
     QWidget *m_findBarSlot = nullptr;
+    FindBarHost *m_findBar = nullptr;
     QStackedWidget *m_content = nullptr;
     QPointer<FilePreviewContent> m_router;
     QPointer<FolderAccessDeniedView> m_folderAccess;

@@ -38,6 +38,20 @@ constexpr const char *squareFillSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><rect x="2" y="2" width="12" height="12" rx="2"/></svg>)";
 constexpr const char *docOnDocSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 3h6l3 3v10H5zm1.5 1.5v10h6V7H10V4.5z"/><path d="M2 0h6v1.5H3.5v10H2z"/></svg>)";
+constexpr const char *curlyBracesSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5.5 1.5H5A2 2 0 0 0 3 3.5v2.6c0 .7-.5 1.2-1.5 1.2v1.4c1 0 1.5.5 1.5 1.2v2.6a2 2 0 0 0 2 2h.5V13H5a.5.5 0 0 1-.5-.5V9.9c0-.8-.4-1.5-1-1.9.6-.4 1-1.1 1-1.9V3.5A.5.5 0 0 1 5 3h.5zm5 0h.5a2 2 0 0 1 2 2v2.6c0 .7.5 1.2 1.5 1.2v1.4c-1 0-1.5.5-1.5 1.2v2.6a2 2 0 0 1-2 2h-.5V13h.5a.5.5 0 0 0 .5-.5V9.9c0-.8.4-1.5 1-1.9-.6-.4-1-1.1-1-1.9V3.5A.5.5 0 0 0 11 3h-.5z"/></svg>)";
+constexpr const char *numberSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5.6 1h1.5l-.6 4h3l.6-4h1.5l-.6 4H14v1.5h-3.2l-.5 3H13V11h-2.9l-.6 4H8l.6-4h-3L5 15H3.5l.6-4H2V9.5h2.3l.5-3H2V5h3zm.7 5.5-.5 3h3l.5-3z"/></svg>)";
+constexpr const char *rectangleStackSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M1 6h14v9H1zm1.5 1.5v6h11v-6z"/><path d="M2.5 3h11v1.5h-11zM4 0h8v1.5H4z"/></svg>)";
+constexpr const char *noteTextSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M2 1h12v9l-5 5H2zm1.5 1.5v11H8V9h4.5V2.5zm6 8v2.4l2.4-2.4z"/><path d="M5 4.5h6V6H5zm0 2.75h6v1.5H5z"/></svg>)";
+constexpr const char *arrowsInwardLineSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M7.25 1h1.5v14h-1.5z"/><path d="M0 7.25h3.6L2.3 5.9l1.05-1.05L6.5 8l-3.15 3.15L2.3 10.1l1.3-1.35H0zm16 0h-3.6l1.3-1.35-1.05-1.05L9.5 8l3.15 3.15 1.05-1.05-1.3-1.35H16z"/></svg>)";
+constexpr const char *lineDecreaseSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 3h14v1.5H1zm2.5 4h9v1.5h-9zm3 4h3v1.5h-3z"/></svg>)";
+constexpr const char *circleLeftHalfSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M8 1a7 7 0 1 1 0 14A7 7 0 0 1 8 1zm0 1.5v11a5.5 5.5 0 0 0 0-11z"/></svg>)";
 
 struct Entry
 {
@@ -55,6 +69,7 @@ constexpr Entry table[] = {
     { "arrow.down.doc", nullptr, arrowDownDocSvg },
     { "arrow.down.to.line", "scalable/actions/go-bottom-symbolic.svg", nullptr },
     { "arrow.right", "scalable/actions/go-next-symbolic.svg", nullptr },
+    { "arrow.right.and.line.vertical.and.arrow.left", nullptr, arrowsInwardLineSvg },
     { "arrow.triangle.2.circlepath", "scalable/emblems/emblem-synchronizing-symbolic.svg", nullptr },
     { "arrow.up", "scalable/actions/go-up-symbolic.svg", nullptr },
     { "arrow.up.forward.app", nullptr, arrowUpRightSquareSvg },
@@ -63,6 +78,7 @@ constexpr Entry table[] = {
     { "arrow.up.right.square", nullptr, arrowUpRightSquareSvg },
     { "arrow.uturn.backward", "scalable/actions/edit-undo-symbolic.svg", nullptr },
     { "arrow.uturn.forward", "scalable/actions/edit-redo-symbolic.svg", nullptr },
+    { "book", "scalable/places/user-bookmarks-symbolic.svg", nullptr },
     { "camera.fill", "scalable/devices/camera-photo-symbolic.svg", nullptr },
     { "checkmark", "scalable/actions/object-select-symbolic.svg", nullptr },
     { "checkmark.circle.fill", "scalable/emblems/emblem-ok-symbolic.svg", nullptr },
@@ -71,7 +87,9 @@ constexpr Entry table[] = {
     { "chevron.left", "scalable/ui/pan-start-symbolic.svg", nullptr },
     { "chevron.right", "scalable/ui/pan-end-symbolic.svg", nullptr },
     { "chevron.up", "scalable/ui/pan-up-symbolic.svg", nullptr },
+    { "circle.lefthalf.filled", nullptr, circleLeftHalfSvg },
     { "clock.arrow.circlepath", "scalable/actions/document-open-recent-symbolic.svg", nullptr },
+    { "curlybraces", nullptr, curlyBracesSvg },
     { "doc", "scalable/mimetypes/text-x-generic-symbolic.svg", nullptr },
     { "doc.badge.plus", "scalable/actions/document-new-symbolic.svg", nullptr },
     { "doc.on.clipboard", "scalable/actions/edit-paste-symbolic.svg", nullptr },
@@ -100,6 +118,7 @@ constexpr Entry table[] = {
     { "iphone", "scalable/devices/phone-apple-iphone-symbolic.svg", nullptr },
     { "key", "scalable/status/dialog-password-symbolic.svg", nullptr },
     { "keyboard", "scalable/devices/input-keyboard-symbolic.svg", nullptr },
+    { "line.3.horizontal.decrease", nullptr, lineDecreaseSvg },
     { "link", "scalable/actions/insert-link-symbolic.svg", nullptr },
     { "list.bullet", "scalable/actions/view-list-bullet-symbolic.svg", nullptr },
     { "lock.fill", "scalable/status/changes-prevent-symbolic.svg", nullptr },
@@ -110,6 +129,8 @@ constexpr Entry table[] = {
     { "minus", "scalable/actions/list-remove-symbolic.svg", nullptr },
     { "minus.circle", "scalable/actions/list-remove-symbolic.svg", nullptr },
     { "music.note", "scalable/mimetypes/audio-x-generic-symbolic.svg", nullptr },
+    { "note.text", nullptr, noteTextSvg },
+    { "number", nullptr, numberSvg },
     { "pause.fill", "scalable/actions/media-playback-pause-symbolic.svg", nullptr },
     { "pencil", "scalable/actions/document-edit-symbolic.svg", nullptr },
     { "person.crop.rectangle", "scalable/status/avatar-default-symbolic.svg", nullptr },
@@ -121,6 +142,7 @@ constexpr Entry table[] = {
     { "printer", "scalable/devices/printer-symbolic.svg", nullptr },
     { "puzzlepiece.extension", "scalable/mimetypes/application-x-addon-symbolic.svg", nullptr },
     { "questionmark.circle", "scalable/status/dialog-question-symbolic.svg", nullptr },
+    { "rectangle.stack", nullptr, rectangleStackSvg },
     { "rotate.left", "scalable/actions/object-rotate-left-symbolic.svg", nullptr },
     { "rotate.right", "scalable/actions/object-rotate-right-symbolic.svg", nullptr },
     { "shippingbox", "scalable/mimetypes/package-x-generic-symbolic.svg", nullptr },
@@ -134,6 +156,7 @@ constexpr Entry table[] = {
     { "stop.circle", "scalable/actions/media-playback-stop-symbolic.svg", nullptr },
     { "tablecells", "scalable/mimetypes/x-office-spreadsheet-symbolic.svg", nullptr },
     { "terminal", "scalable/legacy/utilities-terminal-symbolic.svg", nullptr },
+    { "text.alignleft", "scalable/actions/format-justify-left-symbolic.svg", nullptr },
     { "text.viewfinder", nullptr, textViewfinderSvg },
     { "textformat.size", "scalable/legacy/preferences-desktop-font-symbolic.svg", nullptr },
     { "translate", nullptr, translateSvg },

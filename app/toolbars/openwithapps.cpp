@@ -1,0 +1,137 @@
+#include "app/toolbars/openwithapps.h"
+
+#include "core/files/filecategory.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tolvane {
+
+namespace {
+
+QIcon iconOf(const QString &icon)
+{
+    if (icon.isEmpty())
+        return {};
+    if (icon.startsWith(QLatin1Char('/')))
+        return QIcon(icon);
+    // g_icon_to_string gives a themed icon's names separated by spaces.
+    for (const QString &name : icon.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QIcon themed = QIcon::fromTheme(name);
+        if (!themed.isNull())
+            return QIcon(themed.pixmap(16, 16));
+    }
+    return {};
+}
+
+bool runsExecutable(const platform::DesktopEntry &entry, const QString &ownExecutable)
+{
+    const QString program = QFileInfo(entry.executable).fileName();
+    if (program == QLatin1String("brevix"))
+        return true;
+    const QString own = QFileInfo(ownExecutable).canonicalFilePath();
+    return !own.isEmpty() && QFileInfo(entry.executable).canonicalFilePath() == own;
+}
+
+// The admission rule: this application, broken or Exec-less entries and an id seen before are refused.
+std::optional<OpenWithApps::Application> admit(const platform::DesktopEntry &entry, bool isDefault, QSet<QString> &admitted, const QString &ownExecutable)
+{
+    if (entry.path.isEmpty() || entry.id.isEmpty() || entry.executable.isEmpty())
+        return std::nullopt;
+    if (entry.id.compare(QLatin1String(OpenWithApps::ownDesktopId), Qt::CaseInsensitive) == 0
+        || QFileInfo(entry.path).fileName().compare(QLatin1String(OpenWithApps::ownDesktopId), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    if (runsExecutable(entry, ownExecutable))
+        return std::nullopt;
+    if (admitted.contains(entry.id))
+        return std::nullopt;
+    admitted.insert(entry.id);
+    return OpenWithApps::Application { QUrl::fromLocalFile(entry.path), entry.displayName, iconOf(entry.icon), isDefault, entry.id };
+}
+
+} // namespace
+
+const std::array<const char *, 10> OpenWithApps::folderApplicationIdentifiers = {
+    "thunar.desktop",
+    "xfce4-terminal.desktop",
+    "org.gnome.Terminal.desktop",
+    "com.mitchellh.ghostty.desktop",
+    "dev.warp.Warp.desktop",
+    "code.desktop",
+    "cursor.desktop",
+    "dev.zed.Zed.desktop",
+    "sublime_text.desktop",
+    "org.kde.konsole.desktop",
+};
+
+OpenWithApps::Workspace OpenWithApps::systemWorkspace()
+{
+    return { platform::defaultEntryForType, platform::entriesForType, platform::entryForId, QCoreApplication::applicationFilePath() };
+}
+
+QString OpenWithApps::contentType(const QUrl &url)
+{
+    const QFileInfo info(url.toLocalFile());
+    if (info.isDir())
+        return QStringLiteral("inode/directory");
+    return QMimeDatabase().mimeTypeForFile(info).name();
+}
+
+std::vector<OpenWithApps::Application> OpenWithApps::applications(const QUrl &url, const Workspace &workspace)
+{
+    const QString type = contentType(url);
+    const std::optional<platform::DesktopEntry> defaultEntry = workspace.defaultEntry(type);
+    std::vector<platform::DesktopEntry> candidates;
+    if (defaultEntry)
+        candidates.push_back(*defaultEntry);
+    for (const platform::DesktopEntry &entry : workspace.entries(type))
+        candidates.push_back(entry);
+    if (detectFileCategory(url) == FileCategory::folder) {
+        for (const char *id : folderApplicationIdentifiers) {
+            if (std::optional<platform::DesktopEntry> entry = workspace.entryForId(QString::fromLatin1(id)))
+                candidates.push_back(*entry);
+        }
+    }
+
+    QSet<QString> admitted;
+    std::vector<Application> kept;
+    for (const platform::DesktopEntry &entry : candidates) {
+        const bool isDefault = defaultEntry && entry.path == defaultEntry->path && entry.id == defaultEntry->id;
+        if (std::optional<Application> app = admit(entry, isDefault, admitted, workspace.ownExecutable))
+            kept.push_back(*app);
+    }
+    // The C locale's collation knows no numbers.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(kept.begin(), kept.end(), [&collator](const Application &a, const Application &b) {
+        if (a.isDefault != b.isDefault)
+            return a.isDefault;
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return kept;
+}
+
+std::optional<OpenWithApps::Application> OpenWithApps::defaultApplication(const QUrl &url, const Workspace &workspace)
+{
+    if (const std::optional<platform::DesktopEntry> entry = workspace.defaultEntry(contentType(url))) {
+        QSet<QString> admitted;
+        if (std::optional<Application> app = admit(*entry, true, admitted, workspace.ownExecutable))
+            return app;
+    }
+    std::vector<Application> all = applications(url, workspace);
+    if (all.empty())
+        return std::nullopt;
+    return all.front();
+}
+
+} // namespace tolvane

@@ -1,0 +1,268 @@
+#include "app/toolbars/openwithbutton.h"
+
+#include "app/session/documentsession.h"
+#include "app/toolbars/busypanel.h"
+#include "platform/gio/openwithentries.h"
+#include "shared-views/chrome/chromestyle.h"
+#include "shared-views/chrome/symbols.h"
+
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace tolvane {
+
+namespace {
+
+constexpr int partHeight = 24;
+
+QFont textFont()
+{
+    return chromeFont(11.5, QFont::Medium);
+}
+
+QString sentence(const OpenWithApps::Application &app)
+{
+    return qtTrId("action.open_with_app").arg(app.name);
+}
+
+} // namespace
+
+void fillOpenWithMenu(QMenu &menu, const std::vector<OpenWithApps::Application> &apps, const std::function<void(const QUrl &)> &choose)
+{
+    if (apps.empty()) {
+        QAction *none = menu.addAction(qtTrId("file.no_apps"));
+        none->setObjectName(QStringLiteral("noApps"));
+        none->setEnabled(false);
+        return;
+    }
+    for (const OpenWithApps::Application &app : apps) {
+        QAction *item = menu.addAction(app.icon, app.name);
+        item->setData(app.url);
+        item->setIconVisibleInMenu(true);
+        QObject::connect(item, &QAction::triggered, &menu, [item, choose] {
+            const QVariant data = item->data();
+            if (data.canConvert<QUrl>() && choose)
+                choose(data.toUrl());
+        });
+        if (app.isDefault && apps.size() > 1)
+            menu.addSeparator();
+    }
+}
+
+void execMenuUnder(QMenu &menu, QWidget *anchor)
+{
+    BusyPanel *panel = busyPanelOf(anchor);
+    const QPointer<QWidget> window = panel ? anchor->window() : nullptr;
+    if (panel)
+        panel->setSharing(true);
+    menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height() + 4)));
+    if (panel && window)
+        panel->setSharing(false);
+}
+
+void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch)
+{
+    QString error;
+    const bool started = launch ? launch(appURL, fileURL, &error) : platform::launchEntry(appURL.toLocalFile(), fileURL, &error);
+    AnalyticsParameters extra;
+    extra.set(AnalyticsParamKey::fileCommand, toRaw(AnalyticsFileAction::openWith));
+    if (started) {
+        extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::requested));
+        session.logDocumentEvent(AnalyticsEvent::fileAction, extra);
+        return;
+    }
+    extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::failed))
+        .set(AnalyticsParamKey::failureStage, toRaw(AnalyticsOutputAction::open))
+        .set(AnalyticsParamKey::failureKind, toRaw(AnalyticsFailureKind::other));
+    session.logDocumentEvent(AnalyticsEvent::fileAction, extra);
+    if (session.fileURL() == fileURL)
+        session.setErrorMessage(error);
+}
+
+OpenWithButton::OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Application> defaultApp, bool compact, bool iconOnly,
+    std::function<void(const QUrl &)> open, QWidget *parent)
+    : QWidget(parent)
+    , m_url(url)
+    , m_defaultApp(std::move(defaultApp))
+    , m_compact(compact)
+    , m_iconOnly(iconOnly)
+    , m_open(std::move(open))
+    , m_list([](const QUrl &file) { return OpenWithApps::applications(file); })
+{
+    setObjectName(QStringLiteral("openWith"));
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(hasPrimary() ? primaryToolTip() : qtTrId("action.open_with"));
+}
+
+QString OpenWithButton::primaryText() const
+{
+    if (!m_defaultApp || m_iconOnly)
+        return {};
+    return m_compact ? m_defaultApp->name : sentence(*m_defaultApp);
+}
+
+QString OpenWithButton::primaryToolTip() const
+{
+    return m_defaultApp ? sentence(*m_defaultApp) : QString();
+}
+
+int OpenWithButton::primaryWidth() const
+{
+    if (!m_defaultApp)
+        return 0;
+    const int icon = m_compact || m_iconOnly ? 14 : 15;
+    const int leading = m_iconOnly ? 7 : m_compact ? 8 : 10;
+    const int trailing = m_iconOnly ? 6 : 8;
+    int text = 0;
+    if (!m_iconOnly) {
+        const int room = m_compact ? 86 : 164;
+        text = 5 + std::min(room, int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(primaryText()))));
+    }
+    return leading + icon + text + trailing;
+}
+
+int OpenWithButton::menuWidth() const
+{
+    if (m_defaultApp)
+        return 24;
+    const int padding = m_iconOnly ? 7 : 8;
+    const int label = m_iconOnly ? 14 : int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(qtTrId("action.open_with"))));
+    return padding + label + 4 + 9 + padding;
+}
+
+QRect OpenWithButton::primaryRect() const
+{
+    return QRect(0, 0, primaryWidth(), partHeight);
+}
+
+QRect OpenWithButton::menuRect() const
+{
+    const int start = m_defaultApp ? primaryWidth() + 1 : 0;
+    return QRect(start, 0, menuWidth(), partHeight);
+}
+
+QSize OpenWithButton::sizeHint() const
+{
+    return { menuRect().right() + 1, partHeight };
+}
+
+void OpenWithButton::showMenu()
+{
+    if (!isEnabled())
+        return;
+    // Not a child: the button may be taken down while the menu is up.
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("openWithMenu"));
+    const QPointer<OpenWithButton> self(this);
+    fillOpenWithMenu(menu, m_list ? m_list(m_url) : std::vector<OpenWithApps::Application>(), [self](const QUrl &app) {
+        if (self && self->m_open)
+            self->m_open(app);
+    });
+    if (m_menuHook)
+        m_menuHook(menu);
+    execMenuUnder(menu, this);
+    if (!self)
+        return;
+    m_hoveringMenu = false;
+    update();
+}
+
+bool OpenWithButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), hasPrimary() && primaryRect().contains(help->pos()) ? primaryToolTip() : qtTrId("action.open_with"), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void OpenWithButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    if (menuRect().contains(event->position().toPoint())) {
+        showMenu();
+        return;
+    }
+    m_pressedPrimary = hasPrimary() && primaryRect().contains(event->position().toPoint());
+}
+
+void OpenWithButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressedPrimary && primaryRect().contains(event->position().toPoint());
+    m_pressedPrimary = false;
+    if (click && m_open && m_defaultApp)
+        m_open(m_defaultApp->url);
+}
+
+void OpenWithButton::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool primary = hasPrimary() && primaryRect().contains(at);
+    const bool menu = menuRect().contains(at);
+    if (primary != m_hoveringPrimary || menu != m_hoveringMenu) {
+        m_hoveringPrimary = primary;
+        m_hoveringMenu = menu;
+        update();
+    }
+}
+
+void OpenWithButton::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hoveringPrimary = m_hoveringMenu = false;
+    update();
+}
+
+void OpenWithButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QColor ink = isEnabled() ? SwissPalette::ink().resolve(this) : SwissPalette::mutedInk().withOpacity(0.45).resolve(this);
+    const QColor hover = SwissPalette::ink().withOpacity(0.08).resolve(this);
+    auto fillHover = [&](const QRect &part, bool hovered) {
+        if (hovered && isEnabled())
+            painter.fillPath(capsulePath(QRectF(part)), hover);
+    };
+    painter.setPen(ink);
+    painter.setFont(textFont());
+    if (m_defaultApp) {
+        const QRect primary = primaryRect();
+        fillHover(primary, m_hoveringPrimary);
+        const int iconSize = m_compact || m_iconOnly ? 14 : 15;
+        const int leading = m_iconOnly ? 7 : m_compact ? 8 : 10;
+        const QRect iconRect(leading, (partHeight - iconSize) / 2, iconSize, iconSize);
+        m_defaultApp->icon.paint(&painter, iconRect);
+        if (!m_iconOnly) {
+            const QRect textRect(iconRect.right() + 1 + 5, 0, primary.width() - iconRect.right() - 1 - 5 - 8, partHeight);
+            painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(textFont()).elidedText(primaryText(), Qt::ElideRight, textRect.width()));
+        }
+        painter.fillRect(QRectF(primary.right() + 1, (partHeight - 13) / 2.0, 1, 13), SwissPalette::strongHairline().withOpacity(isEnabled() ? 0.85 : 0.4).resolve(this));
+        const QRect chevron = menuRect();
+        fillHover(chevron, m_hoveringMenu);
+        Symbols::paint(painter, QRectF(chevron), "chevron.down"_sym, 9.5, ink, true);
+        return;
+    }
+    const QRect part = menuRect();
+    fillHover(part, m_hoveringMenu);
+    const int padding = m_iconOnly ? 7 : 8;
+    int x = padding;
+    if (m_iconOnly) {
+        Symbols::paint(painter, QRectF(x, 5, 14, 14), "arrow.up.forward.app"_sym, 12, ink);
+        x += 14;
+    } else {
+        const QString label = qtTrId("action.open_with");
+        const int width = int(std::ceil(QFontMetricsF(textFont()).horizontalAdvance(label)));
+        painter.drawText(QRect(x, 0, width, partHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
+        x += width;
+    }
+    Symbols::paint(painter, QRectF(x + 4, 7, 9, 10), "chevron.down"_sym, 9, ink, true);
+}
+
+} // namespace tolvane

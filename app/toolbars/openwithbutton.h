@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/toolbars/openwithapps.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace tolvane {
+
+class AnalyticsService;
+class DocumentSession;
+class HoverFade;
+
+// Fills menu with the applications: one item each (icon, name, the desktop
+// file's URL as data), a separator after the default when others follow, or
+// the single disabled "file.no_apps". choose runs with the URL of the item picked.
+void fillOpenWithMenu(QMenu &menu, const std::vector<OpenWithApps::Application> &apps, const std::function<void(const QUrl &)> &choose);
+
+// Opens a menu 4 below anchor's bottom-left and returns when it has closed;
+// the busy panel anchor sits in, if any, is marked sharing meanwhile.
+void execMenuUnder(QMenu &menu, QWidget *anchor);
+
+// Opens fileURL with the application of a desktop file for session's root:
+// logs "file_action" open_with requested, or failed with the desktop's error
+// on the session's error line while it still shows fileURL.
+using LaunchApplication = std::function<bool(const QUrl &app, const QUrl &file, QString *error)>;
+void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch = {});
+
+// Opens the file in its default application with one click on the primary
+// part, or in one chosen from the menu of the chevron part; without a
+// default application the whole control opens the menu.
+class OpenWithButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using ListApplications = std::function<std::vector<OpenWithApps::Application>(const QUrl &)>;
+
+    OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Application> defaultApp, bool compact, bool iconOnly,
+        std::function<void(const QUrl &)> open, QWidget *parent = nullptr);
+
+    // Where the menu's list comes from (the desktop's by default).
+    void setListApplications(ListApplications list) { m_list = std::move(list); }
+    // The menu about to be shown (tests close it from here).
+    void setMenuHook(std::function<void(QMenu &)> hook) { m_menuHook = std::move(hook); }
+
+    bool hasPrimary() const { return m_defaultApp.has_value(); }
+    QRect primaryRect() const;
+    QRect menuRect() const;
+    QString primaryToolTip() const;
+    // The primary part's text; empty with iconOnly.
+    QString primaryText() const;
+    void showMenu();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    int primaryWidth() const;
+    int menuWidth() const;
+
+    QUrl m_url;
+    std::optional<OpenWithApps::Application> m_defaultApp;
+    bool m_compact;
+    bool m_iconOnly;
+    std::function<void(const QUrl &)> m_open;
+    ListApplications m_list;
+    std::function<void(QMenu &)> m_menuHook;
+    bool m_hoveringPrimary = false;
+    bool m_hoveringMenu = false;
+    bool m_pressedPrimary = false;
+};
+
+} // namespace tolvane

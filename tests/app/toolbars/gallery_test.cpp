@@ -1,0 +1,172 @@
+// Grabs the toolbars and the find bar in light and dark to PNG files under the
+// build tree's gallery folder, for people to look at. The checks only make sure
+// each sheet was drawn and written.
+
+#include "app/pdf/pdfpreviewstate.h"
+#include "app/toolbars/openwithbutton.h"
+#include "app/toolbars/pdftoolbar.h"
+#include "app/toolbars/previewsearchbar.h"
+#include "app/toolbars/readonlytoolbar.h"
+#include "app/toolbars/texttoolbar.h"
+#include "platform/appearance/appearance.h"
+#include "tests/app/toolbars/toolbarstestsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+QIcon swatchIcon(QColor colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(2, 2, 28, 28), 7, 7);
+    return QIcon(pixmap);
+}
+
+void save(QWidget &widget, const QString &name)
+{
+    widget.adjustSize();
+    widget.show();
+    QCoreApplication::processEvents();
+    const QImage image = widget.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    QDir().mkpath(QStringLiteral(GALLERY_DIR));
+    ASSERT_TRUE(image.save(QStringLiteral(GALLERY_DIR "/toolbars-") + name + QStringLiteral(".png")));
+}
+
+class Sheet : public QWidget
+{
+public:
+    explicit Sheet(bool dark) : column(new QVBoxLayout(this))
+    {
+        setPalette(dark ? platform::Appearance::darkPalette() : platform::Appearance::lightPalette());
+        setAutoFillBackground(true);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->setSpacing(12);
+    }
+    void add(const QString &caption, QWidget *widget)
+    {
+        auto *label = new QLabel(caption);
+        column->addWidget(label);
+        column->addWidget(widget, 0, Qt::AlignLeft);
+    }
+    QVBoxLayout *column;
+};
+
+class ToolbarsGallery : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *area : { "toolbars", "chrome", "text", "preview" }) {
+            auto translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/") + QLatin1String(area) + QStringLiteral(".qm"))) << area;
+            QCoreApplication::installTranslator(translator.get());
+            m_translators.push_back(std::move(translator));
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto &translator : m_translators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+};
+
+TEST_P(ToolbarsGallery, TextCommandsAndTheFindBar)
+{
+    const bool dark = GetParam();
+    test::ToolbarSession log, table, env;
+    ASSERT_TRUE(log.openText(QStringLiteral("app.log"), "INFO a\nERROR b\n"));
+    log.session.text()->setLevel(LogLevel::error);
+    ASSERT_TRUE(table.openText(QStringLiteral("t.csv"), "a,b\n1,2\n"));
+    ASSERT_TRUE(env.openText(QStringLiteral(".env"), "A=1\n"));
+    env.session.text()->setShowsSecrets(true);
+    Sheet sheet(dark);
+    sheet.add(QStringLiteral("log"), new TextToolbarGroup(log.session));
+    sheet.add(QStringLiteral("table"), new TextToolbarGroup(table.session));
+    sheet.add(QStringLiteral("environment, values shown"), new TextToolbarGroup(env.session));
+    auto search = std::make_shared<PreviewSearch>();
+    search->present();
+    search->setQuery(QStringLiteral("error"));
+    search->setMatchCount(12);
+    search->setIndex(1);
+    auto *bar = new PreviewSearchBar(search, false, {});
+    bar->setFixedWidth(520);
+    sheet.add(QStringLiteral("find bar"), bar);
+    save(sheet, dark ? QStringLiteral("text-dark") : QStringLiteral("text-light"));
+}
+
+TEST_P(ToolbarsGallery, ReadOnlyAndPDFToolbars)
+{
+    const bool dark = GetParam();
+    test::ToolbarSession folder, sheetFile, pdfFile;
+    const QUrl folderURL = QUrl::fromLocalFile(test::makeTempDir());
+    folder.open(folderURL);
+    folder.session.setFolderHasReadme(true);
+    folder.session.setFolderShowReadme(true);
+    const QUrl book = sheetFile.write(QStringLiteral("book.xlsx"), "x");
+    sheetFile.open(book);
+    sheetFile.session.setPreviewReady(true);
+    const QUrl doc = pdfFile.write(QStringLiteral("doc.pdf"), "%PDF");
+    pdfFile.open(doc);
+    pdfFile.session.setPdf(std::make_shared<PDFPreviewState>(doc, pdfFile.session));
+    pdfFile.session.pdf()->setPaper(PDFPaper::sepia);
+    pdfFile.session.pdf()->setScale(1.125);
+    Sheet sheet(dark);
+    auto *folderBar = new ReadOnlyToolbar(folder.session, folderURL);
+    sheet.add(QStringLiteral("folder"), folderBar);
+    sheet.add(QStringLiteral("spreadsheet"), new ReadOnlyToolbar(sheetFile.session, book));
+    sheet.add(QStringLiteral("pdf"), new PDFDocumentToolbar(pdfFile.session, true));
+    auto *popover = new PDFAppearancePopover(*pdfFile.session.pdf());
+    popover->setWindowFlags(Qt::Widget);
+    sheet.add(QStringLiteral("pdf appearance"), popover);
+    save(sheet, dark ? QStringLiteral("readonly-dark") : QStringLiteral("readonly-light"));
+}
+
+TEST_P(ToolbarsGallery, OpenWithAndShare)
+{
+    const bool dark = GetParam();
+    Sheet sheet(dark);
+    const std::vector<OpenWithApps::Application> apps = {
+        { QUrl::fromLocalFile(QStringLiteral("/a/editor.desktop")), QStringLiteral("Text Editor"), swatchIcon(QColor(0x3B82F6)), true, QStringLiteral("editor") },
+        { QUrl::fromLocalFile(QStringLiteral("/a/app2.desktop")), QStringLiteral("App 2"), swatchIcon(QColor(0x22C55E)), false, QStringLiteral("app2") },
+        { QUrl::fromLocalFile(QStringLiteral("/a/app10.desktop")), QStringLiteral("App 10"), swatchIcon(QColor(0xF97316)), false, QStringLiteral("app10") },
+    };
+    const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"));
+    sheet.add(QStringLiteral("split"), new OpenWithButton(file, apps[0], false, false, {}));
+    sheet.add(QStringLiteral("compact"), new OpenWithButton(file, apps[0], true, false, {}));
+    sheet.add(QStringLiteral("icon only"), new OpenWithButton(file, apps[0], false, true, {}));
+    sheet.add(QStringLiteral("menu only"), new OpenWithButton(file, std::nullopt, false, false, {}));
+    auto *menu = new QMenu;
+    menu->setPalette(sheet.palette());
+    fillOpenWithMenu(*menu, apps, {});
+    save(*menu, dark ? QStringLiteral("openwith-menu-dark") : QStringLiteral("openwith-menu-light"));
+    auto *share = new QMenu;
+    share->setPalette(sheet.palette());
+    for (const char *key : { "share.email", "share.copy_file", "share.copy_path" })
+        share->addAction(qtTrId(key));
+    save(*share, dark ? QStringLiteral("share-menu-dark") : QStringLiteral("share-menu-light"));
+    save(sheet, dark ? QStringLiteral("openwith-dark") : QStringLiteral("openwith-light"));
+    delete menu;
+    delete share;
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearance, ToolbarsGallery, ::testing::Bool(), [](const auto &info) { return info.param ? std::string("dark") : std::string("light"); });
+
+} // namespace

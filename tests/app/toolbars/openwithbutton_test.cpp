@@ -1,0 +1,179 @@
+#include "app/toolbars/openwithbutton.h"
+
+#include "app/toolbars/busypanel.h"
+#include "tests/app/toolbars/toolbarstestsupport.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+OpenWithApps::Application app(const char *name, bool isDefault = false)
+{
+    return { QUrl::fromLocalFile(QStringLiteral("/apps/") + QString::fromLatin1(name) + QStringLiteral(".desktop")), QString::fromLatin1(name), QIcon(), isDefault,
+        QString::fromLatin1(name) };
+}
+
+QStringList titles(const QMenu &menu)
+{
+    QStringList out;
+    for (QAction *action : menu.actions())
+        out.append(action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? QString() : QStringLiteral("(off)")));
+    return out;
+}
+
+TEST(OpenWithMenu, DefaultFirstAndASeparatorOnlyWhenOthersFollow)
+{
+    std::vector<QUrl> chosen;
+    const auto choose = [&](const QUrl &url) { chosen.push_back(url); };
+    {
+        QMenu menu;
+        fillOpenWithMenu(menu, { app("Editor", true), app("Other") }, choose);
+        EXPECT_EQ(titles(menu), (QStringList { "Editor", "-", "Other" }));
+        menu.actions().last()->trigger();
+        EXPECT_EQ(chosen, std::vector { app("Other").url });
+    }
+    {
+        QMenu menu;
+        fillOpenWithMenu(menu, { app("Editor", true) }, choose);
+        EXPECT_EQ(titles(menu), QStringList { "Editor" });
+    }
+    {
+        QMenu menu;
+        fillOpenWithMenu(menu, { app("A"), app("B") }, choose);
+        EXPECT_EQ(titles(menu), (QStringList { "A", "B" })) << "no default, no separator";
+    }
+    {
+        QMenu menu;
+        fillOpenWithMenu(menu, {}, choose);
+        EXPECT_EQ(titles(menu), QStringList { qtTrId("file.no_apps") + QStringLiteral("(off)") });
+    }
+}
+
+// A window that records whether it was held busy while a menu was up.
+class RecordingPanel : public QWidget, public BusyPanel
+{
+public:
+    bool isSharing() const override { return m_sharing; }
+    void setSharing(bool sharing) override
+    {
+        m_sharing = sharing;
+        changes.append(sharing);
+    }
+    QList<bool> changes;
+
+private:
+    bool m_sharing = false;
+};
+
+class OpenWithButtonTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<OpenWithButton> makeButton(std::optional<OpenWithApps::Application> defaultApp, bool compact = false, bool iconOnly = false)
+    {
+        auto button = std::make_unique<OpenWithButton>(file, defaultApp, compact, iconOnly, [this](const QUrl &url) { opened.push_back(url); }, &panel);
+        button->setListApplications([this](const QUrl &) { return apps; });
+        button->setMenuHook([this](QMenu &menu) {
+            shownMenu = test::menuIds(menu).size();
+            QTimer::singleShot(0, &menu, [&menu, this] {
+                sharingWhileUp = panel.isSharing();
+                if (pick >= 0)
+                    menu.actions().at(pick)->trigger();
+                menu.close();
+            });
+        });
+        button->resize(button->sizeHint());
+        panel.show();
+        return button;
+    }
+
+    QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/file.txt"));
+    std::vector<OpenWithApps::Application> apps { app("Editor", true), app("Viewer") };
+    std::vector<QUrl> opened;
+    RecordingPanel panel;
+    int shownMenu = -1;
+    int pick = -1;
+    bool sharingWhileUp = false;
+};
+
+TEST_F(OpenWithButtonTest, PrimaryOpensTheDefaultChevronOpensTheMenu)
+{
+    auto button = makeButton(app("Editor", true));
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->primaryRect().center());
+    EXPECT_EQ(opened, std::vector { app("Editor").url });
+    EXPECT_EQ(shownMenu, -1);
+
+    pick = 2;
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->menuRect().center());
+    EXPECT_EQ(shownMenu, 3);
+    EXPECT_TRUE(sharingWhileUp);
+    EXPECT_EQ(panel.changes, (QList<bool> { true, false }));
+    EXPECT_EQ(opened.back(), app("Viewer").url);
+}
+
+TEST_F(OpenWithButtonTest, WithoutDefaultAnyClickOpensTheMenu)
+{
+    auto button = makeButton(std::nullopt);
+    EXPECT_FALSE(button->hasPrimary());
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(2, 12));
+    EXPECT_EQ(shownMenu, 3);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(OpenWithButtonTest, DisabledIgnoresClicks)
+{
+    auto button = makeButton(app("Editor", true));
+    button->setEnabled(false);
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->primaryRect().center());
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->menuRect().center());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(shownMenu, -1);
+}
+
+TEST_F(OpenWithButtonTest, LayoutFormsOfTheSplitButton)
+{
+    const auto full = makeButton(app("Editor", true));
+    EXPECT_EQ(full->primaryText(), qtTrId("action.open_with_app").arg(QStringLiteral("Editor")));
+    const auto compact = makeButton(app("Editor", true), true);
+    EXPECT_EQ(compact->primaryText(), QStringLiteral("Editor"));
+    EXPECT_EQ(compact->primaryToolTip(), full->primaryText());
+    const auto iconOnly = makeButton(app("Editor", true), false, true);
+    EXPECT_TRUE(iconOnly->primaryText().isEmpty());
+    EXPECT_EQ(iconOnly->primaryRect().width(), 7 + 14 + 6);
+    EXPECT_EQ(iconOnly->menuRect().width(), 24);
+}
+
+TEST(OpenWithApplication, LogsTheOutcomeAndShowsAFailureForTheSameFile)
+{
+    test::ToolbarSession fixture;
+    const QUrl shown = fixture.write(QStringLiteral("a.txt"), "x");
+    fixture.open(shown);
+    fixture.analytics.takeEvents();
+    openWithApplication(fixture.session, shown, QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")), [](const QUrl &, const QUrl &, QString *) { return true; });
+    QStringList events = fixture.analytics.takeEvents();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events[0].contains(QLatin1String("file_command=open_with")) && events[0].contains(QLatin1String("result=requested"))) << events[0].toStdString();
+    EXPECT_FALSE(fixture.session.errorMessage());
+
+    const auto refuse = [](const QUrl &, const QUrl &, QString *error) {
+        *error = QStringLiteral("cannot start");
+        return false;
+    };
+    openWithApplication(fixture.session, shown, QUrl(), refuse);
+    events = fixture.analytics.takeEvents();
+    ASSERT_EQ(events.size(), 1);
+    for (const char *part : { "result=failed", "failure_stage=open", "failure_kind=other" })
+        EXPECT_TRUE(events[0].contains(QLatin1String(part))) << part;
+    EXPECT_EQ(fixture.session.errorMessage(), QStringLiteral("cannot start"));
+
+    fixture.session.setErrorMessage(std::nullopt);
+    openWithApplication(fixture.session, fixture.write(QStringLiteral("b.txt"), "y"), QUrl(), refuse);
+    EXPECT_FALSE(fixture.session.errorMessage()) << "another file is shown now";
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+// Helpers of the toolbar tests: a session over a generated file, and the ids
+// of commands and menu actions.
+
+#include "app/session/documentsession.h"
+#include "app/toolbars/toolbarcommand.h"
+#include "tests/app/session/sessiontestsupport.h"
+#include "tests/support/testsupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+
+namespace tolvane::test {
+
+inline QStringList commandIds(const ToolbarCommands &commands)
+{
+    QStringList ids;
+    for (const ToolbarCommand &command : commands)
+        ids.append(command.kind == ToolbarCommand::Kind::separator ? QStringLiteral("-") : command.id);
+    return ids;
+}
+
+inline const ToolbarCommand *findCommand(const ToolbarCommands &commands, const QString &id)
+{
+    for (const ToolbarCommand &command : commands) {
+        if (command.id == id)
+            return &command;
+    }
+    return nullptr;
+}
+
+// The actions of a menu, "-" for separators, submenus as "id[item, item]".
+inline QStringList menuIds(const QMenu &menu)
+{
+    QStringList ids;
+    for (QAction *action : menu.actions()) {
+        if (action->isSeparator()) {
+            ids.append(QStringLiteral("-"));
+        } else if (QMenu *sub = action->menu()) {
+            ids.append(action->objectName() + QLatin1Char('[') + menuIds(*sub).join(QLatin1Char(',')) + QLatin1Char(']'));
+        } else {
+            ids.append(action->objectName());
+        }
+    }
+    return ids;
+}
+
+// A session with a file of its own, opened and loaded.
+class ToolbarSession
+{
+public:
+    QUrl write(const QString &name, const QByteArray &content)
+    {
+        return writeFile(m_dir + QLatin1Char('/') + name, content);
+    }
+
+    void open(const QUrl &url)
+    {
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        session.fileWatcher().stop();
+    }
+
+    // Opens a text file and waits for its text.
+    bool openText(const QString &name, const QByteArray &content)
+    {
+        open(write(name, content));
+        return waitUntil([this] { return session.text()->loaded(); });
+    }
+
+    // Enters editing with the formatted editor built.
+    bool edit()
+    {
+        session.setEditing(true);
+        session.text()->makeEditor();
+        return waitUntil([this] { return session.text()->editor().has_value() || session.text()->editorError().has_value(); })
+            && session.text()->editor().has_value();
+    }
+
+    SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+
+private:
+    QString m_dir = makeTempDir();
+};
+
+} // namespace tolvane::test
