@@ -14,11 +14,6 @@ constexpr int userResizeSettleMs = 300;
 
 } // namespace
 
-BusyPanel *busyPanelFor(QWidget *widget)
-{
-    return widget ? dynamic_cast<BusyPanel *>(widget->window()) : nullptr;
-}
-
 QuickGlimPanel::QuickGlimPanel(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {

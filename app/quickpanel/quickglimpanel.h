@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/toolbars/busypanel.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -7,20 +9,6 @@
 class QKeyEvent;
 
 namespace tolvane {
-
-// Reports whether a menu or the share menu opened from the panel is up, so
-// that nothing closes or moves the panel under it. The chrome's menu buttons
-// set it through busyPanelFor() of their window.
-class BusyPanel
-{
-public:
-    virtual ~BusyPanel() = default;
-    virtual void setSharing(bool sharing) = 0;
-    virtual bool isSharing() const = 0;
-};
-
-// The BusyPanel of the window that holds widget, none outside the quick panel.
-BusyPanel *busyPanelFor(QWidget *widget);
 
 // The floating window of the quick panel: a tool window above the file
 // manager that shows without taking the activation, so the file manager
