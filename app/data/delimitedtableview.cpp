@@ -210,6 +210,7 @@ void DelimitedTableView::updateGrid()
     inputs.revision = m_revision;
     inputs.editor = m_editor;
     QPointer<DelimitedTableView> self = this;
+    inputs.isDirty = [self] { return self && self->m_session.hasUnsavedChanges(); };
     inputs.setDirty = [self](bool dirty) {
         if (self)
             self->m_session.setHasUnsavedChanges(dirty);

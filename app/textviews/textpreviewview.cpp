@@ -1,6 +1,7 @@
 #include "app/textviews/textpreviewview.h"
 
 #include "app/data/delimitedtableview.h"
+#include "app/data/structureddataview.h"
 #include "app/data/environmentform.h"
 #include "app/data/environmentview.h"
 #include "app/session/documentsession.h"
@@ -180,9 +181,7 @@ QWidget *TextPreviewView::makeContent(Content content)
     case Content::rawEditor:
         return makeSourceView(editorLanguage(*m_state, m_url), true);
     case Content::structured:
-        // Until the structured viewer exists, its formatted mode shows the
-        // text read-only; the raw-text mode edits it.
-        return makeSourceView(editorLanguage(*m_state, m_url), false);
+        return new StructuredDataView(m_session);
     case Content::log:
         return new LogPreviewView(m_session);
     case Content::diff:

@@ -185,7 +185,9 @@ public:
     // Reads one JSON text (a fragment is fine) and returns its root node.
     // Throws FileError for the reader's errors, then PreviewLimitError when
     // the values do not fit the budget, or CancellationError.
-    quint32 read(QByteArrayView utf8, qsizetype expectedTotal)
+    // expectedTotal is the size of the whole text and readBefore what earlier
+    // calls read of it, so that the tree's growth is projected over the whole.
+    quint32 read(QByteArrayView utf8, qsizetype expectedTotal, qsizetype readBefore = 0)
     {
         // The reader skips a byte-order mark, as common JSON readers do.
         if (utf8.startsWith("\xEF\xBB\xBF"))
@@ -195,6 +197,7 @@ public:
         rapidjson::MemoryStream stream(utf8.data() ? utf8.data() : "", size_t(utf8.size()));
         m_stream = &stream;
         m_expectedTotal = expectedTotal;
+        m_readBefore = readBefore;
         m_error.clear();
         m_stack.clear();
         m_scratch.clear();
@@ -429,7 +432,7 @@ private:
     // its lists need not grow (and be copied) while a large text is read.
     void reserveForRest()
     {
-        const qsizetype read = m_stream ? qsizetype(m_stream->Tell()) : 0;
+        const qsizetype read = m_readBefore + (m_stream ? qsizetype(m_stream->Tell()) : 0);
         if (read <= 0 || m_expectedTotal < read * 4)
             return;
         const double scale = double(m_expectedTotal) / double(read) * 1.1;
@@ -544,6 +547,7 @@ private:
     std::shared_ptr<StructuredTree> m_tree = std::make_shared<StructuredTree>();
     rapidjson::MemoryStream *m_stream = nullptr;
     qsizetype m_expectedTotal = 0;
+    qsizetype m_readBefore = 0;
     std::vector<Frame> m_stack;
     // Children of the open containers, innermost last; a key node and a value
     // node per object member.
@@ -592,11 +596,12 @@ StructuredValue decodeJsonLines(QByteArrayView utf8, Budget &budget, const std::
         if (end < 0)
             end = utf8.size();
         const QByteArrayView line = utf8.sliced(start, end - start);
+        const qsizetype lineStart = start;
         start = end + 1;
         if (isBlankLine(line))
             continue;
         try {
-            records.push_back(builder.read(line, utf8.size() - start + line.size()));
+            records.push_back(builder.read(line, utf8.size(), lineStart));
         } catch (const FileError &error) {
             throw StructuredValue::LineError(number, error.description());
         }

@@ -4,6 +4,7 @@
 #include "shared-views/chrome/palette.h"
 #include "shared-views/data/interactivetableheader.h"
 #include "shared-views/data/keyboardtableview.h"
+#include "shared-views/textviews/gridtextcell.h"
 #include "shared-views/textviews/tableeditor.h"
 
 #include <QApplication>
@@ -68,30 +69,6 @@ bool isLineBreak(QChar c)
         return false;
     }
 }
-
-// Cells commit through the model; typing marks the document changed.
-class GridCellDelegate : public QStyledItemDelegate
-{
-public:
-    GridCellDelegate(DataGrid::Coordinator &coordinator, QObject *parent) : QStyledItemDelegate(parent), m_coordinator(coordinator) { }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
-    {
-        auto *editor = new QLineEdit(parent);
-        editor->setFrame(false);
-        editor->setFont(m_coordinator.font());
-        editor->setAlignment(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
-        const QString original = index.data(Qt::EditRole).toString();
-        QObject::connect(editor, &QLineEdit::textEdited, editor, [this, original](const QString &text) {
-            if (text != original && m_coordinator.inputs().setDirty)
-                m_coordinator.inputs().setDirty(true);
-        });
-        return editor;
-    }
-
-private:
-    DataGrid::Coordinator &m_coordinator;
-};
 
 } // namespace
 
@@ -735,6 +712,18 @@ QVariant DataGrid::Coordinator::data(const QModelIndex &index, int role) const
         if (column == 0 || m_numericColumns.contains(column - 1))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case GridTextCell::StyledValueRole: {
+        if (column != 0)
+            return {};
+        const auto source = sourceRow(index.row());
+        if (!source)
+            return {};
+        GridStyledValue number;
+        number.text = QString::number(*source + 1);
+        number.font = m_rowNumFont;
+        number.color = AdaptiveColor { 0x71717A, 0xA1A1AA };
+        return QVariant::fromValue(number);
+    }
     case Qt::FontRole:
         return column == 0 ? m_rowNumFont : m_font;
     case Qt::ForegroundRole:
@@ -788,6 +777,14 @@ bool DataGrid::Coordinator::setData(const QModelIndex &index, const QVariant &va
     return true;
 }
 
+void DataGrid::Coordinator::cellMoved(const QModelIndex &index, Move move)
+{
+    const auto source = m_editedSourceRow ? m_editedSourceRow : sourceRow(index.row());
+    m_editedSourceRow.reset();
+    if (source)
+        continueEditing(move, *source, m_grid.m_header->visualIndex(index.column()), index.row());
+}
+
 // --- DataGrid ---------------------------------------------------------------
 
 DataGrid::DataGrid(Inputs inputs, QWidget *parent) : QWidget(parent)
@@ -819,7 +816,8 @@ DataGrid::DataGrid(Inputs inputs, QWidget *parent) : QWidget(parent)
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setMinimumSectionSize(1);
     m_view->verticalHeader()->setDefaultSectionSize(rowHeight);
-    m_view->setItemDelegate(new GridCellDelegate(*m_coordinator, m_view));
+    auto *cell = new GridTextCell(m_view);
+    m_view->setItemDelegate(cell);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
 
     m_header->setSectionsMovable(true);
@@ -872,15 +870,26 @@ DataGrid::DataGrid(Inputs inputs, QWidget *parent) : QWidget(parent)
             if (coordinator && data && data->hasText())
                 coordinator->paste(data->text());
         };
-        m_view->onEditorMove = [this, coordinator](bool forward, int row, int column) {
+        cell->onCommit = [coordinator](const QModelIndex &index, const QString &text) {
+            if (coordinator)
+                coordinator->setData(index, text, Qt::EditRole);
+        };
+        cell->dirty = GridDirtyBinding {
+            [coordinator] { return coordinator && coordinator->inputs().isDirty && coordinator->inputs().isDirty(); },
+            [coordinator](bool dirty) {
+                if (coordinator && coordinator->inputs().setDirty)
+                    coordinator->inputs().setDirty(dirty);
+            },
+        };
+        cell->onMove = [coordinator](const QModelIndex &index, GridTextCell::MoveDirection direction) {
             if (!coordinator)
                 return;
-            const auto source = coordinator->m_editedSourceRow ? coordinator->m_editedSourceRow : coordinator->sourceRow(row);
-            coordinator->m_editedSourceRow.reset();
-            if (!source)
-                return;
-            const int tableColumn = m_header->visualIndex(column);
-            coordinator->continueEditing(forward ? Coordinator::Move::nextColumn : Coordinator::Move::previousColumn, *source, tableColumn, row);
+            using Move = Coordinator::Move;
+            const Move move = direction == GridTextCell::MoveDirection::nextColumn ? Move::nextColumn
+                : direction == GridTextCell::MoveDirection::previousColumn        ? Move::previousColumn
+                : direction == GridTextCell::MoveDirection::nextRow               ? Move::nextRow
+                                                                                  : Move::previousRow;
+            coordinator->cellMoved(index, move);
         };
         m_header->onClearSort = [editor] {
             if (TableEditor *table = editor())
@@ -894,12 +903,15 @@ DataGrid::DataGrid(Inputs inputs, QWidget *parent) : QWidget(parent)
             if (coordinator && index.row() >= 0 && m_header->visualIndex(index.column()) > 0)
                 coordinator->beginEditing(m_header->visualIndex(index.column()), index.row());
         });
-        // Edits made elsewhere (undo, the toolbar) show at the next turn, never
-        // inside a running commit.
+        // Edits made elsewhere (undo, the toolbar) show two turns later: never
+        // inside a running commit, and after the move a committed cell asks
+        // for on the next turn (a reset would drop the cell it moves from).
         connect(m_coordinator->inputs().editor, &TableEditor::mutationVersionChanged, m_coordinator, [coordinator] {
             QTimer::singleShot(0, coordinator, [coordinator] {
-                if (coordinator && !coordinator->m_grid.m_view->isEditingCell())
-                    coordinator->reloadIfNeeded(false);
+                QTimer::singleShot(0, coordinator, [coordinator] {
+                    if (coordinator && !coordinator->m_grid.m_view->isEditingCell())
+                        coordinator->reloadIfNeeded(false);
+                });
             });
         });
     }

@@ -50,7 +50,8 @@ public:
         qint64 revision = 0;
         // Present: editable mode.
         QPointer<TableEditor> editor;
-        // Sets the document's unsaved-changes flag while the user types.
+        // The document's unsaved-changes flag, set while the user types.
+        std::function<bool()> isDirty;
         std::function<void(bool)> setDirty;
         std::function<void(const QString &)> copy;
         // The sort binding; absent getter: columns are not sortable.
@@ -106,6 +107,8 @@ public:
         void beginEditing(int tableColumn, int row);
         void continueEditing(Move move, qsizetype sourceRow, int tableColumn, int displayRow);
         void moveEditing(int fromColumn, int row, Move move);
+        // A cell's edit ended with a move: goes on from the edited row.
+        void cellMoved(const QModelIndex &index, Move move);
         void insertColumn(int tableColumn, bool toRight);
         void removeColumn(int tableColumn);
         void autoFit(int tableColumn);

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTimer>
 
 namespace tolvane {
 
@@ -158,22 +157,6 @@ void KeyboardTableView::keyPressEvent(QKeyEvent *event)
         }
     }
     QTableView::keyPressEvent(event);
-}
-
-void KeyboardTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    const bool moves = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-    if (!moves || !onEditorMove) {
-        QTableView::closeEditor(editor, hint);
-        return;
-    }
-    const QModelIndex at = currentIndex();
-    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
-    QTimer::singleShot(0, this, [this, forward, row = at.row(), column = at.column()] {
-        if (onEditorMove)
-            onEditorMove(forward, row, column);
-    });
 }
 
 } // namespace tolvane

@@ -24,9 +24,6 @@ public:
     std::function<void()> onReturn;
     std::function<void()> onDuplicate;
     std::function<void()> onPaste;
-    // An edit was left by Tab (forward) or Shift+Tab at this display row and
-    // model column; runs on the next event-loop turn, after the commit.
-    std::function<void(bool forward, int row, int column)> onEditorMove;
 
     // Whether the Edit menu's Copy, Paste and Select All apply here.
     bool canCopy() const;
@@ -44,7 +41,6 @@ public Q_SLOTS:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     // The command a key press stands for, or none when the table's own

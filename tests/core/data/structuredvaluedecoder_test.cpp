@@ -163,6 +163,18 @@ TEST(StructuredValueDecode, JsonLines)
     }
 }
 
+// Each line once projected the tree's growth from its own few bytes over the
+// whole rest of the file, and a file of some thousands of lines ran out of memory.
+TEST(StructuredValueDecode, ManyJsonLinesDecodeWithoutOverReserving)
+{
+    QByteArray text;
+    for (int line = 0; line < 40000; ++line)
+        text += "{\"n\": " + QByteArray::number(line) + ", \"pad\": \"" + QByteArray(200, 'x') + "\"}\n";
+    const StructuredValue value = StructuredValue::decode(QByteArrayView(text), QStringLiteral("jsonl"), PreviewScope::application);
+    ASSERT_EQ(value.count(), 40000);
+    EXPECT_EQ(value.elements()[39999].kind(), Kind::object);
+}
+
 TEST(StructuredValueDecode, CancelledDecodeThrows)
 {
     std::stop_source source;

@@ -45,6 +45,7 @@ struct GridHarness
         inputs.copy = [this](const QString &text) { copied.append(text); };
         inputs.onError = [this](const QString &message) { errors.append(message); };
         inputs.onSelectionChange = [this](const DataGrid::IndexSet &rows) { selections.append(rows); };
+        inputs.isDirty = [this] { return dirty; };
         inputs.setDirty = [this](bool value) { dirty = value; };
         if (sortable && editor) {
             inputs.sort = [editor] { return editor->currentSort(); };
@@ -452,6 +453,16 @@ TEST_F(EditableGridTest, KeysEditDeleteAndDuplicateThroughTheEditor)
     EXPECT_EQ(editor.table().value(0, 0), QStringLiteral("new"));
     EXPECT_EQ(grid.view().currentIndex().column(), 2);
     EXPECT_EQ(grid.view().currentIndex().row(), 0);
+
+    // Return commits and goes down the column.
+    field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("down"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&] { return grid.view().isEditingCell() && grid.view().currentIndex().row() == 1; }));
+    EXPECT_EQ(editor.table().value(0, 1), QStringLiteral("down"));
+    EXPECT_EQ(grid.view().currentIndex().column(), 2);
 }
 
 TEST_F(EditableGridTest, RowNumbersNeverEditAndUndoShowsAtOnce)
