@@ -31,5 +31,65 @@
         <source>Exporting this %1 × %2 image is not available yet.</source>
         <translation>Exporting this %1 × %2 image is not available yet.</translation>
     </message>
+    <message id="edit.tool.arrow">
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message id="edit.tool.rectangle">
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message id="edit.tool.pen">
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message id="edit.tool.highlight">
+        <source>Highlight</source>
+        <translation>Highlight</translation>
+    </message>
+    <message id="edit.tool.mosaic">
+        <source>Mosaic</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message id="edit.tool.text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="edit.tool.crop">
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message id="edit.delete_selected">
+        <source>Delete Selection</source>
+        <translation>Delete Selection</translation>
+    </message>
+    <message id="image.tool_options">
+        <source>Tool Options</source>
+        <translation>Tool Options</translation>
+    </message>
+    <message id="image.crop.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="image.crop.apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="image.crop.hint">
+        <source>Drag on the image to choose the area to keep.</source>
+        <translation>Drag on the image to choose the area to keep.</translation>
+    </message>
+    <message id="image.crop.done">
+        <source>Image cropped</source>
+        <translation>Image cropped</translation>
+    </message>
+    <message id="%lld × %lld px">
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message id="image.text.placeholder">
+        <source>Type text</source>
+        <translation>Type text</translation>
+    </message>
 </context>
 </TS>

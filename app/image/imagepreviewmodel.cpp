@@ -510,6 +510,9 @@ void ImagePreviewModel::restoreSnapshot(const ImageEditSnapshot &snapshot)
 
 void ImagePreviewModel::rotateRight()
 {
+    // An open text entry turns with the picture.
+    if (m_pendingTextAnchor)
+        commitPendingText();
     const ImageBitmap shown = displayedImage();
     if (!shown || !m_session)
         return;
@@ -537,6 +540,31 @@ void ImagePreviewModel::rotateRight()
     session.setHasUnsavedChanges(true);
     session.setAnalyticsLastFeature(AnalyticsFeature::rotate);
     logFeature(session, AnalyticsFeature::rotate);
+    noteDisplayedImage();
+    notify();
+}
+
+void ImagePreviewModel::replaceBaseImage(ImageBitmap image)
+{
+    if (!image || !m_session)
+        return;
+    DocumentSession &session = *m_session;
+    m_baseEdited = true;
+    m_baseCGImage = std::move(image);
+    m_cutoutCGImage.reset();
+    ImageCutoutSessionCache::shared().remove(m_url);
+    session.setImageShowingCutout(false);
+    m_annotations.clear();
+    m_selectedAnnotationID.reset();
+    m_cropRect.reset();
+    m_cropDragMode.reset();
+    m_cachedSmartMosaicResult.reset();
+    m_hoveredCandidateRect.reset();
+    m_hoveredExistingMosaicID.reset();
+    refreshMosaicPreviews();
+    if (session.imagePixelSize() != pixelSize(m_baseCGImage))
+        session.setImagePixelSize(pixelSize(m_baseCGImage));
+    session.setHasUnsavedChanges(true);
     noteDisplayedImage();
     notify();
 }

@@ -186,6 +186,9 @@ public:
     // A quarter turn clockwise of what is shown, marks burnt in.
     void rotateRight();
     void deleteSelectedAnnotation();
+    // Makes an edited bitmap (a crop) the new base: the cut-out, marks, selection
+    // and crop state go. Callers push their undo snapshot first.
+    void replaceBaseImage(ImageBitmap image);
 
     // --- Commands
 

@@ -1,6 +1,11 @@
 #include "app/image/imagepreviewview.h"
 
+#include "app/image/annotationeditor.h"
+#include "app/image/annotationlayer.h"
+#include "app/image/croplayer.h"
 #include "app/image/imagecanvas.h"
+#include "app/image/imageedittoolbar.h"
+#include "app/image/inlinetextentry.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/overlays/imagefilmstripview.h"
 #include "app/session/documentsession.h"
@@ -100,6 +105,14 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
     m_column->addWidget(m_canvas, 1);
     m_column->addWidget(m_filmstripDivider);
 
+    m_editor = std::make_unique<ImageAnnotationEditor>(*m_model);
+    m_annotationLayer = std::make_unique<AnnotationCanvasLayer>(*m_model, *m_editor);
+    m_cropLayer = std::make_unique<CropCanvasLayer>(*m_model, *m_editor);
+    m_canvas->addLayer(m_annotationLayer.get());
+    m_canvas->addLayer(m_cropLayer.get());
+    m_textEntry = new InlineTextEntry(*m_model, *m_editor, *m_canvas);
+    m_toolbar = new ImageEditToolbar(*this, *m_editor);
+
     m_escape = addCommand({ QKeySequence(Qt::Key_Escape) }, &ImagePreviewModel::cancelCurrentInteraction);
     m_delete = addCommand({ QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete) }, &ImagePreviewModel::deleteSelectedAnnotation);
     m_return = addCommand({ QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }, &ImagePreviewModel::applyCrop);
@@ -124,6 +137,11 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
 
 ImagePreviewView::~ImagePreviewView()
 {
+    m_canvas->removeLayer(m_cropLayer.get());
+    m_canvas->removeLayer(m_annotationLayer.get());
+    delete m_textEntry;
+    delete m_toolbar;
+    m_editor.reset();
     if (m_exportSheet)
         delete m_exportSheet;
 }

@@ -5,13 +5,20 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QVBoxLayout;
 
 namespace tolvane {
 
+class AnnotationCanvasLayer;
+class CropCanvasLayer;
 class DocumentSession;
 class GhostIconButton;
+class ImageAnnotationEditor;
+class ImageEditToolbar;
+class InlineTextEntry;
 class ImageCanvas;
 class ImageFilmstripView;
 class ImagePreviewModel;
@@ -40,6 +47,10 @@ public:
     QAction *escapeAction() const { return m_escape; }
     QAction *deleteAction() const { return m_delete; }
     QAction *returnAction() const { return m_return; }
+    ImageAnnotationEditor &editor() const { return *m_editor; }
+    ImageEditToolbar *editToolbar() const { return m_toolbar; }
+    InlineTextEntry *textEntry() const { return m_textEntry; }
+    AnnotationCanvasLayer *annotationLayer() const { return m_annotationLayer.get(); }
     // The placeholder export sheet while it is up.
     QDialog *exportSheet() const { return m_exportSheet; }
 
@@ -74,6 +85,11 @@ private:
     QAction *m_delete;
     QAction *m_return;
     QPointer<QDialog> m_exportSheet;
+    std::unique_ptr<ImageAnnotationEditor> m_editor;
+    std::unique_ptr<AnnotationCanvasLayer> m_annotationLayer;
+    std::unique_ptr<CropCanvasLayer> m_cropLayer;
+    InlineTextEntry *m_textEntry = nullptr;
+    ImageEditToolbar *m_toolbar = nullptr;
 };
 
 } // namespace tolvane

@@ -52,6 +52,20 @@ constexpr const char *lineDecreaseSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 3h14v1.5H1zm2.5 4h9v1.5h-9zm3 4h3v1.5h-3z"/></svg>)";
 constexpr const char *circleLeftHalfSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M8 1a7 7 0 1 1 0 14A7 7 0 0 1 8 1zm0 1.5v11a5.5 5.5 0 0 0 0-11z"/></svg>)";
+constexpr const char *cropSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M3 0h1.5v11.5H16V13h-3v3h-1.5v-3H3V4.5H0V3h3z"/><path d="M6 3h7v7h-1.5V4.5H6z"/></svg>)";
+constexpr const char *highlighterSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M10.6 1.2 14.8 5.4 8.4 11.8 6.8 12.2 5.6 13.4 2.6 10.4 3.8 9.2 4.2 7.6zm0 2.1L5.6 8.3l2.1 2.1 5-5z"/><path d="M2 11.4l2.6 2.6L3.8 14.8H.6z"/></svg>)";
+constexpr const char *pencilTipSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 0l4 9v7H4V9zm0 3.6L5.9 8.3h4.2zM5.5 9.8v4.7h5V9.8z"/></svg>)";
+constexpr const char *rectangleSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 3h14v10H1zm1.5 1.5v7h11v-7z"/></svg>)";
+constexpr const char *sliderHorizontal3Svg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M0 3h16v1.5H0zm0 4.25h16v1.5H0zM0 11.5h16V13H0z"/><circle cx="5" cy="3.75" r="2"/><circle cx="11" cy="8" r="2"/><circle cx="6.5" cy="12.25" r="2"/></svg>)";
+constexpr const char *squareSplit3x3Svg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 1h4.2v4.2H1zm4.9 0h4.2v4.2H5.9zm4.9 0H15v4.2h-4.2zM1 5.9h4.2v4.2H1zm4.9 0h4.2v4.2H5.9zm4.9 0H15v4.2h-4.2zM1 10.8h4.2V15H1zm4.9 0h4.2V15H5.9zm4.9 0H15V15h-4.2z" opacity=".9"/></svg>)";
+constexpr const char *tSquareSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M3 1h10a2 2 0 0 1 2 2v10a2 2 0 0 1-2 2H3a2 2 0 0 1-2-2V3a2 2 0 0 1 2-2zm0 1.5a.5.5 0 0 0-.5.5v10a.5.5 0 0 0 .5.5h10a.5.5 0 0 0 .5-.5V3a.5.5 0 0 0-.5-.5z"/><path d="M4.5 4.5h7V6H8.75v6h-1.5V6H4.5z"/></svg>)";
 
 struct Entry
 {
@@ -89,6 +103,7 @@ constexpr Entry table[] = {
     { "chevron.up", "scalable/ui/pan-up-symbolic.svg", nullptr },
     { "circle.lefthalf.filled", nullptr, circleLeftHalfSvg },
     { "clock.arrow.circlepath", "scalable/actions/document-open-recent-symbolic.svg", nullptr },
+    { "crop", nullptr, cropSvg },
     { "curlybraces", nullptr, curlyBracesSvg },
     { "doc", "scalable/mimetypes/text-x-generic-symbolic.svg", nullptr },
     { "doc.badge.plus", "scalable/actions/document-new-symbolic.svg", nullptr },
@@ -113,6 +128,7 @@ constexpr Entry table[] = {
     { "globe", "scalable/legacy/web-browser-symbolic.svg", nullptr },
     { "gobackward.10", "scalable/actions/media-seek-backward-symbolic.svg", nullptr },
     { "goforward.10", "scalable/actions/media-seek-forward-symbolic.svg", nullptr },
+    { "highlighter", nullptr, highlighterSvg },
     { "info.circle", "scalable/status/dialog-information-symbolic.svg", nullptr },
     { "ipad", "scalable/devices/computer-apple-ipad-symbolic.svg", nullptr },
     { "iphone", "scalable/devices/phone-apple-iphone-symbolic.svg", nullptr },
@@ -133,6 +149,7 @@ constexpr Entry table[] = {
     { "number", nullptr, numberSvg },
     { "pause.fill", "scalable/actions/media-playback-pause-symbolic.svg", nullptr },
     { "pencil", "scalable/actions/document-edit-symbolic.svg", nullptr },
+    { "pencil.tip", nullptr, pencilTipSvg },
     { "person.crop.rectangle", "scalable/status/avatar-default-symbolic.svg", nullptr },
     { "photo", "scalable/mimetypes/image-x-generic-symbolic.svg", nullptr },
     { "photo.on.rectangle", "scalable/mimetypes/image-x-generic-symbolic.svg", nullptr },
@@ -142,18 +159,22 @@ constexpr Entry table[] = {
     { "printer", "scalable/devices/printer-symbolic.svg", nullptr },
     { "puzzlepiece.extension", "scalable/mimetypes/application-x-addon-symbolic.svg", nullptr },
     { "questionmark.circle", "scalable/status/dialog-question-symbolic.svg", nullptr },
+    { "rectangle", nullptr, rectangleSvg },
     { "rectangle.stack", nullptr, rectangleStackSvg },
     { "rotate.left", "scalable/actions/object-rotate-left-symbolic.svg", nullptr },
     { "rotate.right", "scalable/actions/object-rotate-right-symbolic.svg", nullptr },
     { "shippingbox", "scalable/mimetypes/package-x-generic-symbolic.svg", nullptr },
     { "sidebar.left", "scalable/actions/sidebar-show-symbolic.svg", nullptr },
     { "sidebar.right", "scalable/actions/sidebar-show-right-symbolic.svg", nullptr },
+    { "slider.horizontal.3", nullptr, sliderHorizontal3Svg },
     { "speaker.slash", "scalable/status/audio-volume-muted-symbolic.svg", nullptr },
     { "speaker.wave.2", "scalable/status/audio-volume-high-symbolic.svg", nullptr },
     { "square.and.arrow.up", "scalable/actions/send-to-symbolic.svg", nullptr },
     { "square.fill", nullptr, squareFillSvg },
     { "square.grid.2x2", "scalable/actions/view-grid-symbolic.svg", nullptr },
+    { "squareshape.split.3x3", nullptr, squareSplit3x3Svg },
     { "stop.circle", "scalable/actions/media-playback-stop-symbolic.svg", nullptr },
+    { "t.square", nullptr, tSquareSvg },
     { "tablecells", "scalable/mimetypes/x-office-spreadsheet-symbolic.svg", nullptr },
     { "terminal", "scalable/legacy/utilities-terminal-symbolic.svg", nullptr },
     { "text.alignleft", "scalable/actions/format-justify-left-symbolic.svg", nullptr },

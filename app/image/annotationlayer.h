@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/image/imagecanvas.h"
+
+#include <QPixmap>
+#include <QPointF>
+#include <QSizeF>
+
+#include <optional>
+
+class QPainter;
+
+namespace tolvane {
+
+class ImageAnnotationEditor;
+class ImageAnnotationItem;
+class ImagePreviewModel;
+
+// Draws one mark in canvas points (origin at the image's top-left corner).
+// editing adds the dashed outline of mosaics; previewsReady says whether the
+// mosaic previews exist (a gray box stands in otherwise).
+void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, bool editing, bool previewsReady);
+void drawSelectionFrame(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size);
+void drawHoverOutline(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size);
+
+// The marks over the image, with the selection frame and the hover outline
+// while editing, and the pointer input of the drawing tools. The committed
+// marks are kept in a cached layer, rebuilt when they, the size or the zoom
+// change; the mark being drawn and the frames are drawn over it.
+class AnnotationCanvasLayer : public ImageCanvasLayer
+{
+public:
+    AnnotationCanvasLayer(ImagePreviewModel &model, ImageAnnotationEditor &editor);
+
+    void paint(QPainter &painter, const QRectF &imageRect) override;
+    bool handleEvent(QEvent *event, const QRectF &imageRect) override;
+
+    // How many times the cached layer was rebuilt.
+    int cacheBuilds() const { return m_cacheBuilds; }
+
+private:
+    void paintCommitted(QPainter &painter, const QRectF &imageRect);
+    size_t committedKey(const QSizeF &size, qreal ratio) const;
+
+    ImagePreviewModel &m_model;
+    ImageAnnotationEditor &m_editor;
+    std::optional<QPointF> m_press;
+    QPixmap m_cache;
+    size_t m_cacheKey = 0;
+    int m_cacheBuilds = 0;
+};
+
+} // namespace tolvane
