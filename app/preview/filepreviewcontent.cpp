@@ -8,6 +8,7 @@
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
+#include "app/web/htmlpreviewview.h"
 #include "platform/filemanager/filemanager.h"
 
 #include <QVBoxLayout>
@@ -118,6 +119,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::markdown:
         return new MarkdownPreviewView(m_url, m_session);
     case PreviewViewKind::html:
+        return new HTMLPreviewView(m_session.htmlDocument(), m_session);
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:
     case PreviewViewKind::folder:

@@ -1,11 +1,16 @@
 #include "app/web/htmldocument.h"
 
 #include "app/session/documentsession.h"
+#include "app/web/htmlexport.h"
 #include "app/web/htmlviewport.h"
+#include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
+#include "core/text/filebytes.h"
+#include "platform/pasteboard/pasteboard.h"
 #include "platform/web/isolatedwebpage.h"
+#include "app/session/dialogprovider.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +121,10 @@ QUrl HTMLDocument::folderURL() const
 
 void HTMLDocument::setExporting(bool exporting)
 {
+    const bool changed = m_isExporting != exporting;
     m_isExporting = exporting;
+    if (changed)
+        Q_EMIT exportingChanged();
     if (!exporting)
         replayPendingReload();
 }
@@ -133,6 +141,10 @@ void HTMLDocument::attach(DocumentSession &session)
         if (self)
             self->reload(Requested {});
     });
+    session.setOnExportHTML([self](HTMLExportAction action) {
+        if (self)
+            self->exportPage(action);
+    });
     reload(Requested {});
 }
 
@@ -143,6 +155,10 @@ void HTMLDocument::close()
     m_pendingReload.reset();
     m_awaitingFileCommit = false;
     m_navigation = 0;
+    if (m_capture) {
+        m_exportCancelled = true;
+        m_capture->cancel();
+    }
     if (m_viewport)
         m_viewport->page().triggerAction(QWebEnginePage::Stop);
 }
@@ -556,6 +572,117 @@ void HTMLDocument::followLink(const QUrl &target)
     if (m_linkOpener.openInPreviewWindow)
         m_linkOpener.openInPreviewWindow(
             target.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery), m_session ? m_session->analyticsSource() : AnalyticsPreviewSource::osOpen);
+}
+
+// --- Export
+
+HTMLPageCapture *HTMLDocument::capture() const
+{
+    return m_capture;
+}
+
+void HTMLDocument::exportPage(HTMLExportAction action)
+{
+    if (!m_isReady || m_isExporting || !m_session || !m_viewport)
+        return;
+    DocumentSession &session = *m_session;
+    const bool png = action != HTMLExportAction::pdf;
+    session.logDocumentEvent(AnalyticsEvent::documentOutput,
+        AnalyticsParameters()
+            .set(AnalyticsParamKey::result, toRaw(AnalyticsResult::started))
+            .set(AnalyticsParamKey::outputAction, toRaw(action == HTMLExportAction::copyPNG ? AnalyticsOutputAction::copy : AnalyticsOutputAction::export_))
+            .set(AnalyticsParamKey::outputFormat, toRaw(png ? AnalyticsOutputFormat::png : AnalyticsOutputFormat::pdf)));
+    const int width = layoutWidth(session.htmlViewportMode());
+    m_exportSession = &session;
+    m_exportCancelled = false;
+    setExporting(true);
+    m_viewport->setCapturing(true);
+    QPointer<HTMLDocument> self(this);
+    m_capture = new HTMLPageCapture(
+        *m_viewport, action, width,
+        [self, action](QByteArray bytes, std::exception_ptr error) {
+            if (!self)
+                return;
+            if (self->m_capture)
+                self->m_capture->deleteLater();
+            const bool cancelled = self->m_exportCancelled || (self->m_capture && self->m_capture->isCancelled());
+            self->deliverExport(action, bytes, error, cancelled);
+        },
+        this);
+    m_capture->start();
+}
+
+void HTMLDocument::deliverExport(HTMLExportAction action, const QByteArray &bytes, std::exception_ptr error, bool cancelled)
+{
+    QPointer<DocumentSession> session = m_exportSession;
+    const bool png = action != HTMLExportAction::pdf;
+    const AnalyticsOutputAction outputAction = action == HTMLExportAction::copyPNG ? AnalyticsOutputAction::copy : AnalyticsOutputAction::export_;
+    auto log = [&](AnalyticsResult result) {
+        if (!session)
+            return;
+        AnalyticsParameters parameters;
+        parameters.set(AnalyticsParamKey::result, toRaw(result))
+            .set(AnalyticsParamKey::outputAction, toRaw(outputAction))
+            .set(AnalyticsParamKey::outputFormat, toRaw(png ? AnalyticsOutputFormat::png : AnalyticsOutputFormat::pdf));
+        if (result == AnalyticsResult::failed)
+            parameters.set(AnalyticsParamKey::failureStage, toRaw(outputAction)).set(AnalyticsParamKey::failureKind, toRaw(AnalyticsFailureKind::other));
+        session->logDocumentEvent(AnalyticsEvent::documentOutput, parameters);
+    };
+    auto failWith = [&](std::exception_ptr failure) {
+        if (m_exportCancelled || cancelled || !session)
+            return;
+        QString message;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const CancellationError &) {
+            return;
+        } catch (const TolvaneError &e) {
+            message = e.description();
+        } catch (...) {
+            message = FileError(FileErrorCode::fileWriteUnknown).description();
+        }
+        log(AnalyticsResult::failed);
+        session->setErrorMessage(message);
+    };
+    if (error) {
+        failWith(error);
+    } else if (!cancelled && session) {
+        if (action == HTMLExportAction::copyPNG) {
+            try {
+                session->copyPNGToPasteboard(bytes, m_pasteboard ? *m_pasteboard : platform::Pasteboard::general());
+                log(AnalyticsResult::success);
+            } catch (...) {
+                failWith(std::current_exception());
+            }
+        } else {
+            const QFileInfo file(m_url.toLocalFile());
+            const DialogProvider::SavePanelRequest request { HTMLExport::proposedFileName(m_url, action), file.absolutePath(),
+                { png ? QStringLiteral("image/png") : QStringLiteral("application/pdf") }, {} };
+            const std::optional<QUrl> chosen = DialogProvider::shared().runSavePanel(request, m_viewport ? m_viewport->window() : nullptr);
+            if (!chosen || !chosen->isLocalFile()) {
+                if (!m_exportCancelled)
+                    log(AnalyticsResult::cancelled);
+            } else if (!m_exportCancelled && session) {
+                try {
+                    FileBytes::writeAtomically(chosen->toLocalFile(), bytes);
+                    log(AnalyticsResult::success);
+                    session->showStatus(localizedString("status.exported"));
+                } catch (...) {
+                    failWith(std::current_exception());
+                }
+            }
+        }
+    }
+    finishExport();
+}
+
+void HTMLDocument::finishExport()
+{
+    m_capture = nullptr;
+    m_exportSession = nullptr;
+    if (m_viewport)
+        m_viewport->setCapturing(false);
+    setExporting(false);
 }
 
 } // namespace tolvane

@@ -22,6 +22,10 @@ class QWebEngineLoadingInfo;
 namespace tolvane {
 
 class DocumentSession;
+class HTMLPageCapture;
+namespace platform {
+class Pasteboard;
+}
 
 enum class HTMLExportAction {
     copyPNG,
@@ -87,8 +91,16 @@ public:
     // Installs the reload command on session and loads the page; nothing when
     // session is already the attached one.
     void attach(DocumentSession &session);
-    // Detaches and stops every load, reload and script.
+    // Detaches and stops every load, reload, script and export.
     void close();
+
+    // Copies the page as one long PNG or saves it as PNG or PDF at the
+    // session's preset width; nothing unless ready, idle and attached.
+    void exportPage(HTMLExportAction action);
+    // The running capture, while its page is borrowed.
+    HTMLPageCapture *capture() const;
+    // Where copies go; the general pasteboard unless set.
+    void setPasteboard(platform::Pasteboard *pasteboard) { m_pasteboard = pasteboard; }
 
     // The source editor's text: marks the session dirty or clean and shows
     // the text 180 ms after the last call.
@@ -116,6 +128,7 @@ Q_SIGNALS:
     void isReadyChanged();
     void sourceChanged();
     void urlChanged();
+    void exportingChanged();
 
 private:
     struct Task;
@@ -140,6 +153,8 @@ private:
     void failNavigation(const QString &detail);
     void onRenderProcessTerminated();
     void replayPendingReload();
+    void deliverExport(HTMLExportAction action, const QByteArray &bytes, std::exception_ptr error, bool cancelled);
+    void finishExport();
     void probeBackground(int navigation);
     void restoreScroll(int navigation, QPointF point);
     void readScrollPosition(int task, std::function<void(std::optional<QPointF>, QString error)> then);
@@ -172,6 +187,11 @@ private:
     bool m_loadStarted = false;
     Scheduler m_scheduler;
     HTMLLinkOpener m_linkOpener;
+    QPointer<HTMLPageCapture> m_capture;
+    // The export run's session, held until it ends.
+    QPointer<DocumentSession> m_exportSession;
+    bool m_exportCancelled = false;
+    platform::Pasteboard *m_pasteboard = nullptr;
     std::chrono::milliseconds m_responseTimeout { 10000 };
 };
 

@@ -28,6 +28,8 @@ const char *fileErrorKey(FileErrorCode code)
         return "file.error.read_corrupt";
     case FileErrorCode::fileReadUnsupportedScheme:
         return "file.error.read_unsupported";
+    case FileErrorCode::fileReadTooLarge:
+        return "file.error.read_too_large";
     case FileErrorCode::fileWriteUnknown:
         return "file.error.write_unknown";
     case FileErrorCode::fileWriteNoPermission:

@@ -11,6 +11,10 @@
         <source>You don&apos;t have permission to read the file.</source>
         <translation>You don&apos;t have permission to read the file.</translation>
     </message>
+    <message id="file.error.read_too_large">
+        <source>The file is too large.</source>
+        <translation>The file is too large.</translation>
+    </message>
     <message id="file.error.read_corrupt">
         <source>The file could not be read because it is damaged or in an unknown format.</source>
         <translation>The file could not be read because it is damaged or in an unknown format.</translation>

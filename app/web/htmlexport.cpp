@@ -1,0 +1,365 @@
+#include "app/web/htmlexport.h"
+
+#include "app/session/documentsession.h"
+#include "app/web/htmlviewport.h"
+#include "core/base/cancellationerror.h"
+#include "core/files/fileerror.h"
+#include "core/markdown/markdownlongpng.h"
+#include "platform/pdf/pdfdocument.h"
+#include "platform/web/isolatedwebpage.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPromise>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+
+namespace tolvane {
+namespace HTMLExport {
+
+QSize pageSize(const QJsonValue &result)
+{
+    const QJsonArray pair = result.toArray();
+    if (!result.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble())
+        throw FileError(FileErrorCode::fileReadTooLarge);
+    const double w = pair[0].toDouble();
+    const double h = pair[1].toDouble();
+    if (!(w > 0) || !(h > 0) || !(w <= maximumWidth) || !(w * h <= maximumArea))
+        throw FileError(FileErrorCode::fileReadTooLarge);
+    return QSize(int(std::ceil(w)), int(std::ceil(h)));
+}
+
+QString proposedFileName(const QUrl &url, HTMLExportAction action)
+{
+    const QString extension = action == HTMLExportAction::pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+    const QString name = url.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return (base.isEmpty() ? QStringLiteral("page") : base) + QLatin1Char('.') + extension;
+}
+
+QString preparationScript()
+{
+    return QStringLiteral(R"JS(const style = document.createElement('style');
+style.textContent = ':root, body { scroll-behavior: auto !important; scroll-snap-type: none !important; }\n'
+    + '*, *::before, *::after { -webkit-print-color-adjust: exact !important; animation-play-state: paused !important; transition: none !important; }\n'
+    + '::-webkit-scrollbar { display: none !important; }';
+const changes = [];
+globalThis.glimRestore = () => {
+    for (const change of changes) {
+        if (change.value)
+            change.element.style.setProperty(change.property, change.value, change.priority);
+        else
+            change.element.style.removeProperty(change.property);
+    }
+    style.remove();
+};
+document.documentElement.appendChild(style);
+scrollTo({ left: 0, top: 0, behavior: 'instant' });
+await document.fonts.ready;
+// The engine takes a few frames to lay the resized view out.
+for (let frame = 0; frame < 60 && innerWidth !== width; ++frame)
+    await new Promise(resolve => requestAnimationFrame(resolve));
+const set = (element, property, value) => {
+    changes.push({ element, property, value: element.style.getPropertyValue(property), priority: element.style.getPropertyPriority(property) });
+    element.style.setProperty(property, value, 'important');
+};
+const translucent = image => image.includes('gradient(') && /rgba|transparent|[/]/.test(image);
+const placed = [];
+const gradients = [];
+for (const element of document.querySelectorAll('body, body *')) {
+    const computed = getComputedStyle(element);
+    if (tiles) {
+        if (computed.position === 'sticky' || computed.position === 'fixed')
+            placed.push({ element, position: computed.position, rect: element.getBoundingClientRect() });
+    } else if (translucent(computed.backgroundImage) || translucent(getComputedStyle(element, '::before').backgroundImage)
+        || translucent(getComputedStyle(element, '::after').backgroundImage)) {
+        gradients.push({ element, filter: computed.filter });
+    }
+}
+// The PDF backend can lose the alpha stops of gradients: only those surfaces
+// go into a filter layer, normal text stays vector text.
+for (const { element, filter } of gradients)
+    set(element, 'filter', (filter && filter !== 'none' ? filter + ' ' : '') + 'opacity(0.99999)');
+// In the flow, so that no strip repeats a header.
+for (const { element, position, rect } of placed) {
+    if (position === 'sticky') {
+        set(element, 'position', 'static');
+    } else {
+        set(element, 'position', 'absolute');
+        set(element, 'top', rect.top + 'px');
+        set(element, 'bottom', 'auto');
+    }
+}
+const root = document.documentElement;
+const body = document.body;
+return [Math.max(root.scrollWidth, body ? body.scrollWidth : 0, innerWidth),
+    Math.max(root.scrollHeight, body ? body.scrollHeight : 0, innerHeight)];)JS");
+}
+
+} // namespace HTMLExport
+
+namespace {
+
+const char *const tileScript = "scrollTo({left: x, top: y, behavior: 'instant'})\n"
+                               "await new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)))\n"
+                               "return [scrollX, scrollY]";
+
+const char *const restoreScript = "globalThis.glimRestore?.()\ndelete globalThis.glimRestore\nscrollTo({left: x, top: y, behavior: 'instant'})";
+
+// Chromium draws at one pixel per CSS pixel: zoom 2 gives two per point.
+constexpr double tileZoom = 2;
+
+// Runs then once the view has drawn a frame that the engine delivered after
+// now, or after a while when none comes (nothing changed on screen).
+void afterNextFrame(QWidget *surface, QObject *context, std::function<void()> then)
+{
+    auto done = std::make_shared<bool>(false);
+    auto run = [done, then = std::move(then)] {
+        if (!std::exchange(*done, true))
+            then();
+    };
+    auto *quick = qobject_cast<QQuickWidget *>(surface);
+    if (quick && quick->quickWindow()) {
+        auto count = std::make_shared<int>(0);
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            quick->quickWindow(), &QQuickWindow::afterRendering, context,
+            [count, connection, run] {
+                // The first frame may still be the old one.
+                if (++*count < 2)
+                    return;
+                QObject::disconnect(*connection);
+                run();
+            },
+            Qt::QueuedConnection);
+        QTimer::singleShot(250, context, [connection, run] {
+            QObject::disconnect(*connection);
+            run();
+        });
+        return;
+    }
+    QTimer::singleShot(50, context, run);
+}
+
+} // namespace
+
+HTMLPageCapture::HTMLPageCapture(HTMLViewport &viewport, HTMLExportAction action, int presetWidth, Done done, QObject *parent)
+    : QObject(parent), m_viewport(&viewport), m_action(action), m_width(presetWidth), m_done(std::move(done))
+{ }
+
+HTMLPageCapture::~HTMLPageCapture()
+{
+    m_stop.request_stop();
+    delete m_cover.data();
+}
+
+void HTMLPageCapture::cancel()
+{
+    m_stop.request_stop();
+}
+
+void HTMLPageCapture::start()
+{
+    QPointer<HTMLPageCapture> self(this);
+    m_viewport->page().callAsyncJavaScript(QStringLiteral("return [scrollX, scrollY]"), {}, [self](const platform::IsolatedWebPage::ScriptResult &result) {
+        if (!self || !self->m_viewport)
+            return;
+        const QJsonArray pair = result.value.toArray();
+        if (!result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
+            self->finish({}, std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
+            return;
+        }
+        self->m_scroll = QPointF(pair[0].toDouble(), pair[1].toDouble());
+        QWebEngineView &view = self->m_viewport->webView();
+        self->m_frame = view.geometry();
+        self->m_zoom = self->m_viewport->page().zoomFactor();
+        self->m_visibleHeight = std::max(1, int(std::ceil(self->m_frame.height() / self->m_zoom)));
+        const QPixmap still = view.grab();
+        if (still.isNull()) {
+            self->finish({}, std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
+            return;
+        }
+        if (QWidget *parent = view.parentWidget()) {
+            self->m_cover = new QLabel(parent);
+            self->m_cover->setPixmap(still);
+            self->m_cover->setGeometry(self->m_frame);
+            self->m_cover->show();
+            self->m_cover->raise();
+        }
+        self->m_changed = true;
+        const bool tiles = self->m_action != HTMLExportAction::pdf;
+        const double zoom = tiles ? tileZoom : 1;
+        view.setGeometry(self->m_frame.x(), self->m_frame.y(), int(self->m_width * zoom), int(self->m_visibleHeight * zoom));
+        self->m_viewport->page().setZoomFactor(zoom);
+        self->m_viewport->page().callAsyncJavaScript(HTMLExport::preparationScript(),
+            { { QStringLiteral("tiles"), tiles }, { QStringLiteral("width"), self->m_width } },
+            [self](const platform::IsolatedWebPage::ScriptResult &prepared) {
+                if (!self)
+                    return;
+                if (!prepared.ok) {
+                    self->fail(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile, prepared.error)));
+                    return;
+                }
+                try {
+                    self->prepared(HTMLExport::pageSize(prepared.value));
+                } catch (...) {
+                    self->fail(std::current_exception());
+                }
+            });
+    });
+}
+
+void HTMLPageCapture::prepared(const QSize &page)
+{
+    if (m_action == HTMLExportAction::pdf)
+        printPDF(page, false);
+    else
+        encodePNG(page);
+}
+
+void HTMLPageCapture::printPDF(const QSize &page, bool enlarged)
+{
+    // 96 CSS pixels print as 72 points: a page this size lays out at the preset width.
+    const double grow = enlarged ? 1.02 : 1.0;
+    const QPageLayout layout(QPageSize(QSizeF(page.width() * 0.75, std::ceil(page.height() * 0.75 * grow) + (enlarged ? 24 : 0)), QPageSize::Point),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    QPointer<HTMLPageCapture> self(this);
+    m_viewport->page().printToPdf(
+        [self, page, enlarged](const QByteArray &pdf) {
+            if (!self)
+                return;
+            const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(pdf);
+            if (pdf.isEmpty() || !document || document->pageCount() < 1) {
+                self->fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
+                return;
+            }
+            // The print layout runs a little taller than the screen's.
+            if (document->pageCount() > 1 && !enlarged && !self->isCancelled()) {
+                self->printPDF(page, true);
+                return;
+            }
+            self->restore(pdf, nullptr);
+        },
+        layout);
+}
+
+void HTMLPageCapture::encodePNG(const QSize &page)
+{
+    QPointer<HTMLPageCapture> self(this);
+    const QSizeF tile(m_width, m_visibleHeight);
+    const std::stop_token stop = m_stop.get_token();
+    MarkdownLongPNG::Snapshot snapshot = [self](const QRectF &rect) -> QFuture<QImage> {
+        if (!self)
+            throw CancellationError();
+        return self->snapshotTile(rect);
+    };
+    struct Outcome
+    {
+        QByteArray bytes;
+        std::exception_ptr error;
+    };
+    QFuture<Outcome> encoding = QtConcurrent::run([page, tile, snapshot, stop] {
+        try {
+            return Outcome { MarkdownLongPNG::encode(page.width(), page.height(), tile, snapshot, stop), nullptr };
+        } catch (...) {
+            return Outcome { {}, std::current_exception() };
+        }
+    });
+    encoding.then(this, [this](const Outcome &outcome) { restore(outcome.bytes, outcome.error); });
+}
+
+QFuture<QImage> HTMLPageCapture::snapshotTile(const QRectF &rect)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    promise->start();
+    QFuture<QImage> future = promise->future();
+    auto fail = [promise](std::exception_ptr error) {
+        promise->setException(error);
+        promise->finish();
+    };
+    if (!m_viewport) {
+        fail(std::make_exception_ptr(CancellationError()));
+        return future;
+    }
+    QPointer<HTMLPageCapture> self(this);
+    m_viewport->page().callAsyncJavaScript(QString::fromLatin1(tileScript), { { QStringLiteral("x"), rect.x() }, { QStringLiteral("y"), rect.y() } },
+        [self, rect, promise, fail](const platform::IsolatedWebPage::ScriptResult &result) {
+            if (!self || !self->m_viewport) {
+                fail(std::make_exception_ptr(CancellationError()));
+                return;
+            }
+            const QJsonArray pair = result.value.toArray();
+            if (!result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
+                fail(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
+                return;
+            }
+            QWidget *surface = self->m_viewport->webView().focusProxy();
+            if (!surface) {
+                fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
+                return;
+            }
+            const QPointF scrolled(pair[0].toDouble(), pair[1].toDouble());
+            afterNextFrame(surface, self, [self, rect, promise, fail, scrolled] {
+                QWidget *surface = self && self->m_viewport ? self->m_viewport->webView().focusProxy() : nullptr;
+                if (!surface) {
+                    fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
+                    return;
+                }
+                const QRect source(int(std::lround(tileZoom * (rect.x() - scrolled.x()))), int(std::lround(tileZoom * (rect.y() - scrolled.y()))),
+                    int(std::lround(tileZoom * rect.width())), int(std::lround(tileZoom * rect.height())));
+                // render keeps the alpha of what the page leaves unpainted; grab() would not.
+                QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
+                promise->addResult(image);
+                promise->finish();
+            });
+        });
+    return future;
+}
+
+void HTMLPageCapture::fail(std::exception_ptr error)
+{
+    restore({}, error);
+}
+
+void HTMLPageCapture::restore(QByteArray bytes, std::exception_ptr error)
+{
+    if (!m_viewport) {
+        finish({}, error ? error : std::make_exception_ptr(CancellationError()));
+        return;
+    }
+    QWebEngineView &view = m_viewport->webView();
+    view.setGeometry(m_frame);
+    m_viewport->page().setZoomFactor(m_zoom);
+    const double zoom = m_zoom;
+    auto pixel = [zoom](double v) { return std::ceil(std::ceil(v * zoom) / zoom); };
+    QPointer<HTMLPageCapture> self(this);
+    m_viewport->page().callAsyncJavaScript(QString::fromLatin1(restoreScript),
+        { { QStringLiteral("x"), pixel(m_scroll.x()) }, { QStringLiteral("y"), pixel(m_scroll.y()) } },
+        [self, bytes, error](const platform::IsolatedWebPage::ScriptResult &result) {
+            if (!self)
+                return;
+            if (!result.ok)
+                self->finish({}, std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile, result.error)));
+            else
+                self->finish(bytes, error);
+        });
+}
+
+void HTMLPageCapture::finish(QByteArray bytes, std::exception_ptr error)
+{
+    delete m_cover.data();
+    if (Done done = std::exchange(m_done, nullptr))
+        done(std::move(bytes), error);
+}
+
+} // namespace tolvane

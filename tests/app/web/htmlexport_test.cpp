@@ -1,0 +1,258 @@
+#include "app/web/htmlexport.h"
+
+#include "app/session/documentsession.h"
+#include "app/web/htmldocument.h"
+#include "app/web/htmlviewport.h"
+#include "core/base/localization.h"
+#include "core/files/fileerror.h"
+#include "tests/app/session/scripteddialogs.h"
+#include "tests/app/session/sessiontestsupport.h"
+#include "tests/platform/web/webtestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+void tolvaneTestBeforeApplication()
+{
+    tolvane::test::prepareWebEngine();
+}
+
+namespace tolvane {
+namespace {
+
+TEST(HTMLExportTest, AcceptsOnlyPagesWithinTheLimits)
+{
+    struct Row
+    {
+        const char *name;
+        QJsonValue result;
+        std::optional<QSize> expected;
+    };
+    const Row rows[] = {
+        { "a page", QJsonArray { 1280, 3000 }, QSize(1280, 3000) },
+        { "fractions round up", QJsonArray { 390.5, 10.2 }, QSize(391, 11) },
+        { "widest", QJsonArray { 32768, 4096 }, QSize(32768, 4096) },
+        { "too wide", QJsonArray { 32769, 1 }, std::nullopt },
+        { "area at the limit", QJsonArray { 1024, 131072 }, QSize(1024, 131072) },
+        { "area beyond the limit", QJsonArray { 1280, 104858 }, std::nullopt },
+        { "empty width", QJsonArray { 0, 100 }, std::nullopt },
+        { "negative height", QJsonArray { 100, -1 }, std::nullopt },
+        { "three numbers", QJsonArray { 1, 2, 3 }, std::nullopt },
+        { "strings", QJsonArray { "1", "2" }, std::nullopt },
+        { "not a list", QJsonValue(5), std::nullopt },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.expected) {
+            EXPECT_EQ(HTMLExport::pageSize(row.result), *row.expected);
+            continue;
+        }
+        try {
+            HTMLExport::pageSize(row.result);
+            ADD_FAILURE() << "accepted";
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.code(), FileErrorCode::fileReadTooLarge);
+        }
+    }
+}
+
+TEST(HTMLExportTest, ProposesTheDocumentsNameWithTheFormatsExtension)
+{
+    EXPECT_EQ(HTMLExport::proposedFileName(QUrl::fromLocalFile(QStringLiteral("/x/report.html")), HTMLExportAction::savePNG), QStringLiteral("report.png"));
+    EXPECT_EQ(HTMLExport::proposedFileName(QUrl::fromLocalFile(QStringLiteral("/x/report.html")), HTMLExportAction::pdf), QStringLiteral("report.pdf"));
+    EXPECT_EQ(HTMLExport::proposedFileName(QUrl::fromLocalFile(QStringLiteral("/x/notes")), HTMLExportAction::pdf), QStringLiteral("notes.pdf"));
+    EXPECT_EQ(HTMLExport::proposedFileName(QUrl::fromLocalFile(QStringLiteral("/x/a.b.htm")), HTMLExportAction::savePNG), QStringLiteral("a.b.png"));
+}
+
+// A page with a sticky header, a fixed badge, a translucent gradient and no
+// background of its own, 3000 points tall.
+QByteArray fixturePage()
+{
+    QByteArray page = "<!doctype html><html><head><style>"
+                      "html, body { margin: 0; }"
+                      "header { position: sticky; top: 0; height: 50px; background: rgb(255, 0, 0); }"
+                      "#badge { position: fixed; top: 100px; right: 0; width: 40px; height: 40px; background: rgb(0, 0, 255); }"
+                      "#fade { height: 100px; background: linear-gradient(rgba(0, 255, 0, 0.5), rgba(0, 255, 0, 0.5)); }"
+                      "p { margin: 0; height: 28px; font: 16px sans-serif; }"
+                      "</style></head><body><header>Header</header><div id=badge></div><div id=fade></div>";
+    for (int k = 1; k <= 100; ++k)
+        page += "<p>Paragraph " + QByteArray::number(k) + "</p>";
+    page += "<div style='height:" + QByteArray::number(3000 - 150 - 2800) + "px'></div></body></html>";
+    return page;
+}
+
+class HTMLExportRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        installTranslations(*QCoreApplication::instance());
+        m_dir = test::makeTempDir();
+    }
+
+    void TearDown() override
+    {
+        if (m_session)
+            m_session->resetState();
+    }
+
+    HTMLDocument &open(const QByteArray &page, int viewWidth)
+    {
+        const QUrl url = test::writeFile(m_dir + QStringLiteral("/report.html"), page);
+        m_session = std::make_unique<DocumentSession>(*m_analytics.service);
+        m_session->open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        HTMLDocument &document = *m_session->htmlDocument();
+        document.viewport().resize(viewWidth, 600);
+        document.viewport().show();
+        document.attach(*m_session);
+        EXPECT_TRUE(test::waitUntil([&] { return document.isReady(); }, 15000));
+        return document;
+    }
+
+    // Runs action to its end; the save panel answers target.
+    void run(HTMLDocument &document, HTMLExportAction action, const std::optional<QString> &target)
+    {
+        if (action != HTMLExportAction::copyPNG)
+            m_dialogs.savePanelAnswers.push_back(target ? std::optional(QUrl::fromLocalFile(*target)) : std::nullopt);
+        m_session->onExportHTML()(action);
+        ASSERT_TRUE(document.isExporting());
+        ASSERT_TRUE(test::waitUntil([&] { return !document.isExporting(); }, 60000));
+    }
+
+    double scrollY(HTMLDocument &document)
+    {
+        double y = -1;
+        bool done = false;
+        document.viewport().page().runJavaScript(QStringLiteral("scrollY"), [&](const QVariant &value) {
+            y = value.toDouble();
+            done = true;
+        });
+        EXPECT_TRUE(test::waitUntil([&] { return done; }, 10000));
+        return y;
+    }
+
+    void scrollTo(HTMLDocument &document, int y)
+    {
+        document.viewport().page().runJavaScript(QStringLiteral("scrollTo(0, %1)").arg(y));
+        ASSERT_TRUE(test::waitUntil([&] { return scrollY(document) == y; }, 10000));
+    }
+
+    static QString runTool(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    test::SessionAnalytics m_analytics;
+    test::ScriptedDialogs m_dialogs;
+    QString m_dir;
+    std::unique_ptr<DocumentSession> m_session;
+};
+
+TEST_F(HTMLExportRunTest, LongPNGAtThePresetWidthFromANarrowerWindow)
+{
+    HTMLDocument &document = open(fixturePage(), 800);
+    scrollTo(document, 400);
+    const QRect frame = document.viewport().webView().geometry();
+    const double zoom = document.viewport().page().zoomFactor();
+    ASSERT_LT(zoom, 1);
+    const QString target = m_dir + QStringLiteral("/out.png");
+    run(document, HTMLExportAction::savePNG, target);
+    ASSERT_EQ(m_dialogs.savePanelRequests.size(), 1);
+    EXPECT_EQ(m_dialogs.savePanelRequests[0].name, QStringLiteral("report.png"));
+    EXPECT_EQ(m_dialogs.savePanelRequests[0].mimeTypes, QStringList { QStringLiteral("image/png") });
+    EXPECT_EQ(m_session->errorMessage(), std::nullopt);
+
+    const QImage image(target);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(2 * 1280, 2 * 3000));
+    EXPECT_TRUE(image.hasAlphaChannel());
+    const auto at = [&](int x, int y) { return image.pixelColor(2 * x, 2 * y); };
+    EXPECT_EQ(at(600, 25).rgb(), qRgb(255, 0, 0)) << "header in its place";
+    EXPECT_EQ(at(1260, 120).rgb(), qRgb(0, 0, 255)) << "badge where the first screen had it";
+    EXPECT_EQ(at(1260, 620).alpha(), 0) << "badge drawn once";
+    EXPECT_EQ(at(1260, 1150).alpha(), 0) << "badge drawn once";
+    EXPECT_NE(at(600, 1040).rgb(), qRgb(255, 0, 0)) << "header not repeated on a later strip";
+    EXPECT_EQ(at(1200, 2990).alpha(), 0) << "nothing painted under the page";
+    const QColor fade = at(1200, 100);
+    EXPECT_NEAR(fade.alpha(), 128, 3) << "translucent gradient keeps its alpha";
+    EXPECT_EQ(fade.green(), 255);
+
+    EXPECT_EQ(document.viewport().webView().geometry(), frame);
+    EXPECT_EQ(document.viewport().page().zoomFactor(), zoom);
+    EXPECT_NEAR(scrollY(document), 400, 2);
+    EXPECT_FALSE(document.viewport().isCapturing());
+}
+
+TEST_F(HTMLExportRunTest, PDFOfTheWholePageAtThePresetWidth)
+{
+    HTMLDocument &document = open(fixturePage(), 800);
+    const QString target = m_dir + QStringLiteral("/out.pdf");
+    run(document, HTMLExportAction::pdf, target);
+    EXPECT_EQ(m_session->errorMessage(), std::nullopt);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    const QString info = runTool(QStringLiteral("pdfinfo"), { target });
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+960 x ")))) << info.toStdString();
+    const QString text = runTool(QStringLiteral("pdftotext"), { target, QStringLiteral("-") });
+    EXPECT_TRUE(text.contains(QStringLiteral("Paragraph 1\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Paragraph 100")));
+    EXPECT_EQ(text.count(QStringLiteral("Header")), 1);
+}
+
+TEST_F(HTMLExportRunTest, ATooLargePageFailsAndLeavesThePreview)
+{
+    HTMLDocument &document = open("<!doctype html><body style='margin:0'><div style='height:110000px'>tall</div>", 800);
+    const QRect frame = document.viewport().webView().geometry();
+    const QString target = m_dir + QStringLiteral("/tall.png");
+    m_session->onExportHTML()(HTMLExportAction::savePNG);
+    ASSERT_TRUE(test::waitUntil([&] { return !document.isExporting(); }, 30000));
+    EXPECT_EQ(m_session->errorMessage(), FileError(FileErrorCode::fileReadTooLarge).description());
+    EXPECT_TRUE(m_dialogs.savePanelRequests.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(document.viewport().webView().geometry(), frame);
+}
+
+TEST_F(HTMLExportRunTest, CancelledPanelWritesNothingAndABusyDocumentIgnoresRequests)
+{
+    HTMLDocument &document = open("<!doctype html><p>short", 800);
+    m_dialogs.savePanelAnswers.push_back(std::nullopt);
+    m_session->onExportHTML()(HTMLExportAction::pdf);
+    ASSERT_TRUE(document.isExporting());
+    // A second request while one runs is ignored.
+    m_session->onExportHTML()(HTMLExportAction::savePNG);
+    ASSERT_TRUE(test::waitUntil([&] { return !document.isExporting(); }, 30000));
+    EXPECT_EQ(m_dialogs.savePanelRequests.size(), 1);
+    EXPECT_EQ(m_session->errorMessage(), std::nullopt);
+    EXPECT_TRUE(QDir(m_dir).entryList({ QStringLiteral("*.pdf"), QStringLiteral("*.png") }).isEmpty());
+    const QStringList events = m_analytics.takeEvents().filter(QStringLiteral("document_output"));
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_TRUE(events[0].contains(QStringLiteral("result=started")));
+    EXPECT_TRUE(events[1].contains(QStringLiteral("result=cancelled")));
+}
+
+TEST_F(HTMLExportRunTest, ClosingDuringTheCaptureReportsNothingAndRestores)
+{
+    HTMLDocument &document = open(fixturePage(), 800);
+    const QRect frame = document.viewport().webView().geometry();
+    m_session->onExportHTML()(HTMLExportAction::savePNG);
+    ASSERT_TRUE(document.isExporting());
+    document.close();
+    ASSERT_TRUE(test::waitUntil([&] { return !document.isExporting(); }, 30000));
+    EXPECT_TRUE(m_dialogs.savePanelRequests.isEmpty());
+    EXPECT_EQ(m_session->errorMessage(), std::nullopt);
+    EXPECT_EQ(document.viewport().webView().geometry(), frame);
+}
+
+} // namespace
+} // namespace tolvane
