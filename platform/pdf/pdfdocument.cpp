@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 extern "C" {
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
@@ -171,6 +173,147 @@ std::optional<QRectF> PdfDocument::mediaBox(int index)
     if (!found)
         return std::nullopt;
     return QRectF(QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)).normalized();
+}
+
+namespace {
+
+// The crop box (user space) and the user-to-display matrix of a page.
+bool pageGeometry(fz_context *ctx, pdf_document *doc, int index, fz_rect &box, fz_matrix &ctm, int &rotate)
+{
+    bool found = false;
+    fz_var(found);
+    fz_try(ctx)
+    {
+        pdf_obj *page = pdf_lookup_page_obj(ctx, doc, index);
+        pdf_page_obj_transform(ctx, page, &box, &ctm);
+        rotate = pdf_to_int(ctx, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Rotate)));
+        found = true;
+    }
+    fz_catch(ctx)
+    {
+        found = false;
+    }
+    return found;
+}
+
+QPointF toPoint(fz_point p)
+{
+    return QPointF(p.x, p.y);
+}
+
+} // namespace
+
+std::optional<QRectF> PdfDocument::cropBox(int index)
+{
+    if (index < 0 || index >= m_engine->pages)
+        return std::nullopt;
+    fz_rect box;
+    fz_matrix ctm;
+    int rotate = 0;
+    if (!pageGeometry(m_engine->ctx, m_engine->doc, index, box, ctm, rotate))
+        return std::nullopt;
+    return QRectF(QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)).normalized();
+}
+
+int PdfDocument::rotation(int index)
+{
+    if (index < 0 || index >= m_engine->pages)
+        return 0;
+    fz_rect box;
+    fz_matrix ctm;
+    int rotate = 0;
+    if (!pageGeometry(m_engine->ctx, m_engine->doc, index, box, ctm, rotate))
+        return 0;
+    // Only multiples of 90 count; others are treated as none, as viewers do.
+    if (rotate % 90 != 0)
+        return 0;
+    return ((rotate % 360) + 360) % 360;
+}
+
+std::optional<QTransform> PdfDocument::displayTransform(int index)
+{
+    if (index < 0 || index >= m_engine->pages)
+        return std::nullopt;
+    fz_rect box;
+    fz_matrix ctm;
+    int rotate = 0;
+    if (!pageGeometry(m_engine->ctx, m_engine->doc, index, box, ctm, rotate))
+        return std::nullopt;
+    return QTransform(ctm.a, ctm.b, ctm.c, ctm.d, ctm.e, ctm.f);
+}
+
+std::optional<PdfDocument::PageText> PdfDocument::pageText(int index)
+{
+    if (index < 0 || index >= m_engine->pages)
+        return std::nullopt;
+    fz_context *ctx = m_engine->ctx;
+    pdf_page *page = nullptr;
+    fz_stext_page *text = nullptr;
+    fz_matrix toUser = fz_identity;
+    fz_var(page);
+    fz_var(text);
+    fz_try(ctx)
+    {
+        page = pdf_load_page(ctx, m_engine->doc, index);
+        fz_rect box;
+        fz_matrix pageCtm;
+        pdf_page_transform(ctx, page, &box, &pageCtm);
+        toUser = fz_invert_matrix(pageCtm);
+        fz_stext_options options {};
+        text = fz_new_stext_page_from_page(ctx, reinterpret_cast<fz_page *>(page), &options);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_page(ctx, reinterpret_cast<fz_page *>(page));
+    }
+    fz_catch(ctx)
+    {
+        fz_drop_stext_page(ctx, text);
+        text = nullptr;
+    }
+    if (!text)
+        return std::nullopt;
+
+    // The walk below calls no engine function that can throw.
+    PageText result;
+    for (fz_stext_block *block = text->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        if (!result.text.isEmpty())
+            result.text += QLatin1Char('\n');
+        fz_stext_line *previous = nullptr;
+        for (fz_stext_line *line = block->u.t.first_line; line; line = line->next) {
+            // The engine splits a line where words lie far apart; pieces on
+            // one baseline, left to right, stay one line, a space between them.
+            const bool continues = previous && previous->last_char && line->first_char && line->wmode == 0 && previous->wmode == 0
+                && std::abs(line->dir.x - previous->dir.x) < 0.01f && std::abs(line->dir.y - previous->dir.y) < 0.01f
+                && std::abs((line->first_char->origin.y - previous->last_char->origin.y) * line->dir.x
+                            - (line->first_char->origin.x - previous->last_char->origin.x) * line->dir.y)
+                    < 0.25f * line->first_char->size
+                && ((line->first_char->origin.x - previous->last_char->origin.x) * line->dir.x
+                    + (line->first_char->origin.y - previous->last_char->origin.y) * line->dir.y)
+                    > 0;
+            previous = line;
+            TextLine range { result.text.size(), 0 };
+            if (continues) {
+                result.text.back() = QLatin1Char(' ');
+                range = result.lines.takeLast();
+            }
+            for (fz_stext_char *ch = line->first_char; ch; ch = ch->next) {
+                const fz_quad q = fz_transform_quad(ch->quad, toUser);
+                result.characters.append({ result.text.size(), QPolygonF({ toPoint(q.ll), toPoint(q.lr), toPoint(q.ur), toPoint(q.ul) }) });
+                const char32_t scalar = ch->c >= 0 && ch->c <= 0x10FFFF ? char32_t(ch->c) : char32_t(0xFFFD);
+                result.text += QString::fromUcs4(&scalar, 1);
+            }
+            range.length = result.text.size() - range.start;
+            result.lines.append(range);
+            result.text += QLatin1Char('\n');
+        }
+    }
+    if (result.text.endsWith(QLatin1Char('\n')))
+        result.text.chop(1);
+    fz_drop_stext_page(ctx, text);
+    return result;
 }
 
 bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userToDevice)

@@ -540,7 +540,7 @@ TEST_F(DocumentSessionTest, OverlayShowsBlocksOnlyOnceTheTranslatorHasOutput)
                                     OverlayTranslationBlock(QUuid::createUuid(), QRectF(), QStringLiteral("Welt"), QString(), white, black, 1) });
     EXPECT_TRUE(session.imageOverlayVisibleBlocks().isEmpty());
     EXPECT_FALSE(session.imageOverlayShowsTranslation());
-    translator->setOutput(QStringList { QStringLiteral("Hello") });
+    translator->setBlocks({ OverlayTranslationBlock(QUuid::createUuid(), QRectF(0, 0, 1, 1), QStringLiteral("Hallo"), QStringLiteral("Hello"), white, black, 1) });
     const auto visible = session.imageOverlayVisibleBlocks();
     ASSERT_EQ(visible.size(), 1);
     EXPECT_EQ(visible[0].translatedText(), QStringLiteral("Hello"));

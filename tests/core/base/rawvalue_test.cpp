@@ -4,6 +4,7 @@
 #include "core/base/rawvalue.h"
 
 #include "app/image/imageedittool.h"
+#include "app/overlays/translationlanguageoption.h"
 #include "app/session/appreferences.h"
 #include "app/session/imagebackdropmode.h"
 #include "app/shell/analyticsevent.h"
@@ -129,6 +130,7 @@ const Enumeration rawValueEnumerations[] = {
     enumeration("imageEditToolFromRaw", allImageEditTools, imageEditToolFromRaw),
     enumeration("imageMosaicStyleFromRaw", allImageMosaicStyles, imageMosaicStyleFromRaw),
     enumeration("imageExportFormatFromRaw", allImageExportFormats, imageExportFormatFromRaw),
+    enumeration("translationLanguageOptionFromRaw", allTranslationLanguageOptions, translationLanguageOptionFromRaw),
     enumeration("smartMosaicCategoryFromRaw", allSmartMosaicCategories, smartMosaicCategoryFromRaw),
     enumeration("smartMosaicSceneFromRaw", allSmartMosaicScenes, smartMosaicSceneFromRaw),
     enumeration("settingsTabFromRaw", allSettingsTabs, settingsTabFromRaw),

@@ -1,6 +1,12 @@
 #include "platform/pdf/pdfdocument.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -60,6 +66,172 @@ TEST(PdfDocument, RendersThroughTheGivenTransformOverExistingPixels)
     ASSERT_TRUE(document->renderPage(0, again, transform));
     EXPECT_EQ(again, target);
     EXPECT_FALSE(document->renderPage(5, again, transform));
+}
+
+// --- Page geometry and text
+
+// A one-page PDF written by hand; the engine repairs its missing cross-reference table.
+QByteArray handPdf(const QByteArray &pageEntries, const QByteArray &parentEntries = {})
+{
+    return "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+           "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 " + parentEntries + " >> endobj\n"
+           "3 0 obj << /Type /Page /Parent 2 0 R " + pageEntries + " >> endobj\n"
+           "trailer << /Root 1 0 R >>\n%%EOF\n";
+}
+
+TEST(PdfDocument, ReadsCropBoxAndRotation)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray page, parent;
+        QRectF crop;
+        int rotation;
+        QSizeF shown;
+    };
+    const Row rows[] = {
+        { "plain", "/MediaBox [0 0 200 100]", {}, QRectF(0, 0, 200, 100), 0, QSizeF(200, 100) },
+        { "crop box", "/MediaBox [0 0 200 100] /CropBox [10 20 150 90]", {}, QRectF(10, 20, 140, 70), 0, QSizeF(140, 70) },
+        { "crop box beyond the media box", "/MediaBox [0 0 200 100] /CropBox [-50 50 100 300]", {}, QRectF(0, 50, 100, 50), 0, QSizeF(100, 50) },
+        { "inherited", {}, "/MediaBox [0 0 200 100] /CropBox [0 0 100 100] /Rotate 90", QRectF(0, 0, 100, 100), 90, QSizeF(100, 100) },
+        { "rotated", "/MediaBox [0 0 200 100] /Rotate 90", {}, QRectF(0, 0, 200, 100), 90, QSizeF(100, 200) },
+        { "negative", "/MediaBox [0 0 200 100] /Rotate -90", {}, QRectF(0, 0, 200, 100), 270, QSizeF(100, 200) },
+        { "beyond a turn", "/MediaBox [0 0 200 100] /Rotate 540", {}, QRectF(0, 0, 200, 100), 180, QSizeF(200, 100) },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<PdfDocument> document = PdfDocument::open(handPdf(row.page, row.parent));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->cropBox(0), row.crop);
+        EXPECT_EQ(document->rotation(0), row.rotation);
+        const std::optional<QTransform> shown = document->displayTransform(0);
+        ASSERT_TRUE(shown);
+        // The rotated crop box lands on (0, 0, width, height).
+        const QRectF mapped = shown->mapRect(row.crop);
+        EXPECT_NEAR(mapped.left(), 0, 0.01);
+        EXPECT_NEAR(mapped.top(), 0, 0.01);
+        EXPECT_NEAR(mapped.width(), row.shown.width(), 0.01);
+        EXPECT_NEAR(mapped.height(), row.shown.height(), 0.01);
+        const std::optional<PdfDocument::PageText> text = document->pageText(0);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->text.isEmpty()) << "no text layer";
+        EXPECT_TRUE(text->characters.isEmpty());
+    }
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(writerPdf());
+    EXPECT_EQ(document->cropBox(2), std::nullopt);
+    EXPECT_EQ(document->displayTransform(-1), std::nullopt);
+    EXPECT_EQ(document->pageText(2), std::nullopt);
+}
+
+struct PeerWord
+{
+    QString text;
+    QRectF box;
+};
+
+// The words pdftotext finds on page 1, in its y-down coordinates of the rotated page.
+QList<PeerWord> pdftotextWords(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox-layout"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                 QStringLiteral("1"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PeerWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({ m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())) });
+    }
+    return words;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A page of 400 x 300 points with three words on a line, one far to the
+// right, and a second line with an accented word.
+QByteArray textPdf()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageMargins(QMarginsF());
+    writer.setPageSize(QPageSize(QSizeF(400, 300), QPageSize::Point));
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    painter.setFont(font);
+    painter.drawText(QPointF(40, 60), QStringLiteral("Hello brave"));
+    painter.drawText(QPointF(300, 60), QStringLiteral("Column"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.drawText(QPointF(40, 160), QStringLiteral("Second line: café"));
+    painter.end();
+    return buffer.data();
+}
+
+TEST(PdfDocument, PageTextMatchesPdftotextUprightAndRotated)
+{
+    const QString dir = QDir::tempPath() + QStringLiteral("/pdfdocument-text-%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(dir);
+    const QString upright = dir + QStringLiteral("/upright.pdf");
+    const QString rotated = dir + QStringLiteral("/rotated.pdf");
+    {
+        QFile file(upright);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(textPdf());
+    }
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), { QStringLiteral("--rotate=+90"), upright, rotated });
+    ASSERT_TRUE(qpdf.waitForFinished(20000));
+    ASSERT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardError().toStdString();
+
+    for (const auto &[path, rotation] : { std::pair { upright, 0 }, std::pair { rotated, 90 } }) {
+        SCOPED_TRACE(path.toStdString());
+        const std::unique_ptr<PdfDocument> document = PdfDocument::open(readFile(path));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->rotation(0), rotation);
+        const std::optional<PdfDocument::PageText> text = document->pageText(0);
+        ASSERT_TRUE(text);
+        const QTransform shown = *document->displayTransform(0);
+
+        const QList<PeerWord> words = pdftotextWords(path);
+        ASSERT_EQ(words.size(), 6) << text->text.toStdString();
+        for (const PeerWord &word : words) {
+            SCOPED_TRACE(word.text.toStdString());
+            // The words are unique on the page.
+            const qsizetype start = text->text.indexOf(word.text);
+            ASSERT_GE(start, 0) << text->text.toStdString();
+            const qsizetype from = start + word.text.size();
+            QRectF bounds;
+            for (const PdfDocument::TextCharacter &character : text->characters) {
+                if (character.position >= start && character.position < from)
+                    bounds = bounds.united(shown.map(character.quad).boundingRect());
+            }
+            // Both read the glyph boxes from the font: advances agree
+            // closely, ascent and descent within a couple of points.
+            EXPECT_NEAR(bounds.center().x(), word.box.center().x(), 2.0);
+            EXPECT_NEAR(bounds.center().y(), word.box.center().y(), 2.0);
+            if (rotation == 0)
+                EXPECT_NEAR(bounds.width(), word.box.width(), 1.0);
+            else
+                EXPECT_NEAR(bounds.height(), word.box.height(), 1.0);
+        }
+        // Lines are ranges of the text, each character inside one.
+        ASSERT_FALSE(text->lines.isEmpty());
+        for (const PdfDocument::TextLine &line : text->lines)
+            EXPECT_FALSE(text->text.mid(line.start, line.length).contains(QLatin1Char('\n')));
+        EXPECT_TRUE(text->text.contains(QStringLiteral("café")));
+    }
+    QDir(dir).removeRecursively();
 }
 
 TEST(PdfDocument, RefusesWhatIsNotAPdf)

@@ -1,0 +1,2 @@
+# The failure messages come from the English tables.
+tolvane_add_translations(app_overlays_overlaybatchtranslator_test ${PROJECT_SOURCE_DIR}/app/i18n)
