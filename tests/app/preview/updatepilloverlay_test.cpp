@@ -62,18 +62,20 @@ protected:
     }
 
     // Whether the pill rests visible in the bottom trailing corner once its animation ended.
+    // Polls rather than waiting one fade: a loaded machine runs animations late.
     bool restsInCorner(const UpdatePillOverlay &overlay)
     {
-        QTest::qWait(UpdatePillOverlay::fadeMs + 100);
-        const QRect frame = overlay.pill()->geometry();
-        return overlay.pill()->isVisible() && frame.right() == root.width() - UpdatePillOverlay::inset - 1
-            && frame.bottom() == root.height() - UpdatePillOverlay::inset - 1;
+        return test::waitUntil([&] {
+            const QRect frame = overlay.pill()->geometry();
+            return overlay.pill()->isVisible() && frame.right() == root.width() - UpdatePillOverlay::inset - 1
+                && frame.bottom() == root.height() - UpdatePillOverlay::inset - 1;
+        });
     }
 
     bool hidden(const UpdatePillOverlay &overlay)
     {
         QTest::qWait(UpdatePillOverlay::fadeMs + 100);
-        return !overlay.pill()->isVisible();
+        return test::waitUntil([&] { return !overlay.pill()->isVisible(); });
     }
 
     test::SessionAnalytics analytics;
