@@ -55,9 +55,5 @@
         <source>Next columns</source>
         <translation>Next columns</translation>
     </message>
-    <message id="file.empty">
-        <source>Nothing to show</source>
-        <translation>Nothing to show</translation>
-    </message>
 </context>
 </TS>

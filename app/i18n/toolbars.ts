@@ -123,10 +123,6 @@
         <source>Next Slide</source>
         <translation>Next Slide</translation>
     </message>
-    <message id="presentation.notes">
-        <source>Speaker Notes</source>
-        <translation>Speaker Notes</translation>
-    </message>
     <message id="presentation.previous">
         <source>Previous Slide</source>
         <translation>Previous Slide</translation>
@@ -163,25 +159,9 @@
         <source>Send by E-mail</source>
         <translation>Send by E-mail</translation>
     </message>
-    <message id="sheet.copy_csv">
-        <source>Copy CSV</source>
-        <translation>Copy CSV</translation>
-    </message>
-    <message id="sheet.copy_md">
-        <source>Copy Markdown</source>
-        <translation>Copy Markdown</translation>
-    </message>
     <message id="sheet.export">
         <source>Export Sheet</source>
         <translation>Export Sheet</translation>
-    </message>
-    <message id="sheet.export_csv">
-        <source>Export as CSV…</source>
-        <translation>Export as CSV…</translation>
-    </message>
-    <message id="sheet.export_md">
-        <source>Export as Markdown…</source>
-        <translation>Export as Markdown…</translation>
     </message>
     <message id="structure.copy_formatted">
         <source>Copy Formatted JSON</source>
