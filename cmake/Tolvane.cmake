@@ -10,6 +10,12 @@ if(BREVIX_SANITIZE)
     # code inlined into our objects and called back from it looks like a bad vptr.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # GCC's flow analysis on sanitized code reports members of variants and
+    # optionals as maybe uninitialized where every path sets them; the plain
+    # build keeps the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 
 if(BREVIX_FUZZ)
