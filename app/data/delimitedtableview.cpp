@@ -9,10 +9,10 @@
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
 #include "shared-views/data/datagrid.h"
+#include "shared-views/textviews/futurereply.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/tableeditor.h"
 
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -30,12 +30,7 @@ namespace {
 template <typename T, typename Work, typename Done>
 void runInBackground(QObject *owner, Work work, Done done)
 {
-    auto *watcher = new QFutureWatcher<T>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
-        done(watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    whenFinished(owner, QtConcurrent::run(std::move(work)), [done = std::move(done)](const QFuture<T> &future) mutable { done(future.result()); });
 }
 
 // The empty-table placeholder: a symbol over its title.

@@ -8,9 +8,9 @@
 #include "core/data/structuredvalue.h"
 #include "shared-views/data/structuredtreeeditor.h"
 #include "shared-views/data/structuredtreemodel.h"
+#include "shared-views/textviews/futurereply.h"
 #include "shared-views/textviews/sourcetextview.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedLayout>
@@ -36,12 +36,7 @@ QWidget *progressIndicator()
 template <typename T, typename Work, typename Done>
 void runInBackground(QObject *owner, Work work, Done done)
 {
-    auto *watcher = new QFutureWatcher<T>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
-        done(watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    whenFinished(owner, QtConcurrent::run(std::move(work)), [done = std::move(done)](const QFuture<T> &future) mutable { done(future.result()); });
 }
 
 struct FirstRecords
