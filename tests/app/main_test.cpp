@@ -74,7 +74,7 @@ TEST_F(Installation, ExecutablesLoadTheInstalledLibraries)
         SCOPED_TRACE(executable);
         const QString program = prefix() + QStringLiteral("/bin/") + QLatin1String(executable);
         ASSERT_TRUE(QFileInfo(program).isExecutable());
-        for (const char *library : { "libTolvaneCore.so", "libTolvanePlatform.so" }) {
+        for (const char *library : { "libTolvaneCore.so", "libTolvanePlatform.so", "libTolvaneSharedViews.so" }) {
             SCOPED_TRACE(library);
             const QString path = resolvedLibrary(program, QLatin1String(library));
             EXPECT_TRUE(path.startsWith(prefix() + QLatin1Char('/'))) << path.toStdString();
