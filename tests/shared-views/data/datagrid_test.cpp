@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -447,15 +448,21 @@ TEST_F(EditableGridTest, KeysEditDeleteAndDuplicateThroughTheEditor)
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("new"));
     EXPECT_TRUE(grid.dirty);
-    // Tab commits and goes on to the next cell of the row.
+    // Tab commits and goes on to the next cell of the row, in a new field: the
+    // committed one may still be closing when the next one opens.
+    const QPointer<QLineEdit> committed = field;
+    const auto nextField = [&] {
+        auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return grid.view().isEditingCell() && focused != nullptr && focused != committed.data() ? focused : nullptr;
+    };
     QTest::keyClick(field, Qt::Key_Tab);
-    ASSERT_TRUE(test::waitUntil([&] { return grid.view().isEditingCell(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return nextField() != nullptr; }));
     EXPECT_EQ(editor.table().value(0, 0), QStringLiteral("new"));
     EXPECT_EQ(grid.view().currentIndex().column(), 2);
     EXPECT_EQ(grid.view().currentIndex().row(), 0);
 
     // Return commits and goes down the column.
-    field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    field = nextField();
     ASSERT_NE(field, nullptr);
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("down"));
