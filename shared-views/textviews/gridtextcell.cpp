@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
@@ -273,11 +274,18 @@ void GridTextCell::finish(QLineEdit *editor, bool cancelled)
     }
     if (onEndEditing)
         onEndEditing();
-    if (move && onMove) {
-        QTimer::singleShot(0, this, [onMove = onMove, index = session->index, direction = *move] {
-            if (index.isValid())
-                onMove(index, direction);
-        });
+    if (move && onMove && session->index.isValid()) {
+        // The cell is found again by its place: the commit may have reset the
+        // model before the move runs, which leaves a persistent index invalid.
+        const QModelIndex &index = session->index;
+        QTimer::singleShot(0, this,
+            [onMove = onMove, model = QPointer<const QAbstractItemModel>(index.model()), row = index.row(), column = index.column(),
+                parent = QPersistentModelIndex(index.parent()), atRoot = !index.parent().isValid(), direction = *move] {
+                if (!model || (!atRoot && !parent.isValid()))
+                    return;
+                if (const QModelIndex cell = model->index(row, column, parent); cell.isValid())
+                    onMove(cell, direction);
+            });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,31 @@ TEST_F(GridTextCellInView, MoveKeysCommitAndMoveOnTheNextTurn)
         EXPECT_EQ(moves[0].second, row.move);
         dirty = false;
     }
+}
+
+TEST_F(GridTextCellInView, MoveSurvivesAModelResetByTheCommit)
+{
+    // An owner that reloads its model on every commit (the data grid does)
+    // still gets the move, from the cell at the same place.
+    cell->onCommit = [this](const QModelIndex &index, const QString &text) {
+        commits.append({ index, text });
+        QTimer::singleShot(0, &model, [this] {
+            model.setRowCount(0);
+            model.setRowCount(3);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    model.setItem(r, c, new QStandardItem(QStringLiteral("again")));
+        });
+    };
+    QLineEdit *editor = edit(1, 2);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("new"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(commits.size(), 1);
+    QApplication::processEvents();
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0].first, model.index(1, 2));
+    EXPECT_EQ(moves[0].second, Move::nextRow);
 }
 
 TEST_F(GridTextCellInView, EscapeRevertsAndRestoresTheFlag)
