@@ -142,9 +142,9 @@ protected:
     }
 
     // Waits until a reload has gone through and the document is ready again.
-    bool waitForLoads(HTMLDocument &document, int count)
+    bool waitForLoads(HTMLDocument &document, int count, int timeoutMs = 15000)
     {
-        return test::waitUntil([&] { return document.loadCount() >= count && document.isReady(); }, 15000);
+        return test::waitUntil([&] { return document.loadCount() >= count && document.isReady(); }, timeoutMs);
     }
 
     test::SessionAnalytics m_analytics;
@@ -494,7 +494,8 @@ TEST_F(HTMLDocumentTest, LargeEditedPageIsShown)
         + QStringLiteral("</pre>");
     document.edit(big);
     pause();
-    ASSERT_TRUE(waitForLoads(document, 2)) << m_session->errorMessage().value_or(QString()).toStdString();
+    // Five megabytes take a while under the sanitizers on a busy machine.
+    ASSERT_TRUE(waitForLoads(document, 2, 60000)) << m_session->errorMessage().value_or(QString()).toStdString();
     EXPECT_EQ(document.viewport().page().title(), QStringLiteral("big"));
 }
 
