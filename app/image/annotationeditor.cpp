@@ -39,6 +39,7 @@ void reportCrop(DocumentSession &session, AnalyticsResult result, bool failed)
 
 ImageAnnotationEditor::ImageAnnotationEditor(ImagePreviewModel &model)
     : m_model(model)
+    , m_mosaic(model)
 {
     m_model.applyCropHandler = [this](ImagePreviewModel &) { applyCrop(); };
     m_model.commitPendingTextHandler = [this](ImagePreviewModel &) { commitPendingText(); };
@@ -93,8 +94,10 @@ void ImageAnnotationEditor::selectTool(ImageEditTool tool)
         return;
     }
     m_model.setCropRect(std::nullopt);
-    if (tool == ImageEditTool::mosaic)
+    if (tool == ImageEditTool::mosaic) {
         m_model.refreshMosaicPreviews();
+        m_mosaic.prefetchSmartMosaicResult();
+    }
 }
 
 void ImageAnnotationEditor::selectSwatch(const SwatchColor &swatch)
@@ -253,7 +256,7 @@ void ImageAnnotationEditor::handleCanvasDragChanged(const CanvasDragValue &value
         setUnsaved(true);
         const SwatchColor swatch = m_model.currentSwatch();
         const bool mosaic = pending->kind == ImageAnnotationKind::mosaic;
-        const double strength = m_model.mosaicPreset() == 0 ? 14 : m_model.mosaicPreset() == 1 ? 26 : 38;
+        const double strength = m_model.mosaicStrength();
         m_model.setActiveAnnotation(ImageAnnotationItem(QUuid::createUuid(), pending->kind, swatch.r, swatch.g, swatch.b, 1,
             mosaic ? strength : m_model.currentStrokeWidth(), { pending->startNorm, current }, std::nullopt, m_model.mosaicStyle()));
     }
@@ -306,8 +309,9 @@ void ImageAnnotationEditor::handleCanvasDragEnded(const CanvasDragValue &value, 
                 setUnsaved(true);
             }
         } else if (std::holds_alternative<CanvasDragSession::PendingDraw>(drag->value)) {
-            // Mosaic clicks belong to the mosaic tool.
-            if (tool != ImageEditTool::mosaic) {
+            if (tool == ImageEditTool::mosaic) {
+                m_mosaic.handleMosaicTap(value.location, size);
+            } else {
                 if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), value.location, size)) {
                     m_model.setSelectedAnnotationID(hit->id());
                     adoptOptions(*hit);
@@ -326,6 +330,7 @@ void ImageAnnotationEditor::handleCanvasHover(const std::optional<QPointF> &loca
     if (tool == ImageEditTool::mosaic) {
         if (m_model.hoveredAnnotationID())
             m_model.setHoveredAnnotationID(std::nullopt);
+        m_mosaic.updateMosaicHover(location, size);
         return;
     }
     m_model.setHoveredCandidateRect(std::nullopt);

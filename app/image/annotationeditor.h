@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/image/imageedittool.h"
+#include "app/image/imagemosaictool.h"
 #include "app/image/imageviewertypes.h"
 #include "core/imaging/imageannotationitem.h"
 
@@ -50,6 +51,7 @@ public:
     ImageAnnotationEditor &operator=(const ImageAnnotationEditor &) = delete;
 
     ImagePreviewModel &model() const { return m_model; }
+    ImageMosaicTool &mosaicTool() { return m_mosaic; }
 
     // --- Tool picker and options
     void selectTool(ImageEditTool tool);
@@ -88,6 +90,7 @@ private:
     qsizetype indexOf(const QUuid &id) const;
 
     ImagePreviewModel &m_model;
+    ImageMosaicTool m_mosaic;
 };
 
 } // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "app/image/annotationeditor.h"
 #include "app/image/annotationgeometry.h"
+#include "app/image/imagemosaictool.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/session/documentsession.h"
 
@@ -42,6 +43,101 @@ QPen dashedPen(const QColor &colour, qreal width, qreal dash, qreal gap)
 bool shouldHide(const ImagePreviewModel &model, const ImageAnnotationItem &item)
 {
     return model.pendingTextAnchor() && model.editingTextAnnotationID() == item.id();
+}
+
+std::optional<QUuid> hiddenID(const ImagePreviewModel &model)
+{
+    return model.pendingTextAnchor() ? model.editingTextAnnotationID() : std::nullopt;
+}
+
+bool sameLook(const ImageAnnotationItem &a, const ImageAnnotationItem &b)
+{
+    return a.id() == b.id() && a.kind() == b.kind() && a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue() && a.alpha() == b.alpha()
+        && a.lineWidth() == b.lineWidth() && a.points() == b.points() && a.text() == b.text() && a.mosaicStyle() == b.mosaicStyle();
+}
+
+QList<ImageAnnotationItem> visibleMarks(const QList<ImageAnnotationItem> &marks, const std::optional<QUuid> &hidden)
+{
+    if (!hidden)
+        return marks;
+    QList<ImageAnnotationItem> shown;
+    shown.reserve(marks.size());
+    for (const ImageAnnotationItem &item : marks) {
+        if (item.id() != *hidden)
+            shown.append(item);
+    }
+    return shown;
+}
+
+// What changed between two lists of marks, in canvas points; nothing when
+// the order of the marks they share changed (overlaps may have swapped).
+std::optional<QRectF> changedMarks(const QList<ImageAnnotationItem> &before, const QList<ImageAnnotationItem> &after, const QSizeF &size)
+{
+    QRectF region;
+    if (before.size() == after.size()) {
+        bool sameOrder = true;
+        for (qsizetype i = 0; i < before.size() && sameOrder; ++i)
+            sameOrder = before[i].id() == after[i].id();
+        if (sameOrder) {
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                if (!sameLook(before[i], after[i]))
+                    region = region.united(annotationgeometry::paintedBounds(before[i], size)).united(annotationgeometry::paintedBounds(after[i], size));
+            }
+            return region;
+        }
+    }
+    QHash<QUuid, qsizetype> beforeIndex;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        beforeIndex.insert(before[i].id(), i);
+    QHash<QUuid, qsizetype> afterIndex;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        afterIndex.insert(after[i].id(), i);
+    qsizetype lastBefore = -1;
+    for (const ImageAnnotationItem &item : after) {
+        const auto found = beforeIndex.constFind(item.id());
+        if (found == beforeIndex.cend()) {
+            region = region.united(annotationgeometry::paintedBounds(item, size));
+            continue;
+        }
+        if (*found < lastBefore)
+            return std::nullopt;
+        lastBefore = *found;
+        const ImageAnnotationItem &old = before[*found];
+        if (!sameLook(old, item))
+            region = region.united(annotationgeometry::paintedBounds(old, size)).united(annotationgeometry::paintedBounds(item, size));
+    }
+    for (const ImageAnnotationItem &item : before) {
+        if (!afterIndex.contains(item.id()))
+            region = region.united(annotationgeometry::paintedBounds(item, size));
+    }
+    return region;
+}
+
+// What changed of the mark being drawn; a growing stroke only at its end.
+QRectF changedActive(const std::optional<ImageAnnotationItem> &before, const std::optional<ImageAnnotationItem> &after, const QSizeF &size)
+{
+    if (!before && !after)
+        return {};
+    if (before && after && before->id() == after->id() && sameLook(*before, *after))
+        return {};
+    const bool stroke = after && (after->kind() == ImageAnnotationKind::pen || after->kind() == ImageAnnotationKind::highlight);
+    if (stroke && before && before->id() == after->id() && before->points().size() >= 2 && after->points().size() > before->points().size()
+        && after->points()[before->points().size() - 1] == before->points().back()) {
+        // The stroke is redrawn whole, clipped: only the joint and the new segments can differ.
+        QRectF tail;
+        for (qsizetype i = before->points().size() - 2; i < after->points().size(); ++i) {
+            const QPointF p = annotationgeometry::toCanvas(after->points()[i], size);
+            tail = tail.united(QRectF(p, QSizeF(0.001, 0.001)));
+        }
+        const qreal pad = after->lineWidth() / 2 + 2;
+        return tail.adjusted(-pad, -pad, pad, pad);
+    }
+    QRectF region;
+    if (before)
+        region = region.united(annotationgeometry::paintedBounds(*before, size));
+    if (after)
+        region = region.united(annotationgeometry::paintedBounds(*after, size));
+    return region;
 }
 
 } // namespace
@@ -130,12 +226,31 @@ AnnotationCanvasLayer::AnnotationCanvasLayer(ImagePreviewModel &model, ImageAnno
     , m_editor(editor)
 { }
 
+std::optional<QUuid> AnnotationCanvasLayer::liveID() const
+{
+    const std::optional<CanvasDragSession> &drag = m_model.dragSession();
+    if (!drag)
+        return std::nullopt;
+    if (const auto *moving = std::get_if<CanvasDragSession::MovingAnnotation>(&drag->value))
+        return moving->id;
+    if (const auto *start = std::get_if<CanvasDragSession::ResizingStart>(&drag->value))
+        return start->id;
+    if (const auto *end = std::get_if<CanvasDragSession::ResizingEnd>(&drag->value))
+        return end->id;
+    return std::nullopt;
+}
+
+int AnnotationCanvasLayer::paintFlags() const
+{
+    return (m_model.session().isEditing() ? 1 : 0) | (m_model.pixelatedPreviewCGImage() ? 2 : 0) | (m_model.blurredPreviewCGImage() ? 4 : 0);
+}
+
 size_t AnnotationCanvasLayer::committedKey(const QSizeF &size, qreal ratio) const
 {
-    size_t seed = qHashMulti(0, size.width(), size.height(), ratio, m_model.session().isEditing(), bool(m_model.pixelatedPreviewCGImage()),
-        bool(m_model.blurredPreviewCGImage()));
+    const std::optional<QUuid> live = liveID();
+    size_t seed = qHashMulti(0, size.width(), size.height(), ratio, paintFlags(), live.value_or(QUuid()));
     for (const ImageAnnotationItem &item : m_model.annotations()) {
-        if (shouldHide(m_model, item))
+        if (shouldHide(m_model, item) || item.id() == live)
             continue;
         seed = qHashMulti(seed, item.id(), int(item.kind()), item.red(), item.green(), item.blue(), item.alpha(), item.lineWidth(), item.text().value_or(QString()),
             int(item.mosaicStyle()));
@@ -149,18 +264,28 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
 {
     const QSizeF size = imageRect.size();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // A pinch scales what is cached; the sharp layer comes when it ends.
+    if (m_model.pinchStartZoom() && !m_cache.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(imageRect, m_cache, QRectF(m_cache.rect()));
+        painter.restore();
+        return;
+    }
     const size_t key = committedKey(size, ratio);
     if (m_cache.isNull() || key != m_cacheKey) {
         const bool editing = m_model.session().isEditing();
+        const std::optional<QUuid> live = liveID();
         const QSize device = (size * ratio).toSize().expandedTo(QSize(1, 1));
-        m_cache = QPixmap(device);
+        if (m_cache.size() != device)
+            m_cache = QPixmap(device);
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(Qt::transparent);
         QPainter cache(&m_cache);
         cache.setRenderHint(QPainter::Antialiasing);
         cache.setRenderHint(QPainter::TextAntialiasing);
         for (const ImageAnnotationItem &item : m_model.annotations()) {
-            if (shouldHide(m_model, item))
+            if (shouldHide(m_model, item) || item.id() == live)
                 continue;
             const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(m_model.blurredPreviewCGImage()) : bool(m_model.pixelatedPreviewCGImage());
             drawAnnotation(cache, item, size, editing, ready);
@@ -171,20 +296,58 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
     painter.drawPixmap(imageRect.topLeft(), m_cache);
 }
 
+QRectF AnnotationCanvasLayer::transientBounds(const QSizeF &size) const
+{
+    const ImagePreviewModel &model = m_model;
+    if (!model.session().isEditing())
+        return {};
+    QRectF bounds;
+    if (const std::optional<ImageAnnotationItem> selected = model.selectedAnnotation())
+        bounds = bounds.united(annotationgeometry::paintedBounds(*selected, size));
+    if (const std::optional<QUuid> &hovered = model.hoveredAnnotationID()) {
+        for (const ImageAnnotationItem &item : model.annotations()) {
+            if (item.id() == *hovered) {
+                bounds = bounds.united(annotationgeometry::paintedBounds(item, size));
+                break;
+            }
+        }
+    }
+    if (model.selectedTool() == ImageEditTool::mosaic)
+        bounds = bounds.united(mosaicHoverBounds(model, size));
+    return bounds;
+}
+
 void AnnotationCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
 {
     if (imageRect.isEmpty())
         return;
     const ImagePreviewModel &model = m_model;
     const bool editing = model.session().isEditing();
-    if (model.annotations().isEmpty() && !model.activeAnnotation())
-        return;
+    const QSizeF size = imageRect.size();
+    m_painted = true;
+    m_paintedRect = imageRect;
+    m_paintedFlags = paintFlags();
+    m_paintedMarks = model.annotations();
+    m_paintedActive = model.activeAnnotation();
+    m_paintedTransient = transientBounds(size);
+    m_paintedLive = liveID();
+    m_paintedHidden = hiddenID(model);
+
     painter.save();
-    paintCommitted(painter, imageRect);
+    if (!model.annotations().isEmpty())
+        paintCommitted(painter, imageRect);
     painter.translate(imageRect.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QSizeF size = imageRect.size();
+    if (m_paintedLive) {
+        for (const ImageAnnotationItem &item : model.annotations()) {
+            if (item.id() == *m_paintedLive && !shouldHide(model, item)) {
+                const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(model.blurredPreviewCGImage()) : bool(model.pixelatedPreviewCGImage());
+                drawAnnotation(painter, item, size, editing, ready);
+                break;
+            }
+        }
+    }
     if (const std::optional<ImageAnnotationItem> &active = model.activeAnnotation())
         drawAnnotation(painter, *active, size, editing, true);
     if (editing) {
@@ -202,8 +365,39 @@ void AnnotationCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
                 }
             }
         }
+        if (tool == ImageEditTool::mosaic && !model.dragSession())
+            drawMosaicHover(painter, model, size);
     }
     painter.restore();
+}
+
+std::optional<QRectF> AnnotationCanvasLayer::changedRegion(const QRectF &imageRect)
+{
+    if (!m_painted || imageRect != m_paintedRect || paintFlags() != m_paintedFlags)
+        return std::nullopt;
+    const ImagePreviewModel &model = m_model;
+    const QSizeF size = imageRect.size();
+    const std::optional<QUuid> hidden = hiddenID(model);
+    QRectF region = m_paintedTransient.united(transientBounds(size));
+    region = region.united(changedActive(m_paintedActive, model.activeAnnotation(), size));
+    const std::optional<QUuid> live = liveID();
+    for (const std::optional<QUuid> &id : { m_paintedLive, live, m_paintedHidden, hidden }) {
+        if (!id || (m_paintedLive == live && m_paintedHidden == hidden))
+            continue;
+        for (const ImageAnnotationItem &item : model.annotations()) {
+            if (item.id() == *id)
+                region = region.united(annotationgeometry::paintedBounds(item, size));
+        }
+    }
+    if (!m_paintedMarks.isSharedWith(model.annotations()) || m_paintedHidden != hidden) {
+        const std::optional<QRectF> marks = changedMarks(visibleMarks(m_paintedMarks, m_paintedHidden), visibleMarks(model.annotations(), hidden), size);
+        if (!marks)
+            return std::nullopt;
+        region = region.united(*marks);
+    }
+    if (region.isEmpty())
+        return QRectF();
+    return region.translated(imageRect.topLeft()).adjusted(-2, -2, 2, 2);
 }
 
 bool AnnotationCanvasLayer::handleEvent(QEvent *event, const QRectF &imageRect)
@@ -231,6 +425,9 @@ bool AnnotationCanvasLayer::handleEvent(QEvent *event, const QRectF &imageRect)
         m_editor.handleCanvasHover(imageRect.contains(mouse->position()) ? std::optional<QPointF>(local) : std::nullopt, size);
         return false;
     }
+    case QEvent::Leave:
+        m_editor.handleCanvasHover(std::nullopt, size);
+        return false;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (!m_press || mouse->button() != Qt::LeftButton)

@@ -2,9 +2,11 @@
 
 #include "app/image/imagecanvas.h"
 
+#include <QList>
 #include <QPixmap>
 #include <QPointF>
 #include <QSizeF>
+#include <QUuid>
 
 #include <optional>
 
@@ -26,7 +28,10 @@ void drawHoverOutline(QPainter &painter, const ImageAnnotationItem &item, const 
 // The marks over the image, with the selection frame and the hover outline
 // while editing, and the pointer input of the drawing tools. The committed
 // marks are kept in a cached layer, rebuilt when they, the size or the zoom
-// change; the mark being drawn and the frames are drawn over it.
+// change; the mark being drawn, the mark being moved or resized, the frames
+// and the mosaic tool's highlight are drawn over it. Between paints it
+// tells the canvas which rectangle changed, so that drawing and hovering
+// repaint only that; during a pinch the cached layer is drawn scaled.
 class AnnotationCanvasLayer : public ImageCanvasLayer
 {
 public:
@@ -34,6 +39,7 @@ public:
 
     void paint(QPainter &painter, const QRectF &imageRect) override;
     bool handleEvent(QEvent *event, const QRectF &imageRect) override;
+    std::optional<QRectF> changedRegion(const QRectF &imageRect) override;
 
     // How many times the cached layer was rebuilt.
     int cacheBuilds() const { return m_cacheBuilds; }
@@ -41,6 +47,11 @@ public:
 private:
     void paintCommitted(QPainter &painter, const QRectF &imageRect);
     size_t committedKey(const QSizeF &size, qreal ratio) const;
+    // The mark a drag moves or resizes; drawn live, outside the cache.
+    std::optional<QUuid> liveID() const;
+    // What the frames, the hover outline, the live marks and the mosaic highlight cover, in canvas points.
+    QRectF transientBounds(const QSizeF &size) const;
+    int paintFlags() const;
 
     ImagePreviewModel &m_model;
     ImageAnnotationEditor &m_editor;
@@ -48,6 +59,16 @@ private:
     QPixmap m_cache;
     size_t m_cacheKey = 0;
     int m_cacheBuilds = 0;
+
+    // What the last paint showed, to tell what changed since.
+    bool m_painted = false;
+    QRectF m_paintedRect;
+    int m_paintedFlags = 0;
+    QList<ImageAnnotationItem> m_paintedMarks;
+    std::optional<ImageAnnotationItem> m_paintedActive;
+    QRectF m_paintedTransient;
+    std::optional<QUuid> m_paintedLive;
+    std::optional<QUuid> m_paintedHidden;
 };
 
 } // namespace tolvane

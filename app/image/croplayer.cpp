@@ -54,8 +54,16 @@ bool CropCanvasLayer::active() const
     return m_model.session().isEditing() && m_model.selectedTool() == ImageEditTool::crop;
 }
 
+std::optional<QRectF> CropCanvasLayer::changedRegion(const QRectF &)
+{
+    if (active() || m_paintedActive)
+        return std::nullopt;
+    return QRectF();
+}
+
 void CropCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
 {
+    m_paintedActive = active();
     if (!active() || imageRect.isEmpty())
         return;
     const std::optional<QRectF> &crop = m_model.cropRect();

@@ -25,6 +25,8 @@ public:
 
     void paint(QPainter &painter, const QRectF &imageRect) override;
     bool handleEvent(QEvent *event, const QRectF &imageRect) override;
+    // Nothing while the tool is off; the whole canvas while it is on.
+    std::optional<QRectF> changedRegion(const QRectF &imageRect) override;
 
 private:
     bool active() const;
@@ -33,6 +35,7 @@ private:
     ImageAnnotationEditor &m_editor;
     std::optional<QPointF> m_press;
     bool m_dragging = false;
+    bool m_paintedActive = false;
 };
 
 } // namespace tolvane

@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QNativeGestureEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -42,12 +44,21 @@ QRectF normalizedToRect(const QPointF &a, const QPointF &b, const QRectF &target
 
 void paintCheckerboard(QPainter &painter, const QSizeF &size)
 {
+    paintCheckerboard(painter, size, QRectF(QPointF(0, 0), size));
+}
+
+void paintCheckerboard(QPainter &painter, const QSizeF &size, const QRectF &exposed)
+{
     const int columns = int(std::ceil(size.width() / checkerboardCell));
     const int rows = int(std::ceil(size.height() / checkerboardCell));
     const QColor light = QColor::fromRgbF(0.9f, 0.9f, 0.9f);
     const QColor dark = QColor::fromRgbF(0.8f, 0.8f, 0.8f);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
+    const int firstRow = std::max(0, int(std::floor(exposed.top() / checkerboardCell)));
+    const int lastRow = std::min(rows, int(std::ceil(exposed.bottom() / checkerboardCell)));
+    const int firstColumn = std::max(0, int(std::floor(exposed.left() / checkerboardCell)));
+    const int lastColumn = std::min(columns, int(std::ceil(exposed.right() / checkerboardCell)));
+    for (int r = firstRow; r < lastRow; ++r) {
+        for (int c = firstColumn; c < lastColumn; ++c)
             painter.fillRect(QRectF(c * checkerboardCell, r * checkerboardCell, checkerboardCell, checkerboardCell), (r + c) % 2 == 0 ? light : dark);
     }
 }
@@ -132,7 +143,7 @@ ImageCanvas::ImageCanvas(ImagePreviewModel &model, QWidget *parent)
     m_spinnerTimer->setInterval(83);
     connect(m_spinnerTimer, &QTimer::timeout, this, [this] {
         m_spinnerStep = (m_spinnerStep + 1) % 12;
-        update();
+        requestRepaint();
     });
     connect(&m_model, &ImagePreviewModel::changed, this, &ImageCanvas::modelChanged);
     modelChanged();
@@ -143,13 +154,36 @@ ImageCanvas::~ImageCanvas() = default;
 void ImageCanvas::addLayer(ImageCanvasLayer *layer)
 {
     m_layers.push_back(layer);
-    update();
+    requestRepaint();
 }
 
 void ImageCanvas::removeLayer(ImageCanvasLayer *layer)
 {
     m_layers.erase(std::remove(m_layers.begin(), m_layers.end(), layer), m_layers.end());
+    requestRepaint();
+}
+
+ImageCanvas::FrameState ImageCanvas::frameState() const
+{
+    const ImageBitmap shown = m_model.displayedImage();
+    const DocumentSession &session = m_model.session();
+    return { shown.get(), m_model.provisionalImage().cacheKey(), imageRect(), int(session.imageBackdropMode()), bool(m_model.loadError()), bool(m_movie),
+        m_model.pixelatedPreviewCGImage().get(), m_model.blurredPreviewCGImage().get(), session.isEditing(), bool(m_model.pinchStartZoom()), size() };
+}
+
+void ImageCanvas::requestRepaint()
+{
+    m_pendingRepaint = QRegion(rect());
     update();
+}
+
+void ImageCanvas::requestRepaint(const QRect &area)
+{
+    const QRect clipped = area.intersected(rect());
+    if (clipped.isEmpty())
+        return;
+    m_pendingRepaint += clipped;
+    update(clipped);
 }
 
 void ImageCanvas::modelChanged()
@@ -167,7 +201,23 @@ void ImageCanvas::modelChanged()
         m_spinnerTimer->stop();
     setCursor(m_model.canPan() ? Qt::OpenHandCursor : Qt::ArrowCursor);
     placeArrows();
-    update();
+    if (!m_paintedFrame || !(*m_paintedFrame == frameState())) {
+        requestRepaint();
+        return;
+    }
+    // Only the layers changed: repaint what they report.
+    const QRectF target = imageRect();
+    QRectF changed;
+    for (ImageCanvasLayer *layer : m_layers) {
+        const std::optional<QRectF> region = layer->changedRegion(target);
+        if (!region) {
+            requestRepaint();
+            return;
+        }
+        changed = changed.united(*region);
+    }
+    if (!changed.isEmpty())
+        requestRepaint(changed.toAlignedRect());
 }
 
 void ImageCanvas::syncMovie()
@@ -181,7 +231,7 @@ void ImageCanvas::syncMovie()
         return;
     m_movie = std::make_unique<QMovie>(m_model.url().toLocalFile());
     m_movie->setCacheMode(QMovie::CacheNone);
-    connect(m_movie.get(), &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+    connect(m_movie.get(), &QMovie::frameChanged, this, [this] { requestRepaint(); });
     m_movie->start();
 }
 
@@ -196,6 +246,7 @@ void ImageCanvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeArrows();
+    requestRepaint();
 }
 
 QRectF ImageCanvas::imageRect() const
@@ -222,15 +273,17 @@ const QPixmap &ImageCanvas::scaledPixmap(const QImage &source, const QSizeF &tar
     return m_cachedPixmap;
 }
 
-void ImageCanvas::paintEvent(QPaintEvent *)
+void ImageCanvas::paintEvent(QPaintEvent *event)
 {
+    m_pendingRepaint = QRegion();
+    m_paintedFrame = frameState();
     QPainter painter(this);
     const DocumentSession &session = m_model.session();
     const QColor backdrop = backdropColor(session.imageBackdropMode(), palette());
     if (backdrop.isValid())
-        painter.fillRect(rect(), backdrop);
+        painter.fillRect(event->rect(), backdrop);
     else
-        paintCheckerboard(painter, size());
+        paintCheckerboard(painter, size(), QRectF(event->rect()));
 
     if (const std::optional<QString> &error = m_model.loadError()) {
         paintFailure(painter, *error);
@@ -267,18 +320,20 @@ void ImageCanvas::paintImage(QPainter &painter)
     const QRectF target = centred(size, rect()).translated(pan.width(), pan.height());
     painter.save();
     painter.setClipRect(rect());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap &pixmap = scaledPixmap(source, size);
+    // A pinch draws the cached bitmap scaled, quickly; the sharp one comes when it ends.
+    const bool pinching = m_model.pinchStartZoom() && !m_cachedPixmap.isNull() && m_cachedKey == source.cacheKey();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !pinching);
+    const QPixmap &pixmap = pinching ? m_cachedPixmap : scaledPixmap(source, size);
     painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
     if (shown) {
-        paintMosaicPreviews(painter, target);
+        paintMosaicPreviews(painter, target, pinching);
         for (ImageCanvasLayer *layer : m_layers)
             layer->paint(painter, target);
     }
     painter.restore();
 }
 
-void ImageCanvas::paintMosaicPreviews(QPainter &painter, const QRectF &target)
+void ImageCanvas::paintMosaicPreviews(QPainter &painter, const QRectF &target, bool pinching)
 {
     QList<ImageAnnotationItem> marks = m_model.annotations();
     if (m_model.activeAnnotation())
@@ -306,6 +361,7 @@ void ImageCanvas::paintMosaicPreviews(QPainter &painter, const QRectF &target)
     if (!blur.isEmpty() && m_model.blurredPreviewCGImage()) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !pinching);
         painter.setClipPath(blur, Qt::IntersectClip);
         painter.drawImage(target, *m_model.blurredPreviewCGImage());
         painter.fillRect(target, QColor::fromRgbF(1, 1, 1, 0.14f));
@@ -352,6 +408,7 @@ void ImageCanvas::enterEvent(QEnterEvent *event)
 void ImageCanvas::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    forwardToLayers(event);
     m_model.setHoveringCanvas(false);
 }
 
@@ -405,6 +462,23 @@ void ImageCanvas::mouseReleaseEvent(QMouseEvent *event)
     setCursor(m_model.canPan() ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
+void ImageCanvas::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl+wheel is the mouse's pinch: one notch zooms by 1.1 within the same bounds.
+    if (!(event->modifiers() & Qt::ControlModifier) || !m_model.displayedImage()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return;
+    DocumentSession &session = m_model.session();
+    const double zoom = std::clamp(session.imageZoomScale() * std::pow(wheelZoomStep, delta / 120.0), minimumZoom, maximumZoom);
+    if (std::abs(zoom - session.imageZoomScale()) > 1e-9)
+        session.setImageZoomScale(zoom);
+}
+
 bool ImageCanvas::event(QEvent *event)
 {
     // A touchpad pinch: the zoom scale within 0.25 to 5, written only when it differs.
@@ -423,6 +497,8 @@ bool ImageCanvas::event(QEvent *event)
         }
         case Qt::EndNativeGesture:
             m_model.setPinchStartZoom(std::nullopt);
+            // Sharp again at the final size.
+            requestRepaint();
             return true;
         default:
             break;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +27,8 @@ class ImagePreviewModel;
 
 // Fills size with 14-point squares, white 0.9 where row + column is even and 0.8 elsewhere.
 void paintCheckerboard(QPainter &painter, const QSizeF &size);
+// Only the squares that meet exposed.
+void paintCheckerboard(QPainter &painter, const QSizeF &size, const QRectF &exposed);
 inline constexpr qreal checkerboardCell = 14;
 
 // The backdrop colour of a mode; invalid for the checkerboard.
@@ -45,6 +48,13 @@ public:
         static_cast<void>(event);
         static_cast<void>(imageRect);
         return false;
+    }
+    // What changed in the layer since it last painted, in canvas
+    // coordinates (empty: nothing); nothing when all of it must be repainted.
+    virtual std::optional<QRectF> changedRegion(const QRectF &imageRect)
+    {
+        static_cast<void>(imageRect);
+        return std::nullopt;
     }
 };
 
@@ -73,7 +83,9 @@ private:
 // The image area: backdrop, then the failure panel, the playing animation,
 // the image with its mosaic previews and tool layers, or the progress
 // indicator; the sibling arrows over it. One painted widget: the display
-// size, zoom and pan are plain arithmetic over the model.
+// size, zoom and pan are plain arithmetic over the model. A change that
+// touches only the layers repaints only what they report; a pinch (or
+// Ctrl+wheel) zooms, drawing the cached bitmaps scaled until it ends.
 class ImageCanvas : public QWidget
 {
     Q_OBJECT
@@ -88,6 +100,11 @@ public:
     void addLayer(ImageCanvasLayer *layer);
     void removeLayer(ImageCanvasLayer *layer);
 
+    // What the canvas asked to repaint since it last painted.
+    const QRegion &pendingRepaint() const { return m_pendingRepaint; }
+    // Ctrl+wheel: each notch zooms by this factor.
+    static constexpr double wheelZoomStep = 1.1;
+
     SiblingArrowButton *previousButton() const { return m_previous; }
     SiblingArrowButton *nextButton() const { return m_next; }
     QMovie *movie() const { return m_movie.get(); }
@@ -100,15 +117,35 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    // What the canvas paints outside its layers; any change repaints all of it.
+    struct FrameState
+    {
+        const QImage *shown = nullptr;
+        qint64 provisional = 0;
+        QRectF imageRect;
+        int backdrop = 0;
+        bool failed = false;
+        bool movie = false;
+        const QImage *pixelated = nullptr;
+        const QImage *blurred = nullptr;
+        bool editing = false;
+        bool pinching = false;
+        QSize size;
+        bool operator==(const FrameState &) const = default;
+    };
+    FrameState frameState() const;
+    void requestRepaint();
+    void requestRepaint(const QRect &rect);
     void modelChanged();
     void syncMovie();
     void placeArrows();
     void paintFailure(QPainter &painter, const QString &message);
     void paintImage(QPainter &painter);
-    void paintMosaicPreviews(QPainter &painter, const QRectF &target);
+    void paintMosaicPreviews(QPainter &painter, const QRectF &target, bool pinching);
     // The shown bitmap scaled to the device pixels of target, made once per bitmap and size.
     const QPixmap &scaledPixmap(const QImage &source, const QSizeF &target);
     bool forwardToLayers(QEvent *event);
@@ -124,6 +161,9 @@ private:
     qint64 m_cachedKey = 0;
     QSize m_cachedSize;
     QPixmap m_cachedPixmap;
+
+    std::optional<FrameState> m_paintedFrame;
+    QRegion m_pendingRepaint;
 
     // A pan drag: where it started, and whether it moved past its threshold.
     std::optional<QPointF> m_panPress;

@@ -3,6 +3,7 @@
 #include "app/image/annotationeditor.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/image/imagepreviewview.h"
+#include "app/image/mosaicoptionsrow.h"
 #include "app/session/documentsession.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/ghostbuttons.h"
@@ -306,12 +307,14 @@ ToolOptionsRow::ToolOptionsRow(ImagePreviewModel &model, ImageAnnotationEditor &
     , m_cropLabel(new QLabel(m_crop))
     , m_cropCancel(new CapsuleTextButton(qtTrId("image.crop.cancel"), false, m_crop))
     , m_cropApply(new CapsuleTextButton(qtTrId("image.crop.apply"), true, m_crop))
+    , m_mosaic(new MosaicOptionsRow(model, editor.mosaicTool(), this))
 {
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_colorStroke);
     outer->addWidget(m_crop);
+    outer->addWidget(m_mosaic);
 
     auto *colorStroke = new QHBoxLayout(m_colorStroke);
     colorStroke->setContentsMargins(0, 0, 0, 0);
@@ -380,9 +383,9 @@ void ToolOptionsRow::sync()
     const bool crop = m_model.selectedTool() == ImageEditTool::crop;
     const bool mosaic = m_model.selectedTool() == ImageEditTool::mosaic;
     m_crop->setVisible(crop);
-    m_colorStroke->setVisible(!crop);
-    // The mosaic tool keeps only the delete button here.
-    m_capsule->setVisible(!mosaic);
+    m_colorStroke->setVisible(!crop && !mosaic);
+    m_mosaic->setVisible(mosaic);
+    m_mosaic->sync();
     const QString swatchID = m_model.selectedSwatchID();
     for (std::size_t i = 0; i < m_swatches.size(); ++i)
         m_swatches[i]->setChecked(ImagePreviewModel::swatches()[i].id == swatchID);

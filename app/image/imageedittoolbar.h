@@ -14,6 +14,7 @@ namespace tolvane {
 
 class GhostIconButton;
 class ImageAnnotationEditor;
+class MosaicOptionsRow;
 class ImagePreviewModel;
 class ImagePreviewView;
 
@@ -69,7 +70,7 @@ private:
 };
 
 // The options of the active tool: colours and stroke widths with the delete
-// button, or the crop size with Cancel and Apply.
+// button, the mosaic options, or the crop size with Cancel and Apply.
 class ToolOptionsRow : public QWidget
 {
     Q_OBJECT
@@ -83,6 +84,7 @@ public:
     QLabel *cropLabel() const { return m_cropLabel; }
     QAbstractButton *cropCancelButton() const { return m_cropCancel; }
     QAbstractButton *cropApplyButton() const { return m_cropApply; }
+    MosaicOptionsRow *mosaicRow() const { return m_mosaic; }
     void sync();
     QSize minimumSizeHint() const override { return { 0, sizeHint().height() }; }
 
@@ -98,6 +100,7 @@ private:
     QLabel *m_cropLabel;
     QAbstractButton *m_cropCancel;
     QAbstractButton *m_cropApply;
+    MosaicOptionsRow *m_mosaic;
 };
 
 // The edit row's tools: the picker, the options area (inline, or behind a

@@ -1,6 +1,7 @@
 #include "app/image/imagepreviewmodel.h"
 
 #include "app/image/imagecutoutsessioncache.h"
+#include "app/image/mosaicpreviews.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
@@ -302,6 +303,35 @@ void ImagePreviewModel::setMosaicPreset(int preset)
         return;
     m_mosaicPreset = preset;
     refreshMosaicPreviews();
+    notify();
+}
+
+int ImagePreviewModel::mosaicStrength() const
+{
+    return mosaicpreviews::strength(m_mosaicPreset);
+}
+
+void ImagePreviewModel::setRunningSmartMosaic(bool value)
+{
+    if (m_isRunningSmartMosaic == value)
+        return;
+    m_isRunningSmartMosaic = value;
+    notify();
+}
+
+void ImagePreviewModel::setHoveredCandidateRect(std::optional<QRectF> value)
+{
+    if (m_hoveredCandidateRect == value)
+        return;
+    m_hoveredCandidateRect = value;
+    notify();
+}
+
+void ImagePreviewModel::setHoveredExistingMosaicID(std::optional<QUuid> value)
+{
+    if (m_hoveredExistingMosaicID == value)
+        return;
+    m_hoveredExistingMosaicID = value;
     notify();
 }
 
@@ -692,14 +722,28 @@ void ImagePreviewModel::showSibling(int offset)
 void ImagePreviewModel::refreshMosaicPreviews()
 {
     const ImageBitmap shown = displayedImage();
-    if (m_mosaicPreviewMaker && shown) {
-        auto [pixelated, blurred] = m_mosaicPreviewMaker(shown, m_mosaicPreset);
-        m_pixelatedPreviewCGImage = std::move(pixelated);
-        m_blurredPreviewCGImage = std::move(blurred);
-    } else {
+    if (!shown) {
         m_pixelatedPreviewCGImage.reset();
         m_blurredPreviewCGImage.reset();
+        notify();
+        return;
     }
+    const int preset = m_mosaicPreset;
+    const int strength = mosaicStrength();
+    MosaicPreviewMaker maker = m_mosaicPreviewMaker;
+    if (!maker)
+        maker = [](const ImageBitmap &image, int preset) { return mosaicpreviews::make(image, mosaicpreviews::strength(preset)); };
+    const QPointer<ImagePreviewModel> self(this);
+    static_cast<void>(QtConcurrent::run([self, shown, preset, strength, maker = std::move(maker)] {
+        std::pair<ImageBitmap, ImageBitmap> previews = maker(shown, preset);
+        QMetaObject::invokeMethod(qApp, [self, shown, strength, previews = std::move(previews)]() mutable {
+            if (!self || self->displayedImage() != shown || self->mosaicStrength() != strength)
+                return;
+            self->m_pixelatedPreviewCGImage = std::move(previews.first);
+            self->m_blurredPreviewCGImage = std::move(previews.second);
+            self->notify();
+        });
+    }));
 }
 
 // --- Reactions

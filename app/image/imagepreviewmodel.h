@@ -40,7 +40,7 @@ class ImagePreviewModel : public QObject
 
 public:
     // Makes the pixelated and blurred whole-image previews of a bitmap at a
-    // mosaic strength; either may be null.
+    // mosaic preset; either may be null. Runs on the global thread pool.
     using MosaicPreviewMaker = std::function<std::pair<ImageBitmap, ImageBitmap>(const ImageBitmap &, int mosaicPreset)>;
 
     static constexpr int maxUndoDepth = 25;
@@ -109,17 +109,19 @@ public:
     int mosaicPreset() const { return m_mosaicPreset; }
     // Rebuilds the mosaic previews when it changes.
     void setMosaicPreset(int preset);
+    // 14, 26 or 38 for the current preset.
+    int mosaicStrength() const;
     bool isRunningSmartMosaic() const { return m_isRunningSmartMosaic; }
-    void setRunningSmartMosaic(bool value) { m_isRunningSmartMosaic = value; }
+    void setRunningSmartMosaic(bool value);
     // The running detection; cancelled when the shown bitmap changes.
     const std::optional<std::stop_source> &smartMosaicTask() const { return m_smartMosaicTask; }
     void setSmartMosaicTask(std::optional<std::stop_source> task) { m_smartMosaicTask = std::move(task); }
     const std::optional<SmartMosaicResult> &cachedSmartMosaicResult() const { return m_cachedSmartMosaicResult; }
     void setCachedSmartMosaicResult(std::optional<SmartMosaicResult> value) { m_cachedSmartMosaicResult = std::move(value); }
     const std::optional<QRectF> &hoveredCandidateRect() const { return m_hoveredCandidateRect; }
-    void setHoveredCandidateRect(std::optional<QRectF> value) { m_hoveredCandidateRect = value; }
+    void setHoveredCandidateRect(std::optional<QRectF> value);
     const std::optional<QUuid> &hoveredExistingMosaicID() const { return m_hoveredExistingMosaicID; }
-    void setHoveredExistingMosaicID(std::optional<QUuid> value) { m_hoveredExistingMosaicID = value; }
+    void setHoveredExistingMosaicID(std::optional<QUuid> value);
     const std::optional<QUuid> &hoveredAnnotationID() const { return m_hoveredAnnotationID; }
     void setHoveredAnnotationID(std::optional<QUuid> value);
     const QList<ImageAnnotationItem> &annotations() const { return m_annotations; }
@@ -209,8 +211,11 @@ public:
     // The sibling arrows: -1 previous, +1 next.
     void showSibling(int offset);
 
-    // Rebuilds the whole-image mosaic previews through the maker.
+    // Rebuilds the whole-image mosaic previews through the maker, off the GUI
+    // thread; a result lands only while the shown bitmap and the strength it
+    // was made for still hold.
     void refreshMosaicPreviews();
+    // Replaces the engine's previews (mosaicpreviews::make) for tests.
     void setMosaicPreviewMaker(MosaicPreviewMaker maker) { m_mosaicPreviewMaker = std::move(maker); }
 
 Q_SIGNALS:

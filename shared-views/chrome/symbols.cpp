@@ -62,6 +62,8 @@ constexpr const char *rectangleSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 3h14v10H1zm1.5 1.5v7h11v-7z"/></svg>)";
 constexpr const char *sliderHorizontal3Svg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M0 3h16v1.5H0zm0 4.25h16v1.5H0zM0 11.5h16V13H0z"/><circle cx="5" cy="3.75" r="2"/><circle cx="11" cy="8" r="2"/><circle cx="6.5" cy="12.25" r="2"/></svg>)";
+constexpr const char *sparklesSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M6.5 1.5l1.3 3.7 3.7 1.3-3.7 1.3-1.3 3.7-1.3-3.7L1.5 6.5l3.7-1.3z"/><path d="M12.5 9l.7 1.8 1.8.7-1.8.7-.7 1.8-.7-1.8-1.8-.7 1.8-.7z"/></svg>)";
 constexpr const char *squareSplit3x3Svg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 1h4.2v4.2H1zm4.9 0h4.2v4.2H5.9zm4.9 0H15v4.2h-4.2zM1 5.9h4.2v4.2H1zm4.9 0h4.2v4.2H5.9zm4.9 0H15v4.2h-4.2zM1 10.8h4.2V15H1zm4.9 0h4.2V15H5.9zm4.9 0H15V15h-4.2z" opacity=".9"/></svg>)";
 constexpr const char *tSquareSvg
@@ -167,6 +169,7 @@ constexpr Entry table[] = {
     { "sidebar.left", "scalable/actions/sidebar-show-symbolic.svg", nullptr },
     { "sidebar.right", "scalable/actions/sidebar-show-right-symbolic.svg", nullptr },
     { "slider.horizontal.3", nullptr, sliderHorizontal3Svg },
+    { "sparkles", nullptr, sparklesSvg },
     { "speaker.slash", "scalable/status/audio-volume-muted-symbolic.svg", nullptr },
     { "speaker.wave.2", "scalable/status/audio-volume-high-symbolic.svg", nullptr },
     { "square.and.arrow.up", "scalable/actions/send-to-symbolic.svg", nullptr },

@@ -9,3 +9,14 @@ gtest_discover_tests(app_desktop_smoke
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The image editor driven by xdotool on the same kind of desktop.
+add_executable(app_desktop_imageeditor ${CMAKE_CURRENT_LIST_DIR}/imageeditordesktop.cpp)
+set_target_properties(app_desktop_imageeditor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_imageeditor PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_imageeditor PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_dependencies(app_desktop_imageeditor brevix)
+gtest_discover_tests(app_desktop_imageeditor
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)

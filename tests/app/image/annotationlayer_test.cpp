@@ -9,7 +9,11 @@
 #include "platform/appearance/appearance.h"
 #include "shared-views/chrome/ghostbuttons.h"
 
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointingDevice>
+
+#include <cmath>
 
 namespace tolvane {
 namespace {
@@ -142,6 +146,138 @@ TEST_F(AnnotationLayerTest, TheCommittedLayerIsRebuiltOnlyWhenTheMarksOrSizeChan
     grab();
     EXPECT_EQ(layer.cacheBuilds(), builds + 1);
     session.setImageZoomScale(1.5);
+    grab();
+    EXPECT_EQ(layer.cacheBuilds(), builds + 2);
+}
+
+// Paints into target only what the canvas asks for, as the window system would
+// (render() places the region's top-left corner at the offset).
+void paintPending(ImageCanvas &canvas, QImage &target)
+{
+    const QRegion region = canvas.pendingRepaint();
+    if (!region.isEmpty())
+        canvas.render(&target, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+}
+
+TEST_F(AnnotationLayerTest, RepaintingOnlyWhatChangedEndsAsAFullPaintWould)
+{
+    show();
+    model().setAnnotations({ ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::rectangle, 0.15, 0.39, 0.92, 1, 3.8, { { 0.6, 0.6 }, { 0.8, 0.8 } },
+                                 std::nullopt, ImageMosaicStyle::pixelate),
+        ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::pen, 0.06, 0.72, 0.51, 1, 3.8, { { 0.1, 0.9 }, { 0.4, 0.85 }, { 0.5, 0.95 } },
+            std::nullopt, ImageMosaicStyle::pixelate) });
+    QImage target(canvas().size(), QImage::Format_RGB32);
+    canvas().render(&target);
+    ASSERT_TRUE(canvas().pendingRepaint().isEmpty());
+    const QRect whole = canvas().rect();
+
+    // A pen stroke: each move asks for a small rectangle around its new end.
+    view->editor().selectTool(ImageEditTool::pen);
+    const QPoint from = at(0.1, 0.1);
+    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    paintPending(canvas(), target);
+    for (int i = 1; i <= 12; ++i) {
+        const QPoint p = from + QPoint(i * 12, (i % 2) * 10);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), canvas().mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &move);
+        const QRect asked = canvas().pendingRepaint().boundingRect();
+        if (i > 1) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(asked.contains(p)) << "the new end";
+            EXPECT_LT(asked.width(), 60) << "not the whole stroke";
+        }
+        paintPending(canvas(), target);
+    }
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, from + QPoint(144, 0));
+    paintPending(canvas(), target);
+
+    // Moving the rectangle by its edge, then hovering the stroke.
+    view->editor().selectTool(ImageEditTool::arrow);
+    paintPending(canvas(), target);
+    const QPoint edge = at(0.6, 0.7);
+    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, edge);
+    paintPending(canvas(), target);
+    for (int i = 1; i <= 6; ++i) {
+        const QPoint p = edge - QPoint(i * 15, i * 8);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), canvas().mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &move);
+        EXPECT_NE(canvas().pendingRepaint().boundingRect(), whole);
+        paintPending(canvas(), target);
+    }
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, edge - QPoint(90, 48));
+    paintPending(canvas(), target);
+    hover(at(0.4, 0.85));
+    EXPECT_TRUE(model().hoveredAnnotationID());
+    EXPECT_NE(canvas().pendingRepaint().boundingRect(), whole);
+    paintPending(canvas(), target);
+    hover(at(0.95, 0.05));
+    paintPending(canvas(), target);
+
+    QImage full(canvas().size(), QImage::Format_RGB32);
+    canvas().render(&full);
+    int differing = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            differing += full.pixel(x, y) != target.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+
+    // A zoom step repaints everything.
+    session.setImageZoomScale(1.2);
+    EXPECT_EQ(canvas().pendingRepaint().boundingRect(), whole);
+}
+
+TEST_F(AnnotationLayerTest, APinchScalesTheCachedMarksAndRendersThemSharpWhenItEnds)
+{
+    show();
+    view->editor().selectTool(ImageEditTool::rectangle);
+    drag(at(0.2, 0.2), at(0.6, 0.6));
+    grab();
+    AnnotationCanvasLayer &layer = *view->annotationLayer();
+    const int builds = layer.cacheBuilds();
+    const QPointF centre = QRectF(canvas().rect()).center();
+    const auto gesture = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, centre, centre, canvas().mapToGlobal(centre), value, QPointF());
+        QCoreApplication::sendEvent(&canvas(), &event);
+    };
+    gesture(Qt::BeginNativeGesture, 0);
+    for (int i = 0; i < 5; ++i) {
+        gesture(Qt::ZoomNativeGesture, 0.1);
+        const QImage image = grab();
+        // The scaled layer still shows the rectangle's corner where it now lies.
+        EXPECT_TRUE(isReddish(image.pixel(at(0.2, 0.4)))) << i;
+    }
+    EXPECT_NEAR(session.imageZoomScale(), std::pow(1.1, 5), 1e-9);
+    EXPECT_EQ(layer.cacheBuilds(), builds) << "no rebuild during the pinch";
+    gesture(Qt::EndNativeGesture, 0);
+    EXPECT_EQ(canvas().pendingRepaint().boundingRect(), canvas().rect());
+    grab();
+    EXPECT_EQ(layer.cacheBuilds(), builds + 1) << "sharp at the final zoom";
+}
+
+TEST_F(AnnotationLayerTest, AMarkBeingMovedIsDrawnOverTheCacheUntilReleased)
+{
+    show();
+    view->editor().selectTool(ImageEditTool::rectangle);
+    drag(at(0.2, 0.2), at(0.6, 0.6));
+    view->editor().selectTool(ImageEditTool::pen);
+    drag(at(0.1, 0.9), at(0.9, 0.9));
+    view->editor().selectTool(ImageEditTool::arrow);
+    grab();
+    AnnotationCanvasLayer &layer = *view->annotationLayer();
+    const int builds = layer.cacheBuilds();
+    const QPoint edge = at(0.2, 0.4);
+    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, edge);
+    grab();
+    for (int i = 1; i <= 5; ++i) {
+        const QPoint p = edge + QPoint(i * 6, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), canvas().mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &move);
+        const QImage image = grab();
+        EXPECT_TRUE(isReddish(image.pixel(p))) << i;
+        EXPECT_TRUE(isGrey(image.pixel(edge - QPoint(4, 0)))) << "gone from where it was";
+    }
+    EXPECT_EQ(layer.cacheBuilds(), builds + 1) << "once without it, at the press";
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(30, 0));
     grab();
     EXPECT_EQ(layer.cacheBuilds(), builds + 2);
 }

@@ -34,6 +34,11 @@ protected:
     {
         QImage picture(w, h, QImage::Format_RGB32);
         picture.fill(QColor(128, 128, 128));
+        return show(picture, viewSize);
+    }
+    // The given picture in a viewer of the given size, in edit mode.
+    ImagePreviewView &show(const QImage &picture, QSize viewSize)
+    {
         const QUrl url = writeFile(m_dir + QStringLiteral("/grey.png"), pngBytes(picture));
         session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
         view = std::make_unique<ImagePreviewView>(session.fileURL(), session, false);

@@ -10,6 +10,9 @@
 #include <QMovie>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,7 @@ TEST_F(ImageCanvasTest, MosaicMarksShowTheirPreviewThroughTheirRectangle)
     model->setMosaicPreviewMaker(
         [&](const ImageBitmap &, int) { return std::pair { makeImageBitmap(pixelated), makeImageBitmap(blurred) }; });
     session.setEditing(true);
+    ASSERT_TRUE(test::waitUntil([&] { return model->blurredPreviewCGImage() != nullptr; }));
     auto mosaic = [](ImageMosaicStyle style, QPointF a, QPointF b) {
         return ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 24, { a, b }, std::nullopt, style);
     };
@@ -260,6 +264,71 @@ TEST_F(ImageCanvasTest, MosaicMarksShowTheirPreviewThroughTheirRectangle)
     EXPECT_EQ(image.pixel(145, 87), qRgb(255, 0, 0)) << "outside every mark";
     // Black under white at 0.14: 255 × 0.14.
     EXPECT_NEAR(qRed(image.pixel(160, 105)), 36, 1) << "blurred, whitened";
+}
+
+TEST_F(ImageCanvasTest, CtrlWheelZoomsTenPercentANotchWithinThePinchBounds)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(150, 100);
+        QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(canvas.get(), &event);
+    };
+    struct Row
+    {
+        const char *label;
+        int delta;
+        Qt::KeyboardModifiers modifiers;
+        double zoom;
+    };
+    const Row rows[] = {
+        { "one notch in", 120, Qt::ControlModifier, 1.1 },
+        { "two notches out", -240, Qt::ControlModifier, 1.1 / 1.21 },
+        { "a plain wheel does not zoom", 120, Qt::NoModifier, 1.1 / 1.21 },
+        { "a half notch", 60, Qt::ControlModifier, 1.1 / 1.21 * std::sqrt(1.1) },
+        { "far in stops at 5", 120 * 40, Qt::ControlModifier, 5 },
+        { "far out stops at 0.25", -120 * 80, Qt::ControlModifier, 0.25 },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        wheel(row.delta, row.modifiers);
+        EXPECT_NEAR(session.imageZoomScale(), row.zoom, 1e-9);
+    }
+}
+
+struct RegionProbe : ImageCanvasLayer
+{
+    void paint(QPainter &, const QRectF &) override { ++paints; }
+    std::optional<QRectF> changedRegion(const QRectF &) override { return region; }
+    std::optional<QRectF> region;
+    int paints = 0;
+};
+
+TEST_F(ImageCanvasTest, AChangeOfTheLayersAloneRepaintsOnlyWhatTheyReport)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    RegionProbe probe;
+    canvas->addLayer(&probe);
+    grab();
+    ASSERT_TRUE(canvas->pendingRepaint().isEmpty());
+    probe.region = QRectF(10.5, 20, 30, 5);
+    model->setHoveredAnnotationID(QUuid::createUuid());
+    EXPECT_EQ(canvas->pendingRepaint(), QRegion(QRect(10, 20, 31, 5)));
+    grab();
+    probe.region = QRectF();
+    model->setHoveredAnnotationID(std::nullopt);
+    EXPECT_TRUE(canvas->pendingRepaint().isEmpty()) << "nothing changed";
+    probe.region = std::nullopt;
+    model->setHoveredAnnotationID(QUuid::createUuid());
+    EXPECT_EQ(canvas->pendingRepaint(), QRegion(canvas->rect())) << "a layer that cannot tell";
+    grab();
+    probe.region = QRectF(0, 0, 2, 2);
+    session.setImageBackdropMode(ImageBackdropMode::dark);
+    EXPECT_EQ(canvas->pendingRepaint(), QRegion(canvas->rect())) << "the backdrop is the canvas's own";
+    grab();
+    session.setImageZoomScale(2);
+    EXPECT_EQ(canvas->pendingRepaint(), QRegion(canvas->rect()));
+    canvas->removeLayer(&probe);
 }
 
 } // namespace

@@ -10,7 +10,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace tolvane {
 namespace {
@@ -598,7 +604,7 @@ TEST_F(ImagePreviewModelTest, ANewBitmapOnShowDropsTheOverlayAndSmartMosaicFindi
 
 TEST_F(ImagePreviewModelTest, MosaicPreviewsAreRebuiltWhileEditing)
 {
-    int made = 0;
+    std::atomic<int> made = 0;
     show(png(QStringLiteral("a.png")));
     model->setMosaicPreviewMaker([&](const ImageBitmap &bitmap, int) {
         ++made;
@@ -606,13 +612,61 @@ TEST_F(ImagePreviewModelTest, MosaicPreviewsAreRebuiltWhileEditing)
     });
     EXPECT_FALSE(model->pixelatedPreviewCGImage()) << "not built while viewing";
     session.setEditing(true);
+    ASSERT_TRUE(test::waitUntil([&] { return model->pixelatedPreviewCGImage() != nullptr; }));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(model->pixelatedPreviewCGImage(), model->baseCGImage());
     model->setMosaicPreset(2);
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(made, 2);
     model->loadImage(false);
     waitForLoad();
-    EXPECT_EQ(made, 3) << "a load while editing rebuilds them at once";
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(made, 3) << "a load while editing rebuilds them";
+}
+
+TEST_F(ImagePreviewModelTest, ALatePreviewForAnotherBitmapOrStrengthIsDropped)
+{
+    show(png(QStringLiteral("a.png")));
+    // Each build waits until the test lets it finish.
+    std::mutex lock;
+    std::condition_variable released;
+    int open = 0;
+    model->setMosaicPreviewMaker([&](const ImageBitmap &bitmap, int preset) {
+        std::unique_lock hold(lock);
+        released.wait(hold, [&] { return open > 0; });
+        --open;
+        QImage marked(bitmap->size(), QImage::Format_RGB32);
+        marked.fill(QColor(preset * 100, 0, 0));
+        return std::pair { makeImageBitmap(marked), makeImageBitmap(marked) };
+    });
+    const auto finishOne = [&] {
+        {
+            const std::lock_guard hold(lock);
+            ++open;
+        }
+        released.notify_all();
+    };
+    session.setEditing(true);
+    model->setMosaicPreset(2);
+    // The build for the old strength lands late.
+    finishOne();
+    finishOne();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model->pixelatedPreviewCGImage());
+    EXPECT_EQ(qRed(model->pixelatedPreviewCGImage()->pixel(0, 0)), 200) << "only the current strength's previews";
+
+    // A build for a bitmap no longer shown is dropped too.
+    model->refreshMosaicPreviews();
+    const ImageBitmap before = model->pixelatedPreviewCGImage();
+    model->rotateRight();
+    finishOne();
+    finishOne();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model->pixelatedPreviewCGImage());
+    EXPECT_EQ(model->pixelatedPreviewCGImage()->size(), model->baseCGImage()->size()) << "the turned bitmap's previews";
+    EXPECT_NE(model->pixelatedPreviewCGImage(), before);
 }
 
 TEST_F(ImagePreviewModelTest, LeavingTheScreenClosesTheDrawerOnlyForItsOwnFile)

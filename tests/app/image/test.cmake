@@ -3,3 +3,5 @@ tolvane_add_translations(app_image_imagepreviewview_test ${PROJECT_SOURCE_DIR}/a
 tolvane_add_translations(app_image_imageedittoolbar_test ${PROJECT_SOURCE_DIR}/app/i18n)
 tolvane_add_translations(app_image_inlinetextentry_test ${PROJECT_SOURCE_DIR}/app/i18n)
 tolvane_add_translations(app_image_annotationlayer_test ${PROJECT_SOURCE_DIR}/app/i18n)
+tolvane_add_translations(app_image_imagemosaictool_test ${PROJECT_SOURCE_DIR}/app/i18n)
+tolvane_add_translations(app_image_mosaicoptionsrow_test ${PROJECT_SOURCE_DIR}/app/i18n)
