@@ -201,10 +201,11 @@ public:
     bool ready = false;
 };
 
+// Kept to the end of the process: Qt's own statics go first.
 Scene &scene()
 {
-    static Scene shared;
-    return shared;
+    static Scene *shared = new Scene;
+    return *shared;
 }
 
 void report(benchmark::State &state, double area, int steps)

@@ -280,10 +280,17 @@ void ImageCanvas::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const DocumentSession &session = m_model.session();
     const QColor backdrop = backdropColor(session.imageBackdropMode(), palette());
-    if (backdrop.isValid())
-        painter.fillRect(event->rect(), backdrop);
-    else
-        paintCheckerboard(painter, size(), QRectF(event->rect()));
+    // An opaque image hides the backdrop under it.
+    QRegion exposed(event->rect());
+    const ImageBitmap shown = m_model.displayedImage();
+    if (shown && !shown->hasAlphaChannel() && !m_model.loadError() && !m_movie)
+        exposed -= imageRect().toAlignedRect().adjusted(1, 1, -1, -1);
+    for (const QRect &area : exposed) {
+        if (backdrop.isValid())
+            painter.fillRect(area, backdrop);
+        else
+            paintCheckerboard(painter, size(), QRectF(area));
+    }
 
     if (const std::optional<QString> &error = m_model.loadError()) {
         paintFailure(painter, *error);

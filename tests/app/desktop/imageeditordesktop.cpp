@@ -35,8 +35,15 @@ protected:
     {
         ASSERT_TRUE(desktop.isReady()) << "no X server with openbox";
         QDir().mkpath(QStringLiteral(DESKTOP_SCREENSHOT_DIR));
+        // Grey, with black and white stripes where the mosaic goes.
         QImage picture(900, 600, QImage::Format_RGB32);
         picture.fill(QColor(128, 128, 128));
+        QPainter painter(&picture);
+        for (int x = 45; x < 360; x += 6)
+            painter.fillRect(QRect(x, 420, 3, 150), Qt::black);
+        for (int x = 48; x < 360; x += 6)
+            painter.fillRect(QRect(x, 420, 3, 150), Qt::white);
+        painter.end();
         ASSERT_TRUE(picture.save(m_dir + QStringLiteral("/photo.png")));
     }
 
@@ -95,14 +102,18 @@ protected:
         }
         return found.isEmpty() ? std::nullopt : std::optional(found);
     }
-    // The grey picture's bounds below the edit row.
+    // The grey picture's bounds below the edit row: the rows mostly grey.
     QRect picture(const QImage &image) const
     {
         QRect found;
-        for (int y = m_window.top() + 60; y < m_window.bottom(); y += 2)
-            for (int x = m_window.left(); x < m_window.right(); x += 2)
+        for (int y = m_window.top() + 60; y < m_window.bottom(); ++y) {
+            QRect row;
+            for (int x = m_window.left(); x < m_window.right(); ++x)
                 if (near(image.pixel(x, y), qRgb(128, 128, 128), 3))
-                    found |= QRect(x, y, 2, 2);
+                    row |= QRect(x, y, 1, 1);
+            if (row.width() > 200)
+                found |= row;
+        }
         return found;
     }
     int countNear(const QImage &image, const QRect &area, QRgb colour, int tolerance) const
@@ -140,6 +151,7 @@ TEST_F(ImageEditorDesktop, EveryKindOfMarkThenUndoBackToACleanFile)
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
     m_window = desktop.geometry(window);
     QImage image = screen("0-edit-mode");
+    const QImage loaded = image;
     std::optional<QRect> tool = selectedTool(image);
     ASSERT_TRUE(tool) << "no selected tool in the edit row";
     m_picture = picture(image);
@@ -158,7 +170,7 @@ TEST_F(ImageEditorDesktop, EveryKindOfMarkThenUndoBackToACleanFile)
     image = screen("1-marks");
     EXPECT_GT(countNear(image, QRect(at(0.1, 0.13), at(0.4, 0.17)), qRgb(237, 66, 66), 40), 100) << "the arrow";
     EXPECT_GT(countNear(image, QRect(at(0.79, 0.1), at(0.81, 0.35)), qRgb(237, 66, 66), 40), 20) << "the rectangle's right side";
-    EXPECT_LT(countNear(image, QRect(at(0.12, 0.77), at(0.28, 0.88)), qRgb(128, 128, 128), 1), 20) << "the mosaic covers its region";
+    EXPECT_LT(countNear(image, QRect(at(0.12, 0.77), at(0.28, 0.88)), qRgb(0, 0, 0), 8), 20) << "the mosaic hides the black stripes";
 
     // Text: typed, committed, then opened again and changed.
     tool = nextTool(*tool);
@@ -195,14 +207,18 @@ TEST_F(ImageEditorDesktop, EveryKindOfMarkThenUndoBackToACleanFile)
     tool = nextTool(*tool);
     key(QStringLiteral("Return"));
     image = screen("6-cropped");
-    EXPECT_LT(picture(image).width(), m_picture.width()) << "the crop was applied";
+    EXPECT_NE(picture(image), m_picture) << "the crop was applied";
 
     // Back to the loaded picture, then closing asks nothing.
     for (int i = 0; i < 14; ++i)
         key(QStringLiteral("ctrl+z"));
     image = screen("7-undone");
-    const QRect now = picture(image);
-    EXPECT_EQ(countNear(image, now.adjusted(4, 4, -4, -4), qRgb(128, 128, 128), 2), (now.width() - 8) * (now.height() - 8)) << "no mark is left";
+    EXPECT_EQ(picture(image), m_picture);
+    int changed = 0;
+    for (int y = m_picture.top(); y <= m_picture.bottom(); ++y)
+        for (int x = m_picture.left(); x <= m_picture.right(); ++x)
+            changed += near(image.pixel(x, y), loaded.pixel(x, y), 2) ? 0 : 1;
+    EXPECT_EQ(changed, 0) << "the picture is as it was loaded";
     key(QStringLiteral("alt+F4"));
     EXPECT_TRUE(waitForWindows(QStringLiteral("^photo\\.png$"), 0)) << "the window asked before closing";
     EXPECT_TRUE(desktop.visibleWindows(QStringLiteral("^Brevix$")).isEmpty());
