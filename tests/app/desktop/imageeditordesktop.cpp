@@ -108,10 +108,14 @@ protected:
         QRect found;
         for (int y = m_window.top() + 60; y < m_window.bottom(); ++y) {
             QRect row;
-            for (int x = m_window.left(); x < m_window.right(); ++x)
-                if (near(image.pixel(x, y), qRgb(128, 128, 128), 3))
+            int grey = 0;
+            for (int x = m_window.left(); x < m_window.right(); ++x) {
+                if (near(image.pixel(x, y), qRgb(128, 128, 128), 3)) {
                     row |= QRect(x, y, 1, 1);
-            if (row.width() > 200)
+                    ++grey;
+                }
+            }
+            if (grey > 200)
                 found |= row;
         }
         return found;
@@ -207,12 +211,15 @@ TEST_F(ImageEditorDesktop, EveryKindOfMarkThenUndoBackToACleanFile)
     tool = nextTool(*tool);
     key(QStringLiteral("Return"));
     image = screen("6-cropped");
-    EXPECT_NE(picture(image), m_picture) << "the crop was applied";
+    // Cropped to 0.1…0.9: the rectangle's right side moved from 0.8 to 0.875 across.
+    m_picture = picture(image);
+    EXPECT_GT(countNear(image, QRect(at(0.865, 0.02), at(0.885, 0.3)), qRgb(237, 66, 66), 40), 20) << "the crop was applied";
 
     // Back to the loaded picture, then closing asks nothing.
     for (int i = 0; i < 14; ++i)
         key(QStringLiteral("ctrl+z"));
     image = screen("7-undone");
+    m_picture = picture(loaded);
     EXPECT_EQ(picture(image), m_picture);
     int changed = 0;
     for (int y = m_picture.top(); y <= m_picture.bottom(); ++y)
