@@ -14,7 +14,6 @@
 //   rare and a frequent query;
 // - TextMode: the pretty JSON of the whole document (rendered off the GUI
 //   thread by the view), against `jq .`.
-#include "bench/benchsupport.h"
 #include "core/data/structuredvalue.h"
 #include "shared-views/data/structuredtreeeditor.h"
 
@@ -28,6 +27,8 @@
 
 #include <chrono>
 #include <map>
+
+#include <malloc.h>
 
 using namespace tolvane;
 
@@ -54,7 +55,7 @@ QByteArray generatedJson(qsizetype bytes)
         text += "{\"id\":" + QByteArray::number(i) + ",\"user\":{\"name\":\"user " + QByteArray::number(i % 7919) + "\",\"email\":\"u"
             + QByteArray::number(i) + "@example.org\",\"age\":" + QByteArray::number(18 + i % 60) + "},\"active\":" + (i % 2 ? "true" : "false")
             + ",\"tags\":[\"alpha\",\"beta\",\"t" + QByteArray::number(i % 101) + "\"],\"score\":" + QByteArray::number(double(i % 1000) / 8.0)
-            + ",\"note\":" + (i % 3 ? "null" : "\"checked\"") + "}";
+            + ",\"note\":" + (i % 3 ? "null" : "\"checked\"") + ",\"city\":\"" + (i % 5 ? "Lyon" : "Quito") + "\"}";
     }
     return text + "]";
 }
@@ -81,6 +82,13 @@ Fixture &fixture()
 {
     static Fixture instance;
     return instance;
+}
+
+// Heap bytes in use, from the allocator's own count.
+double heapBytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 double seconds(std::chrono::steady_clock::time_point start)
@@ -160,12 +168,12 @@ void BM_ExpandRoot(benchmark::State &state)
     const StructuredValue &document = fixture().document;
     const double elements = double(document.count().value_or(1));
     for (auto _ : state) {
-        const qint64 before = bench::residentBytes();
+        const double before = heapBytes();
         const auto start = std::chrono::steady_clock::now();
         Outline outline(StructuredEditNode::make(QStringLiteral("$"), document));
         outline.paint();
         state.SetIterationTime(seconds(start));
-        state.counters["bytes_per_element"] = double(bench::residentBytes() - before) / elements;
+        state.counters["bytes_per_element"] = (heapBytes() - before) / elements;
         state.counters["elements"] = elements;
     }
 }

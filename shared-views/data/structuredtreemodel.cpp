@@ -8,7 +8,10 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
 
 namespace tolvane {
 
@@ -423,35 +426,74 @@ private:
 
 } // namespace
 
-void StructuredTreeModel::collectMatches(StructuredEditNode &node, std::vector<StructuredEditNode *> &into) const
+namespace {
+
+// Runs test(i) for every i below count, spread over the thread pool when the
+// list is long; the values are immutable, so the walks share nothing mutable.
+std::vector<char> testEach(size_t count, const std::function<bool(size_t)> &test)
+{
+    std::vector<char> hits(count, 0);
+    if (count < 512) {
+        for (size_t i = 0; i < count; ++i)
+            hits[i] = test(i);
+        return hits;
+    }
+    struct Slot
+    {
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Slot> slots;
+    for (size_t begin = 0; begin < count; begin += 256)
+        slots.push_back({ begin, std::min(count, begin + 256) });
+    QtConcurrent::blockingMap(slots, [&](const Slot &slot) {
+        for (size_t i = slot.begin; i < slot.end; ++i)
+            hits[i] = test(i);
+    });
+    return hits;
+}
+
+} // namespace
+
+void StructuredTreeModel::collectMatches(StructuredEditNode &node, std::vector<StructuredEditNode *> &into, bool mayHoldMatches) const
 {
     const bool keyMatches = node.key().contains(m_matchQuery, Qt::CaseInsensitive);
     if (keyMatches || (!node.isContainer() && node.displayText().contains(m_matchQuery, Qt::CaseInsensitive)))
         into.push_back(&node);
-    if (node.expandedChildren() || !node.isContainer()) {
-        for (const auto &child : node.children())
-            collectMatches(*child, into);
+    const ValueMatcher matcher(m_matchQuery);
+    if (const auto &built = node.expandedChildren()) {
+        // Unbuilt children hold no edits: their values say at once whether
+        // anything below them matches.
+        const std::vector<char> below = testEach(built->size(), [&](size_t i) {
+            const StructuredEditNode &child = *(*built)[i];
+            return child.expandedChildren() || matcher.holdsMatch(child.value());
+        });
+        for (size_t i = 0; i < built->size(); ++i)
+            collectMatches(*(*built)[i], into, below[i]);
         return;
     }
-    // An unbuilt subtree holds no edits: walk its values and build nodes
-    // only on the paths down to matches.
-    const ValueMatcher matcher(m_matchQuery);
+    if (!node.isContainer() || !mayHoldMatches)
+        return;
+    // An unbuilt subtree: walk its values and build nodes only on the paths
+    // down to matches.
     const StructuredValue &value = node.value();
-    const auto descend = [&](size_t row) { collectMatches(*node.children()[row], into); };
+    std::vector<char> hits;
     if (value.kind() == Kind::object) {
         const auto members = value.members();
-        for (size_t i = 0; i < members.size(); ++i) {
+        hits = testEach(members.size(), [&](size_t i) {
             const StructuredValue member = members.value(i);
-            if (matcher.matches(members.key(i), member) || matcher.holdsMatch(member))
-                descend(i);
-        }
+            return matcher.matches(members.key(i), member) || matcher.holdsMatch(member);
+        });
     } else {
         const auto elements = value.elements();
-        for (size_t i = 0; i < elements.size(); ++i) {
+        hits = testEach(elements.size(), [&](size_t i) {
             const StructuredValue element = elements[i];
-            if (matcher.elementMatches(i, element) || matcher.holdsMatch(element))
-                descend(i);
-        }
+            return matcher.elementMatches(i, element) || matcher.holdsMatch(element);
+        });
+    }
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (hits[i])
+            collectMatches(*node.children()[i], into);
     }
 }
 
