@@ -378,6 +378,10 @@ public:
     {
         // An element's key is "[n]": only a query of brackets and digits can hold it.
         m_indexKeys = std::all_of(query.begin(), query.end(), [](QChar c) { return c.isDigit() || c == u'[' || c == u']'; });
+        // Number texts hold digits, signs, points, exponents and the letters of
+        // "Infinity" and "NaN"; a query with anything else skips formatting them.
+        m_numbers = std::all_of(query.begin(), query.end(),
+            [](QChar c) { return c.isDigit() || QStringView(u".+-eEiInNfFtTyYaA").contains(c); });
     }
 
     bool matches(const QString &key, const StructuredValue &value) const { return keyMatches(key) || scalarMatches(value); }
@@ -388,6 +392,8 @@ public:
     }
     bool scalarMatches(const StructuredValue &value) const
     {
+        if (!m_numbers && value.kind() == Kind::number)
+            return false;
         const std::optional<QString> text = value.scalar();
         return text && text->contains(m_query, Qt::CaseInsensitive);
     }
@@ -422,6 +428,7 @@ public:
 private:
     const QString &m_query;
     bool m_indexKeys = false;
+    bool m_numbers = false;
 };
 
 } // namespace

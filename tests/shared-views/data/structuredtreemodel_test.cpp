@@ -289,8 +289,8 @@ void walkAll(const Node::Ptr &node, const QString &query, QStringList &into)
 TEST(StructuredTreeModel, EditSearchBuildsOnlyThePathsToMatchesAndFindsWhatAFullWalkFinds)
 {
     const char *text = R"({"a": {"deep": {"x": "needle"}, "y": 1}, "b": [{"e": "NEEDLE"}, {"e": 2}, [10, 11]],
-        "f": {"g": 2, "h": [true, null]}, "needle key": false})";
-    for (const char *query : { "needle", "[1]", "1", "e", "TRUE", "null", "$", "nothing" }) {
+        "f": {"g": 2, "h": [true, null]}, "n": 1e-3, "needle key": false})";
+    for (const char *query : { "needle", "[1]", "1", "e", "TRUE", "null", "$", "nothing", "0.00", "2 " }) {
         SCOPED_TRACE(query);
         Fixture f(text);
         f.model->setMatchQuery(QString::fromUtf8(query));
