@@ -18,6 +18,14 @@ MediaPlayback::MediaPlayback(const QUrl &url, FileCategory category, const Media
     }
 }
 
+void MediaPlayback::setSummary(const std::optional<QString> &summary)
+{
+    if (summary == m_summary)
+        return;
+    m_summary = summary;
+    Q_EMIT summaryChanged();
+}
+
 void MediaPlayback::setMode(Mode mode)
 {
     if (m_mode == mode)

@@ -55,6 +55,10 @@ public:
     // The file plays in the fallback player.
     bool webKitFallback() const { return m_webKitFallback; }
     void setWebKitFallback(bool value) { m_webKitFallback = value; }
+    // One line about the stream (size and frame rate, or codec, sample rate
+    // and bit rate, joined with " · "); none while nothing is known.
+    const std::optional<QString> &summary() const { return m_summary; }
+    void setSummary(const std::optional<QString> &summary);
     const std::optional<QString> &error() const { return m_error; }
     void setError(const std::optional<QString> &error) { m_error = error; }
 
@@ -85,6 +89,7 @@ public:
 
 Q_SIGNALS:
     void modeChanged();
+    void summaryChanged();
 
 private:
     const QUrl m_url;
@@ -94,6 +99,7 @@ private:
     double m_speed = 1.0;
     bool m_autoplay = false;
     bool m_webKitFallback = false;
+    std::optional<QString> m_summary;
     std::optional<QString> m_error;
     bool m_isPlaying = false;
     double m_duration = 0;

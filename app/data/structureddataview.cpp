@@ -177,6 +177,13 @@ void StructuredDataView::refresh()
             m_tree->setCopyValueEnabled(bool(whole));
             m_tree->setSearch(m_session.search().get());
             QPointer<StructuredDataView> self(this);
+            m_tree->setDirty(GridDirtyBinding {
+                [self] { return self && self->m_session.hasUnsavedChanges(); },
+                [self](bool dirty) {
+                    if (self)
+                        self->m_session.setHasUnsavedChanges(dirty);
+                },
+            });
             connect(m_tree, &StructuredTreeEditor::copyPathRequested, this, [this](const QString &path) { m_session.copyToPasteboard(path, false); });
             connect(m_tree, &StructuredTreeEditor::copyValueRequested, this, [this](const StructuredEditNode::Ptr &node) {
                 try {

@@ -25,6 +25,15 @@ void PDFPreviewState::replaceDocument(const QUrl &url)
     Q_EMIT documentReplaced();
 }
 
+void PDFPreviewState::setPage(int index, int count)
+{
+    if (index == m_pageIndex && count == m_pageCount)
+        return;
+    m_pageIndex = index;
+    m_pageCount = count;
+    Q_EMIT pageChanged();
+}
+
 void PDFPreviewState::setSidebarVisible(bool value)
 {
     if (value == m_sidebarVisible)

@@ -32,6 +32,12 @@ public:
     // Moves on with every document swapped in.
     int documentRevision() const { return m_documentRevision; }
 
+    // The page shown, zero-based, and the document's page count (0 until a
+    // document is in); notifies when either changes.
+    int pageIndex() const { return m_pageIndex; }
+    int pageCount() const { return m_pageCount; }
+    void setPage(int index, int count);
+
     // The view showing the document, while there is one.
     PreviewPDFView *view() const { return m_view; }
     void setView(PreviewPDFView *view) { m_view = view; }
@@ -71,6 +77,7 @@ public:
 
 Q_SIGNALS:
     void documentReplaced();
+    void pageChanged();
     void showingAppearanceChanged();
     void sidebarVisibleChanged();
     void paperChanged();
@@ -84,6 +91,8 @@ private:
     QUrl m_url;
     QPointer<DocumentSession> m_session;
     int m_documentRevision = 0;
+    int m_pageIndex = 0;
+    int m_pageCount = 0;
     QPointer<PreviewPDFView> m_view;
     bool m_showingAppearance = false;
     bool m_sidebarVisible = false;

@@ -1,7 +1,10 @@
 #include "app/preview/previewheaderbar.h"
 
+#include "app/audio/mediaplayback.h"
+#include "app/pdf/pdfpreviewstate.h"
 #include "app/preview/previewheaderfacts.h"
 #include "app/session/documentsession.h"
+#include "shared-views/office/presentationstate.h"
 #include "shared-views/chrome/chromestyle.h"
 
 #include <QHBoxLayout>
@@ -170,6 +173,27 @@ PreviewHeaderBar::PreviewHeaderBar(DocumentSession &session, bool isQuickGlimPan
     };
     connect(&session, &DocumentSession::textChanged, this, watchText);
     watchText();
+    auto watchPdf = [this] {
+        disconnect(m_pdfConnection);
+        if (const auto &pdf = m_session.pdf())
+            m_pdfConnection = connect(pdf.get(), &PDFPreviewState::pageChanged, this, &PreviewHeaderBar::refresh);
+    };
+    auto watchPresentation = [this] {
+        disconnect(m_presentationConnection);
+        if (const auto &presentation = m_session.presentation())
+            m_presentationConnection = connect(presentation.get(), &PresentationState::indexChanged, this, &PreviewHeaderBar::refresh);
+    };
+    auto watchMedia = [this] {
+        disconnect(m_mediaConnection);
+        if (const auto &media = m_session.media())
+            m_mediaConnection = connect(media.get(), &MediaPlayback::summaryChanged, this, &PreviewHeaderBar::refresh);
+    };
+    connect(&session, &DocumentSession::pdfChanged, this, watchPdf);
+    connect(&session, &DocumentSession::presentationChanged, this, watchPresentation);
+    connect(&session, &DocumentSession::mediaChanged, this, watchMedia);
+    watchPdf();
+    watchPresentation();
+    watchMedia();
 }
 
 void PreviewHeaderBar::refresh()

@@ -76,6 +76,10 @@ private:
     PreviewTitleRow *m_titleRow;
     QWidget *m_toolbarSlot;
     QMetaObject::Connection m_textConnection;
+    // The page, slide and media facts come from the viewers' states.
+    QMetaObject::Connection m_pdfConnection;
+    QMetaObject::Connection m_presentationConnection;
+    QMetaObject::Connection m_mediaConnection;
 };
 
 } // namespace tolvane

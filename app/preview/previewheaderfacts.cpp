@@ -1,6 +1,9 @@
 #include "app/preview/previewheaderfacts.h"
 
+#include "app/audio/mediaplayback.h"
+#include "app/pdf/pdfpreviewstate.h"
 #include "app/session/documentsession.h"
+#include "shared-views/office/presentationstate.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -64,7 +67,14 @@ HeaderFactsInput headerFactsInput(const DocumentSession &session)
         input.formattedSize = info->formattedSize();
     }
     input.extension = QFileInfo(session.fileURL().fileName()).suffix();
+    if (const auto &presentation = session.presentation())
+        input.presentationPosition = presentation->positionLabel();
     input.imagePixelSize = session.imagePixelSize();
+    // A PDF state without a document yet has no page to show.
+    if (const auto &pdf = session.pdf(); pdf && pdf->pageCount() > 0)
+        input.pdfPage = std::pair(pdf->pageIndex(), pdf->pageCount());
+    if (const auto &media = session.media())
+        input.mediaSummary = media->summary();
     if (const auto &result = session.text()->tableResult(); result && result->table && result->table->isComplete())
         input.tableDimensions = std::pair(result->table->rowCount(), qsizetype(result->table->headers().size()));
     input.isEditing = session.isEditing();

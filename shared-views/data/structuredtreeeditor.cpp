@@ -2,6 +2,7 @@
 
 #include "core/base/localization.h"
 #include "shared-views/data/treecells.h"
+#include "shared-views/textviews/gridtextcell.h"
 #include "shared-views/textviews/previewsearch.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,16 +21,47 @@ namespace tolvane {
 
 using Kind = StructuredValue::Kind;
 
-class TreeCellDelegate : public QStyledItemDelegate
+// Text cells are grid text cells: they commit a changed text through the
+// model's edits, keep the host's unsaved flag while typing and move between
+// a member's key and value on Tab and Shift+Tab. The other cells are painted
+// and hit-tested here.
+class TreeCellDelegate : public GridTextCell
 {
 public:
-    TreeCellDelegate(StructuredTreeModel *model, StructuredTreeEditor *editor) : QStyledItemDelegate(editor), m_model(model), m_editor(editor) { }
+    TreeCellDelegate(StructuredTreeModel *model, StructuredTreeEditor *editor) : GridTextCell(editor), m_model(model), m_editor(editor)
+    {
+        onCommit = [model](const QModelIndex &index, const QString &text) {
+            if (index.column() == StructuredTreeModel::keyColumn)
+                model->commitKey(index, text);
+            else
+                model->commitValue(index, text);
+        };
+        onMove = [editor](const QModelIndex &index, MoveDirection direction) { editor->cellMoved(index, direction); };
+    }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QSize size = GridTextCell::sizeHint(option, index);
         size.setHeight(30);
         return size;
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = GridTextCell::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setFont(index.data(Qt::FontRole).value<QFont>());
+            line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        return editor;
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option, const QModelIndex &index) override
+    {
+        // A key's tool tip is its path.
+        if (index.column() == StructuredTreeModel::keyColumn)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        return GridTextCell::helpEvent(event, view, option, index);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -39,7 +72,7 @@ public:
         const bool custom = column == StructuredTreeModel::kindColumn || column == StructuredTreeModel::actionsColumn
             || (editing && column == StructuredTreeModel::valueColumn && node && node->kind() == Kind::boolean);
         if (!node || !custom) {
-            QStyledItemDelegate::paint(painter, option, index);
+            GridTextCell::paint(painter, option, index);
             return;
         }
         QStyleOptionViewItem background = option;
@@ -66,7 +99,7 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option, const QModelIndex &index) override
     {
         if (event->type() != QEvent::MouseButtonRelease)
-            return QStyledItemDelegate::editorEvent(event, model, option, index);
+            return GridTextCell::editorEvent(event, model, option, index);
         const QPoint point = static_cast<QMouseEvent *>(event)->position().toPoint();
         StructuredEditNode *node = m_model->nodeAt(index);
         if (!node)
@@ -114,7 +147,7 @@ public:
         default:
             break;
         }
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
+        return GridTextCell::editorEvent(event, model, option, index);
     }
 
 private:
@@ -150,6 +183,28 @@ StructuredTreeEditor::StructuredTreeEditor(StructuredTreeModel *model, QWidget *
     connect(model, &StructuredTreeModel::matchCountChanged, this, &StructuredTreeEditor::publishMatchCount);
     connect(model, &StructuredTreeModel::searchFailed, this, &StructuredTreeEditor::errorReported);
     expand(model->index(0, 0));
+}
+
+void StructuredTreeEditor::setDirty(std::optional<GridDirtyBinding> dirty)
+{
+    static_cast<TreeCellDelegate *>(itemDelegate())->dirty = std::move(dirty);
+}
+
+void StructuredTreeEditor::cellMoved(const QModelIndex &index, GridTextCell::MoveDirection direction)
+{
+    const StructuredEditNode *node = m_model->nodeAt(index);
+    if (!node || !m_model->editing())
+        return;
+    // Tab goes from a key to its value, Shift+Tab from a member's value back to its key.
+    if (index.column() == StructuredTreeModel::keyColumn && direction == GridTextCell::MoveDirection::nextColumn) {
+        if (m_model->columnCount() > StructuredTreeModel::valueColumn)
+            beginEditing(index.siblingAtColumn(StructuredTreeModel::valueColumn));
+        return;
+    }
+    const auto parent = node->parent();
+    if (index.column() == StructuredTreeModel::valueColumn && direction == GridTextCell::MoveDirection::previousColumn && parent
+        && parent->kind() == Kind::object)
+        beginEditing(index.siblingAtColumn(StructuredTreeModel::keyColumn));
 }
 
 void StructuredTreeEditor::setSearch(PreviewSearch *search)

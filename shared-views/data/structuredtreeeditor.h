@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared-views/data/structuredtreemodel.h"
+#include "shared-views/textviews/gridtextcell.h"
 
 #include <QPointer>
 #include <QTreeView>
@@ -34,6 +35,8 @@ public:
     void setSearch(PreviewSearch *search);
     // The mode and the search state; nothing happens when all three are unchanged.
     void update(bool editing, const QString &query, int matchIndex);
+    // The host's unsaved-changes flag, kept by the text cells while they edit.
+    void setDirty(std::optional<GridDirtyBinding> dirty);
     // Whether the host copies values (a quick tree of the first records does not).
     void setCopyValueEnabled(bool enabled) { m_copyValueEnabled = enabled; }
     bool isCopyValueEnabled() const { return m_copyValueEnabled; }
@@ -66,6 +69,7 @@ private:
     void copyValue(const QModelIndex &index);
     void revealMatch(int match);
     void beginEditing(const QModelIndex &index);
+    void cellMoved(const QModelIndex &index, GridTextCell::MoveDirection direction);
     void addChild(const QModelIndex &container);
     void showKindMenu(const QModelIndex &index, const QRect &cell);
     void publishMatchCount(int count);

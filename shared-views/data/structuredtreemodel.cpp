@@ -2,11 +2,16 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
+#include "shared-views/chrome/chromestyle.h"
 
+#include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
 
 namespace tolvane {
 
@@ -17,6 +22,25 @@ using Kind = StructuredValue::Kind;
 bool isTextKind(Kind kind)
 {
     return kind == Kind::string || kind == Kind::number || kind == Kind::date || kind == Kind::data;
+}
+
+// Keys and scalar values in the fixed-pitch font; member counts in the UI font.
+QFont fixedFont(QFont::Weight weight)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(chromeFont(12.5, weight).pointSizeF());
+    font.setWeight(weight);
+    return font;
+}
+
+QFont cellFont(int column, bool container)
+{
+    static const QFont key = fixedFont(QFont::Medium);
+    static const QFont scalar = fixedFont(QFont::Normal);
+    static const QFont count = chromeFont(12);
+    if (column == StructuredTreeModel::keyColumn)
+        return key;
+    return container ? count : scalar;
 }
 
 struct FilterResult
@@ -126,6 +150,8 @@ QVariant StructuredTreeModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == KindRole)
         return int(node->kind());
+    if (role == Qt::FontRole && (index.column() == keyColumn || index.column() == valueColumn))
+        return cellFont(index.column(), node->isContainer());
     switch (index.column()) {
     case keyColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -145,8 +171,8 @@ QVariant StructuredTreeModel::data(const QModelIndex &index, int role) const
             const QString format = localizedString("structure.items");
             return format.contains(QLatin1String("%1")) ? format.arg(count) : format + QLatin1Char(' ') + QString::number(count);
         }
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return node->isContainer() ? QString() : node->displayText();
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !node->isContainer())
+            return node->displayText();
         break;
     default:
         break;
@@ -341,13 +367,141 @@ void StructuredTreeModel::refreshMatches()
     setMatchQuery(m_matchQuery);
 }
 
-void StructuredTreeModel::collectMatches(StructuredEditNode &node, std::vector<StructuredEditNode *> &into) const
+namespace {
+
+// The edit-mode match test over unbuilt values: a key or a scalar's text
+// holds the query, ignoring case, as the built nodes are tested.
+class ValueMatcher
+{
+public:
+    explicit ValueMatcher(const QString &query) : m_query(query)
+    {
+        // An element's key is "[n]": only a query of brackets and digits can hold it.
+        m_indexKeys = std::all_of(query.begin(), query.end(), [](QChar c) { return c.isDigit() || c == u'[' || c == u']'; });
+        // Number texts hold digits, signs, points, exponents and the letters of
+        // "Infinity" and "NaN"; a query with anything else skips formatting them.
+        m_numbers = std::all_of(query.begin(), query.end(),
+            [](QChar c) { return c.isDigit() || QStringView(u".+-eEiInNfFtTyYaA").contains(c); });
+    }
+
+    bool matches(const QString &key, const StructuredValue &value) const { return keyMatches(key) || scalarMatches(value); }
+    bool keyMatches(const QString &key) const { return key.contains(m_query, Qt::CaseInsensitive); }
+    bool elementMatches(size_t index, const StructuredValue &value) const
+    {
+        return (m_indexKeys && keyMatches(QLatin1Char('[') + QString::number(index) + QLatin1Char(']'))) || scalarMatches(value);
+    }
+    bool scalarMatches(const StructuredValue &value) const
+    {
+        if (!m_numbers && value.kind() == Kind::number)
+            return false;
+        const std::optional<QString> text = value.scalar();
+        return text && text->contains(m_query, Qt::CaseInsensitive);
+    }
+
+    // Whether any member or element below value, at any depth, matches.
+    bool holdsMatch(const StructuredValue &value) const
+    {
+        switch (value.kind()) {
+        case Kind::object: {
+            const auto members = value.members();
+            for (size_t i = 0; i < members.size(); ++i) {
+                const StructuredValue member = members.value(i);
+                if (matches(members.key(i), member) || holdsMatch(member))
+                    return true;
+            }
+            return false;
+        }
+        case Kind::array: {
+            const auto elements = value.elements();
+            for (size_t i = 0; i < elements.size(); ++i) {
+                const StructuredValue element = elements[i];
+                if (elementMatches(i, element) || holdsMatch(element))
+                    return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    const QString &m_query;
+    bool m_indexKeys = false;
+    bool m_numbers = false;
+};
+
+} // namespace
+
+namespace {
+
+// Runs test(i) for every i below count, spread over the thread pool when the
+// list is long; the values are immutable, so the walks share nothing mutable.
+std::vector<char> testEach(size_t count, const std::function<bool(size_t)> &test)
+{
+    std::vector<char> hits(count, 0);
+    if (count < 512) {
+        for (size_t i = 0; i < count; ++i)
+            hits[i] = test(i);
+        return hits;
+    }
+    struct Slot
+    {
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Slot> slots;
+    for (size_t begin = 0; begin < count; begin += 256)
+        slots.push_back({ begin, std::min(count, begin + 256) });
+    QtConcurrent::blockingMap(slots, [&](const Slot &slot) {
+        for (size_t i = slot.begin; i < slot.end; ++i)
+            hits[i] = test(i);
+    });
+    return hits;
+}
+
+} // namespace
+
+void StructuredTreeModel::collectMatches(StructuredEditNode &node, std::vector<StructuredEditNode *> &into, bool mayHoldMatches) const
 {
     const bool keyMatches = node.key().contains(m_matchQuery, Qt::CaseInsensitive);
     if (keyMatches || (!node.isContainer() && node.displayText().contains(m_matchQuery, Qt::CaseInsensitive)))
         into.push_back(&node);
-    for (const auto &child : node.children())
-        collectMatches(*child, into);
+    const ValueMatcher matcher(m_matchQuery);
+    if (const auto &built = node.expandedChildren()) {
+        // Unbuilt children hold no edits: their values say at once whether
+        // anything below them matches.
+        const std::vector<char> below = testEach(built->size(), [&](size_t i) {
+            const StructuredEditNode &child = *(*built)[i];
+            return child.expandedChildren() || matcher.holdsMatch(child.value());
+        });
+        for (size_t i = 0; i < built->size(); ++i)
+            collectMatches(*(*built)[i], into, below[i]);
+        return;
+    }
+    if (!node.isContainer() || !mayHoldMatches)
+        return;
+    // An unbuilt subtree: walk its values and build nodes only on the paths
+    // down to matches.
+    const StructuredValue &value = node.value();
+    std::vector<char> hits;
+    if (value.kind() == Kind::object) {
+        const auto members = value.members();
+        hits = testEach(members.size(), [&](size_t i) {
+            const StructuredValue member = members.value(i);
+            return matcher.matches(members.key(i), member) || matcher.holdsMatch(member);
+        });
+    } else {
+        const auto elements = value.elements();
+        hits = testEach(elements.size(), [&](size_t i) {
+            const StructuredValue element = elements[i];
+            return matcher.elementMatches(i, element) || matcher.holdsMatch(element);
+        });
+    }
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (hits[i])
+            collectMatches(*node.children()[i], into);
+    }
 }
 
 // --- Edits

@@ -106,7 +106,9 @@ private:
     void cancelFilter();
     void record(const StructuredEditNode::Ptr &node, StructuredEditNode::Snapshot snapshot);
     void refreshMatches();
-    void collectMatches(StructuredEditNode &node, std::vector<StructuredEditNode *> &into) const;
+    // mayHoldMatches false: nothing below an unbuilt node matches, so only
+    // the node itself is tested.
+    void collectMatches(StructuredEditNode &node, std::vector<StructuredEditNode *> &into, bool mayHoldMatches = true) const;
     StructuredEditNode::Ptr shared(const QModelIndex &index) const;
     bool isShown(const StructuredEditNode *node) const;
     void installHistoryHooks();

@@ -1,12 +1,19 @@
 // The application on a real desktop: one window per file, a second start
-// handing over to the first, cascading, ignored links, a forged caller, and
-// the question before unsaved edits are closed away.
+// handing over to the first, cascading, ignored links, a forged caller, the
+// question before unsaved edits are closed away, and a file in a folder the
+// user cannot enter.
 
 #include "tests/support/desktopsession.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +151,75 @@ TEST_F(DesktopSmoke, APressOnTheTitleRowMovesTheWindowUnderItsMenuBar)
     EXPECT_GT(after.x() - before.x(), 60) << before.x() << " -> " << after.x();
     EXPECT_GT(after.y() - before.y(), 40) << before.y() << " -> " << after.y();
     shoot("moved-by-title-row");
+}
+
+// Under root the application runs as the unprivileged user, with a HOME and a
+// session bus of its own, since root would read the folder anyway.
+TEST_F(DesktopSmoke, AFolderTheUserCannotEnterShowsTheAccessViewAndReopensOnceOpenedUp)
+{
+    const QString base = test::makeUnprivilegedTempDir();
+    const QString locked = base + QStringLiteral("/Private Stuff");
+    const QString file = locked + QStringLiteral("/report.txt");
+    const QString home = base + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    test::writeFile(file, "The report, readable once the folder opens up.\n");
+    const test::UnprivilegedUser user = test::unprivilegedUser();
+    const bool root = ::geteuid() == 0;
+    QStringList arguments = { QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+        QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"), QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/.cache"),
+        QStringLiteral("XDG_STATE_HOME=") + home + QStringLiteral("/.local/state"), QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("/runtime"),
+        QStringLiteral("dbus-run-session"), QStringLiteral("--"), brevix, file };
+    for (const char *folder : { "", "/.config", "/.local/share", "/.cache", "/.local/state", "/runtime" }) {
+        const QString path = home + QLatin1String(folder);
+        ASSERT_TRUE(QDir().mkpath(path));
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user.uid, user.gid), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+
+    // The test sees every open of the file, whoever makes it.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN), 0);
+    const auto opened = [watch] {
+        char buffer[4096];
+        return ::read(watch, buffer, sizeof buffer) > 0;
+    };
+
+    QString program = QStringLiteral("env");
+    if (root) {
+        arguments.prepend(program);
+        arguments = QStringList { QStringLiteral("--reuid=%1").arg(user.uid), QStringLiteral("--regid=%1").arg(user.gid), QStringLiteral("--clear-groups") }
+            + arguments;
+        program = QStringLiteral("setpriv");
+    }
+    desktop.start(program, arguments, base, m_logFile);
+    const QString title = QStringLiteral("^report\\.txt$");
+    ASSERT_TRUE(waitForWindows(title, 1)) << log().toStdString();
+    const QString window = desktop.visibleWindows(title).front();
+    QThread::msleep(800);
+    const QString deniedShot = QStringLiteral(DESKTOP_SCREENSHOT_DIR "/folder-access-denied.png");
+    desktop.run(QStringLiteral("import"), { QStringLiteral("-window"), window, deniedShot });
+    EXPECT_FALSE(opened()) << "the file was read through a folder the user cannot enter";
+
+    // Opened up: the view's polling reopens the file within about a second.
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0755), 0);
+    QElapsedTimer timer;
+    timer.start();
+    const bool reopened = DesktopSession::waitFor(opened, 5000);
+    const qint64 elapsed = timer.elapsed();
+    ::close(watch);
+    ASSERT_TRUE(reopened) << log().toStdString();
+    EXPECT_LT(elapsed, 2500);
+    QThread::msleep(800);
+    const QString reopenedShot = QStringLiteral(DESKTOP_SCREENSHOT_DIR "/folder-access-reopened.png");
+    desktop.run(QStringLiteral("import"), { QStringLiteral("-window"), window, reopenedShot });
+    const QImage before(deniedShot);
+    const QImage after(reopenedShot);
+    ASSERT_FALSE(before.isNull());
+    EXPECT_NE(before, after) << "the window still shows what it showed while the folder was closed";
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "app/preview/previewheaderbar.h"
 
+#include "app/audio/mediaplayback.h"
+#include "app/pdf/pdfpreviewstate.h"
 #include "app/session/documentsession.h"
+#include "shared-views/office/presentationstate.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/core/office/deckfixtures.h"
 
 #include <QLayout>
 #include <QTest>
@@ -62,6 +66,49 @@ TEST(PreviewHeaderBarTest, FollowsTheSession)
     session.setEditing(true);
     session.setHasUnsavedChanges(true);
     EXPECT_TRUE(header.titleRow()->isUnsaved());
+}
+
+// The page, slide and media facts follow the viewers' own states, which
+// change without the session noticing.
+TEST(PreviewHeaderBarTest, FollowsThePageSlideAndMediaStates)
+{
+    test::SessionAnalytics analytics;
+    DocumentSession session(*analytics.service);
+    PreviewHeaderBar header(session, false);
+    const QString dir = test::makeTempDir();
+    session.open(test::writeFile(dir + QStringLiteral("/notes.txt"), "abc"), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    const QString size = session.fileInfo()->formattedSize();
+    const QString dot = QStringLiteral(" \u00B7 ");
+
+    auto pdf = std::make_shared<PDFPreviewState>(session.fileURL(), session);
+    session.setPdf(pdf);
+    EXPECT_EQ(header.titleRow()->facts(), size) << "no page before the document is in";
+    pdf->setPage(2, 12);
+    EXPECT_EQ(header.titleRow()->facts(), QStringLiteral("3 / 12") + dot + size);
+    session.setPdf(nullptr);
+    pdf->setPage(5, 12);
+    EXPECT_EQ(header.titleRow()->facts(), size) << "a state the session let go of is not followed";
+
+    fixtures::DeckDescription deck;
+    for (int i = 0; i < 3; ++i) {
+        fixtures::SlideSpec slide;
+        slide.tree = fixtures::shapeXml(0, 0, 100, 100, fixtures::paragraphXml("Slide"));
+        deck.slides.push_back(slide);
+    }
+    auto presentation = std::make_shared<PresentationState>(PPTXParser::open(QUrl::fromLocalFile(fixtures::writeDeck(deck)), PreviewScope::application));
+    session.setPresentation(presentation);
+    EXPECT_EQ(header.titleRow()->facts(), PresentationState::positionLabel(1, 3) + dot + size);
+    presentation->setIndex(2);
+    EXPECT_EQ(header.titleRow()->facts(), PresentationState::positionLabel(3, 3) + dot + size);
+    session.setPresentation(nullptr);
+
+    session.configureMedia(session.fileURL());
+    ASSERT_TRUE(session.media());
+    EXPECT_EQ(header.titleRow()->facts(), size) << "nothing known about the stream yet";
+    session.media()->setSummary(QStringLiteral("1920\u00D71080 \u00B7 30 fps"));
+    EXPECT_EQ(header.titleRow()->facts(), QStringLiteral("1920\u00D71080 \u00B7 30 fps") + dot + size);
+    session.media()->setSummary(std::nullopt);
+    EXPECT_EQ(header.titleRow()->facts(), size);
 }
 
 } // namespace

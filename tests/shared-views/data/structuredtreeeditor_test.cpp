@@ -6,6 +6,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -192,6 +194,85 @@ TEST(StructuredTreeEditor, EditKeysAddRemoveAndEdit)
     scalar.editor.setFocus();
     QTest::keyClick(&scalar.editor, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(scalar.model.rowCount(scalar.top()), 0);
+}
+
+// The cell being edited, once its line edit has the focus.
+QLineEdit *openEditor()
+{
+    QLineEdit *line = nullptr;
+    tolvane::test::waitUntil([&] { return (line = qobject_cast<QLineEdit *>(QApplication::focusWidget())) != nullptr; });
+    return line;
+}
+
+// Whether a cell editor is open in the outline.
+bool isEditingCell(const QWidget &outline)
+{
+    const auto lines = outline.findChildren<QLineEdit *>();
+    return std::any_of(lines.begin(), lines.end(), [](const QLineEdit *line) { return line->isVisible(); });
+}
+
+TEST(StructuredTreeEditor, TextCellsCommitOnTabAndReturnAndCancelOnEscape)
+{
+    Outline outline(R"({"name": "x", "list": ["a"]})", true);
+    bool dirty = false;
+    outline.editor.setDirty(GridDirtyBinding { [&] { return dirty; }, [&](bool value) { dirty = value; } });
+    const int steps = outline.root->history().undoManager().count();
+    const QModelIndex name = outline.member(QStringLiteral("name"));
+
+    // A key edits in the fixed-pitch key font; Tab commits it and goes on to the value.
+    outline.editor.edit(name);
+    QLineEdit *key = openEditor();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text(), QStringLiteral("name"));
+    EXPECT_TRUE(QFontInfo(key->font()).fixedPitch());
+    QTest::keyClicks(key, "title");
+    EXPECT_TRUE(dirty) << "typing marks the document";
+    QTest::keyClick(key, Qt::Key_Tab);
+    EXPECT_EQ(outline.model.nodeAt(name)->key(), QStringLiteral("title"));
+    EXPECT_EQ(outline.root->history().undoManager().count(), steps + 1);
+    const QModelIndex value = name.siblingAtColumn(StructuredTreeModel::valueColumn);
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return outline.editor.currentIndex() == value && openEditor() != key; }));
+
+    // Escape drops the typed value and records nothing.
+    QLineEdit *valueEditor = openEditor();
+    ASSERT_NE(valueEditor, nullptr);
+    EXPECT_EQ(valueEditor->text(), QStringLiteral("x"));
+    dirty = false;
+    QTest::keyClicks(valueEditor, "changed");
+    EXPECT_TRUE(dirty);
+    QTest::keyClick(valueEditor, Qt::Key_Escape);
+    EXPECT_FALSE(dirty) << "cancelling puts the flag back";
+    EXPECT_EQ(outline.model.nodeAt(value)->displayText(), QStringLiteral("x"));
+    EXPECT_EQ(outline.root->history().undoManager().count(), steps + 1);
+    EXPECT_FALSE(isEditingCell(outline.editor));
+
+    // Shift+Tab from a member's value goes back to its key; Return commits.
+    outline.editor.edit(value);
+    valueEditor = openEditor();
+    ASSERT_NE(valueEditor, nullptr);
+    QTest::keyClicks(valueEditor, "y");
+    QTest::keyClick(valueEditor, Qt::Key_Backtab);
+    EXPECT_EQ(outline.model.nodeAt(value)->draft(), std::optional(QStringLiteral("y")));
+    EXPECT_EQ(outline.root->history().undoManager().count(), steps + 2);
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return outline.editor.currentIndex() == name && isEditingCell(outline.editor); }));
+    key = openEditor();
+    ASSERT_NE(key, nullptr);
+    // Return with the text unchanged commits nothing.
+    QTest::keyClick(key, Qt::Key_Return);
+    EXPECT_EQ(outline.root->history().undoManager().count(), steps + 2);
+
+    // An element's value has no key to go back to.
+    const QModelIndex list = outline.member(QStringLiteral("list"));
+    outline.editor.expand(list);
+    const QModelIndex element = outline.model.index(0, StructuredTreeModel::valueColumn, list);
+    outline.editor.edit(element);
+    QLineEdit *elementEditor = openEditor();
+    ASSERT_NE(elementEditor, nullptr);
+    QTest::keyClicks(elementEditor, "b");
+    QTest::keyClick(elementEditor, Qt::Key_Backtab);
+    EXPECT_EQ(outline.model.nodeAt(element)->draft(), std::optional(QStringLiteral("b")));
+    QTest::qWait(20);
+    EXPECT_FALSE(isEditingCell(outline.editor));
 }
 
 TEST(StructuredTreeEditor, TheOutlinesCopyKeysWinOverAWindowShortcut)

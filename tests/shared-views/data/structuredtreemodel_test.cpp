@@ -277,6 +277,54 @@ TEST(StructuredTreeModel, EditSearchCollectsInTreeOrderAndFollowsEditsAndUndo)
     EXPECT_EQ(counts.last().at(0).toInt(), 1);
 }
 
+// Every node of a tree built in full, in pre-order, whose key or display text holds query.
+void walkAll(const Node::Ptr &node, const QString &query, QStringList &into)
+{
+    if (node->key().contains(query, Qt::CaseInsensitive) || (!node->isContainer() && node->displayText().contains(query, Qt::CaseInsensitive)))
+        into << node->path();
+    for (const auto &child : node->children())
+        walkAll(child, query, into);
+}
+
+TEST(StructuredTreeModel, EditSearchBuildsOnlyThePathsToMatchesAndFindsWhatAFullWalkFinds)
+{
+    const char *text = R"({"a": {"deep": {"x": "needle"}, "y": 1}, "b": [{"e": "NEEDLE"}, {"e": 2}, [10, 11]],
+        "f": {"g": 2, "h": [true, null]}, "n": 1e-3, "needle key": false})";
+    for (const char *query : { "needle", "[1]", "1", "e", "TRUE", "null", "$", "nothing", "0.00", "2 " }) {
+        SCOPED_TRACE(query);
+        Fixture f(text);
+        f.model->setMatchQuery(QString::fromUtf8(query));
+        QStringList found;
+        for (const Node *node : f.model->matches())
+            found << node->path();
+        QStringList expected;
+        walkAll(Node::make(QStringLiteral("$"), json(text)), QString::fromUtf8(query), expected);
+        EXPECT_EQ(found, expected);
+    }
+
+    // No model tester here: it would build every node itself.
+    const Node::Ptr root = Node::make(QStringLiteral("$"), json(text));
+    Model model(root, QStringLiteral("json"), false, true);
+    model.setMatchQuery(QStringLiteral("needle"));
+    ASSERT_EQ(model.matches().size(), 3U);
+    // Branches without a match stay unbuilt; only the first element of b was opened.
+    const auto &top = *root->expandedChildren();
+    EXPECT_TRUE(top[0]->expandedChildren().has_value());
+    const auto &b = top[1]->children();
+    EXPECT_TRUE(b[0]->expandedChildren().has_value());
+    EXPECT_FALSE(b[1]->expandedChildren().has_value());
+    EXPECT_FALSE(b[2]->expandedChildren().has_value());
+    EXPECT_FALSE(top[2]->expandedChildren().has_value());
+
+    // A built branch is searched by its nodes: a typed draft is found, the value it replaced is not.
+    const QModelIndex f = model.index(2, 0, model.index(0, 0));
+    ASSERT_TRUE(model.commitValue(model.index(0, Model::valueColumn, f), QStringLiteral("needle too")));
+    QStringList paths;
+    for (const Node *node : model.matches())
+        paths << node->path();
+    EXPECT_EQ(paths, QStringList({ "$.a.deep.x", "$.b[0].e", "$.f.g", "$['needle key']" }));
+}
+
 TEST(StructuredTreeModel, UndoAfterTheViewWasReplacedResetsTheCurrentModel)
 {
     auto root = Node::make(QStringLiteral("$"), json(R"({"a": [1, 2]})"));
