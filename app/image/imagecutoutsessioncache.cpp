@@ -89,6 +89,12 @@ void ImageCutoutSessionCache::remove(const QUrl &url)
     m_lruOrder.removeAll(k);
 }
 
+bool ImageCutoutSessionCache::holdsActive(const ImageBitmap &cutout, const QUrl &url) const
+{
+    const auto found = m_entries.constFind(key(url));
+    return found != m_entries.cend() && found->isActive && cutout && found->cutoutCGImage == cutout;
+}
+
 void ImageCutoutSessionCache::touch(const QString &key)
 {
     m_lruOrder.removeAll(key);

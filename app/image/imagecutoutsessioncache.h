@@ -43,6 +43,8 @@ public:
     // Changes an existing entry only, and makes it the most recently used.
     void setActive(bool isActive, const QUrl &url);
     void remove(const QUrl &url);
+    // Whether the entry of url holds cutout as active; neither validates nor touches it.
+    bool holdsActive(const ImageBitmap &cutout, const QUrl &url) const;
 
     // Keys, least recently used first.
     const QList<QString> &lruOrder() const { return m_lruOrder; }

@@ -58,10 +58,13 @@ ImagePreviewModel::ImagePreviewModel(const QUrl &url, DocumentSession &session, 
              &DocumentSession::imageShowFilmstripChanged, &DocumentSession::imageOverlayChanged, &DocumentSession::hasUnsavedChangesChanged,
              &DocumentSession::imageDrawerChanged })
         connect(&session, signal, this, &ImagePreviewModel::changed);
+    connect(this, &ImagePreviewModel::changed, this, &ImagePreviewModel::updateCutoutPromotionFlag);
+    connect(&session, &DocumentSession::imageShowingCutoutChanged, this, &ImagePreviewModel::updateCutoutPromotionFlag);
 }
 
 ImagePreviewModel::~ImagePreviewModel()
 {
+    m_cutoutStop.request_stop();
     cancelSmartMosaic();
 }
 
@@ -249,6 +252,19 @@ void ImagePreviewModel::installSessionCallbacks()
     session.setOnExportImage([self] {
         if (self)
             self->prepareExport();
+    });
+    session.setOnToggleCutout([self] {
+        if (self)
+            self->toggleCutout();
+    });
+    session.setOnCopyImagePNG([self] {
+        if (self)
+            self->copyImageAsPNG();
+    });
+    session.setSaveHandler([self](const QUrl &destination) {
+        if (!self)
+            throw TolvaneError(QStringLiteral("error.image_export_failed"));
+        self->saveImage(destination);
     });
     // Over the file, not the viewer: discarding may outlive it.
     const QUrl url = m_url;
@@ -654,6 +670,8 @@ void ImagePreviewModel::commitPendingText()
 
 void ImagePreviewModel::prepareExport()
 {
+    if (m_pendingTextAnchor)
+        commitPendingText();
     const ImageBitmap shown = displayedImage();
     if (shown) {
         if (m_annotations.isEmpty()) {

@@ -3,7 +3,11 @@
 #include "app/image/imagedecoding.h"
 #include "app/image/imageedittool.h"
 #include "app/image/imageviewertypes.h"
+#include "app/shell/analyticsevent.h"
+#include "app/shell/analyticsparameters.h"
+#include "app/shell/analyticsvalues.h"
 #include "core/imaging/imageannotationitem.h"
+#include "core/imaging/imageexportformat.h"
 #include "core/imaging/smartmosaicregion.h"
 
 #include <QList>
@@ -26,6 +30,9 @@
 namespace tolvane {
 
 class DocumentSession;
+namespace platform {
+class Pasteboard;
+}
 
 // The image viewer and editor of one file, without widgets: the decoded
 // bitmaps, the marks, the tool and its options, drag state, the undo history,
@@ -211,6 +218,41 @@ public:
     // The sibling arrows: -1 previous, +1 next.
     void showSibling(int offset);
 
+    // --- Cut-out (imagecutout.cpp)
+
+    // How one cut-out run ended, off the GUI thread.
+    struct CutoutOutcome
+    {
+        enum class Kind { cutout, noSubject, renderingFailed, failed };
+        Kind kind = Kind::failed;
+        ImageBitmap image;
+        QString error;
+    };
+    // Makes the cut-out of a base bitmap; the default masks it with the platform's segmentation.
+    using CutoutMaker = std::function<CutoutOutcome(const ImageBitmap &, std::stop_token)>;
+    static CutoutOutcome generateCutoutImage(const ImageBitmap &source, std::stop_token stop);
+    void setCutoutMaker(CutoutMaker maker) { m_cutoutMaker = std::move(maker); }
+    // Shows, hides or computes the cut-out; installed as the session's toggle.
+    void toggleCutout();
+    // The shown cut-out is the only change, and the cache holds it as active.
+    bool cutoutIsSoleCachedChange() const;
+
+    // --- Output (imageoutput.cpp)
+
+    // Copies the composite as PNG, off the GUI thread; installed on the session.
+    void copyImageAsPNG();
+    // Where copies go; the desktop's clipboard unless a test sets another (borrowed).
+    void setPasteboard(platform::Pasteboard *pasteboard) { m_pasteboard = pasteboard; }
+    // The session's save handler: writes the composite by the destination's
+    // extension and makes it the new unedited image. Throws TolvaneError.
+    void saveImage(const QUrl &destination);
+    static ImageExportFormat saveFormat(const QUrl &destination, bool showingCutout);
+
+    // --- Usage events (imageusage.cpp)
+
+    // One usage event with the document's context; never fails.
+    void reportUsage(AnalyticsEvent event, AnalyticsResult result, std::optional<AnalyticsFeature> feature, const AnalyticsParameters &extra = {});
+
     // Rebuilds the whole-image mosaic previews through the maker, off the GUI
     // thread; a result lands only while the shown bitmap and the strength it
     // was made for still hold.
@@ -239,6 +281,15 @@ private:
     void zoomDidChange();
     void setLoading(bool value);
     void notify() { Q_EMIT changed(); }
+    void finishCutout(const ImageBitmap &cutout, const QUuid &token, const ImageBitmap &source);
+    void finishCutoutWithoutSubject(const QUuid &token, const ImageBitmap &source);
+    void failCutout(const QString &error, const QUuid &token, const ImageBitmap &source);
+    void failCutoutRendering(const QUuid &token);
+    void showCutoutBackdrop();
+    void finishPNGCopy(const QByteArray &png, const QUuid &token, std::optional<AnalyticsFeature> feature);
+    void failPNGCopy(const QString &error, const QUuid &token, std::optional<AnalyticsFeature> feature);
+    // Keeps the session's promotion flag in step with the edit state.
+    void updateCutoutPromotionFlag();
 
     QUrl m_url;
     QPointer<DocumentSession> m_session;
@@ -288,6 +339,10 @@ private:
     // What noteDisplayedImage() last saw.
     std::weak_ptr<const QImage> m_lastDisplayed;
     MosaicPreviewMaker m_mosaicPreviewMaker;
+    CutoutMaker m_cutoutMaker;
+    // Stopped when the viewer goes; a run that outlives it changes nothing.
+    std::stop_source m_cutoutStop;
+    platform::Pasteboard *m_pasteboard = nullptr;
 };
 
 } // namespace tolvane

@@ -271,6 +271,7 @@ void DocumentSession::resetState()
     setImageBackdropMode(ImageBackdropMode::adaptive);
     setImageShowingCutout(false);
     setImageIsRunningCutout(false);
+    m_imageCutoutIsSoleCachedChange = false;
     setImageShowingInspector(false);
     closeImageDrawer();
     clearImageOverlay();

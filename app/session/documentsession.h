@@ -240,6 +240,10 @@ public:
     void setImageBackdropMode(ImageBackdropMode value) { assign(m_imageBackdropMode, value, &DocumentSession::imageBackdropModeChanged); }
     bool imageShowingCutout() const { return m_imageShowingCutout; }
     void setImageShowingCutout(bool value) { assign(m_imageShowingCutout, value, &DocumentSession::imageShowingCutoutChanged); }
+    // Kept by the image viewer: the shown cut-out is the only change and is
+    // cached as active, so leaving the viewer loses nothing.
+    bool imageCutoutIsSoleCachedChange() const { return m_imageCutoutIsSoleCachedChange; }
+    void setImageCutoutIsSoleCachedChange(bool value) { m_imageCutoutIsSoleCachedChange = value; }
     bool imageIsRunningCutout() const { return m_imageIsRunningCutout; }
     void setImageIsRunningCutout(bool value) { assign(m_imageIsRunningCutout, value, &DocumentSession::imageIsRunningCutoutChanged); }
     bool imageShowingInspector() const { return m_imageShowingInspector; }
@@ -514,6 +518,7 @@ private:
     ImageBackdropMode m_imageBackdropMode = ImageBackdropMode::adaptive;
     bool m_imageShowingCutout = false;
     bool m_imageIsRunningCutout = false;
+    bool m_imageCutoutIsSoleCachedChange = false;
     bool m_imageShowingInspector = false;
     std::optional<std::stop_source> m_imageOCRTask;
     std::optional<ImageDrawer> m_imageDrawer;
