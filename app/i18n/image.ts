@@ -27,10 +27,6 @@
         <source>Export Image</source>
         <translation>Export Image</translation>
     </message>
-    <message id="image.export.pending">
-        <source>Exporting this %1 × %2 image is not available yet.</source>
-        <translation>Exporting this %1 × %2 image is not available yet.</translation>
-    </message>
     <message id="edit.tool.arrow">
         <source>Arrow</source>
         <translation>Arrow</translation>

@@ -7,6 +7,7 @@
 #include "app/image/imageedittoolbar.h"
 #include "app/image/inlinetextentry.h"
 #include "app/image/imagepreviewmodel.h"
+#include "app/overlays/imageexportsheet.h"
 #include "app/overlays/imagefilmstripview.h"
 #include "app/session/documentsession.h"
 #include "shared-views/chrome/ghostbuttons.h"
@@ -189,7 +190,7 @@ void ImagePreviewView::updateFilmstrip()
     m_filmstripDivider->setVisible(shows);
 }
 
-// A window-modal stand-in for the export sheet, up while the model holds a composite.
+// The export sheet, up while the model holds a composite.
 void ImagePreviewView::updateExportSheet()
 {
     const bool wanted = m_model->exportCompositeImage() != nullptr;
@@ -200,15 +201,25 @@ void ImagePreviewView::updateExportSheet()
         m_exportSheet = nullptr;
         return;
     }
-    auto *sheet = new QDialog(this);
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setWindowTitle(qtTrId("image.export.title"));
-    auto *layout = new QVBoxLayout(sheet);
-    const QSize size = m_model->exportCompositeImage()->size();
-    layout->addWidget(new QLabel(qtTrId("image.export.pending").arg(size.width()).arg(size.height()), sheet));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
-    connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    layout->addWidget(buttons);
+    DocumentSession &session = m_model->session();
+    ImageExportSheetModel::Inputs inputs;
+    inputs.sourceURL = m_model->url();
+    inputs.compositeImage = m_model->exportCompositeImage();
+    inputs.originalByteCount = session.fileInfo() ? session.fileInfo()->fileSizeBytes : 0;
+    inputs.preferTransparentFormat = session.imageShowingCutout();
+    inputs.overlayBlocks = session.imageOverlayVisibleBlocks();
+    inputs.overlayVisible = session.imageOverlayShowsTranslation();
+    inputs.session = &session;
+    const QPointer<DocumentSession> owner(&session);
+    inputs.onExported = [owner](const QString &text) {
+        if (owner)
+            owner->showStatus(text);
+    };
+    inputs.onError = [owner](const QString &text) {
+        if (owner)
+            owner->setErrorMessage(text);
+    };
+    auto *sheet = new ImageExportSheet(std::move(inputs), this);
     connect(sheet, &QDialog::finished, m_model, &ImagePreviewModel::dismissExportSheet);
     m_exportSheet = sheet;
     sheet->open();

@@ -51,7 +51,7 @@ public:
     ImageEditToolbar *editToolbar() const { return m_toolbar; }
     InlineTextEntry *textEntry() const { return m_textEntry; }
     AnnotationCanvasLayer *annotationLayer() const { return m_annotationLayer.get(); }
-    // The placeholder export sheet while it is up.
+    // The export sheet while it is up.
     QDialog *exportSheet() const { return m_exportSheet; }
 
 public Q_SLOTS:
