@@ -217,6 +217,7 @@ int main(int argc, char **argv)
         [&windows](const QUrl &url, bool editing, tolvane::AnalyticsPreviewSource source) { windows.open(url, editing, nullptr, source, true); },
         [&windows] { windows.showOpenPanel(); },
         [&windows](std::optional<tolvane::SettingsTab> tab) { windows.showSettings(tab); },
+        [&windows](const QUrl &url) { return windows.controller(url) != nullptr; },
     });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
     delegate.finishLaunching();

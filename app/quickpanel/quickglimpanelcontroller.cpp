@@ -8,6 +8,7 @@
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
+#include "core/files/fileinfosummary.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -69,6 +70,7 @@ QuickGlimPanelController &QuickGlimPanelController::shared()
             if (windowCommands().openWindow)
                 windowCommands().openWindow(url, editing, source);
         };
+        services.hasWindow = [](const QUrl &url) { return windowCommands().hasWindow && windowCommands().hasWindow(url); };
         services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) -> QWidget * {
             QPointer<QuickGlimPanelController> self(&owner);
             return new PreviewRootView(
@@ -457,7 +459,7 @@ void QuickGlimPanelController::promoteToWindow(bool startEditing)
     if (isPresentingSheetOrSharing() || m_session->fileURL().isEmpty()
         || m_session->externalChange() == DocumentSession::ExternalChange::deletedOnDisk)
         return;
-    if (!m_session->confirmDiscardingChanges())
+    if (!promotionKeepsCutout() && !m_session->confirmDiscardingChanges())
         return;
     const bool editing = startEditing ? m_session->canEdit() : (m_session->canEdit() && m_session->isEditing());
     const QUrl url = m_session->fileURL();
@@ -469,6 +471,13 @@ void QuickGlimPanelController::promoteToWindow(bool startEditing)
     hidePanel();
     if (m_services.openWindow)
         m_services.openWindow(url, editing, source);
+}
+
+bool QuickGlimPanelController::promotionKeepsCutout() const
+{
+    const QUrl url = m_session->fileURL();
+    return m_session->imageShowingCutout() && m_session->imageCutoutIsSoleCachedChange() && !m_session->externalChange()
+        && !(m_services.hasWindow && m_services.hasWindow(url)) && std::optional(FileInfoSummary::load(url)) == m_session->fileInfo();
 }
 
 void QuickGlimPanelController::resizePanel()

@@ -53,6 +53,8 @@ public:
         std::function<QRect()> visibleFrame;
         // Opens the file in a preview window (promotion), editing or not.
         std::function<void(const QUrl &, bool editing, AnalyticsPreviewSource)> openWindow;
+        // Whether a preview window shows the file; none: no window does.
+        std::function<bool(const QUrl &)> hasWindow;
         // Builds the panel's content over the session; none in tests that need no root view.
         std::function<QWidget *(DocumentSession &, QuickGlimPanelController &)> makeContent;
         // Keys typed into the panel; true when taken.
@@ -72,6 +74,7 @@ public:
         std::function<void(const QUrl &, bool editing, AnalyticsPreviewSource)> openWindow;
         std::function<void()> showOpenPanel;
         std::function<void(std::optional<SettingsTab>)> showSettings;
+        std::function<bool(const QUrl &)> hasWindow;
     };
     static void setWindowCommands(WindowCommands commands);
 
@@ -99,6 +102,9 @@ public:
     void dismissPanelPreview();
     void endHandoffState();
     void promoteToWindow(bool startEditing);
+    // Promotion loses nothing: the shown cut-out is the only change and is
+    // cached as active, so the window brings it back.
+    bool promotionKeepsCutout() const;
     void resizePanel();
     bool isFollowing() const { return m_finderSyncTimer != nullptr; }
 

@@ -3,6 +3,7 @@
 #include "app/quickpanel/quickglimpanel.h"
 #include "app/session/documentsession.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QDir>
@@ -176,6 +177,47 @@ TEST_F(QuickGlimPanelControllerTest, PromotionHandsTheFileToAWindowAndClosesTheP
     EXPECT_FALSE(promoting.isPanelVisible());
     EXPECT_GT(promoting.sessionGeneration(), before);
     EXPECT_TRUE(promoting.session().fileURL().isEmpty());
+}
+
+TEST_F(QuickGlimPanelControllerTest, PromotionSkipsTheQuestionOnlyWhileTheCachedCutoutIsTheSoleChange)
+{
+    struct Case
+    {
+        const char *name;
+        bool soleCachedChange;
+        bool windowShowsFile;
+        bool asks;
+    };
+    const Case cases[] = {
+        { "only the cached cut-out", true, false, false },
+        { "marks or a crop besides", false, false, true },
+        { "a window already shows the file", true, true, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        dialogs.unsavedAnswers = { DialogProvider::UnsavedAnswer::cancel };
+        QList<QUrl> opened;
+        QuickGlimPanelController::Services services;
+        services.finder = &finder;
+        services.previewer = &previewer;
+        services.scheduler = &scheduler;
+        services.analytics = analytics.service.get();
+        services.isSupported = [](const QUrl &) { return true; };
+        services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+        services.openWindow = [&opened](const QUrl &url, bool, AnalyticsPreviewSource) { opened << url; };
+        services.hasWindow = [&c](const QUrl &) { return c.windowShowsFile; };
+        QuickGlimPanelController promoting(std::move(services));
+        promoting.show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+        DocumentSession &session = promoting.session();
+        session.setHasUnsavedChanges(true);
+        session.setImageShowingCutout(true);
+        session.setImageCutoutIsSoleCachedChange(c.soleCachedChange);
+        promoting.promoteToWindow(false);
+        EXPECT_EQ(dialogs.unsavedAsked, c.asks ? 1 : 0);
+        EXPECT_EQ(opened.size(), c.asks ? 0 : 1) << "a cancelled question keeps the panel";
+        session.setHasUnsavedChanges(false);
+    }
 }
 
 } // namespace
