@@ -204,8 +204,18 @@ TEST_F(ImageOutputTest, SaveChoosesTheFormatByExtensionAndCutout)
 
 TEST_F(ImageOutputTest, SavingATaggedJpegWritesItUprightWithoutThumbnailAndEndsTheHistory)
 {
-    // Stored sideways with orientation 6: it shows 30 wide and 40 high.
-    const QUrl file = write(QStringLiteral("photo.jpg"), test::orientedJpeg(test::quadrantImage(40, 30), 6));
+    // Stored sideways with orientation 6, so it shows 30 wide and 40 high, with
+    // a maker tag and an embedded thumbnail put in by exiv2 itself.
+    const QUrl file = write(QStringLiteral("photo.jpg"), test::encoded(test::quadrantImage(40, 30), "jpeg"));
+    const QString path = file.toLocalFile();
+    write(QStringLiteral("photo-thumb.jpg"), test::encoded(test::quadrantImage(8, 6), "jpeg"));
+    int exitCode = -1;
+    test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Orientation Short 6"), QStringLiteral("-M"),
+                                               QStringLiteral("set Exif.Image.Make Ascii Testmaker"), path }, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-it"), path }, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_TRUE(test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-q"), QStringLiteral("-pt"), path }).contains(QStringLiteral("Exif.Thumbnail")));
     show(file);
     ASSERT_EQ(model->baseCGImage()->size(), QSize(30, 40));
     session.setEditing(true);
@@ -222,13 +232,12 @@ TEST_F(ImageOutputTest, SavingATaggedJpegWritesItUprightWithoutThumbnailAndEndsT
     ASSERT_TRUE(session.save());
     EXPECT_EQ(order, QStringList({ QStringLiteral("commit") }));
 
-    const QString path = file.toLocalFile();
     const QString tags = test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-q"), QStringLiteral("-pt"), path });
-    EXPECT_TRUE(test::exivValue(path, QStringLiteral("Exif.Image.Orientation")).isEmpty() || test::exivValue(path, QStringLiteral("Exif.Image.Orientation")) == u"1")
-        << tags.toStdString();
+    EXPECT_EQ(test::exivValue(path, QStringLiteral("Exif.Image.Make")), QStringLiteral("Testmaker")) << "metadata is carried: " << tags.toStdString();
+    EXPECT_EQ(test::exivValue(path, QStringLiteral("Exif.Image.Orientation")), QStringLiteral("1")) << tags.toStdString();
     EXPECT_FALSE(tags.contains(QStringLiteral("Exif.Thumbnail"))) << tags.toStdString();
-    const QString width = test::exivValue(path, QStringLiteral("Exif.Photo.PixelXDimension"));
-    EXPECT_TRUE(width.isEmpty() || width == u"30") << width.toStdString();
+    EXPECT_EQ(test::exivValue(path, QStringLiteral("Exif.Photo.PixelXDimension")), QStringLiteral("30")) << tags.toStdString();
+    EXPECT_EQ(test::exivValue(path, QStringLiteral("Exif.Photo.PixelYDimension")), QStringLiteral("40")) << tags.toStdString();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage saved = reader.read();
