@@ -197,7 +197,7 @@ TEST_F(ImageExportSheetTest, ManyQuickChangesEncodeOnceWithTheFinalValues)
         model->setQuality(step * 0.05);
         EXPECT_TRUE(model->isEstimating());
         EXPECT_FALSE(model->canSave());
-        QTest::qWait(40);
+        QTest::qWait(10);
     }
     model->setScalePercent(50);
     model->setStripMetadata(false);
@@ -364,6 +364,37 @@ TEST_F(ImageExportSheetTest, ARealHeicExportIsExactlyTheEstimatedSize)
     model->save(nullptr);
     EXPECT_EQ(QFileInfo(target).size(), model->encodedData()->size());
     EXPECT_TRUE(model->estimateText().startsWith(formattedByteCount(model->encodedData()->size())));
+}
+
+TEST_F(ImageExportSheetTest, AnExportKeepsOrLeavesOutTheMetadataAsAsked)
+{
+    // The source carries a maker tag, orientation 6 and a thumbnail.
+    const QString path = source.toLocalFile();
+    test::writeFile(m_dir + QStringLiteral("/holiday-thumb.jpg"), test::encodedBytes(picture(8, 6), "jpeg"));
+    int exitCode = -1;
+    test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-M"), QStringLiteral("set Exif.Image.Orientation Short 6"), QStringLiteral("-M"),
+                                               QStringLiteral("set Exif.Image.Make Ascii Testmaker"), path }, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-it"), path }, &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    for (const bool strip : { false, true }) {
+        SCOPED_TRACE(strip ? "stripped" : "kept");
+        auto model = std::make_unique<Model>(inputs());
+        model->appeared();
+        model->setStripMetadata(strip);
+        ASSERT_TRUE(test::waitUntil([&] { return !model->isEstimating(); }, 20000));
+        ASSERT_TRUE(model->encodedData());
+        const QString target = m_dir + (strip ? QStringLiteral("/stripped.jpg") : QStringLiteral("/kept.jpg"));
+        dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(target));
+        model->save(nullptr);
+        const QString tags = test::runTool(QStringLiteral("exiv2"), { QStringLiteral("-q"), QStringLiteral("-pt"), target });
+        EXPECT_EQ(test::exivValue(target, QStringLiteral("Exif.Image.Make")), strip ? QString() : QStringLiteral("Testmaker")) << tags.toStdString();
+        EXPECT_FALSE(tags.contains(QStringLiteral("Exif.Thumbnail"))) << tags.toStdString();
+        if (!strip) {
+            EXPECT_EQ(test::exivValue(target, QStringLiteral("Exif.Image.Orientation")), QStringLiteral("1"));
+            EXPECT_EQ(test::exivValue(target, QStringLiteral("Exif.Photo.PixelXDimension")), QStringLiteral("64"));
+        }
+    }
 }
 
 TEST_F(ImageExportSheetTest, TheSheetIsWindowModalAndFollowsTheModel)
