@@ -23,5 +23,9 @@
         <source>The selection is too large to export. Select fewer rows and try again.</source>
         <translation>The selection is too large to export. Select fewer rows and try again.</translation>
     </message>
+    <message id="rich.export_progress">
+        <source>Exporting PDF…</source>
+        <translation>Exporting PDF…</translation>
+    </message>
 </context>
 </TS>

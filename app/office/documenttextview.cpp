@@ -69,7 +69,10 @@ protected:
         const QTextBlock block = currentBlock();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (DocumentTextView::keepsForeground(fragment.charFormat()))
+            // Runs without a colour of their own take the view's text ink
+            // already; leaving them alone keeps large documents from being
+            // laid out again block by block.
+            if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush) || DocumentTextView::keepsForeground(fragment.charFormat()))
                 continue;
             QTextCharFormat format = fragment.charFormat();
             format.setForeground(m_primary);
@@ -93,11 +96,17 @@ DocumentTextView::DocumentTextView(QWidget *parent) : QWidget(parent), m_edit(ne
     m_edit->setAcceptRichText(true);
     m_edit->setReadOnly(true);
     m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The page colour shows through.
-    QPalette transparent = m_edit->palette();
-    transparent.setColor(QPalette::Base, Qt::transparent);
-    m_edit->setPalette(transparent);
     m_edit->viewport()->setAutoFillBackground(false);
+    applyInk();
+}
+
+void DocumentTextView::applyInk()
+{
+    // The page colour shows through; uncoloured text takes the primary ink.
+    QPalette ink = m_edit->palette();
+    ink.setColor(QPalette::Base, Qt::transparent);
+    ink.setColor(QPalette::Text, primaryTextColor(palette()));
+    m_edit->setPalette(ink);
 }
 
 DocumentTextView::~DocumentTextView() = default;
@@ -129,8 +138,10 @@ void DocumentTextView::show(const std::shared_ptr<QTextDocument> &document, Rich
             delete m_highlighter;
             m_edit->setDocument(&m_editor->storage());
             m_highlighter = new DarkTextHighlighter(&m_editor->storage(), primaryTextColor(palette()));
+            Q_EMIT documentInstalled();
         });
         m_copy.reset();
+        Q_EMIT documentInstalled();
     } else {
         edit->allowsAttachments = false;
         installDisplayCopy();
@@ -145,6 +156,7 @@ void DocumentTextView::installDisplayCopy()
     m_edit->setDocument(copy.get());
     m_copy = std::move(copy);
     m_edit->moveCursor(QTextCursor::Start);
+    Q_EMIT documentInstalled();
 }
 
 void DocumentTextView::changeEvent(QEvent *event)
@@ -152,6 +164,7 @@ void DocumentTextView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::PaletteChange)
         return;
+    applyInk();
     if (m_highlighter)
         m_highlighter->setPrimary(primaryTextColor(palette()));
     else if (m_copy)

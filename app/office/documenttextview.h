@@ -46,19 +46,23 @@ public:
 
 Q_SIGNALS:
     void findRequested();
+    // The text edit took another document.
+    void documentInstalled();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void installDisplayCopy();
+    void applyInk();
 
     QTextEdit *m_edit;
     std::weak_ptr<QTextDocument> m_displayed;
     std::shared_ptr<QTextDocument> m_source;
     std::unique_ptr<QTextDocument> m_copy;
     QPointer<RichTextEditor> m_editor;
-    DarkTextHighlighter *m_highlighter = nullptr;
+    // A child of the document it colours: it goes with that document.
+    QPointer<DarkTextHighlighter> m_highlighter;
 };
 
 } // namespace tolvane

@@ -1,16 +1,13 @@
 #include "app/office/officechrome.h"
 
-#include "app/session/documentsession.h"
-#include "core/base/localization.h"
-#include "core/files/fileerror.h"
-#include "platform/pasteboard/pasteboard.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/palette.h"
 
 #include <QFileDialog>
 #include <QPainter>
 #include <QTimer>
-#include <QSaveFile>
+
+#include <utility>
 
 namespace tolvane::officechrome {
 
@@ -28,26 +25,6 @@ std::optional<XLSXParser::Format> formatFromRaw(const QString &raw)
     return std::nullopt;
 }
 
-void copyText(const QString &text, DocumentSession &session, platform::Pasteboard &pasteboard)
-{
-    if (platform::copyString(text, pasteboard, false))
-        session.showStatus(localizedString("status.copied"));
-    else
-        session.setErrorMessage(localizedString("file.copy_failed"));
-}
-
-void copyText(const QString &text, DocumentSession &session)
-{
-    copyText(text, session, platform::Pasteboard::general());
-}
-
-void writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(file.error() == QFileDevice::PermissionsError ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown);
-}
-
 QString safeFileName(QString name)
 {
     name.replace(u'/', u'_');
@@ -55,56 +32,24 @@ QString safeFileName(QString name)
     return name;
 }
 
-RequestResponder::RequestResponder(DocumentSession &session, Handler handler, QObject *parent)
-    : QObject(parent), m_session(&session), m_handler(std::move(handler)), m_identity(session.previewIdentity())
+RequestCompletion::RequestCompletion() : m_promise(std::make_shared<QPromise<void>>()), m_done(std::make_shared<bool>(false))
 {
-    connect(&session, &DocumentSession::previewRequestChanged, this, &RequestResponder::answer);
-    // A request waiting when the viewer appears is answered too, unless a newer one came first.
-    if (session.previewRequest())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_running)
-                    answer();
-            },
-            Qt::QueuedConnection);
+    m_promise->start();
 }
 
-RequestResponder::~RequestResponder()
+void RequestCompletion::succeed() const
 {
-    if (m_running)
-        m_running->request_stop();
+    if (std::exchange(*m_done, true))
+        return;
+    m_promise->finish();
 }
 
-void RequestResponder::answer()
+void RequestCompletion::fail(std::exception_ptr failure) const
 {
-    if (!m_session || !m_session->previewRequest())
+    if (std::exchange(*m_done, true))
         return;
-    if (m_running)
-        m_running->request_stop();
-    if (m_session->previewIdentity() != m_identity) {
-        m_running.reset();
-        return;
-    }
-    m_running.emplace();
-    const quint64 generation = ++m_generation;
-    const PreviewRequest request = *m_session->previewRequest();
-    const std::stop_token stop = m_running->get_token();
-    QPointer<RequestResponder> self(this);
-    auto finished = std::make_shared<bool>(false);
-    m_handler(request, stop, [self, generation, request, stop, finished](std::optional<QString> failure) {
-        if (*finished || !self || !self->m_session)
-            return;
-        *finished = true;
-        DocumentSession &session = *self->m_session;
-        const bool current = session.previewIdentity() == self->m_identity;
-        if (failure && current && !stop.stop_requested())
-            session.setErrorMessage(failure);
-        if (generation == self->m_generation)
-            self->m_running.reset();
-        if (current && session.previewRequest() == request)
-            session.setPreviewRequest(std::nullopt);
-    });
+    m_promise->setException(failure);
+    m_promise->finish();
 }
 
 namespace {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "app/session/dialogprovider.h"
-#include "app/session/previewrequest.h"
+#include "core/base/cancellationerror.h"
 #include "core/office/xlsxparser.h"
 
-#include <QObject>
+#include <QCoreApplication>
+#include <QFuture>
 #include <QPointer>
-#include <QUuid>
+#include <QPromise>
+#include <QThreadPool>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -17,15 +21,9 @@ class QTimer;
 
 namespace tolvane {
 
-class DocumentSession;
-
-namespace platform {
-class Pasteboard;
-}
-
-// The pieces of the preview chrome the office viewers answer to: the request
-// loop, the plain-text copy and the save panel. Viewers reach the chrome only
-// through these, so that the toolbar's own entry points can take their place.
+// What the office viewers share beside the toolbar's request loop: export
+// formats and names, the end of a request's work, the save panel and the
+// spinner.
 namespace officechrome {
 
 // The raw value of an export format ("csv", "markdown") as a spreadsheet
@@ -33,46 +31,63 @@ namespace officechrome {
 QString formatRawValue(XLSXParser::Format format);
 std::optional<XLSXParser::Format> formatFromRaw(const QString &raw);
 
-// Clears the clipboard and puts text on it as plain text; shows "status.copied",
-// or sets the error line "file.copy_failed". Throws nothing.
-void copyText(const QString &text, DocumentSession &session, platform::Pasteboard &pasteboard);
-void copyText(const QString &text, DocumentSession &session);
-
-// Writes bytes to path through a save file: the old file stays whole on failure.
-// Throws FileError.
-void writeAtomically(const QString &path, const QByteArray &bytes);
-
 // A proposed file name made safe: "/" and NUL become "_".
 QString safeFileName(QString name);
 
-// Answers the session's one-shot preview requests for one viewer. For each
-// new request, while the session's preview identity is the one read at
-// creation, it runs the handler with the request and a stop token; the
-// handler calls its finish function once, at once or later, with the
-// description of a failure or nothing. A failure becomes the session's error
-// line while the identity holds; then the request is cleared when the
-// session still holds it. A newer request or the responder's end stops the
-// one in flight.
-class RequestResponder : public QObject
+// The end of one request's work, reached once from the GUI thread: the
+// future a preview request handler returns. Copies share one end.
+class RequestCompletion
 {
-    Q_OBJECT
-
 public:
-    using Finish = std::function<void(std::optional<QString> failure)>;
-    using Handler = std::function<void(const PreviewRequest &, std::stop_token, Finish)>;
+    RequestCompletion();
 
-    RequestResponder(DocumentSession &session, Handler handler, QObject *parent = nullptr);
-    ~RequestResponder() override;
+    QFuture<void> future() const { return m_promise->future(); }
+    void succeed() const;
+    // Ends with failure (CancellationError stands for a stop).
+    void fail(std::exception_ptr failure) const;
+    bool isDone() const { return *m_done; }
 
 private:
-    void answer();
-
-    QPointer<DocumentSession> m_session;
-    Handler m_handler;
-    QUuid m_identity;
-    std::optional<std::stop_source> m_running;
-    quint64 m_generation = 0;
+    std::shared_ptr<QPromise<void>> m_promise;
+    std::shared_ptr<bool> m_done;
 };
+
+// Runs work(stop) on the thread pool, then, back on the GUI thread while
+// context lives and no stop was asked for, then(value). What either throws
+// ends completion with that failure, a stop or the context's end with
+// CancellationError; then ends completion itself.
+template<typename Work, typename Then> void runOffThread(QObject *context, std::stop_token stop, RequestCompletion completion, Work work, Then then)
+{
+    using T = std::invoke_result_t<Work, std::stop_token>;
+    QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start([guard, stop, completion, work = std::move(work), then = std::move(then)]() mutable {
+        auto value = std::make_shared<std::optional<T>>();
+        std::exception_ptr failure;
+        try {
+            value->emplace(work(stop));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, stop, completion, value, failure, then = std::move(then)]() mutable {
+                if (failure) {
+                    completion.fail(failure);
+                    return;
+                }
+                if (!guard || stop.stop_requested()) {
+                    completion.fail(std::make_exception_ptr(CancellationError()));
+                    return;
+                }
+                try {
+                    then(std::move(**value));
+                } catch (...) {
+                    completion.fail(std::current_exception());
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 // Where a save panel comes from. The application's chooser opens a
 // non-native file dialog with open() (window-modal, the event loop keeps

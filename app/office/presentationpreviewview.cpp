@@ -1,6 +1,9 @@
 #include "app/office/presentationpreviewview.h"
 
 #include "app/session/documentsession.h"
+#include "app/toolbars/previewrequests.h"
+#include "app/toolbars/readonlytoolbar.h"
+#include "core/text/filebytes.h"
 #include "core/base/localization.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/inspectionviews.h"
@@ -12,6 +15,7 @@
 #include <QAbstractListModel>
 #include <QAction>
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -304,6 +308,28 @@ void DeckView::resizeEvent(QResizeEvent *event)
     arrange();
 }
 
+std::unique_ptr<QMenu> DeckView::makeContextMenu() const
+{
+    if (!m_menuCommands)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    addCommandsToMenu(*menu, m_menuCommands());
+    return menu;
+}
+
+void DeckView::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu = makeContextMenu();
+    if (!menu) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    QMenu *shown = menu.release();
+    shown->setParent(this, shown->windowFlags());
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->popup(event->globalPos());
+}
+
 void DeckView::arrange()
 {
     const bool compact = width() < compactBelow;
@@ -336,16 +362,7 @@ PresentationPreviewView::PresentationPreviewView(const QUrl &url, DocumentSessio
     : QWidget(parent), m_url(url), m_session(&session), m_stack(new QStackedLayout(this)), m_progress(new officechrome::ProgressPane(16, this))
 {
     m_stack->addWidget(m_progress);
-    QPointer<PresentationPreviewView> self(this);
-    new officechrome::RequestResponder(
-        session,
-        [self](const PreviewRequest &request, std::stop_token stop, officechrome::RequestResponder::Finish finish) {
-            if (self)
-                self->handle(request, std::move(stop), std::move(finish));
-            else
-                finish(std::nullopt);
-        },
-        this);
+    onPreviewRequest(this, session, [this](const PreviewRequest &request, std::stop_token stop) { return handle(request, std::move(stop)); });
     connect(&session, &DocumentSession::presentationChanged, this, &PresentationPreviewView::refresh);
     refresh();
     load();
@@ -376,6 +393,8 @@ void PresentationPreviewView::refresh()
         if (state != m_shown) {
             delete m_deck;
             m_deck = new DeckView(*state, this);
+            QPointer<DocumentSession> session = m_session;
+            m_deck->setMenuCommands([session, url = m_url] { return session ? readOnlyToolbarCommands(*session, url, true, false) : ToolbarCommands(); });
             m_stack->addWidget(m_deck);
             m_shown = state;
         }
@@ -415,48 +434,43 @@ QString PresentationPreviewView::pdfName(const QUrl &url)
     return officechrome::safeFileName((dot > 0 ? file.left(dot) : file) + QStringLiteral(".pdf"));
 }
 
-void PresentationPreviewView::handle(const PreviewRequest &request, std::stop_token stop, officechrome::RequestResponder::Finish finish)
+QFuture<void> PresentationPreviewView::handle(const PreviewRequest &request, std::stop_token stop)
 {
     const std::shared_ptr<PresentationState> state = m_session ? m_session->presentation() : nullptr;
-    if (!state) {
-        finish(std::nullopt);
-        return;
-    }
+    if (!state)
+        return QtFuture::makeReadyFuture();
     if (std::holds_alternative<previewrequest::CopyText>(request)) {
-        officechrome::copyText(deckText(state->deck()), *m_session);
-        finish(std::nullopt);
-        return;
+        copyTextToPasteboard(deckText(state->deck()), *m_session);
+        return QtFuture::makeReadyFuture();
     }
-    if (!std::holds_alternative<previewrequest::ExportPDF>(request)) {
-        finish(std::nullopt);
-        return;
-    }
+    if (!std::holds_alternative<previewrequest::ExportPDF>(request))
+        return QtFuture::makeReadyFuture();
     DialogProvider::SavePanelRequest panel;
     panel.name = pdfName(m_url);
     panel.directory = QFileInfo(m_url.toLocalFile()).absolutePath();
     panel.mimeTypes = { QStringLiteral("application/pdf") };
+    officechrome::RequestCompletion completion;
     QPointer<PresentationPreviewView> self(this);
-    officechrome::SaveChooser::shared().choose(panel, window(), [self, deck = state->deck(), stop, finish](std::optional<QUrl> target) {
-        if (!target || !self || stop.stop_requested()) {
-            finish(std::nullopt);
+    officechrome::SaveChooser::shared().choose(panel, window(), [self, deck = state->deck(), stop, completion](std::optional<QUrl> target) {
+        if (!target || !self) {
+            completion.succeed();
             return;
         }
-        self->m_exportTask.start(
-            [deck, stop, path = target->toLocalFile()](std::stop_token own) {
-                std::stop_source either;
-                const std::stop_callback fromTask(own, [&either] { either.request_stop(); });
-                const std::stop_callback fromRequest(stop, [&either] { either.request_stop(); });
-                const QByteArray pdf = deck.pdf(either.get_token());
-                throwIfCancelled(either.get_token());
-                officechrome::writeAtomically(path, pdf);
+        officechrome::runOffThread(
+            self, stop, completion,
+            [deck, path = target->toLocalFile()](std::stop_token stop) {
+                const QByteArray pdf = deck.pdf(stop);
+                throwIfCancelled(stop);
+                FileBytes::writeAtomically(path, pdf);
                 return true;
             },
-            [self, finish](TaskOutcome<bool> outcome) {
-                if (outcome.value && self && self->m_session)
+            [self, completion](bool) {
+                if (self->m_session)
                     self->m_session->showStatus(localizedString("status.exported"));
-                finish(outcome.error);
+                completion.succeed();
             });
     });
+    return completion.future();
 }
 
 } // namespace tolvane

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "app/office/officechrome.h"
+#include "app/session/previewrequest.h"
+#include "app/toolbars/toolbarcommand.h"
 #include "shared-views/office/keyedtask.h"
 #include "core/office/pptxparser.h"
 
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class QAction;
+class QMenu;
 class QBoxLayout;
 class QStackedLayout;
 
@@ -64,13 +69,18 @@ private:
 };
 
 // The open deck: the rail beside (at least 650 wide) or above the canvas;
-// the arrow keys step through the slides.
+// the arrow keys step through the slides; its context menu holds the
+// commands menuCommands builds at the time.
 class DeckView : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit DeckView(PresentationState &state, QWidget *parent = nullptr);
+
+    void setMenuCommands(std::function<ToolbarCommands()> build) { m_menuCommands = std::move(build); }
+    // The context menu as it would open now; null without commands.
+    std::unique_ptr<QMenu> makeContextMenu() const;
 
     bool isCompact() const { return m_compact; }
     SlideRail *rail() const { return m_rail; }
@@ -84,6 +94,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void arrange();
@@ -99,6 +110,7 @@ private:
     SlideCanvas *m_canvas;
     QAction *m_previous;
     QAction *m_next;
+    std::function<ToolbarCommands()> m_menuCommands;
 };
 
 // The viewer of presentations: opens the deck off the GUI thread, keeps a
@@ -115,8 +127,8 @@ public:
     const std::optional<QString> &error() const { return m_error; }
     DeckView *deckView() const { return m_deck; }
 
-    // Copy text and export PDF; every other request finishes at once.
-    void handle(const PreviewRequest &request, std::stop_token stop, officechrome::RequestResponder::Finish finish);
+    // Copy text and export PDF; every other request is done at once.
+    QFuture<void> handle(const PreviewRequest &request, std::stop_token stop);
 
     // The slide texts joined by blank lines.
     static QString deckText(const PPTXParser &deck);
@@ -134,7 +146,6 @@ private:
     QPointer<DocumentSession> m_session;
     std::optional<QString> m_error;
     KeyedTask m_loadTask;
-    KeyedTask m_exportTask;
     QStackedLayout *m_stack;
     QWidget *m_progress;
     QWidget *m_failure = nullptr;

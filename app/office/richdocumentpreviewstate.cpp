@@ -2,14 +2,14 @@
 
 #include "app/session/dialogprovider.h"
 #include "app/session/documentsession.h"
+#include "app/toolbars/previewrequests.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
-#include "core/files/fileerror.h"
+#include "core/text/filebytes.h"
 #include "platform/pasteboard/pasteboard.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <thread>
@@ -24,6 +24,8 @@ RichDocumentPreviewState::~RichDocumentPreviewState()
 {
     if (m_reading)
         m_reading->request_stop();
+    if (m_export)
+        m_export->request_stop();
 }
 
 void RichDocumentPreviewState::load()
@@ -76,7 +78,8 @@ void RichDocumentPreviewState::finish(std::shared_ptr<RichDocument> document, st
     }
     if (m_session->fileURL() != m_url || m_session->externalChange() == DocumentSession::ExternalChange::deletedOnDisk || m_session->editRevision() != revision)
         return;
-    m_editor.reset();
+    // The old editor's text stays until the view has taken the new one.
+    const std::unique_ptr<RichTextEditor> previous = std::move(m_editor);
     if (m_session->canEdit())
         m_editor = std::make_unique<RichTextEditor>(*document, m_url, *m_session);
     m_document = document->text();
@@ -93,13 +96,13 @@ const QTextDocument *RichDocumentPreviewState::currentText() const
     return m_document.get();
 }
 
-void RichDocumentPreviewState::respond(const PreviewRequest &request, platform::Pasteboard &pasteboard)
+QFuture<void> RichDocumentPreviewState::respond(const PreviewRequest &request, std::stop_token stop, platform::Pasteboard &pasteboard)
 {
     const QTextDocument *text = currentText();
     if (!text || !m_session)
-        return;
+        return QtFuture::makeReadyFuture();
     if (std::holds_alternative<previewrequest::CopyText>(request)) {
-        m_session->copyToPasteboard(text->toPlainText(), false, pasteboard);
+        copyTextToPasteboard(text->toPlainText(), *m_session, pasteboard);
     } else if (std::holds_alternative<previewrequest::CopyRichText>(request)) {
         pasteboard.clearContents();
         if (pasteboard.writeObjects(richTextMimeData(*text)))
@@ -107,25 +110,94 @@ void RichDocumentPreviewState::respond(const PreviewRequest &request, platform::
         else
             m_session->setErrorMessage(localizedString("file.copy_failed"));
     } else if (std::holds_alternative<previewrequest::ExportPDF>(request)) {
-        exportPDF();
+        officechrome::RequestCompletion completion;
+        exportPDF(std::move(stop), completion);
+        return completion.future();
     }
+    return QtFuture::makeReadyFuture();
 }
 
-void RichDocumentPreviewState::exportPDF()
+void RichDocumentPreviewState::exportPDF(std::stop_token stop, officechrome::RequestCompletion completion)
 {
     DialogProvider::SavePanelRequest panel;
-    panel.name = QFileInfo(m_url.path()).completeBaseName() + QStringLiteral(".pdf");
+    panel.name = officechrome::safeFileName(QFileInfo(m_url.path()).completeBaseName() + QStringLiteral(".pdf"));
     panel.directory = QFileInfo(m_url.toLocalFile()).absolutePath();
     panel.mimeTypes = { QStringLiteral("application/pdf") };
-    const std::optional<QUrl> target = DialogProvider::shared().runSavePanel(panel, m_session->previewWindow());
-    const QTextDocument *text = currentText();
-    if (!target || !text)
+    QPointer<RichDocumentPreviewState> self(this);
+    officechrome::SaveChooser::shared().choose(panel, m_session->previewWindow(), [self, stop, completion](std::optional<QUrl> target) {
+        const QTextDocument *text = self ? self->currentText() : nullptr;
+        if (!target || !text || !self->m_session) {
+            completion.succeed();
+            return;
+        }
+        if (stop.stop_requested()) {
+            completion.fail(std::make_exception_ptr(CancellationError()));
+            return;
+        }
+        self->startExport(*text, target->toLocalFile(), stop, completion);
+    });
+}
+
+void RichDocumentPreviewState::startExport(const QTextDocument &text, const QString &path, std::stop_token stop, officechrome::RequestCompletion completion)
+{
+    cancelExport();
+    auto own = std::make_shared<std::stop_source>();
+    m_export = own;
+    // The copy is taken now, so edits made while it is drawn stay out of it.
+    auto pages = std::make_shared<std::unique_ptr<QTextDocument>>(text.clone());
+    QPointer<RichDocumentPreviewState> self(this);
+    QThread *thread = QThread::create([pages, path, stop, own, self, completion] {
+        std::unique_ptr<QTextDocument> copy = std::move(*pages);
+        std::stop_source either;
+        const std::stop_callback fromRequest(stop, [&either] { either.request_stop(); });
+        const std::stop_callback fromUser(own->get_token(), [&either] { either.request_stop(); });
+        std::exception_ptr failure;
+        try {
+            const QByteArray pdf = RichDocument::pdf(*copy, either.get_token(), [self](int page, int count) {
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [self, page, count] {
+                        if (self)
+                            Q_EMIT self->exportProgress(page, count);
+                    },
+                    Qt::QueuedConnection);
+            });
+            throwIfCancelled(either.get_token());
+            FileBytes::writeAtomically(path, pdf);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        copy.reset();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, own, failure, completion] {
+                if (self && self->m_export == own) {
+                    self->m_export.reset();
+                    Q_EMIT self->exportFinished();
+                }
+                if (failure) {
+                    completion.fail(failure);
+                    return;
+                }
+                if (self && self->m_session)
+                    self->m_session->showStatus(localizedString("status.exported"));
+                completion.succeed();
+            },
+            Qt::QueuedConnection);
+    });
+    (*pages)->moveToThread(thread);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    Q_EMIT exportStarted();
+    thread->start();
+}
+
+void RichDocumentPreviewState::cancelExport()
+{
+    if (!m_export)
         return;
-    const QByteArray pdf = RichDocument::pdf(*text);
-    QSaveFile file(target->toLocalFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw FileError(file.error() == QFileDevice::PermissionsError ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown);
-    m_session->showStatus(localizedString("status.exported"));
+    m_export->request_stop();
+    m_export.reset();
+    Q_EMIT exportFinished();
 }
 
 } // namespace tolvane

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/office/officechrome.h"
 #include "app/office/richtexteditor.h"
 #include "app/session/previewrequest.h"
 #include "core/office/richdocument.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -41,19 +43,30 @@ public:
     // Starts a read (the first, or a reload while one is pending); a read in
     // flight is cancelled. Returns at once; changed() reports the outcome.
     void load();
-    // Copies or exports; other requests are ignored. Throws the PDF and write
-    // errors (TolvaneError) of an export.
-    void respond(const PreviewRequest &request, platform::Pasteboard &pasteboard);
+    // Copies or exports; other requests are done at once. The export asks for
+    // its file without waiting, then lays out, draws and writes a copy of the
+    // text on a thread of its own; the future ends with its error
+    // (TolvaneError), or CancellationError when stopped, and nothing is
+    // written unless all went well.
+    QFuture<void> respond(const PreviewRequest &request, std::stop_token stop, platform::Pasteboard &pasteboard);
+    // Stops the running export.
+    void cancelExport();
+    bool isExporting() const { return bool(m_export); }
     // The text requests act on: the editor's live text, else the read text; null when neither.
     const QTextDocument *currentText() const;
 
 Q_SIGNALS:
     // document(), editor() or error() changed.
     void changed();
+    // An export began drawing; it is at page of pages (0-based); it ended.
+    void exportStarted();
+    void exportProgress(int page, int pages);
+    void exportFinished();
 
 private:
     void finish(std::shared_ptr<RichDocument> document, std::optional<QString> failure, quint64 revision, bool cancelled);
-    void exportPDF();
+    void exportPDF(std::stop_token stop, officechrome::RequestCompletion completion);
+    void startExport(const QTextDocument &text, const QString &path, std::stop_token stop, officechrome::RequestCompletion completion);
 
     const QUrl m_url;
     QPointer<DocumentSession> m_session;
@@ -61,6 +74,7 @@ private:
     std::unique_ptr<RichTextEditor> m_editor;
     std::optional<QString> m_error;
     std::optional<std::stop_source> m_reading;
+    std::shared_ptr<std::stop_source> m_export;
 };
 
 } // namespace tolvane

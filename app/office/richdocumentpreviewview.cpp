@@ -1,19 +1,21 @@
 #include "app/office/richdocumentpreviewview.h"
 
 #include "app/office/documenttextview.h"
-#include "app/office/officechrome.h"
+#include "app/office/richtextfind.h"
 #include "app/session/documentsession.h"
-#include "core/base/cancellationerror.h"
+#include "app/toolbars/previewrequests.h"
 #include "core/base/localization.h"
 #include "platform/pasteboard/pasteboard.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/readingcanvastheme.h"
+#include "shared-views/textviews/previewsearch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QStackedLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -104,21 +106,25 @@ RichDocumentPreviewView::RichDocumentPreviewView(const QUrl &url, DocumentSessio
     connect(&session, &DocumentSession::externalReloadTokenChanged, &m_state, &RichDocumentPreviewState::load);
     connect(&session, &DocumentSession::editingChanged, this, &RichDocumentPreviewView::refresh);
     connect(&session, &DocumentSession::richCanvasChanged, this, [this] { update(); });
-    QPointer<RichDocumentPreviewView> self(this);
-    new officechrome::RequestResponder(
-        session,
-        [self](const PreviewRequest &request, std::stop_token, officechrome::RequestResponder::Finish finish) {
-            if (self)
-                self->answerRequest(request, std::move(finish));
-            else
-                finish(std::nullopt);
-        },
-        this);
+    onPreviewRequest(this, session, [this](const PreviewRequest &request, std::stop_token stop) {
+        return m_state.respond(request, std::move(stop), platform::Pasteboard::general());
+    });
+    m_find = new RichTextFind(session, m_text->textEdit(), this);
+    connect(m_text, &DocumentTextView::documentInstalled, m_find, &RichTextFind::documentReplaced);
+    DocumentSession *s = &session;
+    connect(m_text, &DocumentTextView::findRequested, this, [s] { s->search()->present(); });
+    connect(&m_state, &RichDocumentPreviewState::exportStarted, this, &RichDocumentPreviewView::exportStarted);
     m_state.load();
     refresh();
 }
 
-RichDocumentPreviewView::~RichDocumentPreviewView() = default;
+RichDocumentPreviewView::~RichDocumentPreviewView()
+{
+    // The text edit shows the editor's text, which goes with the state: the
+    // edit goes first.
+    delete m_find;
+    delete m_page;
+}
 
 void RichDocumentPreviewView::refresh()
 {
@@ -137,16 +143,27 @@ void RichDocumentPreviewView::refresh()
     }
 }
 
-void RichDocumentPreviewView::answerRequest(const PreviewRequest &request, officechrome::RequestResponder::Finish finish)
+void RichDocumentPreviewView::exportStarted()
 {
-    try {
-        m_state.respond(request, platform::Pasteboard::general());
-    } catch (const CancellationError &) {
-    } catch (const TolvaneError &error) {
-        finish(error.description());
-        return;
-    }
-    finish(std::nullopt);
+    delete m_progress;
+    // Not modal: the window stays usable, and a short export never shows it.
+    auto *progress = new QProgressDialog(localizedString("rich.export_progress"), localizedString("action.cancel"), 0, 0, window());
+    progress->setWindowModality(Qt::NonModal);
+    progress->setMinimumDuration(500);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    m_progress = progress;
+    RichDocumentPreviewState *state = &m_state;
+    connect(progress, &QProgressDialog::canceled, state, &RichDocumentPreviewState::cancelExport);
+    connect(state, &RichDocumentPreviewState::exportProgress, progress, [progress](int page, int pages) {
+        progress->setMaximum(pages);
+        progress->setValue(page);
+    });
+    connect(state, &RichDocumentPreviewState::exportFinished, progress, [progress] {
+        progress->hide();
+        progress->deleteLater();
+    });
 }
 
 } // namespace tolvane

@@ -1,6 +1,8 @@
 #include "app/office/spreadsheetpreviewview.h"
 
 #include "app/session/documentsession.h"
+#include "app/toolbars/previewrequests.h"
+#include "core/text/filebytes.h"
 #include "core/base/localization.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/ghostbuttons.h"
@@ -66,16 +68,7 @@ WorksheetView::WorksheetView(XLSXParser book, XLSXParser::Tab tab, const QUrl &u
     , m_stack(new QStackedLayout(this))
 {
     m_stack->addWidget(new officechrome::ProgressPane(20, this));
-    QPointer<WorksheetView> self(this);
-    m_responder = new officechrome::RequestResponder(
-        session,
-        [self](const PreviewRequest &request, std::stop_token stop, officechrome::RequestResponder::Finish finish) {
-            if (self)
-                self->handle(request, std::move(stop), std::move(finish));
-            else
-                finish(std::nullopt);
-        },
-        this);
+    onPreviewRequest(this, session, [this](const PreviewRequest &request, std::stop_token stop) { return handle(request, std::move(stop)); });
     connect(&session, &DocumentSession::previewReadyChanged, this, &WorksheetView::render);
     loadSheet();
     applyFilter();
@@ -88,7 +81,6 @@ WorksheetView::~WorksheetView()
         disconnect(m_session, nullptr, this, nullptr);
     m_loadTask.cancel();
     m_filterTask.cancel();
-    m_exportTask.cancel();
     delete m_loaded;
 }
 
@@ -215,7 +207,7 @@ SpreadsheetTable WorksheetView::tableValue() const
         } };
     value.onCopy = [self](const QString &text) {
         if (self && self->m_session)
-            officechrome::copyText(text, *self->m_session);
+            copyTextToPasteboard(text, *self->m_session);
     };
     value.onCommand = [self](XLSXParser::Format format, bool save) {
         if (self && self->m_session)
@@ -347,14 +339,12 @@ QString WorksheetView::exportName(const QUrl &url, const QString &sheetName, XLS
     return officechrome::safeFileName(base + u'-' + sheetName + (format == XLSXParser::Format::csv ? QStringLiteral(".csv") : QStringLiteral(".md")));
 }
 
-void WorksheetView::handle(const PreviewRequest &request, std::stop_token stop, officechrome::RequestResponder::Finish finish)
+QFuture<void> WorksheetView::handle(const PreviewRequest &request, std::stop_token stop)
 {
     const auto *sheetRequest = std::get_if<previewrequest::Spreadsheet>(&request);
     const std::optional<XLSXParser::Format> format = sheetRequest ? officechrome::formatFromRaw(sheetRequest->format) : std::nullopt;
-    if (!format || !m_sheet) {
-        finish(std::nullopt);
-        return;
-    }
+    if (!format || !m_sheet)
+        return QtFuture::makeReadyFuture();
     std::vector<int> rows;
     if (m_selection.empty()) {
         rows = *m_rows;
@@ -365,32 +355,24 @@ void WorksheetView::handle(const PreviewRequest &request, std::stop_token stop, 
     }
     if (*format == XLSXParser::Format::csv && m_header && m_selection.empty() && m_sheet->rowCount() > 0)
         rows.insert(rows.begin(), 0);
-    exportText(*format, sheetRequest->save, std::move(rows), std::move(stop), std::move(finish));
+    officechrome::RequestCompletion completion;
+    exportText(*format, sheetRequest->save, std::move(rows), std::move(stop), completion);
+    return completion.future();
 }
 
-void WorksheetView::exportText(
-    XLSXParser::Format format, bool save, std::vector<int> rows, std::stop_token stop, officechrome::RequestResponder::Finish finish)
+void WorksheetView::exportText(XLSXParser::Format format, bool save, std::vector<int> rows, std::stop_token stop, officechrome::RequestCompletion completion)
 {
-    const bool header = m_header;
-    m_exportTask.start(
-        [sheet = *m_sheet, format, rows = std::move(rows), header, stop](std::stop_token own) {
-            std::stop_source either;
-            const std::stop_callback fromTask(own, [&either] { either.request_stop(); });
-            const std::stop_callback fromRequest(stop, [&either] { either.request_stop(); });
-            return sheet.exportRows(format, rows, header, either.get_token());
-        },
-        [this, format, save, stop, finish](TaskOutcome<QString> outcome) {
-            if (!outcome.value || stop.stop_requested()) {
-                finish(outcome.error);
-                return;
-            }
+    officechrome::runOffThread(
+        this, stop, completion,
+        [sheet = *m_sheet, format, rows = std::move(rows), header = m_header](std::stop_token stop) { return sheet.exportRows(format, rows, header, stop); },
+        [this, format, save, stop, completion](QString text) {
             if (!m_session) {
-                finish(std::nullopt);
+                completion.succeed();
                 return;
             }
             if (!save) {
-                officechrome::copyText(*outcome.value, *m_session);
-                finish(std::nullopt);
+                copyTextToPasteboard(text, *m_session);
+                completion.succeed();
                 return;
             }
             DialogProvider::SavePanelRequest panel;
@@ -398,19 +380,24 @@ void WorksheetView::exportText(
             panel.directory = QFileInfo(m_url.toLocalFile()).absolutePath();
             panel.mimeTypes = { format == XLSXParser::Format::csv ? QStringLiteral("text/csv") : QStringLiteral("text/markdown") };
             QPointer<WorksheetView> self(this);
-            officechrome::SaveChooser::shared().choose(panel, window(), [self, text = *outcome.value, stop, finish](std::optional<QUrl> target) {
-                if (!target || !self || !self->m_session || stop.stop_requested()) {
-                    finish(std::nullopt);
+            officechrome::SaveChooser::shared().choose(panel, window(), [self, text, stop, completion](std::optional<QUrl> target) {
+                if (!target || !self) {
+                    completion.succeed();
                     return;
                 }
-                try {
-                    officechrome::writeAtomically(target->toLocalFile(), text.toUtf8());
-                } catch (const TolvaneError &error) {
-                    finish(error.description());
-                    return;
-                }
-                self->m_session->showStatus(localizedString("status.exported"));
-                finish(std::nullopt);
+                // The write runs off the GUI thread; the status follows it.
+                officechrome::runOffThread(
+                    self, stop, completion,
+                    [bytes = text.toUtf8(), path = target->toLocalFile()](std::stop_token stop) {
+                        throwIfCancelled(stop);
+                        FileBytes::writeAtomically(path, bytes);
+                        return true;
+                    },
+                    [self, completion](bool) {
+                        if (self->m_session)
+                            self->m_session->showStatus(localizedString("status.exported"));
+                        completion.succeed();
+                    });
             });
         });
 }

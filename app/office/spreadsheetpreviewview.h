@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/office/officechrome.h"
+#include "app/session/previewrequest.h"
 #include "core/office/xlsxparser.h"
 #include "shared-views/office/keyedtask.h"
 
@@ -67,8 +68,8 @@ public:
     void showPreviousPage();
     void showNextPage();
 
-    // The copy and export requests; every other request finishes at once.
-    void handle(const PreviewRequest &request, std::stop_token stop, officechrome::RequestResponder::Finish finish);
+    // The copy and export requests; every other request is done at once.
+    QFuture<void> handle(const PreviewRequest &request, std::stop_token stop);
 
     // The proposed export name: the workbook's name without extension, "-",
     // the sheet's name, and ".csv" or ".md"; "/" and NUL made safe.
@@ -98,7 +99,7 @@ private:
     void render();
     SpreadsheetTable tableValue() const;
     void buildLoaded();
-    void exportText(XLSXParser::Format format, bool save, std::vector<int> rows, std::stop_token stop, officechrome::RequestResponder::Finish finish);
+    void exportText(XLSXParser::Format format, bool save, std::vector<int> rows, std::stop_token stop, officechrome::RequestCompletion completion);
 
     XLSXParser m_book;
     XLSXParser::Tab m_tab;
@@ -117,8 +118,6 @@ private:
 
     KeyedTask m_loadTask;
     KeyedTask m_filterTask;
-    KeyedTask m_exportTask;
-    officechrome::RequestResponder *m_responder;
 
     QStackedLayout *m_stack;
     QWidget *m_loaded = nullptr;

@@ -366,7 +366,7 @@ void RichDocument::write(const QTextDocument &text, const QUrl &url) const
     }
 }
 
-QByteArray RichDocument::pdf(const QTextDocument &text)
+QByteArray RichDocument::pdf(const QTextDocument &text, std::stop_token stop, const std::function<void(int page, int pages)> &progress)
 {
     QByteArray bytes;
     {
@@ -390,6 +390,9 @@ QByteArray RichDocument::pdf(const QTextDocument &text)
         context.palette = light;
         const int count = std::max(1, pages->pageCount());
         for (int page = 0; page < count; ++page) {
+            throwIfCancelled(stop);
+            if (progress)
+                progress(page, count);
             if (page > 0 && !writer.newPage())
                 throw InspectionError(QStringLiteral("rich.pdf_failed"));
             painter.save();

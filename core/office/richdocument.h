@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -54,8 +55,10 @@ public:
     void write(const QTextDocument &text, const QUrl &url) const;
 
     // text laid out on 595 × 842 pt pages with 42 pt margins, uncoloured text
-    // in black. Throws InspectionError "rich.pdf_failed". GUI thread.
-    static QByteArray pdf(const QTextDocument &text);
+    // in black; progress hears of each page before it is drawn (0-based, and
+    // the page count). Throws InspectionError "rich.pdf_failed" and
+    // CancellationError. On the thread that owns text.
+    static QByteArray pdf(const QTextDocument &text, std::stop_token stop = {}, const std::function<void(int page, int pages)> &progress = {});
 
     // The sandbox the converter of Word and OpenDocument files runs in
     // ("/usr/bin/bwrap"); tests point it elsewhere. Not thread-safe.

@@ -1,32 +1,17 @@
 #include "app/office/officechrome.h"
 
 #include "app/session/documentsession.h"
-#include "core/base/localization.h"
+#include "app/toolbars/previewrequests.h"
+#include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
-#include "platform/pasteboard/pasteboard.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QFile>
-#include <QMimeData>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace tolvane {
 namespace {
-
-class RefusingPasteboard : public platform::Pasteboard
-{
-public:
-    void clearContents() override { }
-    bool writeObjects(QMimeData *data) override
-    {
-        delete data;
-        return false;
-    }
-};
 
 class OfficeChromeTest : public testing::Test
 {
@@ -35,79 +20,80 @@ protected:
     DocumentSession session { *analytics.service };
 };
 
-TEST_F(OfficeChromeTest, CopyTextShowsCopiedOrTheCopyFailure)
+// Whatever the request loop makes of a handler's future.
+void answerWith(DocumentSession &session, QObject &viewer, std::function<QFuture<void>()> handler)
 {
-    officechrome::copyText(QStringLiteral("cells"), session);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("cells"));
-    EXPECT_EQ(session.statusMessage(), localizedString("status.copied"));
-    EXPECT_FALSE(session.errorMessage());
-    RefusingPasteboard refusing;
-    officechrome::copyText(QStringLiteral("cells"), session, refusing);
-    EXPECT_EQ(session.errorMessage(), localizedString("file.copy_failed"));
-}
-
-TEST_F(OfficeChromeTest, TheResponderRunsEachRequestOnceShowsFailuresAndClearsIt)
-{
-    std::vector<PreviewRequest> seen;
-    std::optional<QString> failure;
-    officechrome::RequestResponder responder(session, [&](const PreviewRequest &request, std::stop_token, officechrome::RequestResponder::Finish finish) {
-        seen.push_back(request);
-        finish(failure);
-    });
-    session.setPreviewRequest(previewrequest::CopyText {});
-    EXPECT_EQ(seen.size(), 1u);
-    EXPECT_FALSE(session.previewRequest());
-    EXPECT_FALSE(session.errorMessage());
-
-    failure = QStringLiteral("it broke");
+    onPreviewRequest(&viewer, session, [handler](const PreviewRequest &, std::stop_token) { return handler(); });
     session.setPreviewRequest(previewrequest::ExportPDF {});
-    EXPECT_EQ(seen.size(), 2u);
-    EXPECT_EQ(session.errorMessage(), QStringLiteral("it broke"));
-    EXPECT_FALSE(session.previewRequest());
 }
 
-TEST_F(OfficeChromeTest, ALaterFinishClearsOnlyItsOwnRequestAndANewerOneStopsIt)
+TEST_F(OfficeChromeTest, OffThreadWorkEndsTheRequestWithItsValueOrItsError)
 {
-    std::vector<std::pair<std::stop_token, officechrome::RequestResponder::Finish>> pending;
-    officechrome::RequestResponder responder(session, [&](const PreviewRequest &, std::stop_token stop, officechrome::RequestResponder::Finish finish) {
-        pending.emplace_back(stop, std::move(finish));
-    });
-    session.setPreviewRequest(previewrequest::CopyText {});
-    session.setPreviewRequest(previewrequest::ExportPDF {});
-    ASSERT_EQ(pending.size(), 2u);
-    EXPECT_TRUE(pending[0].first.stop_requested());
-    pending[0].second(QStringLiteral("late"));
-    EXPECT_FALSE(session.errorMessage()) << "a stopped run reports nothing";
-    EXPECT_EQ(session.previewRequest(), PreviewRequest(previewrequest::ExportPDF {}));
-    pending[1].second(std::nullopt);
-    EXPECT_FALSE(session.previewRequest());
+    struct Row
+    {
+        const char *name;
+        bool fails;
+        bool thenFails;
+        std::optional<QString> error;
+    };
+    for (const Row &row : { Row { "value", false, false, std::nullopt },
+             Row { "work_throws", true, false, FileError(FileErrorCode::fileWriteNoPermission).description() },
+             Row { "then_throws", false, true, FileError(FileErrorCode::fileWriteUnknown).description() } }) {
+        SCOPED_TRACE(row.name);
+        session.setErrorMessage(std::nullopt);
+        QObject viewer;
+        std::optional<int> seen;
+        answerWith(session, viewer, [&] {
+            officechrome::RequestCompletion completion;
+            officechrome::runOffThread(
+                &viewer, {}, completion,
+                [fails = row.fails](std::stop_token) {
+                    if (fails)
+                        throw FileError(FileErrorCode::fileWriteNoPermission);
+                    return 7;
+                },
+                [&, thenFails = row.thenFails, completion](int value) {
+                    if (thenFails)
+                        throw FileError(FileErrorCode::fileWriteUnknown);
+                    seen = value;
+                    completion.succeed();
+                });
+            return completion.future();
+        });
+        ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 5000));
+        EXPECT_EQ(session.errorMessage(), row.error);
+        EXPECT_EQ(seen, row.fails || row.thenFails ? std::nullopt : std::optional<int>(7));
+    }
 }
 
-TEST_F(OfficeChromeTest, ARequestWaitingWhenTheViewerAppearsIsAnswered)
+TEST_F(OfficeChromeTest, AStopOrAGoneViewerEndsSilentlyWithoutTheFollowUp)
 {
-    session.setPreviewRequest(previewrequest::CopyText {});
-    int answered = 0;
-    officechrome::RequestResponder responder(session, [&](const PreviewRequest &, std::stop_token, officechrome::RequestResponder::Finish finish) {
-        ++answered;
-        finish(std::nullopt);
-    });
-    QApplication::processEvents();
-    EXPECT_EQ(answered, 1);
-    EXPECT_FALSE(session.previewRequest());
+    QObject viewer;
+    std::stop_source stop;
+    bool followed = false;
+    officechrome::RequestCompletion completion;
+    officechrome::runOffThread(&viewer, stop.get_token(), completion, [](std::stop_token) { return 1; }, [&](int) { followed = true; });
+    stop.request_stop();
+    ASSERT_TRUE(test::waitUntil([&] { return completion.isDone(); }, 5000));
+    EXPECT_FALSE(followed);
+    EXPECT_THROW(completion.future().waitForFinished(), CancellationError);
+
+    auto gone = std::make_unique<QObject>();
+    officechrome::RequestCompletion second;
+    officechrome::runOffThread(gone.get(), {}, second, [](std::stop_token) { return 1; }, [&](int) { followed = true; });
+    gone.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return second.isDone(); }, 5000));
+    EXPECT_FALSE(followed);
+    // A completion ends once: a later end changes nothing.
+    second.succeed();
+    EXPECT_THROW(second.future().waitForFinished(), CancellationError);
 }
 
-TEST_F(OfficeChromeTest, SafeNamesAndAtomicWrites)
+TEST_F(OfficeChromeTest, SafeNamesAndFormats)
 {
     EXPECT_EQ(officechrome::safeFileName(QStringLiteral("a/../b") + QChar(0) + QStringLiteral("c.csv")), QStringLiteral("a_.._b_c.csv"));
     EXPECT_EQ(officechrome::formatFromRaw(officechrome::formatRawValue(XLSXParser::Format::markdown)), XLSXParser::Format::markdown);
     EXPECT_EQ(officechrome::formatFromRaw(QStringLiteral("xls")), std::nullopt);
-    const QString path = test::makeTempDir() + QStringLiteral("/kept.txt");
-    test::writeFile(path, "old");
-    EXPECT_THROW(officechrome::writeAtomically(path + QStringLiteral("/inside"), "new"), FileError);
-    officechrome::writeAtomically(path, "new");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("new"));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "app/office/officechrome.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <deque>
 
 namespace tolvane::test {
@@ -28,5 +31,17 @@ public:
     std::deque<QString> answers;
     std::vector<DialogProvider::SavePanelRequest> requests;
 };
+
+// The page count pdfinfo reads from the file at path; -1 when it cannot read it.
+inline int pdfPageCount(const QString &path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    if (!info.waitForFinished(30000) || info.exitStatus() != QProcess::NormalExit || info.exitCode() != 0)
+        return -1;
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
 
 } // namespace tolvane::test

@@ -1,6 +1,7 @@
 #include "app/office/presentationpreviewview.h"
 
 #include "app/session/documentsession.h"
+#include "app/toolbars/readonlytoolbar.h"
 #include "core/base/localization.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/office/presentationstate.h"
@@ -8,12 +9,15 @@
 #include "shared-views/office/slidecanvas.h"
 #include "tests/app/office/officetestsupport.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/app/toolbars/toolbarstestsupport.h"
 #include "tests/shared-views/office/grabsupport.h"
 #include "tests/shared-views/office/slidefixtures.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFile>
 #include <QPointer>
 #include <QScrollBar>
@@ -172,6 +176,64 @@ TEST_F(PresentationPreviewViewTest, ExportProposesThePdfNameAndWritesTheDeck)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     EXPECT_EQ(session.statusMessage(), localizedString("status.exported"));
+}
+
+TEST_F(PresentationPreviewViewTest, TheToolbarsExportButtonWritesADeckAPeerReads)
+{
+    test::ScriptedChooser chooser;
+    const QString path = writeDeck(fixtures::titledDeck(titles(3)), QStringLiteral("Board.pptx"));
+    auto view = open(path);
+    deck(*view);
+    ReadOnlyToolbar toolbar(session, QUrl::fromLocalFile(path));
+    QAbstractButton *exportPDF = toolbar.button(QStringLiteral("exportPDF"));
+    ASSERT_NE(exportPDF, nullptr);
+    ASSERT_TRUE(exportPDF->isEnabled());
+    const QString target = test::makeTempDir() + QStringLiteral("/board.pdf");
+    chooser.answers = { target };
+    QTest::mouseClick(exportPDF, Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 30000));
+    EXPECT_EQ(test::pdfPageCount(target), 3);
+    EXPECT_EQ(session.statusMessage(), localizedString("status.exported"));
+    EXPECT_FALSE(session.errorMessage());
+}
+
+TEST_F(PresentationPreviewViewTest, TheContextMenuHoldsTheCompactToolbarAndItsItemsAct)
+{
+    fixtures::DeckDescription description;
+    for (const QByteArray &text : { QByteArray("First"), QByteArray("Second") })
+        description.slides.push_back({ fixtures::shapeXml(0, 0, 100000, 100000, fixtures::paragraphXml(text)), {}, {}, {}, true });
+    const QString path = writeDeck(description, QStringLiteral("menu.pptx"));
+    auto view = open(path);
+    DeckView *deckView = deck(*view);
+    std::unique_ptr<QMenu> menu = deckView->makeContextMenu();
+    ASSERT_TRUE(menu);
+    QMenu expected;
+    addCommandsToMenu(expected, readOnlyToolbarCommands(session, QUrl::fromLocalFile(path), true));
+    EXPECT_EQ(test::menuIds(*menu), test::menuIds(expected));
+    EXPECT_TRUE(test::menuIds(*menu).contains(QStringLiteral("copyText")));
+    EXPECT_FALSE(test::menuIds(*menu).contains(QStringLiteral("next"))) << "the compact form leaves the slide steps to the arrow keys";
+
+    QGuiApplication::clipboard()->clear();
+    QAction *copy = menu->findChild<QAction *>(QStringLiteral("copyText"));
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 30000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("First\n\nSecond"));
+
+    menu = deckView->makeContextMenu();
+    QAction *thumbnails = menu->findChild<QAction *>(QStringLiteral("thumbnails"));
+    ASSERT_NE(thumbnails, nullptr);
+    thumbnails->trigger();
+    EXPECT_FALSE(session.presentation()->showsThumbnails());
+    EXPECT_TRUE(deckView->railBox()->isHidden());
+
+    // A right click opens it without waiting.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), deckView->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(deckView, &click);
+    QMenu *open = deckView->findChild<QMenu *>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isVisible());
+    open->close();
 }
 
 TEST_F(PresentationPreviewViewTest, TheRailRendersOnlyVisibleThumbnailsAndDropsThoseScrolledAway)

@@ -1,7 +1,10 @@
 #include "app/office/richdocumentpreviewstate.h"
 
 #include "app/session/documentsession.h"
+#include "core/base/cancellationerror.h"
+#include "core/base/localization.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "tests/app/office/officetestsupport.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
 
@@ -127,7 +130,7 @@ TEST_F(RichDocumentPreviewStateTest, CopiesTheEditedText)
     ASSERT_TRUE(loadAndWait());
     QTextCursor(&state->editor()->storage()).insertText(QStringLiteral("edited "));
     RecordingPasteboard pasteboard;
-    state->respond(previewrequest::CopyRichText {}, pasteboard);
+    state->respond(previewrequest::CopyRichText {}, {}, pasteboard);
     ASSERT_TRUE(pasteboard.data);
     EXPECT_EQ(pasteboard.data->text(), QStringLiteral("edited on disk"));
     EXPECT_TRUE(pasteboard.data->hasFormat(QStringLiteral("text/rtf")));
@@ -135,27 +138,74 @@ TEST_F(RichDocumentPreviewStateTest, CopiesTheEditedText)
     EXPECT_FALSE(session.errorMessage());
 
     pasteboard.refuses = true;
-    state->respond(previewrequest::CopyRichText {}, pasteboard);
+    state->respond(previewrequest::CopyRichText {}, {}, pasteboard);
     EXPECT_TRUE(session.errorMessage());
 }
 
 TEST_F(RichDocumentPreviewStateTest, ExportProposesThePdfNameAndCancelWritesNothing)
 {
+    test::ScriptedChooser chooser;
     open(QStringLiteral("Report.rtf"), "{\\rtf1 report}");
     ASSERT_TRUE(loadAndWait());
     RecordingPasteboard pasteboard;
-    dialogs.savePanelAnswers.push_back(std::nullopt);
-    state->respond(previewrequest::ExportPDF {}, pasteboard);
-    ASSERT_EQ(dialogs.savePanelRequests.size(), 1);
-    EXPECT_EQ(dialogs.savePanelRequests.front().name, QStringLiteral("Report.pdf"));
-    EXPECT_FALSE(session.errorMessage());
+    chooser.answers = { QString() };
+    QFuture<void> cancelled = state->respond(previewrequest::ExportPDF {}, {}, pasteboard);
+    EXPECT_TRUE(cancelled.isFinished());
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests.front().name, QStringLiteral("Report.pdf"));
+    EXPECT_EQ(chooser.requests.front().mimeTypes, QStringList { QStringLiteral("application/pdf") });
+    EXPECT_FALSE(state->isExporting());
 
     const QString target = m_dir + QStringLiteral("/out.pdf");
-    dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(target));
-    state->respond(previewrequest::ExportPDF {}, pasteboard);
-    QFile pdf(target);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    chooser.answers = { target };
+    QFuture<void> written = state->respond(previewrequest::ExportPDF {}, {}, pasteboard);
+    EXPECT_TRUE(state->isExporting()) << "the export runs beside the GUI thread";
+    ASSERT_TRUE(test::waitUntil([&] { return written.isFinished(); }, 30000));
+    written.waitForFinished();
+    EXPECT_FALSE(state->isExporting());
+    EXPECT_EQ(test::pdfPageCount(target), 1);
+    EXPECT_EQ(session.statusMessage(), localizedString("status.exported"));
+}
+
+TEST_F(RichDocumentPreviewStateTest, AnExportDrawsTheTextAsItWasWhenItStarted)
+{
+    test::ScriptedChooser chooser;
+    open(QStringLiteral("e.rtf"), "{\\rtf1 before}");
+    ASSERT_TRUE(loadAndWait());
+    RecordingPasteboard pasteboard;
+    const QString target = m_dir + QStringLiteral("/e.pdf");
+    chooser.answers = { target };
+    QFuture<void> written = state->respond(previewrequest::ExportPDF {}, {}, pasteboard);
+    QTextCursor(&state->editor()->storage()).insertText(QStringLiteral("edited "));
+    ASSERT_TRUE(test::waitUntil([&] { return written.isFinished(); }, 30000));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { target, QStringLiteral("-") });
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).trimmed(), QStringLiteral("before"));
+}
+
+TEST_F(RichDocumentPreviewStateTest, ACancelledExportWritesNothingAndReportsNothing)
+{
+    test::ScriptedChooser chooser;
+    QByteArray rtf("{\\rtf1 ");
+    for (int i = 0; i < 20000; ++i)
+        rtf += "A paragraph of plain words that fills some of a line.\\par ";
+    rtf += "}";
+    open(QStringLiteral("long.rtf"), rtf);
+    ASSERT_TRUE(loadAndWait());
+    RecordingPasteboard pasteboard;
+    const QString target = m_dir + QStringLiteral("/long.pdf");
+    chooser.answers = { target };
+    QSignalSpy finished(state.get(), &RichDocumentPreviewState::exportFinished);
+    QFuture<void> run = state->respond(previewrequest::ExportPDF {}, {}, pasteboard);
+    ASSERT_TRUE(state->isExporting());
+    state->cancelExport();
+    EXPECT_EQ(finished.size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return run.isFinished(); }, 60000));
+    EXPECT_THROW(run.waitForFinished(), CancellationError);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(session.statusMessage());
+    EXPECT_EQ(finished.size(), 1);
 }
 
 } // namespace

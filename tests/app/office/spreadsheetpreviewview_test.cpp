@@ -1,6 +1,7 @@
 #include "app/office/spreadsheetpreviewview.h"
 
 #include "app/session/documentsession.h"
+#include "app/toolbars/readonlytoolbar.h"
 #include "core/base/localization.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/inspectionviews.h"
@@ -263,6 +264,50 @@ TEST_F(SpreadsheetPreviewViewTest, ChoosingAnotherTabStartsAFreshWorksheet)
     EXPECT_EQ(second->page(), 0);
     EXPECT_EQ(second->rows().size(), 3u);
     EXPECT_TRUE(view->tabs()->buttons()[1]->isChosen());
+}
+
+// The command of id in the toolbar's commands, submenus included.
+const ToolbarCommand *findCommand(const ToolbarCommands &commands, const QString &id)
+{
+    for (const ToolbarCommand &command : commands) {
+        if (command.id == id)
+            return &command;
+        if (const ToolbarCommand *inner = findCommand(command.items, id))
+            return inner;
+    }
+    return nullptr;
+}
+
+TEST_F(SpreadsheetPreviewViewTest, TheToolbarsSheetCommandsReachTheWorksheet)
+{
+    test::ScriptedChooser chooser;
+    const QString path = writeWorkbook({ { "Q1", regions(5) } }, QStringLiteral("Budget.xlsx"));
+    auto view = open(path);
+    WorksheetView *sheet = loaded(*view);
+    ReadOnlyToolbar toolbar(session, QUrl::fromLocalFile(path));
+    ASSERT_NE(toolbar.button(QStringLiteral("copyCSV")), nullptr);
+    ASSERT_TRUE(toolbar.button(QStringLiteral("copyCSV"))->isEnabled());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(toolbar.button(QStringLiteral("copyCSV")), Qt::LeftButton);
+    EXPECT_TRUE(session.previewRequest().has_value());
+    ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 20000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sheet->sheet()->exportRows(XLSXParser::Format::csv, sheet->rows(), false));
+    EXPECT_EQ(session.statusMessage(), localizedString("status.copied"));
+
+    // The export menu's item goes the same way, through the save panel.
+    const QString target = test::makeTempDir() + QStringLiteral("/q1.md");
+    chooser.answers = { target };
+    const ToolbarCommand *exportMarkdown = findCommand(toolbar.commands(), QStringLiteral("exportMarkdown"));
+    ASSERT_NE(exportMarkdown, nullptr);
+    exportMarkdown->action();
+    ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 20000));
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].name, QStringLiteral("Budget-Q1.md"));
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), sheet->sheet()->exportRows(XLSXParser::Format::markdown, sheet->rows(), false));
+    EXPECT_EQ(session.statusMessage(), localizedString("status.exported"));
 }
 
 TEST_F(SpreadsheetPreviewViewTest, GrabsAFilteredSheetWithASelection)
