@@ -332,7 +332,7 @@ ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void
 ToolbarCommands imageZoomCommands(DocumentSession &session)
 {
     auto s = guarded(session);
-    ToolbarCommand reset = command(QStringLiteral("zoomReset"), ToolbarCommand::Kind::text, QString(), imageZoomLabel(session.imageZoomScale()), [s] {
+    ToolbarCommand reset = command(QStringLiteral("zoomReset"), ToolbarCommand::Kind::pill, QString(), imageZoomLabel(session.imageZoomScale()), [s] {
         if (s)
             resetImageZoom(*s);
     });
