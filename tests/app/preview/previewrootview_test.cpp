@@ -120,7 +120,7 @@ TEST(PreviewRootMinimumSizeTest, DependsOnHostAndCategory)
 TEST_F(PreviewRootViewTest, TheHeaderEndsWithTheToolbarFittedToItsWidth)
 {
     auto root = makeRoot(false);
-    open(file(QStringLiteral("notes.md"), "# Notes\n"));
+    open(file(QStringLiteral("people.csv"), "name,age\nada,36\nbob,40\n"));
     root->show();
     ASSERT_TRUE(root->toolbar());
     EXPECT_TRUE(root->header()->toolbarSlot()->isAncestorOf(root->toolbar()));
@@ -137,8 +137,12 @@ TEST_F(PreviewRootViewTest, TheHeaderEndsWithTheToolbarFittedToItsWidth)
         EXPECT_GE(root->header()->titleRow()->width(), root->header()->titleRow()->minimumSizeHint().width());
     }
     EXPECT_GT(previous, 1);
-    const QStringList alternatives = root->titleDetailAlternatives(QStringLiteral("8 bytes"));
-    EXPECT_EQ(alternatives, QStringList({ QStringLiteral("8 bytes"), QString() }));
+    QTRY_VERIFY(session.text()->tableResult().has_value());
+    const QStringList alternatives = root->titleDetailAlternatives(QStringLiteral("facts"));
+    ASSERT_EQ(alternatives.size(), 4);
+    EXPECT_EQ(alternatives.first(), QStringLiteral("facts"));
+    EXPECT_EQ(alternatives[2], QStringLiteral("2 \u00D7 2"));
+    EXPECT_TRUE(alternatives.last().isEmpty());
 }
 
 TEST_F(PreviewRootViewTest, APanelTakesItsMinimumFromTheOpenFile)
