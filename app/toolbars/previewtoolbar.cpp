@@ -233,7 +233,7 @@ PreviewToolbarRow::PreviewToolbarRow(DocumentSession &session, const QUrl &url, 
         m_editCapsule = makeEditCapsule(m_flags.minimal || m_flags.compact || m_flags.dense);
         row->addWidget(m_editCapsule);
     }
-    if (session.hasUnsavedChanges()) {
+    {
         m_save = new PillButton(qtTrId("action.save"), true, qtTrId("action.save"));
         m_save->setObjectName(QStringLiteral("save"));
         QPointer<DocumentSession> s(&session);
@@ -247,6 +247,8 @@ PreviewToolbarRow::PreviewToolbarRow(DocumentSession &session, const QUrl &url, 
                 s->save();
         });
         row->addWidget(m_save);
+        // Shown only while there are unsaved changes; toggling it needs no new row.
+        m_save->setVisible(session.hasUnsavedChanges());
     }
     if (services.isQuickGlimPanel && services.onPromoteToWindow) {
         m_promote = new PromoteButton(session.canEdit(), m_flags.dense, services.capsuleFill ? services.capsuleFill : neutralSurface, nullptr);
@@ -449,7 +451,7 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
 
     for (auto signal : { &DocumentSession::fileURLChanged, &DocumentSession::fileInfoChanged, &DocumentSession::loadTokenChanged,
              &DocumentSession::externalReloadTokenChanged, &DocumentSession::pdfChanged, &DocumentSession::presentationChanged,
-             &DocumentSession::mediaChanged, &DocumentSession::editingChanged, &DocumentSession::hasUnsavedChangesChanged,
+             &DocumentSession::mediaChanged, &DocumentSession::editingChanged,
              &DocumentSession::externalChangeChanged, &DocumentSession::saveHandlerChanged, &DocumentSession::isReadOnlyInlineChanged })
         connect(&session, signal, this, &PreviewToolbar::scheduleBuild);
     for (auto signal : { &DocumentSession::imageZoomScaleChanged, &DocumentSession::imageShowingCutoutChanged, &DocumentSession::imageIsRunningCutoutChanged,
@@ -461,6 +463,13 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
              &DocumentSession::onCopyImagePNGChanged })
         connect(&session, signal, this, &PreviewToolbar::updateShortcuts);
     connect(&AppPreferences::shared(), &AppPreferences::markdownCanvasThemeChanged, this, &PreviewToolbar::refreshOwnRows);
+    connect(&session, &DocumentSession::hasUnsavedChangesChanged, this, [this] {
+        for (PreviewToolbarRow *row : m_rows) {
+            if (row)
+                row->saveButton()->setVisible(m_session.hasUnsavedChanges());
+        }
+        measure();
+    });
 
     // Each sequence has this one owner; the overflow menu only shows it.
     m_cutout = new QAction(this);

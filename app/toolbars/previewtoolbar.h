@@ -113,6 +113,7 @@ public:
     const QList<CommandRow *> &ownRows() const { return m_ownRows; }
     OverflowButton *overflowButton() const { return m_overflow; }
     OpenWithButton *openWithButton() const { return m_openWith; }
+    // Hidden while there are no unsaved changes.
     QAbstractButton *saveButton() const { return m_save; }
     QAbstractButton *promoteButton() const { return m_promote; }
     QWidget *editCapsule() const { return m_editCapsule; }

@@ -200,11 +200,18 @@ TEST(PreviewToolbar, SavePillOnlyWhileUnsavedAndItTriggersTheSharedSave)
     PreviewToolbarServices services = quietServices();
     services.save = [&] { ++saves; };
     PreviewToolbar toolbar(fixture.session, services);
-    EXPECT_FALSE(toolbar.row(1)->saveButton());
+    EXPECT_FALSE(toolbar.row(1)->saveButton()->isVisibleTo(toolbar.row(1)));
+    const int narrower = toolbar.arrangementWidth(1);
+    const int builds = toolbar.buildCount();
     fixture.session.setHasUnsavedChanges(true);
-    toolbar.flush();
     for (int arrangement = 1; arrangement <= toolbarArrangementCount; ++arrangement)
-        ASSERT_TRUE(toolbar.row(arrangement)->saveButton()) << arrangement;
+        EXPECT_TRUE(toolbar.row(arrangement)->saveButton()->isVisibleTo(toolbar.row(arrangement))) << arrangement;
+    // The pill's room is measured at once, without building the rows again.
+    EXPECT_GT(toolbar.arrangementWidth(1), narrower);
+    EXPECT_EQ(toolbar.buildCount(), builds);
+    fixture.session.setHasUnsavedChanges(false);
+    EXPECT_EQ(toolbar.arrangementWidth(1), narrower);
+    fixture.session.setHasUnsavedChanges(true);
     toolbar.row(6)->saveButton()->click();
     EXPECT_EQ(saves, 1);
     // The pill binds no key itself.
@@ -360,8 +367,7 @@ TEST(PreviewToolbarShortcuts, EverySequenceHasOneOwnerAtEveryWidth)
         EXPECT_EQ(menu.counts.value(MenuCommand::reveal), 1);
         EXPECT_EQ(menu.counts.value(MenuCommand::openSettings), 1);
         // The save pill goes through the same action.
-        ASSERT_TRUE(toolbar->currentRow()->saveButton());
-        PreviewToolbarServices services = quietServices();
+        ASSERT_TRUE(toolbar->currentRow()->saveButton()->isVisibleTo(toolbar));
         toolbar->currentRow()->saveButton()->click();
         EXPECT_EQ(menu.counts.value(MenuCommand::save), 2);
     }
