@@ -55,6 +55,14 @@ void PreviewTitleRow::setUnsaved(bool unsaved)
     update();
 }
 
+void PreviewTitleRow::setDetailAlternatives(const QStringList &alternatives)
+{
+    if (alternatives == m_alternatives)
+        return;
+    m_alternatives = alternatives;
+    update();
+}
+
 void PreviewTitleRow::setFacts(const std::optional<QString> &facts)
 {
     if (facts == m_facts)
@@ -86,10 +94,18 @@ PreviewTitleRow::Layout PreviewTitleRow::currentLayout() const
         x += dotSize;
     }
     if (m_facts) {
-        const qreal factsWidth = factsMetrics.horizontalAdvance(*m_facts);
-        if (x + rowSpacing + factsWidth <= width) {
-            layout.showsFacts = true;
-            layout.factsRect = QRectF(x + rowSpacing, baseline - factsMetrics.ascent(), factsWidth, factsMetrics.height());
+        QStringList tried { *m_facts };
+        tried << m_alternatives;
+        for (const QString &text : std::as_const(tried)) {
+            if (text.isEmpty())
+                continue;
+            const qreal factsWidth = factsMetrics.horizontalAdvance(text);
+            if (x + rowSpacing + factsWidth <= width) {
+                layout.showsFacts = true;
+                layout.shownFacts = text;
+                layout.factsRect = QRectF(x + rowSpacing, baseline - factsMetrics.ascent(), factsWidth, factsMetrics.height());
+                break;
+            }
         }
     }
     return layout;
@@ -141,7 +157,7 @@ void PreviewTitleRow::paintEvent(QPaintEvent *)
     if (layout.showsFacts) {
         painter.setFont(factsFont());
         painter.setPen(SwissPalette::mutedInk().withOpacity(0.85).resolve(this));
-        painter.drawText(layout.factsRect, Qt::AlignLeft | Qt::AlignVCenter, *m_facts);
+        painter.drawText(layout.factsRect, Qt::AlignLeft | Qt::AlignVCenter, layout.shownFacts);
     }
 }
 
@@ -200,7 +216,23 @@ void PreviewHeaderBar::refresh()
 {
     m_titleRow->setName(m_session.fileURL().fileName());
     m_titleRow->setUnsaved(m_session.hasUnsavedChanges());
-    m_titleRow->setFacts(headerFactsText(headerFactsInput(m_session)));
+    const HeaderFactsInput input = headerFactsInput(m_session);
+    const std::optional<QString> facts = headerFactsText(input);
+    m_titleRow->setFacts(facts);
+    // The first alternative is the facts line itself.
+    m_titleRow->setDetailAlternatives(facts ? titleDetailAlternatives(*facts, input).mid(1) : QStringList());
+}
+
+void PreviewHeaderBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Q_EMIT toolbarRoomChanged(toolbarRoom());
+}
+
+int PreviewHeaderBar::toolbarRoom() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return width() - margins.left() - margins.right() - layout()->spacing() - m_titleRow->minimumSizeHint().width();
 }
 
 } // namespace tolvane

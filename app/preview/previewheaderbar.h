@@ -23,10 +23,13 @@ public:
     void setName(const QString &name);
     void setUnsaved(bool unsaved);
     void setFacts(const std::optional<QString> &facts);
+    // The shorter lines tried after the facts, in order (see titleDetailAlternatives).
+    void setDetailAlternatives(const QStringList &alternatives);
 
     const QString &name() const { return m_name; }
     bool isUnsaved() const { return m_unsaved; }
     const std::optional<QString> &facts() const { return m_facts; }
+    const QStringList &detailAlternatives() const { return m_alternatives; }
 
     // The layout for the current width: the name as drawn, where the dot sits,
     // and whether the facts line fits.
@@ -37,6 +40,8 @@ public:
         QRectF dotRect;
         QRectF factsRect;
         bool showsFacts = false;
+        // The alternative that fits: the facts or a shorter detail.
+        QString shownFacts;
     };
     Layout currentLayout() const;
 
@@ -51,6 +56,7 @@ private:
     QString m_name;
     bool m_unsaved = false;
     std::optional<QString> m_facts;
+    QStringList m_alternatives;
 };
 
 // The header over a preview: title row and the toolbar slot, 40 high.
@@ -68,6 +74,14 @@ public:
     PreviewTitleRow *titleRow() const { return m_titleRow; }
     // Filled by the toolbar.
     QWidget *toolbarSlot() const { return m_toolbarSlot; }
+    // The width the toolbar may take: what the title row's minimum leaves.
+    int toolbarRoom() const;
+
+Q_SIGNALS:
+    void toolbarRoomChanged(int room);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();

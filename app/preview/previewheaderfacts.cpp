@@ -57,6 +57,26 @@ std::optional<QString> headerFactsText(const HeaderFactsInput &input)
     return facts.join(QStringLiteral(" \u00B7 "));
 }
 
+QStringList titleDetailAlternatives(const QString &facts, const HeaderFactsInput &input)
+{
+    QStringList alternatives { facts };
+    if (input.tableDimensions && !input.isEditing) {
+        const QLocale locale;
+        const QString dimensions = QStringLiteral("%1 \u00D7 %2").arg(locale.toString(input.tableDimensions->first), locale.toString(input.tableDimensions->second));
+        if (input.formattedSize)
+            alternatives << dimensions + QStringLiteral(" \u00B7 ") + *input.formattedSize;
+        alternatives << dimensions;
+    } else if (input.presentationPosition) {
+        alternatives << *input.presentationPosition;
+    } else if (input.pdfPage) {
+        alternatives << QStringLiteral("%1 / %2").arg(input.pdfPage->first + 1).arg(input.pdfPage->second);
+    } else if (input.category == FileCategory::html) {
+        alternatives << QStringLiteral("%1px").arg(htmlViewportWidth(input.htmlViewport));
+    }
+    alternatives << QString();
+    return alternatives;
+}
+
 HeaderFactsInput headerFactsInput(const DocumentSession &session)
 {
     HeaderFactsInput input;

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -38,6 +39,12 @@ int htmlViewportWidth(HTMLViewportMode mode);
 
 // The facts line under a file's name; nothing when no fact applies.
 std::optional<QString> headerFactsText(const HeaderFactsInput &input);
+
+// What the title row tries, in order, when the whole facts line does not fit:
+// the line itself, a long and a short detail where one applies (table
+// dimensions, slide position, PDF page or HTML viewport width), last an empty
+// text, so that nothing shows when no text fits.
+QStringList titleDetailAlternatives(const QString &facts, const HeaderFactsInput &input);
 
 // The facts of the session's open file.
 HeaderFactsInput headerFactsInput(const DocumentSession &session);

@@ -3,12 +3,14 @@
 #include "app/chrome/cadrokit.h"
 #include "app/preview/outsidechangebanner.h"
 #include "app/preview/previewheaderbar.h"
+#include "app/preview/previewheaderfacts.h"
 #include "app/preview/sessionerroralert.h"
 #include "app/preview/statustoast.h"
 #include "app/preview/updatepilloverlay.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/findbarhost.h"
+#include "app/toolbars/previewtoolbar.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/readingcanvastheme.h"
 
@@ -127,6 +129,28 @@ PreviewRootView::PreviewRootView(DocumentSession &session, bool isQuickGlimPanel
     stack->setSpacing(0);
     m_header = new PreviewHeaderBar(session, isQuickGlimPanel);
     stack->addWidget(m_header);
+    PreviewToolbarServices toolbarServices;
+    toolbarServices.isQuickGlimPanel = isQuickGlimPanel;
+    toolbarServices.onPromoteToWindow = m_onPromoteToWindow;
+    toolbarServices.onCloseQuickGlim = m_onCloseQuickGlim;
+    toolbarServices.openSettings = [this] {
+        if (m_onOpenSettings)
+            m_onOpenSettings(std::nullopt);
+    };
+    toolbarServices.updates = m_services.updates;
+    toolbarServices.analytics = m_services.analytics;
+    toolbarServices.capsuleFill = [this] {
+        // The capsules take the surface colour of the document's reading theme.
+        const FileCategory category = m_session.fileInfo() ? m_session.fileInfo()->category : FileCategory::unknown;
+        if (category == FileCategory::richDocument)
+            return surfaceBackground(m_session.richCanvas());
+        if (category == FileCategory::markdown)
+            return surfaceBackground(AppPreferences::shared().markdownCanvasTheme());
+        return SwissPalette::surface();
+    };
+    m_toolbar = new PreviewToolbar(session, std::move(toolbarServices));
+    m_header->toolbarSlot()->layout()->addWidget(m_toolbar);
+    connect(m_header, &PreviewHeaderBar::toolbarRoomChanged, m_toolbar, &PreviewToolbar::setAvailableWidth);
     stack->addWidget(new ChromeRule(SwissPalette::hairline()));
     m_banner = new OutsideChangeBanner(session, m_onCloseQuickGlim);
     m_bannerDivider = new ChromeRule(SwissPalette::strongHairline());
@@ -190,6 +214,11 @@ QSize PreviewRootView::minimumSizeFor(bool isQuickGlimPanel, std::optional<FileC
         }
     }
     return QSize(500, 380);
+}
+
+QStringList PreviewRootView::titleDetailAlternatives(const QString &facts) const
+{
+    return tolvane::titleDetailAlternatives(facts, headerFactsInput(m_session));
 }
 
 bool PreviewRootView::showsWelcome() const

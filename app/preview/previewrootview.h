@@ -24,6 +24,7 @@ class DocumentSession;
 class FindBarHost;
 class OutsideChangeBanner;
 class PreviewHeaderBar;
+class PreviewToolbar;
 class StatusToast;
 class UpdatePillOverlay;
 
@@ -66,6 +67,9 @@ public:
 
     bool showsWelcome() const;
     PreviewHeaderBar *header() const { return m_header; }
+    PreviewToolbar *toolbar() const { return m_toolbar; }
+    // The detail lines the title row tries after facts, ending with an empty one.
+    QStringList titleDetailAlternatives(const QString &facts) const;
     OutsideChangeBanner *banner() const { return m_banner; }
     // Filled by the find bar.
     QWidget *findBarSlot() const { return m_findBarSlot; }
@@ -113,6 +117,7 @@ private:
     QWidget *m_welcome = nullptr;
     QWidget *m_document = nullptr;
     PreviewHeaderBar *m_header = nullptr;
+    PreviewToolbar *m_toolbar = nullptr;
     OutsideChangeBanner *m_banner = nullptr;
     QWidget *m_bannerDivider = nullptr;
     QWidget *m_findBarSlot = nullptr;

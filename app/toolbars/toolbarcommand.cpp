@@ -76,7 +76,7 @@ QAbstractButton *makeCommandButton(const ToolbarCommand &command, QWidget *paren
         button = new GhostIconButton(command.symbol, 30, command.active, command.help, parent);
         break;
     case ToolbarCommand::Kind::labeled:
-        button = new GhostLabeledButton(command.symbol, command.label, command.active, false, command.help, parent);
+        button = new GhostLabeledButton(command.symbol, command.label, command.active, command.busy, command.help, parent);
         break;
     case ToolbarCommand::Kind::text:
         button = new GhostTextButton(command.label, command.active, command.help, parent);

@@ -38,6 +38,8 @@ struct ToolbarCommand
     // The item's text in the menu form.
     QString menuTitle;
     bool active = false;
+    // Labelled buttons show a spinner in place of the symbol.
+    bool busy = false;
     bool enabled = true;
     // Menu form: shows "checkmark" while active.
     bool twoState = false;

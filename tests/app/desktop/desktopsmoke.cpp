@@ -136,8 +136,8 @@ TEST_F(DesktopSmoke, APressOnTheTitleRowMovesTheWindowUnderItsMenuBar)
     mouse({ QStringLiteral("key"), QStringLiteral("Escape") });
     QThread::msleep(200);
 
-    // The title row lies under the menu bar; dragging it drags the window.
-    const QPoint press = before.topLeft() + QPoint(before.width() / 2, 36);
+    // The title row lies under the menu bar, left of the toolbar; dragging it drags the window.
+    const QPoint press = before.topLeft() + QPoint(60, 36);
     moveTo(press);
     mouse({ QStringLiteral("mousedown"), QStringLiteral("1") });
     for (int step = 1; step <= 10; ++step) {

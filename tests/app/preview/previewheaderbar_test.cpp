@@ -49,6 +49,30 @@ TEST(PreviewTitleRowTest, TheUnsavedDotSitsBetweenNameAndFacts)
     EXPECT_GT(layout.factsRect.left(), layout.dotRect.right());
 }
 
+TEST(PreviewTitleRowTest, AShorterDetailShowsWhenTheFactsDoNotFit)
+{
+    PreviewTitleRow row;
+    row.setName(QStringLiteral("people.csv"));
+    row.setFacts(QStringLiteral("12,345 \u00D7 4 \u00B7 3.2 MB \u00B7 a long tail of facts"));
+    row.setDetailAlternatives({ QStringLiteral("12,345 \u00D7 4 \u00B7 3.2 MB"), QStringLiteral("12,345 \u00D7 4"), QString() });
+    row.resize(2000, PreviewHeaderBar::barHeight);
+    EXPECT_EQ(row.currentLayout().shownFacts, *row.facts());
+    QStringList seen;
+    for (int width = 600; width >= 60; width -= 5) {
+        row.resize(width, PreviewHeaderBar::barHeight);
+        const PreviewTitleRow::Layout layout = row.currentLayout();
+        if (layout.showsFacts) {
+            EXPECT_LE(layout.factsRect.right(), width + 0.5);
+            if (!seen.contains(layout.shownFacts))
+                seen << layout.shownFacts;
+        }
+    }
+    // Longest first, each in turn, then nothing.
+    EXPECT_EQ(seen, QStringList({ *row.facts(), QStringLiteral("12,345 \u00D7 4 \u00B7 3.2 MB"), QStringLiteral("12,345 \u00D7 4") }));
+    row.resize(60, PreviewHeaderBar::barHeight);
+    EXPECT_FALSE(row.currentLayout().showsFacts);
+}
+
 TEST(PreviewHeaderBarTest, FollowsTheSession)
 {
     test::SessionAnalytics analytics;

@@ -85,6 +85,48 @@ TEST_P(HeaderFactsTest, BuildsTheFactsLine)
 
 INSTANTIATE_TEST_SUITE_P(Facts, HeaderFactsTest, ::testing::ValuesIn(rows()), [](const auto &info) { return std::string(info.param.name); });
 
+struct AlternativesRow
+{
+    const char *name;
+    HeaderFactsInput input;
+    QStringList expected; // after the facts line itself
+};
+
+TEST(TitleDetailAlternativesTest, ShorterDetailsThenAnEmptyLine)
+{
+    const QString times = QStringLiteral(" \u00D7 ");
+    const QString dot = QStringLiteral(" \u00B7 ");
+    const QLocale locale;
+    std::vector<AlternativesRow> rows;
+    auto table = facts(FileCategory::text, "3 KB");
+    table.tableDimensions = std::pair(qsizetype(12345), qsizetype(4));
+    const QString dimensions = locale.toString(12345) + times + QStringLiteral("4");
+    rows.push_back({ "completeTable", table, { dimensions + dot + QStringLiteral("3 KB"), dimensions, QString() } });
+    auto tableWithoutSummary = table;
+    tableWithoutSummary.formattedSize.reset();
+    rows.push_back({ "tableWithoutSummary", tableWithoutSummary, { dimensions, QString() } });
+    auto editing = table;
+    editing.isEditing = true;
+    rows.push_back({ "tableWhileEditing", editing, { QString() } });
+    auto deck = facts(FileCategory::presentation);
+    deck.presentationPosition = QStringLiteral("3 / 9");
+    rows.push_back({ "presentation", deck, { QStringLiteral("3 / 9"), QString() } });
+    auto pdf = facts(FileCategory::pdf);
+    pdf.pdfPage = std::pair(4, 20);
+    rows.push_back({ "pdf", pdf, { QStringLiteral("5 / 20"), QString() } });
+    auto html = facts(FileCategory::html);
+    html.htmlViewport = HTMLViewportMode::tablet;
+    rows.push_back({ "htmlTablet", html, { QStringLiteral("768px"), QString() } });
+    rows.push_back({ "markdownHasNone", facts(FileCategory::markdown), { QString() } });
+    for (const AlternativesRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QStringList alternatives = titleDetailAlternatives(QStringLiteral("full line"), row.input);
+        ASSERT_FALSE(alternatives.isEmpty());
+        EXPECT_EQ(alternatives.first(), QStringLiteral("full line"));
+        EXPECT_EQ(alternatives.mid(1), row.expected);
+    }
+}
+
 TEST(HeaderFactsSessionTest, ReadsTheOpenFileAndACompleteTable)
 {
     test::SessionAnalytics analytics;

@@ -4,6 +4,7 @@
 #include "app/preview/previewheaderbar.h"
 #include "app/preview/statustoast.h"
 #include "app/session/documentsession.h"
+#include "app/toolbars/previewtoolbar.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
 #include "tests/app/session/scripteddialogs.h"
@@ -114,6 +115,34 @@ TEST(PreviewRootMinimumSizeTest, DependsOnHostAndCategory)
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(row.panel).arg(row.category ? toRaw(*row.category) : QStringLiteral("none")).toStdString());
         EXPECT_EQ(PreviewRootView::minimumSizeFor(row.panel, row.category), row.expected);
     }
+}
+
+TEST_F(PreviewRootViewTest, TheHeaderEndsWithTheToolbarFittedToItsWidth)
+{
+    auto root = makeRoot(false);
+    open(file(QStringLiteral("people.csv"), "name,age\nada,36\nbob,40\n"));
+    root->show();
+    ASSERT_TRUE(root->toolbar());
+    EXPECT_TRUE(root->header()->toolbarSlot()->isAncestorOf(root->toolbar()));
+    root->toolbar()->flush();
+    int previous = 0;
+    for (const int width : { 1400, 900, 700, 560 }) {
+        SCOPED_TRACE(width);
+        root->resize(width, 500);
+        settle();
+        EXPECT_EQ(root->toolbar()->availableWidth(), root->header()->toolbarRoom());
+        EXPECT_GE(root->toolbar()->currentArrangement(), previous);
+        previous = root->toolbar()->currentArrangement();
+        // The title row keeps at least its minimum beside the toolbar.
+        EXPECT_GE(root->header()->titleRow()->width(), root->header()->titleRow()->minimumSizeHint().width());
+    }
+    EXPECT_GT(previous, 1);
+    QTRY_VERIFY(session.text()->tableResult().has_value());
+    const QStringList alternatives = root->titleDetailAlternatives(QStringLiteral("facts"));
+    ASSERT_EQ(alternatives.size(), 4);
+    EXPECT_EQ(alternatives.first(), QStringLiteral("facts"));
+    EXPECT_EQ(alternatives[2], QStringLiteral("2 \u00D7 2"));
+    EXPECT_TRUE(alternatives.last().isEmpty());
 }
 
 TEST_F(PreviewRootViewTest, APanelTakesItsMinimumFromTheOpenFile)

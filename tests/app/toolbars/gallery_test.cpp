@@ -8,12 +8,17 @@
 #include "app/toolbars/previewsearchbar.h"
 #include "app/toolbars/readonlytoolbar.h"
 #include "app/toolbars/texttoolbar.h"
+#include "app/preview/previewheaderbar.h"
+#include "app/toolbars/previewtoolbar.h"
 #include "platform/appearance/appearance.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -71,7 +76,7 @@ class ToolbarsGallery : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        for (const char *area : { "toolbars", "chrome", "text", "preview" }) {
+        for (const char *area : { "toolbars", "chrome", "text", "preview", "toolbarlayout", "menus", "image" }) {
             auto translator = std::make_unique<QTranslator>();
             ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/") + QLatin1String(area) + QStringLiteral(".qm"))) << area;
             QCoreApplication::installTranslator(translator.get());
@@ -165,6 +170,79 @@ TEST_P(ToolbarsGallery, OpenWithAndShare)
     save(sheet, dark ? QStringLiteral("openwith-dark") : QStringLiteral("openwith-light"));
     delete menu;
     delete share;
+}
+
+
+// The header of one file at one width, as a preview window lays it out.
+QWidget *headerAt(DocumentSession &session, int width, bool panel = false)
+{
+    auto *header = new PreviewHeaderBar(session, panel);
+    PreviewToolbarServices services;
+    services.isQuickGlimPanel = panel;
+    services.defaultApplication = [](const QUrl &) {
+        return std::optional(OpenWithApps::Application { QUrl::fromLocalFile(QStringLiteral("/apps/editor.desktop")), QStringLiteral("Text Editor"), QIcon(), true, QString() });
+    };
+    auto *toolbar = new PreviewToolbar(session, services);
+    header->toolbarSlot()->layout()->addWidget(toolbar);
+    QObject::connect(header, &PreviewHeaderBar::toolbarRoomChanged, toolbar, &PreviewToolbar::setAvailableWidth);
+    toolbar->flush();
+    header->setFixedWidth(width);
+    return header;
+}
+
+QByteArray galleryPNG()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(0x33, 0x88, 0xcc));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_P(ToolbarsGallery, HeadersStepDownWithTheWidth)
+{
+    const bool dark = GetParam();
+    test::ToolbarSession image, pdf, csv, markdown;
+    image.open(image.write(QStringLiteral("harbour.png"), galleryPNG()));
+    const QUrl doc = pdf.write(QStringLiteral("report.pdf"), "%PDF");
+    pdf.open(doc);
+    pdf.session.setPdf(std::make_shared<PDFPreviewState>(doc, pdf.session));
+    ASSERT_TRUE(csv.openText(QStringLiteral("people.csv"), "name,age\nada,36\nbob,40\n"));
+    csv.session.setHasUnsavedChanges(true);
+    markdown.open(markdown.write(QStringLiteral("notes.md"), "# Notes\n"));
+    Sheet sheet(dark);
+    for (const auto &[label, session] : { std::pair("image", &image.session), std::pair("pdf", &pdf.session), std::pair("csv, unsaved", &csv.session),
+             std::pair("markdown", &markdown.session) }) {
+        for (const int width : { 1400, 900, 700, 560 })
+            sheet.add(QStringLiteral("%1 at %2").arg(QLatin1String(label)).arg(width), headerAt(*session, width));
+    }
+    sheet.add(QStringLiteral("image in the quick panel at 700"), headerAt(image.session, 700, true));
+    save(sheet, dark ? QStringLiteral("headers-dark") : QStringLiteral("headers-light"));
+    for (PreviewToolbar *toolbar : sheet.findChildren<PreviewToolbar *>())
+        EXPECT_GE(toolbar->currentArrangement(), 1);
+}
+
+TEST_P(ToolbarsGallery, OverflowMenus)
+{
+    const bool dark = GetParam();
+    test::ToolbarSession image, video;
+    image.open(image.write(QStringLiteral("harbour.png"), galleryPNG()));
+    video.open(video.write(QStringLiteral("clip.mp4"), "x"));
+    PreviewToolbar imageBar(image.session, {});
+    PreviewToolbar videoBar(video.session, {});
+    for (const auto &[name, toolbar, arrangement] : { std::tuple("menu-image-narrowest", &imageBar, 6), std::tuple("menu-video-fourth", &videoBar, 4) }) {
+        QMenu menu;
+        menu.setPalette(dark ? platform::Appearance::darkPalette() : platform::Appearance::lightPalette());
+        toolbar->row(arrangement)->overflowButton()->fillMenu(menu);
+        menu.adjustSize();
+        const QImage grabbed = menu.grab().toImage();
+        ASSERT_FALSE(grabbed.isNull());
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        ASSERT_TRUE(grabbed.save(QStringLiteral(GALLERY_DIR "/toolbars-") + QLatin1String(name) + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"))
+            + QStringLiteral(".png")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearance, ToolbarsGallery, ::testing::Bool(), [](const auto &info) { return info.param ? std::string("dark") : std::string("light"); });

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/toolbars/toolbarcommand.h"
+
+#include <QUrl>
+
+#include <functional>
+#include <utility>
+
+namespace tolvane {
+
+class DocumentSession;
+
+// Which leading group a file's toolbar row starts with.
+enum class LeadingGroupKind {
+    none,
+    pdf,      // the PDF document toolbar, its own capsule
+    markdown,
+    html,
+    image,
+    media,    // video and audio
+    text,
+    readOnly, // folder to presentation, and disk images
+};
+
+LeadingGroupKind leadingGroupKind(const DocumentSession &session);
+// Whether the file has a leading group in a capsule (a PDF's toolbar is not one).
+bool hasLeadingGroup(const DocumentSession &session);
+
+// Calls a callback of the session when its viewer has installed it.
+template<typename Callback, typename... Args>
+void invokeSessionAction(const Callback &callback, Args &&...args)
+{
+    if (callback)
+        callback(std::forward<Args>(args)...);
+}
+
+// Image zoom in steps of 0.25 between 0.25 and 4; the scale is written only when it changes.
+void zoomInImage(DocumentSession &session);
+void zoomOutImage(DocumentSession &session);
+void resetImageZoom(DocumentSession &session);
+void toggleFilmstrip(DocumentSession &session);
+// The zoom label: the scale in percent, the fraction dropped.
+QString imageZoomLabel(double scale);
+
+// Copy rich text, the export menu and the reading-appearance button.
+// appearanceOpen: the appearance popover shows; toggleAppearance opens or closes it.
+ToolbarCommands markdownGroupCommands(DocumentSession &session, bool appearanceOpen, std::function<void()> toggleAppearance);
+// Recognise text, translate, cut-out and export. activate brings the application
+// forward before the export (nothing when unset).
+ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void()> activate = {});
+// Zoom out, the percentage (resets) and zoom in.
+ToolbarCommands imageZoomCommands(DocumentSession &session);
+// The HTML document's commands as the toolbar shows them.
+ToolbarCommands htmlGroupCommands(DocumentSession &session, const QUrl &url);
+// The media group: speed, mute and frame for video; information and export for audio.
+// narrow: the video's speed, mute and frame entries are left to the overflow menu.
+ToolbarCommands mediaGroupCommands(DocumentSession &session, bool narrow);
+
+// The leading group's commands for the row's flags; nothing for the PDF and
+// for files without a group (the PDF toolbar and the read-only toolbar are
+// widgets of their own, the latter built from readOnlyToolbarCommands).
+ToolbarCommands leadingGroupCommands(DocumentSession &session, const QUrl &url, bool showsZoom, bool narrowMedia,
+    bool appearanceOpen = false, std::function<void()> toggleAppearance = {});
+
+// The overflow menu's category block for the open file.
+ToolbarCommands categoryCommands(DocumentSession &session, const QUrl &url);
+// The image block of the overflow menu; omitsZoom leaves the zoom entries out.
+ToolbarCommands imageCommands(DocumentSession &session, bool omitsZoom);
+// Speed, mute and frame of a playing video or audio file.
+ToolbarCommands mediaMenuCommands(DocumentSession &session);
+// The PDF's zoom out, fit and zoom in.
+ToolbarCommands pdfZoomMenuCommands(DocumentSession &session);
+// Copies the HTML document's source, with its two "document_output" events.
+void copyHTMLSource(DocumentSession &session);
+// Opens url in the desktop's browser; "html.link_failed" on the session's error line when none opened it.
+void openInBrowser(DocumentSession &session, const QUrl &url);
+
+} // namespace tolvane

@@ -1,0 +1,143 @@
+// Relaying the preview header: a window with a CSV file resized from 1400 to
+// 400 px in 10-px steps, and the file's unsaved flag toggled, which shows the
+// save pills and measures the six toolbar arrangements again. Offscreen; each
+// step includes the layout pass of the header.
+#include "app/preview/previewheaderbar.h"
+#include "app/session/documentsession.h"
+#include "app/toolbars/previewtoolbar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLayout>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+using namespace tolvane;
+
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "previewtoolbar_bench";
+    static char *argv[] = { name, nullptr };
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class NullClient : public platform::AnalyticsClient
+{
+public:
+    bool hasConfiguredDefaultInstance() const override { return true; }
+    std::optional<platform::AnalyticsClientOptions> createOptions(const QString &) const override { return std::nullopt; }
+    void configure(const platform::AnalyticsClientOptions &) override { }
+    void logEvent(const QString &, const std::optional<QMap<QString, QString>> &) override { }
+    void setUserProperty(const QString &, const QString &) override { }
+};
+
+class ImmediateClock : public AnalyticsClock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    std::unique_ptr<AnalyticsTimer> startTimer(std::chrono::milliseconds, std::function<void()> action) override
+    {
+        action();
+        return std::make_unique<AnalyticsTimer>();
+    }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        application();
+        AnalyticsEnvironment environment;
+        environment.client = std::make_shared<NullClient>();
+        environment.clock = std::make_shared<ImmediateClock>();
+        environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
+        environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
+        analytics = std::make_unique<AnalyticsService>(environment);
+        analytics->logAppLaunch();
+    }
+
+    QUrl write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<AnalyticsService> analytics;
+};
+
+struct Header
+{
+    explicit Header(DocumentSession &session) : bar(session, false)
+    {
+        PreviewToolbarServices services;
+        services.defaultApplication = [](const QUrl &) { return std::optional<OpenWithApps::Application>(); };
+        toolbar = new PreviewToolbar(session, services);
+        bar.toolbarSlot()->layout()->addWidget(toolbar);
+        QObject::connect(&bar, &PreviewHeaderBar::toolbarRoomChanged, toolbar, &PreviewToolbar::setAvailableWidth);
+        bar.resize(1400, PreviewHeaderBar::barHeight);
+        bar.show();
+        toolbar->flush();
+        QCoreApplication::processEvents();
+    }
+
+    PreviewHeaderBar bar;
+    PreviewToolbar *toolbar;
+};
+
+void openTable(Fixture &fixture, DocumentSession &session)
+{
+    const QUrl url = fixture.write(QStringLiteral("people.csv"), "name,age,city\nada,36,Bern\nbob,40,Basel\n");
+    session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    for (int pass = 0; pass < 50 && !session.text()->loaded(); ++pass) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+}
+
+// One step: a new width and the header's layout pass.
+void BM_ResizeHeader(benchmark::State &state)
+{
+    Fixture fixture;
+    DocumentSession session(*fixture.analytics);
+    openTable(fixture, session);
+    Header header(session);
+    int width = 1400;
+    for (auto _ : state) {
+        width = width <= 400 ? 1400 : width - 10;
+        header.bar.resize(width, PreviewHeaderBar::barHeight);
+        header.bar.layout()->activate();
+    }
+    state.counters["arrangement"] = header.toolbar->currentArrangement();
+}
+BENCHMARK(BM_ResizeHeader)->Unit(benchmark::kMicrosecond);
+
+// The unsaved flag flips: the save pills show or hide and the arrangements are measured again.
+void BM_ToggleUnsaved(benchmark::State &state)
+{
+    Fixture fixture;
+    DocumentSession session(*fixture.analytics);
+    openTable(fixture, session);
+    Header header(session);
+    bool unsaved = false;
+    for (auto _ : state) {
+        unsaved = !unsaved;
+        session.setHasUnsavedChanges(unsaved);
+        QCoreApplication::processEvents();
+        header.bar.layout()->activate();
+    }
+}
+BENCHMARK(BM_ToggleUnsaved)->Unit(benchmark::kMicrosecond);
+
+} // namespace

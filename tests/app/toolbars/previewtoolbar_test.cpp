@@ -1,0 +1,376 @@
+#include "app/toolbars/previewtoolbar.h"
+
+#include "app/pdf/pdfpreviewstate.h"
+#include "app/shell/appmenuactions.h"
+#include "app/toolbars/toolbargroups.h"
+#include "tests/app/toolbars/toolbarstestsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QShortcut>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/base/localization.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+// The application's texts, so that formatted titles and measured widths are the real ones.
+class Translations : public ::testing::Environment
+{
+public:
+    void SetUp() override { installTranslations(*QCoreApplication::instance()); }
+};
+const auto *const translations = ::testing::AddGlobalTestEnvironment(new Translations);
+
+QByteArray pngBytes()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+PreviewToolbarServices quietServices(bool panel = false)
+{
+    PreviewToolbarServices services;
+    services.isQuickGlimPanel = panel;
+    services.defaultApplication = [](const QUrl &) {
+        return std::optional(OpenWithApps::Application { QUrl::fromLocalFile(QStringLiteral("/apps/viewer.desktop")), QStringLiteral("Viewer"), QIcon(), true, QString() });
+    };
+    if (panel)
+        services.onPromoteToWindow = [] {};
+    return services;
+}
+
+void openFixture(test::ToolbarSession &fixture, const QString &name)
+{
+    QByteArray content = "a,b,c\n1,2,3\n4,5,6\n";
+    if (name.endsWith(QLatin1String(".png")))
+        content = pngBytes();
+    else if (name.endsWith(QLatin1String(".md")))
+        content = "# Title\n\nText.\n";
+    const QUrl url = fixture.write(name, content);
+    fixture.open(url);
+    if (name.endsWith(QLatin1String(".pdf")))
+        fixture.session.setPdf(std::make_shared<PDFPreviewState>(url, fixture.session));
+    if (fixture.session.fileInfo() && fixture.session.fileInfo()->category == FileCategory::text)
+        test::waitUntil([&] { return fixture.session.text()->loaded(); });
+}
+
+void collect(const ToolbarCommands &commands, QSet<QString> &ids)
+{
+    for (const ToolbarCommand &command : commands) {
+        if (command.kind == ToolbarCommand::Kind::separator)
+            continue;
+        ids.insert(command.id);
+        collect(command.items, ids);
+    }
+}
+
+// Every command a user reaches in one arrangement: the row's buttons and the overflow menu.
+QSet<QString> reachable(PreviewToolbarRow &row)
+{
+    QSet<QString> ids;
+    for (const CommandRow *commands : row.findChildren<CommandRow *>())
+        collect(commands->commands(), ids);
+    for (const QAbstractButton *button : row.findChildren<QAbstractButton *>()) {
+        if (!button->objectName().isEmpty())
+            ids.insert(button->objectName());
+    }
+    collect(row.overflowCommands(), ids);
+    return ids;
+}
+
+const char *const categoryFiles[] = { "photo.png", "doc.pdf", "table.csv", "notes.md", "page.html", "clip.mp4", "song.mp3", "notes.txt", "a.zip",
+    "letter.rtf", "blob.qqq" };
+
+class ToolbarPerCategory : public ::testing::TestWithParam<std::tuple<const char *, bool>>
+{
+};
+
+TEST_P(ToolbarPerCategory, ANarrowWindowLosesRoomNeverACommand)
+{
+    const auto [file, panel] = GetParam();
+    test::ToolbarSession fixture;
+    openFixture(fixture, QString::fromLatin1(file));
+    PreviewToolbar toolbar(fixture.session, quietServices(panel));
+    toolbar.flush();
+    const QSet<QString> widest = reachable(*toolbar.row(1));
+    // The edit capsule's segments are the window's, never the panel's.
+    for (int arrangement = 2; arrangement <= toolbarArrangementCount; ++arrangement) {
+        SCOPED_TRACE(arrangement);
+        const QSet<QString> here = reachable(*toolbar.row(arrangement));
+        QStringList missing;
+        for (const QString &id : widest) {
+            if (!here.contains(id))
+                missing << id;
+        }
+        missing.sort();
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_P(ToolbarPerCategory, TheFirstArrangementThatFitsIsShown)
+{
+    const auto [file, panel] = GetParam();
+    test::ToolbarSession fixture;
+    openFixture(fixture, QString::fromLatin1(file));
+    PreviewToolbar toolbar(fixture.session, quietServices(panel));
+    toolbar.flush();
+    int previous = 1;
+    for (int width = 1400; width >= 400; width -= 50) {
+        SCOPED_TRACE(width);
+        // The header's room: its width less insets, spacing and the title's minimum.
+        const int room = width - 14 - 14 - 8 - 88;
+        toolbar.setAvailableWidth(room);
+        const int shown = toolbar.currentArrangement();
+        EXPECT_GE(shown, previous);
+        previous = shown;
+        if (shown < toolbarArrangementCount) {
+            EXPECT_LE(toolbar.arrangementWidth(shown), room);
+        }
+        for (int earlier = 1; earlier < shown; ++earlier)
+            EXPECT_GT(toolbar.arrangementWidth(earlier), room) << earlier;
+        EXPECT_TRUE(toolbar.currentRow()->isVisibleTo(&toolbar));
+        EXPECT_EQ(toolbar.sizeHint().width(), toolbar.arrangementWidth(shown));
+    }
+    // Resizing chooses among measured rows: nothing is built or measured again.
+    const int builds = toolbar.buildCount();
+    const int measures = toolbar.measureCount();
+    for (int room = 300; room <= 1300; room += 10)
+        toolbar.setAvailableWidth(room);
+    EXPECT_EQ(toolbar.buildCount(), builds);
+    EXPECT_EQ(toolbar.measureCount(), measures);
+    EXPECT_EQ(toolbar.currentArrangement(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolbarPerCategory, ::testing::Combine(::testing::ValuesIn(categoryFiles), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<const char *, bool>> &info) {
+        std::string name = std::get<0>(info.param);
+        for (char &c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        }
+        return name + (std::get<1>(info.param) ? "_panel" : "_window");
+    });
+
+TEST(PreviewToolbar, PanelRowsHaveTheOpenInWindowButtonAndNoEditCapsule)
+{
+    test::ToolbarSession fixture;
+    ASSERT_TRUE(fixture.openText(QStringLiteral("notes.txt"), "hello\n"));
+    ASSERT_TRUE(fixture.session.canEdit());
+    PreviewToolbar panel(fixture.session, quietServices(true));
+    PreviewToolbar window(fixture.session, quietServices(false));
+    for (int arrangement = 1; arrangement <= toolbarArrangementCount; ++arrangement) {
+        SCOPED_TRACE(arrangement);
+        EXPECT_FALSE(panel.row(arrangement)->editCapsule());
+        ASSERT_TRUE(panel.row(arrangement)->promoteButton());
+        EXPECT_EQ(panel.row(arrangement)->promoteButton()->text(), qtTrId("mode.edit"));
+        EXPECT_TRUE(window.row(arrangement)->editCapsule());
+        EXPECT_FALSE(window.row(arrangement)->promoteButton());
+    }
+    // Without a promote closure there is no button.
+    PreviewToolbarServices bare = quietServices(true);
+    bare.onPromoteToWindow = {};
+    PreviewToolbar unpromoted(fixture.session, bare);
+    EXPECT_FALSE(unpromoted.row(1)->promoteButton());
+}
+
+TEST(PreviewToolbar, SavePillOnlyWhileUnsavedAndItTriggersTheSharedSave)
+{
+    test::ToolbarSession fixture;
+    ASSERT_TRUE(fixture.openText(QStringLiteral("notes.txt"), "hello\n"));
+    int saves = 0;
+    PreviewToolbarServices services = quietServices();
+    services.save = [&] { ++saves; };
+    PreviewToolbar toolbar(fixture.session, services);
+    EXPECT_FALSE(toolbar.row(1)->saveButton()->isVisibleTo(toolbar.row(1)));
+    const int narrower = toolbar.arrangementWidth(1);
+    const int builds = toolbar.buildCount();
+    fixture.session.setHasUnsavedChanges(true);
+    for (int arrangement = 1; arrangement <= toolbarArrangementCount; ++arrangement)
+        EXPECT_TRUE(toolbar.row(arrangement)->saveButton()->isVisibleTo(toolbar.row(arrangement))) << arrangement;
+    // The pill's room is measured at once, without building the rows again.
+    EXPECT_GT(toolbar.arrangementWidth(1), narrower);
+    EXPECT_EQ(toolbar.buildCount(), builds);
+    fixture.session.setHasUnsavedChanges(false);
+    EXPECT_EQ(toolbar.arrangementWidth(1), narrower);
+    fixture.session.setHasUnsavedChanges(true);
+    toolbar.row(6)->saveButton()->click();
+    EXPECT_EQ(saves, 1);
+    // The pill binds no key itself.
+    EXPECT_TRUE(toolbar.row(1)->saveButton()->shortcut().isEmpty());
+}
+
+TEST(PreviewToolbar, DeletedFileDisablesOpenWithAndPromote)
+{
+    test::ToolbarSession fixture;
+    const QUrl url = fixture.write(QStringLiteral("a.txt"), "x");
+    fixture.open(url);
+    QFile::remove(url.toLocalFile());
+    fixture.session.handleFileEvent(FileChangeEvent::deleted, url);
+    ASSERT_TRUE(test::waitUntil([&] { return fixture.session.externalChange().has_value(); }));
+    PreviewToolbar toolbar(fixture.session, quietServices(true));
+    EXPECT_FALSE(toolbar.row(1)->openWithButton()->isEnabled());
+    EXPECT_FALSE(toolbar.row(1)->promoteButton()->isEnabled());
+}
+
+TEST(PreviewToolbar, OpenWithFromThePanelClosesItOnlyForTheSameFile)
+{
+    test::ToolbarSession fixture;
+    const QUrl url = fixture.write(QStringLiteral("a.txt"), "x");
+    fixture.open(url);
+    int closes = 0;
+    PreviewToolbarServices services = quietServices(true);
+    services.onCloseQuickGlim = [&] { ++closes; };
+    bool succeed = true;
+    services.launch = [&](const QUrl &, const QUrl &, QString *error) {
+        if (!succeed)
+            *error = QStringLiteral("no");
+        return succeed;
+    };
+    PreviewToolbar toolbar(fixture.session, services);
+    OpenWithButton *open = toolbar.row(1)->openWithButton();
+    ASSERT_TRUE(open->hasPrimary());
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->primaryRect().center());
+    EXPECT_EQ(closes, 1);
+    succeed = false;
+    QTest::mouseClick(open, Qt::LeftButton, {}, open->primaryRect().center());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(fixture.session.errorMessage(), QStringLiteral("no"));
+}
+
+TEST(PreviewToolbar, OverflowButtonShowsTheArrangementsMenu)
+{
+    test::ToolbarSession fixture;
+    openFixture(fixture, QStringLiteral("photo.png"));
+    PreviewToolbar toolbar(fixture.session, quietServices());
+    QMenu menu;
+    toolbar.row(6)->overflowButton()->fillMenu(menu);
+    const QStringList ids = test::menuIds(menu);
+    EXPECT_EQ(ids.first(), QStringLiteral("ocr"));
+    EXPECT_TRUE(ids.contains(QStringLiteral("zoomIn")));
+    toolbar.row(1)->overflowButton()->fillMenu(menu);
+    EXPECT_FALSE(test::menuIds(menu).contains(QStringLiteral("zoomIn")));
+    EXPECT_FALSE(toolbar.row(1)->overflowButton()->dotColour());
+}
+
+TEST(PreviewToolbar, UpdateDotIsAmberOnlyInFailureLikePhases)
+{
+    const QColor amber(0xA1, 0x5B, 0x08);
+    QWidget light;
+    EXPECT_EQ(updateDotColour(AppUpdatePhase::requiresApplicationsFolder()).resolve(&light), amber);
+    EXPECT_EQ(updateDotColour(AppUpdatePhase::retryableFailure({}, {})).resolve(&light), amber);
+    EXPECT_NE(updateDotColour(AppUpdatePhase::available({}, false)).resolve(&light), amber);
+    EXPECT_NE(updateDotColour(AppUpdatePhase::installing({})).resolve(&light), amber);
+}
+
+TEST(PreviewToolbar, ImageRowFollowsTheSessionLive)
+{
+    test::ToolbarSession fixture;
+    openFixture(fixture, QStringLiteral("photo.png"));
+    PreviewToolbar toolbar(fixture.session, quietServices());
+    toolbar.flush();
+    CommandRow *group = toolbar.row(1)->ownRows().value(0);
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->button(QStringLiteral("zoomIn")));
+    EXPECT_FALSE(toolbar.row(2)->ownRows().value(0)->button(QStringLiteral("zoomIn")));
+    group->button(QStringLiteral("zoomIn"))->click();
+    EXPECT_DOUBLE_EQ(fixture.session.imageZoomScale(), 1.25);
+    const int builds = toolbar.buildCount();
+    toolbar.flush();
+    EXPECT_EQ(group->button(QStringLiteral("zoomReset"))->text(), QStringLiteral("125%"));
+    fixture.session.setImageOCRTask(std::stop_source());
+    toolbar.flush();
+    EXPECT_FALSE(group->button(QStringLiteral("ocr"))->isEnabled());
+    EXPECT_EQ(toolbar.buildCount(), builds);
+}
+
+// Counts the shared menu commands.
+struct MenuCounts
+{
+    QHash<MenuCommand, int> counts;
+};
+
+TEST(PreviewToolbarShortcuts, EverySequenceHasOneOwnerAtEveryWidth)
+{
+    test::ToolbarSession fixture;
+    openFixture(fixture, QStringLiteral("photo.png"));
+    int cutouts = 0;
+    int copies = 0;
+    fixture.session.setOnToggleCutout([&] { ++cutouts; });
+    fixture.session.setOnCopyImagePNG([&] { ++copies; });
+    fixture.session.setHasUnsavedChanges(true);
+
+    MenuCounts menu;
+    AppMenuActions actions([&](MenuCommand command, const QUrl &) { ++menu.counts[command]; });
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setMenuBar(actions.createMenuBar(&window));
+    auto *toolbar = new PreviewToolbar(fixture.session, quietServices());
+    column->addWidget(toolbar);
+    window.resize(1400, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        GTEST_SKIP() << "no active window on this platform";
+    toolbar->flush();
+
+    // The toolbar binds only the image's two keys; Ctrl+T, Shift+Ctrl+T and Ctrl+E are the window's key handling.
+    QList<QKeySequence> bound;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->window() != &window || qobject_cast<QMenu *>(widget))
+            continue;
+        for (QAction *action : widget->actions()) {
+            if (!action->shortcut().isEmpty() && !qobject_cast<QMenuBar *>(widget))
+                bound << action->shortcut();
+        }
+    }
+    for (const QKeySequence &sequence : { QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_E),
+             QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) })
+        EXPECT_FALSE(bound.contains(sequence)) << sequence.toString().toStdString();
+    EXPECT_TRUE(window.findChildren<QShortcut *>().isEmpty());
+
+    for (const int room : { 2000, 10 }) {
+        SCOPED_TRACE(room);
+        toolbar->setAvailableWidth(room);
+        EXPECT_EQ(toolbar->currentArrangement(), room > 100 ? 1 : 6);
+        QCoreApplication::processEvents();
+        menu.counts.clear();
+        cutouts = copies = 0;
+        QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+        EXPECT_EQ(cutouts, 1);
+        EXPECT_EQ(copies, 1);
+        EXPECT_EQ(menu.counts.value(MenuCommand::save), 1);
+        EXPECT_EQ(menu.counts.value(MenuCommand::saveAs), 1);
+        EXPECT_EQ(menu.counts.value(MenuCommand::reveal), 1);
+        EXPECT_EQ(menu.counts.value(MenuCommand::openSettings), 1);
+        // The save pill goes through the same action.
+        ASSERT_TRUE(toolbar->currentRow()->saveButton()->isVisibleTo(toolbar));
+        toolbar->currentRow()->saveButton()->click();
+        EXPECT_EQ(menu.counts.value(MenuCommand::save), 2);
+    }
+}
+
+} // namespace

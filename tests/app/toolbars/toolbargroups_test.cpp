@@ -1,0 +1,417 @@
+#include "app/toolbars/toolbargroups.h"
+
+#include "app/pdf/pdfpreviewstate.h"
+#include "app/session/appreferences.h"
+#include "tests/app/toolbars/toolbarstestsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QSignalSpy>
+
+#include "core/base/localization.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using test::commandIds;
+using test::findCommand;
+
+namespace {
+
+// The application's texts, so that formatted titles and measured widths are the real ones.
+class Translations : public ::testing::Environment
+{
+public:
+    void SetUp() override { installTranslations(*QCoreApplication::instance()); }
+};
+const auto *const translations = ::testing::AddGlobalTestEnvironment(new Translations);
+
+QByteArray pngBytes()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct LeadingCase
+{
+    const char *label;
+    const char *name; // ending in "/" for a folder
+    LeadingGroupKind kind;
+};
+
+void PrintTo(const LeadingCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+const LeadingCase leadingCases[] = {
+    { "markdown", "notes.md", LeadingGroupKind::markdown },
+    { "html", "page.html", LeadingGroupKind::html },
+    { "image", "photo.png", LeadingGroupKind::image },
+    { "text", "notes.txt", LeadingGroupKind::text },
+    { "csv", "table.csv", LeadingGroupKind::text },
+    { "folder", "Projects/", LeadingGroupKind::readOnly },
+    { "archive", "a.zip", LeadingGroupKind::readOnly },
+    { "spreadsheet", "book.xlsx", LeadingGroupKind::readOnly },
+    { "font", "face.ttf", LeadingGroupKind::readOnly },
+    { "rich_document", "letter.rtf", LeadingGroupKind::readOnly },
+    { "presentation", "deck.pptx", LeadingGroupKind::readOnly },
+    { "disk_image", "disk.dmg", LeadingGroupKind::readOnly },
+    { "iso_in_capitals", "DISK.ISO", LeadingGroupKind::readOnly },
+    { "application_bundle", "Tool.app/", LeadingGroupKind::none },
+    { "installer_package", "setup.pkg", LeadingGroupKind::none },
+    { "video", "clip.mp4", LeadingGroupKind::media },
+    { "audio", "song.mp3", LeadingGroupKind::media },
+    { "pdf", "doc.pdf", LeadingGroupKind::pdf },
+    { "unknown", "blob.qqq", LeadingGroupKind::none },
+};
+
+QUrl writeFixture(test::ToolbarSession &fixture, const QString &name)
+{
+    if (name.endsWith(QLatin1Char('/'))) {
+        const QString dir = test::makeTempDir() + QLatin1Char('/') + name.chopped(1);
+        QDir().mkpath(dir);
+        test::writeFile(dir + QStringLiteral("/Info.plist"), "<plist/>");
+        return QUrl::fromLocalFile(dir);
+    }
+    if (name.endsWith(QLatin1String(".png")))
+        return fixture.write(name, pngBytes());
+    return fixture.write(name, "a,b\n1,2\n");
+}
+
+class LeadingGroups : public ::testing::TestWithParam<LeadingCase>
+{
+};
+
+TEST_P(LeadingGroups, KindFollowsTheCategory)
+{
+    const LeadingCase &row = GetParam();
+    test::ToolbarSession fixture;
+    fixture.open(writeFixture(fixture, QString::fromLatin1(row.name)));
+    EXPECT_EQ(leadingGroupKind(fixture.session), row.kind);
+    EXPECT_EQ(hasLeadingGroup(fixture.session), row.kind != LeadingGroupKind::none && row.kind != LeadingGroupKind::pdf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeadingGroups, ::testing::ValuesIn(leadingCases),
+    [](const ::testing::TestParamInfo<LeadingCase> &info) { return std::string(info.param.label); });
+
+TEST(LeadingGroups, NoneWithoutAFileAndNoneForMediaInTheWebFallback)
+{
+    test::ToolbarSession fixture;
+    EXPECT_EQ(leadingGroupKind(fixture.session), LeadingGroupKind::none);
+    fixture.open(fixture.write(QStringLiteral("clip.mp4"), "x"));
+    ASSERT_TRUE(fixture.session.media());
+    fixture.session.media()->setWebKitFallback(true);
+    EXPECT_FALSE(hasLeadingGroup(fixture.session));
+    EXPECT_TRUE(categoryCommands(fixture.session, fixture.session.fileURL()).empty());
+}
+
+class ImageCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fixture.open(fixture.write(QStringLiteral("photo.png"), pngBytes()));
+        session.setOnRunOCR([this] { ++ocrRuns; });
+    }
+
+    bool enabled(const ToolbarCommands &commands, const char *id)
+    {
+        const ToolbarCommand *command = findCommand(commands, QString::fromLatin1(id));
+        EXPECT_TRUE(command) << id;
+        return command && command->enabled;
+    }
+
+    test::ToolbarSession fixture;
+    DocumentSession &session = fixture.session;
+    int ocrRuns = 0;
+};
+
+TEST_F(ImageCommands, RecognitionDisablesRecognitionAndTranslationOnly)
+{
+    session.setImageOCRTask(std::stop_source());
+    for (const ToolbarCommands &commands : { imageActionCommands(session), categoryCommands(session, session.fileURL()) }) {
+        EXPECT_FALSE(enabled(commands, "ocr"));
+        EXPECT_FALSE(enabled(commands, "translate"));
+        EXPECT_TRUE(enabled(commands, "cutout"));
+        EXPECT_TRUE(enabled(commands, "export"));
+        EXPECT_TRUE(findCommand(commands, QStringLiteral("ocr"))->busy);
+    }
+    session.setImageOCRTask(std::nullopt);
+    session.setImageIsRunningCutout(true);
+    const ToolbarCommands commands = imageActionCommands(session);
+    EXPECT_TRUE(enabled(commands, "ocr"));
+    EXPECT_TRUE(enabled(commands, "translate"));
+    EXPECT_FALSE(enabled(commands, "cutout"));
+}
+
+TEST_F(ImageCommands, CutoutTitleFollowsTheShownCutout)
+{
+    EXPECT_EQ(findCommand(imageActionCommands(session), QStringLiteral("cutout"))->label, qtTrId("image.action.cutout_short"));
+    EXPECT_EQ(findCommand(categoryCommands(session, session.fileURL()), QStringLiteral("cutout"))->menuTitle, qtTrId("image.action.cutout"));
+    session.setImageShowingCutout(true);
+    const ToolbarCommands shown = imageActionCommands(session);
+    const ToolbarCommand *cutout = findCommand(shown, QStringLiteral("cutout"));
+    EXPECT_EQ(cutout->label, qtTrId("image.action.original"));
+    EXPECT_TRUE(cutout->help.startsWith(qtTrId("image.action.original")));
+    EXPECT_TRUE(cutout->active);
+    EXPECT_EQ(findCommand(categoryCommands(session, session.fileURL()), QStringLiteral("cutout"))->menuTitle, qtTrId("image.action.original"));
+}
+
+TEST_F(ImageCommands, EntriesShowTheirShortcuts)
+{
+    ToolbarCommands all = categoryCommands(session, session.fileURL());
+    for (ToolbarCommand &command : imageCommands(session, false))
+        all.push_back(command);
+    const std::pair<const char *, const char *> rows[] = {
+        { "ocr", "Ctrl+T" }, { "translate", "Shift+Ctrl+T" }, { "cutout", "Ctrl+B" }, { "copyPNG", "Shift+Ctrl+C" }, { "export", "" },
+    };
+    for (const auto &[id, shortcut] : rows) {
+        SCOPED_TRACE(id);
+        const ToolbarCommand *command = findCommand(all, QString::fromLatin1(id));
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->shortcut, QString::fromLatin1(shortcut));
+    }
+}
+
+TEST_F(ImageCommands, CallbacksRunOnlyWhenInstalled)
+{
+    const ToolbarCommands commands = imageActionCommands(session);
+    findCommand(commands, QStringLiteral("ocr"))->action();
+    EXPECT_EQ(ocrRuns, 1);
+    // No translator, cut-out or export installed: nothing happens.
+    for (const char *id : { "translate", "cutout", "export" })
+        findCommand(commands, QString::fromLatin1(id))->action();
+    int exports = 0;
+    int activations = 0;
+    session.setOnExportImage([&] { ++exports; });
+    findCommand(imageActionCommands(session, [&] { ++activations; }), QStringLiteral("export"))->action();
+    EXPECT_EQ(exports, 1);
+    EXPECT_EQ(activations, 1);
+    // The menu's export does not bring the application forward.
+    findCommand(categoryCommands(session, session.fileURL()), QStringLiteral("export"))->action();
+    EXPECT_EQ(exports, 2);
+}
+
+TEST_F(ImageCommands, ZoomStepsAndLimits)
+{
+    QSignalSpy changes(&session, &DocumentSession::imageZoomScaleChanged);
+    session.setImageZoomScale(3.9);
+    zoomInImage(session);
+    EXPECT_DOUBLE_EQ(session.imageZoomScale(), 4.0);
+    changes.clear();
+    zoomInImage(session);
+    EXPECT_DOUBLE_EQ(session.imageZoomScale(), 4.0);
+    EXPECT_EQ(changes.count(), 0);
+    session.setImageZoomScale(0.3);
+    zoomOutImage(session);
+    EXPECT_DOUBLE_EQ(session.imageZoomScale(), 0.25);
+    changes.clear();
+    zoomOutImage(session);
+    EXPECT_EQ(changes.count(), 0);
+    resetImageZoom(session);
+    EXPECT_DOUBLE_EQ(session.imageZoomScale(), 1.0);
+    const std::pair<double, const char *> labels[] = { { 1.0, "100%" }, { 1.25, "125%" }, { 0.255, "25%" }, { 3.999, "399%" } };
+    for (const auto &[scale, text] : labels)
+        EXPECT_EQ(imageZoomLabel(scale), QString::fromLatin1(text)) << scale;
+}
+
+TEST_F(ImageCommands, ImageBlockLeavesZoomOutOnRequestAndFilmstripWithoutSiblings)
+{
+    EXPECT_EQ(commandIds(imageCommands(session, false)), QStringList({ "copyPNG", "backdrop", "zoomOut", "zoomReset", "zoomIn" }));
+    EXPECT_EQ(commandIds(imageCommands(session, true)), QStringList({ "copyPNG", "backdrop" }));
+    const ToolbarCommands block = imageCommands(session, true);
+    const ToolbarCommand *backdrop = findCommand(block, QStringLiteral("backdrop"));
+    ASSERT_EQ(backdrop->items.size(), 4u);
+    backdrop->items[1].action();
+    EXPECT_EQ(session.imageBackdropMode(), ImageBackdropMode::checkerboard);
+}
+
+TEST(ImageFilmstrip, OfferedWithTwoSiblingsOutsideInlinePreviews)
+{
+    test::ToolbarSession fixture;
+    const QUrl first = fixture.write(QStringLiteral("a.png"), pngBytes());
+    fixture.write(QStringLiteral("b.png"), pngBytes());
+    fixture.open(first);
+    ASSERT_TRUE(test::waitUntil([&] { return fixture.session.siblingURLs().size() >= 2; }));
+    const ToolbarCommands block = imageCommands(fixture.session, true);
+    const ToolbarCommand *filmstrip = findCommand(block, QStringLiteral("filmstrip"));
+    ASSERT_TRUE(filmstrip);
+    const bool shown = fixture.session.imageShowFilmstrip();
+    EXPECT_EQ(filmstrip->menuTitle, qtTrId(shown ? "image.action.filmstrip_hide" : "image.action.filmstrip_show"));
+    filmstrip->action();
+    EXPECT_EQ(fixture.session.imageShowFilmstrip(), !shown);
+    EXPECT_EQ(findCommand(imageCommands(fixture.session, true), QStringLiteral("filmstrip"))->menuTitle,
+        qtTrId(shown ? "image.action.filmstrip_show" : "image.action.filmstrip_hide"));
+    fixture.session.setReadOnlyInline(true);
+    EXPECT_FALSE(findCommand(imageCommands(fixture.session, true), QStringLiteral("filmstrip")));
+}
+
+TEST(MarkdownCommands, ThreeEntriesAndTheCanvasWritesThePreferences)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("notes.md"), "# Hi\n"));
+    const ToolbarCommands block = categoryCommands(fixture.session, fixture.session.fileURL());
+    EXPECT_EQ(commandIds(block), QStringList({ "richCopy", "export", "appearance" }));
+    EXPECT_EQ(commandIds(block[1].items), QStringList({ "export.pdf", "export.png", "export.html", "export.docx" }));
+    std::vector<MarkdownExportFormat> formats;
+    fixture.session.setOnExportMarkdown([&](MarkdownExportFormat format) { formats.push_back(format); });
+    const ToolbarCommands again = categoryCommands(fixture.session, fixture.session.fileURL());
+    for (const ToolbarCommand &row : again[1].items)
+        row.action();
+    EXPECT_EQ(formats, (std::vector { MarkdownExportFormat::pdf, MarkdownExportFormat::png, MarkdownExportFormat::html, MarkdownExportFormat::docx }));
+
+    AppPreferences::shared().setMarkdownCanvasTheme(ReadingCanvasTheme::swiss);
+    EXPECT_FALSE(findCommand(markdownGroupCommands(fixture.session, false, {}), QStringLiteral("appearance"))->active);
+    EXPECT_TRUE(findCommand(markdownGroupCommands(fixture.session, true, {}), QStringLiteral("appearance"))->active);
+    block[2].items[1].action();
+    EXPECT_EQ(AppPreferences::shared().markdownCanvasTheme(), ReadingCanvasTheme::sepia);
+    // A non-default theme shows the appearance button active with the popover closed.
+    EXPECT_TRUE(findCommand(markdownGroupCommands(fixture.session, false, {}), QStringLiteral("appearance"))->active);
+    EXPECT_TRUE(categoryCommands(fixture.session, fixture.session.fileURL())[2].items[1].active);
+    AppPreferences::shared().setMarkdownCanvasTheme(ReadingCanvasTheme::swiss);
+}
+
+TEST(PDFCommands, TheBlockWaitsForThePDFState)
+{
+    test::ToolbarSession fixture;
+    const QUrl url = fixture.write(QStringLiteral("doc.pdf"), "%PDF-1.4\n");
+    fixture.open(url);
+    EXPECT_TRUE(categoryCommands(fixture.session, url).empty());
+    EXPECT_TRUE(pdfZoomMenuCommands(fixture.session).empty());
+    fixture.session.setPdf(std::make_shared<PDFPreviewState>(url, fixture.session));
+    const ToolbarCommands block = categoryCommands(fixture.session, url);
+    EXPECT_EQ(commandIds(block), QStringList({ "sidebar", "appearance", "translate" }));
+    EXPECT_EQ(commandIds(block[1].items), QStringList({ "paper.swiss", "paper.sepia", "paper.green", "paper.night" }));
+    block[0].action();
+    EXPECT_TRUE(fixture.session.pdf()->sidebarVisible());
+    block[1].items[3].action();
+    EXPECT_EQ(fixture.session.pdf()->paper(), PDFPaper::night);
+    EXPECT_EQ(commandIds(pdfZoomMenuCommands(fixture.session)), QStringList({ "zoomOut", "fit", "zoomIn" }));
+}
+
+class HTMLCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        url = fixture.write(QStringLiteral("page.html"), "<p>hi</p>");
+        fixture.open(url);
+    }
+
+    ToolbarCommands block() { return categoryCommands(fixture.session, url); }
+
+    test::ToolbarSession fixture;
+    QUrl url;
+};
+
+TEST_F(HTMLCommands, SourceEntriesNeedASaveHandlerAndLeaveInEditMode)
+{
+    EXPECT_EQ(commandIds(block()), QStringList({ "viewport", "source", "copySource", "reload", "openInBrowser", "export" }));
+    EXPECT_FALSE(findCommand(block(), QStringLiteral("source"))->enabled);
+    EXPECT_FALSE(findCommand(block(), QStringLiteral("copySource"))->enabled);
+    fixture.session.setSaveHandler([](const QUrl &) {});
+    EXPECT_TRUE(findCommand(block(), QStringLiteral("source"))->enabled);
+    EXPECT_TRUE(findCommand(block(), QStringLiteral("copySource"))->enabled);
+    findCommand(block(), QStringLiteral("source"))->action();
+    EXPECT_TRUE(fixture.session.htmlShowingSource());
+    EXPECT_TRUE(findCommand(block(), QStringLiteral("source"))->active);
+    fixture.session.setEditing(true);
+    if (fixture.session.isEditing()) {
+        EXPECT_FALSE(findCommand(block(), QStringLiteral("source")));
+    }
+}
+
+TEST_F(HTMLCommands, ViewportPickerAndExportFollowTheDocument)
+{
+    const ToolbarCommands commands = block();
+    const ToolbarCommand *viewport = findCommand(commands, QStringLiteral("viewport"));
+    ASSERT_EQ(viewport->items.size(), 3u);
+    EXPECT_TRUE(viewport->items[0].active);
+    viewport->items[1].action();
+    EXPECT_EQ(fixture.session.htmlViewportMode(), HTMLViewportMode::tablet);
+    EXPECT_TRUE(findCommand(block(), QStringLiteral("viewport"))->items[1].active);
+    EXPECT_TRUE(findCommand(block(), QStringLiteral("viewport"))->items[1].menuTitle.endsWith(QLatin1String("768px")));
+    // Not ready yet: no export.
+    ASSERT_TRUE(fixture.session.htmlDocument());
+    if (!fixture.session.htmlDocument()->isReady()) {
+        EXPECT_FALSE(findCommand(block(), QStringLiteral("export"))->enabled);
+    }
+    std::vector<HTMLExportAction> actions;
+    fixture.session.setOnExportHTML([&](HTMLExportAction action) { actions.push_back(action); });
+    const ToolbarCommands withExport = block();
+    for (const ToolbarCommand &row : findCommand(withExport, QStringLiteral("export"))->items)
+        row.action();
+    EXPECT_EQ(actions, (std::vector { HTMLExportAction::copyPNG, HTMLExportAction::savePNG, HTMLExportAction::pdf }));
+}
+
+TEST_F(HTMLCommands, CopyingTheSourceLogsStartAndSuccess)
+{
+    fixture.session.setSaveHandler([](const QUrl &) {});
+    fixture.analytics.takeEvents();
+    copyHTMLSource(fixture.session);
+    const QStringList events = fixture.analytics.takeEvents();
+    ASSERT_EQ(events.size(), 2) << events.join(QLatin1Char('\n')).toStdString();
+    for (const char *part : { "document_output", "result=started", "output_action=copy", "output_format=html", "file_kind=" })
+        EXPECT_TRUE(events[0].contains(QLatin1String(part))) << part;
+    EXPECT_TRUE(events[1].contains(QLatin1String("result=success")));
+    EXPECT_FALSE(events[1].contains(QLatin1String("failure_stage")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fixture.session.htmlDocument()->source());
+}
+
+TEST_F(HTMLCommands, OpeningInABrowserWithoutOneShowsTheFailure)
+{
+    auto &opener = HTMLLinkOpener::shared();
+    const auto saved = opener.openInBrowser;
+    QUrl opened;
+    opener.openInBrowser = [&](const QUrl &address) {
+        opened = address;
+        return true;
+    };
+    findCommand(block(), QStringLiteral("openInBrowser"))->action();
+    EXPECT_EQ(opened, url);
+    EXPECT_FALSE(fixture.session.errorMessage());
+    opener.openInBrowser = [](const QUrl &) { return false; };
+    findCommand(block(), QStringLiteral("openInBrowser"))->action();
+    EXPECT_EQ(fixture.session.errorMessage(), qtTrId("html.link_failed"));
+    opener.openInBrowser = saved;
+}
+
+TEST(MediaCommands, VideoAndAudioBlocks)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("clip.mp4"), "x"));
+    ASSERT_TRUE(fixture.session.media());
+    ToolbarCommands block = categoryCommands(fixture.session, fixture.session.fileURL());
+    EXPECT_EQ(commandIds(block), QStringList({ "speed", "mute", "frame", "mediaExport" }));
+    EXPECT_EQ(findCommand(block, QStringLiteral("mute"))->menuTitle, qtTrId("media.mute"));
+    findCommand(block, QStringLiteral("mute"))->action();
+    EXPECT_TRUE(fixture.session.media()->isMuted());
+    EXPECT_EQ(findCommand(categoryCommands(fixture.session, fixture.session.fileURL()), QStringLiteral("mute"))->menuTitle, qtTrId("media.unmute"));
+    // A video's session installs the frame capture.
+    EXPECT_TRUE(findCommand(block, QStringLiteral("frame"))->enabled);
+    EXPECT_EQ(commandIds(findCommand(block, QStringLiteral("frame"))->items), QStringList({ "frame.copy", "frame.save", "frame.annotate" }));
+    findCommand(block, QStringLiteral("speed"))->items[4].action();
+    EXPECT_DOUBLE_EQ(fixture.session.media()->speed(), 1.5);
+    EXPECT_EQ(commandIds(mediaGroupCommands(fixture.session, true)), QStringList({ "mediaExport" }));
+
+    test::ToolbarSession audio;
+    audio.open(audio.write(QStringLiteral("song.mp3"), "x"));
+    EXPECT_EQ(commandIds(categoryCommands(audio.session, audio.session.fileURL())), QStringList({ "audioInfo", "mediaExport" }));
+    // Audio has no frames to capture.
+    const ToolbarCommands audioMenu = mediaMenuCommands(audio.session);
+    ASSERT_TRUE(findCommand(audioMenu, QStringLiteral("frame")));
+    EXPECT_FALSE(findCommand(audioMenu, QStringLiteral("frame"))->enabled);
+}
+
+} // namespace
