@@ -14,9 +14,8 @@ class MarkdownEditorPage;
 // Keeps one spare editor page of the normal (not inline) kind loaded in the
 // background until a new Markdown view takes it, so that the view mounts its
 // document at once instead of loading the page first. A spare page has never
-// shown a document; the one taken is not refilled until its view asks, after
-// its own first mount, so that the spare does not compete with it. GUI
-// thread.
+// shown a document. The views ask for a refill: one that took the spare at
+// once, one that loaded its own page after its first mount. GUI thread.
 class MarkdownEditorPagePool : public QObject
 {
     Q_OBJECT

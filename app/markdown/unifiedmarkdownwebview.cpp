@@ -78,6 +78,8 @@ void UnifiedMarkdownWebView::load()
         m_loadStarted = true;
         // The spare reported ready before this view took it.
         m_coordinator.editorReady();
+        // This page is in a render process of its own: the next spare can load beside it.
+        MarkdownEditorPagePool::shared().refill();
         return;
     }
     if (!m_pageError.isEmpty()) {
@@ -92,8 +94,8 @@ void UnifiedMarkdownWebView::firstMountDone()
 {
     if (std::exchange(m_mounted, true))
         return;
-    // The next normal view finds a spare; the pool waits for this document
-    // so that the spare's page does not compete with it.
+    // The next normal view finds a spare; after a page of its own the pool
+    // waits for this document, so that a cold start has the machine to itself.
     if (!m_isInline)
         MarkdownEditorPagePool::shared().refill();
 }
