@@ -1,7 +1,7 @@
 // Long PNG of a generated page 1280 × 10,000 points (2560 × 20,000 pixels)
 // from an HTML preview viewport: the capture's time, the peak memory it adds
 // to this process (bands and encoder) and the peak of the page's render
-// process. Run under Xvfb:
+// process. Run under Xvfb (HTMLEXPORT_BENCH_OUT=file keeps the PNG):
 //   xvfb-run -a build/bench/htmlexport_bench
 // Peer (by hand): chromium --headless --hide-scrollbars
 //   --force-device-scale-factor=2 --window-size=1280,10000 --screenshot page.html
@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -106,7 +106,14 @@ void BM_LongPNGOfATallPage(benchmark::State &state)
             state.SkipWithError("the capture failed");
             break;
         }
-        size = QImage::fromData(png, "PNG").size();
+        // The PNG's own header: width and height, big-endian, at byte 16.
+        if (png.size() > 24)
+            size = QSize(int(qFromBigEndian<quint32>(png.constData() + 16)), int(qFromBigEndian<quint32>(png.constData() + 20)));
+        if (qEnvironmentVariableIsSet("HTMLEXPORT_BENCH_OUT")) {
+            QFile out(qEnvironmentVariable("HTMLEXPORT_BENCH_OUT"));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(png);
+        }
     }
     state.counters["width_px"] = size.width();
     state.counters["height_px"] = size.height();
