@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -119,6 +120,10 @@ void MarkdownEditorPage::receive(const QString &name, const QJsonValue &body)
 
 void MarkdownEditorPage::callInPage(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, ScriptCallback callback)
 {
+    if (isRenderProcessGone()) {
+        QTimer::singleShot(0, this, [callback = std::move(callback)] { callback({ false, {}, QStringLiteral("terminated") }); });
+        return;
+    }
     const int id = ++m_nextId;
     QStringList names;
     QStringList values;

@@ -2,46 +2,16 @@
 
 #include "app/markdown/markdownclipboard.h"
 #include "app/markdown/markdowneditorpage.h"
+#include "app/markdown/markdowneditorpagepool.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
-#include "core/markdown/markdownassetbundle.h"
-#include "platform/web/localcontentrules.h"
 
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMimeData>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace tolvane {
-
-namespace {
-
-QUrl editorURLOf(const std::optional<QUrl> &assets)
-{
-    if (!assets)
-        return {};
-    return QUrl::fromLocalFile(QDir(assets->toLocalFile()).filePath(QStringLiteral("markdown_editor.html")));
-}
-
-// The folder's rules; the normal view lets web addresses through, which the
-// page's own policy narrows to images.
-std::shared_ptr<const platform::LocalContentRules> rulesFor(const QUrl &assets, bool isInline)
-{
-    const QByteArray encoded = platform::LocalContentRules::encodedRuleList(assets, isInline);
-    if (isInline)
-        return std::make_shared<const platform::LocalContentRules>(platform::LocalContentRules::compile(encoded));
-    QJsonArray rules = QJsonDocument::fromJson(encoded).array();
-    rules.append(QJsonObject { { QStringLiteral("trigger"), QJsonObject { { QStringLiteral("url-filter"), QStringLiteral("^https?://") } } },
-        { QStringLiteral("action"), QJsonObject { { QStringLiteral("type"), QStringLiteral("ignore-previous-rules") } } } });
-    return std::make_shared<const platform::LocalContentRules>(platform::LocalContentRules::compile(QJsonDocument(rules).toJson(QJsonDocument::Compact)));
-}
-
-} // namespace
 
 UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &values, MarkdownEditorCallbacks callbacks, QWidget *parent)
     : QWidget(parent), m_callbacks(std::move(callbacks)), m_isInline(values.isInline), m_coordinator(values, {})
@@ -49,8 +19,12 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new QWebEngineView(this);
-    m_page = new MarkdownEditorPage(MarkdownEditorPage::sharedProfile(), editorURLOf(MarkdownAssetBundle::assetsDirectoryURL()), m_view);
-    m_page->makeBackgroundTransparent();
+    // The pool's spare is loaded and ready, and has never shown a document.
+    if (!m_isInline)
+        m_page = MarkdownEditorPagePool::shared().take(m_view);
+    m_adopted = m_page != nullptr;
+    if (!m_page)
+        m_page = MarkdownEditorPagePool::makePage(m_isInline, m_view, &m_pageError);
     m_view->setPage(m_page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_view);
@@ -71,10 +45,12 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
                     [self](const platform::IsolatedWebPage::ScriptResult &result) {
                         if (!self)
                             return;
-                        if (!result.ok)
+                        if (!result.ok) {
                             self->reportError(result.error);
-                        else
-                            Q_EMIT self->editorReady();
+                            return;
+                        }
+                        self->firstMountDone();
+                        Q_EMIT self->editorReady();
                     });
             } });
 
@@ -98,21 +74,30 @@ UnifiedMarkdownWebView::~UnifiedMarkdownWebView()
 
 void UnifiedMarkdownWebView::load()
 {
-    const std::optional<QUrl> assets = MarkdownAssetBundle::assetsDirectoryURL();
-    if (!assets) {
-        reportError(FileError(FileErrorCode::fileNoSuchFile, QStringLiteral("MarkdownAssets")).description());
+    if (m_adopted) {
+        m_loadStarted = true;
+        // The spare reported ready before this view took it.
+        m_coordinator.editorReady();
+        // This page is in a render process of its own: the next spare can load beside it.
+        MarkdownEditorPagePool::shared().refill();
         return;
     }
-    try {
-        m_page->setContentRules(rulesFor(*assets, m_isInline));
-    } catch (const platform::LocalContentRulesError &error) {
-        reportError(QString::fromUtf8(error.what()));
+    if (!m_pageError.isEmpty()) {
+        reportError(m_pageError);
         return;
     }
-    // Web images of the normal view; the page's own policy refuses every other remote load.
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, !m_isInline);
     m_loadStarted = true;
     m_page->load(m_page->editorURL());
+}
+
+void UnifiedMarkdownWebView::firstMountDone()
+{
+    if (std::exchange(m_mounted, true))
+        return;
+    // The next normal view finds a spare; after a page of its own the pool
+    // waits for this document, so that a cold start has the machine to itself.
+    if (!m_isInline)
+        MarkdownEditorPagePool::shared().refill();
 }
 
 void UnifiedMarkdownWebView::setValues(const MarkdownEditorValues &values)

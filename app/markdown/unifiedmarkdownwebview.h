@@ -50,6 +50,8 @@ public:
     void setPasteboard(platform::Pasteboard *pasteboard) { m_pasteboard = pasteboard; }
 
     MarkdownEditorPage &page() const { return *m_page; }
+    // True when the page came from the pool's spare.
+    bool adoptedSparePage() const { return m_adopted; }
     QWebEngineView &webView() const { return *m_view; }
     const MarkdownBridgeCoordinator &coordinator() const { return m_coordinator; }
 
@@ -66,6 +68,7 @@ Q_SIGNALS:
 
 private:
     void load();
+    void firstMountDone();
     void handleMessage(const QString &name, const QJsonValue &body);
     void copyTable(const QString &html, const QString &tsv);
     platform::Pasteboard &pasteboard() const;
@@ -73,6 +76,10 @@ private:
     MarkdownEditorCallbacks m_callbacks;
     bool m_isInline;
     bool m_loadStarted = false;
+    // The page came loaded and ready from the pool.
+    bool m_adopted = false;
+    bool m_mounted = false;
+    QString m_pageError;
     QWebEngineView *m_view = nullptr;
     MarkdownEditorPage *m_page = nullptr;
     MarkdownBridgeCoordinator m_coordinator;

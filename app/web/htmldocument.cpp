@@ -664,7 +664,10 @@ void HTMLDocument::deliverExport(HTMLExportAction action, const QByteArray &byte
                     log(AnalyticsResult::cancelled);
             } else if (!m_exportCancelled && session) {
                 try {
-                    FileBytes::writeAtomically(chosen->toLocalFile(), bytes);
+                    if (m_fileWriter)
+                        m_fileWriter(chosen->toLocalFile(), bytes);
+                    else
+                        FileBytes::writeAtomically(chosen->toLocalFile(), bytes);
                     log(AnalyticsResult::success);
                     session->showStatus(localizedString("status.exported"));
                 } catch (...) {

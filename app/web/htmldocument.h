@@ -101,6 +101,9 @@ public:
     HTMLPageCapture *capture() const;
     // Where copies go; the general pasteboard unless set.
     void setPasteboard(platform::Pasteboard *pasteboard) { m_pasteboard = pasteboard; }
+    // Writes a saved export; FileBytes::writeAtomically unless set. Throws the write's error.
+    using FileWriter = std::function<void(const QString &path, const QByteArray &bytes)>;
+    void setFileWriter(FileWriter writer) { m_fileWriter = std::move(writer); }
 
     // The source editor's text: marks the session dirty or clean and shows
     // the text 180 ms after the last call.
@@ -192,6 +195,7 @@ private:
     QPointer<DocumentSession> m_exportSession;
     bool m_exportCancelled = false;
     platform::Pasteboard *m_pasteboard = nullptr;
+    FileWriter m_fileWriter;
     std::chrono::milliseconds m_responseTimeout { 10000 };
 };
 

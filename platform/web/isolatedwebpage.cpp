@@ -195,8 +195,14 @@ IsolatedWebPage::IsolatedWebPage(QWebEngineProfile *profile, QObject *parent)
         [this](const QUrl &origin, Feature feature) { setFeaturePermission(origin, feature, PermissionDeniedByUser); });
     connect(this, &QWebEnginePage::fileSystemAccessRequested, this, [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
     connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this, [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { failPendingScripts(QStringLiteral("navigated")); });
-    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { failPendingScripts(QStringLiteral("terminated")); });
+    connect(this, &QWebEnginePage::loadStarted, this, [this] {
+        m_renderProcessGone = false;
+        failPendingScripts(QStringLiteral("navigated"));
+    });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        m_renderProcessGone = true;
+        failPendingScripts(QStringLiteral("terminated"));
+    });
 
     m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
     setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
@@ -237,6 +243,11 @@ bool IsolatedWebPage::isPublishedLocalPage(const QUrl &url) const
 
 void IsolatedWebPage::callAsyncJavaScript(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, ScriptCallback callback)
 {
+    // A dead render process never answers; the next load brings a new one.
+    if (m_renderProcessGone) {
+        QTimer::singleShot(0, this, [callback = std::move(callback)] { callback({ false, {}, QStringLiteral("terminated") }); });
+        return;
+    }
     const int id = ++m_nextScriptId;
     QStringList names;
     QStringList values;

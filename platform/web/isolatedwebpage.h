@@ -87,6 +87,9 @@ public:
     // gets the returned value or the thrown error's text, and a failure when
     // the page goes away first.
     void callAsyncJavaScript(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, ScriptCallback callback);
+    // True from the render process's end until the next load starts; script
+    // calls fail at once meanwhile.
+    bool isRenderProcessGone() const { return m_renderProcessGone; }
     // Evaluates an expression in the page's own world.
     void evaluateInPage(const QString &expression, std::function<void(const QVariant &)> callback);
 
@@ -116,6 +119,7 @@ private:
     NavigationPolicy m_policy;
     QHash<int, ScriptCallback> m_pendingScripts;
     int m_nextScriptId = 0;
+    bool m_renderProcessGone = false;
     // Anchors the user activated, with when.
     QList<std::pair<QUrl, qint64>> m_activations;
     QElapsedTimer m_clock;

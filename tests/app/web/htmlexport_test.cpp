@@ -7,16 +7,23 @@
 #include "core/files/fileerror.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "core/text/filebytes.h"
 #include "tests/platform/web/webtestsupport.h"
+#include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QLabel>
 #include <QProcess>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void tolvaneTestBeforeApplication()
 {
@@ -112,6 +119,7 @@ protected:
         document.viewport().show();
         document.attach(*m_session);
         EXPECT_TRUE(test::waitUntil([&] { return document.isReady(); }, 15000));
+        m_labels = coverCandidates(document);
         return document;
     }
 
@@ -143,6 +151,32 @@ protected:
         ASSERT_TRUE(test::waitUntil([&] { return scrollY(document) == y; }, 10000));
     }
 
+    static qsizetype coverCandidates(HTMLDocument &document)
+    {
+        return document.viewport().webView().parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size();
+    }
+
+    // The viewport as the user sees it: web view frame, zoom, no cover, not capturing.
+    void expectRestored(HTMLDocument &document, const QRect &frame, double zoom)
+    {
+        EXPECT_FALSE(document.isExporting());
+        EXPECT_FALSE(document.viewport().isCapturing());
+        EXPECT_EQ(document.viewport().webView().geometry(), frame);
+        EXPECT_EQ(document.viewport().page().zoomFactor(), zoom);
+        EXPECT_EQ(document.capture(), nullptr);
+        EXPECT_EQ(coverCandidates(document), m_labels) << "cover removed";
+    }
+
+    // The first line of the session's error: the text of the error's key.
+    void expectError(FileErrorCode code)
+    {
+        ASSERT_TRUE(m_session->errorMessage());
+        EXPECT_EQ(m_session->errorMessage()->section(QLatin1Char('\n'), 0, 0), localizedString(fileErrorKey(code)));
+        const QStringList events = m_analytics.takeEvents().filter(QStringLiteral("document_output"));
+        ASSERT_FALSE(events.isEmpty());
+        EXPECT_TRUE(events.constLast().contains(QStringLiteral("result=failed")));
+    }
+
     static QString runTool(const QString &program, const QStringList &arguments)
     {
         QProcess process;
@@ -155,6 +189,7 @@ protected:
     test::ScriptedDialogs m_dialogs;
     QString m_dir;
     std::unique_ptr<DocumentSession> m_session;
+    qsizetype m_labels = 0;
 };
 
 TEST_F(HTMLExportRunTest, LongPNGAtThePresetWidthFromANarrowerWindow)
@@ -252,6 +287,85 @@ TEST_F(HTMLExportRunTest, ClosingDuringTheCaptureReportsNothingAndRestores)
     EXPECT_TRUE(m_dialogs.savePanelRequests.isEmpty());
     EXPECT_EQ(m_session->errorMessage(), std::nullopt);
     EXPECT_EQ(document.viewport().webView().geometry(), frame);
+}
+
+TEST_F(HTMLExportRunTest, AThrowingPreparationFailsAndLeavesThePreview)
+{
+    // Without a root element the preparation throws on its first step.
+    HTMLDocument &document = open("<!doctype html><body><p>gone<script>document.documentElement.remove()</script>", 800);
+    const QRect frame = document.viewport().webView().geometry();
+    const double zoom = document.viewport().page().zoomFactor();
+    m_analytics.takeEvents();
+    for (const HTMLExportAction action : { HTMLExportAction::savePNG, HTMLExportAction::pdf }) {
+        SCOPED_TRACE(action == HTMLExportAction::pdf ? "pdf" : "png");
+        m_session->setErrorMessage(std::nullopt);
+        m_session->onExportHTML()(action);
+        ASSERT_TRUE(test::waitUntil([&] { return !document.isExporting(); }, 30000));
+        expectError(FileErrorCode::fileReadCorruptFile);
+        EXPECT_TRUE(m_dialogs.savePanelRequests.isEmpty());
+        expectRestored(document, frame, zoom);
+    }
+    EXPECT_TRUE(QDir(m_dir).entryList({ QStringLiteral("*.pdf"), QStringLiteral("*.png") }).isEmpty());
+}
+
+TEST_F(HTMLExportRunTest, ARenderProcessDyingMidCaptureFailsAndRestores)
+{
+    QByteArray page = "<!doctype html><body style='margin:0'>";
+    for (int k = 0; k < 400; ++k)
+        page += "<p style='height:50px;margin:0'>Row " + QByteArray::number(k) + "</p>";
+    HTMLDocument &document = open(page, 800);
+    const QRect frame = document.viewport().webView().geometry();
+    const double zoom = document.viewport().page().zoomFactor();
+    const qint64 renderer = document.viewport().page().renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    m_analytics.takeEvents();
+    m_session->onExportHTML()(HTMLExportAction::savePNG);
+    // Once the page is prepared the view has the preset width at zoom 2.
+    ASSERT_TRUE(test::waitUntil([&] { return document.viewport().page().zoomFactor() == 2; }, 15000));
+    test::settle(300);
+    ASSERT_TRUE(document.isExporting()) << "still capturing tiles";
+    ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+    ASSERT_TRUE(test::waitUntil([&] { return !document.isExporting(); }, 30000));
+    ASSERT_TRUE(m_session->errorMessage());
+    const QStringList events = m_analytics.takeEvents().filter(QStringLiteral("document_output"));
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_TRUE(events.constLast().contains(QStringLiteral("result=failed")));
+    EXPECT_TRUE(m_dialogs.savePanelRequests.isEmpty()) << "no partial image is offered";
+    expectRestored(document, frame, zoom);
+    EXPECT_TRUE(QDir(m_dir).entryList({ QStringLiteral("*.png") }).isEmpty());
+}
+
+TEST_F(HTMLExportRunTest, AFolderMadeReadOnlyBeforeTheWriteFailsAndWritesNothing)
+{
+    HTMLDocument &document = open(fixturePage(), 800);
+    const QRect frame = document.viewport().webView().geometry();
+    const double zoom = document.viewport().page().zoomFactor();
+    const QString folder = test::makeUnprivilegedTempDir();
+    const test::UnprivilegedUser user = test::unprivilegedUser();
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user.uid, user.gid), 0);
+    const QString target = folder + QStringLiteral("/out.pdf");
+    int writes = 0;
+    // The write runs as a user that the folder's mode applies to.
+    document.setFileWriter([&](const QString &path, const QByteArray &bytes) {
+        ++writes;
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const int status = test::runUnprivileged([&] {
+            try {
+                FileBytes::writeAtomically(path, bytes);
+                return 0;
+            } catch (const FileError &error) {
+                return error.code() == FileErrorCode::fileWriteNoPermission ? 13 : 1;
+            }
+        });
+        if (status != 0)
+            throw FileError(status == 13 ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown);
+    });
+    m_analytics.takeEvents();
+    run(document, HTMLExportAction::pdf, target);
+    EXPECT_EQ(writes, 1);
+    expectError(FileErrorCode::fileWriteNoPermission);
+    expectRestored(document, frame, zoom);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty()) << "nothing written, nothing left aside";
 }
 
 } // namespace

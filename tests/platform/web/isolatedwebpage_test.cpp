@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <memory>
 
 void tolvaneTestBeforeApplication()
@@ -214,6 +216,28 @@ TEST_F(IsolatedWebPageTest, ScriptFailsWhenThePageGoesAway)
     ASSERT_TRUE(loadFile(QStringLiteral("t.html"), "<!doctype html>y"));
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->ok);
+}
+
+TEST_F(IsolatedWebPageTest, ScriptsFailAtOnceWhileTheRenderProcessIsGoneUntilTheNextLoad)
+{
+    useRules();
+    ASSERT_TRUE(loadFile(QStringLiteral("r.html"), "<!doctype html>x"));
+    ASSERT_TRUE(call(QStringLiteral("return 1")).ok);
+    QSignalSpy terminated(m_page, &QWebEnginePage::renderProcessTerminated);
+    ASSERT_EQ(::kill(pid_t(m_page->renderProcessPid()), SIGKILL), 0);
+    ASSERT_TRUE(terminated.wait(10000));
+    EXPECT_TRUE(m_page->isRenderProcessGone());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const IsolatedWebPage::ScriptResult dead = call(QStringLiteral("return 2"));
+        EXPECT_FALSE(dead.ok);
+        EXPECT_NE(dead.error, QStringLiteral("no answer"));
+    }
+    ASSERT_TRUE(loadFile(QStringLiteral("r.html"), "<!doctype html>y"));
+    EXPECT_FALSE(m_page->isRenderProcessGone());
+    const IsolatedWebPage::ScriptResult alive = call(QStringLiteral("return 3"));
+    ASSERT_TRUE(alive.ok) << alive.error.toStdString();
+    EXPECT_EQ(alive.value.toInt(), 3);
 }
 
 TEST_F(IsolatedWebPageTest, ScriptedLinkNavigationIsDecidedAsNotActivated)

@@ -1,0 +1,173 @@
+#include "app/markdown/markdowneditorpagepool.h"
+
+#include "app/markdown/markdowneditorpage.h"
+#include "app/markdown/unifiedmarkdownwebview.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
+#include "tests/platform/web/webtestsupport.h"
+#include "tests/support/testsupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+void tolvaneTestBeforeApplication()
+{
+    tolvane::test::prepareWebEngine();
+    tolvane::WebEngineLocalImageHandler::registerScheme();
+}
+
+namespace tolvane {
+namespace {
+
+struct Reports
+{
+    QStringList changed;
+    QStringList errors;
+
+    MarkdownEditorCallbacks callbacks()
+    {
+        return {
+            {},
+            [this](const QString &text) { changed << text; },
+            {},
+            {},
+            [this](const QString &text) { errors << text; },
+        };
+    }
+};
+
+class MarkdownEditorPagePoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_dir = test::makeTempDir(); }
+
+    MarkdownEditorValues values(const QString &name, const QString &markdown)
+    {
+        MarkdownEditorValues v;
+        v.documentURL = QUrl::fromLocalFile(m_dir + QLatin1Char('/') + name);
+        v.markdownText = markdown;
+        v.reloadTrigger = QUuid::createUuid();
+        v.copyRichTextTrigger = QUuid::createUuid();
+        return v;
+    }
+
+    std::unique_ptr<UnifiedMarkdownWebView> show(const MarkdownEditorValues &v, Reports &reports)
+    {
+        auto view = std::make_unique<UnifiedMarkdownWebView>(v, reports.callbacks());
+        view->resize(800, 500);
+        view->show();
+        QSignalSpy ready(view.get(), &UnifiedMarkdownWebView::editorReady);
+        EXPECT_TRUE(ready.wait(20000)) << reports.errors.join(QLatin1Char('\n')).toStdString();
+        return view;
+    }
+
+    static QJsonValue call(UnifiedMarkdownWebView &view, const QString &body)
+    {
+        std::optional<platform::IsolatedWebPage::ScriptResult> result;
+        view.page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
+        if (!result)
+            return {};
+        EXPECT_TRUE(result->ok) << result->error.toStdString();
+        return result->value;
+    }
+
+    static bool waitForSpare() { return test::waitUntil([] { return MarkdownEditorPagePool::shared().hasReadySpare(); }, 20000); }
+
+    QString m_dir;
+};
+
+QString longDocument(const QString &title)
+{
+    QString text = QStringLiteral("# %1\n\n").arg(title);
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("%1 paragraph %2 of words to fill the screen.\n\n").arg(title).arg(i);
+    return text;
+}
+
+TEST_F(MarkdownEditorPagePoolTest, TheSpareShowsTheNextDocumentOnlyAndIsRefilled)
+{
+    MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
+    Reports firstReports;
+    MarkdownEditorValues first = values(QStringLiteral("first.md"), longDocument(QStringLiteral("Alpha")));
+    first.canvasTheme = QStringLiteral("sepia");
+    first.isDark = true;
+    first.fontSize = 21;
+    first.isReadonly = false;
+    auto one = show(first, firstReports);
+    ASSERT_TRUE(waitForSpare()) << "the first mount refills the pool";
+    const int made = pool.pagesMade();
+
+    // Leave traces in the first page: typed text (an undo history), a scroll position.
+    call(*one, QStringLiteral("const c = document.querySelector('.cm-content'); c.focus(); "
+                              "window.getSelection().collapse(c.firstChild, 0); return true"));
+    QTest::keyClicks(one->webView().focusProxy() ? one->webView().focusProxy() : &one->webView(), QStringLiteral("typed "));
+    ASSERT_TRUE(test::waitUntil([&] { return !firstReports.changed.isEmpty(); }, 5000));
+    call(*one, QStringLiteral("scrollTo(0, 1500); return scrollY"));
+    const MarkdownEditorPage *firstPage = &one->page();
+    one.reset();
+
+    Reports secondReports;
+    MarkdownEditorValues second = values(QStringLiteral("second.md"), longDocument(QStringLiteral("Beta")));
+    second.canvasTheme = QStringLiteral("green");
+    second.fontSize = 14;
+    second.isReadonly = false;
+    auto two = show(second, secondReports);
+    ASSERT_TRUE(two->adoptedSparePage());
+    EXPECT_NE(&two->page(), firstPage);
+
+    const QString text = call(*two, QStringLiteral("return document.body.textContent")).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Beta paragraph 299")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Alpha")));
+    EXPECT_FALSE(text.contains(QStringLiteral("typed")));
+    EXPECT_EQ(call(*two, QStringLiteral("return document.documentElement.dataset.theme")).toString(), QStringLiteral("green"));
+    EXPECT_EQ(call(*two, QStringLiteral("return document.documentElement.dataset.appearance")).toString(), QStringLiteral("light"));
+    EXPECT_EQ(call(*two, QStringLiteral("return getComputedStyle(document.documentElement).getPropertyValue('--font-size').trim()")).toString(),
+        QStringLiteral("14px"));
+    EXPECT_EQ(call(*two, QStringLiteral("return scrollY")).toDouble(), 0);
+
+    // Undo reaches back no further than the second document's own text.
+    call(*two, QStringLiteral("document.querySelector('.cm-content').focus(); return true"));
+    QWidget *target = two->webView().focusProxy() ? two->webView().focusProxy() : &two->webView();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    test::settle(800);
+    for (const QString &reported : secondReports.changed)
+        EXPECT_FALSE(reported.contains(QStringLiteral("Alpha")));
+    EXPECT_TRUE(firstReports.changed.size() >= 1);
+    EXPECT_FALSE(call(*two, QStringLiteral("return document.querySelector('.cm-content').textContent")).toString().contains(QStringLiteral("Alpha")));
+
+    ASSERT_TRUE(waitForSpare()) << "taking the spare refills the pool";
+    EXPECT_EQ(pool.pagesMade(), made + 1);
+}
+
+TEST_F(MarkdownEditorPagePoolTest, InlineViewsAndLoadingSparesAreNotHandedOut)
+{
+    MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
+    Reports reports;
+    auto warm = show(values(QStringLiteral("warm.md"), QStringLiteral("# Warm\n")), reports);
+    ASSERT_TRUE(waitForSpare());
+
+    // An inline view is confined more tightly than the spare: it makes its own page.
+    MarkdownEditorValues inner = values(QStringLiteral("inner.md"), QStringLiteral("# Inner\n"));
+    inner.isInline = true;
+    auto inlineView = show(inner, reports);
+    EXPECT_FALSE(inlineView->adoptedSparePage());
+    EXPECT_TRUE(pool.hasReadySpare());
+
+    // The spare is taken; the next view comes before the refill is ready.
+    auto taken = show(values(QStringLiteral("taken.md"), QStringLiteral("# Taken\n")), reports);
+    ASSERT_TRUE(taken->adoptedSparePage());
+    pool.refill();
+    ASSERT_FALSE(pool.hasReadySpare());
+    auto early = show(values(QStringLiteral("early.md"), QStringLiteral("# Early\n")), reports);
+    EXPECT_FALSE(early->adoptedSparePage());
+    EXPECT_EQ(call(*early, QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("Early"));
+    ASSERT_TRUE(waitForSpare());
+    EXPECT_TRUE(reports.errors.isEmpty()) << reports.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace tolvane
