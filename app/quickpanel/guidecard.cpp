@@ -94,7 +94,7 @@ GuideCard::GuideCard(Content content, QWidget *parent)
     boxLayout->setContentsMargins(12, 12, 12, 12);
     boxLayout->setSpacing(8);
     if (files) {
-        boxLayout->addWidget(text(QStringLiteral("\U0001F4C1 ") + shownFolderName(), 12, true, primary, box));
+        boxLayout->addWidget(text(shownFolderName(), 12, true, primary, box));
         boxLayout->addWidget(text(qtTrId("permission.files.guide.refused"), 11, false, secondary, box));
     } else {
         for (const GuideChecklistItem &item : m_content.checklist) {

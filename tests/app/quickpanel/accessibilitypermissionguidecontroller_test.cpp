@@ -3,6 +3,8 @@
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -124,5 +126,57 @@ TEST_F(GuideControllerTest, BothCloseButtonsEndTheGuideAndTheAccessibilityOneCan
         EXPECT_EQ(cancels, 1);
     }
 }
+
+} // namespace
+
+namespace {
+
+struct CardCase
+{
+    const char *label;
+    bool files;
+    bool authorized;
+    bool dark;
+};
+
+void PrintTo(const CardCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class GuideCardLook : public ::testing::TestWithParam<CardCase>
+{
+};
+
+// The card's surface fills its rounded rectangle and leaves the corners clear.
+TEST_P(GuideCardLook, FillsTheRoundedSurfaceAndLeavesTheCornersClear)
+{
+    const CardCase &row = GetParam();
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Window, row.dark ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(palette);
+    GuideCard::Content content;
+    content.kind = row.files ? GuideCard::Kind::filesAndFolders : GuideCard::Kind::accessibility;
+    content.isAuthorized = row.authorized;
+    content.folderName = QStringLiteral("Projects");
+    content.checklist = { { QStringLiteral("permission.guide.check.x11"), true, {}, {} },
+        { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } } };
+    GuideCard card(content);
+    card.setFixedSize(GuideTracker::panelSize);
+    const QImage image = card.grab().toImage();
+    QApplication::setPalette(before);
+    const QString shots = qEnvironmentVariable("GUIDE_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        image.save(shots + QStringLiteral("/guide-") + QLatin1String(row.label) + QStringLiteral(".png"));
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
+    EXPECT_EQ(QColor(image.pixel(3, image.height() / 2)), row.dark ? QColor(0x11, 0x11, 0x13) : QColor(Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GuideCardLook,
+    ::testing::Values(CardCase { "accessibility_light", false, false, false }, CardCase { "accessibility_dark", false, false, true },
+        CardCase { "files_light", true, false, false }, CardCase { "files_dark", true, false, true },
+        CardCase { "granted_light", false, true, false }),
+    [](const auto &info) { return std::string(info.param.label); });
 
 } // namespace

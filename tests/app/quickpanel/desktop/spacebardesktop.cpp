@@ -14,6 +14,9 @@
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
@@ -197,8 +200,8 @@ TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
     QTest::qWait(300);
     xdotool({ QStringLiteral("key"), QStringLiteral("space") });
     ASSERT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000));
-    // Folders first, then by name: sub, data.bin, notes.txt, readme.md.
-    xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
+    // Thunar's row moves as an arrow would move it; the follow step takes it from there.
+    ASSERT_TRUE(select(QStringLiteral("data.bin")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !fakeCalls.filter(QStringLiteral("ShowFile")).isEmpty(); }, 3000)) << fakeCalls.join(',').toStdString();
     const QStringList shown = fakeCalls.filter(QStringLiteral("ShowFile"));
     EXPECT_TRUE(shown[0].contains(QStringLiteral("data.bin")));
@@ -210,7 +213,7 @@ TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
     if (!shots.isEmpty())
         QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), shots + QStringLiteral("/previewer-over-thunar.png") });
 
-    xdotool({ QStringLiteral("key"), QStringLiteral("Down") });
+    ASSERT_TRUE(select(QStringLiteral("notes.txt")));
     EXPECT_TRUE(QTest::qWaitFor([this] { return fakeCalls.contains(QStringLiteral("Close")); }, 3000)) << fakeCalls.join(',').toStdString();
     EXPECT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000)) << "the panel comes back";
     EXPECT_EQ(controller->panel()->windowTitle(), QStringLiteral("notes.txt"));
@@ -270,6 +273,16 @@ TEST(SushiDesktop, ShowFileOpensAWindowNamedAfterTheFileAndCloseRemovesIt)
 {
     if (fixture().isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+    // The bus started before the X server: services it starts learn the display here.
+    QDBusMessage environment = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    QMap<QString, QString> variables { { QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY") }, { QStringLiteral("GDK_BACKEND"), QStringLiteral("x11") } };
+    if (qEnvironmentVariableIsSet("XAUTHORITY"))
+        variables.insert(QStringLiteral("XAUTHORITY"), qEnvironmentVariable("XAUTHORITY"));
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    environment << QVariant::fromValue(variables);
+    const QDBusMessage updated = QDBusConnection::sessionBus().call(environment);
+    ASSERT_EQ(updated.type(), QDBusMessage::ReplyMessage) << updated.errorMessage().toStdString();
     platform::DesktopPreviewer previewer;
     ASSERT_TRUE(QTest::qWaitFor([&] { return previewer.hasAnswered(); }, 5000));
     ASSERT_TRUE(previewer.isAvailable()) << "gnome-sushi is installed (scripts/deps/quickpanel.apt)";
