@@ -8,6 +8,7 @@
 #include "app/image/imagecutoutsessioncache.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QImage>
 
 #include <QDir>
@@ -37,6 +38,7 @@ protected:
         services.addRecentFile = [this](const QUrl &url) { recent << url.fileName(); };
         services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
         services.watchPanelKeys = [this](bool watch) { watching = watch; };
+        services.reduceMotion = [this] { return reduceMotion; };
         controller = std::make_unique<QuickGlimPanelController>(std::move(services));
     }
 
@@ -50,6 +52,7 @@ protected:
     SessionAnalytics analytics;
     QStringList recent;
     bool watching = false;
+    bool reduceMotion = false;
     std::unique_ptr<QuickGlimPanelController> controller;
     QString m_dir;
 };
@@ -418,6 +421,43 @@ TEST_F(QuickGlimPanelControllerTest, ClosingTheKeyPanelHandsTheActivationBackToT
     QApplication::setActiveWindow(controller->panel());
     controller->closePanel(true);
     EXPECT_EQ(finder.activations, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickGlimPanelControllerTest, ANewKindGlidesToItsFrameUnlessMotionIsReduced)
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(m_dir + QStringLiteral("/photo.png")));
+    for (const bool reduced : { true, false }) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "animations on");
+        reduceMotion = reduced;
+        select("notes.txt");
+        controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+        ASSERT_EQ(controller->panel()->geometry().size(), QSize(780, 540));
+        select("photo.png");
+        scheduler.advance(QuickGlimPanelController::followIntervalMs);
+        ASSERT_EQ(controller->session().fileURL(), file("photo.png"));
+        // A 4000 by 3000 photo on 1440 by 900: 772 by 620.
+        EXPECT_EQ(controller->panel()->targetFrame().size(), QSize(772, 620));
+        EXPECT_EQ(controller->panel()->isAnimatingFrame(), !reduced);
+        EXPECT_EQ(controller->panel()->geometry().size() == QSize(772, 620), reduced) << "a reduced-motion panel jumps";
+        controller->closePanel(false);
+    }
+}
+
+TEST_F(QuickGlimPanelControllerTest, FindTypedIntoThePanelGoesToTheSession)
+{
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_FALSE(controller->session().search()->isPresented());
+    QKeyEvent find(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QApplication::sendEvent(controller->panel(), &find);
+    EXPECT_TRUE(controller->session().search()->isPresented());
+    EXPECT_TRUE(find.isAccepted());
 }
 
 } // namespace
