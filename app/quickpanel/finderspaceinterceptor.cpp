@@ -1,5 +1,6 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 
+#include "app/quickpanel/desktopsystempreviewer.h"
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/quickpanel/quickpanellogging.h"
@@ -104,11 +105,10 @@ FinderSpaceInterceptor &FinderSpaceInterceptor::shared()
         if (!platform)
             platform = new X11InterceptorPlatform(qApp);
         static SharedQuickPanel control;
-        static NoSystemPreviewer previewer;
         Services services;
         services.platform = platform;
         services.control = &control;
-        services.previewer = &previewer;
+        services.previewer = &DesktopSystemPreviewer::shared(*platform);
         services.scheduler = &QtPanelScheduler::shared();
         services.analytics = &AnalyticsService::shared();
         services.guide = &AccessibilityPermissionGuideController::shared();

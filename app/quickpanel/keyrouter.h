@@ -37,6 +37,17 @@ public:
     // Activates the file manager's last active window and posts a press and a
     // release of keycode to it; its pid, none when there is no such window.
     virtual std::optional<qint64> postKeyToFinder(quint32 keycode) = 0;
+    // Activates the file manager's last active window; false without one.
+    virtual bool activateFinder() { return false; }
+    // Moves the selection of the file manager's window by rows (negative: up).
+    virtual bool moveFinderSelection(qint64 finderPID, int rows)
+    {
+        Q_UNUSED(finderPID)
+        Q_UNUSED(rows)
+        return false;
+    }
+    // The file manager's last active window (an X11 window id), 0 without one.
+    virtual quint64 finderWindow() const { return 0; }
 };
 
 // The decision over one key press or release, fed by the X11 grab and by

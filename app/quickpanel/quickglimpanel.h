@@ -7,6 +7,8 @@
 #include <functional>
 
 class QKeyEvent;
+class QPropertyAnimation;
+class QTimer;
 
 namespace tolvane {
 
@@ -29,6 +31,10 @@ public:
 
     // True when the key was taken.
     std::function<bool(const QKeyEvent &)> keyHandler;
+    // Offered every other key press (copy, select all, find); true when taken.
+    std::function<bool(const QKeyEvent &)> sessionKeyHandler;
+    // A click brings the panel forward unless a dialog is up.
+    std::function<bool()> mayBringToFront;
     // The close button; false keeps the panel.
     std::function<bool()> shouldClose;
     std::function<void()> willClose;
@@ -37,14 +43,25 @@ public:
     // Set around a resize the controller makes, so it is not taken for the user's.
     bool isResizingItself = false;
 
+    static constexpr int resizeAnimationMs = 160;
+    // Moves to frame, over resizeAnimationMs when animated.
+    void setFrame(const QRect &frame, bool animated);
+    bool isAnimatingFrame() const;
+    // The frame being moved to, or the current one.
+    QRect targetFrame() const;
+    // The user drags an edge: a resize of theirs has not settled yet.
+    bool isInUserResize() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool m_isSharing = false;
-    class QTimer *m_resizeSettle = nullptr;
+    QTimer *m_resizeSettle = nullptr;
+    QPropertyAnimation *m_frameAnimation = nullptr;
 };
 
 } // namespace tolvane

@@ -1,5 +1,7 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 
+#include "app/quickpanel/desktopsystempreviewer.h"
+#include "app/chrome/reducemotion.h"
 #include "app/quickpanel/imagepixelsize.h"
 #include "app/quickpanel/quickglimpanel.h"
 #include "app/quickpanel/quickpanellogging.h"
@@ -8,6 +10,8 @@
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
+#include "app/shell/appupdatemanager.h"
+#include "core/files/filecategory.h"
 #include "core/files/fileinfosummary.h"
 
 #include <QApplication>
@@ -53,11 +57,10 @@ void QuickGlimPanelController::setWindowCommands(WindowCommands commands)
 QuickGlimPanelController &QuickGlimPanelController::shared()
 {
     static QuickGlimPanelController *const controller = [] {
-        static NoSystemPreviewer previewer;
         FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
         Services services;
         services.finder = &interceptor.platform();
-        services.previewer = &previewer;
+        services.previewer = &DesktopSystemPreviewer::shared(interceptor.platform());
         services.scheduler = &QtPanelScheduler::shared();
         services.analytics = &AnalyticsService::shared();
         services.isSupported = isQuickPanelSupported;
@@ -70,6 +73,7 @@ QuickGlimPanelController &QuickGlimPanelController::shared()
             if (windowCommands().openWindow)
                 windowCommands().openWindow(url, editing, source);
         };
+        services.reduceMotion = [] { return ReduceMotion::shared().isOn(); };
         services.hasWindow = [](const QUrl &url) { return windowCommands().hasWindow && windowCommands().hasWindow(url); };
         services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) -> QWidget * {
             QPointer<QuickGlimPanelController> self(&owner);
@@ -90,7 +94,12 @@ QuickGlimPanelController &QuickGlimPanelController::shared()
                 [self] {
                     if (self)
                         self->closePanel(true);
-                });
+                },
+                [] {
+                    PreviewRootServices services;
+                    services.updates = &AppUpdateManager::shared();
+                    return services;
+                }());
         };
         services.routeKey = [](const QKeyEvent &event) { return FinderSpaceInterceptor::shared().routePanelKey(event); };
         services.watchPanelKeys = [](bool watch) { FinderSpaceInterceptor::shared().setWatchesPanelKeys(watch); };
@@ -127,6 +136,18 @@ QuickGlimPanelController::QuickGlimPanelController(Services services, QObject *p
     , m_session(std::make_unique<DocumentSession>(*m_services.analytics))
 {
     setQuickPanelVisibility([self = QPointer(this)] { return self && self->isPanelVisible(); });
+    // What the panel's root view shows decides its size: a new file, or the picture's size once known.
+    // Once the session has taken in the whole change, as the root view sees it.
+    const auto resizeLater = [this](bool imagesOnly) {
+        m_services.scheduler->defer([self = QPointer(this), imagesOnly] {
+            if (!self || !self->isPanelVisible())
+                return;
+            if (!imagesOnly || (self->m_session->fileInfo() && self->m_session->fileInfo()->category == FileCategory::image))
+                self->resizePanel();
+        });
+    };
+    connect(m_session.get(), &DocumentSession::fileURLChanged, this, [resizeLater] { resizeLater(false); });
+    connect(m_session.get(), &DocumentSession::imagePixelSizeChanged, this, [resizeLater] { resizeLater(true); });
 }
 
 QuickGlimPanelController::~QuickGlimPanelController()
@@ -179,9 +200,43 @@ void QuickGlimPanelController::setMode(const QuickGlimMode &mode)
         m_services.watchPanelKeys(watching);
 }
 
+void QuickGlimPanelController::cancelPendingHandoff()
+{
+    m_pendingHandoffTask.reset();
+    m_pendingHandoffURL.clear();
+}
+
 void QuickGlimPanelController::cancelDelayedWork()
 {
+    cancelPendingHandoff();
+    m_reclaimTask.reset();
     m_dismissCheckTask.reset();
+}
+
+void QuickGlimPanelController::returnActivationToFinder()
+{
+    if (panelIsKeyAndNotSearching())
+        m_services.finder->activateFinder();
+}
+
+void QuickGlimPanelController::logHandoff(const QUrl &url, const QString &action, bool withSource)
+{
+    AnalyticsParameters parameters;
+    parameters.set(AnalyticsParamKey::surface, toRaw(AnalyticsSurface::panel));
+    if (withSource)
+        parameters.set(AnalyticsParamKey::previewSource, toRaw(m_session->analyticsSource()));
+    parameters.set(AnalyticsParamKey::fileKind, analyticsFileKind(detectFileCategory(url)))
+        .set(AnalyticsParamKey::handoffAction, action)
+        .set(AnalyticsParamKey::transport, QStringLiteral("local"));
+    m_services.analytics->log(AnalyticsEvent::previewHandoff, parameters);
+}
+
+std::optional<QUrl> QuickGlimPanelController::standardSelection(qint64 finderPID)
+{
+    std::optional<QUrl> selection = m_services.finder->selectedFinderFileURL(finderPID);
+    if (selection)
+        selection = selection->adjusted(QUrl::NormalizePathSegments);
+    return selection;
 }
 
 void QuickGlimPanelController::resetToClosed()
@@ -212,6 +267,8 @@ void QuickGlimPanelController::ensurePanel()
     if (m_services.makeContent)
         layout->addWidget(m_services.makeContent(*m_session, *this));
     m_panel->keyHandler = [this](const QKeyEvent &event) { return m_services.routeKey && m_services.routeKey(event); };
+    m_panel->sessionKeyHandler = [this](const QKeyEvent &event) { return m_session->handleKeyDown(event, m_panel); };
+    m_panel->mayBringToFront = [this] { return !isPresentingSheetOrSharing() && !hasModalWindow(); };
     m_panel->shouldClose = [this] { return windowShouldClose(); };
     m_panel->willClose = [this] { windowWillClose(); };
     m_panel->didEndUserResize = [this] {
@@ -253,7 +310,6 @@ bool QuickGlimPanelController::canClosePanel()
 
 void QuickGlimPanelController::closePanel(bool refocusFinder)
 {
-    Q_UNUSED(refocusFinder)
     if (isPresentingSheetOrSharing())
         return;
     ++m_sessionGeneration;
@@ -262,7 +318,8 @@ void QuickGlimPanelController::closePanel(bool refocusFinder)
         if (!canClosePanel())
             return;
         resetToClosed();
-        // The file manager was never deactivated: there is nothing to hand back.
+        if (refocusFinder)
+            returnActivationToFinder();
         hidePanel();
         return;
     }
@@ -335,36 +392,13 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
 {
     if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
         return;
-    std::optional<QUrl> selection = m_services.finder->selectedFinderFileURL(finderPID);
-    if (selection)
-        selection = selection->adjusted(QUrl::NormalizePathSegments);
-
+    const std::optional<QUrl> selection = standardSelection(finderPID);
     if (m_mode.is(Case::handedOffToSystemQuickLook)) {
-        const bool visible = m_services.previewer->isVisible();
-        if (visible) {
-            if (!m_sawSystemQLVisible)
-                qCInfo(lcQuickGlim) << "Detected active System Quick Look panel";
-            m_sawSystemQLVisible = true;
-        } else if (m_sawSystemQLVisible) {
-            qCInfo(lcQuickGlim) << "System Quick Look panel closed externally -> ending handoff state";
-            endHandoffState();
-            return;
-        } else if (m_handoffDate && m_services.scheduler->now() - *m_handoffDate > handoffUnseenLimitMs) {
-            qCInfo(lcQuickGlim) << "No System Quick Look panel detected within 1.2s -> ending handoff state";
-            endHandoffState();
-            return;
-        }
-        if (!selection || *selection == m_mode.url)
-            return;
-        if (!isSupported(*selection)) {
-            m_mode.url = *selection;
-            m_services.previewer->showFile(*selection);
-            return;
-        }
-        // Take the file back: close the previewer and show it here.
-        qCInfo(lcQuickGlim) << "Reclaiming Quick Glim from System Quick Look";
-        m_services.previewer->close();
-        show(*selection, AnalyticsPreviewSource::systemReclaim);
+        followHandedOff(selection, finderPID);
+        return;
+    }
+    if (m_mode.is(Case::reclaiming)) {
+        followReclaiming(selection, finderPID);
         return;
     }
     if (!m_mode.is(Case::showingTolvane) || sessionIsPinned())
@@ -384,22 +418,164 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
         return;
     }
     m_consecutiveNilSelectionCount = 0;
-    if (*selection == shown)
-        return;
-    if (!isSupported(*selection)) {
-        if (!m_services.previewer->isAvailable())
-            return;
-        enterHandoffState(*selection, false);
-        hidePanel();
-        m_services.previewer->showFile(*selection);
+    if (*selection == shown) {
+        // Back before the hand-off fired.
+        cancelPendingHandoff();
         return;
     }
+    if (!isSupported(*selection)) {
+        scheduleHandoff(*selection, finderPID);
+        return;
+    }
+    cancelPendingHandoff();
     setMode(QuickGlimMode::showing(*selection));
     m_session->open(*selection, AnalyticsPreviewSource::spaceGlim, AnalyticsSurface::panel, DocumentOpenOptions { true, false });
     if (m_panel)
         m_panel->setWindowTitle(selection->fileName());
     scheduleRecentRecord(*selection);
-    resizePanel();
+}
+
+void QuickGlimPanelController::followHandedOff(const std::optional<QUrl> &selection, qint64 finderPID)
+{
+    if (m_services.previewer->isVisible()) {
+        if (!m_sawSystemQLVisible)
+            qCInfo(lcQuickGlim) << "Detected active System Quick Look panel";
+        m_sawSystemQLVisible = true;
+    } else if (m_sawSystemQLVisible) {
+        qCInfo(lcQuickGlim) << "System Quick Look panel closed externally -> ending handoff state";
+        endHandoffState();
+        return;
+    } else if (m_handoffDate && m_services.scheduler->now() - *m_handoffDate > handoffUnseenLimitMs) {
+        qCInfo(lcQuickGlim) << "No System Quick Look panel detected within 1.2s -> ending handoff state";
+        endHandoffState();
+        return;
+    } else {
+        return; // the previewer may still be opening
+    }
+    if (!selection || *selection == m_mode.url)
+        return;
+    if (!isSupported(*selection)) {
+        // The previewer does not follow the file manager: tell it, without a new generation.
+        m_mode.url = *selection;
+        m_services.previewer->showFile(*selection);
+        return;
+    }
+    qCInfo(lcQuickGlim) << "Reclaiming Quick Glim from System Quick Look for" << qUtf8Printable(selection->fileName());
+    reclaim(*selection, finderPID);
+}
+
+void QuickGlimPanelController::followReclaiming(const std::optional<QUrl> &selection, qint64 finderPID)
+{
+    if (!selection)
+        return;
+    if (isSupported(*selection)) {
+        // The reclaim shows the latest selection.
+        m_mode.url = *selection;
+        return;
+    }
+    m_reclaimTask.reset();
+    if (m_services.previewer->isVisible()) {
+        enterHandoffState(*selection, true);
+        m_services.previewer->showFile(*selection);
+    } else {
+        handOffToSystemQuickLook(*selection, finderPID);
+    }
+}
+
+void QuickGlimPanelController::scheduleHandoff(const QUrl &url, qint64 finderPID)
+{
+    if (m_pendingHandoffTask && m_pendingHandoffURL == url)
+        return;
+    cancelPendingHandoff();
+    const quint64 generation = m_sessionGeneration;
+    m_pendingHandoffURL = url;
+    m_pendingHandoffTask = m_services.scheduler->start(std::chrono::milliseconds(handoffDebounceMs), [self = QPointer(this), url, finderPID, generation] {
+        if (!self)
+            return;
+        if (self->m_pendingHandoffURL == url) {
+            self->m_pendingHandoffTask.reset();
+            self->m_pendingHandoffURL.clear();
+        }
+        const Frontmost front = self->m_services.finder->frontmost();
+        if (self->m_sessionGeneration != generation || !self->m_mode.is(Case::showingTolvane) || self->m_session->hasUnsavedChanges()
+            || self->isPresentingSheetOrSharing() || self->hasModalWindow() || !front.isFinder() || front.pid != finderPID
+            || self->standardSelection(finderPID) != url)
+            return;
+        if (self->isSupported(url))
+            return;
+        if (self->m_services.previewer->isVisible()) {
+            self->hidePanel();
+            self->enterHandoffState(url, true);
+            self->m_services.previewer->showFile(url);
+            return;
+        }
+        self->handOffToSystemQuickLook(url, finderPID);
+    });
+}
+
+void QuickGlimPanelController::handOffToSystemQuickLook(const QUrl &url, qint64 finderPID)
+{
+    Q_UNUSED(finderPID)
+    // Without a previewer the panel stays on its file.
+    if (m_session->hasUnsavedChanges() || !m_services.previewer->isAvailable())
+        return;
+    qCInfo(lcQuickGlim) << "Handing off unsupported item to System Quick Look:" << qUtf8Printable(url.fileName());
+    logHandoff(url, QStringLiteral("yield_system"), true);
+    hidePanel();
+    enterHandoffState(url, false);
+    // The file manager keeps the activation: the previewer shows over it without taking it.
+    m_services.previewer->showFile(url);
+}
+
+void QuickGlimPanelController::closeSystemPanel()
+{
+    // The previewer falls back on the window manager's close request itself.
+    m_services.previewer->close();
+}
+
+void QuickGlimPanelController::reclaim(const QUrl &url, qint64 finderPID)
+{
+    cancelDelayedWork();
+    const quint64 generation = ++m_sessionGeneration;
+    setMode(QuickGlimMode::reclaiming(url.adjusted(QUrl::NormalizePathSegments), generation));
+    closeSystemPanel();
+    pollReclaim(generation, finderPID, 0);
+}
+
+// Schedules poll index of the reclaim begun at generation; the follow timer runs meanwhile.
+void QuickGlimPanelController::pollReclaim(quint64 generation, qint64 finderPID, int index)
+{
+    m_reclaimTask = m_services.scheduler->start(std::chrono::milliseconds(reclaimPollMs), [self = QPointer(this), generation, finderPID, index] {
+        if (!self || self->m_sessionGeneration != generation || !self->m_mode.is(Case::reclaiming) || self->m_mode.generation != generation)
+            return;
+        const Frontmost front = self->m_services.finder->frontmost();
+        if (self->isPresentingSheetOrSharing() || self->hasModalWindow() || !front.isFinder() || front.pid != finderPID) {
+            self->cancelReclaim();
+            return;
+        }
+        const auto target = [&] { return self->standardSelection(finderPID).value_or(self->m_mode.url); };
+        if (!self->m_services.previewer->isVisible()) {
+            const QUrl url = target();
+            self->m_reclaimTask.reset();
+            if (self->isSupported(url)) {
+                self->logHandoff(url, QStringLiteral("reclaim"), false);
+                self->show(url, AnalyticsPreviewSource::systemReclaim);
+            } else {
+                self->handOffToSystemQuickLook(url, finderPID);
+            }
+            return;
+        }
+        if (index == reclaimRetryPoll)
+            self->closeSystemPanel();
+        if (index + 1 >= reclaimPolls) {
+            qCInfo(lcQuickGlim) << "System Quick Look remained visible during reclaim -> yielding to avoid duplicate previews";
+            const QUrl url = target();
+            self->m_reclaimTask.reset();
+            self->enterHandoffState(url, true);
+            return;
+        }
+        self->pollReclaim(generation, finderPID, index + 1);
+    });
 }
 
 void QuickGlimPanelController::scheduleRecentRecord(const QUrl &url)
@@ -425,6 +601,7 @@ void QuickGlimPanelController::enterHandoffState(const QUrl &url, bool systemPan
 
 void QuickGlimPanelController::endHandoffState()
 {
+    cancelPendingHandoff();
     m_dismissCheckTask.reset();
     if (!m_mode.is(Case::handedOffToSystemQuickLook))
         return;
@@ -451,6 +628,7 @@ void QuickGlimPanelController::cancelReclaim()
     if (!m_mode.is(Case::reclaiming))
         return;
     ++m_sessionGeneration;
+    m_reclaimTask.reset();
     resetToClosed();
 }
 
@@ -465,6 +643,24 @@ void QuickGlimPanelController::promoteToWindow(bool startEditing)
     const QUrl url = m_session->fileURL();
     const AnalyticsPreviewSource source = m_session->analyticsSource();
     m_services.analytics->flushPendingPreviewOpened(m_session->loadToken());
+    const std::optional<FileCategory> category = m_session->fileInfo() ? std::optional(m_session->fileInfo()->category) : std::nullopt;
+    const std::optional<TextFormat> format = m_session->textFormat();
+    AnalyticsParameters context;
+    context.set(AnalyticsParamKey::previewSource, toRaw(source)).set(AnalyticsParamKey::fileKind, analyticsFileKind(category));
+    if (format)
+        context.set(AnalyticsParamKey::textMode, toRaw(*format));
+    AnalyticsParameters handoff = context;
+    handoff.set(AnalyticsParamKey::surface, toRaw(AnalyticsSurface::panel))
+        .set(AnalyticsParamKey::handoffAction, QStringLiteral("promote"))
+        .set(AnalyticsParamKey::transport, QStringLiteral("local"));
+    m_services.analytics->log(AnalyticsEvent::previewHandoff, handoff);
+    if (editing) {
+        AnalyticsParameters feature = context;
+        feature.set(AnalyticsParamKey::surface, toRaw(AnalyticsSurface::window))
+            .set(AnalyticsParamKey::result, toRaw(AnalyticsResult::started))
+            .set(AnalyticsParamKey::feature, toRaw(AnalyticsFeature::edit));
+        m_services.analytics->log(AnalyticsEvent::featureUsed, feature);
+    }
     ++m_sessionGeneration;
     cancelDelayedWork();
     resetToClosed();
@@ -482,7 +678,7 @@ bool QuickGlimPanelController::promotionKeepsCutout() const
 
 void QuickGlimPanelController::resizePanel()
 {
-    if (!m_panel || isPresentingSheetOrSharing() || m_session->fileURL().isEmpty() || !m_services.visibleFrame)
+    if (!m_panel || m_panel->isInUserResize() || isPresentingSheetOrSharing() || m_session->fileURL().isEmpty() || !m_services.visibleFrame)
         return;
     const QRect visible = m_services.visibleFrame();
     if (visible.isEmpty())
@@ -491,9 +687,10 @@ void QuickGlimPanelController::resizePanel()
     const PreviewSizeKind kind = panelSizeKind(category);
     const QSize minimum = panelMinimumSize(kind).toSize();
     m_panel->setMinimumSize(minimum);
-    const QRect current = m_panel->geometry();
+    const QRect current = m_panel->targetFrame();
+    const bool shown = m_panel->isVisible();
     QRect frame;
-    if (m_panel->isVisible() && m_userResizedInCurrentSession) {
+    if (shown && m_userResizedInCurrentSession) {
         const QSize size(std::min(std::max(current.width(), minimum.width()), visible.width()),
             std::min(std::max(current.height(), minimum.height()), visible.height()));
         if (size == current.size())
@@ -505,22 +702,22 @@ void QuickGlimPanelController::resizePanel()
         std::optional<QSizeF> picture;
         if (category == FileCategory::image && m_session->imagePixelSize().isValid())
             picture = QSizeF(m_session->imagePixelSize());
-        const std::optional<QPointF> centre = m_panel->isVisible() ? std::optional(QPointF(current.center())) : std::nullopt;
+        const std::optional<QPointF> centre = shown ? std::optional(QPointF(current.center())) : std::nullopt;
         QSettings settings;
-        frame = panelFrame(kind, picture, QRectF(visible), centre, settings, !m_panel->isVisible()).toRect();
+        frame = panelFrame(kind, picture, QRectF(visible), centre, settings, !shown).toRect();
     }
     if (frame == current)
         return;
-    m_panel->isResizingItself = true;
-    m_panel->setGeometry(frame);
-    m_panel->isResizingItself = false;
+    const bool reduceMotion = m_services.reduceMotion && m_services.reduceMotion();
+    m_panel->setFrame(frame, shown && !reduceMotion);
 }
 
 bool QuickGlimPanelController::windowShouldClose()
 {
-    if (isPresentingSheetOrSharing())
+    if (isPresentingSheetOrSharing() || !m_session->confirmDiscardingChanges())
         return false;
-    return m_session->confirmDiscardingChanges();
+    returnActivationToFinder();
+    return true;
 }
 
 void QuickGlimPanelController::windowWillClose()

@@ -40,6 +40,11 @@ public:
     static constexpr int recentRecordDelayMs = 350;
     static constexpr int dismissCheckDelayMs = 160;
     static constexpr int handoffUnseenLimitMs = 1200;
+    static constexpr int handoffDebounceMs = 110;
+    static constexpr int reclaimPollMs = 35;
+    static constexpr int reclaimPolls = 13;
+    // The reclaim poll that asks the previewer to close once more.
+    static constexpr int reclaimRetryPoll = 3;
 
     struct Services
     {
@@ -61,6 +66,8 @@ public:
         std::function<bool(const QKeyEvent &)> routeKey;
         // Escape grabbed and arrows watched while anything is shown or watched.
         std::function<void(bool)> watchPanelKeys;
+        // The desktop asks for reduced motion: frames jump instead of gliding.
+        std::function<bool()> reduceMotion;
     };
 
     explicit QuickGlimPanelController(Services services, QObject *parent = nullptr);
@@ -108,6 +115,13 @@ public:
     void resizePanel();
     bool isFollowing() const { return m_finderSyncTimer != nullptr; }
 
+    // The hand-off of files the panel does not show to the desktop's previewer, and their return.
+    void scheduleHandoff(const QUrl &url, qint64 finderPID);
+    void handOffToSystemQuickLook(const QUrl &url, qint64 finderPID);
+    void reclaim(const QUrl &url, qint64 finderPID);
+    bool hasPendingHandoff() const { return m_pendingHandoffTask != nullptr; }
+    bool isReclaiming() const { return m_reclaimTask != nullptr; }
+
     // The panel's close button.
     bool windowShouldClose();
     void windowWillClose();
@@ -120,6 +134,14 @@ private:
     void scheduleRecentRecord(const QUrl &url);
     void resetToClosed();
     void cancelDelayedWork();
+    void cancelPendingHandoff();
+    void closeSystemPanel();
+    void pollReclaim(quint64 generation, qint64 finderPID, int index);
+    std::optional<QUrl> standardSelection(qint64 finderPID);
+    void followHandedOff(const std::optional<QUrl> &selection, qint64 finderPID);
+    void followReclaiming(const std::optional<QUrl> &selection, qint64 finderPID);
+    void returnActivationToFinder();
+    void logHandoff(const QUrl &url, const QString &action, bool withSource);
     void hidePanel();
     void setMode(const QuickGlimMode &mode);
     bool sessionIsPinned() const;
@@ -130,6 +152,9 @@ private:
     std::unique_ptr<PanelTimer> m_finderSyncTimer;
     std::unique_ptr<PanelTimer> m_recentRecordTask;
     std::unique_ptr<PanelTimer> m_dismissCheckTask;
+    std::unique_ptr<PanelTimer> m_pendingHandoffTask;
+    QUrl m_pendingHandoffURL;
+    std::unique_ptr<PanelTimer> m_reclaimTask;
     quint64 m_sessionGeneration = 0;
     QuickGlimMode m_mode;
     std::optional<qint64> m_handoffDate;

@@ -1,5 +1,7 @@
 #include "app/quickpanel/x11interceptorplatform.h"
 
+#include "platform/previewer/x11windowrequests.h"
+
 #include "app/quickpanel/quickpanellogging.h"
 #include "platform/atspi/filemanageraccessibility.h"
 
@@ -160,6 +162,19 @@ std::optional<qint64> X11InterceptorPlatform::postKeyToFinder(quint32 keycode)
         return std::nullopt;
     m_grab.postKey(keycode, m_lastFinder.window);
     return m_lastFinder.pid;
+}
+
+bool X11InterceptorPlatform::activateFinder()
+{
+    return m_lastFinder.window && platform::activateWindow(m_lastFinder.window);
+}
+
+bool X11InterceptorPlatform::moveFinderSelection(qint64 finderPID, int rows)
+{
+    if (!finderPID)
+        finderPID = m_lastFinder.pid;
+    const QString title = m_lastFinder.pid == finderPID ? m_lastFinder.title : QString();
+    return finderPID && platform::FileManagerAccessibility::shared().moveSelection(finderPID, title, rows);
 }
 
 void X11InterceptorPlatform::handleGrabbed(const platform::GrabbedKey &key)

@@ -33,6 +33,9 @@ public:
     std::optional<QUrl> selectedFinderFileURL(qint64 finderPID) override;
     bool isTextInputFocused(qint64 finderPID) override;
     std::optional<qint64> postKeyToFinder(quint32 keycode) override;
+    bool activateFinder() override;
+    bool moveFinderSelection(qint64 finderPID, int rows) override;
+    quint64 finderWindow() const override { return m_lastFinder.window; }
 
     // The file manager's window that was active last.
     const platform::ActiveWindow &lastFinderWindow() const { return m_lastFinder; }

@@ -1,5 +1,7 @@
 #include "platform/atspi/filemanageraccessibility.h"
 
+#include <algorithm>
+
 #include "platform/platformlogging.h"
 
 #include <QDir>
@@ -427,6 +429,35 @@ bool FileManagerAccessibility::selectFile(qint64 pid, const QString &windowTitle
         }
         done = atspi_table_add_row_selection(table, row, &error) && read.ok(error);
     }
+    g_object_unref(table);
+    return done;
+}
+
+bool FileManagerAccessibility::moveSelection(qint64 pid, const QString &windowTitle, int rows)
+{
+    View *view = viewFor(pid, windowTitle);
+    if (!view)
+        return false;
+    AtspiTable *table = atspi_accessible_get_table_iface(view->table.get());
+    if (!table)
+        return false;
+    Read read;
+    GError *error = nullptr;
+    const int count = atspi_table_get_n_rows(table, &error);
+    GArray *selected = read.ok(error) ? atspi_table_get_selected_rows(table, &error) : nullptr;
+    bool done = false;
+    if (read.ok(error) && selected && selected->len > 0 && count > 0) {
+        const int row = std::clamp(g_array_index(selected, gint, 0) + rows, 0, count - 1);
+        if (AtspiSelection *selection = atspi_accessible_get_selection_iface(view->table.get())) {
+            atspi_selection_clear_selection(selection, &error);
+            g_clear_error(&error);
+            g_object_unref(selection);
+        }
+        done = atspi_table_add_row_selection(table, row, &error) && read.ok(error);
+    }
+    if (selected)
+        g_array_free(selected, TRUE);
+    g_clear_error(&error);
     g_object_unref(table);
     return done;
 }

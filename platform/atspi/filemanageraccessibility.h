@@ -40,6 +40,8 @@ public:
     bool isTextInputFocused(qint64 pid) const;
     // Makes the row named name the only selected row of that window's list view.
     bool selectFile(qint64 pid, const QString &windowTitle, const QString &name);
+    // Moves the first selected row of that window's list view by rows, kept within the list.
+    bool moveSelection(qint64 pid, const QString &windowTitle, int rows);
 
     // Recorded by the event listeners: the role of what last took the focus in process pid.
     void recordFocus(qint64 pid, int role, bool isPopup);

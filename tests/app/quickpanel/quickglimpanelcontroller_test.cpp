@@ -5,6 +5,11 @@
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "app/image/imagecutoutsessioncache.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QImage>
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +38,7 @@ protected:
         services.addRecentFile = [this](const QUrl &url) { recent << url.fileName(); };
         services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
         services.watchPanelKeys = [this](bool watch) { watching = watch; };
+        services.reduceMotion = [this] { return reduceMotion; };
         controller = std::make_unique<QuickGlimPanelController>(std::move(services));
     }
 
@@ -46,6 +52,7 @@ protected:
     SessionAnalytics analytics;
     QStringList recent;
     bool watching = false;
+    bool reduceMotion = false;
     std::unique_ptr<QuickGlimPanelController> controller;
     QString m_dir;
 };
@@ -136,17 +143,161 @@ TEST_F(QuickGlimPanelControllerTest, AnUnsupportedSelectionGoesToThePreviewerAnd
 {
     select("notes.txt");
     controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    analytics.takeEvents();
     select("data.bin");
     scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_TRUE(controller->isPanelVisible()) << "the hand-off waits for its debounce";
+    EXPECT_TRUE(controller->hasPendingHandoff());
+    scheduler.advance(QuickGlimPanelController::handoffDebounceMs);
     EXPECT_FALSE(controller->isPanelVisible());
     EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
     EXPECT_EQ(previewer.calls, QStringList { "previewer show data.bin" });
+    EXPECT_TRUE(controller->session().fileURL().isEmpty());
+    const QStringList yielded = analytics.takeEvents().filter(QStringLiteral("preview_handoff"));
+    ASSERT_EQ(yielded.size(), 1);
+    for (const char *part : { "handoff_action=yield_system", "surface=panel", "preview_source=space_glim", "transport=local" })
+        EXPECT_TRUE(yielded[0].contains(QLatin1String(part))) << part << " in " << yielded[0].toStdString();
+
     previewer.visible = true;
     select("a.txt");
     scheduler.advance(QuickGlimPanelController::followIntervalMs);
     EXPECT_EQ(previewer.calls, (QStringList { "previewer show data.bin", "previewer close" }));
+    EXPECT_TRUE(controller->mode().is(QuickGlimMode::Case::reclaiming));
+    EXPECT_FALSE(controller->isPanelVisible()) << "shown only once a poll finds the previewer gone";
+    scheduler.advance(QuickGlimPanelController::reclaimPollMs);
     EXPECT_TRUE(controller->isPanelVisible());
     EXPECT_EQ(controller->mode(), QuickGlimMode::showing(file("a.txt")));
+    EXPECT_EQ(controller->session().analyticsSource(), AnalyticsPreviewSource::systemReclaim);
+    const QStringList reclaimed = analytics.takeEvents().filter(QStringLiteral("preview_handoff"));
+    ASSERT_EQ(reclaimed.size(), 1);
+    EXPECT_TRUE(reclaimed[0].contains(QLatin1String("handoff_action=reclaim")));
+    EXPECT_TRUE(reclaimed[0].contains(QLatin1String("file_kind=text")));
+}
+
+TEST_F(QuickGlimPanelControllerTest, ComingBackWithinTheDebounceHidesNothing)
+{
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    select("data.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_TRUE(controller->hasPendingHandoff());
+    select("notes.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_FALSE(controller->hasPendingHandoff());
+    scheduler.advance(QuickGlimPanelController::handoffDebounceMs * 3);
+    EXPECT_TRUE(controller->isPanelVisible());
+    EXPECT_TRUE(previewer.calls.isEmpty());
+}
+
+TEST_F(QuickGlimPanelControllerTest, TheDebouncedHandOffChecksTheFactsAgainWhenItFires)
+{
+    struct Row
+    {
+        const char *label;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        { "another application came to the front", [this] { finder.front = { Frontmost::Kind::other, 7 }; } },
+        { "the selection moved on", [this] { select("c.txt"); } },
+        { "unsaved changes", [this] { controller->session().setHasUnsavedChanges(true); } },
+        { "no previewer on the bus", [this] { previewer.available = false; } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        controller->session().setHasUnsavedChanges(false);
+        finder.front = { Frontmost::Kind::finder, FakeFinder::pid };
+        previewer.available = true;
+        previewer.calls.clear();
+        select("notes.txt");
+        controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+        controller->scheduleHandoff(file("data.bin"), FakeFinder::pid);
+        select("data.bin");
+        row.change();
+        // The debounce fires before the next follow tick could act on the change.
+        scheduler.advance(QuickGlimPanelController::handoffDebounceMs);
+        EXPECT_FALSE(previewer.calls.contains(QStringLiteral("previewer show data.bin")));
+        EXPECT_FALSE(controller->mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook));
+    }
+    controller->session().setHasUnsavedChanges(false);
+}
+
+TEST_F(QuickGlimPanelControllerTest, AnotherUnsupportedFileDuringTheHandOffIsShownWithoutANewGeneration)
+{
+    controller->enterHandoffState(file("data.bin"), true);
+    previewer.visible = true;
+    const quint64 generation = controller->sessionGeneration();
+    writeFile(m_dir + QStringLiteral("/other.bin"), "x");
+    select("other.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("other.bin")));
+    EXPECT_EQ(controller->sessionGeneration(), generation);
+    EXPECT_EQ(previewer.calls, QStringList { "previewer show other.bin" });
+}
+
+TEST_F(QuickGlimPanelControllerTest, APreviewerThatWillNotCloseKeepsTheHandOffAfterThirteenPolls)
+{
+    controller->enterHandoffState(file("data.bin"), true);
+    previewer.visible = true;
+    previewer.refusesClose = true;
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_TRUE(controller->mode().is(QuickGlimMode::Case::reclaiming));
+    EXPECT_EQ(previewer.calls.count(QStringLiteral("previewer close")), 1);
+    scheduler.advance(QuickGlimPanelController::reclaimPollMs * (QuickGlimPanelController::reclaimRetryPoll + 1));
+    EXPECT_EQ(previewer.calls.count(QStringLiteral("previewer close")), 2) << "asked once more at the fourth poll";
+    scheduler.advance(QuickGlimPanelController::reclaimPollMs * (QuickGlimPanelController::reclaimPolls - QuickGlimPanelController::reclaimRetryPoll - 1));
+    EXPECT_FALSE(controller->isPanelVisible()) << "two previews never show at once";
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("a.txt")));
+    EXPECT_FALSE(controller->isReclaiming());
+}
+
+TEST_F(QuickGlimPanelControllerTest, ASupportedFileSelectedDuringTheReclaimIsTheOneShown)
+{
+    controller->enterHandoffState(file("data.bin"), true);
+    previewer.visible = true;
+    previewer.refusesClose = true;
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_TRUE(controller->mode().is(QuickGlimMode::Case::reclaiming));
+    const quint64 generation = controller->mode().generation;
+    select("b.txt");
+    controller->followFinderSelection(FakeFinder::pid);
+    EXPECT_EQ(controller->mode(), QuickGlimMode::reclaiming(file("b.txt"), generation));
+    previewer.visible = false;
+    scheduler.advance(QuickGlimPanelController::reclaimPollMs);
+    EXPECT_EQ(controller->mode(), QuickGlimMode::showing(file("b.txt")));
+}
+
+TEST_F(QuickGlimPanelControllerTest, SwitchingApplicationsDuringTheReclaimCancelsIt)
+{
+    controller->enterHandoffState(file("data.bin"), true);
+    previewer.visible = true;
+    previewer.refusesClose = true;
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_TRUE(controller->mode().is(QuickGlimMode::Case::reclaiming));
+    finder.front = { Frontmost::Kind::other, 7 };
+    scheduler.advance(QuickGlimPanelController::reclaimPollMs);
+    EXPECT_TRUE(controller->mode().is(QuickGlimMode::Case::closed));
+    EXPECT_FALSE(controller->isFollowing());
+    EXPECT_FALSE(controller->isPanelVisible());
+}
+
+TEST_F(QuickGlimPanelControllerTest, AnUnsupportedFileDuringTheReclaimGoesBackToThePreviewer)
+{
+    controller->enterHandoffState(file("data.bin"), true);
+    previewer.visible = true;
+    previewer.refusesClose = true;
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_TRUE(controller->mode().is(QuickGlimMode::Case::reclaiming));
+    previewer.calls.clear();
+    writeFile(m_dir + QStringLiteral("/other.bin"), "x");
+    select("other.bin");
+    controller->followFinderSelection(FakeFinder::pid);
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("other.bin")));
+    EXPECT_FALSE(controller->isReclaiming());
+    EXPECT_EQ(previewer.calls, QStringList { "previewer show other.bin" });
 }
 
 TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerNeverShowsEnds)
@@ -218,6 +369,95 @@ TEST_F(QuickGlimPanelControllerTest, PromotionSkipsTheQuestionOnlyWhileTheCached
         EXPECT_EQ(opened.size(), c.asks ? 0 : 1) << "a cancelled question keeps the panel";
         session.setHasUnsavedChanges(false);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickGlimPanelControllerTest, PromotionLogsTheHandOffAndAnEditingStart)
+{
+    QList<bool> editing;
+    QuickGlimPanelController::Services services;
+    services.finder = &finder;
+    services.previewer = &previewer;
+    services.scheduler = &scheduler;
+    services.analytics = analytics.service.get();
+    services.isSupported = [](const QUrl &) { return true; };
+    services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+    services.openWindow = [&editing](const QUrl &, bool edit, AnalyticsPreviewSource) { editing << edit; };
+    QuickGlimPanelController promoting(std::move(services));
+    promoting.show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_TRUE(promoting.session().canEdit());
+    analytics.takeEvents();
+    promoting.promoteToWindow(true);
+    EXPECT_EQ(editing, QList<bool> { true });
+    const QStringList events = analytics.takeEvents();
+    const QStringList handoffs = events.filter(QStringLiteral("preview_handoff"));
+    const QStringList features = events.filter(QStringLiteral("feature_used"));
+    ASSERT_EQ(handoffs.size(), 1);
+    ASSERT_EQ(features.size(), 1);
+    for (const char *part : { "handoff_action=promote", "surface=panel", "preview_source=space_glim", "file_kind=text", "transport=local" })
+        EXPECT_TRUE(handoffs[0].contains(QLatin1String(part))) << part << " in " << handoffs[0].toStdString();
+    for (const char *part : { "feature=edit", "surface=window", "result=started", "file_kind=text" })
+        EXPECT_TRUE(features[0].contains(QLatin1String(part))) << part << " in " << features[0].toStdString();
+    EXPECT_LT(events.indexOf(handoffs[0]), events.indexOf(features[0]));
+}
+
+TEST_F(QuickGlimPanelControllerTest, ClosingTheKeyPanelHandsTheActivationBackToTheFileManager)
+{
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    controller->closePanel(true);
+    EXPECT_EQ(finder.activations, 0) << "the file manager never lost the activation";
+
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    QApplication::setActiveWindow(controller->panel());
+    ASSERT_TRUE(controller->panelIsKeyAndNotSearching());
+    controller->closePanel(false);
+    EXPECT_EQ(finder.activations, 0);
+
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    QApplication::setActiveWindow(controller->panel());
+    controller->closePanel(true);
+    EXPECT_EQ(finder.activations, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickGlimPanelControllerTest, ANewKindGlidesToItsFrameUnlessMotionIsReduced)
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(m_dir + QStringLiteral("/photo.png")));
+    for (const bool reduced : { true, false }) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "animations on");
+        reduceMotion = reduced;
+        select("notes.txt");
+        controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+        ASSERT_EQ(controller->panel()->geometry().size(), QSize(780, 540));
+        select("photo.png");
+        scheduler.advance(QuickGlimPanelController::followIntervalMs);
+        ASSERT_EQ(controller->session().fileURL(), file("photo.png"));
+        // A 4000 by 3000 photo on 1440 by 900: 772 by 620.
+        EXPECT_EQ(controller->panel()->targetFrame().size(), QSize(772, 620));
+        EXPECT_EQ(controller->panel()->isAnimatingFrame(), !reduced);
+        EXPECT_EQ(controller->panel()->geometry().size() == QSize(772, 620), reduced) << "a reduced-motion panel jumps";
+        controller->closePanel(false);
+    }
+}
+
+TEST_F(QuickGlimPanelControllerTest, FindTypedIntoThePanelGoesToTheSession)
+{
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_FALSE(controller->session().search()->isPresented());
+    QKeyEvent find(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QApplication::sendEvent(controller->panel(), &find);
+    EXPECT_TRUE(controller->session().search()->isPresented());
+    EXPECT_TRUE(find.isAccepted());
 }
 
 } // namespace

@@ -149,12 +149,26 @@ public:
         posted << keycode;
         return pid;
     }
+    bool activateFinder() override
+    {
+        ++activations;
+        return running;
+    }
+    bool moveFinderSelection(qint64, int rows) override
+    {
+        moves << rows;
+        return running;
+    }
+    quint64 finderWindow() const override { return running ? window : 0; }
 
     Frontmost front { Frontmost::Kind::finder, pid };
     std::optional<QUrl> selection;
     bool textFocused = false;
     bool running = true;
     int selectionReads = 0;
+    int activations = 0;
+    quint64 window = 0x2a00003;
+    QList<int> moves;
     QList<quint32> posted;
 };
 
@@ -164,10 +178,16 @@ public:
     bool isAvailable() const override { return available; }
     bool isVisible() const override { return visible; }
     void showFile(const QUrl &url) override { calls << QStringLiteral("previewer show ") + fileName(url); }
-    void close() override { calls << QStringLiteral("previewer close"); }
+    void close() override
+    {
+        calls << QStringLiteral("previewer close");
+        if (!refusesClose)
+            visible = false;
+    }
 
     bool available = true;
     bool visible = false;
+    bool refusesClose = false;
     QStringList calls;
 };
 

@@ -6,12 +6,17 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/quickpanel/x11interceptorplatform.h"
+#include "app/quickpanel/desktopsystempreviewer.h"
+#include "platform/previewer/desktoppreviewer.h"
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "app/session/documentsession.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
@@ -56,7 +61,7 @@ protected:
         FinderSpaceInterceptor::Services services;
         services.platform = &platform;
         services.control = control;
-        services.previewer = &previewer;
+        services.previewer = systemPreviewer;
         services.scheduler = &QtPanelScheduler::shared();
         services.analytics = analytics.service.get();
         services.guide = &AccessibilityPermissionGuideController::shared();
@@ -99,6 +104,7 @@ protected:
     FakeQuickPanel panel;
     QuickPanelControl *control = &panel;
     FakePreviewer previewer;
+    SystemPreviewer *systemPreviewer = &previewer;
     SessionAnalytics analytics;
     bool preference = false;
     std::unique_ptr<FinderSpaceInterceptor> interceptor;
@@ -113,7 +119,7 @@ protected:
     {
         QuickGlimPanelController::Services services;
         services.finder = &platform;
-        services.previewer = &previewer;
+        services.previewer = systemPreviewer;
         services.scheduler = &QtPanelScheduler::shared();
         services.analytics = analytics.service.get();
         services.isSupported = isQuickPanelSupported;
@@ -150,6 +156,70 @@ TEST_F(QuickPanelDesktop, SpaceShowsThePanelAboveAnActiveThunarAndDownRetitlesIt
     EXPECT_LT(retitle.elapsed(), 300) << "the arrow's follow comes 35 ms after it";
     xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
     EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isPanelVisible(); }, 3000)) << "Escape closes the panel";
+}
+
+// The real panel and the real previewer client, over the fake previewer program on the session's bus.
+class HandOffDesktop : public QuickPanelDesktop
+{
+protected:
+    void SetUp() override
+    {
+        if (fixture().isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+        QObject::connect(&fake, &QProcess::readyReadStandardOutput, [this] {
+            while (fake.canReadLine())
+                fakeCalls << QString::fromUtf8(fake.readLine()).trimmed();
+        });
+        fake.start(QStringLiteral(FAKE_PREVIEWER), { QStringLiteral("--window") });
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fakeCalls.contains(QStringLiteral("ready")); }, 10000));
+        client = std::make_unique<platform::DesktopPreviewer>();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return client->hasAnswered() && !client->owner().isEmpty(); }, 5000));
+        desktopPreviewer = std::make_unique<DesktopSystemPreviewer>(*client, platform);
+        systemPreviewer = desktopPreviewer.get();
+        QuickPanelDesktop::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (fake.state() != QProcess::NotRunning) {
+            fake.kill();
+            fake.waitForFinished();
+        }
+    }
+
+    QProcess fake;
+    QStringList fakeCalls;
+    std::unique_ptr<platform::DesktopPreviewer> client;
+    std::unique_ptr<DesktopSystemPreviewer> desktopPreviewer;
+};
+
+TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(select(QStringLiteral("notes.txt")));
+    QTest::qWait(300);
+    xdotool({ QStringLiteral("key"), QStringLiteral("space") });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000));
+    // Thunar's row moves as an arrow would move it; the follow step takes it from there.
+    ASSERT_TRUE(select(QStringLiteral("data.bin")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fakeCalls.filter(QStringLiteral("ShowFile")).isEmpty(); }, 3000)) << fakeCalls.join(',').toStdString();
+    const QStringList shown = fakeCalls.filter(QStringLiteral("ShowFile"));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("data.bin")));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral(" x11:"))) << "shown over Thunar's window";
+    EXPECT_FALSE(controller->isPanelVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return controller->mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook) && client->isVisible(); }, 3000));
+    EXPECT_FALSE(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^data.bin$") }).isEmpty());
+    const QString shots = qEnvironmentVariable("DESKTOP_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), shots + QStringLiteral("/previewer-over-thunar.png") });
+
+    ASSERT_TRUE(select(QStringLiteral("notes.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fakeCalls.contains(QStringLiteral("Close")); }, 3000)) << fakeCalls.join(',').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000)) << "the panel comes back";
+    EXPECT_EQ(controller->panel()->windowTitle(), QStringLiteral("notes.txt"));
+    EXPECT_EQ(activeTitle(), m_folderTitle);
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isPanelVisible(); }, 3000));
 }
 
 TEST_F(SpaceBarDesktop, SpaceOnATextFileGoesToThePanelAndThunarOpensNothing)
@@ -192,6 +262,39 @@ TEST_F(SpaceBarDesktop, SpaceStillTypesInTheLocationEntry)
         << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_TRUE(panel.calls.isEmpty());
     xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+}
+
+} // namespace
+
+namespace {
+
+// The real desktop previewer, activated on the session's bus.
+TEST(SushiDesktop, ShowFileOpensAWindowNamedAfterTheFileAndCloseRemovesIt)
+{
+    if (fixture().isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+    // The bus started before the X server: services it starts learn the display here.
+    QDBusMessage environment = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+    QMap<QString, QString> variables { { QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY") }, { QStringLiteral("GDK_BACKEND"), QStringLiteral("x11") } };
+    if (qEnvironmentVariableIsSet("XAUTHORITY"))
+        variables.insert(QStringLiteral("XAUTHORITY"), qEnvironmentVariable("XAUTHORITY"));
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    environment << QVariant::fromValue(variables);
+    const QDBusMessage updated = QDBusConnection::sessionBus().call(environment);
+    ASSERT_EQ(updated.type(), QDBusMessage::ReplyMessage) << updated.errorMessage().toStdString();
+    platform::DesktopPreviewer previewer;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previewer.hasAnswered(); }, 5000));
+    ASSERT_TRUE(previewer.isAvailable()) << "gnome-sushi is installed (scripts/deps/quickpanel.apt)";
+    const auto windowsNamed = [] {
+        return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("notes.txt") });
+    };
+    previewer.showFile(QUrl::fromLocalFile(fixture() + QStringLiteral("/notes.txt")), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windowsNamed().isEmpty(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewer.isVisible(); }, 5000));
+    previewer.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowsNamed().isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !previewer.isVisible(); }, 5000));
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+// The quick panel's own share of the space-bar road, with the desktop
+// faked: showing a text file on the hidden panel (what the space bar waits
+// for before the panel is ordered front), one follow tick that finds the
+// selection unchanged (seven a second while the panel shows), and the follow
+// step that moves the panel to the next file (an arrow in the file manager).
+// The file manager's selection and the previewer answer at once here.
+
+#include "app/quickpanel/quickglimpanel.h"
+#include "app/quickpanel/quickglimpanelcontroller.h"
+#include "app/session/documentsession.h"
+#include "app/shell/analyticsservice.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace tolvane;
+
+namespace {
+
+class NullClient : public platform::AnalyticsClient
+{
+public:
+    bool hasConfiguredDefaultInstance() const override { return true; }
+    std::optional<platform::AnalyticsClientOptions> createOptions(const QString &) const override { return std::nullopt; }
+    void configure(const platform::AnalyticsClientOptions &) override { }
+    void logEvent(const QString &, const std::optional<QMap<QString, QString>> &) override { }
+    void setUserProperty(const QString &, const QString &) override { }
+};
+
+class ImmediateClock : public AnalyticsClock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    std::unique_ptr<AnalyticsTimer> startTimer(std::chrono::milliseconds, std::function<void()> action) override
+    {
+        action();
+        return std::make_unique<AnalyticsTimer>();
+    }
+};
+
+// Timers that never fire by themselves: the benchmark calls the steps.
+class StillScheduler : public PanelScheduler
+{
+public:
+    qint64 now() const override { return 0; }
+    std::unique_ptr<PanelTimer> start(std::chrono::milliseconds, std::function<void()>, bool) override { return std::make_unique<PanelTimer>(); }
+    void defer(std::function<void()> action) override { action(); }
+};
+
+class Finder : public FinderEnvironment
+{
+public:
+    Frontmost frontmost() const override { return { Frontmost::Kind::finder, 1 }; }
+    std::optional<QUrl> selectedFinderFileURL(qint64) override { return selection; }
+    bool isTextInputFocused(qint64) override { return false; }
+    std::optional<qint64> postKeyToFinder(quint32) override { return 1; }
+    std::optional<QUrl> selection;
+};
+
+class Previewer : public SystemPreviewer
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool isVisible() const override { return false; }
+    void showFile(const QUrl &) override { }
+    void close() override { }
+};
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "quickpanel_bench";
+    static char *argv[] = { name, nullptr };
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        ensureApplication();
+        AnalyticsEnvironment environment;
+        environment.client = std::make_shared<NullClient>();
+        environment.clock = std::make_shared<ImmediateClock>();
+        environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
+        environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
+        analytics = std::make_unique<AnalyticsService>(environment);
+        analytics->logAppLaunch();
+        for (const char *name : { "a.txt", "b.txt" }) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray(4096, 'x'));
+            files << QUrl::fromLocalFile(file.fileName());
+        }
+        QuickGlimPanelController::Services services;
+        services.finder = &finder;
+        services.previewer = &previewer;
+        services.scheduler = &scheduler;
+        services.analytics = analytics.get();
+        services.isSupported = isQuickPanelSupported;
+        services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+        controller = std::make_unique<QuickGlimPanelController>(std::move(services));
+    }
+
+    void drain() { QCoreApplication::processEvents(); }
+
+    QTemporaryDir dir;
+    QList<QUrl> files;
+    std::unique_ptr<AnalyticsService> analytics;
+    Finder finder;
+    Previewer previewer;
+    StillScheduler scheduler;
+    std::unique_ptr<QuickGlimPanelController> controller;
+};
+
+void BM_ShowOnTheHiddenPanel(benchmark::State &state)
+{
+    Fixture fixture;
+    for (auto _ : state) {
+        fixture.controller->show(fixture.files[0], AnalyticsPreviewSource::spaceGlim);
+        state.PauseTiming();
+        fixture.controller->closePanel(false);
+        fixture.drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowOnTheHiddenPanel)->Unit(benchmark::kMicrosecond);
+
+void BM_FollowTickWithTheSameSelection(benchmark::State &state)
+{
+    Fixture fixture;
+    fixture.finder.selection = fixture.files[0];
+    fixture.controller->show(fixture.files[0], AnalyticsPreviewSource::spaceGlim);
+    fixture.drain();
+    for (auto _ : state)
+        fixture.controller->followFinderSelection(1);
+}
+BENCHMARK(BM_FollowTickWithTheSameSelection)->Unit(benchmark::kMicrosecond);
+
+void BM_FollowStepToTheNextFile(benchmark::State &state)
+{
+    Fixture fixture;
+    fixture.controller->show(fixture.files[0], AnalyticsPreviewSource::spaceGlim);
+    int index = 0;
+    for (auto _ : state) {
+        index = 1 - index;
+        fixture.finder.selection = fixture.files[index];
+        fixture.controller->followFinderSelection(1);
+        state.PauseTiming();
+        fixture.drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FollowStepToTheNextFile)->Unit(benchmark::kMicrosecond);
+
+} // namespace

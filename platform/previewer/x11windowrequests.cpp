@@ -1,0 +1,124 @@
+#include "platform/previewer/x11windowrequests.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <optional>
+
+namespace tolvane::platform {
+
+namespace {
+
+// The source a pager gives, which the window manager obeys.
+constexpr long pagerSource = 2;
+
+struct DisplayCloser
+{
+    void operator()(Display *display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+// A window that vanished meanwhile only fails its request.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+DisplayPtr openDisplay()
+{
+    XSetErrorHandler(ignoreErrors);
+    return DisplayPtr(XOpenDisplay(nullptr));
+}
+
+void sendToRoot(Display *display, Window window, Atom message, long data0, long data1)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = message;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = data0;
+    event.xclient.data.l[1] = data1;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+std::optional<long> windowPid(Display *display, Window window, Atom pidAtom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::optional<long> pid;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success && data
+        && type == XA_CARDINAL && format == 32 && count == 1)
+        pid = *reinterpret_cast<long *>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+} // namespace
+
+int closeWindowsOfProcess(qint64 pid)
+{
+    DisplayPtr display = openDisplay();
+    if (!display || pid <= 0)
+        return 0;
+    Display *dpy = display.get();
+    const Atom clientList = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
+    const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+    const Atom closeWindow = XInternAtom(dpy, "_NET_CLOSE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    int closed = 0;
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), clientList, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success
+        && data && type == XA_WINDOW && format == 32) {
+        const auto *windows = reinterpret_cast<const Window *>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            if (windowPid(dpy, windows[i], pidAtom) == pid) {
+                sendToRoot(dpy, windows[i], closeWindow, CurrentTime, pagerSource);
+                ++closed;
+            }
+        }
+    }
+    if (data)
+        XFree(data);
+    XFlush(dpy);
+    return closed;
+}
+
+bool activateWindow(quint64 window)
+{
+    DisplayPtr display = openDisplay();
+    if (!display || window == 0)
+        return false;
+    sendToRoot(display.get(), static_cast<Window>(window), XInternAtom(display.get(), "_NET_ACTIVE_WINDOW", False), pagerSource, CurrentTime);
+    XFlush(display.get());
+    return true;
+}
+
+bool setSticky(quint64 window)
+{
+    DisplayPtr display = openDisplay();
+    if (!display || window == 0)
+        return false;
+    Display *dpy = display.get();
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window);
+    event.xclient.message_type = XInternAtom(dpy, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_STICKY", False));
+    event.xclient.data.l[3] = pagerSource;
+    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(dpy);
+    return true;
+}
+
+} // namespace tolvane::platform

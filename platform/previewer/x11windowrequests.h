@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace tolvane::platform {
+
+// Requests to the X11 window manager through the root window, as a pager
+// sends them (source 2). Each opens its own connection to the display and
+// returns at once; false without a display.
+
+// _NET_CLOSE_WINDOW for every managed window (_NET_CLIENT_LIST) whose
+// _NET_WM_PID is pid; the number of windows asked to close.
+int closeWindowsOfProcess(qint64 pid);
+
+// _NET_ACTIVE_WINDOW for window.
+bool activateWindow(quint64 window);
+
+// Adds _NET_WM_STATE_STICKY to a mapped window: shown on every desktop.
+bool setSticky(quint64 window);
+
+} // namespace tolvane::platform

@@ -1,0 +1,182 @@
+#include "app/quickpanel/accessibilitypermissionguidecontroller.h"
+
+#include "tests/app/quickpanel/quickpaneltestdoubles.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+class GuideControllerTest : public ::testing::Test
+{
+protected:
+    GuideControllerTest()
+    {
+        AccessibilityPermissionGuideController::Services services;
+        services.scheduler = &scheduler;
+        services.accessibilityGranted = [this] { return granted; };
+        services.probe = [this](const QUrl &) {
+            ++probes;
+            return readable ? ReadAccessProbe::readable() : ReadAccessProbe::denied(std::nullopt);
+        };
+        services.settingsWindow = [this] { return window; };
+        services.screens = [] { return std::vector<GuideScreen> { { QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875) } }; };
+        services.accessibilityArrived = [this] { ++arrivals; };
+        services.cancelAuthorization = [this] { ++cancels; };
+        services.checklist = [] {
+            return std::vector<GuideChecklistItem> { { QStringLiteral("permission.guide.check.x11"), true, {}, {} },
+                { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } } };
+        };
+        guide = std::make_unique<AccessibilityPermissionGuideController>(std::move(services));
+    }
+
+    ManualPanelScheduler scheduler;
+    std::unique_ptr<AccessibilityPermissionGuideController> guide;
+    std::optional<QRect> window;
+    bool granted = false;
+    bool readable = false;
+    int probes = 0;
+    int arrivals = 0;
+    int cancels = 0;
+};
+
+TEST_F(GuideControllerTest, WithoutASettingsWindowTheGuideShowsAtTheFallbackPlaceAndStays)
+{
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    ASSERT_TRUE(guide->isOpen());
+    EXPECT_FALSE(guide->panel()->isVisible()) << "waits for a window first";
+    EXPECT_EQ(guide->panel()->size(), QSize(276, 364));
+    scheduler.advance(GuideTracker::fallbackWaitMs + GuideTracker::tickMs);
+    ASSERT_TRUE(guide->panel()->isVisible());
+    EXPECT_EQ(guide->panel()->pos(), QPoint(1440 - 276 - 40, 25 + 875 / 2 - 182));
+    scheduler.advance(5000);
+    EXPECT_TRUE(guide->isOpen()) << "no window to lose: the fallback guide stays";
+    EXPECT_TRUE(guide->panel()->isVisible());
+}
+
+TEST_F(GuideControllerTest, AccessArrivingShowsTheGrantedCardThenCloses)
+{
+    window = QRect(200, 100, 600, 500);
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    ASSERT_TRUE(guide->panel()->isVisible()) << "a settings window is there: shown at once";
+    EXPECT_EQ(guide->panel()->pos(), QPoint(812, 128));
+    granted = true;
+    scheduler.advance(GuideTracker::tickMs);
+    ASSERT_TRUE(guide->card());
+    EXPECT_TRUE(guide->card()->content().isAuthorized);
+    EXPECT_EQ(arrivals, 1) << "the interceptor starts without waiting";
+    scheduler.advance(GuideTracker::grantedCloseMs - GuideTracker::tickMs);
+    EXPECT_TRUE(guide->isOpen());
+    scheduler.advance(GuideTracker::tickMs);
+    EXPECT_FALSE(guide->isOpen());
+}
+
+TEST_F(GuideControllerTest, ANewGuideWithinTheGrantedMomentStaysOpen)
+{
+    window = QRect(200, 100, 600, 500);
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    granted = true;
+    scheduler.advance(GuideTracker::tickMs);
+    granted = false;
+    guide->show(AccessibilityPermissionGuideController::FilesAndFolders { QUrl::fromLocalFile(QStringLiteral("/x/y")), QStringLiteral("Projects") });
+    scheduler.advance(GuideTracker::grantedCloseMs * 2);
+    EXPECT_TRUE(guide->isOpen());
+}
+
+TEST_F(GuideControllerTest, TheRefusedFileIsProbedAtMostEveryThirtyFiveHundredthsOfASecond)
+{
+    guide->show(AccessibilityPermissionGuideController::FilesAndFolders { QUrl::fromLocalFile(QStringLiteral("/x/y")), std::nullopt });
+    scheduler.advance(1000);
+    // Ticks every 40 ms for a second, one probe per 0.35 s window: at 40, 400 and 760 ms.
+    EXPECT_EQ(probes, 3);
+    EXPECT_EQ(guide->card()->shownFolderName(), qtTrId("permission.files.guide.sample_folder"));
+}
+
+TEST_F(GuideControllerTest, BecomingActiveClosesOnlyWithAccess)
+{
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    guide->handleAppDidBecomeActive();
+    EXPECT_TRUE(guide->isOpen());
+    granted = true;
+    guide->handleAppDidBecomeActive();
+    EXPECT_FALSE(guide->isOpen());
+
+    guide->show(AccessibilityPermissionGuideController::FilesAndFolders { std::nullopt, std::nullopt });
+    guide->handleAppDidBecomeActive();
+    EXPECT_FALSE(guide->isOpen()) << "without a target nothing would ever report access";
+}
+
+TEST_F(GuideControllerTest, BothCloseButtonsEndTheGuideAndTheAccessibilityOneCancelsTheRequest)
+{
+    for (const char *name : { "guideClose", "guideGotIt" }) {
+        SCOPED_TRACE(name);
+        cancels = 0;
+        guide->show(AccessibilityPermissionGuideController::Accessibility {});
+        auto *button = guide->card()->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_TRUE(button);
+        button->click();
+        EXPECT_FALSE(guide->isOpen());
+        EXPECT_EQ(cancels, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct CardCase
+{
+    const char *label;
+    bool files;
+    bool authorized;
+    bool dark;
+};
+
+void PrintTo(const CardCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class GuideCardLook : public ::testing::TestWithParam<CardCase>
+{
+};
+
+// The card's surface fills its rounded rectangle and leaves the corners clear.
+TEST_P(GuideCardLook, FillsTheRoundedSurfaceAndLeavesTheCornersClear)
+{
+    const CardCase &row = GetParam();
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Window, row.dark ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(palette);
+    GuideCard::Content content;
+    content.kind = row.files ? GuideCard::Kind::filesAndFolders : GuideCard::Kind::accessibility;
+    content.isAuthorized = row.authorized;
+    content.folderName = QStringLiteral("Projects");
+    content.checklist = { { QStringLiteral("permission.guide.check.x11"), true, {}, {} },
+        { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } } };
+    GuideCard card(content);
+    card.setFixedSize(GuideTracker::panelSize);
+    const QImage image = card.grab().toImage();
+    QApplication::setPalette(before);
+    const QString shots = qEnvironmentVariable("GUIDE_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        image.save(shots + QStringLiteral("/guide-") + QLatin1String(row.label) + QStringLiteral(".png"));
+    EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0);
+    EXPECT_EQ(QColor(image.pixel(3, image.height() / 2)), row.dark ? QColor(0x11, 0x11, 0x13) : QColor(Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GuideCardLook,
+    ::testing::Values(CardCase { "accessibility_light", false, false, false }, CardCase { "accessibility_dark", false, false, true },
+        CardCase { "files_light", true, false, false }, CardCase { "files_dark", true, false, true },
+        CardCase { "granted_light", false, true, false }),
+    [](const auto &info) { return std::string(info.param.label); });
+
+} // namespace
