@@ -366,6 +366,7 @@ QWidget *ImageOCRTranslationDrawer::makeHeader()
     row->setSpacing(8);
 
     auto *group = new Band(SwissPalette::surface(), std::nullopt, header, 7);
+    group->setFixedHeight(26);
     auto *tabs = new QHBoxLayout(group);
     tabs->setContentsMargins(2, 2, 2, 2);
     tabs->setSpacing(2);
@@ -385,7 +386,7 @@ QWidget *ImageOCRTranslationDrawer::makeHeader()
         setShowingTranslation(true);
         Q_EMIT showingTranslationRequested(true);
     });
-    row->addWidget(group);
+    row->addWidget(group, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
     auto *close = new SymbolButton("xmark"_sym, 11.5, 24, header);
