@@ -189,6 +189,8 @@ QTextEdit *makeTextPage(QWidget *parent)
     page->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->document()->setDocumentMargin(pagePadding);
+    // Read-only text: selectable, without a blinking caret.
+    page->setCursorWidth(0);
     page->viewport()->setAutoFillBackground(false);
     page->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
     return page;
