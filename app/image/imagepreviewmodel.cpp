@@ -1,6 +1,7 @@
 #include "app/image/imagepreviewmodel.h"
 
 #include "app/image/imagecutoutsessioncache.h"
+#include "app/image/imagetextactions.h"
 #include "app/image/mosaicpreviews.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
@@ -49,6 +50,7 @@ ImagePreviewModel::ImagePreviewModel(const QUrl &url, DocumentSession &session, 
     , m_url(url)
     , m_session(&session)
     , m_isQuickGlimPanel(isQuickGlimPanel)
+    , m_textActions(new ImageTextActions(*this, this))
 {
     connect(&session, &DocumentSession::imageZoomScaleChanged, this, &ImagePreviewModel::zoomDidChange);
     connect(&session, &DocumentSession::editingChanged, this, &ImagePreviewModel::editingDidChange);
@@ -269,6 +271,7 @@ void ImagePreviewModel::installSessionCallbacks()
     // Over the file, not the viewer: discarding may outlive it.
     const QUrl url = m_url;
     session.setOnDiscardChanges([url] { ImageCutoutSessionCache::shared().remove(url); });
+    m_textActions->install();
 }
 
 // --- View state

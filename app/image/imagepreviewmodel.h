@@ -33,6 +33,7 @@ class DocumentSession;
 namespace platform {
 class Pasteboard;
 }
+class ImageTextActions;
 
 // The image viewer and editor of one file, without widgets: the decoded
 // bitmaps, the marks, the tool and its options, drag state, the undo history,
@@ -212,6 +213,8 @@ public:
     // Renders the composite for the export sheet, or reports the failure.
     void prepareExport();
     void copyDrawerText(const QString &text);
+    // Text recognition and image translation (the session's commands).
+    ImageTextActions &textActions() const { return *m_textActions; }
     void closeDrawer();
     // Opens another file of the folder, after asking about unsaved changes.
     void openFilmstripImage(const QUrl &url);
@@ -343,6 +346,7 @@ private:
     // Stopped when the viewer goes; a run that outlives it changes nothing.
     std::stop_source m_cutoutStop;
     platform::Pasteboard *m_pasteboard = nullptr;
+    ImageTextActions *m_textActions;
 };
 
 } // namespace tolvane

@@ -7,6 +7,7 @@
 #include "app/image/imageedittoolbar.h"
 #include "app/image/inlinetextentry.h"
 #include "app/image/imagepreviewmodel.h"
+#include "app/image/imagetextviews.h"
 #include "app/overlays/imageexportsheet.h"
 #include "app/overlays/imagefilmstripview.h"
 #include "app/session/documentsession.h"
@@ -103,7 +104,7 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
 
     m_column->addWidget(m_editRow);
     m_column->addWidget(m_editDivider);
-    m_column->addWidget(m_canvas, 1);
+    m_textViews = new ImageTextViews(*m_model, *m_canvas, *m_column, this);
     m_column->addWidget(m_filmstripDivider);
 
     m_editor = std::make_unique<ImageAnnotationEditor>(*m_model);

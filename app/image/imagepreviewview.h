@@ -21,6 +21,7 @@ class ImageEditToolbar;
 class InlineTextEntry;
 class ImageCanvas;
 class ImageFilmstripView;
+class ImageTextViews;
 class ImagePreviewModel;
 
 // The image viewer and editor of one file: the edit row in edit mode, the
@@ -53,6 +54,8 @@ public:
     AnnotationCanvasLayer *annotationLayer() const { return m_annotationLayer.get(); }
     // The export sheet while it is up.
     QDialog *exportSheet() const { return m_exportSheet; }
+    // The translation bar, overlay and text drawer.
+    ImageTextViews *textViews() const { return m_textViews; }
 
 public Q_SLOTS:
     // The Edit menu's Undo and Redo (Ctrl+Z, Ctrl+Shift+Z); nothing while they do not apply.
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<CropCanvasLayer> m_cropLayer;
     InlineTextEntry *m_textEntry = nullptr;
     ImageEditToolbar *m_toolbar = nullptr;
+    ImageTextViews *m_textViews = nullptr;
 };
 
 } // namespace tolvane

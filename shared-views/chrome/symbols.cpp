@@ -46,6 +46,8 @@ constexpr const char *rectangleStackSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M1 6h14v9H1zm1.5 1.5v6h11v-6z"/><path d="M2.5 3h11v1.5h-11zM4 0h8v1.5H4z"/></svg>)";
 constexpr const char *noteTextSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M2 1h12v9l-5 5H2zm1.5 1.5v11H8V9h4.5V2.5zm6 8v2.4l2.4-2.4z"/><path d="M5 4.5h6V6H5zm0 2.75h6v1.5H5z"/></svg>)";
+constexpr const char *arrowLeftArrowRightSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M2 4.25h9V1.5L15 5l-4 3.5V5.75H2zM14 10.25H5V7.5L1 11l4 3.5v-2.75h9z"/></svg>)";
 constexpr const char *arrowsInwardLineSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M7.25 1h1.5v14h-1.5z"/><path d="M0 7.25h3.6L2.3 5.9l1.05-1.05L6.5 8l-3.15 3.15L2.3 10.1l1.3-1.35H0zm16 0h-3.6l1.3-1.35-1.05-1.05L9.5 8l3.15 3.15 1.05-1.05-1.3-1.35H16z"/></svg>)";
 constexpr const char *lineDecreaseSvg
@@ -84,6 +86,7 @@ constexpr Entry table[] = {
     { "arrow.down", "scalable/actions/go-down-symbolic.svg", nullptr },
     { "arrow.down.doc", nullptr, arrowDownDocSvg },
     { "arrow.down.to.line", "scalable/actions/go-bottom-symbolic.svg", nullptr },
+    { "arrow.left.arrow.right", nullptr, arrowLeftArrowRightSvg },
     { "arrow.right", "scalable/actions/go-next-symbolic.svg", nullptr },
     { "arrow.right.and.line.vertical.and.arrow.left", nullptr, arrowsInwardLineSvg },
     { "arrow.triangle.2.circlepath", "scalable/emblems/emblem-synchronizing-symbolic.svg", nullptr },

@@ -7,3 +7,5 @@ tolvane_add_translations(app_image_imagemosaictool_test ${PROJECT_SOURCE_DIR}/ap
 tolvane_add_translations(app_image_mosaicoptionsrow_test ${PROJECT_SOURCE_DIR}/app/i18n)
 tolvane_add_translations(app_image_imagecutout_test ${PROJECT_SOURCE_DIR}/app/i18n)
 tolvane_add_translations(app_image_imageoutput_test ${PROJECT_SOURCE_DIR}/app/i18n)
+tolvane_add_translations(app_image_imagetextactions_test ${PROJECT_SOURCE_DIR}/app/i18n)
+tolvane_add_translations(app_image_imagetextviews_test ${PROJECT_SOURCE_DIR}/app/i18n)
