@@ -6,10 +6,15 @@
 #include "app/image/imagepreviewmodel.h"
 #include "app/session/documentsession.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -140,6 +145,55 @@ QRectF changedActive(const std::optional<ImageAnnotationItem> &before, const std
     return region;
 }
 
+// Threads that rasterise the mark layer in bands, apart from the decoding pool.
+QThreadPool *bandPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 7));
+    }
+    return pool;
+}
+
+struct CachedMark
+{
+    const ImageAnnotationItem *item;
+    QRectF bounds;
+    bool ready;
+};
+
+// Draws marks into image (cleared first), splitting it into horizontal bands
+// drawn side by side; each band draws only the marks that reach it.
+void drawMarksInBands(QImage &image, const std::vector<CachedMark> &marks, const QSizeF &size, bool editing)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int bandCount = std::clamp(image.height() / 256, 1, bandPool()->maxThreadCount() + 1);
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<std::pair<int, int>> bands;
+    for (int i = 0; i < bandCount; ++i) {
+        const int top = image.height() * i / bandCount;
+        bands.emplace_back(top, image.height() * (i + 1) / bandCount - top);
+    }
+    const int width = image.width();
+    const QImage::Format format = image.format();
+    QtConcurrent::blockingMap(bandPool(), bands, [&](const std::pair<int, int> &band) {
+        QImage view(bits + band.first * stride, width, band.second, stride, format);
+        view.setDevicePixelRatio(ratio);
+        view.fill(Qt::transparent);
+        const QRectF area(0, band.first / ratio, size.width(), band.second / ratio);
+        QPainter painter(&view);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(0, -area.top());
+        for (const CachedMark &mark : marks) {
+            if (mark.bounds.intersects(area))
+                drawAnnotation(painter, *mark.item, size, editing, mark.ready);
+        }
+    });
+}
+
 } // namespace
 
 void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, bool editing, bool previewsReady)
@@ -268,7 +322,7 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
     if (m_model.pinchStartZoom() && !m_cache.isNull()) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(imageRect, m_cache, QRectF(m_cache.rect()));
+        painter.drawImage(imageRect, m_cache, QRectF(m_cache.rect()));
         painter.restore();
         return;
     }
@@ -278,22 +332,20 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
         const std::optional<QUuid> live = liveID();
         const QSize device = (size * ratio).toSize().expandedTo(QSize(1, 1));
         if (m_cache.size() != device)
-            m_cache = QPixmap(device);
+            m_cache = QImage(device, QImage::Format_ARGB32_Premultiplied);
         m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(Qt::transparent);
-        QPainter cache(&m_cache);
-        cache.setRenderHint(QPainter::Antialiasing);
-        cache.setRenderHint(QPainter::TextAntialiasing);
+        std::vector<CachedMark> marks;
         for (const ImageAnnotationItem &item : m_model.annotations()) {
             if (shouldHide(m_model, item) || item.id() == live)
                 continue;
             const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(m_model.blurredPreviewCGImage()) : bool(m_model.pixelatedPreviewCGImage());
-            drawAnnotation(cache, item, size, editing, ready);
+            marks.push_back({ &item, ag::paintedBounds(item, size), ready });
         }
+        drawMarksInBands(m_cache, marks, size, editing);
         m_cacheKey = key;
         ++m_cacheBuilds;
     }
-    painter.drawPixmap(imageRect.topLeft(), m_cache);
+    painter.drawImage(imageRect.topLeft(), m_cache);
 }
 
 QRectF AnnotationCanvasLayer::transientBounds(const QSizeF &size) const

@@ -2,8 +2,8 @@
 
 #include "app/image/imagecanvas.h"
 
+#include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QPointF>
 #include <QSizeF>
 #include <QUuid>
@@ -56,7 +56,7 @@ private:
     ImagePreviewModel &m_model;
     ImageAnnotationEditor &m_editor;
     std::optional<QPointF> m_press;
-    QPixmap m_cache;
+    QImage m_cache;
     size_t m_cacheKey = 0;
     int m_cacheBuilds = 0;
 

@@ -258,7 +258,7 @@ QRectF ImageCanvas::imageRect() const
     return centred(size, rect()).translated(pan.width(), pan.height());
 }
 
-const QPixmap &ImageCanvas::scaledPixmap(const QImage &source, const QSizeF &target)
+const QImage &ImageCanvas::scaledPixmap(const QImage &source, const QSizeF &target)
 {
     const qreal ratio = devicePixelRatioF();
     QSize device = (target * ratio).toSize().expandedTo(QSize(1, 1));
@@ -266,7 +266,8 @@ const QPixmap &ImageCanvas::scaledPixmap(const QImage &source, const QSizeF &tar
     if (device.width() >= source.width())
         device = source.size();
     if (m_cachedKey != source.cacheKey() || m_cachedSize != device) {
-        m_cachedPixmap = QPixmap::fromImage(device == source.size() ? source : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Kept as an image: shared with the source at full size, never converted.
+        m_cachedPixmap = device == source.size() ? source : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_cachedKey = source.cacheKey();
         m_cachedSize = device;
     }
@@ -327,17 +328,73 @@ void ImageCanvas::paintImage(QPainter &painter)
     const QRectF target = centred(size, rect()).translated(pan.width(), pan.height());
     painter.save();
     painter.setClipRect(rect());
-    // A pinch draws the cached bitmap scaled, quickly; the sharp one comes when it ends.
+    if (!m_model.pinchStartZoom() || !shown) {
+        m_pinchFrame = QImage();
+    } else if (!m_pinchFrame.isNull() && m_pinchFrameKey == source.cacheKey()) {
+        // A pinch draws the flattened frame scaled, quickly; the sharp one comes when it ends.
+        const qreal sx = target.width() / m_pinchImageRect.width();
+        const qreal sy = target.height() / m_pinchImageRect.height();
+        const QPointF offset = m_pinchFrameRect.topLeft() - m_pinchImageRect.topLeft();
+        const QRectF frame(target.topLeft() + QPointF(offset.x() * sx, offset.y() * sy),
+            QSizeF(m_pinchFrameRect.width() * sx, m_pinchFrameRect.height() * sy));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(frame, m_pinchFrame, QRectF(m_pinchFrame.rect()));
+        painter.restore();
+        return;
+    }
+    // Without a flattened frame, a pinch draws each cached bitmap scaled.
     const bool pinching = m_model.pinchStartZoom() && !m_cachedPixmap.isNull() && m_cachedKey == source.cacheKey();
+    if (!pinching && shown) {
+        paintContent(painter, source, target);
+        painter.restore();
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !pinching);
-    const QPixmap &pixmap = pinching ? m_cachedPixmap : scaledPixmap(source, size);
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    const QImage &pixmap = pinching ? m_cachedPixmap : scaledPixmap(source, size);
+    painter.drawImage(target, pixmap, QRectF(pixmap.rect()));
     if (shown) {
         paintMosaicPreviews(painter, target, pinching);
         for (ImageCanvasLayer *layer : m_layers)
             layer->paint(painter, target);
     }
     painter.restore();
+}
+
+void ImageCanvas::paintContent(QPainter &painter, const QImage &source, const QRectF &target)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage &pixmap = scaledPixmap(source, target.size());
+    painter.drawImage(target, pixmap, QRectF(pixmap.rect()));
+    paintMosaicPreviews(painter, target, false);
+    for (ImageCanvasLayer *layer : m_layers)
+        layer->paint(painter, target);
+    painter.restore();
+}
+
+void ImageCanvas::capturePinchFrame()
+{
+    m_pinchFrame = QImage();
+    const ImageBitmap shown = m_model.displayedImage();
+    const QRectF target = imageRect();
+    if (!shown || m_model.loadError() || m_movie || target.isEmpty())
+        return;
+    // On whole device pixels, so that the frame matches the sharp paint pixel for pixel.
+    const qreal ratio = devicePixelRatioF();
+    const QRect device = QRectF(target.topLeft() * ratio, target.size() * ratio).toAlignedRect();
+    const QRectF covered(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio);
+    QImage frame(device.size(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        painter.translate(-covered.topLeft());
+        paintContent(painter, *shown, target);
+    }
+    m_pinchFrame = std::move(frame);
+    m_pinchFrameKey = shown->cacheKey();
+    m_pinchFrameRect = covered;
+    m_pinchImageRect = target;
 }
 
 void ImageCanvas::paintMosaicPreviews(QPainter &painter, const QRectF &target, bool pinching)
@@ -494,6 +551,7 @@ bool ImageCanvas::event(QEvent *event)
         DocumentSession &session = m_model.session();
         switch (gesture->gestureType()) {
         case Qt::BeginNativeGesture:
+            capturePinchFrame();
             m_model.setPinchStartZoom(session.imageZoomScale());
             return true;
         case Qt::ZoomNativeGesture: {
@@ -504,6 +562,7 @@ bool ImageCanvas::event(QEvent *event)
         }
         case Qt::EndNativeGesture:
             m_model.setPinchStartZoom(std::nullopt);
+            m_pinchFrame = QImage();
             // Sharp again at the final size.
             requestRepaint();
             return true;

@@ -146,8 +146,12 @@ private:
     void paintFailure(QPainter &painter, const QString &message);
     void paintImage(QPainter &painter);
     void paintMosaicPreviews(QPainter &painter, const QRectF &target, bool pinching);
+    // The image, its mosaic previews and the layers, sharp, into target.
+    void paintContent(QPainter &painter, const QImage &source, const QRectF &target);
+    // What the canvas shows at the start of a pinch, flattened into one bitmap.
+    void capturePinchFrame();
     // The shown bitmap scaled to the device pixels of target, made once per bitmap and size.
-    const QPixmap &scaledPixmap(const QImage &source, const QSizeF &target);
+    const QImage &scaledPixmap(const QImage &source, const QSizeF &target);
     bool forwardToLayers(QEvent *event);
 
     ImagePreviewModel &m_model;
@@ -160,7 +164,14 @@ private:
 
     qint64 m_cachedKey = 0;
     QSize m_cachedSize;
-    QPixmap m_cachedPixmap;
+    QImage m_cachedPixmap;
+
+    // The flattened frame a pinch draws scaled, and the bitmap it was made from.
+    // The frame covers m_pinchFrameRect while the image lies at m_pinchImageRect.
+    QImage m_pinchFrame;
+    qint64 m_pinchFrameKey = 0;
+    QRectF m_pinchFrameRect;
+    QRectF m_pinchImageRect;
 
     std::optional<FrameState> m_paintedFrame;
     QRegion m_pendingRepaint;

@@ -8,7 +8,9 @@
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QMovie>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -303,6 +305,67 @@ struct RegionProbe : ImageCanvasLayer
     std::optional<QRectF> region;
     int paints = 0;
 };
+
+// A black square over the image's top-right quarter, counting its paints.
+struct SquareLayer : ImageCanvasLayer
+{
+    void paint(QPainter &painter, const QRectF &imageRect) override
+    {
+        ++paints;
+        painter.fillRect(QRectF(imageRect.x() + 0.6 * imageRect.width(), imageRect.y() + 0.1 * imageRect.height(), 0.3 * imageRect.width(),
+                             0.3 * imageRect.height()),
+            Qt::black);
+    }
+    int paints = 0;
+};
+
+TEST_F(ImageCanvasTest, APinchDrawsTheFrameItStartedWithScaledAndTheLayersSharpWhenItEnds)
+{
+    show(png(QStringLiteral("a.png"), 200, 120));
+    SquareLayer square;
+    canvas->addLayer(&square);
+    grab();
+    const QPointF centre = QRectF(canvas->rect()).center();
+    const auto gesture = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, centre, centre, canvas->mapToGlobal(centre), value, QPointF());
+        QCoreApplication::sendEvent(canvas.get(), &event);
+    };
+    struct Probe
+    {
+        const char *label;
+        QPointF at;
+        QRgb colour;
+    };
+    const Probe probes[] = {
+        { "red quarter", { 0.25, 0.25 }, qRgb(255, 0, 0) },
+        { "green beside the square", { 0.55, 0.25 }, qRgb(0, 255, 0) },
+        { "the square", { 0.75, 0.25 }, qRgb(0, 0, 0) },
+        { "blue quarter", { 0.25, 0.75 }, qRgb(0, 0, 255) },
+        { "white quarter", { 0.8, 0.8 }, qRgb(255, 255, 255) },
+    };
+    const auto check = [&](const char *stage) {
+        const QImage image = grab();
+        const QRectF r = canvas->imageRect();
+        for (const Probe &probe : probes) {
+            SCOPED_TRACE(std::string(stage) + ": " + probe.label);
+            const QPoint p = QPointF(r.x() + probe.at.x() * r.width(), r.y() + probe.at.y() * r.height()).toPoint();
+            EXPECT_EQ(image.pixel(p), probe.colour);
+        }
+    };
+    gesture(Qt::BeginNativeGesture, 0);
+    const int captured = square.paints;
+    gesture(Qt::ZoomNativeGesture, 0.2);
+    check("zoomed in");
+    gesture(Qt::ZoomNativeGesture, -0.3);
+    check("zoomed out");
+    EXPECT_EQ(square.paints, captured) << "the steps draw the frame, not the layers";
+    EXPECT_NEAR(canvas->imageRect().width(), 200 * 1.2 * 0.7, 1e-9);
+    gesture(Qt::EndNativeGesture, 0);
+    EXPECT_EQ(canvas->pendingRepaint().boundingRect(), canvas->rect());
+    check("ended");
+    EXPECT_GT(square.paints, captured) << "sharp again";
+    canvas->removeLayer(&square);
+}
 
 TEST_F(ImageCanvasTest, AChangeOfTheLayersAloneRepaintsOnlyWhatTheyReport)
 {
