@@ -55,6 +55,7 @@ public:
     class MemberView;
     class ElementView;
     struct Match;
+    class TextProbe;
 
     // A JSON Lines line the JSON reader rejected.
     class LineError : public TolvaneError
@@ -127,6 +128,7 @@ private:
     friend class StructuredTreeBuilder;
     friend class MemberView;
     friend class ElementView;
+    friend class TextProbe;
     StructuredValue(std::shared_ptr<const StructuredTree> tree, quint32 node) : m_tree(std::move(tree)), m_node(node) { }
 
     // No tree: null.
@@ -205,6 +207,39 @@ private:
 
     StructuredValue m_array;
     size_t m_size;
+};
+
+// Tests keys, element steps ("[n]") and scalar texts against one query,
+// ignoring case as QString::contains does, by reading the tree in place:
+// no handles are copied and ASCII text is compared without making strings.
+// Immutable once made, so threads may share one.
+class StructuredValue::TextProbe
+{
+public:
+    explicit TextProbe(const QString &query);
+
+    // The scalar text of value holds the query; never for objects and arrays.
+    bool scalarHolds(const StructuredValue &value) const;
+    // The key or step of child index of an object or array, its scalar text
+    // or anything below it holds the query.
+    bool childHolds(const StructuredValue &container, size_t index) const;
+    // Anything below value, at any depth, holds the query.
+    bool holdsBelow(const StructuredValue &value) const;
+
+private:
+    bool textHolds(QByteArrayView utf8) const;
+    bool textHolds(const QString &text) const;
+    bool nodeHolds(const StructuredTree *tree, quint32 node) const;
+    bool childHolds(const StructuredTree &tree, quint32 node, size_t index) const;
+    bool belowHolds(const StructuredTree *tree, quint32 node) const;
+
+    QString m_query;
+    // The query in lower case when it is ASCII, for the in-place compare.
+    QByteArray m_lowerAscii;
+    bool m_ascii = false;
+    // Whether the query can be held by an element step or a number's text.
+    bool m_indexSteps = false;
+    bool m_numbers = false;
 };
 
 struct StructuredValue::Match

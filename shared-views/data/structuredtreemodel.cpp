@@ -369,72 +369,6 @@ void StructuredTreeModel::refreshMatches()
 
 namespace {
 
-// The edit-mode match test over unbuilt values: a key or a scalar's text
-// holds the query, ignoring case, as the built nodes are tested.
-class ValueMatcher
-{
-public:
-    explicit ValueMatcher(const QString &query) : m_query(query)
-    {
-        // An element's key is "[n]": only a query of brackets and digits can hold it.
-        m_indexKeys = std::all_of(query.begin(), query.end(), [](QChar c) { return c.isDigit() || c == u'[' || c == u']'; });
-        // Number texts hold digits, signs, points, exponents and the letters of
-        // "Infinity" and "NaN"; a query with anything else skips formatting them.
-        m_numbers = std::all_of(query.begin(), query.end(),
-            [](QChar c) { return c.isDigit() || QStringView(u".+-eEiInNfFtTyYaA").contains(c); });
-    }
-
-    bool matches(const QString &key, const StructuredValue &value) const { return keyMatches(key) || scalarMatches(value); }
-    bool keyMatches(const QString &key) const { return key.contains(m_query, Qt::CaseInsensitive); }
-    bool elementMatches(size_t index, const StructuredValue &value) const
-    {
-        return (m_indexKeys && keyMatches(QLatin1Char('[') + QString::number(index) + QLatin1Char(']'))) || scalarMatches(value);
-    }
-    bool scalarMatches(const StructuredValue &value) const
-    {
-        if (!m_numbers && value.kind() == Kind::number)
-            return false;
-        const std::optional<QString> text = value.scalar();
-        return text && text->contains(m_query, Qt::CaseInsensitive);
-    }
-
-    // Whether any member or element below value, at any depth, matches.
-    bool holdsMatch(const StructuredValue &value) const
-    {
-        switch (value.kind()) {
-        case Kind::object: {
-            const auto members = value.members();
-            for (size_t i = 0; i < members.size(); ++i) {
-                const StructuredValue member = members.value(i);
-                if (matches(members.key(i), member) || holdsMatch(member))
-                    return true;
-            }
-            return false;
-        }
-        case Kind::array: {
-            const auto elements = value.elements();
-            for (size_t i = 0; i < elements.size(); ++i) {
-                const StructuredValue element = elements[i];
-                if (elementMatches(i, element) || holdsMatch(element))
-                    return true;
-            }
-            return false;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    const QString &m_query;
-    bool m_indexKeys = false;
-    bool m_numbers = false;
-};
-
-} // namespace
-
-namespace {
-
 // Runs test(i) for every i below count, spread over the thread pool when the
 // list is long; the values are immutable, so the walks share nothing mutable.
 std::vector<char> testEach(size_t count, const std::function<bool(size_t)> &test)
@@ -467,13 +401,14 @@ void StructuredTreeModel::collectMatches(StructuredEditNode &node, std::vector<S
     const bool keyMatches = node.key().contains(m_matchQuery, Qt::CaseInsensitive);
     if (keyMatches || (!node.isContainer() && node.displayText().contains(m_matchQuery, Qt::CaseInsensitive)))
         into.push_back(&node);
-    const ValueMatcher matcher(m_matchQuery);
+    // Unbuilt values are tested in place, with case ignored as for the built nodes.
+    const StructuredValue::TextProbe probe(m_matchQuery);
     if (const auto &built = node.expandedChildren()) {
         // Unbuilt children hold no edits: their values say at once whether
         // anything below them matches.
         const std::vector<char> below = testEach(built->size(), [&](size_t i) {
             const StructuredEditNode &child = *(*built)[i];
-            return child.expandedChildren() || matcher.holdsMatch(child.value());
+            return child.expandedChildren() || probe.holdsBelow(child.value());
         });
         for (size_t i = 0; i < built->size(); ++i)
             collectMatches(*(*built)[i], into, below[i]);
@@ -484,20 +419,7 @@ void StructuredTreeModel::collectMatches(StructuredEditNode &node, std::vector<S
     // An unbuilt subtree: walk its values and build nodes only on the paths
     // down to matches.
     const StructuredValue &value = node.value();
-    std::vector<char> hits;
-    if (value.kind() == Kind::object) {
-        const auto members = value.members();
-        hits = testEach(members.size(), [&](size_t i) {
-            const StructuredValue member = members.value(i);
-            return matcher.matches(members.key(i), member) || matcher.holdsMatch(member);
-        });
-    } else {
-        const auto elements = value.elements();
-        hits = testEach(elements.size(), [&](size_t i) {
-            const StructuredValue element = elements[i];
-            return matcher.elementMatches(i, element) || matcher.holdsMatch(element);
-        });
-    }
+    const std::vector<char> hits = testEach(size_t(value.count().value_or(0)), [&](size_t i) { return probe.childHolds(value, i); });
     for (size_t i = 0; i < hits.size(); ++i) {
         if (hits[i])
             collectMatches(*node.children()[i], into);

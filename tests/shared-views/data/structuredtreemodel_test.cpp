@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -323,6 +324,59 @@ TEST(StructuredTreeModel, EditSearchBuildsOnlyThePathsToMatchesAndFindsWhatAFull
     for (const Node *node : model.matches())
         paths << node->path();
     EXPECT_EQ(paths, QStringList({ "$.a.deep.x", "$.b[0].e", "$.f.g", "$['needle key']" }));
+}
+
+// Keys against values, numbers, booleans and null as text, folded non-ASCII
+// text, trees made from parts and lists long enough to be split over threads.
+TEST(StructuredTreeModel, EditSearchOverUnbuiltValuesFindsWhatAFullWalkFinds)
+{
+    const StructuredValue mixed = json(R"({"Name": "\u00dcn\u00efcode \u00c4RGER", "\u00e4rger": "x", "esc": "tab\tend\u00e9",
+        "n": [-12, 18446744073709551615, 1.5e300, 123456789012345678901234567890, 0.1, -0.0], "b": [true, false, null],
+        "Kelvin": "\u212a", "nested": {"city": "QUITO", "name": 7}})");
+    QByteArray longList = "[";
+    for (int i = 0; i < 3000; ++i) {
+        if (i)
+            longList += ',';
+        longList += i % 997 == 5 ? QByteArray(R"({"e": "Needle"})") : QByteArray(R"({"e": "hay )").append(QByteArray::number(i)).append("\"}");
+    }
+    longList += "]";
+    const StructuredValue parts = StructuredValue::object({
+        { QStringLiteral("when"), StructuredValue::date(QDateTime(QDate(2024, 3, 9), QTime(10, 20), Qt::UTC)) },
+        { QStringLiteral("blob"), StructuredValue::data(QByteArray("\x01\x02\x03")) },
+        { QStringLiteral("none"), StructuredValue() },
+        { QStringLiteral("sub"), json(R"({"deep": ["Needle", 42]})") },
+        { QString::fromUtf8("\u041a\u043b\u044e\u0447"), StructuredValue::string(QString::fromUtf8("\u0417\u043d\u0430\u0447")) },
+        { QStringLiteral("list"), StructuredValue::array({ StructuredValue::boolean(true), StructuredValue::string(QStringLiteral("ELEM")) }) },
+    });
+    struct Row
+    {
+        const char *name;
+        StructuredValue document;
+        std::vector<const char *> queries;
+    };
+    const std::vector<Row> rows = {
+        { "mixed", mixed,
+            { "name", "NAME", "quito", "\u00e4r", "\u00c4RG", "\u00dcN\u00cf", "k", "\u212a", "\u00c9", "tab\te", "-12", "1844", "e+300", "1.5e",
+                "12345678901234567890", "0.1", "-0", "false", "nul", "TRUE", "[5]", "7", "x" } },
+        { "long", json(longList.constData()), { "needle", "[2]", "hay 29", "e", "5" } },
+        { "parts", parts,
+            { "2024", "10:20", "AQID", "aqid", "null", "needle", "42", "\u043a\u043b\u044e\u0447", "\u0417\u041d\u0410", "[1]", "elem",
+                "true" } },
+    };
+    for (const Row &row : rows) {
+        for (const char *query : row.queries) {
+            SCOPED_TRACE(std::string(row.name) + ": " + query);
+            const Node::Ptr root = Node::make(QStringLiteral("$"), row.document);
+            Model model(root, QStringLiteral("json"), false, true);
+            model.setMatchQuery(QString::fromUtf8(query));
+            QStringList found;
+            for (const Node *node : model.matches())
+                found << node->path();
+            QStringList expected;
+            walkAll(Node::make(QStringLiteral("$"), row.document), QString::fromUtf8(query), expected);
+            EXPECT_EQ(found, expected);
+        }
+    }
 }
 
 TEST(StructuredTreeModel, UndoAfterTheViewWasReplacedResetsTheCurrentModel)
