@@ -26,6 +26,54 @@ void MediaPlayback::setSummary(const std::optional<QString> &summary)
     Q_EMIT summaryChanged();
 }
 
+void MediaPlayback::setMuted(bool muted)
+{
+    if (muted == m_isMuted)
+        return;
+    m_isMuted = muted;
+    Q_EMIT mutedChanged();
+}
+
+void MediaPlayback::setSpeed(double speed)
+{
+    if (speed == m_speed)
+        return;
+    m_speed = speed;
+    Q_EMIT speedChanged();
+}
+
+void MediaPlayback::setClipTask(std::optional<std::stop_source> task)
+{
+    const bool changed = task.has_value() != m_clipTask.has_value();
+    m_clipTask = std::move(task);
+    if (changed)
+        Q_EMIT tasksChanged();
+}
+
+void MediaPlayback::setFrameTask(std::optional<std::stop_source> task)
+{
+    const bool changed = task.has_value() != m_frameTask.has_value();
+    m_frameTask = std::move(task);
+    if (changed)
+        Q_EMIT tasksChanged();
+}
+
+void MediaPlayback::setAudio(const std::optional<MediaAudioFacts> &facts)
+{
+    if (facts == m_audio)
+        return;
+    m_audio = facts;
+    Q_EMIT factsChanged();
+}
+
+void MediaPlayback::setVideo(const std::optional<MediaVideoFacts> &facts)
+{
+    if (facts == m_video)
+        return;
+    m_video = facts;
+    Q_EMIT factsChanged();
+}
+
 void MediaPlayback::setMode(Mode mode)
 {
     if (m_mode == mode)
@@ -56,10 +104,15 @@ bool MediaPlayback::isTrimmed() const
 
 void MediaPlayback::tearDown()
 {
-    if (m_clipTask) {
-        m_clipTask->request_stop();
-        m_clipTask.reset();
+    const bool hadTask = m_clipTask || m_frameTask;
+    for (std::optional<std::stop_source> *task : { &m_clipTask, &m_frameTask }) {
+        if (*task) {
+            (*task)->request_stop();
+            task->reset();
+        }
     }
+    if (hadTask)
+        Q_EMIT tasksChanged();
     m_isPlaying = false;
     m_isTornDown = true;
 }

@@ -4,6 +4,7 @@
 #include "core/files/filecategory.h"
 
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 
 #include <optional>
@@ -20,6 +21,28 @@ struct VideoExportOptions
     bool stripAudio = false;
 
     friend bool operator==(const VideoExportOptions &, const VideoExportOptions &) = default;
+};
+
+// What the audio stream is; known once the file was probed.
+struct MediaAudioFacts
+{
+    QString codec;
+    int sampleRate = 0; // Hz
+    int channels = 0;
+    qint64 bitRate = 0; // bits per second
+    double duration = 0; // seconds
+
+    friend bool operator==(const MediaAudioFacts &, const MediaAudioFacts &) = default;
+};
+
+// What the video stream is; known once the file was probed.
+struct MediaVideoFacts
+{
+    QSize size;
+    double frameRate = 0;
+    double duration = 0; // seconds
+
+    friend bool operator==(const MediaVideoFacts &, const MediaVideoFacts &) = default;
 };
 
 // The player model of one audio or video file, owned by its document session.
@@ -46,9 +69,9 @@ public:
     void setMode(Mode mode);
 
     bool isMuted() const { return m_isMuted; }
-    void setMuted(bool muted) { m_isMuted = muted; }
+    void setMuted(bool muted);
     double speed() const { return m_speed; }
-    void setSpeed(double speed) { m_speed = speed; }
+    void setSpeed(double speed);
     bool autoplay() const { return m_autoplay; }
     void setAutoplay(bool autoplay) { m_autoplay = autoplay; }
 
@@ -78,7 +101,20 @@ public:
 
     // The running clip export; none when no export runs.
     const std::optional<std::stop_source> &clipTask() const { return m_clipTask; }
-    void setClipTask(std::optional<std::stop_source> task) { m_clipTask = std::move(task); }
+    void setClipTask(std::optional<std::stop_source> task);
+    // The running frame capture; none when no capture runs.
+    const std::optional<std::stop_source> &frameTask() const { return m_frameTask; }
+    void setFrameTask(std::optional<std::stop_source> task);
+
+    // None until the stream was probed.
+    const std::optional<MediaAudioFacts> &audio() const { return m_audio; }
+    void setAudio(const std::optional<MediaAudioFacts> &facts);
+    const std::optional<MediaVideoFacts> &video() const { return m_video; }
+    void setVideo(const std::optional<MediaVideoFacts> &facts);
+
+    // Clips can be trimmed, exported and their frames captured: the native
+    // player runs the file without an error.
+    bool canEdit() const { return !m_isTornDown && !m_webKitFallback && !m_error; }
 
     // Stops the running work and lets go of the player; the model is inert afterwards.
     void tearDown();
@@ -90,6 +126,11 @@ public:
 Q_SIGNALS:
     void modeChanged();
     void summaryChanged();
+    void mutedChanged();
+    void speedChanged();
+    void factsChanged();
+    // A clip export or frame capture started or ended.
+    void tasksChanged();
 
 private:
     const QUrl m_url;
@@ -107,6 +148,9 @@ private:
     double m_clipEnd = 0;
     VideoExportOptions m_videoExportOptions;
     std::optional<std::stop_source> m_clipTask;
+    std::optional<std::stop_source> m_frameTask;
+    std::optional<MediaAudioFacts> m_audio;
+    std::optional<MediaVideoFacts> m_video;
     bool m_isTornDown = false;
 };
 

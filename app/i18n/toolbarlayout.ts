@@ -3,6 +3,10 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="%@ · %lldpx">
+        <source>%1 · %2px</source>
+        <translation>%1 · %2px</translation>
+    </message>
     <message id="action.open_in_browser">
         <source>Open in Browser</source>
         <translation>Open in Browser</translation>

@@ -226,6 +226,7 @@ public:
     const std::optional<AnalyticsRetryKind> &analyticsPendingRetryKind() const { return m_analyticsPendingRetryKind; }
     // The parameters every event about this document carries.
     AnalyticsParameters documentContext() const;
+    AnalyticsService &analytics() const { return m_analytics; }
     // Logs event with the document context plus extra, flushing a pending
     // quick-panel open event of this load first.
     void logDocumentEvent(AnalyticsEvent event, const AnalyticsParameters &extra = {});

@@ -30,9 +30,6 @@ namespace tolvane {
 
 namespace {
 
-// A press that closes a popover may reach the button under it: no reopening this soon after.
-constexpr auto popoverReopenGuard = std::chrono::milliseconds(250);
-
 AdaptiveColor neutralSurface()
 {
     return SwissPalette::surface();
@@ -343,13 +340,14 @@ QWidget *PreviewToolbarRow::makeEditCapsule(bool compact)
     edit->setObjectName(QStringLiteral("mode.edit"));
     edit->setToolTip(qtTrId("mode.edit") + QStringLiteral(" (Ctrl+E)"));
     QPointer<DocumentSession> s(&m_session);
+    edit->setEnabled(canChooseEditSegment(m_session));
     connect(preview, &QAbstractButton::clicked, this, [s] {
         if (s)
-            s->setEditing(false);
+            leaveEditing(*s);
     });
     connect(edit, &QAbstractButton::clicked, this, [s] {
         if (s)
-            s->setEditing(true);
+            enterEditing(*s);
     });
     layout->addWidget(preview);
     layout->addWidget(edit);
@@ -407,13 +405,16 @@ ToolbarCommands PreviewToolbarRow::overflowCommands() const
 
 void PreviewToolbarRow::toggleAppearance()
 {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point lastClosed;
-    if (m_appearancePopover) {
-        m_appearancePopover->close();
+    const std::shared_ptr<PopoverToggleState> state = m_services.appearancePopover;
+    if (!state)
+        return;
+    state->toggle();
+    if (!state->isPresented()) {
+        if (m_appearancePopover)
+            m_appearancePopover->close();
         return;
     }
-    if (Clock::now() - lastClosed < popoverReopenGuard)
+    if (m_appearancePopover)
         return;
     QAbstractButton *anchor = m_ownRows.isEmpty() ? nullptr : m_ownRows.first()->button(QStringLiteral("appearance"));
     auto *popover = new QWidget(this, Qt::Popup);
@@ -426,8 +427,11 @@ void PreviewToolbarRow::toggleAppearance()
                                                       [&preferences](ReadingCanvasTheme theme) { preferences.setMarkdownCanvasTheme(theme); } },
         { [&preferences] { return preferences.markdownFontSize(); }, [&preferences](int size) { preferences.setMarkdownFontSize(size); } }));
     QPointer<PreviewToolbarRow> self(this);
-    connect(popover, &QObject::destroyed, this, [self] {
-        lastClosed = Clock::now();
+    std::weak_ptr<PopoverToggleState> weakState = state;
+    connect(popover, &QObject::destroyed, this, [self, weakState] {
+        // Closed by a click outside or by the button: a press right after does not reopen it.
+        if (const auto closed = weakState.lock())
+            closed->setPresented(false);
         if (self && !self->m_ownRows.isEmpty())
             self->m_ownRows.first()->refresh();
     });
@@ -451,7 +455,7 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
 
     for (auto signal : { &DocumentSession::fileURLChanged, &DocumentSession::fileInfoChanged, &DocumentSession::loadTokenChanged,
              &DocumentSession::externalReloadTokenChanged, &DocumentSession::pdfChanged, &DocumentSession::presentationChanged,
-             &DocumentSession::mediaChanged, &DocumentSession::editingChanged,
+             &DocumentSession::mediaChanged, &DocumentSession::editingChanged, &DocumentSession::previewReadyChanged,
              &DocumentSession::externalChangeChanged, &DocumentSession::saveHandlerChanged, &DocumentSession::isReadOnlyInlineChanged })
         connect(&session, signal, this, &PreviewToolbar::scheduleBuild);
     for (auto signal : { &DocumentSession::imageZoomScaleChanged, &DocumentSession::imageShowingCutoutChanged, &DocumentSession::imageIsRunningCutoutChanged,
@@ -568,6 +572,11 @@ void PreviewToolbar::build()
         m_rows[index] = row;
         for (CommandRow *commands : row->findChildren<CommandRow *>())
             connect(commands, &CommandRow::rebuilt, this, &PreviewToolbar::scheduleMeasure);
+    }
+    if (const auto &media = m_session.media()) {
+        // Mute, speed, stream facts and running tasks change the media entries.
+        for (auto signal : { &MediaPlayback::mutedChanged, &MediaPlayback::speedChanged, &MediaPlayback::factsChanged, &MediaPlayback::tasksChanged })
+            connect(media.get(), signal, m_rows[0], [this] { refreshOwnRows(); });
     }
     if (const auto &html = m_session.htmlDocument()) {
         // Readiness and exports enable the export entries.

@@ -3,6 +3,7 @@
 #include "app/toolbars/openwithapps.h"
 #include "app/toolbars/openwithbutton.h"
 #include "app/toolbars/overflowmenu.h"
+#include "app/toolbars/popovertogglestate.h"
 #include "app/toolbars/toolbararrangement.h"
 #include "shared-views/chrome/palette.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -50,6 +52,8 @@ struct PreviewToolbarServices
     std::function<void()> saveAs;
     std::function<void()> sendFeedback;
     AnalyticsService *analytics = nullptr;
+    // The reading-appearance popover's state, one for all arrangements.
+    std::shared_ptr<PopoverToggleState> appearancePopover = std::make_shared<PopoverToggleState>();
 };
 
 // A capsule holding a row of controls, filled with the canvas's surface colour.

@@ -5,8 +5,9 @@
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/readonlytoolbar.h"
+#include "app/textviews/textpreviewstate.h"
 #include "app/toolbars/texttoolbar.h"
-#include "app/web/htmllinkopener.h"
+#include "app/web/htmlviewportmode.h"
 #include "app/pdf/previewpdfview.h"
 #include "shared-views/chrome/symbols.h"
 
@@ -97,6 +98,19 @@ ToolbarCommand markdownExportMenu(DocumentSession &session)
     return submenu(QStringLiteral("export"), "arrow.down.doc"_sym, qtTrId("md.export.title"), markdownExportCommands(session));
 }
 
+QString viewportSymbol(HTMLViewportMode mode)
+{
+    switch (mode) {
+    case HTMLViewportMode::tablet:
+        return "ipad"_sym;
+    case HTMLViewportMode::mobile:
+        return "iphone"_sym;
+    case HTMLViewportMode::desktop:
+        break;
+    }
+    return "macbook"_sym;
+}
+
 bool canExportHTML(const DocumentSession &session)
 {
     const auto &html = session.htmlDocument();
@@ -107,27 +121,17 @@ ToolbarCommands htmlBlock(DocumentSession &session, const QUrl &url)
 {
     auto s = guarded(session);
     ToolbarCommands rows;
-    struct Viewport
-    {
-        HTMLViewportMode mode;
-        const char *id;
-        const char *key;
-    };
-    static constexpr Viewport viewports[] = {
-        { HTMLViewportMode::desktop, "viewport.desktop", "html.desktop" },
-        { HTMLViewportMode::tablet, "viewport.tablet", "html.tablet" },
-        { HTMLViewportMode::mobile, "viewport.mobile", "html.mobile" },
-    };
-    for (const Viewport &viewport : viewports) {
-        const HTMLViewportMode mode = viewport.mode;
-        rows.push_back(pickerRow(QString::fromLatin1(viewport.id), QStringLiteral("%1 \u00B7 %2px").arg(qtTrId(viewport.key)).arg(htmlViewportWidth(mode)),
+    for (const HTMLViewportMode mode : allHTMLViewportModes) {
+        ToolbarCommand row = pickerRow(QStringLiteral("viewport.") + viewportAnalyticsValue(mode), viewportRowTitle(mode),
             session.htmlViewportMode() == mode, [s, mode] {
                 if (s)
-                    s->setHtmlViewportMode(mode);
-            }));
+                    selectViewport(*s, mode);
+            });
+        row.symbol = viewportSymbol(mode);
+        rows.push_back(std::move(row));
     }
     ToolbarCommands block;
-    block.push_back(submenu(QStringLiteral("viewport"), "macbook"_sym, qtTrId("html.viewport"), std::move(rows)));
+    block.push_back(submenu(QStringLiteral("viewport"), viewportSymbol(session.htmlViewportMode()), qtTrId("html.viewport"), std::move(rows)));
     const bool hasSaveHandler = bool(session.saveHandler());
     if (!session.isEditing()) {
         ToolbarCommand source = command(QStringLiteral("source"), ToolbarCommand::Kind::icon, "doc.on.doc"_sym, qtTrId("html.source"), [s] {
@@ -185,8 +189,10 @@ ToolbarCommand videoFrameMenu(DocumentSession &session)
     ToolbarCommand frame = submenu(QStringLiteral("frame"), "photo"_sym, qtTrId("video.frame"),
         { row("frame.copy", "video.frame.copy", VideoFrameAction::copy), row("frame.save", "video.frame.save", VideoFrameAction::save),
             row("frame.annotate", "video.frame.annotate", VideoFrameAction::annotate) });
-    // The playback model has no frame facts yet: the viewer enables capturing by installing its callback.
-    frame.enabled = bool(session.onCaptureVideoFrame());
+    // The viewer enables capturing by installing its callback; one capture at a time.
+    const auto &media = session.media();
+    frame.enabled = bool(session.onCaptureVideoFrame()) && media && media->canEdit() && !media->frameTask();
+    frame.busy = media && media->frameTask().has_value();
     return frame;
 }
 
@@ -197,10 +203,29 @@ ToolbarCommand mediaExportCommand(const MediaPlayback &media)
         qtTrId(audio ? "audio.export.title" : "video.export.title"), {});
     // Clip export belongs to the media subsystem, which is not there yet.
     made.enabled = false;
+    made.busy = media.clipTask().has_value();
     return made;
 }
 
 } // namespace
+
+QString viewportAnalyticsValue(HTMLViewportMode mode)
+{
+    switch (mode) {
+    case HTMLViewportMode::tablet:
+        return QStringLiteral("tablet");
+    case HTMLViewportMode::mobile:
+        return QStringLiteral("mobile");
+    case HTMLViewportMode::desktop:
+        break;
+    }
+    return QStringLiteral("desktop");
+}
+
+QString viewportRowTitle(HTMLViewportMode mode)
+{
+    return qtTrId("%@ · %lldpx").arg(title(mode)).arg(qint64(layoutWidth(mode)));
+}
 
 LeadingGroupKind leadingGroupKind(const DocumentSession &session)
 {
@@ -245,6 +270,34 @@ bool hasLeadingGroup(const DocumentSession &session)
 {
     const LeadingGroupKind kind = leadingGroupKind(session);
     return kind != LeadingGroupKind::none && kind != LeadingGroupKind::pdf;
+}
+
+void leaveEditing(DocumentSession &session)
+{
+    const auto &info = session.fileInfo();
+    if (info && info->category == FileCategory::text && session.isEditing() && session.text()) {
+        session.text()->setEditing(TextEditMode::preview, session);
+        return;
+    }
+    session.setEditing(false);
+}
+
+void enterEditing(DocumentSession &session)
+{
+    if (session.isEditing()) {
+        session.setEditing(true);
+        return;
+    }
+    // Flushes a pending quick-panel open of this load first.
+    session.logDocumentEvent(AnalyticsEvent::featureUsed,
+        AnalyticsParameters().set(AnalyticsParamKey::result, toRaw(AnalyticsResult::started)).set(AnalyticsParamKey::feature, toRaw(AnalyticsFeature::edit)));
+    session.setEditing(true);
+}
+
+bool canChooseEditSegment(const DocumentSession &session)
+{
+    const auto &info = session.fileInfo();
+    return !info || info->category != FileCategory::richDocument || session.previewReady();
 }
 
 void zoomInImage(DocumentSession &session)
@@ -399,8 +452,8 @@ ToolbarCommands mediaGroupCommands(DocumentSession &session, bool narrow)
         return {};
     if (media->category() == FileCategory::audio) {
         ToolbarCommand info = command(QStringLiteral("audioInfo"), ToolbarCommand::Kind::icon, "info.circle"_sym, qtTrId("audio.info"), {});
-        // Audio facts come with the media subsystem.
-        info.enabled = false;
+        // Off until the stream was probed; the facts popover comes with the media subsystem.
+        info.enabled = media->audio().has_value();
         ToolbarCommands commands { info };
         if (!session.isEditing())
             commands.push_back(mediaExportCommand(*media));
@@ -579,11 +632,65 @@ void copyHTMLSource(DocumentSession &session)
     session.logDocumentEvent(AnalyticsEvent::documentOutput, finished);
 }
 
+namespace {
+
+void logBrowserAction(DocumentSession &session, AnalyticsResult result, std::optional<AnalyticsFailureKind> failure)
+{
+    const auto &info = session.fileInfo();
+    AnalyticsParameters parameters;
+    parameters.set(AnalyticsParamKey::surface, toRaw(session.analyticsSurface()))
+        .set(AnalyticsParamKey::result, toRaw(result))
+        .set(AnalyticsParamKey::previewSource, toRaw(session.analyticsSource()))
+        .set(AnalyticsParamKey::fileKind, analyticsFileKind(info ? std::optional(info->category) : std::nullopt))
+        .set(AnalyticsParamKey::fileCommand, toRaw(AnalyticsFileAction::browser));
+    if (failure) {
+        parameters.set(AnalyticsParamKey::failureStage, QStringLiteral("open")).set(AnalyticsParamKey::failureKind, toRaw(*failure));
+    }
+    session.analytics().log(AnalyticsEvent::fileAction, parameters);
+}
+
+} // namespace
+
+void openInBrowser(DocumentSession &session, const QUrl &url, const BrowserLauncher &launch)
+{
+    QString error;
+    switch (launch ? launch(url, &error) : platform::BrowserLaunch::missing) {
+    case platform::BrowserLaunch::missing:
+        session.setErrorMessage(qtTrId("html.link_failed"));
+        logBrowserAction(session, AnalyticsResult::failed, AnalyticsFailureKind::missing);
+        return;
+    case platform::BrowserLaunch::failed:
+        logBrowserAction(session, AnalyticsResult::failed, AnalyticsFailureKind::other);
+        session.setErrorMessage(error.isEmpty() ? qtTrId("html.link_failed") : error);
+        return;
+    case platform::BrowserLaunch::launched:
+        logBrowserAction(session, AnalyticsResult::requested, std::nullopt);
+        return;
+    }
+}
+
+BrowserLauncher &sharedBrowserLauncher()
+{
+    static BrowserLauncher launcher = platform::launchInDefaultBrowser;
+    return launcher;
+}
+
 void openInBrowser(DocumentSession &session, const QUrl &url)
 {
-    const auto &open = HTMLLinkOpener::shared().openInBrowser;
-    if (!open || !open(url))
-        session.setErrorMessage(qtTrId("html.link_failed"));
+    openInBrowser(session, url, sharedBrowserLauncher());
+}
+
+void selectViewport(DocumentSession &session, HTMLViewportMode mode)
+{
+    if (session.htmlViewportMode() == mode)
+        return;
+    session.setHtmlViewportMode(mode);
+    AnalyticsParameters extra;
+    extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::success))
+        .set(AnalyticsParamKey::feature, toRaw(AnalyticsFeature::viewport))
+        .set(AnalyticsParamKey::viewportMode, viewportAnalyticsValue(mode));
+    // The context carries surface, source, file kind and text mode; a pending panel open goes first.
+    session.logDocumentEvent(AnalyticsEvent::featureUsed, extra);
 }
 
 } // namespace tolvane

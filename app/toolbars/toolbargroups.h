@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/toolbars/toolbarcommand.h"
+#include "app/web/htmlviewportmode.h"
+#include "platform/gio/defaultbrowser.h"
 
 #include <QUrl>
 
@@ -34,6 +36,14 @@ void invokeSessionAction(const Callback &callback, Args &&...args)
     if (callback)
         callback(std::forward<Args>(args)...);
 }
+
+// The preview segment: a text file hands leaving to its text state (which
+// saves first); any other file only clears the editing flag.
+void leaveEditing(DocumentSession &session);
+// The edit segment: logs the start of editing once, then asks the session to edit.
+void enterEditing(DocumentSession &session);
+// A rich document can be edited once its preview is ready.
+bool canChooseEditSegment(const DocumentSession &session);
 
 // Image zoom in steps of 0.25 between 0.25 and 4; the scale is written only when it changes.
 void zoomInImage(DocumentSession &session);
@@ -73,7 +83,20 @@ ToolbarCommands mediaMenuCommands(DocumentSession &session);
 ToolbarCommands pdfZoomMenuCommands(DocumentSession &session);
 // Copies the HTML document's source, with its two "document_output" events.
 void copyHTMLSource(DocumentSession &session);
-// Opens url in the desktop's browser; "html.link_failed" on the session's error line when none opened it.
+// Starts a browser with a URL; error gets the desktop's message when it fails.
+using BrowserLauncher = std::function<platform::BrowserLaunch(const QUrl &url, QString *error)>;
+// Opens url in the desktop's default browser and logs the "file_action"; without
+// a browser "html.link_failed", on a failed start the desktop's message goes
+// on the session's error line.
+void openInBrowser(DocumentSession &session, const QUrl &url, const BrowserLauncher &launch);
+// With the launcher the toolbar's commands use: the desktop's, unless a test replaced it.
 void openInBrowser(DocumentSession &session, const QUrl &url);
+BrowserLauncher &sharedBrowserLauncher();
+// "desktop", "tablet" or "mobile".
+QString viewportAnalyticsValue(HTMLViewportMode mode);
+// A viewport picker row: the mode's name and its width in px.
+QString viewportRowTitle(HTMLViewportMode mode);
+// Sets the HTML viewport and logs the choice; choosing the current one does nothing.
+void selectViewport(DocumentSession &session, HTMLViewportMode mode);
 
 } // namespace tolvane

@@ -369,22 +369,160 @@ TEST_F(HTMLCommands, CopyingTheSourceLogsStartAndSuccess)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), fixture.session.htmlDocument()->source());
 }
 
-TEST_F(HTMLCommands, OpeningInABrowserWithoutOneShowsTheFailure)
+struct BrowserCase
 {
-    auto &opener = HTMLLinkOpener::shared();
-    const auto saved = opener.openInBrowser;
+    const char *name;
+    platform::BrowserLaunch outcome;
+    const char *desktopMessage;
+    std::optional<QString> shownError; // "html.link_failed" as the key's text
+    QStringList eventParts;
+    QStringList absentParts;
+};
+
+class OpeningInABrowser : public HTMLCommands, public ::testing::WithParamInterface<BrowserCase>
+{
+protected:
+    void TearDown() override { sharedBrowserLauncher() = platform::launchInDefaultBrowser; }
+};
+
+TEST_P(OpeningInABrowser, ShowsTheFailureAndLogsTheFileAction)
+{
+    const BrowserCase &row = GetParam();
     QUrl opened;
-    opener.openInBrowser = [&](const QUrl &address) {
+    sharedBrowserLauncher() = [&](const QUrl &address, QString *error) {
         opened = address;
-        return true;
+        *error = QString::fromLatin1(row.desktopMessage);
+        return row.outcome;
     };
+    fixture.session.setAnalyticsSurface(AnalyticsSurface::panel);
+    fixture.analytics.takeEvents();
     findCommand(block(), QStringLiteral("openInBrowser"))->action();
     EXPECT_EQ(opened, url);
-    EXPECT_FALSE(fixture.session.errorMessage());
-    opener.openInBrowser = [](const QUrl &) { return false; };
-    findCommand(block(), QStringLiteral("openInBrowser"))->action();
-    EXPECT_EQ(fixture.session.errorMessage(), qtTrId("html.link_failed"));
-    opener.openInBrowser = saved;
+    const std::optional<QString> expected = row.shownError && *row.shownError == QLatin1String("html.link_failed") ? std::optional(qtTrId("html.link_failed")) : row.shownError;
+    EXPECT_EQ(fixture.session.errorMessage(), expected);
+    const QStringList events = fixture.analytics.takeEvents();
+    ASSERT_EQ(events.size(), 1) << events.join(QLatin1Char('\n')).toStdString();
+    for (const QString &part : row.eventParts)
+        EXPECT_TRUE(events[0].contains(part)) << part.toStdString() << " in " << events[0].toStdString();
+    for (const QString &part : row.absentParts)
+        EXPECT_FALSE(events[0].contains(part)) << part.toStdString() << " in " << events[0].toStdString();
+}
+
+const BrowserCase browserCases[] = {
+    { "Launched", platform::BrowserLaunch::launched, "", std::nullopt,
+        { "file_action", "result=requested", "file_command=browser", "surface=panel", "preview_source=os_open", "file_kind=html" },
+        { "failure_stage", "failure_kind", "text_mode" } },
+    { "NoBrowser", platform::BrowserLaunch::missing, "", QStringLiteral("html.link_failed"),
+        { "file_action", "result=failed", "failure_stage=open", "failure_kind=missing", "file_command=browser" }, {} },
+    { "BrowserDidNotStart", platform::BrowserLaunch::failed, "Failed to execute child process", QStringLiteral("Failed to execute child process"),
+        { "file_action", "result=failed", "failure_stage=open", "failure_kind=other", "file_command=browser" }, {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningInABrowser, ::testing::ValuesIn(browserCases), [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HTMLCommands, ViewportSelectionLogsOnlyChanges)
+{
+    fixture.session.setAnalyticsSurface(AnalyticsSurface::panel);
+    fixture.analytics.takeEvents();
+    struct Step
+    {
+        HTMLViewportMode mode;
+        const char *logged; // nullptr: nothing
+    };
+    const Step steps[] = {
+        { HTMLViewportMode::desktop, nullptr },
+        { HTMLViewportMode::tablet, "viewport_mode=tablet" },
+        { HTMLViewportMode::tablet, nullptr },
+        { HTMLViewportMode::mobile, "viewport_mode=mobile" },
+        { HTMLViewportMode::desktop, "viewport_mode=desktop" },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(viewportAnalyticsValue(step.mode).toStdString());
+        int changes = 0;
+        QObject::connect(&fixture.session, &DocumentSession::htmlViewportModeChanged, &fixture.session, [&] { ++changes; });
+        const ToolbarCommands commands = block();
+        const ToolbarCommand *picker = findCommand(commands, QStringLiteral("viewport"));
+        ASSERT_TRUE(picker);
+        const ToolbarCommand *row = findCommand(picker->items, QStringLiteral("viewport.") + viewportAnalyticsValue(step.mode));
+        ASSERT_TRUE(row);
+        row->action();
+        EXPECT_EQ(fixture.session.htmlViewportMode(), step.mode);
+        EXPECT_EQ(changes, step.logged ? 1 : 0);
+        const QStringList events = fixture.analytics.takeEvents();
+        if (!step.logged) {
+            EXPECT_TRUE(events.isEmpty()) << events.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(events.size(), 1) << events.join(QLatin1Char('\n')).toStdString();
+        for (const char *part : { "feature_used", "result=success", "feature=viewport", "surface=panel", "file_kind=html", step.logged })
+            EXPECT_TRUE(events[0].contains(QLatin1String(part))) << part << " in " << events[0].toStdString();
+        QObject::disconnect(&fixture.session, &DocumentSession::htmlViewportModeChanged, &fixture.session, nullptr);
+    }
+}
+
+TEST_F(HTMLCommands, ViewportRowsNameTheWidthAndTheMenuShowsTheModesSymbol)
+{
+    const struct
+    {
+        HTMLViewportMode mode;
+        const char *width;
+        const char *symbol;
+    } rows[] = { { HTMLViewportMode::desktop, " · 1280px", "macbook" }, { HTMLViewportMode::tablet, " · 768px", "ipad" }, { HTMLViewportMode::mobile, " · 390px", "iphone" } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.symbol);
+        EXPECT_EQ(viewportRowTitle(row.mode), title(row.mode) + QString::fromUtf8(row.width));
+        fixture.session.setHtmlViewportMode(row.mode);
+        const ToolbarCommands commands = htmlGroupCommands(fixture.session, url);
+        const ToolbarCommand *picker = findCommand(commands, QStringLiteral("viewport"));
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->symbol, QString::fromLatin1(row.symbol));
+        const ToolbarCommand *selected = findCommand(picker->items, QStringLiteral("viewport.") + viewportAnalyticsValue(row.mode));
+        ASSERT_TRUE(selected);
+        EXPECT_TRUE(selected->active);
+        EXPECT_EQ(selected->symbol, QString::fromLatin1(row.symbol));
+    }
+}
+
+TEST(EditSegments, EnteringLogsTheStartOnceAndLeavingClearsTheFlag)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("notes.md"), "# Hi"));
+    ASSERT_TRUE(fixture.session.canEdit());
+    fixture.analytics.takeEvents();
+    enterEditing(fixture.session);
+    EXPECT_TRUE(fixture.session.isEditing());
+    QStringList events = fixture.analytics.takeEvents();
+    ASSERT_EQ(events.size(), 1) << events.join(QLatin1Char('\n')).toStdString();
+    for (const char *part : { "feature_used", "result=started", "feature=edit", "file_kind=markdown", "surface=window" })
+        EXPECT_TRUE(events[0].contains(QLatin1String(part))) << part << " in " << events[0].toStdString();
+    enterEditing(fixture.session);
+    EXPECT_TRUE(fixture.session.isEditing());
+    EXPECT_TRUE(fixture.analytics.takeEvents().isEmpty()) << "already editing";
+    leaveEditing(fixture.session);
+    EXPECT_FALSE(fixture.session.isEditing());
+    leaveEditing(fixture.session);
+    EXPECT_FALSE(fixture.session.isEditing());
+    EXPECT_TRUE(fixture.analytics.takeEvents().isEmpty());
+}
+
+TEST(EditSegments, ARichDocumentWaitsForItsPreview)
+{
+    const struct
+    {
+        const char *name;
+        bool beforeReady;
+    } rows[] = { { "letter.rtf", false }, { "notes.md", true }, { "page.html", true } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::ToolbarSession fixture;
+        fixture.open(fixture.write(QString::fromLatin1(row.name), "{\\rtf1 hi}"));
+        fixture.session.setPreviewReady(false);
+        EXPECT_EQ(canChooseEditSegment(fixture.session), row.beforeReady);
+        fixture.session.setPreviewReady(true);
+        EXPECT_TRUE(canChooseEditSegment(fixture.session));
+    }
+    test::ToolbarSession blank;
+    EXPECT_TRUE(canChooseEditSegment(blank.session)) << "no file facts never disable it";
 }
 
 TEST(MediaCommands, VideoAndAudioBlocks)
@@ -412,6 +550,46 @@ TEST(MediaCommands, VideoAndAudioBlocks)
     const ToolbarCommands audioMenu = mediaMenuCommands(audio.session);
     ASSERT_TRUE(findCommand(audioMenu, QStringLiteral("frame")));
     EXPECT_FALSE(findCommand(audioMenu, QStringLiteral("frame"))->enabled);
+}
+
+TEST(MediaCommands, FactsAndTasksOfThePlaybackDriveTheEntries)
+{
+    test::ToolbarSession audio;
+    audio.open(audio.write(QStringLiteral("song.mp3"), "x"));
+    ASSERT_TRUE(audio.session.media());
+    auto audioInfo = [&] { return *findCommand(mediaGroupCommands(audio.session, false), QStringLiteral("audioInfo")); };
+    EXPECT_FALSE(audioInfo().enabled) << "not probed yet";
+    QSignalSpy facts(audio.session.media().get(), &MediaPlayback::factsChanged);
+    audio.session.media()->setAudio(MediaAudioFacts { QStringLiteral("mp3"), 44100, 2, 192000, 3.5 });
+    EXPECT_EQ(facts.count(), 1);
+    EXPECT_TRUE(audioInfo().enabled);
+    audio.session.media()->setClipTask(std::stop_source());
+    EXPECT_TRUE(findCommand(mediaGroupCommands(audio.session, false), QStringLiteral("mediaExport"))->busy);
+
+    test::ToolbarSession video;
+    video.open(video.write(QStringLiteral("clip.mp4"), "x"));
+    const auto &media = video.session.media();
+    ASSERT_TRUE(media);
+    auto frame = [&] { return *findCommand(mediaMenuCommands(video.session), QStringLiteral("frame")); };
+    ASSERT_TRUE(frame().enabled);
+    QSignalSpy muted(media.get(), &MediaPlayback::mutedChanged);
+    findCommand(mediaMenuCommands(video.session), QStringLiteral("mute"))->action();
+    EXPECT_TRUE(media->isMuted());
+    EXPECT_EQ(muted.count(), 1);
+    media->setMuted(true);
+    EXPECT_EQ(muted.count(), 1) << "no change, no signal";
+    QSignalSpy tasks(media.get(), &MediaPlayback::tasksChanged);
+    std::stop_source capture;
+    media->setFrameTask(capture);
+    EXPECT_EQ(tasks.count(), 1);
+    EXPECT_FALSE(frame().enabled) << "one capture at a time";
+    EXPECT_TRUE(frame().busy);
+    media->tearDown();
+    EXPECT_TRUE(capture.stop_requested()) << "tearing down stops the capture";
+    EXPECT_FALSE(media->frameTask());
+    EXPECT_EQ(tasks.count(), 2);
+    EXPECT_FALSE(frame().enabled) << "an inert model captures nothing";
+
 }
 
 } // namespace
