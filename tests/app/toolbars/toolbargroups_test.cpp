@@ -438,8 +438,7 @@ TEST_F(HTMLCommands, ViewportSelectionLogsOnlyChanges)
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(viewportAnalyticsValue(step.mode).toStdString());
-        int changes = 0;
-        QObject::connect(&fixture.session, &DocumentSession::htmlViewportModeChanged, &fixture.session, [&] { ++changes; });
+        QSignalSpy changes(&fixture.session, &DocumentSession::htmlViewportModeChanged);
         const ToolbarCommands commands = block();
         const ToolbarCommand *picker = findCommand(commands, QStringLiteral("viewport"));
         ASSERT_TRUE(picker);
@@ -447,7 +446,7 @@ TEST_F(HTMLCommands, ViewportSelectionLogsOnlyChanges)
         ASSERT_TRUE(row);
         row->action();
         EXPECT_EQ(fixture.session.htmlViewportMode(), step.mode);
-        EXPECT_EQ(changes, step.logged ? 1 : 0);
+        EXPECT_EQ(changes.count(), step.logged ? 1 : 0);
         const QStringList events = fixture.analytics.takeEvents();
         if (!step.logged) {
             EXPECT_TRUE(events.isEmpty()) << events.join(QLatin1Char('\n')).toStdString();
@@ -456,7 +455,6 @@ TEST_F(HTMLCommands, ViewportSelectionLogsOnlyChanges)
         ASSERT_EQ(events.size(), 1) << events.join(QLatin1Char('\n')).toStdString();
         for (const char *part : { "feature_used", "result=success", "feature=viewport", "surface=panel", "file_kind=html", step.logged })
             EXPECT_TRUE(events[0].contains(QLatin1String(part))) << part << " in " << events[0].toStdString();
-        QObject::disconnect(&fixture.session, &DocumentSession::htmlViewportModeChanged, &fixture.session, nullptr);
     }
 }
 
