@@ -43,6 +43,18 @@
         <source>Turn on</source>
         <translation>Turn on</translation>
     </message>
+    <message id="permission.guide.check.thunar">
+        <source>Thunar opens folders in the list view, with the full path in the title</source>
+        <translation>Thunar opens folders in the list view, with the full path in the title</translation>
+    </message>
+    <message id="permission.guide.check.thunar_action">
+        <source>Set up Thunar</source>
+        <translation>Set up Thunar</translation>
+    </message>
+    <message id="permission.guide.check.thunar_failed">
+        <source>Thunar's settings could not be changed (is xfconf-query installed?).</source>
+        <translation>Thunar's settings could not be changed (is xfconf-query installed?).</translation>
+    </message>
     <message id="permission.guide.reopen">
         <source>Open settings again</source>
         <translation>Open settings again</translation>

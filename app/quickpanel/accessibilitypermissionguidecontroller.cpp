@@ -2,6 +2,7 @@
 
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "platform/filemanager/filemanager.h"
+#include "platform/xfconf/thunarviewsettings.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -69,15 +70,28 @@ AccessibilityPermissionGuideController &AccessibilityPermissionGuideController::
             if (target)
                 platform::revealItems({ *target }, [](platform::FileManagerOutcome) { });
         };
-        services.checklist = [] {
+        auto *thunar = new platform::ThunarViewSettings(std::make_shared<platform::ProcessXfconfRunner>(), qApp);
+        services.checklist = [thunar] {
             const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
             const bool bus = FinderSpaceInterceptor::shared().isAccessibilityGranted();
+            GuideChecklistItem view { QStringLiteral("permission.guide.check.thunar"), thunar->isSet().value_or(false),
+                QStringLiteral("permission.guide.check.thunar_action"), [thunar] { thunar->apply(); }, {} };
+            if (thunar->error() == platform::ThunarViewSettings::Error::writeFailed)
+                view.errorKey = QStringLiteral("permission.guide.check.thunar_failed");
             return std::vector<GuideChecklistItem> {
-                { QStringLiteral("permission.guide.check.x11"), x11, {}, {} },
-                { QStringLiteral("permission.guide.check.bus"), bus, QStringLiteral("permission.guide.check.bus_action"), enableAccessibilityBus },
+                { QStringLiteral("permission.guide.check.x11"), x11, {}, {}, {} },
+                { QStringLiteral("permission.guide.check.bus"), bus, QStringLiteral("permission.guide.check.bus_action"), enableAccessibilityBus, {} },
+                std::move(view),
             };
         };
-        return new AccessibilityPermissionGuideController(std::move(services), qApp);
+        auto *controller = new AccessibilityPermissionGuideController(std::move(services), qApp);
+        // Queued: the card being rebuilt may be the one whose button was just clicked.
+        QObject::connect(thunar, &platform::ThunarViewSettings::changed, controller, &AccessibilityPermissionGuideController::refreshChecklist, Qt::QueuedConnection);
+        QObject::connect(controller, &AccessibilityPermissionGuideController::shown, thunar, [thunar, controller] {
+            if (controller->mode() && std::holds_alternative<Accessibility>(*controller->mode()))
+                thunar->refresh();
+        });
+        return controller;
     }();
     return *controller;
 }
@@ -136,6 +150,13 @@ void AccessibilityPermissionGuideController::close()
     m_card = nullptr;
     m_tracker.reset();
     m_lastAccessProbe.reset();
+}
+
+void AccessibilityPermissionGuideController::refreshChecklist()
+{
+    if (!m_panel || !m_card || m_card->content().isAuthorized || !m_mode || !std::holds_alternative<Accessibility>(*m_mode))
+        return;
+    setCard(false);
 }
 
 void AccessibilityPermissionGuideController::setCard(bool isAuthorized)

@@ -78,6 +78,8 @@ public:
     void refreshGuideState();
     // The application came to the front: close when access is there.
     void handleAppDidBecomeActive();
+    // Shows the checklist anew, when the guide shows it.
+    void refreshChecklist();
 
 Q_SIGNALS:
     void shown();

@@ -101,12 +101,22 @@ GuideCard::GuideCard(Content content, QWidget *parent)
             auto *row = new QHBoxLayout;
             row->setSpacing(6);
             row->addWidget(text(item.done ? QStringLiteral("\u2714") : QStringLiteral("\u25CB"), 12, true, item.done ? QStringLiteral("#28A745") : secondary, box));
-            row->addWidget(text(qtTrId(item.textKey.toUtf8().constData()), 11, false, primary, box), 1);
+            // The button and the error sit under the line, so a long line keeps the box's width.
+            auto *column = new QVBoxLayout;
+            column->setSpacing(2);
+            column->addWidget(text(qtTrId(item.textKey.toUtf8().constData()), 11, false, primary, box));
             if (!item.done && item.action && !item.actionKey.isEmpty()) {
-                auto *fix = plainButton(qtTrId(item.actionKey.toUtf8().constData()), QStringLiteral("QPushButton { color: %1; font-weight: 600; }").arg(blue), box);
+                auto *fix = plainButton(qtTrId(item.actionKey.toUtf8().constData()), QStringLiteral("QPushButton { color: %1; font-size: 11px; font-weight: 600; text-align: left; padding: 0; }").arg(blue), box);
+                fix->setObjectName(QStringLiteral("checklistAction"));
                 connect(fix, &QPushButton::clicked, this, item.action);
-                row->addWidget(fix);
+                column->addWidget(fix, 0, Qt::AlignLeft);
             }
+            if (!item.errorKey.isEmpty()) {
+                QLabel *error = text(qtTrId(item.errorKey.toUtf8().constData()), 10, false, QStringLiteral("#D93025"), box);
+                error->setObjectName(QStringLiteral("checklistError"));
+                column->addWidget(error);
+            }
+            row->addLayout(column, 1);
             boxLayout->addLayout(row);
         }
     }

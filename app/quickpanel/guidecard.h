@@ -16,6 +16,8 @@ struct GuideChecklistItem
     bool done = false;
     QString actionKey;
     std::function<void()> action;
+    // Shown below the line when the last attempt of the action failed.
+    QString errorKey;
 };
 
 // The card inside the permission guide: title, what to set up, a button

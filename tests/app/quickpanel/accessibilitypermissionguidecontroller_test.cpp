@@ -30,9 +30,13 @@ protected:
         services.screens = [] { return std::vector<GuideScreen> { { QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875) } }; };
         services.accessibilityArrived = [this] { ++arrivals; };
         services.cancelAuthorization = [this] { ++cancels; };
-        services.checklist = [] {
+        services.checklist = [this] {
+            GuideChecklistItem thunar { QStringLiteral("permission.guide.check.thunar"), thunarSet, QStringLiteral("permission.guide.check.thunar_action"),
+                [this] { ++thunarClicks; }, {} };
+            if (thunarFailed)
+                thunar.errorKey = QStringLiteral("permission.guide.check.thunar_failed");
             return std::vector<GuideChecklistItem> { { QStringLiteral("permission.guide.check.x11"), true, {}, {} },
-                { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } } };
+                { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } }, thunar };
         };
         guide = std::make_unique<AccessibilityPermissionGuideController>(std::move(services));
     }
@@ -45,6 +49,9 @@ protected:
     int probes = 0;
     int arrivals = 0;
     int cancels = 0;
+    bool thunarSet = false;
+    bool thunarFailed = false;
+    int thunarClicks = 0;
 };
 
 TEST_F(GuideControllerTest, WithoutASettingsWindowTheGuideShowsAtTheFallbackPlaceAndStays)
@@ -127,6 +134,52 @@ TEST_F(GuideControllerTest, BothCloseButtonsEndTheGuideAndTheAccessibilityOneCan
     }
 }
 
+TEST_F(GuideControllerTest, TheChecklistShowsAFailureThenTheDoneLineAfterARefresh)
+{
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    const auto actions = [this] { return guide->card()->findChildren<QAbstractButton *>(QStringLiteral("checklistAction")); };
+    ASSERT_EQ(actions().size(), 2);
+    actions().last()->click();
+    EXPECT_EQ(thunarClicks, 1);
+    EXPECT_FALSE(guide->card()->findChild<QLabel *>(QStringLiteral("checklistError")));
+
+    thunarFailed = true;
+    guide->refreshChecklist();
+    ASSERT_TRUE(guide->card()->findChild<QLabel *>(QStringLiteral("checklistError")));
+    EXPECT_EQ(actions().size(), 2) << "a failed attempt keeps its button";
+
+    thunarFailed = false;
+    thunarSet = true;
+    guide->refreshChecklist();
+    EXPECT_FALSE(guide->card()->findChild<QLabel *>(QStringLiteral("checklistError")));
+    EXPECT_EQ(actions().size(), 1) << "a line that holds has no button";
+    ASSERT_EQ(guide->card()->content().checklist.size(), 3u);
+    EXPECT_TRUE(guide->card()->content().checklist.back().done);
+
+    // The granted card is not replaced by the checklist.
+    granted = true;
+    scheduler.advance(GuideTracker::tickMs);
+    guide->refreshChecklist();
+    EXPECT_TRUE(guide->card()->content().isAuthorized);
+}
+
+TEST_F(GuideControllerTest, AnActionButtonLeavesTheLongLineTheBoxWidth)
+{
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    guide->card()->resize(GuideTracker::panelSize);
+    guide->card()->grab();
+    const QString key = qtTrId("permission.guide.check.thunar");
+    QLabel *line = nullptr;
+    for (QLabel *label : guide->card()->findChildren<QLabel *>()) {
+        if (label->text() == key)
+            line = label;
+    }
+    ASSERT_TRUE(line);
+    const QWidget *box = guide->card()->findChild<QWidget *>(QStringLiteral("guideBox"));
+    ASSERT_TRUE(box);
+    EXPECT_GT(line->width(), box->width() * 2 / 3);
+}
+
 } // namespace
 
 namespace {
@@ -161,7 +214,9 @@ TEST_P(GuideCardLook, FillsTheRoundedSurfaceAndLeavesTheCornersClear)
     content.isAuthorized = row.authorized;
     content.folderName = QStringLiteral("Projects");
     content.checklist = { { QStringLiteral("permission.guide.check.x11"), true, {}, {} },
-        { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } } };
+        { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } },
+        { QStringLiteral("permission.guide.check.thunar"), false, QStringLiteral("permission.guide.check.thunar_action"), [] { },
+            QStringLiteral("permission.guide.check.thunar_failed") } };
     GuideCard card(content);
     card.setFixedSize(GuideTracker::panelSize);
     const QImage image = card.grab().toImage();

@@ -1,0 +1,1 @@
+target_link_libraries(platform_xfconf_thunarviewsettings_test PRIVATE TolvaneIpcTestSupport)
