@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
+#include <QCache>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -75,6 +76,15 @@ QString firstLine(const QString &text)
             return text.left(i) + QChar(0x2026);
     }
     return text;
+}
+
+// The 1-pixel lines on a cell's right and bottom edges. Filled rather than
+// stroked: a stroked translucent line takes the slow path, and that was most
+// of a grid repaint.
+void drawGridEdges(QPainter *painter, const QRect &rect, const QColor &color)
+{
+    painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), color);
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
 }
 
 } // namespace
@@ -178,24 +188,14 @@ public:
         const QRect rect = option.rect;
         if (selected)
             painter->fillRect(rect, selectionFill(widget));
-        painter->setPen(gridLine().resolve(widget));
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        drawGridEdges(painter, rect, gridLine().resolve(widget));
         const QString text = index.data().toString();
         if (text.isEmpty())
             return;
         painter->setFont(m_font);
         painter->setPen(selected ? QColor(Qt::white) : cellText().resolve(widget));
         const QRect textRect = rect.adjusted(7, 0, -7, 0);
-        QString line = firstLine(text);
-        // Only text that may not fit is measured for the ellipsis, and of a long
-        // line only a head that surely overflows.
-        if (line.size() * m_metrics.maxWidth() > textRect.width()) {
-            const qsizetype keep = textRect.width() / m_narrowest + 2;
-            const QString head = line.size() > keep ? line.left(keep) : line;
-            const QString elided = m_metrics.elidedText(head, Qt::ElideRight, textRect.width());
-            line = elided != head || head.size() == line.size() ? elided : m_metrics.elidedText(line, Qt::ElideRight, textRect.width());
-        }
+        const QString line = lineFor(text, textRect.width());
         const Qt::Alignment alignment = (line.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         painter->drawText(textRect, int(alignment) | Qt::TextSingleLine, line);
     }
@@ -203,9 +203,32 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return { 128, SpreadsheetGrid::rowHeight }; }
 
 private:
+    // A cell's first line cut to a width.
+    QString lineFor(const QString &text, int width) const
+    {
+        const std::pair<QString, int> key(text, width);
+        if (const QString *cached = m_lines.object(key))
+            return *cached;
+        QString line = firstLine(text);
+        // Only text that may not fit is measured for the ellipsis, and of a long
+        // line only a head that surely overflows.
+        if (line.size() * m_metrics.maxWidth() > width) {
+            const qsizetype keep = width / m_narrowest + 2;
+            const QString head = line.size() > keep ? line.left(keep) : line;
+            const QString elided = m_metrics.elidedText(head, Qt::ElideRight, width);
+            line = elided != head || head.size() == line.size() ? elided : m_metrics.elidedText(line, Qt::ElideRight, width);
+        }
+        auto *entry = new QString(std::move(line));
+        m_lines.insert(key, entry);
+        return *entry;
+    }
+
     QFont m_font;
     QFontMetrics m_metrics;
     int m_narrowest;
+    // Cut lines of recently painted cells: a filter or a scroll back mostly
+    // paints cells seen a moment ago.
+    mutable QCache<std::pair<QString, int>, QString> m_lines { 4096 };
 };
 
 } // namespace
@@ -236,9 +259,7 @@ protected:
     {
         painter->save();
         painter->fillRect(rect, headerBackground().resolve(this));
-        painter->setPen(gridLine().resolve(this));
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        drawGridEdges(painter, rect, gridLine().resolve(this));
         const QFont font = chromeFont(12, QFont::Medium);
         painter->setFont(font);
         painter->setPen(cellText().resolve(this));

@@ -310,6 +310,39 @@ TEST_F(SpreadsheetGridTest, ADoubleClickNearADividerFitsTheColumnLeftOfIt)
     EXPECT_EQ(grid->header()->sectionSize(0), 460);
 }
 
+TEST_F(SpreadsheetGridTest, CellsAreCutAgainToANewWidthAndKeepTheirEdges)
+{
+    GridHost host(makeSheet({ { QString(200, u'W'), QString() }, { QString(), QString() } }), { 0, 1 });
+    auto grid = show(host);
+    QWidget *viewport = grid->table()->viewport();
+    auto inkIn = [](const QImage &image, int left, int right, int top, int bottom) {
+        const QRgb background = image.pixel(2, 2);
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                ink += image.pixel(x, y) != background;
+        return ink;
+    };
+    const int rowHeight = SpreadsheetGrid::rowHeight;
+    struct Width
+    {
+        const char *name;
+        int width;
+    };
+    // Narrow, wide, narrow again: each paint cuts the text to the column it shows.
+    for (const Width &step : { Width { "narrow", 100 }, Width { "wide", 420 }, Width { "narrow_again", 100 } }) {
+        SCOPED_TRACE(step.name);
+        grid->header()->resizeSection(0, step.width);
+        QApplication::processEvents();
+        const QImage image = viewport->grab().toImage();
+        EXPECT_GT(inkIn(image, step.width / 2, step.width - 8, 6, rowHeight - 6), 0) << "text reaches the column's far half";
+        EXPECT_EQ(inkIn(image, step.width + 2, step.width + 120, 6, rowHeight - 6), 0) << "nothing spills into the next column";
+        EXPECT_GT(inkIn(image, step.width - 1, step.width, rowHeight + 4, 2 * rowHeight - 4), 0) << "the empty cell keeps its right edge";
+        EXPECT_GT(inkIn(image, 10, step.width - 10, 2 * rowHeight - 1, 2 * rowHeight), 0) << "and its bottom edge";
+        EXPECT_EQ(inkIn(image, 10, step.width - 10, rowHeight + 4, 2 * rowHeight - 4), 0) << "inside the empty cell";
+    }
+}
+
 TEST_F(SpreadsheetGridTest, GrabsAFilteredSheetWithASelection)
 {
     std::vector<QStringList> rows { { "Region", "Quarter", "Revenue", "Notes" } };
