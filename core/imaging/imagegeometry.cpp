@@ -3,10 +3,11 @@
 #include "core/imaging/imagebitmap_p.h"
 
 #include <QColorSpace>
-#include <QTransform>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tolvane {
 
@@ -52,6 +53,50 @@ bool isEightBitRgb(QImage::Format format)
     }
 }
 
+// A quarter turn clockwise of a 32-bit image into a new engine bitmap, each
+// pixel passed through toBitmapPixel. Works in square tiles so that the
+// column reads of a tile stay in cache.
+template<typename PixelFunction>
+QImage turnedQuarter(const QImage &source, PixelFunction toBitmapPixel)
+{
+    constexpr int tileSide = 64;
+    const int width = source.width();
+    const int height = source.height();
+    QImage turned(height, width, QImage::Format_RGBA8888_Premultiplied);
+    if (turned.isNull())
+        return {};
+    // The metadata QImage::transformed carries over: resolution (not swapped), scale and texts.
+    turned.setDotsPerMeterX(source.dotsPerMeterX());
+    turned.setDotsPerMeterY(source.dotsPerMeterY());
+    turned.setDevicePixelRatio(source.devicePixelRatio());
+    const QStringList keys = source.textKeys();
+    for (const QString &key : keys)
+        turned.setText(key, source.text(key));
+    turned.setColorSpace(QColorSpace::SRgb);
+
+    const uchar *sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar *turnedBits = turned.bits();
+    const qsizetype turnedStride = turned.bytesPerLine();
+    // Source (x, y) lands at (height - 1 - y, x).
+    for (int y0 = 0; y0 < height; y0 += tileSide) {
+        const int y1 = std::min(height, y0 + tileSide);
+        for (int x0 = 0; x0 < width; x0 += tileSide) {
+            const int x1 = std::min(width, x0 + tileSide);
+            for (int x = x0; x < x1; ++x) {
+                auto *line = reinterpret_cast<quint32 *>(turnedBits + qsizetype(x) * turnedStride) + (height - 1);
+                const uchar *column = sourceBits + qsizetype(x) * 4;
+                for (int y = y0; y < y1; ++y) {
+                    quint32 pixel;
+                    std::memcpy(&pixel, column + qsizetype(y) * sourceStride, sizeof pixel);
+                    line[-y] = toBitmapPixel(pixel);
+                }
+            }
+        }
+    }
+    return turned;
+}
+
 } // namespace
 
 QImage crop(const QImage &image, const QRectF &normalizedRect)
@@ -73,15 +118,24 @@ QImage crop(const QImage &image, const QRectF &normalizedRect)
 
 QImage rotateClockwise90(const QImage &image)
 {
+    if (image.isNull())
+        return {};
+    const QColorSpace space = image.colorSpace();
+    const bool needsNoColourConversion = !space.isValid() || space == QColorSpace::SRgb;
+    if (needsNoColourConversion && image.format() == QImage::Format_RGBA8888_Premultiplied)
+        return turnedQuarter(image, [](quint32 pixel) { return pixel; });
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        // 0xAARRGGBB words become R, G, B, A bytes: red and blue swap places.
+        const auto swapRedBlue = [](quint32 pixel) { return (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16); };
+        if (needsNoColourConversion && image.format() == QImage::Format_ARGB32_Premultiplied)
+            return turnedQuarter(image, swapRedBlue);
+        if (needsNoColourConversion && image.format() == QImage::Format_RGB32)
+            return turnedQuarter(image, [swapRedBlue](quint32 pixel) { return swapRedBlue(pixel | 0xff000000u); });
+    }
     const QImage source = imaging::toBitmapFormat(image);
     if (source.isNull())
         return {};
-    // A 90-degree turn in Qt's y-down space is clockwise on screen and copies pixels exactly.
-    QImage turned = source.transformed(QTransform().rotate(90));
-    if (turned.isNull())
-        return {};
-    turned.setColorSpace(QColorSpace::SRgb);
-    return turned;
+    return turnedQuarter(source, [](quint32 pixel) { return pixel; });
 }
 
 QImage normalizedForVision(const QImage &image, double maxPixelDimension)

@@ -3,8 +3,12 @@
 #include "tests/core/imaging/imagingtestsupport.h"
 
 #include <QColorSpace>
+#include <QList>
+#include <QRandomGenerator>
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,112 @@ TEST(RotateClockwise90, SwapsSidesAndTurnsClockwise)
     EXPECT_EQ(turned.pixelColor(299, 399), QColor(Qt::green));
     EXPECT_EQ(turned.format(), QImage::Format_RGBA8888_Premultiplied);
     EXPECT_EQ(turned.colorSpace(), QColorSpace(QColorSpace::SRgb));
+}
+
+// Noise in every channel, alpha included, converted to the row's format.
+QImage noiseImage(QSize size, QImage::Format format, quint32 seed)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator noise(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = noise.generate();
+    }
+    return image.convertToFormat(format);
+}
+
+// Qt's own conversion to the engines' bitmap, then one pixel at a time:
+// (x, y) goes to (height - 1 - y, x).
+QImage referenceTurn(const QImage &image)
+{
+    QImage source = image;
+    if (source.colorSpace().isValid() && source.colorSpace() != QColorSpace::SRgb) {
+        source.convertTo(source.depth() > 32 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
+        source.convertToColorSpace(QColorSpace::SRgb);
+    }
+    source.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    QImage turned(source.height(), source.width(), QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            std::memcpy(turned.scanLine(x) + 4 * (source.height() - 1 - y), source.constScanLine(y) + 4 * x, 4);
+    return turned;
+}
+
+struct TurnRow
+{
+    const char *label;
+    QImage::Format format;
+    std::optional<QColorSpace::NamedColorSpace> space;
+    bool scrambleUnusedByte = false; // RGB32 bytes that should be 0xff but are not
+};
+
+class RotateClockwise90Test : public ::testing::TestWithParam<TurnRow>
+{
+};
+
+TEST_P(RotateClockwise90Test, MatchesAPixelByPixelTurn)
+{
+    const TurnRow &row = GetParam();
+    // Odd sides, single lines, and sides either side of the 64-pixel tiles.
+    const QList<QSize> sizes { { 1, 1 }, { 1, 9 }, { 9, 1 }, { 3, 5 }, { 63, 64 }, { 64, 64 }, { 65, 63 }, { 129, 2 }, { 2, 130 }, { 191, 67 } };
+    quint32 seed = 1;
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        QImage image = noiseImage(size, row.format, seed++);
+        if (row.space)
+            image.setColorSpace(*row.space);
+        if (row.scrambleUnusedByte)
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.scanLine(y)[4 * x + 3] = uchar(x * 37 + y);
+        const QImage expected = referenceTurn(image);
+        const QImage turned = engine::rotateClockwise90(image);
+        ASSERT_EQ(turned.size(), size.transposed());
+        EXPECT_EQ(turned.format(), QImage::Format_RGBA8888_Premultiplied);
+        EXPECT_EQ(turned.colorSpace(), QColorSpace(QColorSpace::SRgb));
+        for (int y = 0; y < turned.height(); ++y)
+            for (int x = 0; x < turned.width(); ++x)
+                ASSERT_EQ(std::memcmp(turned.constScanLine(y) + 4 * x, expected.constScanLine(y) + 4 * x, 4), 0)
+                    << "at " << x << "," << y << ": " << std::hex << turned.pixel(x, y) << " instead of " << expected.pixel(x, y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RotateClockwise90Test,
+    ::testing::Values(TurnRow { "rgba_premultiplied", QImage::Format_RGBA8888_Premultiplied, std::nullopt },
+        TurnRow { "rgba_premultiplied_srgb", QImage::Format_RGBA8888_Premultiplied, QColorSpace::SRgb },
+        TurnRow { "rgb32", QImage::Format_RGB32, std::nullopt }, TurnRow { "rgb32_unused_byte_set", QImage::Format_RGB32, std::nullopt, true },
+        TurnRow { "argb32_premultiplied", QImage::Format_ARGB32_Premultiplied, QColorSpace::SRgb },
+        TurnRow { "argb32", QImage::Format_ARGB32, std::nullopt }, TurnRow { "rgba8888", QImage::Format_RGBA8888, std::nullopt },
+        TurnRow { "rgbx8888", QImage::Format_RGBX8888, std::nullopt }, TurnRow { "rgb888", QImage::Format_RGB888, std::nullopt },
+        TurnRow { "grayscale8", QImage::Format_Grayscale8, std::nullopt }, TurnRow { "indexed8", QImage::Format_Indexed8, std::nullopt },
+        TurnRow { "rgb16", QImage::Format_RGB16, std::nullopt }, TurnRow { "rgba64", QImage::Format_RGBA64, QColorSpace::SRgb },
+        TurnRow { "rgb32_display_p3", QImage::Format_RGB32, QColorSpace::DisplayP3 },
+        TurnRow { "argb32_premultiplied_adobe_rgb", QImage::Format_ARGB32_Premultiplied, QColorSpace::AdobeRgb },
+        TurnRow { "rgba_premultiplied_linear", QImage::Format_RGBA8888_Premultiplied, QColorSpace::SRgbLinear },
+        TurnRow { "rgba64_display_p3", QImage::Format_RGBA64, QColorSpace::DisplayP3 }),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(RotateClockwise90, KeepsResolutionScaleAndTexts)
+{
+    for (const QImage::Format format : { QImage::Format_RGBA8888_Premultiplied, QImage::Format_RGB32, QImage::Format_ARGB32 }) {
+        SCOPED_TRACE(int(format));
+        QImage image = test::solidImage(40, 30, Qt::darkGreen, format);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(5670);
+        image.setDevicePixelRatio(2);
+        image.setText(QStringLiteral("Description"), QStringLiteral("harbour"));
+        const QImage turned = engine::rotateClockwise90(image);
+        EXPECT_EQ(turned.dotsPerMeterX(), 2835);
+        EXPECT_EQ(turned.dotsPerMeterY(), 5670);
+        EXPECT_EQ(turned.devicePixelRatio(), 2);
+        EXPECT_EQ(turned.text(QStringLiteral("Description")), QStringLiteral("harbour"));
+    }
+}
+
+TEST(RotateClockwise90, GivesNothingForNothing)
+{
+    EXPECT_TRUE(engine::rotateClockwise90(QImage()).isNull());
 }
 
 TEST(NormalizedForVision, ReturnsASuitableImageItself)
