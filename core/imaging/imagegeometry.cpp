@@ -65,7 +65,7 @@ QImage turnedQuarter(const QImage &source, PixelFunction toBitmapPixel)
     QImage turned(height, width, QImage::Format_RGBA8888_Premultiplied);
     if (turned.isNull())
         return {};
-    // The metadata QImage::transformed carries over: resolution (not swapped), scale and texts.
+    // Resolution (not swapped), scale and texts carry over; the offset does not.
     turned.setDotsPerMeterX(source.dotsPerMeterX());
     turned.setDotsPerMeterY(source.dotsPerMeterY());
     turned.setDevicePixelRatio(source.devicePixelRatio());
