@@ -2,6 +2,7 @@
 // enqueue under the dispatcher's lock (delivery runs on the dispatcher's own thread).
 
 #include "app/shell/analyticsservice.h"
+#include "bench/benchanalytics.h"
 
 #include <QTemporaryDir>
 
@@ -10,16 +11,6 @@
 using namespace tolvane;
 
 namespace {
-
-class NullClient : public platform::AnalyticsClient
-{
-public:
-    bool hasConfiguredDefaultInstance() const override { return true; }
-    std::optional<platform::AnalyticsClientOptions> createOptions(const QString &) const override { return std::nullopt; }
-    void configure(const platform::AnalyticsClientOptions &) override { }
-    void logEvent(const QString &, const std::optional<QMap<QString, QString>> &) override { }
-    void setUserProperty(const QString &, const QString &) override { }
-};
 
 // Keeps the timers it is given; fire() runs them at once.
 class StepClock : public AnalyticsClock
@@ -55,7 +46,7 @@ void BM_LogDocumentEvent(benchmark::State &state)
     QTemporaryDir dir;
     auto clock = std::make_shared<StepClock>();
     AnalyticsEnvironment environment;
-    environment.client = std::make_shared<NullClient>();
+    environment.client = std::make_shared<bench::NullAnalyticsClient>();
     environment.clock = clock;
     environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();

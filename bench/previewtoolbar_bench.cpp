@@ -5,6 +5,7 @@
 #include "app/preview/previewheaderbar.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewtoolbar.h"
+#include "bench/benchanalytics.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,35 +30,14 @@ QApplication &application()
     return app;
 }
 
-class NullClient : public platform::AnalyticsClient
-{
-public:
-    bool hasConfiguredDefaultInstance() const override { return true; }
-    std::optional<platform::AnalyticsClientOptions> createOptions(const QString &) const override { return std::nullopt; }
-    void configure(const platform::AnalyticsClientOptions &) override { }
-    void logEvent(const QString &, const std::optional<QMap<QString, QString>> &) override { }
-    void setUserProperty(const QString &, const QString &) override { }
-};
-
-class ImmediateClock : public AnalyticsClock
-{
-public:
-    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
-    std::unique_ptr<AnalyticsTimer> startTimer(std::chrono::milliseconds, std::function<void()> action) override
-    {
-        action();
-        return std::make_unique<AnalyticsTimer>();
-    }
-};
-
 struct Fixture
 {
     Fixture()
     {
         application();
         AnalyticsEnvironment environment;
-        environment.client = std::make_shared<NullClient>();
-        environment.clock = std::make_shared<ImmediateClock>();
+        environment.client = std::make_shared<bench::NullAnalyticsClient>();
+        environment.clock = std::make_shared<bench::ImmediateAnalyticsClock>();
         environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
         environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
