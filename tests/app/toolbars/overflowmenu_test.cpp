@@ -20,23 +20,11 @@ using test::findCommand;
 
 namespace {
 
-// The application's texts, so that formatted titles and measured widths are the real ones.
-class Translations : public ::testing::Environment
-{
-public:
-    void SetUp() override { installTranslations(*QCoreApplication::instance()); }
-};
-const auto *const translations = ::testing::AddGlobalTestEnvironment(new Translations);
+const auto *const translations = ::testing::AddGlobalTestEnvironment(new test::TranslationsEnvironment);
 
 QByteArray pngBytes()
 {
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::pngBytes(QSize(4, 3), Qt::blue);
 }
 
 // The menu's ids with submenus as "id[item,item]" and separators as "-".

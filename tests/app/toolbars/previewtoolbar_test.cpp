@@ -27,23 +27,11 @@ using namespace tolvane;
 
 namespace {
 
-// The application's texts, so that formatted titles and measured widths are the real ones.
-class Translations : public ::testing::Environment
-{
-public:
-    void SetUp() override { installTranslations(*QCoreApplication::instance()); }
-};
-const auto *const translations = ::testing::AddGlobalTestEnvironment(new Translations);
+const auto *const translations = ::testing::AddGlobalTestEnvironment(new test::TranslationsEnvironment);
 
 QByteArray pngBytes()
 {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::pngBytes(QSize(40, 30), Qt::darkGreen);
 }
 
 PreviewToolbarServices quietServices(bool panel = false)

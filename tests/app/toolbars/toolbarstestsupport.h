@@ -5,12 +5,18 @@
 
 #include "app/session/documentsession.h"
 #include "app/toolbars/toolbarcommand.h"
+#include "core/base/localization.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
 #include <QMenu>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 namespace tolvane::test {
 
@@ -84,5 +90,24 @@ public:
 private:
     QString m_dir = makeTempDir();
 };
+
+// The application's texts, so that formatted titles and measured widths are the real ones.
+class TranslationsEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { installTranslations(*QCoreApplication::instance()); }
+};
+
+// The bytes of a PNG of one colour.
+inline QByteArray pngBytes(QSize size, Qt::GlobalColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace tolvane::test
