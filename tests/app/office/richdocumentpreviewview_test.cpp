@@ -269,8 +269,10 @@ TEST_F(RichDocumentFindTest, EditsAndReloadsCountAgain)
     ASSERT_TRUE(test::waitUntil([&] { return search().count() == 2; }, 5000));
     EXPECT_EQ(view->textView().textEdit().extraSelections().size(), 2);
 
-    // An outside change brings a new document, searched again.
+    // The outside change shows its banner over the unsaved edit; its reload
+    // brings a new document, searched again.
     test::writeFile(m_url.toLocalFile(), "{\\rtf1 cat cat cat}");
+    ASSERT_TRUE(test::waitUntil([&] { return session.externalChange() == DocumentSession::ExternalChange::modifiedOnDisk; }, 20000));
     session.reloadFromDisk();
     ASSERT_TRUE(test::waitUntil([&] { return search().count() == 3; }, 20000));
 }
