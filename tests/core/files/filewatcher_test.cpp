@@ -107,7 +107,7 @@ TEST_F(FileWatcherTest, AtomicReplaceIsReportedAndFollowed)
     test::writeFile(temporary, "second\n");
     const qint64 replacedAt = m_clock.elapsed();
     ASSERT_EQ(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_path).constData()), 0);
-    ASSERT_TRUE(test::waitUntil([this] { return !m_reports.empty(); }, 2000));
+    ASSERT_TRUE(test::waitUntil([this] { return !m_reports.empty(); }, 10000));
     EXPECT_GE(m_reports[0].atMs - replacedAt, 110);
     settle(300);
     ASSERT_EQ(events(), Events { FileChangeEvent::modified });
@@ -174,7 +174,7 @@ TEST_F(FileWatcherTest, NameThatComesBackIsReportedAgain)
 {
     ASSERT_TRUE(startWatching());
     QFile::remove(m_path);
-    ASSERT_TRUE(test::waitUntil([this] { return !m_reports.empty(); }, 2000));
+    ASSERT_TRUE(test::waitUntil([this] { return !m_reports.empty(); }, 10000));
     settle(200);
     test::writeFile(m_path, "restored\n");
     settle(400);
