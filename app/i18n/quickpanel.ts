@@ -55,6 +55,10 @@
         <source>Thunar's settings could not be changed (is xfconf-query installed?).</source>
         <translation>Thunar's settings could not be changed (is xfconf-query installed?).</translation>
     </message>
+    <message id="permission.guide.check.thunar_restore_failed">
+        <source>Thunar's settings could not be changed, and the view it had could not be put back: it now opens in the list view.</source>
+        <translation>Thunar's settings could not be changed, and the view it had could not be put back: it now opens in the list view.</translation>
+    </message>
     <message id="permission.guide.reopen">
         <source>Open settings again</source>
         <translation>Open settings again</translation>

@@ -78,6 +78,8 @@ AccessibilityPermissionGuideController &AccessibilityPermissionGuideController::
                 QStringLiteral("permission.guide.check.thunar_action"), [thunar] { thunar->apply(); }, {} };
             if (thunar->error() == platform::ThunarViewSettings::Error::writeFailed)
                 view.errorKey = QStringLiteral("permission.guide.check.thunar_failed");
+            else if (thunar->error() == platform::ThunarViewSettings::Error::restoreFailed)
+                view.errorKey = QStringLiteral("permission.guide.check.thunar_restore_failed");
             return std::vector<GuideChecklistItem> {
                 { QStringLiteral("permission.guide.check.x11"), x11, {}, {}, {} },
                 { QStringLiteral("permission.guide.check.bus"), bus, QStringLiteral("permission.guide.check.bus_action"), enableAccessibilityBus, {} },

@@ -81,37 +81,80 @@ void ThunarViewSettings::apply()
         return;
     m_applying = true;
     m_error = Error::none;
+    // Reads under way are dropped: the read after the writes replaces them.
     ++m_generation;
+    m_pending = 0;
+    auto writes = std::make_shared<std::vector<Write>>(std::vector<Write> {
+        { defaultViewProperty, QStringLiteral("string"), listView, std::nullopt },
+        { fullPathProperty, QStringLiteral("bool"), QStringLiteral("true"), std::nullopt },
+    });
+    // The values as they are now, to put back should a later write fail.
+    auto left = std::make_shared<std::size_t>(writes->size());
     QPointer<ThunarViewSettings> self(this);
-    const QStringList view { QStringLiteral("--channel"), channel, QStringLiteral("--property"), defaultViewProperty, QStringLiteral("--create"),
-        QStringLiteral("--type"), QStringLiteral("string"), QStringLiteral("--set"), listView };
-    const QStringList fullPath { QStringLiteral("--channel"), channel, QStringLiteral("--property"), fullPathProperty, QStringLiteral("--create"),
-        QStringLiteral("--type"), QStringLiteral("bool"), QStringLiteral("--set"), QStringLiteral("true") };
-    const auto failed = [self] {
-        if (!self)
-            return;
-        self->m_applying = false;
-        self->m_error = Error::writeFailed;
-        Q_EMIT self->changed();
-    };
-    m_runner->run(view, [self, fullPath, failed](const XfconfRunner::Result &result) {
-        if (!self)
-            return;
-        if (!result.ok) {
-            failed();
-            return;
-        }
-        self->m_runner->run(fullPath, [self, failed](const XfconfRunner::Result &result) {
+    for (std::size_t index = 0; index < writes->size(); ++index) {
+        m_runner->run({ QStringLiteral("--channel"), channel, QStringLiteral("--property"), (*writes)[index].property },
+            [self, writes, left, index](const XfconfRunner::Result &result) {
+                // A property not set reads as a failure: putting it back resets it.
+                if (result.ok)
+                    (*writes)[index].before = result.output;
+                if (--*left == 0 && self)
+                    self->writeFrom(writes, 0);
+            });
+    }
+}
+
+void ThunarViewSettings::writeFrom(std::shared_ptr<std::vector<Write>> writes, std::size_t next)
+{
+    if (next == writes->size()) {
+        m_applying = false;
+        refresh();
+        return;
+    }
+    const Write &write = (*writes)[next];
+    QPointer<ThunarViewSettings> self(this);
+    // Typed and created, so that a property never set before is written too.
+    m_runner->run({ QStringLiteral("--channel"), channel, QStringLiteral("--property"), write.property, QStringLiteral("--create"),
+                      QStringLiteral("--type"), write.type, QStringLiteral("--set"), write.value },
+        [self, writes, next](const XfconfRunner::Result &result) {
             if (!self)
                 return;
-            if (!result.ok) {
-                failed();
-                return;
-            }
-            self->m_applying = false;
-            self->refresh();
+            if (result.ok)
+                self->writeFrom(writes, next + 1);
+            else
+                self->restoreBefore(writes, next);
         });
-    });
+}
+
+void ThunarViewSettings::restoreBefore(std::shared_ptr<std::vector<Write>> writes, std::size_t end)
+{
+    auto left = std::make_shared<std::size_t>(end);
+    auto allRestored = std::make_shared<bool>(true);
+    if (end == 0) {
+        finishApply(Error::writeFailed);
+        return;
+    }
+    QPointer<ThunarViewSettings> self(this);
+    for (std::size_t index = 0; index < end; ++index) {
+        const Write &write = (*writes)[index];
+        QStringList arguments { QStringLiteral("--channel"), channel, QStringLiteral("--property"), write.property };
+        if (write.before)
+            arguments << QStringLiteral("--create") << QStringLiteral("--type") << write.type << QStringLiteral("--set") << *write.before;
+        else
+            arguments << QStringLiteral("--reset");
+        m_runner->run(arguments, [self, left, allRestored](const XfconfRunner::Result &result) {
+            if (!result.ok)
+                *allRestored = false;
+            if (--*left == 0 && self)
+                self->finishApply(*allRestored ? Error::writeFailed : Error::restoreFailed);
+        });
+    }
+}
+
+void ThunarViewSettings::finishApply(Error error)
+{
+    m_applying = false;
+    m_error = error;
+    Q_EMIT changed();
 }
 
 } // namespace tolvane::platform

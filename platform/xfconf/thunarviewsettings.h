@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tolvane::platform {
 
@@ -46,7 +47,9 @@ class ThunarViewSettings : public QObject
     Q_OBJECT
 
 public:
-    enum class Error { none, writeFailed };
+    // writeFailed: nothing stays changed. restoreFailed: a write failed and
+    // the values written before it could not all be put back.
+    enum class Error { none, writeFailed, restoreFailed };
 
     static inline const QString channel = QStringLiteral("thunar");
     static inline const QString defaultViewProperty = QStringLiteral("/default-view");
@@ -63,8 +66,10 @@ public:
 
     // Reads the three properties; changed() follows.
     void refresh();
-    // Writes the list view and the full path, then reads them back. On a
-    // failed write nothing else is written and error() says writeFailed.
+    // Reads the current values, writes the list view and the full path, then
+    // reads them back. All or nothing: when a write fails, nothing after it is
+    // written, the values written before it are put back as they were read,
+    // and error() says writeFailed (or restoreFailed when that failed too).
     void apply();
 
 Q_SIGNALS:
@@ -77,7 +82,18 @@ private:
         std::optional<QString> lastView;
         std::optional<QString> fullPath;
     };
+    struct Write
+    {
+        QString property;
+        QString type;
+        QString value;
+        // As read before writing; none when the property was not set.
+        std::optional<QString> before;
+    };
     void finishRead(const Reading &reading);
+    void writeFrom(std::shared_ptr<std::vector<Write>> writes, std::size_t next);
+    void restoreBefore(std::shared_ptr<std::vector<Write>> writes, std::size_t end);
+    void finishApply(Error error);
 
     std::shared_ptr<XfconfRunner> m_runner;
     std::optional<bool> m_isSet;
