@@ -51,8 +51,8 @@ AccessibilityPermissionGuideController &AccessibilityPermissionGuideController::
         services.scheduler = &QtPanelScheduler::shared();
         services.accessibilityGranted = [] { return FinderSpaceInterceptor::shared().isAccessibilityGranted(); };
         services.probe = probeReadAccess;
-        // Only a settings window Brevix opened would do, and none is tracked: the fallback place.
-        services.settingsWindow = [] { return std::optional<QRect>(); };
+        // Only the windows of a settings application Brevix opened will do.
+        services.settingsWindows = [] { return FinderSpaceInterceptor::shared().platform().settingsWindows(); };
         services.screens = [] {
             std::vector<GuideScreen> screens;
             if (QScreen *main = QGuiApplication::primaryScreen())
@@ -204,8 +204,8 @@ void AccessibilityPermissionGuideController::setCard(bool isAuthorized)
 
 std::optional<QPoint> AccessibilityPermissionGuideController::settingsWindowOrigin() const
 {
-    const std::optional<QRect> window = m_services.settingsWindow ? m_services.settingsWindow() : std::nullopt;
-    if (!window || !guideSettingsWindow({ *window }))
+    const std::optional<QRect> window = guideSettingsWindow(m_services.settingsWindows ? m_services.settingsWindows() : std::vector<QRect>());
+    if (!window)
         return std::nullopt;
     return guideOriginBeside(*window, m_services.screens ? m_services.screens() : std::vector<GuideScreen>());
 }

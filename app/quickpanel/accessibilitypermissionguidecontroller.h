@@ -45,8 +45,8 @@ public:
         PanelScheduler *scheduler = nullptr;
         std::function<bool()> accessibilityGranted;
         std::function<ReadAccessProbe(const QUrl &)> probe;
-        // The frame of the settings window Brevix opened, none when there is none.
-        std::function<std::optional<QRect>()> settingsWindow;
+        // The frames of the windows of the settings application Brevix opened; none when there is none.
+        std::function<std::vector<QRect>()> settingsWindows;
         // The screens, the main one first.
         std::function<std::vector<GuideScreen>()> screens;
         // Access to the accessibility bus arrived: the interceptor starts without waiting.

@@ -3,6 +3,9 @@
 #include "app/quickpanel/keyrouter.h"
 
 #include <QObject>
+#include <QRect>
+
+#include <vector>
 
 namespace tolvane {
 
@@ -35,6 +38,8 @@ public:
 
     // Opens the desktop's accessibility settings, when it has an application for them.
     virtual void openAccessibilitySettings() = 0;
+    // The frames of the windows of the settings application openAccessibilitySettings() started.
+    virtual std::vector<QRect> settingsWindows() { return {}; }
 
 Q_SIGNALS:
     void trustChanged();

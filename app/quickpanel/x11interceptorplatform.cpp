@@ -4,6 +4,7 @@
 
 #include "app/quickpanel/quickpanellogging.h"
 #include "platform/atspi/filemanageraccessibility.h"
+#include "platform/gio/applicationlaunch.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -23,6 +24,12 @@ const auto a11yPath = QStringLiteral("/org/a11y/bus");
 // Activation may have to start the bus launcher first.
 constexpr int busCallTimeoutMs = 5000;
 
+// The accessibility settings of Xfce, then of GNOME.
+const QStringList accessibilitySettingsApplications {
+    QStringLiteral("xfce4-accessibility-settings.desktop"),
+    QStringLiteral("gnome-universal-access-panel.desktop"),
+};
+
 KeyRouter::Key routedKey(platform::GrabbedKey::Key key)
 {
     switch (key) {
@@ -41,6 +48,9 @@ KeyRouter::Key routedKey(platform::GrabbedKey::Key key)
 X11InterceptorPlatform::X11InterceptorPlatform(QObject *parent)
     : InterceptorPlatform(parent)
     , m_facts(platform::readX11SessionFacts())
+    , m_settingsWindows([this](qint64 pid, std::function<void(std::vector<QRect>)> done) {
+        platform::findWindowFramesOfProcess(pid, this, std::move(done));
+    })
 {
     qRegisterMetaType<KeyRouter::Event>();
     connect(&m_grab, &platform::SpaceKeyGrab::keyEvent, this, &X11InterceptorPlatform::handleGrabbed);
@@ -127,6 +137,7 @@ void X11InterceptorPlatform::setWatchesPanelKeys(bool watch)
 
 void X11InterceptorPlatform::openAccessibilitySettings()
 {
+    platform::launchDesktopApplication(accessibilitySettingsApplications, this, [this](std::optional<qint64> pid) { m_settingsWindows.setProcess(pid); });
 }
 
 Frontmost X11InterceptorPlatform::frontmost() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/quickpanel/interceptorplatform.h"
+#include "app/quickpanel/settingswindowfinder.h"
 #include "platform/x11input/spacekeygrab.h"
 
 #include <QDBusServiceWatcher>
@@ -10,7 +11,8 @@ namespace tolvane {
 // The interceptor's desktop on X11: the key grab of platform/x11input, the
 // file manager read through platform/atspi, and trust from the X server's
 // extensions and the accessibility bus (org.a11y.Bus.GetAddress), asked
-// without waiting and again on every change the bus announces.
+// without waiting and again on every change the bus announces. The
+// accessibility settings start through GIO; their windows are found by pid.
 class X11InterceptorPlatform : public InterceptorPlatform
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     bool claim(quint64 ticket) override { return m_grab.claim(ticket); }
     bool decide(quint64 ticket, bool swallow) override { return m_grab.decide(ticket, swallow); }
     void openAccessibilitySettings() override;
+    std::vector<QRect> settingsWindows() override { return m_settingsWindows.windows(); }
+    // The pid of the settings application started last, once known.
+    const std::optional<qint64> &settingsProcess() const { return m_settingsWindows.process(); }
 
     Frontmost frontmost() const override;
     std::optional<QUrl> selectedFinderFileURL(qint64 finderPID) override;
@@ -57,6 +62,7 @@ private:
     bool m_trusted = false;
     bool m_checking = false;
     bool m_announceNext = false;
+    SettingsWindowFinder m_settingsWindows;
 };
 
 } // namespace tolvane

@@ -1,8 +1,13 @@
 #include "platform/previewer/x11windowrequests.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -59,7 +64,84 @@ std::optional<long> windowPid(Display *display, Window window, Atom pidAtom)
     return pid;
 }
 
+// The managed windows, in the window manager's order.
+std::vector<Window> clientList(Display *display)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::vector<Window> windows;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 4096, False, XA_WINDOW, &type,
+            &format, &count, &after, &data)
+            == Success
+        && data && type == XA_WINDOW && format == 32) {
+        const auto *list = reinterpret_cast<const Window *>(data);
+        windows.assign(list, list + count);
+    }
+    if (data)
+        XFree(data);
+    return windows;
+}
+
+// The decorations around a window: left, right, top, bottom; zeros when the window manager sets none.
+std::array<long, 4> frameExtents(Display *display, Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::array<long, 4> extents {};
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type, &format, &count,
+            &after, &data)
+            == Success
+        && data && type == XA_CARDINAL && format == 32 && count == 4) {
+        const auto *values = reinterpret_cast<const long *>(data);
+        std::copy(values, values + 4, extents.begin());
+    }
+    if (data)
+        XFree(data);
+    return extents;
+}
+
 } // namespace
+
+std::vector<QRect> windowFramesOfProcess(qint64 pid)
+{
+    DisplayPtr display = openDisplay();
+    if (!display || pid <= 0)
+        return {};
+    Display *dpy = display.get();
+    const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+    std::vector<QRect> frames;
+    for (const Window window : clientList(dpy)) {
+        XWindowAttributes attributes {};
+        if (windowPid(dpy, window, pidAtom) != pid || !XGetWindowAttributes(dpy, window, &attributes) || attributes.map_state != IsViewable)
+            continue;
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        if (!XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, &x, &y, &child))
+            continue;
+        const auto [left, right, top, bottom] = frameExtents(dpy, window);
+        frames.emplace_back(int(x - left), int(y - top), int(attributes.width + left + right), int(attributes.height + top + bottom));
+    }
+    return frames;
+}
+
+void findWindowFramesOfProcess(qint64 pid, QObject *context, std::function<void(std::vector<QRect>)> done)
+{
+    // The watcher goes with context, and with it the answer.
+    auto *watcher = new QFutureWatcher<std::vector<QRect>>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        if (done)
+            done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(windowFramesOfProcess, pid));
+}
 
 int closeWindowsOfProcess(qint64 pid)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+#include <vector>
 
 namespace tolvane::platform {
 
@@ -11,6 +15,13 @@ namespace tolvane::platform {
 // _NET_CLOSE_WINDOW for every managed window (_NET_CLIENT_LIST) whose
 // _NET_WM_PID is pid; the number of windows asked to close.
 int closeWindowsOfProcess(qint64 pid);
+
+// The outer frames, in root coordinates with the window manager's
+// decorations, of the mapped managed windows whose _NET_WM_PID is pid, in
+// _NET_CLIENT_LIST order. Waits for the X server: call it off the GUI thread.
+std::vector<QRect> windowFramesOfProcess(qint64 pid);
+// The same on a worker thread; done runs on context's thread, unless context is gone.
+void findWindowFramesOfProcess(qint64 pid, QObject *context, std::function<void(std::vector<QRect>)> done);
 
 // _NET_ACTIVE_WINDOW for window.
 bool activateWindow(quint64 window);

@@ -26,7 +26,7 @@ protected:
             ++probes;
             return readable ? ReadAccessProbe::readable() : ReadAccessProbe::denied(std::nullopt);
         };
-        services.settingsWindow = [this] { return window; };
+        services.settingsWindows = [this] { return windows; };
         services.screens = [] { return std::vector<GuideScreen> { { QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875) } }; };
         services.accessibilityArrived = [this] { ++arrivals; };
         services.cancelAuthorization = [this] { ++cancels; };
@@ -43,7 +43,7 @@ protected:
 
     ManualPanelScheduler scheduler;
     std::unique_ptr<AccessibilityPermissionGuideController> guide;
-    std::optional<QRect> window;
+    std::vector<QRect> windows;
     bool granted = false;
     bool readable = false;
     int probes = 0;
@@ -68,9 +68,26 @@ TEST_F(GuideControllerTest, WithoutASettingsWindowTheGuideShowsAtTheFallbackPlac
     EXPECT_TRUE(guide->panel()->isVisible());
 }
 
+// The settings application's window shows only after the fallback place was
+// taken, next to a small dialog of the same application: the guide goes
+// beside the large window and follows it.
+TEST_F(GuideControllerTest, ASettingsWindowThatShowsLateTakesTheGuideBesideIt)
+{
+    guide->show(AccessibilityPermissionGuideController::Accessibility {});
+    scheduler.advance(GuideTracker::fallbackWaitMs + GuideTracker::tickMs);
+    ASSERT_TRUE(guide->panel()->isVisible());
+    ASSERT_EQ(guide->panel()->pos(), QPoint(1440 - 276 - 40, 25 + 875 / 2 - 182));
+    windows = { QRect(900, 500, 300, 200), QRect(200, 100, 600, 500) };
+    scheduler.advance(GuideTracker::tickMs);
+    EXPECT_EQ(guide->panel()->pos(), QPoint(812, 128));
+    windows = { QRect(240, 100, 600, 500) };
+    scheduler.advance(GuideTracker::tickMs);
+    EXPECT_EQ(guide->panel()->pos(), QPoint(852, 128));
+}
+
 TEST_F(GuideControllerTest, AccessArrivingShowsTheGrantedCardThenCloses)
 {
-    window = QRect(200, 100, 600, 500);
+    windows = { QRect(200, 100, 600, 500) };
     guide->show(AccessibilityPermissionGuideController::Accessibility {});
     ASSERT_TRUE(guide->panel()->isVisible()) << "a settings window is there: shown at once";
     EXPECT_EQ(guide->panel()->pos(), QPoint(812, 128));
@@ -87,7 +104,7 @@ TEST_F(GuideControllerTest, AccessArrivingShowsTheGrantedCardThenCloses)
 
 TEST_F(GuideControllerTest, ANewGuideWithinTheGrantedMomentStaysOpen)
 {
-    window = QRect(200, 100, 600, 500);
+    windows = { QRect(200, 100, 600, 500) };
     guide->show(AccessibilityPermissionGuideController::Accessibility {});
     granted = true;
     scheduler.advance(GuideTracker::tickMs);

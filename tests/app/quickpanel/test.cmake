@@ -9,3 +9,9 @@ add_test(NAME app_quickpanel_spacebar_desktop
 set_tests_properties(app_quickpanel_spacebar_desktop PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)
 target_compile_definitions(app_quickpanel_spacebar_desktop PRIVATE FAKE_PREVIEWER="$<TARGET_FILE:fake_previewer>")
 add_dependencies(app_quickpanel_spacebar_desktop fake_previewer)
+# The accessibility settings the desktop test starts through a desktop file of its own.
+add_executable(settings_window_stub ${CMAKE_CURRENT_LIST_DIR}/desktop/settingswindowstub.cpp)
+set_target_properties(settings_window_stub PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(settings_window_stub PRIVATE Qt6::Widgets)
+target_compile_definitions(app_quickpanel_spacebar_desktop PRIVATE SETTINGS_WINDOW_STUB="$<TARGET_FILE:settings_window_stub>")
+add_dependencies(app_quickpanel_spacebar_desktop settings_window_stub)

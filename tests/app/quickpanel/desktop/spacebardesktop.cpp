@@ -8,6 +8,7 @@
 #include "app/quickpanel/x11interceptorplatform.h"
 #include "app/quickpanel/desktopsystempreviewer.h"
 #include "platform/previewer/desktoppreviewer.h"
+#include "platform/previewer/x11windowrequests.h"
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "app/session/documentsession.h"
@@ -21,6 +22,10 @@
 #include <QLabel>
 #include <QScreen>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -295,6 +300,55 @@ TEST(SushiDesktop, ShowFileOpensAWindowNamedAfterTheFileAndCloseRemovesIt)
     previewer.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return windowsNamed().isEmpty(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !previewer.isVisible(); }, 5000));
+}
+
+// The accessibility settings start through their desktop file, and the
+// guide finds their window by the pid GIO reports, beside which it goes.
+TEST(SettingsWindowDesktop, TheStartedSettingsWindowIsFoundByItsPid)
+{
+    if (fixture().isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+    const QString applications = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + QStringLiteral("/xfce4-accessibility-settings.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Accessibility\nExec=" SETTINGS_WINDOW_STUB "\n");
+    entry.close();
+    QTemporaryDir reports;
+    const QString report = reports.filePath(QStringLiteral("place"));
+    qputenv("SETTINGS_STUB_REPORT", report.toLocal8Bit());
+
+    X11InterceptorPlatform platform;
+    EXPECT_TRUE(platform.settingsWindows().empty()) << "nothing started yet";
+    platform.openAccessibilitySettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.settingsProcess().has_value(); }, 10000));
+    const qint64 pid = *platform.settingsProcess();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(report).size() > 0; }, 10000));
+    QFile placeFile(report);
+    ASSERT_TRUE(placeFile.open(QIODevice::ReadOnly));
+    const QStringList numbers = QString::fromUtf8(placeFile.readAll()).split(QLatin1Char(' '));
+    ASSERT_EQ(numbers.size(), 4);
+    const QRect client(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+
+    std::vector<QRect> frames;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            frames = platform.settingsWindows();
+            return !frames.empty();
+        },
+        10000));
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_TRUE(frames[0].contains(client)) << "the frame holds the window and its decorations";
+    EXPECT_LT(frames[0].width(), client.width() + 100);
+    const std::optional<QRect> settings = guideSettingsWindow(frames);
+    ASSERT_TRUE(settings);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const std::optional<QPoint> origin = guideOriginBeside(*settings, { { screen->geometry(), screen->availableGeometry() } });
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->x(), frames[0].x() + frames[0].width() + 12);
+
+    platform::closeWindowsOfProcess(pid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.settingsWindows().empty(); }, 10000)) << "a closed window is lost";
 }
 
 } // namespace
