@@ -1,6 +1,7 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 
 #include "app/quickpanel/desktopsystempreviewer.h"
+#include "app/audio/mediaplayback.h"
 #include "app/chrome/reducemotion.h"
 #include "app/quickpanel/imagepixelsize.h"
 #include "app/quickpanel/quickglimpanel.h"
@@ -138,16 +139,22 @@ QuickGlimPanelController::QuickGlimPanelController(Services services, QObject *p
     setQuickPanelVisibility([self = QPointer(this)] { return self && self->isPanelVisible(); });
     // What the panel's root view shows decides its size: a new file, or the picture's size once known.
     // Once the session has taken in the whole change, as the root view sees it.
-    const auto resizeLater = [this](bool imagesOnly) {
-        m_services.scheduler->defer([self = QPointer(this), imagesOnly] {
+    const auto resizeLater = [this](std::optional<FileCategory> only) {
+        m_services.scheduler->defer([self = QPointer(this), only] {
             if (!self || !self->isPanelVisible())
                 return;
-            if (!imagesOnly || (self->m_session->fileInfo() && self->m_session->fileInfo()->category == FileCategory::image))
+            if (!only || (self->m_session->fileInfo() && self->m_session->fileInfo()->category == *only))
                 self->resizePanel();
         });
     };
-    connect(m_session.get(), &DocumentSession::fileURLChanged, this, [resizeLater] { resizeLater(false); });
-    connect(m_session.get(), &DocumentSession::imagePixelSizeChanged, this, [resizeLater] { resizeLater(true); });
+    connect(m_session.get(), &DocumentSession::fileURLChanged, this, [resizeLater] { resizeLater(std::nullopt); });
+    connect(m_session.get(), &DocumentSession::imagePixelSizeChanged, this, [resizeLater] { resizeLater(FileCategory::image); });
+    // A video's size arrives with the facts its player probes.
+    connect(m_session.get(), &DocumentSession::mediaChanged, this, [this, resizeLater] {
+        disconnect(m_videoFactsConnection);
+        if (const std::shared_ptr<MediaPlayback> &media = m_session->media())
+            m_videoFactsConnection = connect(media.get(), &MediaPlayback::factsChanged, this, [resizeLater] { resizeLater(FileCategory::video); });
+    });
 }
 
 QuickGlimPanelController::~QuickGlimPanelController()
@@ -702,6 +709,8 @@ void QuickGlimPanelController::resizePanel()
         std::optional<QSizeF> picture;
         if (category == FileCategory::image && m_session->imagePixelSize().isValid())
             picture = QSizeF(m_session->imagePixelSize());
+        else if (category == FileCategory::video && m_session->media() && m_session->media()->video() && m_session->media()->video()->size.isValid())
+            picture = QSizeF(m_session->media()->video()->size);
         const std::optional<QPointF> centre = shown ? std::optional(QPointF(current.center())) : std::nullopt;
         QSettings settings;
         frame = panelFrame(kind, picture, QRectF(visible), centre, settings, !shown).toRect();

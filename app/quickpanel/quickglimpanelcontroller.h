@@ -148,6 +148,7 @@ private:
 
     Services m_services;
     std::unique_ptr<DocumentSession> m_session;
+    QMetaObject::Connection m_videoFactsConnection;
     QPointer<QuickGlimPanel> m_panel;
     std::unique_ptr<PanelTimer> m_finderSyncTimer;
     std::unique_ptr<PanelTimer> m_recentRecordTask;

@@ -1,5 +1,6 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 
+#include "app/audio/mediaplayback.h"
 #include "app/quickpanel/quickglimpanel.h"
 #include "app/session/documentsession.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
@@ -447,6 +448,27 @@ TEST_F(QuickGlimPanelControllerTest, ANewKindGlidesToItsFrameUnlessMotionIsReduc
         EXPECT_EQ(controller->panel()->geometry().size() == QSize(772, 620), reduced) << "a reduced-motion panel jumps";
         controller->closePanel(false);
     }
+}
+
+// A video's size is known once its player has probed it: the panel then fits the picture.
+TEST_F(QuickGlimPanelControllerTest, AVideoFitsThePanelOnceItsSizeIsKnown)
+{
+    reduceMotion = true;
+    writeFile(m_dir + QStringLiteral("/clip.mp4"), "not really a film");
+    select("clip.mp4");
+    controller->show(file("clip.mp4"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_TRUE(controller->panel());
+    const std::shared_ptr<MediaPlayback> media = controller->session().media();
+    ASSERT_TRUE(media) << "a video gets its player model";
+    // No size yet: min(maxW, 720) by min(maxH, 480) + 41, with maxW 840 and maxH 620 - 41.
+    EXPECT_EQ(controller->panel()->targetFrame().size(), QSize(720, 521));
+    media->setVideo(MediaVideoFacts { QSize(1920, 1080), 25, 10 });
+    scheduler.advance(0);
+    // 1920 by 1080 scaled by 840 / 1920: 840 by 472.5, and 41 for the title.
+    EXPECT_EQ(controller->panel()->targetFrame().size(), QSize(840, 514));
+    media->setVideo(MediaVideoFacts { QSize(480, 640), 25, 10 });
+    scheduler.advance(0);
+    EXPECT_EQ(controller->panel()->targetFrame().size(), QSize(460, 620)) << "a portrait clip: 480 by 640 shrunk to 434 by 579, at least 460 wide";
 }
 
 TEST_F(QuickGlimPanelControllerTest, FindTypedIntoThePanelGoesToTheSession)
