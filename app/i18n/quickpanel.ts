@@ -56,8 +56,8 @@
         <translation>Thunar's settings could not be changed (is xfconf-query installed?).</translation>
     </message>
     <message id="permission.guide.check.thunar_restore_failed">
-        <source>Thunar's settings could not be changed, and the view it had could not be put back: it now opens in the list view.</source>
-        <translation>Thunar's settings could not be changed, and the view it had could not be put back: it now opens in the list view.</translation>
+        <source>The list view stays set, but the full path could not be set.</source>
+        <translation>The list view stays set, but the full path could not be set.</translation>
     </message>
     <message id="permission.guide.reopen">
         <source>Open settings again</source>

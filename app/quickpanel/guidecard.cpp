@@ -53,9 +53,11 @@ GuideCard::GuideCard(Content content, QWidget *parent)
     const QString blue = guideBlue.name();
     const bool files = m_content.kind == Kind::filesAndFolders;
 
+    // The checklist, with an error under a line, takes the room of a looser layout.
+    const bool checklist = !files && !m_content.isAuthorized && !m_content.checklist.empty();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(14);
+    layout->setContentsMargins(16, checklist ? 12 : 16, 16, checklist ? 12 : 16);
+    layout->setSpacing(checklist ? 8 : 14);
 
     if (m_content.isAuthorized) {
         layout->addStretch();
@@ -91,8 +93,8 @@ GuideCard::GuideCard(Content content, QWidget *parent)
     box->setObjectName(QStringLiteral("guideBox"));
     box->setStyleSheet(QStringLiteral("#guideBox { background: rgba(36, 112, 245, 26); border: 1px dashed rgba(36, 112, 245, 97); border-radius: 14px; }"));
     auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(12, 12, 12, 12);
-    boxLayout->setSpacing(8);
+    boxLayout->setContentsMargins(12, checklist ? 10 : 12, 12, checklist ? 10 : 12);
+    boxLayout->setSpacing(checklist ? 6 : 8);
     if (files) {
         boxLayout->addWidget(text(shownFolderName(), 12, true, primary, box));
         boxLayout->addWidget(text(qtTrId("permission.files.guide.refused"), 11, false, secondary, box));

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -207,6 +209,7 @@ struct CardCase
     bool files;
     bool authorized;
     bool dark;
+    const char *errorKey = "permission.guide.check.thunar_failed";
 };
 
 void PrintTo(const CardCase &row, std::ostream *os)
@@ -233,10 +236,21 @@ TEST_P(GuideCardLook, FillsTheRoundedSurfaceAndLeavesTheCornersClear)
     content.checklist = { { QStringLiteral("permission.guide.check.x11"), true, {}, {} },
         { QStringLiteral("permission.guide.check.bus"), false, QStringLiteral("permission.guide.check.bus_action"), [] { } },
         { QStringLiteral("permission.guide.check.thunar"), false, QStringLiteral("permission.guide.check.thunar_action"), [] { },
-            QStringLiteral("permission.guide.check.thunar_failed") } };
+            QLatin1String(row.errorKey) } };
+    // The English texts, for the screenshots.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/quickpanel.qm")));
+    QCoreApplication::installTranslator(&english);
     GuideCard card(content);
     card.setFixedSize(GuideTracker::panelSize);
     const QImage image = card.grab().toImage();
+    // Every text shows whole, the checklist's error included.
+    for (const QLabel *label : card.findChildren<QLabel *>()) {
+        if (!label->isHidden()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
     QApplication::setPalette(before);
     const QString shots = qEnvironmentVariable("GUIDE_SCREENSHOT_DIR");
     if (!shots.isEmpty())
@@ -248,7 +262,8 @@ TEST_P(GuideCardLook, FillsTheRoundedSurfaceAndLeavesTheCornersClear)
 INSTANTIATE_TEST_SUITE_P(Rows, GuideCardLook,
     ::testing::Values(CardCase { "accessibility_light", false, false, false }, CardCase { "accessibility_dark", false, false, true },
         CardCase { "files_light", true, false, false }, CardCase { "files_dark", true, false, true },
-        CardCase { "granted_light", false, true, false }),
+        CardCase { "granted_light", false, true, false },
+        CardCase { "restore_failed_light", false, false, false, "permission.guide.check.thunar_restore_failed" }),
     [](const auto &info) { return std::string(info.param.label); });
 
 } // namespace

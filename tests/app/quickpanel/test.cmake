@@ -15,3 +15,5 @@ set_target_properties(settings_window_stub PROPERTIES RUNTIME_OUTPUT_DIRECTORY $
 target_link_libraries(settings_window_stub PRIVATE Qt6::Widgets)
 target_compile_definitions(app_quickpanel_spacebar_desktop PRIVATE SETTINGS_WINDOW_STUB="$<TARGET_FILE:settings_window_stub>")
 add_dependencies(app_quickpanel_spacebar_desktop settings_window_stub)
+# The guide's card screenshots show the application's texts.
+tolvane_add_translations(app_quickpanel_accessibilitypermissionguidecontroller_test ${PROJECT_SOURCE_DIR}/app/i18n)
