@@ -48,8 +48,8 @@ KeyRouter::Key routedKey(platform::GrabbedKey::Key key)
 X11InterceptorPlatform::X11InterceptorPlatform(QObject *parent)
     : InterceptorPlatform(parent)
     , m_facts(platform::readX11SessionFacts())
-    , m_settingsWindows([this](qint64 pid, std::function<void(std::vector<QRect>)> done) {
-        platform::findWindowFramesOfProcess(pid, this, std::move(done));
+    , m_settingsWindows([this](const std::vector<qint64> &pids, std::function<void(std::vector<QRect>)> done) {
+        platform::findWindowFramesOfProcesses(pids, this, std::move(done));
     })
 {
     qRegisterMetaType<KeyRouter::Event>();
@@ -137,7 +137,10 @@ void X11InterceptorPlatform::setWatchesPanelKeys(bool watch)
 
 void X11InterceptorPlatform::openAccessibilitySettings()
 {
-    platform::launchDesktopApplication(accessibilitySettingsApplications, this, [this](std::optional<qint64> pid) { m_settingsWindows.setProcess(pid); });
+    platform::launchDesktopApplication(accessibilitySettingsApplications, this, [this](std::optional<qint64> pid) {
+        if (pid)
+            m_settingsWindows.addProcess(*pid);
+    });
 }
 
 Frontmost X11InterceptorPlatform::frontmost() const

@@ -31,8 +31,8 @@ public:
     bool decide(quint64 ticket, bool swallow) override { return m_grab.decide(ticket, swallow); }
     void openAccessibilitySettings() override;
     std::vector<QRect> settingsWindows() override { return m_settingsWindows.windows(); }
-    // The pid of the settings application started last, once known.
-    const std::optional<qint64> &settingsProcess() const { return m_settingsWindows.process(); }
+    // The pids of the settings applications started, the latest first.
+    const std::vector<qint64> &settingsProcesses() const { return m_settingsWindows.processes(); }
 
     Frontmost frontmost() const override;
     std::optional<QUrl> selectedFinderFileURL(qint64 finderPID) override;

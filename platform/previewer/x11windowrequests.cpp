@@ -108,17 +108,18 @@ std::array<long, 4> frameExtents(Display *display, Window window)
 
 } // namespace
 
-std::vector<QRect> windowFramesOfProcess(qint64 pid)
+std::vector<QRect> windowFramesOfProcesses(const std::vector<qint64> &pids)
 {
     DisplayPtr display = openDisplay();
-    if (!display || pid <= 0)
+    if (!display || pids.empty())
         return {};
     Display *dpy = display.get();
     const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
     std::vector<QRect> frames;
     for (const Window window : clientList(dpy)) {
         XWindowAttributes attributes {};
-        if (windowPid(dpy, window, pidAtom) != pid || !XGetWindowAttributes(dpy, window, &attributes) || attributes.map_state != IsViewable)
+        const std::optional<long> pid = windowPid(dpy, window, pidAtom);
+        if (!pid || *pid <= 0 || std::find(pids.begin(), pids.end(), qint64(*pid)) == pids.end() || !XGetWindowAttributes(dpy, window, &attributes) || attributes.map_state != IsViewable)
             continue;
         int x = 0;
         int y = 0;
@@ -131,7 +132,7 @@ std::vector<QRect> windowFramesOfProcess(qint64 pid)
     return frames;
 }
 
-void findWindowFramesOfProcess(qint64 pid, QObject *context, std::function<void(std::vector<QRect>)> done)
+void findWindowFramesOfProcesses(const std::vector<qint64> &pids, QObject *context, std::function<void(std::vector<QRect>)> done)
 {
     // The watcher goes with context, and with it the answer.
     auto *watcher = new QFutureWatcher<std::vector<QRect>>(context);
@@ -140,7 +141,7 @@ void findWindowFramesOfProcess(qint64 pid, QObject *context, std::function<void(
         if (done)
             done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(windowFramesOfProcess, pid));
+    watcher->setFuture(QtConcurrent::run(windowFramesOfProcesses, pids));
 }
 
 int closeWindowsOfProcess(qint64 pid)

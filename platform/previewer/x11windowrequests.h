@@ -17,11 +17,12 @@ namespace tolvane::platform {
 int closeWindowsOfProcess(qint64 pid);
 
 // The outer frames, in root coordinates with the window manager's
-// decorations, of the mapped managed windows whose _NET_WM_PID is pid, in
-// _NET_CLIENT_LIST order. Waits for the X server: call it off the GUI thread.
-std::vector<QRect> windowFramesOfProcess(qint64 pid);
+// decorations, of the mapped managed windows whose _NET_WM_PID is one of
+// pids, in _NET_CLIENT_LIST order. Waits for the X server: call it off the
+// GUI thread.
+std::vector<QRect> windowFramesOfProcesses(const std::vector<qint64> &pids);
 // The same on a worker thread; done runs on context's thread, unless context is gone.
-void findWindowFramesOfProcess(qint64 pid, QObject *context, std::function<void(std::vector<QRect>)> done);
+void findWindowFramesOfProcesses(const std::vector<qint64> &pids, QObject *context, std::function<void(std::vector<QRect>)> done);
 
 // _NET_ACTIVE_WINDOW for window.
 bool activateWindow(quint64 window);

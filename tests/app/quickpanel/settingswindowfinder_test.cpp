@@ -11,14 +11,14 @@ struct PendingLookups
 {
     struct Question
     {
-        qint64 pid;
+        std::vector<qint64> pids;
         std::function<void(std::vector<QRect>)> done;
     };
     std::vector<Question> questions;
 
     SettingsWindowFinder::Lookup lookup()
     {
-        return [this](qint64 pid, std::function<void(std::vector<QRect>)> done) { questions.push_back({ pid, std::move(done) }); };
+        return [this](const std::vector<qint64> &pids, std::function<void(std::vector<QRect>)> done) { questions.push_back({ pids, std::move(done) }); };
     }
 };
 
@@ -29,8 +29,6 @@ TEST(SettingsWindowFinder, AsksNothingBeforeAProgramStarted)
     PendingLookups lookups;
     SettingsWindowFinder finder(lookups.lookup());
     EXPECT_TRUE(finder.windows().empty());
-    finder.setProcess(std::nullopt);
-    EXPECT_TRUE(finder.windows().empty());
     EXPECT_TRUE(lookups.questions.empty());
 }
 
@@ -38,11 +36,11 @@ TEST(SettingsWindowFinder, AnswersFromTheLastLookupWithOneQuestionOut)
 {
     PendingLookups lookups;
     SettingsWindowFinder finder(lookups.lookup());
-    finder.setProcess(4242);
+    finder.addProcess(4242);
     EXPECT_TRUE(finder.windows().empty()) << "nothing found yet";
     EXPECT_TRUE(finder.windows().empty());
     ASSERT_EQ(lookups.questions.size(), 1u) << "a tick while the lookup runs asks nothing more";
-    EXPECT_EQ(lookups.questions[0].pid, 4242);
+    EXPECT_EQ(lookups.questions[0].pids, std::vector<qint64> { 4242 });
     lookups.questions[0].done({ settings });
     EXPECT_EQ(finder.windows(), std::vector<QRect> { settings });
     ASSERT_EQ(lookups.questions.size(), 2u) << "each answer lets the next tick ask again";
@@ -52,25 +50,36 @@ TEST(SettingsWindowFinder, AnswersFromTheLastLookupWithOneQuestionOut)
     EXPECT_TRUE(finder.windows().empty());
 }
 
-TEST(SettingsWindowFinder, AnAnswerAboutAnEarlierProgramIsDropped)
+// Started again while its window shows, a single-instance program exits and
+// the window stays the first one's: the guide must not lose it.
+TEST(SettingsWindowFinder, AnotherStartKeepsTheEarlierProgramsWindow)
 {
     PendingLookups lookups;
     SettingsWindowFinder finder(lookups.lookup());
-    finder.setProcess(100);
+    finder.addProcess(100);
     finder.windows();
-    finder.setProcess(200);
-    finder.windows();
-    ASSERT_EQ(lookups.questions.size(), 2u) << "the new program is asked about at once";
-    EXPECT_EQ(lookups.questions[1].pid, 200);
-    lookups.questions[0].done({ QRect(0, 0, 900, 700) });
-    EXPECT_TRUE(finder.windows().empty()) << "that frame belongs to the program started before";
-    EXPECT_EQ(lookups.questions.size(), 2u) << "the newer question is still out";
-    lookups.questions[1].done({ settings });
+    lookups.questions[0].done({ settings });
     EXPECT_EQ(finder.windows(), std::vector<QRect> { settings });
+    ASSERT_EQ(lookups.questions.size(), 2u);
+    finder.addProcess(200);
+    EXPECT_EQ(finder.windows(), std::vector<QRect> { settings }) << "what was found stays until a newer answer";
+    ASSERT_EQ(lookups.questions.size(), 3u) << "asked again at once, about both";
+    EXPECT_EQ(lookups.questions[2].pids, (std::vector<qint64> { 200, 100 }));
+    lookups.questions[1].done({});
+    EXPECT_EQ(finder.windows(), std::vector<QRect> { settings }) << "an answer that knew nothing of the new start is dropped";
+    EXPECT_EQ(lookups.questions.size(), 3u) << "the newer question is still out";
+    lookups.questions[2].done({ QRect(0, 0, 900, 700) });
+    EXPECT_EQ(finder.windows(), std::vector<QRect> { QRect(0, 0, 900, 700) });
+}
 
-    finder.setProcess(std::nullopt);
-    EXPECT_TRUE(finder.windows().empty()) << "forgotten";
-    EXPECT_EQ(lookups.questions.size(), 3u);
+TEST(SettingsWindowFinder, RemembersTheLatestStartsOnly)
+{
+    PendingLookups lookups;
+    SettingsWindowFinder finder(lookups.lookup());
+    for (qint64 pid = 1; pid <= 6; ++pid)
+        finder.addProcess(pid);
+    finder.addProcess(4);
+    EXPECT_EQ(finder.processes(), (std::vector<qint64> { 4, 6, 5, 3 }));
 }
 
 TEST(SettingsWindowFinder, AnAnswerAfterTheFinderIsGoneIsIgnored)
@@ -78,7 +87,7 @@ TEST(SettingsWindowFinder, AnAnswerAfterTheFinderIsGoneIsIgnored)
     PendingLookups lookups;
     {
         SettingsWindowFinder finder(lookups.lookup());
-        finder.setProcess(7);
+        finder.addProcess(7);
         finder.windows();
     }
     ASSERT_EQ(lookups.questions.size(), 1u);

@@ -321,8 +321,8 @@ TEST(SettingsWindowDesktop, TheStartedSettingsWindowIsFoundByItsPid)
     X11InterceptorPlatform platform;
     EXPECT_TRUE(platform.settingsWindows().empty()) << "nothing started yet";
     platform.openAccessibilitySettings();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.settingsProcess().has_value(); }, 10000));
-    const qint64 pid = *platform.settingsProcess();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.settingsProcesses().empty(); }, 10000));
+    const qint64 pid = platform.settingsProcesses().front();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(report).size() > 0; }, 10000));
     QFile placeFile(report);
     ASSERT_TRUE(placeFile.open(QIODevice::ReadOnly));
