@@ -1,3 +1,4 @@
+#include "app/markdown/markdowneditorpagepool.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"
@@ -78,6 +79,9 @@ int main(int argc, char **argv)
     }
     if (claim == SingleInstanceService::Claim::noBus)
         std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");
+    const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {});
+    // The Markdown view's spare page loads while the rest starts up when a Markdown file opens; otherwise after the first paint.
+    tolvane::MarkdownEditorPagePool::shared().primeForLaunch(own ? own->urls : QList<QUrl>());
 
     // Preferences first: their initialiser reads every key; then the taskbar policy and the appearance.
     tolvane::AppPreferences &appPreferences = tolvane::AppPreferences::shared();
@@ -221,7 +225,7 @@ int main(int argc, char **argv)
     });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
     delegate.finishLaunching();
-    if (const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {}))
+    if (own)
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/markdown/markdowndocument.h"
 
+#include "app/markdown/markdownlogging.h"
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
 #include "app/web/htmllinkopener.h"
@@ -9,6 +10,7 @@
 #include "core/markdown/localimageschemehandler.h"
 #include "platform/filemanager/filemanager.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace tolvane {
@@ -58,7 +60,10 @@ void MarkdownDocument::setUpDocument()
 
 void MarkdownDocument::loadDocument()
 {
+    QElapsedTimer clock;
+    clock.start();
     const TextEncodingDetector::DecodedText decoded = TextEncodingDetector::readText(m_url);
+    qCDebug(lcMarkdown) << "decoded" << decoded.text().size() << "characters in" << clock.elapsed() << "ms";
     m_sourceText = decoded.text();
     m_savedText = decoded.text();
     m_reloadTrigger = QUuid::createUuid();

@@ -1,20 +1,69 @@
 #include "app/markdown/markdowneditorpagepool.h"
 
 #include "app/markdown/markdowneditorpage.h"
+#include "app/markdown/markdownlogging.h"
+#include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
 #include "core/markdown/markdownassetbundle.h"
+#include "core/tolvaneconfig.h"
 #include "platform/web/localcontentrules.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEngineSettings>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcMarkdown, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Markdown", QtInfoMsg)
+
 namespace tolvane {
 
 namespace {
+
+// Calls fire once, after the first widget paint, once that whole paint has
+// reached the screen.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(std::function<void()> fire, QObject *parent) : QObject(parent), m_fire(std::move(fire)) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !std::exchange(m_painted, true)) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_fire();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_fire;
+    bool m_painted = false;
+};
+
+// As root the engine starts only with its sandbox switched off, and otherwise
+// ends the whole process: a start that may show no web page leaves it alone.
+bool engineMayStart()
+{
+    if (::geteuid() != 0)
+        return true;
+    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
+}
 
 // The folder's rules; the normal view lets web addresses through, which the
 // page's own policy narrows to images.
@@ -72,16 +121,39 @@ MarkdownEditorPage *MarkdownEditorPagePool::makePage(bool isInline, QObject *par
     return page;
 }
 
-MarkdownEditorPage *MarkdownEditorPagePool::take(QObject *parent)
+bool MarkdownEditorPagePool::hasReadySpare() const
 {
-    if (!hasReadySpare())
-        return nullptr;
+    return m_spare && m_ready;
+}
+
+MarkdownEditorPage *MarkdownEditorPagePool::take(QObject *parent, bool *ready)
+{
     MarkdownEditorPage *page = m_spare;
+    if (ready)
+        *ready = page && m_ready;
+    if (!page)
+        return nullptr;
+    qCDebug(lcMarkdown) << "spare taken" << (m_ready ? "ready" : "loading");
     disconnect(page, nullptr, this, nullptr);
     m_spare.clear();
     m_ready = false;
     page->setParent(parent);
     return page;
+}
+
+void MarkdownEditorPagePool::primeForLaunch(const QList<QUrl> &opening)
+{
+    if (!engineMayStart())
+        return;
+    const bool markdownFirst = std::any_of(opening.begin(), opening.end(), [](const QUrl &url) {
+        return url.isLocalFile() && detectFileCategory(url) == FileCategory::markdown;
+    });
+    if (markdownFirst) {
+        refill();
+        return;
+    }
+    if (!m_launchWatch)
+        m_launchWatch = new FirstPaintWatch([this] { refill(); }, this);
 }
 
 void MarkdownEditorPagePool::refill()
@@ -97,10 +169,14 @@ void MarkdownEditorPagePool::refill()
     ++m_made;
     m_spare = page;
     m_ready = false;
-    connect(page, &MarkdownEditorPage::messageReceived, this, [this, page](const QString &name, const QJsonValue &) {
+    QElapsedTimer clock;
+    clock.start();
+    qCDebug(lcMarkdown) << "spare loading";
+    connect(page, &MarkdownEditorPage::messageReceived, this, [this, page, clock](const QString &name, const QJsonValue &) {
         if (page != m_spare || m_ready || name != QLatin1String("glimEditorReady"))
             return;
         m_ready = true;
+        qCDebug(lcMarkdown) << "spare ready after" << clock.elapsed() << "ms";
         Q_EMIT spareReady();
     });
     // A spare whose engine went away is of no use; the next view refills.

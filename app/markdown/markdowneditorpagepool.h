@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -14,8 +16,8 @@ class MarkdownEditorPage;
 // Keeps one spare editor page of the normal (not inline) kind loaded in the
 // background until a new Markdown view takes it, so that the view mounts its
 // document at once instead of loading the page first. A spare page has never
-// shown a document. The views ask for a refill: one that took the spare at
-// once, one that loaded its own page after its first mount. GUI thread.
+// shown a document. The views ask for a refill: one that took a ready spare
+// at once, any other after its first mount. GUI thread.
 class MarkdownEditorPagePool : public QObject
 {
     Q_OBJECT
@@ -32,13 +34,18 @@ public:
     // and the page is one that must not be loaded.
     static MarkdownEditorPage *makePage(bool isInline, QObject *parent, QString *error);
 
-    // The spare once it has reported ready, now owned by parent; nothing
-    // while it still loads (the caller makes its own page then).
-    MarkdownEditorPage *take(QObject *parent);
+    // The spare, now owned by parent, ready or still loading (ready tells
+    // which; a loading page posts its own "glimEditorReady"); nothing when
+    // there is none.
+    MarkdownEditorPage *take(QObject *parent, bool *ready);
     // Starts loading a spare when there is none.
     void refill();
+    // The spare for the first document of a start: at once when one of the
+    // files being opened is Markdown, otherwise once the first window has
+    // painted.
+    void primeForLaunch(const QList<QUrl> &opening);
 
-    bool hasReadySpare() const { return m_spare && m_ready; }
+    bool hasReadySpare() const;
     // Pages this pool made, taken or not.
     int pagesMade() const { return m_made; }
 
@@ -49,6 +56,7 @@ private:
     void drop();
 
     QPointer<MarkdownEditorPage> m_spare;
+    QPointer<QObject> m_launchWatch;
     bool m_ready = false;
     int m_made = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/markdown/markdownclipboard.h"
 #include "app/markdown/markdowneditorpage.h"
 #include "app/markdown/markdowneditorpagepool.h"
+#include "app/markdown/markdownlogging.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
 
@@ -19,12 +20,15 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new QWebEngineView(this);
-    // The pool's spare is loaded and ready, and has never shown a document.
+    m_clock.start();
+    // The pool's spare has never shown a document; one still loading is
+    // further on than a new page.
     if (!m_isInline)
-        m_page = MarkdownEditorPagePool::shared().take(m_view);
+        m_page = MarkdownEditorPagePool::shared().take(m_view, &m_adoptedReady);
     m_adopted = m_page != nullptr;
     if (!m_page)
         m_page = MarkdownEditorPagePool::makePage(m_isInline, m_view, &m_pageError);
+    qCDebug(lcMarkdown) << "view made with" << (m_adopted ? (m_adoptedReady ? "the ready spare" : "the loading spare") : "a page of its own");
     m_view->setPage(m_page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_view);
@@ -50,6 +54,7 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
                             return;
                         }
                         self->firstMountDone();
+                        qCDebug(lcMarkdown) << "whole document mounted after" << self->m_clock.elapsed() << "ms";
                         Q_EMIT self->editorReady();
                     });
             } });
@@ -76,6 +81,9 @@ void UnifiedMarkdownWebView::load()
 {
     if (m_adopted) {
         m_loadStarted = true;
+        // A loading spare posts its own ready message.
+        if (!m_adoptedReady)
+            return;
         // The spare reported ready before this view took it.
         m_coordinator.editorReady();
         // This page is in a render process of its own: the next spare can load beside it.
@@ -135,6 +143,7 @@ void UnifiedMarkdownWebView::handleMessage(const QString &name, const QJsonValue
         [this](const auto &m) {
             using M = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<M, MarkdownPageMessage::EditorReady>) {
+                qCDebug(lcMarkdown) << "editor ready after" << m_clock.elapsed() << "ms";
                 m_coordinator.editorReady();
             } else if constexpr (std::is_same_v<M, MarkdownPageMessage::MarkdownChanged>) {
                 if (m_callbacks.onMarkdownChanged)

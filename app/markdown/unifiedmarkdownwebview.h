@@ -3,6 +3,7 @@
 #include "app/markdown/markdownbridge.h"
 #include "platform/pasteboard/pasteboard.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -50,7 +51,7 @@ public:
     void setPasteboard(platform::Pasteboard *pasteboard) { m_pasteboard = pasteboard; }
 
     MarkdownEditorPage &page() const { return *m_page; }
-    // True when the page came from the pool's spare.
+    // True when the page came from the pool's spare, ready or still loading.
     bool adoptedSparePage() const { return m_adopted; }
     QWebEngineView &webView() const { return *m_view; }
     const MarkdownBridgeCoordinator &coordinator() const { return m_coordinator; }
@@ -76,14 +77,16 @@ private:
     MarkdownEditorCallbacks m_callbacks;
     bool m_isInline;
     bool m_loadStarted = false;
-    // The page came loaded and ready from the pool.
+    // The page came from the pool, loaded and ready or still loading.
     bool m_adopted = false;
+    bool m_adoptedReady = false;
     bool m_mounted = false;
     QString m_pageError;
     QWebEngineView *m_view = nullptr;
     MarkdownEditorPage *m_page = nullptr;
     MarkdownBridgeCoordinator m_coordinator;
     platform::Pasteboard *m_pasteboard = nullptr;
+    QElapsedTimer m_clock;
 };
 
 } // namespace tolvane

@@ -84,7 +84,9 @@ bool forwardOn(QDBusConnection bus, const QStringList &uris, const QString &work
     QDBusMessage call = QDBusMessage::createMethodCall(
         SingleInstanceService::busName(), SingleInstanceService::objectPath(), SingleInstanceService::interfaceName(), QStringLiteral("Open"));
     call << uris << workingDirectory << startupId;
+    qCDebug(lcInstance) << "forwarding" << uris.size() << "arguments";
     const QDBusMessage reply = bus.call(call, QDBus::Block, SingleInstanceService::forwardTimeoutMs);
+    qCDebug(lcInstance) << "forward answered";
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     if (error)
@@ -146,6 +148,7 @@ SingleInstanceEndpoint::SingleInstanceEndpoint(const QStringList &trustedExecuta
 void SingleInstanceEndpoint::Open(const QStringList &uris, const QString &workingDirectory, const QString &startupId)
 {
     const QString sender = message().service();
+    qCDebug(lcInstance) << "Open call from" << sender;
     if (!platform::senderRunsExecutable(sender, m_trusted)) {
         qCWarning(lcInstance) << "Dropped an Open call from an untrusted sender" << sender;
         sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Not accepted from this sender"));
@@ -193,6 +196,7 @@ void SingleInstanceService::deliver(const OpenRequest &request)
     QMetaObject::invokeMethod(
         this,
         [this, request] {
+            qCDebug(lcInstance) << "opening" << request.urls.size() << "files";
             if (m_handler)
                 m_handler(request);
         },

@@ -6,6 +6,7 @@
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -143,7 +144,7 @@ TEST_F(MarkdownEditorPagePoolTest, TheSpareShowsTheNextDocumentOnlyAndIsRefilled
     EXPECT_EQ(pool.pagesMade(), made + 1);
 }
 
-TEST_F(MarkdownEditorPagePoolTest, InlineViewsAndLoadingSparesAreNotHandedOut)
+TEST_F(MarkdownEditorPagePoolTest, InlineViewsMakePagesOfTheirOwn)
 {
     MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
     Reports reports;
@@ -156,18 +157,101 @@ TEST_F(MarkdownEditorPagePoolTest, InlineViewsAndLoadingSparesAreNotHandedOut)
     auto inlineView = show(inner, reports);
     EXPECT_FALSE(inlineView->adoptedSparePage());
     EXPECT_TRUE(pool.hasReadySpare());
-
-    // The spare is taken; the next view comes before the refill is ready.
-    auto taken = show(values(QStringLiteral("taken.md"), QStringLiteral("# Taken\n")), reports);
-    ASSERT_TRUE(taken->adoptedSparePage());
-    pool.refill();
-    ASSERT_FALSE(pool.hasReadySpare());
-    auto early = show(values(QStringLiteral("early.md"), QStringLiteral("# Early\n")), reports);
-    EXPECT_FALSE(early->adoptedSparePage());
-    EXPECT_EQ(call(*early, QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("Early"));
-    ASSERT_TRUE(waitForSpare());
     EXPECT_TRUE(reports.errors.isEmpty()) << reports.errors.join(QLatin1Char('\n')).toStdString();
 }
+
+// A document opened while the spare still loads takes that page: one page,
+// showing its own document once, in its own theme.
+TEST_F(MarkdownEditorPagePoolTest, AViewTakesTheSpareWhileItStillLoads)
+{
+    MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
+    Reports reports;
+    auto before = show(values(QStringLiteral("before.md"), QStringLiteral("# Before\n\nOlder text.\n")), reports);
+    // The spare the launch primes has only just started loading.
+    bool wasReady = false;
+    delete pool.take(nullptr, &wasReady);
+    pool.primeForLaunch({ test::writeFile(m_dir + QStringLiteral("/early.md"), "# Early\n") });
+    ASSERT_FALSE(pool.hasReadySpare());
+    const int made = pool.pagesMade();
+
+    MarkdownEditorValues v = values(QStringLiteral("early.md"), QStringLiteral("# Early\n\nIts own text.\n"));
+    v.canvasTheme = QStringLiteral("sepia");
+    v.fontSize = 19;
+    auto view = std::make_unique<UnifiedMarkdownWebView>(v, reports.callbacks());
+    EXPECT_TRUE(view->adoptedSparePage());
+    EXPECT_EQ(view->findChildren<MarkdownEditorPage *>().size(), 1);
+    EXPECT_TRUE(pool.findChildren<MarkdownEditorPage *>().isEmpty());
+    view->resize(800, 500);
+    view->show();
+    QSignalSpy ready(view.get(), &UnifiedMarkdownWebView::editorReady);
+    ASSERT_TRUE(ready.wait(20000)) << reports.errors.join(QLatin1Char('\n')).toStdString();
+
+    const QString text = call(*view, QStringLiteral("return document.body.textContent")).toString();
+    EXPECT_EQ(text.count(QStringLiteral("Its own text.")), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("Older text")));
+    EXPECT_EQ(call(*view, QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("Early"));
+    EXPECT_EQ(call(*view, QStringLiteral("return document.documentElement.dataset.theme")).toString(), QStringLiteral("sepia"));
+    EXPECT_EQ(call(*view, QStringLiteral("return getComputedStyle(document.documentElement).getPropertyValue('--font-size').trim()")).toString(),
+        QStringLiteral("19px"));
+    test::settle(300);
+    EXPECT_EQ(ready.size(), 1) << "mounted once";
+    EXPECT_EQ(view->findChildren<MarkdownEditorPage *>().size(), 1);
+
+    // Its first mount refills the pool with a new page.
+    ASSERT_TRUE(waitForSpare());
+    EXPECT_EQ(pool.pagesMade(), made + 1);
+    EXPECT_TRUE(reports.errors.isEmpty()) << reports.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+struct LaunchRow
+{
+    const char *name;
+    const char *path; // nothing: a start without files
+    bool isFolder;
+    bool atOnce;
+};
+
+class MarkdownEditorPagePoolLaunchTest : public MarkdownEditorPagePoolTest, public ::testing::WithParamInterface<LaunchRow>
+{ };
+
+// A Markdown file being opened starts the spare before its window exists;
+// any other start leaves the machine to the first window until it painted.
+TEST_P(MarkdownEditorPagePoolLaunchTest, PrimesTheSpareAtLaunch)
+{
+    MarkdownEditorPagePool pool;
+    QList<QUrl> opening;
+    if (const char *name = GetParam().path) {
+        const QString path = m_dir + QLatin1Char('/') + QLatin1String(name);
+        if (GetParam().isFolder)
+            ASSERT_TRUE(QDir().mkpath(path));
+        else
+            test::writeFile(path, "# Launch\n");
+        opening << QUrl::fromLocalFile(path);
+    }
+    pool.primeForLaunch(opening);
+    pool.primeForLaunch(opening);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pool.pagesMade(), GetParam().atOnce ? 1 : 0);
+
+    QSignalSpy ready(&pool, &MarkdownEditorPagePool::spareReady);
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(pool.hasReadySpare() || ready.wait(20000));
+    EXPECT_EQ(pool.pagesMade(), 1);
+}
+
+void PrintTo(const LaunchRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MarkdownEditorPagePoolLaunchTest,
+    ::testing::Values(LaunchRow { "markdownFile", "notes.md", false, true }, LaunchRow { "textFile", "notes.txt", false, false },
+        LaunchRow { "folderNamedLikeMarkdown", "folder.md", true, false }, LaunchRow { "noFiles", nullptr, false, false }),
+    [](const ::testing::TestParamInfo<LaunchRow> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tolvane
