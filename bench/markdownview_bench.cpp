@@ -1,9 +1,10 @@
 // The Markdown view on a desktop of its own (Xvfb, openbox, a private session
 // bus), on a generated 1 MiB document: cold, "brevix big.md" until the
 // window shows the document's first heading; second file, "brevix bigN.md"
-// handed to the running instance until its window shows it. The window's
-// pixels are read from the X server every 10 ms; painted means enough dark
-// text pixels on a mostly light page in its top part. The machine's load is in the context lines;
+// handed to the running instance until its window shows it, for a 1 MiB file
+// and for one of a screenful. The window's pixels are read from the X server
+// every 10 ms; painted means enough dark text pixels on a mostly light page
+// in its top part. Each result's label holds the load average at its end;
 // brevix's own timing points go to stderr with
 //   export QT_LOGGING_RULES='io.brevix.Brevix.*.debug=true'
 //   export QT_MESSAGE_PATTERN='%{time hh:mm:ss.zzz} %{category} %{message}'
@@ -43,12 +44,12 @@ QProcessEnvironment environment(const DesktopSession &desktop)
     return env;
 }
 
-// About 1 MiB of prose, lists, tables and code, with a heading first.
-void writeDocument(const QString &path)
+// About size bytes of prose, lists, tables and code, with a heading first.
+void writeDocument(const QString &path, qsizetype size = 1 << 20)
 {
     QByteArray text = "# Benchmark document\n\nFirst paragraph of the benchmark document.\n\n";
     int section = 0;
-    while (text.size() < (1 << 20)) {
+    while (text.size() < size) {
         ++section;
         text += "## Section " + QByteArray::number(section) + "\n\n";
         text += "Lorem ipsum dolor sit amet, **consectetur** adipiscing elit, sed do *eiusmod* tempor incididunt ut labore et dolore magna "
@@ -217,7 +218,7 @@ void BM_SecondFileToFirstScreen(benchmark::State &state)
     Spread spread;
     for (auto _ : state) {
         const QString name = QStringLiteral("big%1.md").arg(n++);
-        QFile::copy(folder.filePath(QStringLiteral("big.md")), folder.filePath(name));
+        writeDocument(folder.filePath(name), state.range(0));
         // A second file comes a few seconds after the first: the spare has loaded by then.
         QThread::sleep(3);
         QProcess process;
@@ -236,7 +237,8 @@ void BM_SecondFileToFirstScreen(benchmark::State &state)
     spread.report(state);
     state.SetLabel("load " + loadAverage().toStdString());
 }
-BENCHMARK(BM_SecondFileToFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// The second file's size: 1 MiB, and one screen, which leaves the window and the page hand-off.
+BENCHMARK(BM_SecondFileToFirstScreen)->Arg(1 << 20)->Arg(4096)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -53,8 +53,8 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
                             self->reportError(result.error);
                             return;
                         }
-                        self->firstMountDone();
                         qCDebug(lcMarkdown) << "whole document mounted after" << self->m_clock.elapsed() << "ms";
+                        self->firstMountDone();
                         Q_EMIT self->editorReady();
                     });
             } });

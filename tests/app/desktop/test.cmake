@@ -20,3 +20,14 @@ gtest_discover_tests(app_desktop_imageeditor
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The Markdown view's spare page in the real application on the same kind of desktop.
+add_executable(app_desktop_markdownlaunch ${CMAKE_CURRENT_LIST_DIR}/markdownlaunchdesktop.cpp)
+set_target_properties(app_desktop_markdownlaunch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_markdownlaunch PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_markdownlaunch PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_markdownlaunch brevix)
+gtest_discover_tests(app_desktop_markdownlaunch
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
