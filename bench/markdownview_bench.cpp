@@ -12,8 +12,8 @@
 
 #include "tests/support/desktopsession.h"
 
-#include <QElapsedTimer>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTime>
@@ -86,10 +86,9 @@ public:
         const int height = geometry->height / 2;
         if (height <= 60)
             return false;
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(xcb_get_image_reply(m_connection.get(),
-                                                                                 xcb_get_image(m_connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
-                                                                                     uint16_t(width), uint16_t(height), ~0u),
-                                                                                 nullptr),
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(
+                m_connection.get(), xcb_get_image(m_connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, uint16_t(width), uint16_t(height), ~0u), nullptr),
             std::free);
         if (!image || xcb_get_image_data_length(image.get()) < width * height * 4)
             return false;

@@ -62,7 +62,8 @@ bool engineMayStart()
 {
     if (::geteuid() != 0)
         return true;
-    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
+    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
 }
 
 // The folder's rules; the normal view lets web addresses through, which the
@@ -145,9 +146,8 @@ void MarkdownEditorPagePool::primeForLaunch(const QList<QUrl> &opening)
 {
     if (!engineMayStart())
         return;
-    const bool markdownFirst = std::any_of(opening.begin(), opening.end(), [](const QUrl &url) {
-        return url.isLocalFile() && detectFileCategory(url) == FileCategory::markdown;
-    });
+    const bool markdownFirst
+        = std::any_of(opening.begin(), opening.end(), [](const QUrl &url) { return url.isLocalFile() && detectFileCategory(url) == FileCategory::markdown; });
     if (markdownFirst) {
         refill();
         return;

@@ -212,7 +212,8 @@ struct LaunchRow
 };
 
 class MarkdownEditorPagePoolLaunchTest : public MarkdownEditorPagePoolTest, public ::testing::WithParamInterface<LaunchRow>
-{ };
+{
+};
 
 // A Markdown file being opened starts the spare before its window exists;
 // any other start leaves the machine to the first window until it painted.
