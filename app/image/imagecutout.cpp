@@ -3,6 +3,7 @@
 #include "app/image/imagecutoutsessioncache.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/session/documentsession.h"
+#include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "platform/vision/foregroundmask.h"
 #include "platform/vision/visionrequest.h"
@@ -16,12 +17,14 @@ namespace tolvane {
 namespace {
 
 // source with mask (same size, 8-bit) as its alpha, premultiplied.
-QImage withAlphaMask(const QImage &source, const QImage &mask)
+QImage withAlphaMask(const QImage &source, const QImage &mask, const std::stop_token &stop)
 {
     QImage result = source.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     if (result.isNull() || mask.size() != result.size())
         return {};
     for (int y = 0; y < result.height(); ++y) {
+        if (y % 256 == 0)
+            throwIfCancelled(stop);
         uchar *row = result.scanLine(y);
         const uchar *alpha = mask.constScanLine(y);
         for (int x = 0; x < result.width(); ++x) {
@@ -45,12 +48,14 @@ ImagePreviewModel::CutoutOutcome ImagePreviewModel::generateCutoutImage(const Im
     QImage mask;
     try {
         mask = platform::vision::foregroundMask(*source, stop);
-    } catch (const platform::vision::VisionRequestError &) {
+    } catch (const platform::vision::VisionRequestError &error) {
+        if (error.code() == platform::vision::VisionRequestError::requestCancelled)
+            throw CancellationError();
         return { CutoutOutcome::Kind::failed, nullptr, localizedString("image.cutout.failed") };
     }
     if (mask.isNull())
         return { CutoutOutcome::Kind::noSubject, nullptr, {} };
-    ImageBitmap cutout = makeImageBitmap(withAlphaMask(*source, mask));
+    ImageBitmap cutout = makeImageBitmap(withAlphaMask(*source, mask, stop));
     if (!cutout)
         return { CutoutOutcome::Kind::renderingFailed, nullptr, {} };
     return { CutoutOutcome::Kind::cutout, std::move(cutout), {} };
@@ -97,7 +102,17 @@ void ImagePreviewModel::toggleCutout()
     CutoutMaker maker = m_cutoutMaker ? m_cutoutMaker : CutoutMaker(&ImagePreviewModel::generateCutoutImage);
     const QPointer<ImagePreviewModel> self(this);
     static_cast<void>(QtConcurrent::run([self, maker = std::move(maker), token, source, stop = m_cutoutStop.get_token()] {
-        CutoutOutcome outcome = maker(source, stop);
+        CutoutOutcome outcome;
+        try {
+            outcome = maker(source, stop);
+        } catch (const CancellationError &) {
+            // Nothing applies; only the running flag of the same load clears.
+            QMetaObject::invokeMethod(qApp, [self, token] {
+                if (self && self->m_session && token == self->m_session->loadToken())
+                    self->m_session->setImageIsRunningCutout(false);
+            });
+            return;
+        }
         QMetaObject::invokeMethod(qApp, [self, token, source, outcome = std::move(outcome)] {
             if (!self)
                 return;

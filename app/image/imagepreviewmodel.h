@@ -231,7 +231,8 @@ public:
         ImageBitmap image;
         QString error;
     };
-    // Makes the cut-out of a base bitmap; the default masks it with the platform's segmentation.
+    // Makes the cut-out of a base bitmap; the default masks it with the platform's
+    // segmentation. Both throw CancellationError once stop is requested.
     using CutoutMaker = std::function<CutoutOutcome(const ImageBitmap &, std::stop_token)>;
     static CutoutOutcome generateCutoutImage(const ImageBitmap &source, std::stop_token stop);
     void setCutoutMaker(CutoutMaker maker) { m_cutoutMaker = std::move(maker); }

@@ -3,6 +3,7 @@
 #include "app/image/imagepreviewview.h"
 #include "platform/appearance/appearance.h"
 #include "app/session/documentsession.h"
+#include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "tests/app/image/imagetestfiles.h"
 #include "tests/app/image/imageusagetestsupport.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace tolvane {
 namespace {
@@ -280,6 +283,20 @@ TEST_F(ImageCutoutTest, TheRealMaskLeavesTheCornersTransparent)
     // A plain picture without anything to cut out.
     const Outcome tiny = ImagePreviewModel::generateCutoutImage(makeImageBitmap(discImage(5, 5)), {});
     EXPECT_EQ(tiny.kind, Outcome::Kind::noSubject);
+}
+
+TEST_F(ImageCutoutTest, AStopDuringTheRealRunThrowsCancellationAndLeavesTheSourceAlone)
+{
+    const QImage original = discImage(6000, 4000);
+    const ImageBitmap source = makeImageBitmap(original);
+    std::stop_source stop;
+    std::jthread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop.request_stop();
+    });
+    EXPECT_THROW(ImagePreviewModel::generateCutoutImage(source, stop.get_token()), CancellationError);
+    EXPECT_TRUE(stop.stop_requested()) << "the run ended before the stop";
+    EXPECT_EQ(*source, original);
 }
 
 TEST_F(ImageCutoutTest, GrabsForLooking)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace tolvane::platform::vision;
 
 namespace {
@@ -67,6 +70,31 @@ TEST(ForegroundMask, AStopBeforeOrDuringTheRunCancels)
     } catch (const VisionRequestError &error) {
         EXPECT_EQ(error.code(), VisionRequestError::requestCancelled);
     }
+}
+
+TEST(ForegroundMask, AStopInsideTheSegmentationCancelsAndTheNextRunStillWorks)
+{
+    // A working copy this large keeps one GrabCut iteration busy for a long
+    // while, so the stop lands inside it.
+    const QImage large = discImage(3000, 2250);
+    std::stop_source stop;
+    std::jthread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop.request_stop();
+    });
+    try {
+        foregroundMask(large, stop.get_token(), 3000);
+        FAIL() << "the run was not cancelled";
+    } catch (const VisionRequestError &error) {
+        EXPECT_EQ(error.code(), VisionRequestError::requestCancelled);
+    }
+    EXPECT_TRUE(stop.stop_requested());
+
+    // The abandoned run leaves nothing behind that a new one trips over.
+    const QImage mask = foregroundMask(discImage(400, 300));
+    ASSERT_FALSE(mask.isNull());
+    EXPECT_GT(qGray(mask.pixel(200, 150)), 200);
+    EXPECT_LT(qGray(mask.pixel(2, 2)), 30);
 }
 
 TEST(ForegroundMask, ANullImageIsAnError)
