@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tolvane::platform::vision {
 
@@ -111,6 +112,28 @@ private:
     std::list<Worker> m_workers;
 };
 
+// Clears the pieces of a 0/255 mask under a tenth of the largest one: bits
+// of background that GrabCut kept, while subjects of like size stay together.
+void dropSmallPieces(cv::Mat &mask)
+{
+    cv::Mat pieces;
+    cv::Mat stats;
+    cv::Mat centroids;
+    const int count = cv::connectedComponentsWithStats(mask, pieces, stats, centroids, 8, CV_32S);
+    int largest = 0;
+    for (int i = 1; i < count; ++i)
+        largest = std::max(largest, stats.at<int>(i, cv::CC_STAT_AREA));
+    std::vector<uchar> keep(size_t(count), 0);
+    for (int i = 1; i < count; ++i)
+        keep[size_t(i)] = stats.at<int>(i, cv::CC_STAT_AREA) * 10 >= largest ? 255 : 0;
+    for (int y = 0; y < mask.rows; ++y) {
+        const int *piece = pieces.ptr<int>(y);
+        uchar *out = mask.ptr<uchar>(y);
+        for (int x = 0; x < mask.cols; ++x)
+            out[x] = keep[size_t(piece[x])];
+    }
+}
+
 [[noreturn]] void throwCancelled()
 {
     throw VisionRequestError(VisionRequestError::requestCancelled, QStringLiteral("cancelled"));
@@ -192,16 +215,13 @@ QImage foregroundMask(const QImage &image, std::stop_token stop, int maxWorkingS
     throwIfStopped(stop);
 
     QImage mask(w, h, QImage::Format_Grayscale8);
-    qint64 subject = 0;
-    for (int y = 0; y < h; ++y) {
-        const uchar *in = labels.ptr<uchar>(y);
-        uchar *out = mask.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const bool kept = in[x] == cv::GC_FGD || in[x] == cv::GC_PR_FGD;
-            out[x] = kept ? 255 : 0;
-            subject += kept;
-        }
-    }
+    cv::Mat kept(h, w, CV_8UC1, mask.bits(), size_t(mask.bytesPerLine()));
+    cv::compare(labels & 1, 1, kept, cv::CMP_EQ);
+    // Thin seams where two background colours meet (a JPEG's blend of them
+    // fits neither colour model) would stay as stray lines.
+    cv::morphologyEx(kept, kept, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
+    dropSmallPieces(kept);
+    const qint64 subject = cv::countNonZero(kept);
     const double fraction = double(subject) / (double(w) * h);
     if (fraction < minimumSubjectFraction || fraction > maximumSubjectFraction)
         return {};

@@ -31,3 +31,15 @@ gtest_discover_tests(app_desktop_markdownlaunch
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The image viewer's copy, save, export, mosaics, cut-out and drawer on the same kind
+# of desktop; tesseract finds the controls and reads what the outputs show.
+add_executable(app_desktop_imageoutput ${CMAKE_CURRENT_LIST_DIR}/imageoutputdesktop.cpp)
+set_target_properties(app_desktop_imageoutput PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_imageoutput PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_imageoutput PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_dependencies(app_desktop_imageoutput brevix)
+gtest_discover_tests(app_desktop_imageoutput
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)

@@ -2,6 +2,7 @@
 
 #include "platform/vision/visionrequest.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,35 @@ TEST(ForegroundMask, KeepsTheDiscAndDropsTheGround)
         EXPECT_LT(at(0.0, 0.0), 30) << "corner";
         EXPECT_LT(at(0.15, 0.5), 30) << "ground inside the seed rectangle";
     }
+}
+
+TEST(ForegroundMask, LeavesNoSeamOfTheGroundBehind)
+{
+    // A photo: a red band across the top, a checkered ground and a disc,
+    // through JPEG, whose blend of band and ground fits neither colour.
+    QImage photo(400, 600, QImage::Format_RGB32);
+    photo.fill(QColor(64, 90, 128));
+    QPainter painter(&photo);
+    for (int y = 0; y < 600; y += 20)
+        for (int x = (y / 20) % 2 * 20; x < 400; x += 40)
+            painter.fillRect(x, y, 20, 20, QColor(76, 100, 138));
+    painter.fillRect(0, 0, 400, 90, QColor(224, 48, 32));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(240, 150, 40));
+    painter.drawEllipse(QPoint(200, 330), 120, 120);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "JPEG", 92));
+    const QImage mask = foregroundMask(QImage::fromData(jpeg, "JPEG"));
+    ASSERT_FALSE(mask.isNull());
+    EXPECT_GT(qGray(mask.pixel(200, 330)), 200);
+    int keptAboveTheDisc = 0;
+    for (int y = 0; y < 190; ++y)
+        for (int x = 0; x < 400; ++x)
+            keptAboveTheDisc += qGray(mask.pixel(x, y)) > 127 ? 1 : 0;
+    EXPECT_EQ(keptAboveTheDisc, 0);
 }
 
 TEST(ForegroundMask, TooSmallAnImageHasNoSubject)
