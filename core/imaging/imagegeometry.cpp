@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace tolvane {
 
@@ -53,6 +55,8 @@ bool isEightBitRgb(QImage::Format format)
     }
 }
 
+constexpr qint64 maximumTurnThreads = 4;
+
 // A quarter turn clockwise of a 32-bit image into a new engine bitmap, each
 // pixel passed through toBitmapPixel. Works in square tiles so that the
 // column reads of a tile stay in cache.
@@ -78,22 +82,41 @@ QImage turnedQuarter(const QImage &source, PixelFunction toBitmapPixel)
     const qsizetype sourceStride = source.bytesPerLine();
     uchar *turnedBits = turned.bits();
     const qsizetype turnedStride = turned.bytesPerLine();
-    // Source (x, y) lands at (height - 1 - y, x).
-    for (int y0 = 0; y0 < height; y0 += tileSide) {
-        const int y1 = std::min(height, y0 + tileSide);
-        for (int x0 = 0; x0 < width; x0 += tileSide) {
-            const int x1 = std::min(width, x0 + tileSide);
-            for (int x = x0; x < x1; ++x) {
-                auto *line = reinterpret_cast<quint32 *>(turnedBits + qsizetype(x) * turnedStride) + (height - 1);
-                const uchar *column = sourceBits + qsizetype(x) * 4;
-                for (int y = y0; y < y1; ++y) {
-                    quint32 pixel;
-                    std::memcpy(&pixel, column + qsizetype(y) * sourceStride, sizeof pixel);
-                    line[-y] = toBitmapPixel(pixel);
+    // Source (x, y) lands at (height - 1 - y, x); rows y0 … y1 of the source.
+    const auto turnBand = [&](int yBegin, int yEnd) {
+        for (int y0 = yBegin; y0 < yEnd; y0 += tileSide) {
+            const int y1 = std::min(yEnd, y0 + tileSide);
+            for (int x0 = 0; x0 < width; x0 += tileSide) {
+                const int x1 = std::min(width, x0 + tileSide);
+                for (int x = x0; x < x1; ++x) {
+                    auto *line = reinterpret_cast<quint32 *>(turnedBits + qsizetype(x) * turnedStride) + (height - 1);
+                    const uchar *column = sourceBits + qsizetype(x) * 4;
+                    for (int y = y0; y < y1; ++y) {
+                        quint32 pixel;
+                        std::memcpy(&pixel, column + qsizetype(y) * sourceStride, sizeof pixel);
+                        line[-y] = toBitmapPixel(pixel);
+                    }
                 }
             }
         }
+    };
+    // The copy is bound by memory, and a few threads on bands of whole tiles
+    // (each writing its own columns of the result) take a camera photo's turn
+    // to well under half the time of one.
+    constexpr qint64 pixelsPerThread = 2'000'000;
+    const int threads = int(std::clamp<qint64>(qint64(width) * height / pixelsPerThread, 1,
+        std::min<qint64>(maximumTurnThreads, std::max(1u, std::thread::hardware_concurrency()))));
+    const int bandRows = ((height + threads - 1) / threads + tileSide - 1) / tileSide * tileSide;
+    std::vector<std::thread> helpers;
+    helpers.reserve(size_t(threads - 1));
+    for (int i = 1; i < threads; ++i) {
+        const int begin = i * bandRows;
+        if (begin < height)
+            helpers.emplace_back(turnBand, begin, std::min(height, begin + bandRows));
     }
+    turnBand(0, std::min(height, bandRows));
+    for (std::thread &helper : helpers)
+        helper.join();
     return turned;
 }
 

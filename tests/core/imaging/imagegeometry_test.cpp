@@ -169,6 +169,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, RotateClockwise90Test,
         TurnRow { "rgba64_display_p3", QImage::Format_RGBA64, QColorSpace::DisplayP3 }),
     [](const auto &info) { return std::string(info.param.label); });
 
+TEST(RotateClockwise90, APhotoTurnedInBandsMatchesThePixelByPixelTurn)
+{
+    // Large enough to be shared out in bands, with sides off the tile grid.
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_RGBA8888_Premultiplied, QImage::Format_RGB888 }) {
+        SCOPED_TRACE(::testing::Message() << "format " << format);
+        const QImage image = noiseImage(QSize(2001, 4999), format, 11);
+        const QImage expected = referenceTurn(image);
+        const QImage turned = engine::rotateClockwise90(image);
+        ASSERT_EQ(turned.size(), QSize(4999, 2001));
+        int wrongLines = 0;
+        for (int y = 0; y < turned.height(); ++y)
+            wrongLines += std::memcmp(turned.constScanLine(y), expected.constScanLine(y), size_t(4 * turned.width())) != 0 ? 1 : 0;
+        EXPECT_EQ(wrongLines, 0);
+    }
+}
+
 TEST(RotateClockwise90, KeepsResolutionScaleAndTexts)
 {
     for (const QImage::Format format : { QImage::Format_RGBA8888_Premultiplied, QImage::Format_RGB32, QImage::Format_ARGB32 }) {
