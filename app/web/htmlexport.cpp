@@ -117,47 +117,29 @@ const char *const restoreScript = "globalThis.glimRestore?.()\ndelete globalThis
 // Chromium draws at one pixel per CSS pixel: zoom 2 gives two per point.
 constexpr double tileZoom = 2;
 
-// Runs then once the view has drawn a frame that the engine delivered after
-// now, or after a while when none comes (nothing changed on screen).
-void afterNextFrame(QWidget *surface, QObject *context, std::function<void()> then)
-{
-    auto done = std::make_shared<bool>(false);
-    auto run = [done, then = std::move(then)] {
-        if (!std::exchange(*done, true))
-            then();
-    };
-    auto *quick = qobject_cast<QQuickWidget *>(surface);
-    if (quick && quick->quickWindow()) {
-        auto count = std::make_shared<int>(0);
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(
-            quick->quickWindow(), &QQuickWindow::afterRendering, context,
-            [count, connection, run] {
-                // The first frame may still be the old one.
-                if (++*count < 2)
-                    return;
-                QObject::disconnect(*connection);
-                run();
-            },
-            Qt::QueuedConnection);
-        QTimer::singleShot(250, context, [connection, run] {
-            QObject::disconnect(*connection);
-            run();
-        });
-        return;
-    }
-    QTimer::singleShot(50, context, run);
-}
+// Without a frame from the engine, a tile is taken after this long anyway
+// (nothing on screen changed, so the engine sends none).
+constexpr int frameTimeoutMs = 250;
+// The first tile follows the resize: it waits until the frames stop.
+constexpr int firstTileQuietMs = 100;
+// Views that do not say when they draw get this long per tile.
+constexpr int unwatchedFrameMs = 50;
 
 } // namespace
 
 HTMLPageCapture::HTMLPageCapture(HTMLViewport &viewport, HTMLExportAction action, int presetWidth, Done done, QObject *parent)
     : QObject(parent), m_viewport(&viewport), m_action(action), m_width(presetWidth), m_done(std::move(done))
-{ }
+{
+    m_frameTimeout.setSingleShot(true);
+    m_quiet.setSingleShot(true);
+    connect(&m_frameTimeout, &QTimer::timeout, this, &HTMLPageCapture::grabTile);
+    connect(&m_quiet, &QTimer::timeout, this, &HTMLPageCapture::grabTileWhenDrawn);
+}
 
 HTMLPageCapture::~HTMLPageCapture()
 {
     m_stop.request_stop();
+    failTile(std::make_exception_ptr(CancellationError()));
     delete m_cover.data();
 }
 
@@ -254,6 +236,7 @@ void HTMLPageCapture::printPDF(const QSize &page, bool enlarged)
 void HTMLPageCapture::encodePNG(const QSize &page)
 {
     QPointer<HTMLPageCapture> self(this);
+    watchFrames();
     const QSizeF tile(m_width, m_visibleHeight);
     const std::stop_token stop = m_stop.get_token();
     MarkdownLongPNG::Snapshot snapshot = [self](const QRectF &rect) -> QFuture<QImage> {
@@ -276,54 +259,146 @@ void HTMLPageCapture::encodePNG(const QSize &page)
     encoding.then(this, [this](const Outcome &outcome) { restore(outcome.bytes, outcome.error); });
 }
 
+void HTMLPageCapture::watchFrames()
+{
+    auto *quick = qobject_cast<QQuickWidget *>(m_viewport->webView().focusProxy());
+    if (!quick || !quick->quickWindow())
+        return;
+    // Counted as drawn; looked at once the drawing is over.
+    m_frameWatch = connect(
+        quick->quickWindow(), &QQuickWindow::afterRendering, this,
+        [this] {
+            if (m_grabbing)
+                return;
+            ++m_frames;
+            // A still page draws nothing between two tiles.
+            if (!m_tile && m_lastScroll)
+                m_keepsDrawing = true;
+            if (m_tile && m_tile->first && m_tile->answered)
+                m_quiet.start(firstTileQuietMs);
+            QMetaObject::invokeMethod(this, &HTMLPageCapture::grabTileWhenDrawn, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    m_positionWatch = connect(&m_viewport->page(), &QWebEnginePage::scrollPositionChanged, this, &HTMLPageCapture::grabTileWhenDrawn);
+}
+
 QFuture<QImage> HTMLPageCapture::snapshotTile(const QRectF &rect)
 {
     auto promise = std::make_shared<QPromise<QImage>>();
     promise->start();
     QFuture<QImage> future = promise->future();
-    auto fail = [promise](std::exception_ptr error) {
-        promise->setException(error);
+    if (!m_viewport || m_tile) {
+        promise->setException(std::make_exception_ptr(CancellationError()));
         promise->finish();
-    };
-    if (!m_viewport) {
-        fail(std::make_exception_ptr(CancellationError()));
         return future;
     }
+    m_tile = Tile { .rect = rect, .promise = promise, .requested = m_frames };
     QPointer<HTMLPageCapture> self(this);
     m_viewport->page().callAsyncJavaScript(QString::fromLatin1(tileScript), { { QStringLiteral("x"), rect.x() }, { QStringLiteral("y"), rect.y() } },
-        [self, rect, promise, fail](const platform::IsolatedWebPage::ScriptResult &result) {
-            if (!self || !self->m_viewport) {
-                fail(std::make_exception_ptr(CancellationError()));
+        [self](const platform::IsolatedWebPage::ScriptResult &result) {
+            if (!self)
+                return;
+            if (!self->m_viewport) {
+                self->failTile(std::make_exception_ptr(CancellationError()));
                 return;
             }
             const QJsonArray pair = result.value.toArray();
             if (!result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
-                fail(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
+                self->failTile(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
                 return;
             }
-            QWidget *surface = self->m_viewport->webView().focusProxy();
-            if (!surface) {
-                fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
-                return;
-            }
-            const QPointF scrolled(pair[0].toDouble(), pair[1].toDouble());
-            afterNextFrame(surface, self, [self, rect, promise, fail, scrolled] {
-                QWidget *surface = self && self->m_viewport ? self->m_viewport->webView().focusProxy() : nullptr;
-                if (!surface) {
-                    fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
-                    return;
-                }
-                const QRect source(int(std::lround(tileZoom * (rect.x() - scrolled.x()))), int(std::lround(tileZoom * (rect.y() - scrolled.y()))),
-                    int(std::lround(tileZoom * rect.width())), int(std::lround(tileZoom * rect.height())));
-                // render keeps the alpha of what the page leaves unpainted; grab() would not.
-                QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
-                promise->addResult(image);
-                promise->finish();
-            });
+            self->tileScrolled(QPointF(pair[0].toDouble(), pair[1].toDouble()));
         });
     return future;
+}
+
+void HTMLPageCapture::tileScrolled(const QPointF &scrolled)
+{
+    if (!m_tile)
+        return;
+    m_tile->scrolled = scrolled;
+    m_tile->answered = m_frames;
+    m_tile->first = !m_lastScroll;
+    m_tile->moved = !m_lastScroll || *m_lastScroll != scrolled;
+    if (!m_frameWatch) {
+        m_frameTimeout.start(unwatchedFrameMs);
+        return;
+    }
+    m_frameTimeout.start(frameTimeoutMs);
+    if (m_tile->first)
+        m_quiet.start(firstTileQuietMs);
+    grabTileWhenDrawn();
+}
+
+// The engine sends a frame only when the picture changes, and the frame of
+// the scroll may arrive before or after the script's answer. On a still page
+// one frame in between is that frame, none means it is still on its way.
+void HTMLPageCapture::grabTileWhenDrawn()
+{
+    if (!m_tile || !m_tile->answered)
+        return;
+    const quint64 between = *m_tile->answered - m_tile->requested;
+    const quint64 after = m_frames - *m_tile->answered;
+    // A still page sends one frame per scroll, and after the resize it sends
+    // them before the first answer.
+    if (after > 1 || (!m_tile->first && between > 1))
+        m_keepsDrawing = true;
+    if (m_tile->first) {
+        // Every frame restarts the quiet time: the resized page has settled when it runs out.
+        if (between + after == 0 || m_quiet.isActive())
+            return;
+    } else if (m_keepsDrawing && m_tile->moved) {
+        // Its frames lag behind: wait until the engine reports the new
+        // position, then for two more frames.
+        if (!m_tile->shown) {
+            const QPointF shown = m_viewport->page().scrollPosition() / m_viewport->page().zoomFactor();
+            if (std::abs(shown.x() - m_tile->scrolled.x()) >= 0.5 || std::abs(shown.y() - m_tile->scrolled.y()) >= 0.5)
+                return;
+            m_tile->shown = m_frames;
+        }
+        if (m_frames - *m_tile->shown < 2)
+            return;
+    } else if (m_tile->moved && between != 1 && after == 0) {
+        return;
+    }
+    grabTile();
+}
+
+void HTMLPageCapture::grabTile()
+{
+    m_frameTimeout.stop();
+    m_quiet.stop();
+    if (!m_tile || !m_tile->answered)
+        return;
+    QWidget *surface = m_viewport ? m_viewport->webView().focusProxy() : nullptr;
+    if (!surface) {
+        failTile(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
+        return;
+    }
+    const Tile tile = *std::exchange(m_tile, std::nullopt);
+    const QRectF &rect = tile.rect;
+    const QRect source(int(std::lround(tileZoom * (rect.x() - tile.scrolled.x()))), int(std::lround(tileZoom * (rect.y() - tile.scrolled.y()))),
+        int(std::lround(tileZoom * rect.width())), int(std::lround(tileZoom * rect.height())));
+    // render keeps the alpha of what the page leaves unpainted; grab() would not.
+    QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    m_grabbing = true;
+    surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
+    m_grabbing = false;
+    m_lastScroll = tile.scrolled;
+    tile.promise->addResult(image);
+    tile.promise->finish();
+}
+
+void HTMLPageCapture::failTile(std::exception_ptr error)
+{
+    m_frameTimeout.stop();
+    m_quiet.stop();
+    if (!m_tile)
+        return;
+    const Tile tile = *std::exchange(m_tile, std::nullopt);
+    tile.promise->setException(error);
+    tile.promise->finish();
 }
 
 void HTMLPageCapture::fail(std::exception_ptr error)
@@ -333,6 +408,9 @@ void HTMLPageCapture::fail(std::exception_ptr error)
 
 void HTMLPageCapture::restore(QByteArray bytes, std::exception_ptr error)
 {
+    disconnect(m_frameWatch);
+    disconnect(m_positionWatch);
+    failTile(std::make_exception_ptr(CancellationError()));
     if (!m_viewport) {
         finish({}, error ? error : std::make_exception_ptr(CancellationError()));
         return;
