@@ -20,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <malloc.h>
 
 namespace tolvane {
 namespace HTMLExport {
@@ -124,6 +125,27 @@ constexpr int frameTimeoutMs = 250;
 constexpr int firstTileQuietMs = 100;
 // Views that do not say when they draw get this long per tile.
 constexpr int unwatchedFrameMs = 50;
+
+// The source rectangle of what surface shows, with the alpha of what the page
+// leaves unpainted. A view drawn by the scene graph hands over its frame as it
+// is, and the tile shares that frame's pixels instead of copying them.
+QImage tileOf(QWidget *surface, const QRect &source)
+{
+    if (auto *quick = qobject_cast<QQuickWidget *>(surface)) {
+        const QImage frame = quick->grabFramebuffer();
+        if (frame.rect().contains(source) && frame.depth() == 32) {
+            auto *owner = new QImage(frame);
+            const uchar *bits = owner->constBits() + qsizetype(source.y()) * owner->bytesPerLine() + qsizetype(source.x()) * 4;
+            return QImage(
+                bits, source.width(), source.height(), owner->bytesPerLine(), owner->format(), [](void *image) { delete static_cast<QImage *>(image); }, owner);
+        }
+    }
+    // grab() would fill what the page leaves unpainted.
+    QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
+    return image;
+}
 
 } // namespace
 
@@ -379,11 +401,8 @@ void HTMLPageCapture::grabTile()
     const QRectF &rect = tile.rect;
     const QRect source(int(std::lround(tileZoom * (rect.x() - tile.scrolled.x()))), int(std::lround(tileZoom * (rect.y() - tile.scrolled.y()))),
         int(std::lround(tileZoom * rect.width())), int(std::lround(tileZoom * rect.height())));
-    // render keeps the alpha of what the page leaves unpainted; grab() would not.
-    QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     m_grabbing = true;
-    surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
+    const QImage image = tileOf(surface, source);
     m_grabbing = false;
     m_lastScroll = tile.scrolled;
     tile.promise->addResult(image);
@@ -436,6 +455,11 @@ void HTMLPageCapture::restore(QByteArray bytes, std::exception_ptr error)
 void HTMLPageCapture::finish(QByteArray bytes, std::exception_ptr error)
 {
     delete m_cover.data();
+#ifdef __GLIBC__
+    // The frames of the large view leave the heap full of free space.
+    if (m_action != HTMLExportAction::pdf)
+        malloc_trim(0);
+#endif
     if (Done done = std::exchange(m_done, nullptr))
         done(std::move(bytes), error);
 }
