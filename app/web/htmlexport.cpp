@@ -259,6 +259,7 @@ void HTMLPageCapture::encodePNG(const QSize &page)
 {
     QPointer<HTMLPageCapture> self(this);
     watchFrames();
+    m_page = page;
     const QSizeF tile(m_width, m_visibleHeight);
     const std::stop_token stop = m_stop.get_token();
     MarkdownLongPNG::Snapshot snapshot = [self](const QRectF &rect) -> QFuture<QImage> {
@@ -309,29 +310,54 @@ QFuture<QImage> HTMLPageCapture::snapshotTile(const QRectF &rect)
     auto promise = std::make_shared<QPromise<QImage>>();
     promise->start();
     QFuture<QImage> future = promise->future();
-    if (!m_viewport || m_tile) {
+    if (!m_viewport || (m_tile && m_tile->promise)) {
         promise->setException(std::make_exception_ptr(CancellationError()));
         promise->finish();
         return future;
     }
-    m_tile = Tile { .rect = rect, .promise = promise, .requested = m_frames };
+    if (m_tile && m_tile->rect == rect) {
+        m_tile->promise = promise;
+        if (m_tile->ready)
+            grabTile();
+        return future;
+    }
+    dropTile();
+    scrollToTile(rect, promise);
+    return future;
+}
+
+void HTMLPageCapture::scrollToTile(const QRectF &rect, std::shared_ptr<QPromise<QImage>> promise)
+{
+    const quint64 id = ++m_tileIds;
+    m_tile = Tile { .id = id, .rect = rect, .promise = std::move(promise), .requested = m_frames };
     QPointer<HTMLPageCapture> self(this);
     m_viewport->page().callAsyncJavaScript(QString::fromLatin1(tileScript), { { QStringLiteral("x"), rect.x() }, { QStringLiteral("y"), rect.y() } },
-        [self](const platform::IsolatedWebPage::ScriptResult &result) {
-            if (!self)
+        [self, id](const platform::IsolatedWebPage::ScriptResult &result) {
+            if (!self || !self->m_tile || self->m_tile->id != id)
                 return;
-            if (!self->m_viewport) {
-                self->failTile(std::make_exception_ptr(CancellationError()));
-                return;
-            }
             const QJsonArray pair = result.value.toArray();
-            if (!result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
-                self->failTile(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
+            if (!self->m_viewport || !result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
+                // A tile taken ahead is asked for again.
+                if (!self->m_tile->promise)
+                    self->dropTile();
+                else if (!self->m_viewport)
+                    self->failTile(std::make_exception_ptr(CancellationError()));
+                else
+                    self->failTile(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
                 return;
             }
             self->tileScrolled(QPointF(pair[0].toDouble(), pair[1].toDouble()));
         });
-    return future;
+}
+
+// While the encoder takes in a tile, the page scrolls to the one it will
+// most likely ask for next: the band below, on a page one tile wide.
+void HTMLPageCapture::scrollAhead(const QRectF &done)
+{
+    const double below = done.y() + done.height();
+    if (m_stop.stop_requested() || !m_viewport || done.x() != 0 || done.width() < m_page.width() || below >= m_page.height())
+        return;
+    scrollToTile(QRectF(0, below, done.width(), std::min(done.height(), m_page.height() - below)), nullptr);
 }
 
 void HTMLPageCapture::tileScrolled(const QPointF &scrolled)
@@ -392,6 +418,10 @@ void HTMLPageCapture::grabTile()
     m_quiet.stop();
     if (!m_tile || !m_tile->answered)
         return;
+    if (!m_tile->promise) {
+        m_tile->ready = true;
+        return;
+    }
     QWidget *surface = m_viewport ? m_viewport->webView().focusProxy() : nullptr;
     if (!surface) {
         failTile(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
@@ -407,6 +437,7 @@ void HTMLPageCapture::grabTile()
     m_lastScroll = tile.scrolled;
     tile.promise->addResult(image);
     tile.promise->finish();
+    scrollAhead(rect);
 }
 
 void HTMLPageCapture::failTile(std::exception_ptr error)
@@ -416,8 +447,17 @@ void HTMLPageCapture::failTile(std::exception_ptr error)
     if (!m_tile)
         return;
     const Tile tile = *std::exchange(m_tile, std::nullopt);
-    tile.promise->setException(error);
-    tile.promise->finish();
+    if (tile.promise) {
+        tile.promise->setException(error);
+        tile.promise->finish();
+    }
+}
+
+void HTMLPageCapture::dropTile()
+{
+    m_frameTimeout.stop();
+    m_quiet.stop();
+    m_tile.reset();
 }
 
 void HTMLPageCapture::fail(std::exception_ptr error)

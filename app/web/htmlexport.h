@@ -76,6 +76,9 @@ private:
     void printPDF(const QSize &page, bool enlarged);
     void encodePNG(const QSize &page);
     QFuture<QImage> snapshotTile(const QRectF &rect);
+    void scrollToTile(const QRectF &rect, std::shared_ptr<QPromise<QImage>> promise);
+    void scrollAhead(const QRectF &done);
+    void dropTile();
     void watchFrames();
     void tileScrolled(const QPointF &scrolled);
     void grabTileWhenDrawn();
@@ -97,11 +100,14 @@ private:
     QPointer<QLabel> m_cover;
 
     // The tile being captured: asked for at frame requested, scrolled into
-    // view at frame answered.
+    // view at frame answered. Without a promise it is taken ahead: ready
+    // once drawn, grabbed when the encoder asks for it.
     struct Tile
     {
+        quint64 id = 0;
         QRectF rect;
         std::shared_ptr<QPromise<QImage>> promise;
+        bool ready = false;
         quint64 requested = 0;
         std::optional<quint64> answered;
         // Frame count when the engine reported the page at its new position.
@@ -111,6 +117,8 @@ private:
         bool moved = true;
     };
     std::optional<Tile> m_tile;
+    quint64 m_tileIds = 0;
+    QSize m_page;
     // Frames the engine delivered to the view while the tiles are taken.
     quint64 m_frames = 0;
     bool m_grabbing = false;
