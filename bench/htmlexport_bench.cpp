@@ -1,6 +1,7 @@
 // Long PNG of a generated page 1280 × 10,000 points (2560 × 20,000 pixels)
 // from an HTML preview viewport: the capture's time, the peak memory it adds
-// to this process (bands and encoder) and the peak of the page's render
+// to this process (bands, encoder and the engine's frames of the enlarged
+// view), what it still holds afterwards, and the peak of the page's render
 // process. Run under Xvfb (HTMLEXPORT_BENCH_OUT=file keeps the PNG):
 //   xvfb-run -a build/bench/htmlexport_bench
 // Peer (by hand): chromium --headless --hide-scrollbars
@@ -16,9 +17,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QtEndian>
 #include <QTemporaryDir>
 #include <QWebEngineView>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -86,10 +87,12 @@ void BM_LongPNGOfATallPage(benchmark::State &state)
     }
     QSize size;
     qint64 added = 0;
+    qint64 retained = 0;
     for (auto _ : state) {
         QByteArray png;
         bool done = false;
         QElapsedTimer clock;
+        const qint64 before = bench::residentBytes();
         added = std::max(added, bench::peakResidentOf([&] {
             clock.start();
             HTMLPageCapture capture(viewport, HTMLExportAction::savePNG, 1280, [&](QByteArray bytes, std::exception_ptr error) {
@@ -102,6 +105,7 @@ void BM_LongPNGOfATallPage(benchmark::State &state)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         }));
+        retained = std::max(retained, bench::residentBytes() - before);
         if (png.isEmpty()) {
             state.SkipWithError("the capture failed");
             break;
@@ -118,6 +122,7 @@ void BM_LongPNGOfATallPage(benchmark::State &state)
     state.counters["width_px"] = size.width();
     state.counters["height_px"] = size.height();
     state.counters["added_MB"] = double(added) / (1 << 20);
+    state.counters["retained_MB"] = double(retained) / (1 << 20);
     state.counters["renderer_peak_MB"] = double(peakResidentOfProcess(viewport.page().renderProcessPid())) / (1 << 20);
     session.resetState();
 }

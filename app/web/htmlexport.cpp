@@ -20,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <malloc.h>
 
 namespace tolvane {
 namespace HTMLExport {
@@ -117,47 +118,50 @@ const char *const restoreScript = "globalThis.glimRestore?.()\ndelete globalThis
 // Chromium draws at one pixel per CSS pixel: zoom 2 gives two per point.
 constexpr double tileZoom = 2;
 
-// Runs then once the view has drawn a frame that the engine delivered after
-// now, or after a while when none comes (nothing changed on screen).
-void afterNextFrame(QWidget *surface, QObject *context, std::function<void()> then)
+// Without a frame from the engine, a tile is taken after this long anyway
+// (nothing on screen changed, so the engine sends none).
+constexpr int frameTimeoutMs = 250;
+// The first tile follows the resize: it waits until the frames stop.
+constexpr int firstTileQuietMs = 100;
+// Views that do not say when they draw get this long per tile.
+constexpr int unwatchedFrameMs = 50;
+
+// The source rectangle of what surface shows, with the alpha of what the page
+// leaves unpainted. A view drawn by the scene graph hands over its frame as it
+// is, and the tile shares that frame's pixels instead of copying them.
+QImage tileOf(QWidget *surface, const QRect &source)
 {
-    auto done = std::make_shared<bool>(false);
-    auto run = [done, then = std::move(then)] {
-        if (!std::exchange(*done, true))
-            then();
-    };
-    auto *quick = qobject_cast<QQuickWidget *>(surface);
-    if (quick && quick->quickWindow()) {
-        auto count = std::make_shared<int>(0);
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(
-            quick->quickWindow(), &QQuickWindow::afterRendering, context,
-            [count, connection, run] {
-                // The first frame may still be the old one.
-                if (++*count < 2)
-                    return;
-                QObject::disconnect(*connection);
-                run();
-            },
-            Qt::QueuedConnection);
-        QTimer::singleShot(250, context, [connection, run] {
-            QObject::disconnect(*connection);
-            run();
-        });
-        return;
+    if (auto *quick = qobject_cast<QQuickWidget *>(surface)) {
+        const QImage frame = quick->grabFramebuffer();
+        if (frame.rect().contains(source) && frame.depth() == 32) {
+            auto *owner = new QImage(frame);
+            const uchar *bits = owner->constBits() + qsizetype(source.y()) * owner->bytesPerLine() + qsizetype(source.x()) * 4;
+            return QImage(
+                bits, source.width(), source.height(), owner->bytesPerLine(), owner->format(), [](void *image) { delete static_cast<QImage *>(image); }, owner);
+        }
     }
-    QTimer::singleShot(50, context, run);
+    // grab() would fill what the page leaves unpainted.
+    QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
+    return image;
 }
 
 } // namespace
 
 HTMLPageCapture::HTMLPageCapture(HTMLViewport &viewport, HTMLExportAction action, int presetWidth, Done done, QObject *parent)
     : QObject(parent), m_viewport(&viewport), m_action(action), m_width(presetWidth), m_done(std::move(done))
-{ }
+{
+    m_frameTimeout.setSingleShot(true);
+    m_quiet.setSingleShot(true);
+    connect(&m_frameTimeout, &QTimer::timeout, this, &HTMLPageCapture::grabTile);
+    connect(&m_quiet, &QTimer::timeout, this, &HTMLPageCapture::grabTileWhenDrawn);
+}
 
 HTMLPageCapture::~HTMLPageCapture()
 {
     m_stop.request_stop();
+    failTile(std::make_exception_ptr(CancellationError()));
     delete m_cover.data();
 }
 
@@ -254,6 +258,8 @@ void HTMLPageCapture::printPDF(const QSize &page, bool enlarged)
 void HTMLPageCapture::encodePNG(const QSize &page)
 {
     QPointer<HTMLPageCapture> self(this);
+    watchFrames();
+    m_page = page;
     const QSizeF tile(m_width, m_visibleHeight);
     const std::stop_token stop = m_stop.get_token();
     MarkdownLongPNG::Snapshot snapshot = [self](const QRectF &rect) -> QFuture<QImage> {
@@ -276,54 +282,182 @@ void HTMLPageCapture::encodePNG(const QSize &page)
     encoding.then(this, [this](const Outcome &outcome) { restore(outcome.bytes, outcome.error); });
 }
 
+void HTMLPageCapture::watchFrames()
+{
+    auto *quick = qobject_cast<QQuickWidget *>(m_viewport->webView().focusProxy());
+    if (!quick || !quick->quickWindow())
+        return;
+    // Counted as drawn; looked at once the drawing is over.
+    m_frameWatch = connect(
+        quick->quickWindow(), &QQuickWindow::afterRendering, this,
+        [this] {
+            if (m_grabbing)
+                return;
+            ++m_frames;
+            // A still page draws nothing between two tiles.
+            if (!m_tile && m_lastScroll)
+                m_keepsDrawing = true;
+            if (m_tile && m_tile->first && m_tile->answered)
+                m_quiet.start(firstTileQuietMs);
+            QMetaObject::invokeMethod(this, &HTMLPageCapture::grabTileWhenDrawn, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    m_positionWatch = connect(&m_viewport->page(), &QWebEnginePage::scrollPositionChanged, this, &HTMLPageCapture::grabTileWhenDrawn);
+}
+
 QFuture<QImage> HTMLPageCapture::snapshotTile(const QRectF &rect)
 {
     auto promise = std::make_shared<QPromise<QImage>>();
     promise->start();
     QFuture<QImage> future = promise->future();
-    auto fail = [promise](std::exception_ptr error) {
-        promise->setException(error);
+    if (!m_viewport || (m_tile && m_tile->promise)) {
+        promise->setException(std::make_exception_ptr(CancellationError()));
         promise->finish();
-    };
-    if (!m_viewport) {
-        fail(std::make_exception_ptr(CancellationError()));
         return future;
     }
+    if (m_tile && m_tile->rect == rect) {
+        m_tile->promise = promise;
+        if (m_tile->ready)
+            grabTile();
+        return future;
+    }
+    dropTile();
+    scrollToTile(rect, promise);
+    return future;
+}
+
+void HTMLPageCapture::scrollToTile(const QRectF &rect, std::shared_ptr<QPromise<QImage>> promise)
+{
+    const quint64 id = ++m_tileIds;
+    m_tile = Tile { .id = id, .rect = rect, .promise = std::move(promise), .requested = m_frames };
     QPointer<HTMLPageCapture> self(this);
     m_viewport->page().callAsyncJavaScript(QString::fromLatin1(tileScript), { { QStringLiteral("x"), rect.x() }, { QStringLiteral("y"), rect.y() } },
-        [self, rect, promise, fail](const platform::IsolatedWebPage::ScriptResult &result) {
-            if (!self || !self->m_viewport) {
-                fail(std::make_exception_ptr(CancellationError()));
+        [self, id](const platform::IsolatedWebPage::ScriptResult &result) {
+            if (!self || !self->m_tile || self->m_tile->id != id)
                 return;
-            }
             const QJsonArray pair = result.value.toArray();
-            if (!result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
-                fail(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
+            if (!self->m_viewport || !result.ok || !result.value.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
+                // A tile taken ahead is asked for again.
+                if (!self->m_tile->promise)
+                    self->dropTile();
+                else if (!self->m_viewport)
+                    self->failTile(std::make_exception_ptr(CancellationError()));
+                else
+                    self->failTile(std::make_exception_ptr(FileError(FileErrorCode::fileReadCorruptFile)));
                 return;
             }
-            QWidget *surface = self->m_viewport->webView().focusProxy();
-            if (!surface) {
-                fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
-                return;
-            }
-            const QPointF scrolled(pair[0].toDouble(), pair[1].toDouble());
-            afterNextFrame(surface, self, [self, rect, promise, fail, scrolled] {
-                QWidget *surface = self && self->m_viewport ? self->m_viewport->webView().focusProxy() : nullptr;
-                if (!surface) {
-                    fail(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
-                    return;
-                }
-                const QRect source(int(std::lround(tileZoom * (rect.x() - scrolled.x()))), int(std::lround(tileZoom * (rect.y() - scrolled.y()))),
-                    int(std::lround(tileZoom * rect.width())), int(std::lround(tileZoom * rect.height())));
-                // render keeps the alpha of what the page leaves unpainted; grab() would not.
-                QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                surface->render(&image, QPoint(0, 0), QRegion(source), QWidget::DrawChildren);
-                promise->addResult(image);
-                promise->finish();
-            });
+            self->tileScrolled(QPointF(pair[0].toDouble(), pair[1].toDouble()));
         });
-    return future;
+}
+
+// While the encoder takes in a tile, the page scrolls to the one it will
+// most likely ask for next: the band below, on a page one tile wide.
+void HTMLPageCapture::scrollAhead(const QRectF &done)
+{
+    const double below = done.y() + done.height();
+    if (m_stop.stop_requested() || !m_viewport || done.x() != 0 || done.width() < m_page.width() || below >= m_page.height())
+        return;
+    scrollToTile(QRectF(0, below, done.width(), std::min(done.height(), m_page.height() - below)), nullptr);
+}
+
+void HTMLPageCapture::tileScrolled(const QPointF &scrolled)
+{
+    if (!m_tile)
+        return;
+    m_tile->scrolled = scrolled;
+    m_tile->answered = m_frames;
+    m_tile->first = !m_lastScroll;
+    m_tile->moved = !m_lastScroll || *m_lastScroll != scrolled;
+    if (!m_frameWatch) {
+        m_frameTimeout.start(unwatchedFrameMs);
+        return;
+    }
+    m_frameTimeout.start(frameTimeoutMs);
+    if (m_tile->first)
+        m_quiet.start(firstTileQuietMs);
+    grabTileWhenDrawn();
+}
+
+// The engine sends a frame only when the picture changes, and the frame of
+// the scroll may arrive before or after the script's answer. On a still page
+// one frame in between is that frame, none means it is still on its way.
+void HTMLPageCapture::grabTileWhenDrawn()
+{
+    if (!m_tile || !m_tile->answered)
+        return;
+    const quint64 between = *m_tile->answered - m_tile->requested;
+    const quint64 after = m_frames - *m_tile->answered;
+    // A still page sends one frame per scroll, and after the resize it sends
+    // them before the first answer.
+    if (after > 1 || (!m_tile->first && between > 1))
+        m_keepsDrawing = true;
+    if (m_tile->first) {
+        // Every frame restarts the quiet time: the resized page has settled when it runs out.
+        if (between + after == 0 || m_quiet.isActive())
+            return;
+    } else if (m_keepsDrawing && m_tile->moved) {
+        // Its frames lag behind: wait until the engine reports the new
+        // position, then for two more frames.
+        if (!m_tile->shown) {
+            const QPointF shown = m_viewport->page().scrollPosition() / m_viewport->page().zoomFactor();
+            if (std::abs(shown.x() - m_tile->scrolled.x()) >= 0.5 || std::abs(shown.y() - m_tile->scrolled.y()) >= 0.5)
+                return;
+            m_tile->shown = m_frames;
+        }
+        if (m_frames - *m_tile->shown < 2)
+            return;
+    } else if (m_tile->moved && between != 1 && after == 0) {
+        return;
+    }
+    grabTile();
+}
+
+void HTMLPageCapture::grabTile()
+{
+    m_frameTimeout.stop();
+    m_quiet.stop();
+    if (!m_tile || !m_tile->answered)
+        return;
+    if (!m_tile->promise) {
+        m_tile->ready = true;
+        return;
+    }
+    QWidget *surface = m_viewport ? m_viewport->webView().focusProxy() : nullptr;
+    if (!surface) {
+        failTile(std::make_exception_ptr(FileError(FileErrorCode::fileWriteUnknown)));
+        return;
+    }
+    const Tile tile = *std::exchange(m_tile, std::nullopt);
+    const QRectF &rect = tile.rect;
+    const QRect source(int(std::lround(tileZoom * (rect.x() - tile.scrolled.x()))), int(std::lround(tileZoom * (rect.y() - tile.scrolled.y()))),
+        int(std::lround(tileZoom * rect.width())), int(std::lround(tileZoom * rect.height())));
+    m_grabbing = true;
+    const QImage image = tileOf(surface, source);
+    m_grabbing = false;
+    m_lastScroll = tile.scrolled;
+    tile.promise->addResult(image);
+    tile.promise->finish();
+    scrollAhead(rect);
+}
+
+void HTMLPageCapture::failTile(std::exception_ptr error)
+{
+    m_frameTimeout.stop();
+    m_quiet.stop();
+    if (!m_tile)
+        return;
+    const Tile tile = *std::exchange(m_tile, std::nullopt);
+    if (tile.promise) {
+        tile.promise->setException(error);
+        tile.promise->finish();
+    }
+}
+
+void HTMLPageCapture::dropTile()
+{
+    m_frameTimeout.stop();
+    m_quiet.stop();
+    m_tile.reset();
 }
 
 void HTMLPageCapture::fail(std::exception_ptr error)
@@ -333,6 +467,9 @@ void HTMLPageCapture::fail(std::exception_ptr error)
 
 void HTMLPageCapture::restore(QByteArray bytes, std::exception_ptr error)
 {
+    disconnect(m_frameWatch);
+    disconnect(m_positionWatch);
+    failTile(std::make_exception_ptr(CancellationError()));
     if (!m_viewport) {
         finish({}, error ? error : std::make_exception_ptr(CancellationError()));
         return;
@@ -358,6 +495,11 @@ void HTMLPageCapture::restore(QByteArray bytes, std::exception_ptr error)
 void HTMLPageCapture::finish(QByteArray bytes, std::exception_ptr error)
 {
     delete m_cover.data();
+#ifdef __GLIBC__
+    // The frames of the large view leave the heap full of free space.
+    if (m_action != HTMLExportAction::pdf)
+        malloc_trim(0);
+#endif
     if (Done done = std::exchange(m_done, nullptr))
         done(std::move(bytes), error);
 }

@@ -7,13 +7,18 @@
 #include <QImage>
 #include <QJsonValue>
 #include <QLabel>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace tolvane {
@@ -71,6 +76,14 @@ private:
     void printPDF(const QSize &page, bool enlarged);
     void encodePNG(const QSize &page);
     QFuture<QImage> snapshotTile(const QRectF &rect);
+    void scrollToTile(const QRectF &rect, std::shared_ptr<QPromise<QImage>> promise);
+    void scrollAhead(const QRectF &done);
+    void dropTile();
+    void watchFrames();
+    void tileScrolled(const QPointF &scrolled);
+    void grabTileWhenDrawn();
+    void grabTile();
+    void failTile(std::exception_ptr error);
     void restore(QByteArray bytes, std::exception_ptr error);
     void finish(QByteArray bytes, std::exception_ptr error);
 
@@ -85,6 +98,36 @@ private:
     QPointF m_scroll;
     bool m_changed = false;
     QPointer<QLabel> m_cover;
+
+    // The tile being captured: asked for at frame requested, scrolled into
+    // view at frame answered. Without a promise it is taken ahead: ready
+    // once drawn, grabbed when the encoder asks for it.
+    struct Tile
+    {
+        quint64 id = 0;
+        QRectF rect;
+        std::shared_ptr<QPromise<QImage>> promise;
+        bool ready = false;
+        quint64 requested = 0;
+        std::optional<quint64> answered;
+        // Frame count when the engine reported the page at its new position.
+        std::optional<quint64> shown;
+        QPointF scrolled;
+        bool first = false;
+        bool moved = true;
+    };
+    std::optional<Tile> m_tile;
+    quint64 m_tileIds = 0;
+    QSize m_page;
+    // Frames the engine delivered to the view while the tiles are taken.
+    quint64 m_frames = 0;
+    bool m_grabbing = false;
+    bool m_keepsDrawing = false;
+    QMetaObject::Connection m_frameWatch;
+    QMetaObject::Connection m_positionWatch;
+    std::optional<QPointF> m_lastScroll;
+    QTimer m_frameTimeout;
+    QTimer m_quiet;
 };
 
 } // namespace tolvane

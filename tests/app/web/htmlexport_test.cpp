@@ -5,9 +5,9 @@
 #include "app/web/htmlviewport.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
+#include "core/text/filebytes.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
-#include "core/text/filebytes.h"
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
@@ -226,6 +226,67 @@ TEST_F(HTMLExportRunTest, LongPNGAtThePresetWidthFromANarrowerWindow)
     EXPECT_NEAR(scrollY(document), 400, 2);
     EXPECT_FALSE(document.viewport().isCapturing());
 }
+
+// Stripes 8 points tall whose colour tells their index, over a page with no
+// background: every tile must come from the scroll position it asked for, so
+// each stripe lands on its own 16 rows of the PNG, across the band seams and in
+// the short last band that the page cannot scroll to.
+QByteArray stripedPage(int stripes, bool keepsDrawing)
+{
+    QByteArray page = "<!doctype html><html><head><style>"
+                      "html, body { margin: 0; } div { height: 8px; width: 1280px; }"
+                      "#clock { position: fixed; top: 0; left: 0; width: 20px; height: 20px; }"
+                      "</style></head><body>";
+    for (int k = 0; k < stripes; ++k)
+        page += "<div style='background: rgb(" + QByteArray::number(k % 256) + ", " + QByteArray::number(k / 256 * 100) + ", 200)'></div>";
+    if (keepsDrawing) {
+        // A page that sends a frame on every refresh, whatever the export does.
+        page += "<canvas id=clock width=20 height=20></canvas><script>"
+                "const clock = document.getElementById('clock').getContext('2d');"
+                "const tick = t => { clock.fillStyle = `hsl(${t % 360}, 80%, 50%)`; clock.fillRect(0, 0, 20, 20); requestAnimationFrame(tick); };"
+                "requestAnimationFrame(tick);</script>";
+    }
+    return page + "</body></html>";
+}
+
+struct SeamCase
+{
+    const char *name;
+    bool keepsDrawing;
+};
+
+class HTMLExportSeamTest : public HTMLExportRunTest, public ::testing::WithParamInterface<SeamCase>
+{
+};
+
+TEST_P(HTMLExportSeamTest, EveryStripeLandsOnItsOwnRows)
+{
+    constexpr int stripes = 500;
+    HTMLDocument &document = open(stripedPage(stripes, GetParam().keepsDrawing), 800);
+    scrollTo(document, 1200);
+    const QString target = m_dir + QStringLiteral("/stripes.png");
+    run(document, HTMLExportAction::savePNG, target);
+    EXPECT_EQ(m_session->errorMessage(), std::nullopt);
+    const QImage image(target);
+    ASSERT_EQ(image.size(), QSize(2 * 1280, 2 * 8 * stripes));
+    int wrong = 0;
+    for (int k = 0; k < stripes && wrong < 5; ++k) {
+        const QRgb expected = qRgb(k % 256, k / 256 * 100, 200);
+        // The stripe's first and last row, at the left, middle and right.
+        for (const int y : { 16 * k, 16 * k + 15 }) {
+            for (const int x : { 40, 1280, 2559 }) {
+                if (image.pixel(x, y) != expected) {
+                    ADD_FAILURE() << "stripe " << k << " at (" << x << ", " << y << ") is " << std::hex << image.pixel(x, y) << ", not " << expected;
+                    ++wrong;
+                }
+            }
+        }
+    }
+    EXPECT_NEAR(scrollY(document), 1200, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HTMLExportSeamTest, ::testing::Values(SeamCase { "still", false }, SeamCase { "keepsDrawing", true }),
+    [](const ::testing::TestParamInfo<SeamCase> &info) { return std::string(info.param.name); });
 
 TEST_F(HTMLExportRunTest, PDFOfTheWholePageAtThePresetWidth)
 {
