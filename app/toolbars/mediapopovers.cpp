@@ -47,11 +47,12 @@ qint64 roundedAway(double value)
     return qint64(std::clamp(rounded, -limit, limit));
 }
 
-void setInk(QLabel *label, const AdaptiveColor &colour)
+InkLabel *inkLabel(const QString &text, const AdaptiveColor &ink, const QFont &font)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour.resolve(label->palette()));
-    label->setPalette(palette);
+    auto *label = new InkLabel(ink);
+    label->setText(text);
+    label->setFont(font);
+    return label;
 }
 
 QString videoSummary(const MediaPlayback &media)
@@ -95,16 +96,19 @@ protected:
     }
 };
 
-QFrame *rule()
+// A 1-high hairline across the column.
+class Rule : public QWidget
 {
-    auto *line = new QFrame;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, SwissPalette::hairline().resolve(palette));
-    line->setPalette(palette);
-    return line;
-}
+public:
+    Rule() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), SwissPalette::hairline().resolve(this));
+    }
+};
 
 } // namespace
 
@@ -187,23 +191,16 @@ AudioInfoPopover::AudioInfoPopover(const MediaAudioFacts &facts, const QUrl &url
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(13);
-    auto *title = new QLabel(qtTrId("audio.info"));
-    title->setFont(chromeFont(13, QFont::DemiBold));
-    setInk(title, SwissPalette::ink());
-    column->addWidget(title);
+    column->addWidget(inkLabel(qtTrId("audio.info"), SwissPalette::ink(), chromeFont(13, QFont::DemiBold)));
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(9);
     int line = 0;
     const QFont font = chromeFont(12);
     for (const MediaFactRow &row : audioInfoRows(facts, url)) {
-        auto *label = new QLabel(row.label);
-        auto *value = new QLabel(row.value);
-        label->setFont(font);
-        value->setFont(font);
+        auto *label = inkLabel(row.label, SwissPalette::mutedInk(), font);
+        auto *value = inkLabel(row.value, SwissPalette::ink(), font);
         value->setObjectName(row.id);
-        setInk(label, SwissPalette::mutedInk());
-        setInk(value, SwissPalette::ink());
         grid->addWidget(label, line, 0, Qt::AlignLeft);
         grid->addWidget(value, line, 1, Qt::AlignLeft);
         ++line;
@@ -223,19 +220,15 @@ MediaExportPopover::MediaExportPopover(std::shared_ptr<MediaPlayback> media, QWi
     column->setSpacing(14);
     frame->setFixedWidth(media && media->category() == FileCategory::audio ? 320 : 332);
 
-    m_title = new QLabel;
-    m_title->setFont(chromeFont(14, QFont::DemiBold));
-    setInk(m_title, SwissPalette::ink());
-    m_subtitle = new QLabel;
+    m_title = inkLabel(QString(), SwissPalette::ink(), chromeFont(14, QFont::DemiBold));
+    m_subtitle = inkLabel(QString(), SwissPalette::mutedInk(), chromeFont(11.5));
     m_subtitle->setObjectName(QStringLiteral("subtitle"));
-    m_subtitle->setFont(chromeFont(11.5));
-    setInk(m_subtitle, SwissPalette::mutedInk());
     auto *header = new QVBoxLayout;
     header->setSpacing(2);
     header->addWidget(m_title);
     header->addWidget(m_subtitle);
     column->addLayout(header);
-    column->addWidget(rule());
+    column->addWidget(new Rule);
 
     m_stripAudio = new QCheckBox(qtTrId("video.edit.strip_audio"));
     m_stripAudio->setObjectName(QStringLiteral("stripAudio"));
@@ -248,7 +241,10 @@ MediaExportPopover::MediaExportPopover(std::shared_ptr<MediaPlayback> media, QWi
         }
     });
     column->addWidget(m_stripAudio);
-    column->addWidget(rule());
+    // Audio has no option rows here: one rule between the header and the actions.
+    auto *optionsRule = new Rule;
+    column->addWidget(optionsRule);
+    optionsRule->setVisible(!media || media->category() != FileCategory::audio);
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(10);
