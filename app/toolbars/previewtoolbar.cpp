@@ -400,6 +400,14 @@ QWidget *PreviewToolbarRow::makeFileActionCapsule(std::optional<OpenWithApps::Ap
     return capsule;
 }
 
+PreviewToolbarRow::~PreviewToolbarRow()
+{
+    // A closing popover refreshes the rows: close the open ones while the rows still exist.
+    for (const QPointer<QWidget> &popover : m_mediaPopovers)
+        delete popover.data();
+    delete m_appearancePopover.data();
+}
+
 ToolbarCommands PreviewToolbarRow::overflowCommands() const
 {
     OverflowServices services = overflowServices(m_session, m_services);

@@ -124,6 +124,7 @@ class PreviewToolbarRow : public QWidget
 public:
     PreviewToolbarRow(DocumentSession &session, const QUrl &url, int arrangement, const PreviewToolbarServices &services,
         std::optional<OpenWithApps::Application> defaultApp, QWidget *parent = nullptr);
+    ~PreviewToolbarRow() override;
 
     int arrangement() const { return m_arrangement; }
     const ToolbarRowFlags &flags() const { return m_flags; }
