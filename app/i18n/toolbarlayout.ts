@@ -15,13 +15,29 @@
         <source>Reload</source>
         <translation>Reload</translation>
     </message>
+    <message id="audio.bit_rate">
+        <source>Bit Rate</source>
+        <translation>Bit Rate</translation>
+    </message>
+    <message id="audio.channels">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
     <message id="audio.export.title">
         <source>Export Audio</source>
         <translation>Export Audio</translation>
     </message>
+    <message id="audio.format">
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
     <message id="audio.info">
         <source>Audio Info</source>
         <translation>Audio Info</translation>
+    </message>
+    <message id="audio.sample_rate">
+        <source>Sample Rate</source>
+        <translation>Sample Rate</translation>
     </message>
     <message id="file.copy_path">
         <source>Copy Path</source>
@@ -139,6 +155,18 @@
         <source>Export</source>
         <translation>Export</translation>
     </message>
+    <message id="media.duration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="media.export.full_duration">
+        <source>Full length</source>
+        <translation>Full length</translation>
+    </message>
+    <message id="media.export.save">
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
     <message id="media.mute">
         <source>Mute</source>
         <translation>Mute</translation>
@@ -163,9 +191,17 @@
         <source>Open in Window</source>
         <translation>Open in Window</translation>
     </message>
+    <message id="video.edit.strip_audio">
+        <source>Remove audio track</source>
+        <translation>Remove audio track</translation>
+    </message>
     <message id="video.export.title">
         <source>Export Clip</source>
         <translation>Export Clip</translation>
+    </message>
+    <message id="video.export_clip">
+        <source>Export Clip…</source>
+        <translation>Export Clip…</translation>
     </message>
     <message id="video.frame">
         <source>Frame</source>

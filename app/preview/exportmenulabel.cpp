@@ -66,6 +66,9 @@ void ExportMenuLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The menu it labels may be off (nothing to export yet, an export running).
+    if (!isEnabled())
+        painter.setOpacity(0.45);
     const qreal hover = m_hover->progress();
     if (hover > 0) {
         QColor fill = SwissPalette::hairline().resolve(this);

@@ -81,7 +81,7 @@ ToolbarCommands overflowMenuCommands(DocumentSession &session, const QUrl &url, 
     const auto &media = session.media();
     const bool nativeMedia = media && !media->webKitFallback();
     if (flags.commandsInMenu)
-        append(menu, categoryCommands(session, url));
+        append(menu, categoryCommands(session, url, services.compactPopovers));
     else if (flags.mediaInMenu && nativeMedia)
         append(menu, mediaMenuCommands(session));
 

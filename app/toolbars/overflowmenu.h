@@ -3,6 +3,7 @@
 #include "app/chrome/appupdatephase.h"
 #include "app/toolbars/toolbararrangement.h"
 #include "app/toolbars/toolbarcommand.h"
+#include "app/toolbars/toolbargroups.h"
 
 #include <QUrl>
 
@@ -28,6 +29,8 @@ struct OverflowServices
     std::function<void()> sendFeedback;
     // Where the feedback event goes; the shared facade when null.
     AnalyticsService *analytics = nullptr;
+    // The audio facts and clip export entries open these popovers.
+    MediaPopoverHooks compactPopovers;
 };
 
 // The update entry's title for a phase.

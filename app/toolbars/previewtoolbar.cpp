@@ -5,6 +5,7 @@
 #include "app/session/documentsession.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
+#include "app/toolbars/mediapopovers.h"
 #include "app/toolbars/pdftoolbar.h"
 #include "app/toolbars/readonlytoolbar.h"
 #include "app/toolbars/sharebutton.h"
@@ -297,10 +298,13 @@ QWidget *PreviewToolbarRow::makeLeadingSlot()
                 if (!s)
                     return ToolbarCommands();
                 const bool open = self && self->m_appearancePopover;
-                return leadingGroupCommands(*s, url, showsZoom, narrowMedia, open, [self] {
-                    if (self)
-                        self->toggleAppearance();
-                });
+                return leadingGroupCommands(
+                    *s, url, showsZoom, narrowMedia, open,
+                    [self] {
+                        if (self)
+                            self->toggleAppearance();
+                    },
+                    self ? self->mediaPopoverHooks(false) : MediaPopoverHooks());
             },
             spacing);
         if (kind == LeadingGroupKind::image) {
@@ -396,11 +400,118 @@ QWidget *PreviewToolbarRow::makeFileActionCapsule(std::optional<OpenWithApps::Ap
     return capsule;
 }
 
+PreviewToolbarRow::~PreviewToolbarRow()
+{
+    // A closing popover refreshes the rows: close the open ones while the rows still exist.
+    for (const QPointer<QWidget> &popover : m_mediaPopovers)
+        delete popover.data();
+    delete m_appearancePopover.data();
+}
+
 ToolbarCommands PreviewToolbarRow::overflowCommands() const
 {
-    ToolbarCommands commands = overflowMenuCommands(m_session, m_url, fileActionFlags(m_flags), overflowServices(m_session, m_services));
-    // The toolbar's export brings the application forward; the menu's goes straight to the viewer.
-    return commands;
+    OverflowServices services = overflowServices(m_session, m_services);
+    services.compactPopovers = const_cast<PreviewToolbarRow *>(this)->mediaPopoverHooks(true);
+    return overflowMenuCommands(m_session, m_url, fileActionFlags(m_flags), services);
+}
+
+std::shared_ptr<PopoverToggleState> PreviewToolbarRow::mediaPopoverState(MediaPopover which) const
+{
+    switch (which) {
+    case MediaPopover::audioInfo:
+        return m_services.audioInfoPopover;
+    case MediaPopover::mediaExport:
+        return m_services.mediaExportPopover;
+    case MediaPopover::compactAudioInfo:
+        return m_services.compactAudioInfoPopover;
+    case MediaPopover::compactMediaExport:
+        return m_services.compactMediaExportPopover;
+    }
+    return {};
+}
+
+MediaPopoverHooks PreviewToolbarRow::mediaPopoverHooks(bool compact)
+{
+    const MediaPopover info = compact ? MediaPopover::compactAudioInfo : MediaPopover::audioInfo;
+    const MediaPopover exports = compact ? MediaPopover::compactMediaExport : MediaPopover::mediaExport;
+    QPointer<PreviewToolbarRow> self(this);
+    MediaPopoverHooks hooks;
+    const auto infoState = mediaPopoverState(info);
+    const auto exportState = mediaPopoverState(exports);
+    hooks.audioInfoOpen = infoState && infoState->isPresented();
+    hooks.exportOpen = exportState && exportState->isPresented();
+    hooks.toggleAudioInfo = [self, info] {
+        if (self)
+            self->toggleMediaPopover(info);
+    };
+    hooks.toggleExport = [self, exports] {
+        if (self)
+            self->toggleMediaPopover(exports);
+    };
+    return hooks;
+}
+
+void PreviewToolbarRow::refreshOwnRows()
+{
+    for (CommandRow *row : m_ownRows)
+        row->refresh();
+}
+
+void PreviewToolbarRow::toggleMediaPopover(MediaPopover which)
+{
+    const std::shared_ptr<PopoverToggleState> state = mediaPopoverState(which);
+    if (!state)
+        return;
+    const bool compact = which == MediaPopover::compactAudioInfo || which == MediaPopover::compactMediaExport;
+    QPointer<QWidget> &shown = m_mediaPopovers[int(which)];
+    if (compact) {
+        // Opened from the overflow menu: no reopen guard.
+        state->setPresented(true);
+    } else {
+        state->toggle();
+    }
+    if (!state->isPresented()) {
+        if (shown)
+            shown->close();
+        refreshOwnRows();
+        return;
+    }
+    if (shown)
+        return;
+    const bool info = which == MediaPopover::audioInfo || which == MediaPopover::compactAudioInfo;
+    QWidget *content = info ? makeAudioInfoContent(m_session, m_url) : makeMediaExportContent(m_session);
+    if (!content) {
+        // Nothing to show (facts not loaded, no clip to export).
+        state->setPresented(false);
+        refreshOwnRows();
+        return;
+    }
+    QWidget *anchor = m_overflow;
+    if (!compact && !m_ownRows.isEmpty()) {
+        if (QAbstractButton *button = m_ownRows.first()->button(info ? QStringLiteral("audioInfo") : QStringLiteral("mediaExport")))
+            anchor = button;
+    }
+    auto *popover = new QWidget(this, Qt::Popup);
+    popover->setObjectName(info ? QStringLiteral("audioInfo") : QStringLiteral("mediaExport"));
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    auto *column = new QVBoxLayout(popover);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(content);
+    QPointer<PreviewToolbarRow> self(this);
+    std::weak_ptr<PopoverToggleState> weakState = state;
+    connect(popover, &QObject::destroyed, this, [self, weakState] {
+        // Closed by a click outside or by its button: a press right after does not reopen it.
+        if (const auto closed = weakState.lock())
+            closed->setPresented(false);
+        if (self)
+            self->refreshOwnRows();
+    });
+    shown = popover;
+    popover->adjustSize();
+    const QPoint below = anchor ? anchor->mapToGlobal(QPoint(anchor->width() / 2 - popover->width() / 2, anchor->height() + 4)) : mapToGlobal(QPoint(0, height()));
+    popover->move(below);
+    popover->show();
+    refreshOwnRows();
 }
 
 void PreviewToolbarRow::toggleAppearance()
@@ -463,6 +574,7 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
              &DocumentSession::imageOverlayRecognitionChanged, &DocumentSession::htmlViewportModeChanged, &DocumentSession::htmlShowingSourceChanged,
              &DocumentSession::htmlDocumentChanged, &DocumentSession::onCaptureVideoFrameChanged })
         connect(&session, signal, this, &PreviewToolbar::refreshOwnRows);
+    connect(&session, &DocumentSession::htmlDocumentChanged, this, &PreviewToolbar::watchModels);
     for (auto signal : { &DocumentSession::fileInfoChanged, &DocumentSession::imageIsRunningCutoutChanged, &DocumentSession::onToggleCutoutChanged,
              &DocumentSession::onCopyImagePNGChanged })
         connect(&session, signal, this, &PreviewToolbar::updateShortcuts);
@@ -573,17 +685,25 @@ void PreviewToolbar::build()
         for (CommandRow *commands : row->findChildren<CommandRow *>())
             connect(commands, &CommandRow::rebuilt, this, &PreviewToolbar::scheduleMeasure);
     }
+    watchModels();
+    measure();
+}
+
+void PreviewToolbar::watchModels()
+{
+    for (const QMetaObject::Connection &connection : m_modelConnections)
+        disconnect(connection);
+    m_modelConnections.clear();
     if (const auto &media = m_session.media()) {
         // Mute, speed, stream facts and running tasks change the media entries.
         for (auto signal : { &MediaPlayback::mutedChanged, &MediaPlayback::speedChanged, &MediaPlayback::factsChanged, &MediaPlayback::tasksChanged })
-            connect(media.get(), signal, m_rows[0], [this] { refreshOwnRows(); });
+            m_modelConnections.append(connect(media.get(), signal, this, &PreviewToolbar::refreshOwnRows));
     }
     if (const auto &html = m_session.htmlDocument()) {
-        // Readiness and exports enable the export entries.
+        // Readiness and exports enable the export entries; a running export shows its progress.
         for (auto signal : { &HTMLDocument::isReadyChanged, &HTMLDocument::exportingChanged })
-            connect(html.get(), signal, m_rows[0], [this] { refreshOwnRows(); });
+            m_modelConnections.append(connect(html.get(), signal, this, &PreviewToolbar::refreshOwnRows));
     }
-    measure();
 }
 
 void PreviewToolbar::refreshOwnRows()

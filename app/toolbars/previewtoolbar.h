@@ -5,6 +5,7 @@
 #include "app/toolbars/overflowmenu.h"
 #include "app/toolbars/popovertogglestate.h"
 #include "app/toolbars/toolbararrangement.h"
+#include "app/toolbars/toolbargroups.h"
 #include "shared-views/chrome/palette.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,19 @@ struct PreviewToolbarServices
     AnalyticsService *analytics = nullptr;
     // The reading-appearance popover's state, one for all arrangements.
     std::shared_ptr<PopoverToggleState> appearancePopover = std::make_shared<PopoverToggleState>();
+    // The media group's popovers, and the compact ones the overflow menu opens.
+    std::shared_ptr<PopoverToggleState> audioInfoPopover = std::make_shared<PopoverToggleState>();
+    std::shared_ptr<PopoverToggleState> mediaExportPopover = std::make_shared<PopoverToggleState>();
+    std::shared_ptr<PopoverToggleState> compactAudioInfoPopover = std::make_shared<PopoverToggleState>();
+    std::shared_ptr<PopoverToggleState> compactMediaExportPopover = std::make_shared<PopoverToggleState>();
+};
+
+// The media popovers a toolbar row opens.
+enum class MediaPopover {
+    audioInfo,
+    mediaExport,
+    compactAudioInfo,
+    compactMediaExport,
 };
 
 // A capsule holding a row of controls, filled with the canvas's surface colour.
@@ -110,6 +124,7 @@ class PreviewToolbarRow : public QWidget
 public:
     PreviewToolbarRow(DocumentSession &session, const QUrl &url, int arrangement, const PreviewToolbarServices &services,
         std::optional<OpenWithApps::Application> defaultApp, QWidget *parent = nullptr);
+    ~PreviewToolbarRow() override;
 
     int arrangement() const { return m_arrangement; }
     const ToolbarRowFlags &flags() const { return m_flags; }
@@ -124,12 +139,19 @@ public:
     QWidget *leadingSlot() const { return m_leading; }
     // The overflow menu's commands of this arrangement.
     ToolbarCommands overflowCommands() const;
+    // The open media popover of this row, or null.
+    QWidget *mediaPopover(MediaPopover which) const { return m_mediaPopovers[int(which)]; }
+    // The button's press (guarded by the popover's state) or the menu's entry (not guarded).
+    void toggleMediaPopover(MediaPopover which);
 
 private:
     QWidget *makeLeadingSlot();
     QWidget *makeEditCapsule(bool compact);
     QWidget *makeFileActionCapsule(std::optional<OpenWithApps::Application> defaultApp);
     void toggleAppearance();
+    std::shared_ptr<PopoverToggleState> mediaPopoverState(MediaPopover which) const;
+    MediaPopoverHooks mediaPopoverHooks(bool compact);
+    void refreshOwnRows();
 
     DocumentSession &m_session;
     QUrl m_url;
@@ -144,6 +166,7 @@ private:
     OpenWithButton *m_openWith = nullptr;
     OverflowButton *m_overflow = nullptr;
     QPointer<QWidget> m_appearancePopover;
+    std::array<QPointer<QWidget>, 4> m_mediaPopovers;
 };
 
 // The toolbar at the end of the preview header: six arrangements of the
@@ -186,6 +209,8 @@ private:
     void choose();
     void refreshOwnRows();
     void updateShortcuts();
+    // Follows the session's playback model and HTML document.
+    void watchModels();
 
     DocumentSession &m_session;
     PreviewToolbarServices m_services;
@@ -202,6 +227,7 @@ private:
     std::optional<OpenWithApps::Application> m_handler;
     QAction *m_cutout;
     QAction *m_copyPNG;
+    QList<QMetaObject::Connection> m_modelConnections;
 };
 
 } // namespace tolvane

@@ -25,6 +25,24 @@ QFont pillFont(bool active)
     return chromeFont(11.5, active ? QFont::DemiBold : QFont::Medium);
 }
 
+// A separator in a row: a 1 × 14 rule with 5 on either side.
+class RowDivider : public QWidget
+{
+public:
+    explicit RowDivider(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("divider"));
+        setFixedSize(11, 14);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(5, 0, 1, height()), SwissPalette::strongHairline().resolve(this));
+    }
+};
+
 } // namespace
 
 PillButton::PillButton(const QString &title, bool isActive, const QString &helpText, QWidget *parent) : GhostButton(isActive, helpText, parent)
@@ -73,7 +91,7 @@ QAbstractButton *makeCommandButton(const ToolbarCommand &command, QWidget *paren
         button = new PillButton(command.label, command.active, command.help, parent);
         break;
     case ToolbarCommand::Kind::icon:
-        button = new GhostIconButton(command.symbol, 30, command.active, command.help, parent);
+        button = new GhostIconButton(command.symbol, command.width > 0 ? command.width : 30, command.active, command.help, parent);
         break;
     case ToolbarCommand::Kind::labeled:
         button = new GhostLabeledButton(command.symbol, command.label, command.active, command.busy, command.help, parent);
@@ -82,9 +100,17 @@ QAbstractButton *makeCommandButton(const ToolbarCommand &command, QWidget *paren
         button = new GhostTextButton(command.label, command.active, command.help, parent);
         break;
     case ToolbarCommand::Kind::submenu:
-        button = new CommandMenuButton(command.symbol == QLatin1String("arrow.down.doc") ? CommandMenuButton::Label::export_ : CommandMenuButton::Label::text,
-            command.label, command.help, command.items, parent);
+        if (command.symbol == QLatin1String("arrow.down.doc"))
+            button = new CommandMenuButton(CommandMenuButton::Label::export_, command.label, command.help, command.items, parent);
+        else if (!command.symbol.isEmpty() && command.label.isEmpty())
+            button = new CommandMenuButton(command.symbol, command.width > 0 ? command.width : 30, command.help, command.items, parent);
+        else
+            button = new CommandMenuButton(CommandMenuButton::Label::text, command.label, command.help, command.items, parent);
         break;
+    case ToolbarCommand::Kind::progress:
+        button = new MiniProgressIndicator(command.help, parent);
+        button->setObjectName(command.id);
+        return button;
     case ToolbarCommand::Kind::separator:
         return nullptr;
     }
@@ -109,10 +135,21 @@ CommandMenuButton::CommandMenuButton(Label label, const QString &text, const QSt
     connect(this, &QAbstractButton::clicked, this, &CommandMenuButton::openMenu);
 }
 
+CommandMenuButton::CommandMenuButton(const QString &symbol, int width, const QString &help, ToolbarCommands items, QWidget *parent)
+    : CommandMenuButton(Label::symbol, QString(), help, std::move(items), parent)
+{
+    m_symbol = symbol;
+    m_width = width;
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+}
+
 QSize CommandMenuButton::sizeHint() const
 {
     if (m_exportLabel)
         return m_exportLabel->sizeHint();
+    if (m_label == Label::symbol)
+        return { m_width, 24 };
     return { int(std::ceil(QFontMetricsF(chromeFont(12, QFont::Medium)).horizontalAdvance(text()))) + 18, 24 };
 }
 
@@ -123,6 +160,16 @@ void CommandMenuButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!isEnabled())
         painter.setOpacity(0.45);
+    if (m_label == Label::symbol) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (isEnabled() && (underMouse() || isDown()))
+            painter.fillPath(capsulePath(QRectF(rect())), SwissPalette::hairline().resolve(this));
+        // A chevron is the small, bold form; other symbols the 13-point one.
+        const bool small = m_width < 30;
+        const qreal size = small ? 10 : 13;
+        Symbols::paint(painter, QRectF(QPointF(0, 0), QSizeF(width(), height())), m_symbol, size, SwissPalette::secondaryInk().resolve(this), small);
+        return;
+    }
     painter.setFont(chromeFont(12, QFont::Medium));
     painter.setPen(SwissPalette::secondaryInk().resolve(this));
     painter.drawText(rect().adjusted(9, 0, -9, 0), Qt::AlignCenter, text());
@@ -142,10 +189,46 @@ void CommandMenuButton::openMenu()
     menu.exec(mapToGlobal(QPoint(0, height() + 4)));
 }
 
+MiniProgressIndicator::MiniProgressIndicator(const QString &help, QWidget *parent) : QAbstractButton(parent), m_timer(new QTimer(this))
+{
+    setToolTip(help);
+    setAccessibleName(help);
+    setEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_timer->setInterval(80);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_step = (m_step + 1) % 12;
+        update();
+    });
+}
+
+void MiniProgressIndicator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = QRectF(rect()).center();
+    paintSpinner(painter, QRectF(centre - QPointF(6, 6), QSizeF(12, 12)), SwissPalette::secondaryInk().resolve(this), m_step);
+}
+
+void MiniProgressIndicator::showEvent(QShowEvent *event)
+{
+    QAbstractButton::showEvent(event);
+    m_timer->start();
+}
+
+void MiniProgressIndicator::hideEvent(QHideEvent *event)
+{
+    QAbstractButton::hideEvent(event);
+    m_timer->stop();
+}
+
 QList<QAction *> addCommandsToMenu(QMenu &menu, const ToolbarCommands &commands)
 {
     QList<QAction *> made;
     for (const ToolbarCommand &command : commands) {
+        if (command.kind == ToolbarCommand::Kind::progress)
+            continue;
         if (command.kind == ToolbarCommand::Kind::separator) {
             made.append(menu.addSeparator());
             continue;
@@ -208,8 +291,20 @@ void CommandRow::rebuild()
         button->deleteLater();
     }
     m_buttons.clear();
+    for (QWidget *divider : m_dividers) {
+        m_row->removeWidget(divider);
+        divider->hide();
+        divider->deleteLater();
+    }
+    m_dividers.clear();
     m_commands = m_build ? m_build() : ToolbarCommands();
     for (const ToolbarCommand &command : m_commands) {
+        if (command.kind == ToolbarCommand::Kind::separator) {
+            auto *divider = new RowDivider(this);
+            m_row->addWidget(divider);
+            m_dividers.push_back(divider);
+            continue;
+        }
         QAbstractButton *button = m_factory ? m_factory(command, this) : nullptr;
         if (!button)
             button = makeCommandButton(command, this);

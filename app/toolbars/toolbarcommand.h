@@ -3,6 +3,7 @@
 #include "shared-views/chrome/ghostbuttons.h"
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -26,7 +27,8 @@ struct ToolbarCommand
         labeled,   // a ghost labelled button
         text,      // a ghost text button
         submenu,   // menu form: items hold the entries
-        separator, // menu form
+        separator, // a divider in a row, a separator in a menu
+        progress,  // a small spinner in a row; nothing in a menu
     };
 
     // A stable name, for tests and object names ("addRow", "level.warn").
@@ -43,6 +45,8 @@ struct ToolbarCommand
     bool enabled = true;
     // Menu form: shows "checkmark" while active.
     bool twoState = false;
+    // Icon buttons and symbol-labelled menus: the frame's width; 30 when 0.
+    int width = 0;
     // Shown beside the menu item, never bound: the window's key handling performs it.
     QString shortcut;
     std::function<void()> action;
@@ -66,14 +70,19 @@ protected:
 };
 
 // A button that opens a menu of commands 4 below its bottom-left: the export
-// label, or a text label.
+// label, a text label or a symbol alone.
 class CommandMenuButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    enum class Label { export_, text };
+    enum class Label { export_, text, symbol };
     CommandMenuButton(Label label, const QString &text, const QString &help, ToolbarCommands items, QWidget *parent = nullptr);
+    // The symbol form: symbol in a frame width wide.
+    CommandMenuButton(const QString &symbol, int width, const QString &help, ToolbarCommands items, QWidget *parent = nullptr);
+
+    Label label() const { return m_label; }
+    const QString &symbol() const { return m_symbol; }
 
     const ToolbarCommands &items() const { return m_items; }
     QSize sizeHint() const override;
@@ -86,6 +95,8 @@ private:
     void openMenu();
 
     Label m_label;
+    QString m_symbol;
+    int m_width = 30;
     ToolbarCommands m_items;
     QWidget *m_exportLabel = nullptr;
 };
@@ -93,7 +104,28 @@ private:
 // An icon of a symbol, in the ink of the application palette, for menu items.
 QIcon symbolIcon(const QString &symbol);
 
-// A button for command (pills, icon, labelled and text kinds); clicking runs its action.
+// A small indeterminate spinner standing in for a button while its work runs; takes no clicks.
+class MiniProgressIndicator : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit MiniProgressIndicator(const QString &help, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return { 26, 24 }; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QTimer *m_timer;
+    int m_step = 0;
+};
+
+// A button for command (pills, icon, labelled, text, submenu and progress
+// kinds); clicking runs its action. Null for a separator.
 QAbstractButton *makeCommandButton(const ToolbarCommand &command, QWidget *parent = nullptr);
 
 // Adds the commands to menu as actions; returns the actions made, in order,
@@ -130,6 +162,8 @@ private:
     QHBoxLayout *m_row;
     ToolbarCommands m_commands;
     std::vector<QAbstractButton *> m_buttons;
+    // The dividers of separators, replaced with the buttons.
+    std::vector<QWidget *> m_dividers;
     bool m_pending = false;
 };
 

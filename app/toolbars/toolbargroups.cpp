@@ -4,6 +4,7 @@
 #include "app/preview/previewheaderfacts.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
+#include "app/toolbars/mediapopovers.h"
 #include "app/toolbars/readonlytoolbar.h"
 #include "app/textviews/textpreviewstate.h"
 #include "app/toolbars/texttoolbar.h"
@@ -117,7 +118,7 @@ bool canExportHTML(const DocumentSession &session)
     return html && html->isReady() && !html->isExporting();
 }
 
-ToolbarCommands htmlBlock(DocumentSession &session, const QUrl &url)
+ToolbarCommand viewportPicker(DocumentSession &session)
 {
     auto s = guarded(session);
     ToolbarCommands rows;
@@ -130,44 +131,83 @@ ToolbarCommands htmlBlock(DocumentSession &session, const QUrl &url)
         row.symbol = viewportSymbol(mode);
         rows.push_back(std::move(row));
     }
-    ToolbarCommands block;
-    block.push_back(submenu(QStringLiteral("viewport"), viewportSymbol(session.htmlViewportMode()), qtTrId("html.viewport"), std::move(rows)));
-    const bool hasSaveHandler = bool(session.saveHandler());
-    if (!session.isEditing()) {
-        ToolbarCommand source = command(QStringLiteral("source"), ToolbarCommand::Kind::icon, "doc.on.doc"_sym, qtTrId("html.source"), [s] {
-            if (s)
-                s->setHtmlShowingSource(!s->htmlShowingSource());
-        });
-        source.twoState = true;
-        source.active = session.htmlShowingSource();
-        source.enabled = hasSaveHandler;
-        block.push_back(source);
-    }
-    ToolbarCommand copySource = command(QStringLiteral("copySource"), ToolbarCommand::Kind::icon, "doc.on.clipboard"_sym, qtTrId("html.copy_source"), [s] {
-        if (s)
-            copyHTMLSource(*s);
-    });
-    copySource.enabled = hasSaveHandler;
-    block.push_back(copySource);
-    block.push_back(command(QStringLiteral("reload"), ToolbarCommand::Kind::icon, "arrow.clockwise"_sym, qtTrId("action.reload"), [s] {
-        if (s)
-            invokeSessionAction(s->onReloadHTML());
-    }));
-    block.push_back(command(QStringLiteral("openInBrowser"), ToolbarCommand::Kind::icon, "globe"_sym, qtTrId("action.open_in_browser"), [s, url] {
-        if (s)
-            openInBrowser(*s, url);
-    }));
+    ToolbarCommand picker = submenu(QStringLiteral("viewport"), viewportSymbol(session.htmlViewportMode()), qtTrId("html.viewport"), std::move(rows));
+    // The toolbar's menu shows the current mode's symbol alone.
+    picker.label.clear();
+    return picker;
+}
+
+void exportHTML(DocumentSession *session, HTMLExportAction action)
+{
+    if (session)
+        invokeSessionAction(session->onExportHTML(), action);
+}
+
+ToolbarCommand htmlExportMenu(DocumentSession &session)
+{
+    auto s = guarded(session);
     auto exportRow = [s](const char *id, const char *key, HTMLExportAction action) {
-        return command(QString::fromLatin1(id), ToolbarCommand::Kind::text, QString(), qtTrId(key), [s, action] {
-            if (s)
-                invokeSessionAction(s->onExportHTML(), action);
-        });
+        return command(QString::fromLatin1(id), ToolbarCommand::Kind::text, QString(), qtTrId(key), [s, action] { exportHTML(s, action); });
     };
     ToolbarCommand exports = submenu(QStringLiteral("export"), "arrow.down.doc"_sym, qtTrId("html.export"),
         { exportRow("export.copyPNG", "html.copy_png", HTMLExportAction::copyPNG), exportRow("export.savePNG", "html.save_png", HTMLExportAction::savePNG),
             exportRow("export.pdf", "md.export.pdf", HTMLExportAction::pdf) });
     exports.enabled = canExportHTML(session);
-    block.push_back(exports);
+    return exports;
+}
+
+ToolbarCommand reloadHTMLCommand(DocumentSession &session)
+{
+    auto s = guarded(session);
+    return command(QStringLiteral("reload"), ToolbarCommand::Kind::icon, "arrow.clockwise"_sym, qtTrId("action.reload"), [s] {
+        if (s)
+            invokeSessionAction(s->onReloadHTML());
+    });
+}
+
+ToolbarCommand openInBrowserCommand(DocumentSession &session, const QUrl &url)
+{
+    auto s = guarded(session);
+    return command(QStringLiteral("openInBrowser"), ToolbarCommand::Kind::icon, "globe"_sym, qtTrId("action.open_in_browser"), [s, url] {
+        if (s)
+            openInBrowser(*s, url);
+    });
+}
+
+ToolbarCommand copySourceCommand(DocumentSession &session)
+{
+    auto s = guarded(session);
+    return command(QStringLiteral("copySource"), ToolbarCommand::Kind::icon, "doc.on.doc"_sym, qtTrId("html.copy_source"), [s] {
+        if (s)
+            copyHTMLSource(*s);
+    });
+}
+
+ToolbarCommand sourceToggle(DocumentSession &session, ToolbarCommand::Kind kind)
+{
+    auto s = guarded(session);
+    ToolbarCommand source = command(QStringLiteral("source"), kind, "chevron.left.forwardslash.chevron.right"_sym, qtTrId("html.source"), [s] {
+        if (s)
+            s->setHtmlShowingSource(!s->htmlShowingSource());
+    });
+    source.twoState = true;
+    source.active = session.htmlShowingSource();
+    source.enabled = bool(session.saveHandler());
+    return source;
+}
+
+// The overflow menu's HTML block.
+ToolbarCommands htmlBlock(DocumentSession &session, const QUrl &url)
+{
+    ToolbarCommands block { viewportPicker(session) };
+    if (!session.isEditing())
+        block.push_back(sourceToggle(session, ToolbarCommand::Kind::text));
+    ToolbarCommand copySource = copySourceCommand(session);
+    copySource.enabled = bool(session.saveHandler());
+    block.push_back(copySource);
+    block.push_back(reloadHTMLCommand(session));
+    block.push_back(openInBrowserCommand(session, url));
+    block.push_back(htmlExportMenu(session));
     return block;
 }
 
@@ -177,34 +217,69 @@ const MediaPlayback *nativePlayback(const DocumentSession &session)
     return media && !media->webKitFallback() ? media.get() : nullptr;
 }
 
-ToolbarCommand videoFrameMenu(DocumentSession &session)
+bool frameCaptureEnabled(const MediaPlayback &media)
+{
+    return media.video() && playbackCanEdit(media) && !media.frameTask();
+}
+
+void captureVideoFrame(DocumentSession *session, VideoFrameAction action)
+{
+    if (session)
+        invokeSessionAction(session->onCaptureVideoFrame(), action);
+}
+
+ToolbarCommands videoFrameCommands(DocumentSession &session)
 {
     auto s = guarded(session);
     auto row = [s](const char *id, const char *key, VideoFrameAction action) {
-        return command(QString::fromLatin1(id), ToolbarCommand::Kind::text, QString(), qtTrId(key), [s, action] {
-            if (s)
-                invokeSessionAction(s->onCaptureVideoFrame(), action);
-        });
+        return command(QString::fromLatin1(id), ToolbarCommand::Kind::text, QString(), qtTrId(key), [s, action] { captureVideoFrame(s, action); });
     };
-    ToolbarCommand frame = submenu(QStringLiteral("frame"), "photo"_sym, qtTrId("video.frame"),
-        { row("frame.copy", "video.frame.copy", VideoFrameAction::copy), row("frame.save", "video.frame.save", VideoFrameAction::save),
-            row("frame.annotate", "video.frame.annotate", VideoFrameAction::annotate) });
-    // The viewer enables capturing by installing its callback; one capture at a time.
+    return { row("frame.copy", "video.frame.copy", VideoFrameAction::copy), row("frame.save", "video.frame.save", VideoFrameAction::save),
+        row("frame.annotate", "video.frame.annotate", VideoFrameAction::annotate) };
+}
+
+ToolbarCommand videoFrameMenu(DocumentSession &session)
+{
+    ToolbarCommand frame = submenu(QStringLiteral("frame"), "photo"_sym, qtTrId("video.frame"), videoFrameCommands(session));
     const auto &media = session.media();
-    frame.enabled = bool(session.onCaptureVideoFrame()) && media && media->canEdit() && !media->frameTask();
+    frame.enabled = media && frameCaptureEnabled(*media);
     frame.busy = media && media->frameTask().has_value();
     return frame;
 }
 
-ToolbarCommand mediaExportCommand(const MediaPlayback &media)
+ToolbarCommand muteCommand(const std::shared_ptr<MediaPlayback> &media)
+{
+    std::weak_ptr<MediaPlayback> weak = media;
+    ToolbarCommand mute = command(QStringLiteral("mute"), ToolbarCommand::Kind::icon, media->isMuted() ? "speaker.slash"_sym : "speaker.wave.2"_sym,
+        qtTrId(media->isMuted() ? "media.unmute" : "media.mute"), [weak] {
+            if (auto playback = weak.lock())
+                playback->setMuted(!playback->isMuted());
+        });
+    mute.active = media->isMuted();
+    return mute;
+}
+
+// The export button of the toolbar (labelled) or the menu's entry (text).
+ToolbarCommand mediaExportCommand(const MediaPlayback &media, ToolbarCommand::Kind kind, bool open, std::function<void()> toggle)
 {
     const bool audio = media.category() == FileCategory::audio;
-    ToolbarCommand made = command(QStringLiteral("mediaExport"), ToolbarCommand::Kind::icon, "square.and.arrow.up"_sym,
-        qtTrId(audio ? "audio.export.title" : "video.export.title"), {});
-    // Clip export belongs to the media subsystem, which is not there yet.
-    made.enabled = false;
+    const QString help = qtTrId(audio ? "audio.export.title" : "video.export.title");
+    ToolbarCommand made = command(QStringLiteral("mediaExport"), kind, "arrow.down.doc"_sym, help, std::move(toggle));
+    if (kind == ToolbarCommand::Kind::labeled)
+        made.label = qtTrId("action.export");
+    made.active = open;
+    made.enabled = playbackCanEdit(media);
     made.busy = media.clipTask().has_value();
     return made;
+}
+
+ToolbarCommand audioInfoCommand(const MediaPlayback &media, ToolbarCommand::Kind kind, bool open, std::function<void()> toggle)
+{
+    ToolbarCommand info = command(QStringLiteral("audioInfo"), kind, "info.circle"_sym, qtTrId("audio.info"), std::move(toggle));
+    info.active = open;
+    // Off until the stream was probed.
+    info.enabled = media.audio().has_value();
+    return info;
 }
 
 } // namespace
@@ -408,16 +483,30 @@ ToolbarCommands imageZoomCommands(DocumentSession &session)
 
 ToolbarCommands htmlGroupCommands(DocumentSession &session, const QUrl &url)
 {
-    ToolbarCommands commands = htmlBlock(session, url);
-    for (ToolbarCommand &entry : commands) {
-        // The viewport menu names the width it shows.
-        if (entry.id == QLatin1String("viewport")) {
-            for (const ToolbarCommand &row : entry.items) {
-                if (row.active)
-                    entry.label = row.menuTitle;
-            }
-        }
+    ToolbarCommands commands { viewportPicker(session) };
+    if (!session.isEditing()) {
+        commands.push_back(sourceToggle(session, ToolbarCommand::Kind::labeled));
+        if (session.htmlShowingSource())
+            commands.push_back(copySourceCommand(session));
     }
+    commands.push_back(reloadHTMLCommand(session));
+    commands.push_back(openInBrowserCommand(session, url));
+    commands.push_back(separator());
+    const auto &html = session.htmlDocument();
+    if (html && html->isExporting()) {
+        // The running export stands where its button was.
+        ToolbarCommand progress = command(QStringLiteral("exportProgress"), ToolbarCommand::Kind::progress, QString(), qtTrId("html.export"), {});
+        progress.enabled = false;
+        commands.push_back(progress);
+    } else {
+        auto s = guarded(session);
+        // The export menu's first entry, as a button.
+        ToolbarCommand copy = command(QStringLiteral("export.copyPNG"), ToolbarCommand::Kind::icon, "photo.on.rectangle"_sym, qtTrId("html.copy_png"),
+            [s] { exportHTML(s, HTMLExportAction::copyPNG); });
+        copy.enabled = canExportHTML(session);
+        commands.push_back(copy);
+    }
+    commands.push_back(htmlExportMenu(session));
     return commands;
 }
 
@@ -436,37 +525,49 @@ ToolbarCommands mediaMenuCommands(DocumentSession &session)
             }));
     }
     ToolbarCommand speed = submenu(QStringLiteral("speed"), "slider.horizontal.3"_sym, qtTrId("media.speed"), std::move(speeds));
-    speed.label = QString::number(media->speed()) + QStringLiteral("\u00D7");
-    ToolbarCommand mute = command(QStringLiteral("mute"), ToolbarCommand::Kind::icon, media->isMuted() ? "speaker.slash"_sym : "speaker.wave.2"_sym,
-        qtTrId(media->isMuted() ? "media.unmute" : "media.mute"), [weak] {
-            if (auto playback = weak.lock())
-                playback->setMuted(!playback->isMuted());
-        });
-    return { speed, mute, videoFrameMenu(session) };
+    return { speed, muteCommand(session.media()), videoFrameMenu(session) };
 }
 
-ToolbarCommands mediaGroupCommands(DocumentSession &session, bool narrow)
+ToolbarCommands mediaGroupCommands(DocumentSession &session, bool narrow, const MediaPopoverHooks &hooks)
 {
     const MediaPlayback *media = nativePlayback(session);
     if (!media)
         return {};
     if (media->category() == FileCategory::audio) {
-        ToolbarCommand info = command(QStringLiteral("audioInfo"), ToolbarCommand::Kind::icon, "info.circle"_sym, qtTrId("audio.info"), {});
-        // Off until the stream was probed; the facts popover comes with the media subsystem.
-        info.enabled = media->audio().has_value();
-        ToolbarCommands commands { info };
-        if (!session.isEditing())
-            commands.push_back(mediaExportCommand(*media));
+        ToolbarCommands commands { audioInfoCommand(*media, ToolbarCommand::Kind::icon, hooks.audioInfoOpen, hooks.toggleAudioInfo) };
+        if (!session.isEditing()) {
+            commands.push_back(separator());
+            commands.push_back(mediaExportCommand(*media, ToolbarCommand::Kind::labeled, hooks.exportOpen, hooks.toggleExport));
+        }
         return commands;
     }
-    ToolbarCommands commands = narrow ? ToolbarCommands() : mediaMenuCommands(session);
+    ToolbarCommands commands;
+    if (!narrow) {
+        commands.push_back(muteCommand(session.media()));
+        commands.push_back(separator());
+    }
+    auto s = guarded(session);
+    // The same command as the menu's first entry, so it has the entry's id.
+    ToolbarCommand capture = command(QStringLiteral("frame.copy"), ToolbarCommand::Kind::labeled, "camera"_sym, qtTrId("video.frame"),
+        [s] { captureVideoFrame(s, VideoFrameAction::copy); });
+    capture.help = qtTrId("video.frame.copy");
+    capture.busy = media->frameTask().has_value();
+    capture.enabled = frameCaptureEnabled(*media);
+    commands.push_back(capture);
+    if (!narrow) {
+        ToolbarCommand actions = submenu(QStringLiteral("frame"), "chevron.down"_sym, qtTrId("video.frame"), videoFrameCommands(session));
+        actions.label.clear();
+        actions.width = 20;
+        actions.enabled = capture.enabled;
+        commands.push_back(actions);
+    }
     if (!session.isEditing())
-        commands.push_back(mediaExportCommand(*media));
+        commands.push_back(mediaExportCommand(*media, ToolbarCommand::Kind::labeled, hooks.exportOpen, hooks.toggleExport));
     return commands;
 }
 
 ToolbarCommands leadingGroupCommands(DocumentSession &session, const QUrl &url, bool showsZoom, bool narrowMedia, bool appearanceOpen,
-    std::function<void()> toggleAppearance)
+    std::function<void()> toggleAppearance, const MediaPopoverHooks &mediaPopovers)
 {
     switch (leadingGroupKind(session)) {
     case LeadingGroupKind::markdown:
@@ -483,7 +584,7 @@ ToolbarCommands leadingGroupCommands(DocumentSession &session, const QUrl &url, 
         return commands;
     }
     case LeadingGroupKind::media:
-        return mediaGroupCommands(session, narrowMedia);
+        return mediaGroupCommands(session, narrowMedia, mediaPopovers);
     case LeadingGroupKind::text:
         return textToolbarCommands(session, false);
     case LeadingGroupKind::readOnly:
@@ -495,7 +596,7 @@ ToolbarCommands leadingGroupCommands(DocumentSession &session, const QUrl &url, 
     return {};
 }
 
-ToolbarCommands categoryCommands(DocumentSession &session, const QUrl &url)
+ToolbarCommands categoryCommands(DocumentSession &session, const QUrl &url, const MediaPopoverHooks &compactPopovers)
 {
     auto s = guarded(session);
     if (const auto &pdf = session.pdf()) {
@@ -547,11 +648,14 @@ ToolbarCommands categoryCommands(DocumentSession &session, const QUrl &url)
     if (category == FileCategory::html)
         return htmlBlock(session, url);
     if (const MediaPlayback *media = nativePlayback(session)) {
+        // The menu's entries open the compact popovers, without the reopen guard.
+        ToolbarCommands block;
         if (media->category() == FileCategory::audio)
-            return mediaGroupCommands(session, false);
-        ToolbarCommands block = mediaMenuCommands(session);
+            block.push_back(audioInfoCommand(*media, ToolbarCommand::Kind::text, false, compactPopovers.toggleAudioInfo));
+        else
+            block = mediaMenuCommands(session);
         if (!session.isEditing())
-            block.push_back(mediaExportCommand(*media));
+            block.push_back(mediaExportCommand(*media, ToolbarCommand::Kind::text, false, compactPopovers.toggleExport));
         return block;
     }
     if (hasLeadingGroup(session))

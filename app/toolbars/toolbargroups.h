@@ -63,18 +63,29 @@ ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void
 ToolbarCommands imageZoomCommands(DocumentSession &session);
 // The HTML document's commands as the toolbar shows them.
 ToolbarCommands htmlGroupCommands(DocumentSession &session, const QUrl &url);
-// The media group: speed, mute and frame for video; information and export for audio.
-// narrow: the video's speed, mute and frame entries are left to the overflow menu.
-ToolbarCommands mediaGroupCommands(DocumentSession &session, bool narrow);
+// The media group's two popovers: whether each shows, and what its button does.
+struct MediaPopoverHooks
+{
+    bool audioInfoOpen = false;
+    bool exportOpen = false;
+    std::function<void()> toggleAudioInfo;
+    std::function<void()> toggleExport;
+};
+
+// The media group: for video mute, frame capture with its menu and export; for
+// audio the facts and export. narrow: the video's mute and frame menu are left
+// to the overflow menu.
+ToolbarCommands mediaGroupCommands(DocumentSession &session, bool narrow, const MediaPopoverHooks &popovers = {});
 
 // The leading group's commands for the row's flags; nothing for the PDF and
 // for files without a group (the PDF toolbar and the read-only toolbar are
 // widgets of their own, the latter built from readOnlyToolbarCommands).
 ToolbarCommands leadingGroupCommands(DocumentSession &session, const QUrl &url, bool showsZoom, bool narrowMedia,
-    bool appearanceOpen = false, std::function<void()> toggleAppearance = {});
+    bool appearanceOpen = false, std::function<void()> toggleAppearance = {}, const MediaPopoverHooks &mediaPopovers = {});
 
-// The overflow menu's category block for the open file.
-ToolbarCommands categoryCommands(DocumentSession &session, const QUrl &url);
+// The overflow menu's category block for the open file; the media entries open
+// the compact popovers through compactPopovers.
+ToolbarCommands categoryCommands(DocumentSession &session, const QUrl &url, const MediaPopoverHooks &compactPopovers = {});
 // The image block of the overflow menu; omitsZoom leaves the zoom entries out.
 ToolbarCommands imageCommands(DocumentSession &session, bool omitsZoom);
 // Speed, mute and frame of a playing video or audio file.

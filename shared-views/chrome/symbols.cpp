@@ -38,6 +38,8 @@ constexpr const char *squareFillSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><rect x="2" y="2" width="12" height="12" rx="2"/></svg>)";
 constexpr const char *docOnDocSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 3h6l3 3v10H5zm1.5 1.5v10h6V7H10V4.5z"/><path d="M2 0h6v1.5H3.5v10H2z"/></svg>)";
+constexpr const char *sourceCodeSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 3.2 6.1 4.3 2.4 8l3.7 3.7L5 12.8.2 8zm6 0L15.8 8 11 12.8 9.9 11.7 13.6 8 9.9 4.3zM9.1 1.6l1.4.5-3.6 12.3-1.4-.5z"/></svg>)";
 constexpr const char *curlyBracesSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5.5 1.5H5A2 2 0 0 0 3 3.5v2.6c0 .7-.5 1.2-1.5 1.2v1.4c1 0 1.5.5 1.5 1.2v2.6a2 2 0 0 0 2 2h.5V13H5a.5.5 0 0 1-.5-.5V9.9c0-.8-.4-1.5-1-1.9.6-.4 1-1.1 1-1.9V3.5A.5.5 0 0 1 5 3h.5zm5 0h.5a2 2 0 0 1 2 2v2.6c0 .7.5 1.2 1.5 1.2v1.4c-1 0-1.5.5-1.5 1.2v2.6a2 2 0 0 1-2 2h-.5V13h.5a.5.5 0 0 0 .5-.5V9.9c0-.8.4-1.5 1-1.9-.6-.4-1-1.1-1-1.9V3.5A.5.5 0 0 0 11 3h-.5z"/></svg>)";
 constexpr const char *numberSvg
@@ -98,12 +100,14 @@ constexpr Entry table[] = {
     { "arrow.uturn.backward", "scalable/actions/edit-undo-symbolic.svg", nullptr },
     { "arrow.uturn.forward", "scalable/actions/edit-redo-symbolic.svg", nullptr },
     { "book", "scalable/places/user-bookmarks-symbolic.svg", nullptr },
+    { "camera", "scalable/devices/camera-photo-symbolic.svg", nullptr },
     { "camera.fill", "scalable/devices/camera-photo-symbolic.svg", nullptr },
     { "checkmark", "scalable/actions/object-select-symbolic.svg", nullptr },
     { "checkmark.circle.fill", "scalable/emblems/emblem-ok-symbolic.svg", nullptr },
     { "checkmark.shield", "scalable/status/security-high-symbolic.svg", nullptr },
     { "chevron.down", "scalable/ui/pan-down-symbolic.svg", nullptr },
     { "chevron.left", "scalable/ui/pan-start-symbolic.svg", nullptr },
+    { "chevron.left.forwardslash.chevron.right", nullptr, sourceCodeSvg },
     { "chevron.right", "scalable/ui/pan-end-symbolic.svg", nullptr },
     { "chevron.up", "scalable/ui/pan-up-symbolic.svg", nullptr },
     { "circle.lefthalf.filled", nullptr, circleLeftHalfSvg },

@@ -3,6 +3,7 @@
 // each sheet was drawn and written.
 
 #include "app/pdf/pdfpreviewstate.h"
+#include "app/toolbars/mediapopovers.h"
 #include "app/toolbars/openwithbutton.h"
 #include "app/toolbars/pdftoolbar.h"
 #include "app/toolbars/previewsearchbar.h"
@@ -243,6 +244,35 @@ TEST_P(ToolbarsGallery, OverflowMenus)
         ASSERT_TRUE(grabbed.save(QStringLiteral(GALLERY_DIR "/toolbars-") + QLatin1String(name) + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"))
             + QStringLiteral(".png")));
     }
+}
+
+TEST_P(ToolbarsGallery, HTMLAndMediaGroups)
+{
+    const bool dark = GetParam();
+    test::ToolbarSession page, exporting, video, audio;
+    for (test::ToolbarSession *html : { &page, &exporting }) {
+        html->open(html->write(QStringLiteral("page.html"), "<p>hi</p>"));
+        html->session.setSaveHandler([](const QUrl &) {});
+    }
+    page.session.setHtmlShowingSource(true);
+    exporting.session.htmlDocument()->setExporting(true);
+    video.open(video.write(QStringLiteral("clip.mp4"), "x"));
+    video.session.media()->setVideo(MediaVideoFacts { QSize(1920, 1080), 29.97, 12 });
+    video.session.media()->setClip(12, 0, 12);
+    audio.open(audio.write(QStringLiteral("song.flac"), "x"));
+    audio.session.media()->setAudio(MediaAudioFacts { QStringLiteral("FLAC"), 44100, 2, 912000, 215.4 });
+    audio.session.media()->setClip(215.4, 12.5, 64);
+    Sheet sheet(dark);
+    sheet.add(QStringLiteral("html, source shown, at 1400"), headerAt(page.session, 1400));
+    sheet.add(QStringLiteral("html, exporting, at 900"), headerAt(exporting.session, 900));
+    for (const int width : { 1400, 700, 520 })
+        sheet.add(QStringLiteral("video at %1").arg(width), headerAt(video.session, width));
+    sheet.add(QStringLiteral("audio at 900"), headerAt(audio.session, 900));
+    sheet.add(QStringLiteral("audio facts"), new AudioInfoPopover(*audio.session.media()->audio(), audio.session.fileURL()));
+    sheet.add(QStringLiteral("audio clip export"), new MediaExportPopover(audio.session.media()));
+    sheet.add(QStringLiteral("video export"), new MediaExportPopover(video.session.media()));
+    save(sheet, dark ? QStringLiteral("html-media-dark") : QStringLiteral("html-media-light"));
+    exporting.session.htmlDocument()->setExporting(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearance, ToolbarsGallery, ::testing::Bool(), [](const auto &info) { return info.param ? std::string("dark") : std::string("light"); });

@@ -2,6 +2,7 @@
 
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/shell/appmenuactions.h"
+#include "app/toolbars/mediapopovers.h"
 #include "app/toolbars/toolbargroups.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
@@ -359,6 +360,93 @@ TEST(PreviewToolbarShortcuts, EverySequenceHasOneOwnerAtEveryWidth)
         toolbar->currentRow()->saveButton()->click();
         EXPECT_EQ(menu.counts.value(MenuCommand::save), 2);
     }
+}
+
+TEST(PreviewToolbar, HTMLRowSwapsCopyPNGForProgressAndShowsCopySourceWithTheSource)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("page.html"), "<p>hi</p>"));
+    ASSERT_TRUE(fixture.session.htmlDocument());
+    fixture.session.setSaveHandler([](const QUrl &) {});
+    PreviewToolbar toolbar(fixture.session, quietServices());
+    toolbar.flush();
+    CommandRow *group = toolbar.row(1)->ownRows().value(0);
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->button(QStringLiteral("export.copyPNG")));
+    EXPECT_FALSE(group->button(QStringLiteral("exportProgress")));
+    EXPECT_FALSE(group->button(QStringLiteral("copySource")));
+
+    // The document's own signal rebuilds the row, without a flush.
+    fixture.session.htmlDocument()->setExporting(true);
+    ASSERT_TRUE(test::waitUntil([&] { return group->button(QStringLiteral("exportProgress")) != nullptr; }));
+    EXPECT_TRUE(qobject_cast<MiniProgressIndicator *>(group->button(QStringLiteral("exportProgress"))));
+    EXPECT_FALSE(group->button(QStringLiteral("export.copyPNG")));
+    EXPECT_FALSE(group->button(QStringLiteral("export"))->isEnabled());
+    fixture.session.htmlDocument()->setExporting(false);
+    ASSERT_TRUE(test::waitUntil([&] { return group->button(QStringLiteral("export.copyPNG")) != nullptr; }));
+    EXPECT_FALSE(group->button(QStringLiteral("exportProgress")));
+
+    fixture.session.setHtmlShowingSource(true);
+    ASSERT_TRUE(test::waitUntil([&] { return group->button(QStringLiteral("copySource")) != nullptr; }));
+    fixture.session.setHtmlShowingSource(false);
+    ASSERT_TRUE(test::waitUntil([&] { return group->button(QStringLiteral("copySource")) == nullptr; }));
+    // The viewport menu shows its mode's symbol, not a text.
+    auto *viewport = qobject_cast<CommandMenuButton *>(group->button(QStringLiteral("viewport")));
+    ASSERT_TRUE(viewport);
+    EXPECT_EQ(viewport->label(), CommandMenuButton::Label::symbol);
+    EXPECT_EQ(viewport->symbol(), QStringLiteral("macbook"));
+}
+
+TEST(PreviewToolbar, MediaPopoversOpenUnderTheirButtonsWithTheReopenGuard)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("song.mp3"), "x"));
+    ASSERT_TRUE(fixture.session.media());
+    fixture.session.media()->setAudio(MediaAudioFacts { QStringLiteral("MP3"), 44100, 2, 128000, 3 });
+    PopoverToggleState::Clock::time_point now(std::chrono::seconds(100));
+    auto clock = [&now] { return now; };
+    PreviewToolbarServices services = quietServices();
+    services.audioInfoPopover = std::make_shared<PopoverToggleState>(clock);
+    services.compactAudioInfoPopover = std::make_shared<PopoverToggleState>(clock);
+    PreviewToolbar toolbar(fixture.session, services);
+    toolbar.flush();
+    PreviewToolbarRow *row = toolbar.row(1);
+    CommandRow *group = row->ownRows().value(0);
+    ASSERT_TRUE(group);
+    QAbstractButton *info = group->button(QStringLiteral("audioInfo"));
+    ASSERT_TRUE(info && info->isEnabled());
+
+    info->click();
+    QPointer<QWidget> popover = row->mediaPopover(MediaPopover::audioInfo);
+    ASSERT_TRUE(popover);
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_TRUE(popover->findChild<AudioInfoPopover *>());
+    toolbar.flush();
+    auto *active = qobject_cast<GhostButton *>(group->button(QStringLiteral("audioInfo")));
+    ASSERT_TRUE(active);
+    EXPECT_TRUE(active->isActive()) << "the button shows its open popover";
+
+    // Closed by a click outside; the same click reaching the button does not reopen it.
+    popover->close();
+    ASSERT_TRUE(test::waitUntil([&] { return popover.isNull(); }));
+    now += std::chrono::milliseconds(100);
+    row->toggleMediaPopover(MediaPopover::audioInfo);
+    EXPECT_FALSE(row->mediaPopover(MediaPopover::audioInfo));
+    now += std::chrono::milliseconds(200);
+    row->toggleMediaPopover(MediaPopover::audioInfo);
+    ASSERT_TRUE(row->mediaPopover(MediaPopover::audioInfo));
+    // A press while it shows closes it.
+    row->toggleMediaPopover(MediaPopover::audioInfo);
+    ASSERT_TRUE(test::waitUntil([&] { return row->mediaPopover(MediaPopover::audioInfo) == nullptr; }));
+
+    // The overflow menu's entry opens the compact one at once, under the more button.
+    row->toggleMediaPopover(MediaPopover::compactAudioInfo);
+    QPointer<QWidget> compact = row->mediaPopover(MediaPopover::compactAudioInfo);
+    ASSERT_TRUE(compact);
+    compact->close();
+    ASSERT_TRUE(test::waitUntil([&] { return compact.isNull(); }));
+    row->toggleMediaPopover(MediaPopover::compactAudioInfo);
+    EXPECT_TRUE(row->mediaPopover(MediaPopover::compactAudioInfo)) << "no guard from the menu";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 using namespace tolvane;
 using test::commandIds;
 using test::findCommand;
+using test::rowText;
 
 namespace {
 
@@ -522,12 +523,15 @@ TEST(MediaCommands, VideoAndAudioBlocks)
     findCommand(block, QStringLiteral("mute"))->action();
     EXPECT_TRUE(fixture.session.media()->isMuted());
     EXPECT_EQ(findCommand(categoryCommands(fixture.session, fixture.session.fileURL()), QStringLiteral("mute"))->menuTitle, qtTrId("media.unmute"));
-    // A video's session installs the frame capture.
+    // Frames are captured once the video's facts are known.
+    EXPECT_FALSE(findCommand(block, QStringLiteral("frame"))->enabled);
+    fixture.session.media()->setVideo(MediaVideoFacts { QSize(64, 48), 25, 2 });
+    block = categoryCommands(fixture.session, fixture.session.fileURL());
     EXPECT_TRUE(findCommand(block, QStringLiteral("frame"))->enabled);
     EXPECT_EQ(commandIds(findCommand(block, QStringLiteral("frame"))->items), QStringList({ "frame.copy", "frame.save", "frame.annotate" }));
     findCommand(block, QStringLiteral("speed"))->items[4].action();
     EXPECT_DOUBLE_EQ(fixture.session.media()->speed(), 1.5);
-    EXPECT_EQ(commandIds(mediaGroupCommands(fixture.session, true)), QStringList({ "mediaExport" }));
+    EXPECT_EQ(commandIds(mediaGroupCommands(fixture.session, true)), QStringList({ "frame.copy", "mediaExport" }));
 
     test::ToolbarSession audio;
     audio.open(audio.write(QStringLiteral("song.mp3"), "x"));
@@ -557,6 +561,8 @@ TEST(MediaCommands, FactsAndTasksOfThePlaybackDriveTheEntries)
     const auto &media = video.session.media();
     ASSERT_TRUE(media);
     auto frame = [&] { return *findCommand(mediaMenuCommands(video.session), QStringLiteral("frame")); };
+    EXPECT_FALSE(frame().enabled) << "not probed yet";
+    media->setVideo(MediaVideoFacts { QSize(64, 48), 25, 2 });
     ASSERT_TRUE(frame().enabled);
     QSignalSpy muted(media.get(), &MediaPlayback::mutedChanged);
     findCommand(mediaMenuCommands(video.session), QStringLiteral("mute"))->action();
@@ -576,6 +582,185 @@ TEST(MediaCommands, FactsAndTasksOfThePlaybackDriveTheEntries)
     EXPECT_EQ(tasks.count(), 2);
     EXPECT_FALSE(frame().enabled) << "an inert model captures nothing";
 
+}
+
+struct HTMLGroupCase
+{
+    const char *label;
+    bool saveHandler;
+    bool showingSource;
+    bool editing;
+    bool exporting;
+    const char *row;
+};
+
+void PrintTo(const HTMLGroupCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class HTMLGroup : public HTMLCommands, public ::testing::WithParamInterface<HTMLGroupCase>
+{
+};
+
+TEST_P(HTMLGroup, ControlsFollowTheSourceTheEditModeAndTheExport)
+{
+    const HTMLGroupCase &row = GetParam();
+    ASSERT_TRUE(fixture.session.htmlDocument());
+    if (row.saveHandler)
+        fixture.session.setSaveHandler([](const QUrl &) {});
+    fixture.session.setHtmlShowingSource(row.showingSource);
+    if (row.editing) {
+        fixture.session.setEditing(true);
+        ASSERT_TRUE(fixture.session.isEditing());
+    }
+    fixture.session.htmlDocument()->setExporting(row.exporting);
+    // The page never loads here, so the export stays off: not ready is as good as busy.
+    ASSERT_FALSE(fixture.session.htmlDocument()->isReady());
+    EXPECT_EQ(rowText(htmlGroupCommands(fixture.session, url)).toStdString(), std::string(row.row));
+    fixture.session.htmlDocument()->setExporting(false);
+}
+
+const HTMLGroupCase htmlGroupCases[] = {
+    { "WithoutSaveHandler", false, false, false, false, "viewport,source(off),reload,openInBrowser,-,export.copyPNG(off),export(off)" },
+    { "PageShown", true, false, false, false, "viewport,source,reload,openInBrowser,-,export.copyPNG(off),export(off)" },
+    { "SourceShown", true, true, false, false, "viewport,source*,copySource,reload,openInBrowser,-,export.copyPNG(off),export(off)" },
+    { "Editing", true, true, true, false, "viewport,reload,openInBrowser,-,export.copyPNG(off),export(off)" },
+    { "Exporting", true, true, false, true, "viewport,source*,copySource,reload,openInBrowser,-,exportProgress(off),export(off)" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, HTMLGroup, ::testing::ValuesIn(htmlGroupCases),
+    [](const ::testing::TestParamInfo<HTMLGroupCase> &info) { return std::string(info.param.label); });
+
+TEST_F(HTMLCommands, TheGroupsButtonsCallTheViewerWhenItListens)
+{
+    fixture.session.setSaveHandler([](const QUrl &) {});
+    fixture.session.setHtmlShowingSource(true);
+    const ToolbarCommands silent = htmlGroupCommands(fixture.session, url);
+    // Nothing installed: the buttons do nothing.
+    findCommand(silent, QStringLiteral("export.copyPNG"))->action();
+    findCommand(silent, QStringLiteral("reload"))->action();
+    int reloads = 0;
+    std::vector<HTMLExportAction> exports;
+    fixture.session.setOnReloadHTML([&] { ++reloads; });
+    fixture.session.setOnExportHTML([&](HTMLExportAction action) { exports.push_back(action); });
+    const ToolbarCommands commands = htmlGroupCommands(fixture.session, url);
+    findCommand(commands, QStringLiteral("reload"))->action();
+    findCommand(commands, QStringLiteral("export.copyPNG"))->action();
+    for (const ToolbarCommand &entry : findCommand(commands, QStringLiteral("export"))->items)
+        entry.action();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(exports, (std::vector { HTMLExportAction::copyPNG, HTMLExportAction::copyPNG, HTMLExportAction::savePNG, HTMLExportAction::pdf }));
+    findCommand(commands, QStringLiteral("copySource"))->action();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fixture.session.htmlDocument()->source());
+    findCommand(commands, QStringLiteral("source"))->action();
+    EXPECT_FALSE(fixture.session.htmlShowingSource());
+    EXPECT_FALSE(findCommand(htmlGroupCommands(fixture.session, url), QStringLiteral("copySource"))) << "gone with the source";
+}
+
+struct MediaGroupCase
+{
+    const char *label;
+    const char *file;
+    bool narrow;
+    bool facts;
+    bool editing;
+    bool frameTask;
+    bool clipTask;
+    const char *row;
+};
+
+void PrintTo(const MediaGroupCase &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class MediaGroup : public ::testing::TestWithParam<MediaGroupCase>
+{
+};
+
+TEST_P(MediaGroup, ControlsFollowTheFactsTasksAndFlags)
+{
+    const MediaGroupCase &row = GetParam();
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QString::fromLatin1(row.file), "x"));
+    const auto media = fixture.session.media();
+    ASSERT_TRUE(media);
+    if (row.facts) {
+        if (media->category() == FileCategory::audio)
+            media->setAudio(MediaAudioFacts { QStringLiteral("MP3"), 44100, 2, 192000, 3.5 });
+        else
+            media->setVideo(MediaVideoFacts { QSize(64, 48), 25, 2 });
+    }
+    if (row.editing)
+        media->setMode(MediaPlayback::Mode::edit);
+    if (row.frameTask)
+        media->setFrameTask(std::stop_source());
+    if (row.clipTask)
+        media->setClipTask(std::stop_source());
+    EXPECT_EQ(rowText(mediaGroupCommands(fixture.session, row.narrow)).toStdString(), std::string(row.row));
+}
+
+const MediaGroupCase mediaGroupCases[] = {
+    { "Video", "clip.mp4", false, true, false, false, false, "mute,-,frame.copy,frame,mediaExport" },
+    { "VideoNarrow", "clip.mp4", true, true, false, false, false, "frame.copy,mediaExport" },
+    { "VideoWithoutFacts", "clip.mp4", false, false, false, false, false, "mute,-,frame.copy(off),frame(off),mediaExport(off)" },
+    { "VideoNarrowWithoutFacts", "clip.mp4", true, false, false, false, false, "frame.copy(off),mediaExport(off)" },
+    { "VideoEditing", "clip.mp4", false, true, true, false, false, "mute,-,frame.copy,frame" },
+    { "VideoNarrowEditing", "clip.mp4", true, true, true, false, false, "frame.copy" },
+    { "VideoCapturing", "clip.mp4", false, true, false, true, false, "mute,-,frame.copy(off)~,frame(off),mediaExport" },
+    { "VideoExporting", "clip.mp4", false, true, false, false, true, "mute,-,frame.copy,frame,mediaExport~" },
+    { "Audio", "song.mp3", false, true, false, false, false, "audioInfo,-,mediaExport" },
+    { "AudioWithoutFacts", "song.mp3", false, false, false, false, false, "audioInfo(off),-,mediaExport(off)" },
+    { "AudioEditing", "song.mp3", false, true, true, false, false, "audioInfo" },
+    { "AudioExporting", "song.mp3", false, true, false, false, true, "audioInfo,-,mediaExport~" },
+    { "AudioKeepsItsGroupWhenNarrow", "song.mp3", true, true, false, false, false, "audioInfo,-,mediaExport" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MediaGroup, ::testing::ValuesIn(mediaGroupCases),
+    [](const ::testing::TestParamInfo<MediaGroupCase> &info) { return std::string(info.param.label); });
+
+TEST(MediaGroup, TheMuteButtonFollowsThePlayer)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("clip.mp4"), "x"));
+    const auto media = fixture.session.media();
+    ASSERT_TRUE(media);
+    const ToolbarCommands group = mediaGroupCommands(fixture.session, false);
+    const ToolbarCommand mute = *findCommand(group, QStringLiteral("mute"));
+    EXPECT_EQ(mute.symbol, QStringLiteral("speaker.wave.2"));
+    EXPECT_EQ(mute.help, qtTrId("media.mute"));
+    mute.action();
+    ASSERT_TRUE(media->isMuted());
+    const ToolbarCommand muted = *findCommand(mediaGroupCommands(fixture.session, false), QStringLiteral("mute"));
+    EXPECT_EQ(muted.symbol, QStringLiteral("speaker.slash"));
+    EXPECT_EQ(muted.help, qtTrId("media.unmute"));
+    EXPECT_TRUE(muted.active);
+}
+
+TEST(MediaGroup, PopoverButtonsShowTheirStateAndTheMenuEntriesOpenTheCompactOnes)
+{
+    test::ToolbarSession fixture;
+    fixture.open(fixture.write(QStringLiteral("song.mp3"), "x"));
+    ASSERT_TRUE(fixture.session.media());
+    fixture.session.media()->setAudio(MediaAudioFacts { QStringLiteral("MP3"), 44100, 2, 192000, 3.5 });
+    QStringList calls;
+    MediaPopoverHooks hooks;
+    hooks.audioInfoOpen = true;
+    hooks.toggleAudioInfo = [&] { calls << QStringLiteral("info"); };
+    hooks.toggleExport = [&] { calls << QStringLiteral("export"); };
+    const ToolbarCommands group = mediaGroupCommands(fixture.session, false, hooks);
+    EXPECT_EQ(rowText(group), QStringLiteral("audioInfo*,-,mediaExport"));
+    findCommand(group, QStringLiteral("audioInfo"))->action();
+    findCommand(group, QStringLiteral("mediaExport"))->action();
+    MediaPopoverHooks compact;
+    compact.toggleAudioInfo = [&] { calls << QStringLiteral("compactInfo"); };
+    compact.toggleExport = [&] { calls << QStringLiteral("compactExport"); };
+    const ToolbarCommands block = categoryCommands(fixture.session, fixture.session.fileURL(), compact);
+    EXPECT_EQ(rowText(block), QStringLiteral("audioInfo,mediaExport"));
+    findCommand(block, QStringLiteral("audioInfo"))->action();
+    findCommand(block, QStringLiteral("mediaExport"))->action();
+    EXPECT_EQ(calls, QStringList({ "info", "export", "compactInfo", "compactExport" }));
 }
 
 } // namespace

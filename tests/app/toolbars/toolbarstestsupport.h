@@ -28,6 +28,28 @@ inline QStringList commandIds(const ToolbarCommands &commands)
     return ids;
 }
 
+// A row's commands as text: "-" for a divider, then per command its id with
+// "(off)" when disabled, "*" when active and "~" when busy.
+inline QString rowText(const ToolbarCommands &commands)
+{
+    QStringList parts;
+    for (const ToolbarCommand &command : commands) {
+        if (command.kind == ToolbarCommand::Kind::separator) {
+            parts.append(QStringLiteral("-"));
+            continue;
+        }
+        QString part = command.id;
+        if (!command.enabled)
+            part += QStringLiteral("(off)");
+        if (command.active)
+            part += QLatin1Char('*');
+        if (command.busy)
+            part += QLatin1Char('~');
+        parts.append(part);
+    }
+    return parts.join(QLatin1Char(','));
+}
+
 inline const ToolbarCommand *findCommand(const ToolbarCommands &commands, const QString &id)
 {
     for (const ToolbarCommand &command : commands) {
