@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -104,9 +105,13 @@ protected:
         const QImage large = image.copy(area).scaled(area.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QImage negative = large;
         negative.invertPixels();
+        // The header alone as well: beside the page, its labels read poorly.
+        const QImage header = isScreen ? large.copy(0, 0, large.width(), 180) : QImage();
         QList<Word> found;
         // Whole-page reading, the same on the negative, and sparse text for toolbars.
-        const std::pair<const QImage *, const char *> passes[] = { { &large, "3" }, { &negative, "3" }, { &large, "11" } };
+        std::vector<std::pair<const QImage *, const char *>> passes = { { &large, "3" }, { &negative, "3" }, { &large, "11" } };
+        if (!header.isNull())
+            passes.push_back({ &header, "11" });
         for (const auto &[pass, mode] : passes) {
             const QString file = m_dir + QStringLiteral("/ocr.png");
             pass->save(file);
@@ -123,6 +128,17 @@ protected:
             }
         }
         return found;
+    }
+    // Reads the screen again until what it shows satisfies `ready`: the
+    // window fills in its controls and results at its own pace.
+    template<typename Ready> bool readUntil(QList<Word> &seen, Ready ready, int timeoutMs = 30000)
+    {
+        return DesktopSession::waitFor(
+            [&] {
+                seen = words(screen());
+                return ready(seen);
+            },
+            timeoutMs, 200);
     }
     static std::optional<Word> find(const QList<Word> &in, const QString &text, const QRect &within = {})
     {
@@ -160,7 +176,8 @@ protected:
     // From the arrow to the mosaic, the fifth tool.
     std::optional<QRect> selectMosaicTool()
     {
-        std::optional<QRect> tool = selectedTool(screen());
+        std::optional<QRect> tool;
+        DesktopSession::waitFor([&] { return (tool = selectedTool(screen())).has_value(); }, 20000, 200);
         for (int i = 0; tool && i < 4; ++i) {
             const QRect before = *tool;
             click(QPoint(before.right() + 12, before.center().y()));
@@ -257,25 +274,32 @@ TEST_F(ImageOutputDesktop, AnEmailScreenshotExportedMosaickedCopiedAndRead)
     ASSERT_FALSE(window.isEmpty());
 
     // Export as HEIC: the file written has the size the sheet estimated.
-    QList<Word> seen = words(screen("0-opened"));
-    const std::optional<Word> exportButton = find(seen, QStringLiteral("Export"), QRect(m_window.topLeft(), QSize(m_window.width(), 90)));
+    QList<Word> seen;
+    const QRect header(m_window.topLeft(), QSize(m_window.width(), 90));
+    readUntil(seen, [&](const QList<Word> &in) { return find(in, QStringLiteral("Export"), header).has_value(); });
+    screen("0-opened");
+    const std::optional<Word> exportButton = find(seen, QStringLiteral("Export"), header);
     ASSERT_TRUE(exportButton) << joined(seen).toStdString();
     click(exportButton->box.center());
     ASSERT_TRUE(waitForWindows(QStringLiteral("^Export Image$"), 1));
-    QThread::msleep(500);
-    seen = words(screen());
+    readUntil(seen, [&](const QList<Word> &in) { return reads(in, QStringLiteral("HEIC")); });
     const std::optional<Word> heic = find(seen, QStringLiteral("HEIC"));
     ASSERT_TRUE(heic) << joined(seen).toStdString();
     click(heic->box.center());
+    // The estimate is the badge beside the title: "15 kB (-66%)". The
+    // format's own estimate follows the choice after a short wait.
     QThread::msleep(1500);
-    seen = words(screen("1-export-heic"));
-    // The estimate is the badge beside the title: "15 kB (-66%)".
     QString estimate;
-    for (qsizetype i = 1; i < seen.size(); ++i) {
-        const bool inBadge = seen[i].box.top() < heic->box.top() && seen[i].box.top() > heic->box.top() - 160;
-        if ((seen[i].text == QLatin1String("kB") || seen[i].text == QLatin1String("MB")) && inBadge)
-            estimate = seen[i - 1].text + QLatin1Char(' ') + seen[i].text;
-    }
+    readUntil(seen, [&](const QList<Word> &in) {
+        estimate.clear();
+        for (qsizetype i = 1; i < in.size(); ++i) {
+            const bool inBadge = in[i].box.top() < heic->box.top() && in[i].box.top() > heic->box.top() - 160;
+            if ((in[i].text == QLatin1String("kB") || in[i].text == QLatin1String("MB")) && inBadge)
+                estimate = in[i - 1].text + QLatin1Char(' ') + in[i].text;
+        }
+        return !estimate.isEmpty();
+    });
+    screen("1-export-heic");
     ASSERT_FALSE(estimate.isEmpty()) << joined(seen).toStdString();
     key(QStringLiteral("Return"));
     ASSERT_TRUE(waitForWindows(QStringLiteral("^Save As$"), 1));
@@ -294,14 +318,17 @@ TEST_F(ImageOutputDesktop, AnEmailScreenshotExportedMosaickedCopiedAndRead)
     enterEditing(mail, window);
     std::optional<QRect> tool = selectMosaicTool();
     ASSERT_TRUE(tool) << "the mosaic tool";
-    seen = words(screen("2-mosaic-tool"));
     const QRect picture(m_window.left(), tool->bottom() + 20, m_window.width(), m_window.bottom() - tool->bottom() - 20);
+    readUntil(seen, [&](const QList<Word> &in) { return find(in, QStringLiteral("Hi"), picture) && find(in, QStringLiteral("below"), picture); });
+    screen("2-mosaic-tool");
     const std::optional<Word> hi = find(seen, QStringLiteral("Hi"), picture);
     const std::optional<Word> below = find(seen, QStringLiteral("below"), picture);
     ASSERT_TRUE(hi && below) << joined(seen).toStdString();
     drag(QPoint(hi->box.left() + 2, hi->box.top() - 4), QPoint(below->box.right() + 6, below->box.bottom() + 6));
-    seen = words(screen("3-mosaic-drawn"));
-    EXPECT_FALSE(reads(seen, QStringLiteral("please"))) << "the hand-drawn mosaic hides the line";
+    const bool drawn = readUntil(seen, [&](const QList<Word> &in) { return !reads(in, QStringLiteral("please")) && reads(in, QStringLiteral("Subject")); });
+    screen("3-mosaic-drawn");
+    EXPECT_TRUE(drawn) << "the hand-drawn mosaic hides the line";
+    EXPECT_FALSE(reads(seen, QStringLiteral("please")));
     EXPECT_TRUE(reads(seen, QStringLiteral("Subject")));
 
     // Smart mosaic, the charcoal capsule of the options row.
@@ -318,7 +345,8 @@ TEST_F(ImageOutputDesktop, AnEmailScreenshotExportedMosaickedCopiedAndRead)
         }
         return found.isEmpty() ? std::nullopt : std::optional(found);
     };
-    const std::optional<QRect> smart = smartButton(screen());
+    std::optional<QRect> smart;
+    DesktopSession::waitFor([&] { return (smart = smartButton(screen())).has_value(); }, 20000, 200);
     ASSERT_TRUE(smart) << "no smart mosaic button";
     click(smart->center());
     const bool hidden = DesktopSession::waitFor(
@@ -391,12 +419,20 @@ TEST_F(ImageOutputDesktop, ATurnedPhotoIsCutOutMarkedAndSavedUpright)
 
     const QString window = openWindow(photo, QStringLiteral("^photo\\.jpg$"));
     ASSERT_FALSE(window.isEmpty());
-    QImage image = screen("7-photo");
     const QRect content(m_window.left(), m_window.top() + 80, m_window.width(), m_window.height() - 80);
     const QRgb red = qRgb(224, 48, 32);
     const QRgb orange = qRgb(240, 150, 40);
-    QRect band = bounds(image, content, red, 30);
-    const QRect disc = bounds(image, content, orange, 30);
+    QImage image;
+    QRect band;
+    QRect disc;
+    DesktopSession::waitFor(
+        [&] {
+            image = screen("7-photo");
+            band = bounds(image, content, red, 30);
+            disc = bounds(image, content, orange, 30);
+            return !band.isEmpty() && !disc.isEmpty();
+        },
+        20000, 200);
     ASSERT_FALSE(band.isEmpty());
     ASSERT_FALSE(disc.isEmpty());
     EXPECT_GT(band.width(), band.height()) << "shown upright: the band lies across the top";
@@ -416,8 +452,8 @@ TEST_F(ImageOutputDesktop, ATurnedPhotoIsCutOutMarkedAndSavedUpright)
     EXPECT_TRUE(DesktopSession::waitFor([&] { return countNear(screen(), content, red, 30) > 1000; }, 5000, 200));
     enterEditing(photo, window);
     ASSERT_TRUE(selectMosaicTool()) << "the mosaic tool";
-    image = screen();
-    const QRect discNow = bounds(image, content, orange, 30);
+    QRect discNow;
+    DesktopSession::waitFor([&] { return !(discNow = bounds(screen(), content, orange, 30)).isEmpty(); }, 20000, 200);
     ASSERT_FALSE(discNow.isEmpty());
     drag(discNow.topLeft() + QPoint(discNow.width() / 6, discNow.height() / 6), discNow.bottomRight());
     const QDateTime before = QFileInfo(photo).lastModified();
