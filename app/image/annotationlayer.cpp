@@ -7,6 +7,7 @@
 #include "app/session/documentsession.h"
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -161,40 +162,158 @@ struct CachedMark
     const ImageAnnotationItem *item;
     QRectF bounds;
     bool ready;
+    // A pen or highlight stroke in canvas points; empty for other kinds.
+    QPolygonF line;
 };
 
-// Draws marks into image (cleared first), splitting it into horizontal bands
-// drawn side by side; each band draws only the marks that reach it.
-void drawMarksInBands(QImage &image, const std::vector<CachedMark> &marks, const QSizeF &size, bool editing)
+std::vector<CachedMark> cachedMarks(const QList<ImageAnnotationItem> &items, const QSizeF &size, const std::optional<QUuid> &skipped,
+    const ImagePreviewModel &model)
 {
-    const qreal ratio = image.devicePixelRatio();
-    const int bandCount = std::clamp(image.height() / 256, 1, bandPool()->maxThreadCount() + 1);
-    uchar *bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    std::vector<std::pair<int, int>> bands;
-    for (int i = 0; i < bandCount; ++i) {
-        const int top = image.height() * i / bandCount;
-        bands.emplace_back(top, image.height() * (i + 1) / bandCount - top);
-    }
-    const int width = image.width();
-    const QImage::Format format = image.format();
-    QtConcurrent::blockingMap(bandPool(), bands, [&](const std::pair<int, int> &band) {
-        QImage view(bits + band.first * stride, width, band.second, stride, format);
-        view.setDevicePixelRatio(ratio);
-        view.fill(Qt::transparent);
-        const QRectF area(0, band.first / ratio, size.width(), band.second / ratio);
-        QPainter painter(&view);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(0, -area.top());
-        for (const CachedMark &mark : marks) {
-            if (mark.bounds.intersects(area))
-                drawAnnotation(painter, *mark.item, size, editing, mark.ready);
+    std::vector<CachedMark> marks;
+    marks.reserve(size_t(items.size()));
+    for (const ImageAnnotationItem &item : items) {
+        if (shouldHide(model, item) || item.id() == skipped)
+            continue;
+        const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(model.blurredPreviewCGImage()) : bool(model.pixelatedPreviewCGImage());
+        CachedMark mark { &item, ag::paintedBounds(item, size), ready, {} };
+        if ((item.kind() == ImageAnnotationKind::pen || item.kind() == ImageAnnotationKind::highlight) && item.points().size() >= 2) {
+            mark.line.reserve(item.points().size());
+            for (const QPointF &p : item.points())
+                mark.line.append(ag::toCanvas(p, size));
         }
-    });
+        marks.push_back(std::move(mark));
+    }
+    return marks;
+}
+
+// How far the ink of a segment reaches past its points.
+qreal strokeReach(const ImageAnnotationItem &item)
+{
+    return item.lineWidth() / 2 + 2;
+}
+
+bool segmentReaches(const QPointF &a, const QPointF &b, qreal top, qreal bottom)
+{
+    return std::max(a.y(), b.y()) >= top && std::min(a.y(), b.y()) <= bottom;
+}
+
+// Draws the part of a mark that can show in the rows of area. A stroke
+// passing through keeps only the runs of segments that reach the rows,
+// stroked as one path so that where they overlap they still blend once.
+void drawMarkWithin(QPainter &painter, const CachedMark &mark, const QRectF &area, const QSizeF &size, bool editing)
+{
+    const QPolygonF &line = mark.line;
+    if (line.isEmpty() || (mark.bounds.top() >= area.top() && mark.bounds.bottom() <= area.bottom())) {
+        drawAnnotation(painter, *mark.item, size, editing, mark.ready);
+        return;
+    }
+    const qreal reach = strokeReach(*mark.item);
+    const qreal top = area.top() - reach;
+    const qreal bottom = area.bottom() + reach;
+    QPainterPath path;
+    qsizetype kept = 0;
+    bool open = false;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        if (!segmentReaches(line[i], line[i + 1], top, bottom)) {
+            open = false;
+            continue;
+        }
+        if (!open)
+            path.moveTo(line[i]);
+        open = true;
+        path.lineTo(line[i + 1]);
+        ++kept;
+    }
+    if (kept == line.size() - 1)
+        drawAnnotation(painter, *mark.item, size, editing, mark.ready);
+    else if (kept > 0)
+        painter.strokePath(path, roundPen(itemColor(*mark.item), mark.item->lineWidth()));
+}
+
+// Device rows per step of the cost estimate below.
+constexpr int costRows = 8;
+
+// Splits height device rows into about bandCount bands of similar drawing
+// cost, from a rough estimate per row: clearing the row, each stroke
+// segment by its width, and a fixed amount for other marks.
+std::vector<std::pair<int, int>> costBands(const std::vector<CachedMark> &marks, int width, int height, qreal ratio, int bandCount)
+{
+    const int steps = std::max(1, (height + costRows - 1) / costRows);
+    std::vector<double> cost(size_t(steps), 0.0005 * width * costRows);
+    const auto spread = [&](qreal top, qreal bottom, double amount) {
+        const int first = std::clamp(int(top * ratio) / costRows, 0, steps - 1);
+        const int last = std::clamp(int(bottom * ratio) / costRows, 0, steps - 1);
+        for (int i = first; i <= last; ++i)
+            cost[size_t(i)] += amount / (last - first + 1);
+    };
+    for (const CachedMark &mark : marks) {
+        if (mark.line.isEmpty()) {
+            spread(mark.bounds.top(), mark.bounds.bottom(), mark.item->kind() == ImageAnnotationKind::arrow ? 150 : 25);
+            continue;
+        }
+        const qreal reach = strokeReach(*mark.item);
+        const double segment = 2 + 1.2 * mark.item->lineWidth();
+        for (qsizetype i = 0; i + 1 < mark.line.size(); ++i) {
+            const QPointF &a = mark.line[i];
+            const QPointF &b = mark.line[i + 1];
+            spread(std::min(a.y(), b.y()) - reach, std::max(a.y(), b.y()) + reach, segment);
+        }
+    }
+    double total = 0;
+    for (double c : cost)
+        total += c;
+    std::vector<std::pair<int, int>> bands;
+    double sum = 0;
+    int top = 0;
+    for (int i = 0; i < steps; ++i) {
+        sum += cost[size_t(i)];
+        const int bottom = std::min(height, (i + 1) * costRows);
+        if ((sum >= total * double(bands.size() + 1) / bandCount || i == steps - 1) && bottom > top) {
+            bands.emplace_back(top, bottom - top);
+            top = bottom;
+        }
+    }
+    return bands;
+}
+
+// The bits of the cached layer; each band writes its own rows.
+struct BandTarget
+{
+    uchar *bits;
+    int width;
+    qsizetype stride;
+    qreal ratio;
+};
+
+// Clears one band of the target and draws into it what of the marks reaches it.
+void drawBand(const BandTarget &target, const std::pair<int, int> &band, const std::vector<CachedMark> &marks, const QSizeF &size, bool editing)
+{
+    QImage view(target.bits + band.first * target.stride, target.width, band.second, target.stride, QImage::Format_ARGB32_Premultiplied);
+    view.setDevicePixelRatio(target.ratio);
+    view.fill(Qt::transparent);
+    const QRectF area(0, band.first / target.ratio, size.width(), band.second / target.ratio);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(0, -area.top());
+    for (const CachedMark &mark : marks) {
+        if (mark.bounds.intersects(area))
+            drawMarkWithin(painter, mark, area, size, editing);
+    }
 }
 
 } // namespace
+
+// A rebuild of the cached layer, drawn in bands of similar cost side by side.
+struct AnnotationCanvasLayer::CacheBuild
+{
+    size_t key = 0;
+    // The marks drawn point into items.
+    QList<ImageAnnotationItem> items;
+    std::vector<CachedMark> marks;
+    std::vector<std::pair<int, int>> bands;
+    QFuture<void> done;
+};
 
 void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, bool editing, bool previewsReady)
 {
@@ -280,6 +399,11 @@ AnnotationCanvasLayer::AnnotationCanvasLayer(ImagePreviewModel &model, ImageAnno
     , m_editor(editor)
 { }
 
+AnnotationCanvasLayer::~AnnotationCanvasLayer()
+{
+    finishCacheBuild();
+}
+
 std::optional<QUuid> AnnotationCanvasLayer::liveID() const
 {
     const std::optional<CanvasDragSession> &drag = m_model.dragSession();
@@ -314,10 +438,65 @@ size_t AnnotationCanvasLayer::committedKey(const QSizeF &size, qreal ratio) cons
     return seed;
 }
 
+void AnnotationCanvasLayer::startCacheBuild(const QSizeF &size, qreal ratio)
+{
+    finishCacheBuild();
+    const size_t key = committedKey(size, ratio);
+    if (!m_cache.isNull() && key == m_cacheKey)
+        return;
+    const QSize device = (size * ratio).toSize().expandedTo(QSize(1, 1));
+    if (m_cache.size() != device) {
+        const qsizetype stride = qsizetype(device.width()) * 4;
+        const qsizetype bytes = stride * device.height();
+        m_cache = QImage();
+        if (bytes > m_cacheCapacity || bytes < m_cacheCapacity / 4) {
+            m_cacheBuffer.reset();
+            m_cacheBuffer.reset(new uchar[size_t(bytes)]);
+            m_cacheCapacity = bytes;
+        }
+        m_cache = QImage(m_cacheBuffer.get(), device.width(), device.height(), stride, QImage::Format_ARGB32_Premultiplied);
+    }
+    m_cache.setDevicePixelRatio(ratio);
+    // Until the build is done, the cache matches nothing.
+    m_cacheKey = 0;
+    auto build = std::make_unique<CacheBuild>();
+    build->key = key;
+    build->items = m_model.annotations();
+    build->marks = cachedMarks(build->items, size, liveID(), m_model);
+    // More bands than threads, so that a thread held up elsewhere leaves its share to the others.
+    const int threads = bandPool()->maxThreadCount() + 1;
+    build->bands = costBands(build->marks, device.width(), device.height(), ratio, std::clamp(device.height() / 64, 1, 2 * threads));
+    const bool editing = m_model.session().isEditing();
+    const BandTarget target { m_cache.bits(), m_cache.width(), m_cache.bytesPerLine(), ratio };
+    const CacheBuild *running = build.get();
+    build->done = QtConcurrent::map(bandPool(), build->bands, [target, running, size, editing](const std::pair<int, int> &band) {
+        drawBand(target, band, running->marks, size, editing);
+    });
+    m_build = std::move(build);
+}
+
+void AnnotationCanvasLayer::finishCacheBuild()
+{
+    if (!m_build)
+        return;
+    m_build->done.waitForFinished();
+    m_cacheKey = m_build->key;
+    ++m_cacheBuilds;
+    m_build.reset();
+}
+
+void AnnotationCanvasLayer::prepare(const QRectF &imageRect, qreal devicePixelRatio)
+{
+    if (imageRect.isEmpty() || m_model.annotations().isEmpty() || m_model.pinchStartZoom())
+        return;
+    startCacheBuild(imageRect.size(), devicePixelRatio);
+}
+
 void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imageRect)
 {
     const QSizeF size = imageRect.size();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    finishCacheBuild();
     // A pinch scales what is cached; the sharp layer comes when it ends.
     if (m_model.pinchStartZoom() && !m_cache.isNull()) {
         painter.save();
@@ -326,25 +505,8 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
         painter.restore();
         return;
     }
-    const size_t key = committedKey(size, ratio);
-    if (m_cache.isNull() || key != m_cacheKey) {
-        const bool editing = m_model.session().isEditing();
-        const std::optional<QUuid> live = liveID();
-        const QSize device = (size * ratio).toSize().expandedTo(QSize(1, 1));
-        if (m_cache.size() != device)
-            m_cache = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        m_cache.setDevicePixelRatio(ratio);
-        std::vector<CachedMark> marks;
-        for (const ImageAnnotationItem &item : m_model.annotations()) {
-            if (shouldHide(m_model, item) || item.id() == live)
-                continue;
-            const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(m_model.blurredPreviewCGImage()) : bool(m_model.pixelatedPreviewCGImage());
-            marks.push_back({ &item, ag::paintedBounds(item, size), ready });
-        }
-        drawMarksInBands(m_cache, marks, size, editing);
-        m_cacheKey = key;
-        ++m_cacheBuilds;
-    }
+    startCacheBuild(size, ratio);
+    finishCacheBuild();
     painter.drawImage(imageRect.topLeft(), m_cache);
 }
 
@@ -388,6 +550,8 @@ void AnnotationCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
     painter.save();
     if (!model.annotations().isEmpty())
         paintCommitted(painter, imageRect);
+    else
+        finishCacheBuild();
     painter.translate(imageRect.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -36,7 +37,11 @@ class AnnotationCanvasLayer : public ImageCanvasLayer
 {
 public:
     AnnotationCanvasLayer(ImagePreviewModel &model, ImageAnnotationEditor &editor);
+    ~AnnotationCanvasLayer() override;
 
+    // Starts rebuilding the cached layer when it is out of date, so that it
+    // is drawn while the canvas draws the image.
+    void prepare(const QRectF &imageRect, qreal devicePixelRatio) override;
     void paint(QPainter &painter, const QRectF &imageRect) override;
     bool handleEvent(QEvent *event, const QRectF &imageRect) override;
     std::optional<QRectF> changedRegion(const QRectF &imageRect) override;
@@ -45,7 +50,12 @@ public:
     int cacheBuilds() const { return m_cacheBuilds; }
 
 private:
+    struct CacheBuild;
     void paintCommitted(QPainter &painter, const QRectF &imageRect);
+    // Clears and redraws the cached layer at size in the background; nothing when it is up to date.
+    void startCacheBuild(const QSizeF &size, qreal ratio);
+    // Waits for the running rebuild, if any; the cache then holds what it drew.
+    void finishCacheBuild();
     size_t committedKey(const QSizeF &size, qreal ratio) const;
     // The mark a drag moves or resizes; drawn live, outside the cache.
     std::optional<QUuid> liveID() const;
@@ -56,8 +66,13 @@ private:
     ImagePreviewModel &m_model;
     ImageAnnotationEditor &m_editor;
     std::optional<QPointF> m_press;
+    // The cached layer draws into a buffer kept across zoom steps (grown, or
+    // made anew when far too large), so that a step does not reallocate it.
+    std::unique_ptr<uchar[]> m_cacheBuffer;
+    qsizetype m_cacheCapacity = 0;
     QImage m_cache;
     size_t m_cacheKey = 0;
+    std::unique_ptr<CacheBuild> m_build;
     int m_cacheBuilds = 0;
 
     // What the last paint showed, to tell what changed since.

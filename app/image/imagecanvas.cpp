@@ -364,6 +364,9 @@ void ImageCanvas::paintContent(QPainter &painter, const QImage &source, const QR
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    for (ImageCanvasLayer *layer : m_layers)
+        layer->prepare(target, ratio);
     const QImage &pixmap = scaledPixmap(source, target.size());
     painter.drawImage(target, pixmap, QRectF(pixmap.rect()));
     paintMosaicPreviews(painter, target, false);

@@ -49,6 +49,13 @@ public:
         static_cast<void>(imageRect);
         return false;
     }
+    // About to paint sharp at imageRect: slow work may start off the GUI
+    // thread here, while the canvas draws what lies under the layer.
+    virtual void prepare(const QRectF &imageRect, qreal devicePixelRatio)
+    {
+        static_cast<void>(imageRect);
+        static_cast<void>(devicePixelRatio);
+    }
     // What changed in the layer since it last painted, in canvas
     // coordinates (empty: nothing); nothing when all of it must be repainted.
     virtual std::optional<QRectF> changedRegion(const QRectF &imageRect)

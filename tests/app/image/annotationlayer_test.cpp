@@ -12,6 +12,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -280,6 +281,100 @@ TEST_F(AnnotationLayerTest, AMarkBeingMovedIsDrawnOverTheCacheUntilReleased)
     QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(30, 0));
     grab();
     EXPECT_EQ(layer.cacheBuilds(), builds + 2);
+}
+
+// Tall enough that the cached layer is drawn in several bands; every mark
+// crosses band seams, the translucent highlights many times and over themselves.
+QList<ImageAnnotationItem> seamMarks()
+{
+    const auto mark = [](ImageAnnotationKind kind, double red, double width, QList<QPointF> points, std::optional<QString> text = std::nullopt) {
+        return ImageAnnotationItem(QUuid::createUuid(), kind, red, 0.3, 0.2, 1, width, std::move(points), std::move(text), ImageMosaicStyle::pixelate);
+    };
+    QList<QPointF> zigzag;
+    QList<QPointF> loop;
+    QList<QPointF> wave;
+    for (int i = 0; i <= 60; ++i) {
+        const double t = i / 60.0;
+        zigzag.append({ 0.1 + 0.3 * (i % 2), 0.02 + 0.96 * t });
+        loop.append({ 0.55 + 0.3 * std::sin(t * 12.6), 0.5 + 0.45 * std::cos(t * 9.4) });
+        wave.append({ 0.05 + 0.9 * t, 0.5 + 0.45 * std::sin(t * 25) });
+    }
+    return {
+        mark(ImageAnnotationKind::highlight, 0.93, 15.2, zigzag),
+        mark(ImageAnnotationKind::highlight, 0.2, 15.2, loop),
+        mark(ImageAnnotationKind::pen, 0.9, 3.8, wave),
+        mark(ImageAnnotationKind::arrow, 0.1, 3.8, { { 0.9, 0.05 }, { 0.6, 0.95 } }),
+        mark(ImageAnnotationKind::rectangle, 0.5, 3.8, { { 0.3, 0.1 }, { 0.7, 0.9 } }),
+        mark(ImageAnnotationKind::text, 0.8, 3.8, { { 0.2, 0.48 } }, QStringLiteral("Across")),
+    };
+}
+
+int differingPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            differing += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance || std::abs(qBlue(p) - qBlue(q)) > tolerance;
+        }
+    }
+    return differing;
+}
+
+TEST_F(AnnotationLayerTest, MarksAcrossBandSeamsShowAsDrawnInOnePass)
+{
+    show(500, 1000, QSize(700, 1201));
+    view->editor().selectTool(ImageEditTool::pen);
+    const QRectF r = imageRect();
+    ASSERT_GE(r.height(), 640) << "room for several bands";
+    ASSERT_EQ(r.topLeft(), r.topLeft().toPoint()) << "whole pixels, as the reference is drawn";
+    const QImage base = grab();
+    model().setAnnotations(seamMarks());
+    const QImage banded = grab();
+    // The same marks straight over the picture, with one painter.
+    QImage reference = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(r.topLeft());
+        for (const ImageAnnotationItem &item : model().annotations())
+            drawAnnotation(painter, item, r.size(), true, true);
+    }
+    reference = reference.convertToFormat(QImage::Format_RGB32);
+    // Compositing the layer apart rounds a little; a part drawn twice or left
+    // out at a seam differs by far more.
+    EXPECT_EQ(differingPixels(banded, reference, 3), 0);
+    EXPECT_GT(differingPixels(banded, base, 3), 1000) << "the marks are there";
+}
+
+TEST_F(AnnotationLayerTest, EachZoomStepPaintsWhatAFreshLayerPaints)
+{
+    show(500, 1000, QSize(700, 1201));
+    view->editor().selectTool(ImageEditTool::pen);
+    model().setAnnotations(seamMarks());
+    QImage target(canvas().size(), QImage::Format_RGB32);
+    canvas().render(&target);
+    const QPointF centre = QRectF(canvas().rect()).center();
+    // Out, back, past the start (a larger layer) and out again.
+    for (const int notch : { -120, 120, 120, 120, -120 }) {
+        SCOPED_TRACE(session.imageZoomScale());
+        QWheelEvent wheel(centre, canvas().mapToGlobal(centre), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&canvas(), &wheel);
+        paintPending(canvas(), target);
+        AnnotationCanvasLayer fresh(model(), view->editor());
+        AnnotationCanvasLayer *used = view->annotationLayer();
+        canvas().removeLayer(used);
+        canvas().addLayer(&fresh);
+        QImage full(canvas().size(), QImage::Format_RGB32);
+        canvas().render(&full);
+        canvas().removeLayer(&fresh);
+        canvas().addLayer(used);
+        EXPECT_EQ(differingPixels(target, full, 0), 0);
+        paintPending(canvas(), target);
+    }
+    EXPECT_NEAR(session.imageZoomScale(), 1.1, 1e-9);
 }
 
 TEST(AnnotationDrawingTest, TextAndMosaicsDrawAsTheyShould)
