@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -368,7 +369,14 @@ void ImageCanvas::paintContent(QPainter &painter, const QImage &source, const QR
     for (ImageCanvasLayer *layer : m_layers)
         layer->prepare(target, ratio);
     const QImage &pixmap = scaledPixmap(source, target.size());
-    painter.drawImage(target, pixmap, QRectF(pixmap.rect()));
+    const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxTranslate && pixmap.size() == target.size().toSize()) {
+        // Made for this size: copied unscaled onto whole pixels, as the mark layer is, rather than resampled.
+        const QPointF at = device.map(target.topLeft());
+        painter.drawImage(device.inverted().map(QPointF(std::round(at.x()), std::round(at.y()))), pixmap);
+    } else {
+        painter.drawImage(target, pixmap, QRectF(pixmap.rect()));
+    }
     paintMosaicPreviews(painter, target, false);
     for (ImageCanvasLayer *layer : m_layers)
         layer->paint(painter, target);

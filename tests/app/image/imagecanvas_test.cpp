@@ -268,6 +268,27 @@ TEST_F(ImageCanvasTest, MosaicMarksShowTheirPreviewThroughTheirRectangle)
     EXPECT_NEAR(qRed(image.pixel(160, 105)), 36, 1) << "blurred, whitened";
 }
 
+TEST_F(ImageCanvasTest, AScaledImageLandsOnWholePixelsAsScaledNotResampledAgain)
+{
+    // Stripes a pixel wide: drawn a fraction of a pixel off, they would blur into their neighbours.
+    QImage picture(201, 151, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, x % 2 ? qRgb(255, 255 - y, 0) : qRgb(0, y, 255));
+    show(test::writeFile(m_dir + QStringLiteral("/stripes.png"), test::pngBytes(picture)), QSize(400, 300));
+    session.setImageZoomScale(0.9);
+    const QRectF r = canvas->imageRect();
+    ASSERT_NE(r.left(), std::round(r.left())) << "a fractional position";
+    const QImage shown = grab().convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = model->displayedImage()->scaled(r.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QPoint at(int(std::round(r.left())), int(std::round(r.top())));
+    int differing = 0;
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x)
+            differing += shown.pixel(at + QPoint(x, y)) != scaled.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ImageCanvasTest, CtrlWheelZoomsTenPercentANotchWithinThePinchBounds)
 {
     show(png(QStringLiteral("a.png"), 40, 30));
