@@ -441,7 +441,12 @@ size_t AnnotationCanvasLayer::committedKey(const QSizeF &size, qreal ratio) cons
 void AnnotationCanvasLayer::startCacheBuild(const QSizeF &size, qreal ratio)
 {
     finishCacheBuild();
-    const size_t key = committedKey(size, ratio);
+    // Asked again in the same paint, at the same size: the marks are as prepare() saw them.
+    const bool known = m_preparedKey && m_preparedSize == size && m_preparedRatio == ratio;
+    const size_t key = known ? *m_preparedKey : committedKey(size, ratio);
+    m_preparedKey = key;
+    m_preparedSize = size;
+    m_preparedRatio = ratio;
     if (!m_cache.isNull() && key == m_cacheKey)
         return;
     const QSize device = (size * ratio).toSize().expandedTo(QSize(1, 1));
@@ -507,6 +512,7 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
     }
     startCacheBuild(size, ratio);
     finishCacheBuild();
+    m_preparedKey.reset();
     painter.drawImage(imageRect.topLeft(), m_cache);
 }
 
@@ -552,6 +558,7 @@ void AnnotationCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
         paintCommitted(painter, imageRect);
     else
         finishCacheBuild();
+    m_preparedKey.reset();
     painter.translate(imageRect.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

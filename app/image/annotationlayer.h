@@ -73,6 +73,10 @@ private:
     QImage m_cache;
     size_t m_cacheKey = 0;
     std::unique_ptr<CacheBuild> m_build;
+    // The key prepare() found, kept until the paint that follows it.
+    std::optional<size_t> m_preparedKey;
+    QSizeF m_preparedSize;
+    qreal m_preparedRatio = 0;
     int m_cacheBuilds = 0;
 
     // What the last paint showed, to tell what changed since.
