@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -129,6 +130,25 @@ public:
     QString activeWindow() const { return run(QStringLiteral("xdotool"), { QStringLiteral("getactivewindow") }).trimmed(); }
 
     void screenshot(const QString &path) const { run(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), path }); }
+    // A press, moves in steps and the release, in root coordinates.
+    void drag(QPoint from, QPoint to, int steps = 8) const
+    {
+        QStringList arguments { QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()), QStringLiteral("sleep"),
+            QStringLiteral("0.05"), QStringLiteral("mousedown"), QStringLiteral("1") };
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint p = from + (to - from) * i / steps;
+            arguments << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y());
+        }
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mouseup") << QStringLiteral("1");
+        run(QStringLiteral("xdotool"), arguments);
+        QThread::msleep(150);
+    }
+    void click(QPoint at) const
+    {
+        run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"), QStringLiteral("0.05"),
+            QStringLiteral("click"), QStringLiteral("1") });
+        QThread::msleep(200);
+    }
 
     template<typename Predicate> static bool waitFor(Predicate done, int timeoutMs, int pollMs = 20)
     {

@@ -65,25 +65,8 @@ protected:
         desktop.screenshot(path);
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     }
-    // A press, moves in steps and the release, in root coordinates.
-    void drag(QPoint from, QPoint to, int steps = 8)
-    {
-        QStringList arguments { QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()), QStringLiteral("sleep"),
-            QStringLiteral("0.05"), QStringLiteral("mousedown"), QStringLiteral("1") };
-        for (int i = 1; i <= steps; ++i) {
-            const QPoint p = from + (to - from) * i / steps;
-            arguments << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y());
-        }
-        arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mouseup") << QStringLiteral("1");
-        xdotool(arguments);
-        QThread::msleep(150);
-    }
-    void click(QPoint at)
-    {
-        xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"), QStringLiteral("0.05"),
-            QStringLiteral("click"), QStringLiteral("1") });
-        QThread::msleep(200);
-    }
+    void drag(QPoint from, QPoint to, int steps = 8) { desktop.drag(from, to, steps); }
+    void click(QPoint at) { desktop.click(at); }
     void key(const QString &keys) { xdotool({ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys }); }
 
     // The selected tool's dark capsule in the window's top band.
