@@ -600,6 +600,13 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
     m_copyPNG->setShortcutContext(Qt::WindowShortcut);
     connect(m_copyPNG, &QAction::triggered, this, [this] { invokeSessionAction(m_session.onCopyImagePNG()); });
     addAction(m_copyPNG);
+    m_edit = new QAction(this);
+    m_edit->setObjectName(QStringLiteral("editShortcut"));
+    m_edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_edit->setShortcutContext(Qt::WindowShortcut);
+    m_edit->setAutoRepeat(false);
+    connect(m_edit, &QAction::triggered, this, [this] { enterEditing(m_session); });
+    addAction(m_edit);
     updateShortcuts();
     build();
 }
@@ -611,6 +618,9 @@ void PreviewToolbar::updateShortcuts()
     const bool image = m_session.fileInfo() && m_session.fileInfo()->category == FileCategory::image;
     m_cutout->setEnabled(image && m_session.onToggleCutout() && !m_session.imageIsRunningCutout());
     m_copyPNG->setEnabled(image && bool(m_session.onCopyImagePNG()));
+    const std::optional<FileCategory> category = m_session.fileInfo() ? std::optional(m_session.fileInfo()->category) : std::nullopt;
+    const bool toggledByWindow = category == FileCategory::html || category == FileCategory::audio || category == FileCategory::video;
+    m_edit->setEnabled(!m_services.isQuickGlimPanel && !toggledByWindow && m_session.canEdit() && canChooseEditSegment(m_session));
 }
 
 void PreviewToolbar::scheduleBuild()
@@ -668,6 +678,7 @@ void PreviewToolbar::build()
         row = nullptr;
     }
     m_widths.fill(0);
+    updateShortcuts();
     const QUrl url = m_session.fileURL();
     if (url.isEmpty()) {
         updateGeometry();

@@ -195,6 +195,8 @@ public:
     int measureCount() const { return m_measures; }
     QAction *cutoutAction() const { return m_cutout; }
     QAction *copyPNGAction() const { return m_copyPNG; }
+    // Ctrl+E of the edit segment; HTML and media toggle editing through the window's key handling.
+    QAction *editAction() const { return m_edit; }
     // Builds pending arrangements now (tests and benchmarks).
     void flush();
 
@@ -227,6 +229,7 @@ private:
     std::optional<OpenWithApps::Application> m_handler;
     QAction *m_cutout;
     QAction *m_copyPNG;
+    QAction *m_edit;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 

@@ -321,7 +321,7 @@ TEST(PreviewToolbarShortcuts, EverySequenceHasOneOwnerAtEveryWidth)
         GTEST_SKIP() << "no active window on this platform";
     toolbar->flush();
 
-    // The toolbar binds only the image's two keys; Ctrl+T, Shift+Ctrl+T and Ctrl+E are the window's key handling.
+    // The toolbar binds the image's two keys and the edit segment's Ctrl+E; Ctrl+T and Shift+Ctrl+T are the window's key handling.
     QList<QKeySequence> bound;
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         if (widget->window() != &window || qobject_cast<QMenu *>(widget))
@@ -331,9 +331,10 @@ TEST(PreviewToolbarShortcuts, EverySequenceHasOneOwnerAtEveryWidth)
                 bound << action->shortcut();
         }
     }
-    for (const QKeySequence &sequence : { QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_E),
-             QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) })
+    for (const QKeySequence &sequence : { QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_S),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) })
         EXPECT_FALSE(bound.contains(sequence)) << sequence.toString().toStdString();
+    EXPECT_EQ(bound.count(QKeySequence(Qt::CTRL | Qt::Key_E)), 1);
     EXPECT_TRUE(window.findChildren<QShortcut *>().isEmpty());
 
     for (const int room : { 2000, 10 }) {
@@ -360,6 +361,60 @@ TEST(PreviewToolbarShortcuts, EverySequenceHasOneOwnerAtEveryWidth)
         toolbar->currentRow()->saveButton()->click();
         EXPECT_EQ(menu.counts.value(MenuCommand::save), 2);
     }
+}
+
+// Ctrl+E enters editing wherever the edit segment can be chosen; HTML and media
+// toggle through the window's key handling, and the panel has no segment.
+TEST(PreviewToolbarShortcuts, CtrlEEntersEditingWhereTheEditSegmentCanBeChosen)
+{
+    const struct {
+        const char *name;
+        const char *file;
+        bool panel;
+        bool enters;
+    } rows[] = {
+        { "Markdown", "notes.md", false, true },
+        { "CSV", "table.csv", false, true },
+        { "image", "photo.png", false, true },
+        { "HTML is the window's", "page.html", false, false },
+        { "the panel has no edit segment", "notes.md", true, false },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::ToolbarSession fixture;
+        openFixture(fixture, QString::fromLatin1(row.file));
+        ASSERT_TRUE(fixture.session.canEdit());
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *toolbar = new PreviewToolbar(fixture.session, quietServices(row.panel));
+        column->addWidget(toolbar);
+        window.resize(1400, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            GTEST_SKIP() << "no active window on this platform";
+        toolbar->flush();
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(fixture.session.isEditing(), row.enters);
+        // Pressed again it stays in edit mode.
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(fixture.session.isEditing(), row.enters);
+    }
+}
+
+TEST(PreviewToolbarShortcuts, CtrlEWaitsForARichDocumentsPreview)
+{
+    test::ToolbarSession fixture;
+    openFixture(fixture, QStringLiteral("letter.rtf"));
+    ASSERT_EQ(fixture.session.fileInfo()->category, FileCategory::richDocument);
+    ASSERT_TRUE(fixture.session.canEdit());
+    fixture.session.setPreviewReady(false);
+    PreviewToolbar toolbar(fixture.session, quietServices());
+    toolbar.flush();
+    EXPECT_FALSE(toolbar.editAction()->isEnabled());
+    fixture.session.setPreviewReady(true);
+    toolbar.flush();
+    EXPECT_TRUE(toolbar.editAction()->isEnabled());
 }
 
 TEST(PreviewToolbar, HTMLRowSwapsCopyPNGForProgressAndShowsCopySourceWithTheSource)
