@@ -318,6 +318,8 @@ MarkdownExporter::SavePanel &MarkdownExporter::savePanel()
         auto *dialog = new QFileDialog(parent, QString(), proposedName, filter);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension gets the format's own.
+        dialog->setDefaultSuffix(QFileInfo(proposedName).suffix());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->selectFile(proposedName);
         auto answered = std::make_shared<bool>(false);

@@ -4,7 +4,9 @@
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -65,6 +67,35 @@ TEST(MarkdownExportTest, ProposedNamesKeepTheDocumentsBaseName)
     EXPECT_EQ(MarkdownExport::proposedFileName(QUrl::fromLocalFile(QStringLiteral("/a/v1.2 plan.markdown")), MarkdownExportFormat::docx),
         QStringLiteral("v1.2 plan.docx"));
     EXPECT_EQ(MarkdownExport::baseName(QUrl::fromLocalFile(QStringLiteral("/a/.hidden"))), QStringLiteral(".hidden"));
+}
+
+TEST(MarkdownExportTest, TheSavePanelAddsTheFormatsExtensionToABareName)
+{
+    const QString folder = test::makeTempDir();
+    const struct {
+        const char *typed;
+        const char *saved;
+    } rows[] = { { "out", "out.pdf" }, { "report.pdf", "report.pdf" } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        std::optional<std::optional<QString>> answer;
+        MarkdownExporter::savePanel()(nullptr, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf),
+            [&](std::optional<QString> path) { answer = path; });
+        QFileDialog *dialog = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible())
+                    dialog = found;
+            }
+            return dialog != nullptr;
+        }));
+        dialog->setDirectory(folder);
+        dialog->selectFile(QString::fromLatin1(row.typed));
+        QMetaObject::invokeMethod(dialog, "accept");
+        ASSERT_TRUE(answer && *answer);
+        EXPECT_EQ(**answer, folder + QLatin1Char('/') + QString::fromLatin1(row.saved));
+        QCoreApplication::processEvents();
+    }
 }
 
 class MarkdownDocxTest : public ::testing::Test
