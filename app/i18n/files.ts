@@ -3,6 +3,10 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="file.size.one_byte">
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
     <message id="file.error.no_such_file">
         <source>The file does not exist.</source>
         <translation>The file does not exist.</translation>

@@ -1,5 +1,6 @@
 #include "core/files/fileinfosummary.h"
 
+#include "core/base/localization.h"
 #include "core/base/logging.h"
 
 #include <QFileInfo>
@@ -44,6 +45,9 @@ QString formattedByteCount(qint64 bytes)
 {
     const QLocale locale;
     const qint64 magnitude = bytes < 0 ? -bytes : bytes;
+    // The locale's formatter has only the plural.
+    if (magnitude == 1)
+        return qtTrId("file.size.one_byte").arg(locale.toString(bytes));
     const int precision = magnitude < 1000 * 1000 ? 0 : (magnitude < 1000LL * 1000 * 1000 ? 1 : 2);
     return locale.formattedDataSize(bytes, precision, QLocale::DataSizeSIFormat);
 }

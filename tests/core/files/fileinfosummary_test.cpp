@@ -1,7 +1,10 @@
 #include "core/files/fileinfosummary.h"
 
+#include "core/base/localization.h"
+
 #include "tests/support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -79,6 +82,9 @@ TEST(FileInfoSummary, NamesCompareByCanonicalEquivalence)
 TEST(FileInfoSummary, FormattedSizeUsesDecimalUnits)
 {
     QLocale::setDefault(QLocale::c());
+    installTranslations(*QCoreApplication::instance());
+    EXPECT_EQ(formattedByteCount(0), QStringLiteral("0 bytes"));
+    EXPECT_EQ(formattedByteCount(1), QStringLiteral("1 byte"));
     EXPECT_EQ(formattedByteCount(999), QStringLiteral("999 bytes"));
     EXPECT_EQ(formattedByteCount(1500), QStringLiteral("2 kB"));
     EXPECT_EQ(formattedByteCount(1234567), QStringLiteral("1.2 MB"));

@@ -1,0 +1,1 @@
+tolvane_add_translations(core_files_fileinfosummary_test ${PROJECT_SOURCE_DIR}/app/i18n)
