@@ -1,4 +1,4 @@
-#include "app/markdown/markdowneditorpagepool.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"

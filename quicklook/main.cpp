@@ -1,4 +1,5 @@
 #include "core/base/localization.h"
+#include "platform/web/isolatedwebpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
+    tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrevixQuickLook"));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));

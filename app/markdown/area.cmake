@@ -1,4 +1,4 @@
-# app/markdown: the Markdown document view over the editor page, its export and rich copy.
+# app/markdown: the Markdown document view over the shared editor view, its export and rich copy.
 find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets WebChannel Concurrent)
 target_link_libraries(BrevixApp PUBLIC TolvanePlatformWeb Qt6::WebEngineWidgets Qt6::WebChannel Qt6::Concurrent)
 

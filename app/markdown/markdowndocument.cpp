@@ -1,6 +1,5 @@
 #include "app/markdown/markdowndocument.h"
 
-#include "app/markdown/markdownlogging.h"
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
 #include "app/web/htmllinkopener.h"
@@ -9,6 +8,7 @@
 #include "core/files/fileerror.h"
 #include "core/markdown/localimageschemehandler.h"
 #include "platform/filemanager/filemanager.h"
+#include "shared-views/web/markdownlogging.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

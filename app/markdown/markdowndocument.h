@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/markdown/markdownbridge.h"
 #include "app/shell/analyticsvalues.h"
 #include "core/text/textencodingdetector.h"
+#include "shared-views/web/markdownbridge.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,6 @@
 #include "app/markdown/markdownexport.h"
 
 #include "app/markdown/markdowndocument.h"
-#include "app/markdown/markdowneditorpage.h"
-#include "app/markdown/unifiedmarkdownwebview.h"
 #include "app/session/documentsession.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
@@ -12,6 +10,8 @@
 #include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/markdown/markdownlongpng.h"
+#include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "app/markdown/markdownpreviewview.h"
 
 #include "app/markdown/markdownexport.h"
-#include "app/markdown/unifiedmarkdownwebview.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
 #include "platform/appearance/appearance.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/readingcanvastheme.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

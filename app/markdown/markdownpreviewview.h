@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/markdown/markdowndocument.h"
-#include "app/markdown/unifiedmarkdownwebview.h"
 #include "shared-views/chrome/inspectionviews.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -1,5 +1,5 @@
 # platform/web: isolated web views of local content, over Qt WebEngine, in their
-# own library TolvanePlatformWeb (linked by the application only).
+# own library TolvanePlatformWeb (linked by the shared views and the application).
 find_package(Qt6 REQUIRED COMPONENTS WebEngineCore WebChannel)
 tolvane_collect_sources(TOLVANE_PLATFORM_WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR})
 add_library(TolvanePlatformWeb SHARED ${TOLVANE_PLATFORM_WEB_SOURCES})

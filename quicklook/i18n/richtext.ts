@@ -11,5 +11,9 @@
         <source>The document could not be turned into a PDF.</source>
         <translation>The document could not be turned into a PDF.</translation>
     </message>
+    <message id="md.rich_text_copied">
+        <source>Rich text copied</source>
+        <translation>Rich text copied</translation>
+    </message>
 </context>
 </TS>

@@ -74,12 +74,27 @@ TEST_F(Installation, ExecutablesLoadTheInstalledLibraries)
         SCOPED_TRACE(executable);
         const QString program = prefix() + QStringLiteral("/bin/") + QLatin1String(executable);
         ASSERT_TRUE(QFileInfo(program).isExecutable());
-        for (const char *library : { "libTolvaneCore.so", "libTolvanePlatform.so", "libTolvaneSharedViews.so" }) {
+        for (const char *library : { "libTolvaneCore.so", "libTolvanePlatform.so", "libTolvaneSharedViews.so", "libTolvanePlatformWeb.so" }) {
             SCOPED_TRACE(library);
             const QString path = resolvedLibrary(program, QLatin1String(library));
             EXPECT_TRUE(path.startsWith(prefix() + QLatin1Char('/'))) << path.toStdString();
         }
     }
+}
+
+// The shared views carry the Markdown editor view: every symbol the loaded
+// libraries use resolves, and the extension starts.
+TEST_F(Installation, InstalledExecutablesResolveEverySymbol)
+{
+    for (const char *executable : { "brevix", "BrevixQuickLook" }) {
+        SCOPED_TRACE(executable);
+        const QString program = prefix() + QStringLiteral("/bin/") + QLatin1String(executable);
+        const Outcome ldd = run(QStringLiteral("ldd"), { QStringLiteral("-r"), program });
+        EXPECT_EQ(ldd.exitCode, 0) << ldd.errors.toStdString();
+        EXPECT_FALSE((ldd.output + ldd.errors).contains(QLatin1String("undefined symbol"))) << (ldd.output + ldd.errors).toStdString();
+    }
+    const Outcome extension = run(prefix() + QStringLiteral("/bin/BrevixQuickLook"), {});
+    EXPECT_EQ(extension.exitCode, 0) << extension.errors.toStdString();
 }
 
 TEST_F(Installation, MarkdownAssetsLieBesideTheFramework)

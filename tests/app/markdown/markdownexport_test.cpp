@@ -1,6 +1,9 @@
 #include "app/markdown/markdownexport.h"
 
 #include "core/files/fileerror.h"
+#include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
@@ -9,13 +12,19 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
 void tolvaneTestBeforeApplication()
-{ }
+{
+    tolvane::test::prepareWebEngine();
+    tolvane::WebEngineLocalImageHandler::registerScheme();
+}
 
 namespace tolvane {
 namespace {
@@ -205,6 +214,138 @@ TEST_F(MarkdownDocxTest, AWriteThatFailsLeavesTheOldFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
+QString runProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// A document shown in the editor view, for the exports that capture it.
+class MarkdownExportViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = test::makeTempDir();
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(m_dir + QStringLiteral("/logo.png"), "PNG"));
+        m_values.documentURL = QUrl::fromLocalFile(m_dir + QStringLiteral("/doc.md"));
+    }
+
+    void make(const QString &markdown)
+    {
+        m_values.markdownText = markdown;
+        m_values.reloadTrigger = QUuid::createUuid();
+        m_values.copyRichTextTrigger = QUuid::createUuid();
+        MarkdownEditorCallbacks callbacks;
+        callbacks.onError = [this](const QString &text) { m_errors << text; };
+        m_view = std::make_unique<UnifiedMarkdownWebView>(m_values, std::move(callbacks));
+        m_view->resize(900, 700);
+        m_view->show();
+        QSignalSpy ready(m_view.get(), &UnifiedMarkdownWebView::editorReady);
+        ASSERT_TRUE(ready.wait(20000)) << m_errors.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QJsonValue call(const QString &body)
+    {
+        std::optional<platform::IsolatedWebPage::ScriptResult> result;
+        m_view->page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
+        if (!result)
+            return {};
+        EXPECT_TRUE(result->ok) << result->error.toStdString();
+        return result->value;
+    }
+
+    QString m_dir;
+    MarkdownEditorValues m_values;
+    QStringList m_errors;
+    std::unique_ptr<UnifiedMarkdownWebView> m_view;
+};
+
+TEST_F(MarkdownExportViewTest, ExportsOpenInTheirPeers)
+{
+    QString long_;
+    for (int i = 0; i < 120; ++i)
+        long_ += QStringLiteral("Paragraph %1 with some words to wrap around the page.\n\n").arg(i);
+    make(QStringLiteral("# Export\n\n![logo](logo.png)\n\n") + long_);
+    m_values.canvasTheme = QStringLiteral("sepia");
+    m_view->setValues(m_values);
+    const QJsonObject metrics = call(QStringLiteral("await window.GlimEditor.prepareForExport(); const m = window.GlimEditor.getDocumentMetrics(); "
+                                                    "window.GlimEditor.restoreAfterExport(); return m"))
+                                    .toObject();
+    const int width = metrics.value(QStringLiteral("width")).toInt();
+    const int height = metrics.value(QStringLiteral("height")).toInt();
+    ASSERT_GT(height, 2000);
+
+    auto exportTo = [&](MarkdownExportFormat format, const QString &name) {
+        std::optional<MarkdownExporter::Outcome> outcome;
+        const QString path = m_dir + QLatin1Char('/') + name;
+        MarkdownExporter::run(*m_view, format, path, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 60000));
+        EXPECT_TRUE(outcome && outcome->ok) << (outcome ? outcome->error.toStdString() : std::string("no answer"));
+        return path;
+    };
+
+    const QString pdf = exportTo(MarkdownExportFormat::pdf, QStringLiteral("out.pdf"));
+    const QString info = runProgram(QStringLiteral("/usr/bin/pdfinfo"), { pdf });
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), width * 0.75, 1.5);
+    EXPECT_NEAR(size.captured(2).toDouble(), height * 0.75, 1.5);
+    EXPECT_TRUE(runProgram(QStringLiteral("/usr/bin/pdftotext"), { pdf, QStringLiteral("-") }).contains(QStringLiteral("Paragraph 119")));
+
+    const QString png = exportTo(MarkdownExportFormat::png, QStringLiteral("out.png"));
+    int pngStatus = -1;
+    const QString check = runProgram(QStringLiteral("/usr/bin/pngcheck"), { png }, &pngStatus);
+    EXPECT_EQ(pngStatus, 0) << check.toStdString();
+    const QImage image(png);
+    EXPECT_NEAR(image.width(), 2 * width, 3);
+    EXPECT_NEAR(image.height(), 2 * height, 3);
+    // The sepia page colour, within the PDF renderer's rounding.
+    const QColor corner = image.pixelColor(2, image.height() - 3);
+    EXPECT_NEAR(corner.red(), 247, 2);
+    EXPECT_NEAR(corner.green(), 240, 2);
+    EXPECT_NEAR(corner.blue(), 226, 2);
+
+    const QString html = exportTo(MarkdownExportFormat::html, QStringLiteral("other name.html"));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("glim-local")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>doc</title>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Paragraph 119")));
+
+    EXPECT_FALSE(call(QStringLiteral("return document.documentElement.classList.contains('exporting')")).toBool()) << "restored";
+}
+
+TEST_F(MarkdownExportViewTest, ExportFailsWhenThePageReportsNoSize)
+{
+    make(QStringLiteral("text\n"));
+    call(QStringLiteral("window.GlimEditor.getDocumentMetrics = () => ({ width: 0, height: 10 }); return true"));
+    std::optional<MarkdownExporter::Outcome> outcome;
+    MarkdownExporter::renderPDF(*m_view, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
+    ASSERT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+    EXPECT_FALSE(outcome->ok);
+    EXPECT_EQ(outcome->error, FileError(FileErrorCode::fileWriteUnknown).description());
+    EXPECT_FALSE(call(QStringLiteral("return document.documentElement.classList.contains('exporting')")).toBool());
+
+    call(QStringLiteral("window.GlimEditor.restoreAfterExport = () => { throw new Error('restore broke'); }; "
+                        "window.GlimEditor.getDocumentMetrics = () => ({ width: 100, height: 100 }); return true"));
+    outcome.reset();
+    MarkdownExporter::renderPDF(*m_view, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
+    ASSERT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
+    EXPECT_FALSE(outcome->ok);
+    EXPECT_TRUE(outcome->error.contains(QStringLiteral("restore broke")));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "app/markdown/markdownpreviewview.h"
 
-#include "app/markdown/markdowneditorpage.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
+#include "shared-views/web/markdowneditorpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/platform/web/webtestsupport.h"

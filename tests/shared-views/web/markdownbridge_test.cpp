@@ -1,4 +1,4 @@
-#include "app/markdown/markdownbridge.h"
+#include "shared-views/web/markdownbridge.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "app/markdown/markdownclipboard.h"
+#include "shared-views/web/markdownclipboard.h"
 
 #include "core/files/fileerror.h"
 #include "core/office/rtfwriter.h"

@@ -1,12 +1,12 @@
-#include "app/markdown/markdowneditorpagepool.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 
-#include "app/markdown/markdowneditorpage.h"
-#include "app/markdown/markdownlogging.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
 #include "core/markdown/markdownassetbundle.h"
 #include "core/tolvaneconfig.h"
 #include "platform/web/localcontentrules.h"
+#include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/markdownlogging.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/markdown/markdowneditorpage.h"
+#include "shared-views/web/markdowneditorpage.h"
 
 #include "core/markdown/localimageschemehandler.h"
 #include "shared-views/web/webenginelocalimagehandler.h"

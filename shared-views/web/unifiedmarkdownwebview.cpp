@@ -1,11 +1,11 @@
-#include "app/markdown/unifiedmarkdownwebview.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
 
-#include "app/markdown/markdownclipboard.h"
-#include "app/markdown/markdowneditorpage.h"
-#include "app/markdown/markdowneditorpagepool.h"
-#include "app/markdown/markdownlogging.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
+#include "shared-views/web/markdownclipboard.h"
+#include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/markdowneditorpagepool.h"
+#include "shared-views/web/markdownlogging.h"
 
 #include <QMimeData>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/markdown/markdownbridge.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "shared-views/web/markdownbridge.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

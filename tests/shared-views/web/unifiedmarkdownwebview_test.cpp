@@ -1,19 +1,12 @@
-#include "app/markdown/unifiedmarkdownwebview.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
 
-#include "app/markdown/markdowneditorpage.h"
-#include "app/markdown/markdownexport.h"
-#include "core/files/fileerror.h"
+#include "shared-views/web/markdowneditorpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QMimeData>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -68,16 +61,6 @@ struct Reports
         };
     }
 };
-
-QString runProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
 
 class UnifiedMarkdownWebViewTest : public ::testing::Test
 {
@@ -209,6 +192,32 @@ TEST_F(UnifiedMarkdownWebViewTest, EditModeReportsTheWholeTextAfterTyping)
     ASSERT_TRUE(test::waitUntil([&] { return call(QStringLiteral("return document.body.classList.contains('editing')")).toBool() == false; }, 5000));
 }
 
+// The extension's view: read-only, not inline, nothing kept. Typing reaches
+// no editor and reports no text.
+TEST_F(UnifiedMarkdownWebViewTest, TheReadOnlyEphemeralViewTakesNoTyping)
+{
+    m_values.ephemeral = true;
+    make(QStringLiteral("# Preview\n\nShown as it is.\n"), false, true);
+    const QString rendered = QStringLiteral("return document.querySelector('#rendered').textContent");
+    const QString before = call(rendered).toString();
+    EXPECT_EQ(call(QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("Preview"));
+    EXPECT_FALSE(call(QStringLiteral("return document.body.classList.contains('editing')")).toBool());
+
+    // Put the caret wherever typing could land: an editor if one is there, else the text.
+    call(QStringLiteral("const c = document.querySelector('.cm-content') || document.querySelector('#rendered p'); c.focus(); "
+                        "window.getSelection().collapse(c.lastChild, c.lastChild.childNodes ? c.lastChild.childNodes.length : 0); return true"));
+    QWidget *target = m_view->webView().focusProxy() ? m_view->webView().focusProxy() : &m_view->webView();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::keyClicks(target, QStringLiteral("typed"));
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QTest::keyClick(target, Qt::Key_Return);
+    test::settle(800);
+    EXPECT_TRUE(m_reports.changed.isEmpty()) << m_reports.changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(call(rendered).toString().toStdString(), before.toStdString());
+    EXPECT_EQ(call(QStringLiteral("return document.querySelectorAll('.cm-content[contenteditable=true]').length")).toInt(), 0);
+    EXPECT_TRUE(m_reports.errors.isEmpty()) << m_reports.errors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(UnifiedMarkdownWebViewTest, RichAndTableCopiesFillTheClipboard)
 {
     make(QStringLiteral("# Copy me\n\n| a | b |\n|---|---|\n| 1 | 2 |\n"));
@@ -240,84 +249,6 @@ TEST_F(UnifiedMarkdownWebViewTest, AnEmptyTableCopyKeepsTheClipboard)
     EXPECT_EQ(m_pasteboard.data->text(), QStringLiteral("kept"));
     EXPECT_EQ(m_pasteboard.clears, 0);
     EXPECT_TRUE(m_reports.toasts.isEmpty());
-}
-
-TEST_F(UnifiedMarkdownWebViewTest, ExportsOpenInTheirPeers)
-{
-    QString long_;
-    for (int i = 0; i < 120; ++i)
-        long_ += QStringLiteral("Paragraph %1 with some words to wrap around the page.\n\n").arg(i);
-    make(QStringLiteral("# Export\n\n![logo](logo.png)\n\n") + long_);
-    m_values.canvasTheme = QStringLiteral("sepia");
-    m_view->setValues(m_values);
-    const QJsonObject metrics = call(QStringLiteral("await window.GlimEditor.prepareForExport(); const m = window.GlimEditor.getDocumentMetrics(); "
-                                                    "window.GlimEditor.restoreAfterExport(); return m"))
-                                    .toObject();
-    const int width = metrics.value(QStringLiteral("width")).toInt();
-    const int height = metrics.value(QStringLiteral("height")).toInt();
-    ASSERT_GT(height, 2000);
-
-    auto exportTo = [&](MarkdownExportFormat format, const QString &name) {
-        std::optional<MarkdownExporter::Outcome> outcome;
-        const QString path = m_dir + QLatin1Char('/') + name;
-        MarkdownExporter::run(*m_view, format, path, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
-        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 60000));
-        EXPECT_TRUE(outcome && outcome->ok) << (outcome ? outcome->error.toStdString() : std::string("no answer"));
-        return path;
-    };
-
-    const QString pdf = exportTo(MarkdownExportFormat::pdf, QStringLiteral("out.pdf"));
-    const QString info = runProgram(QStringLiteral("/usr/bin/pdfinfo"), { pdf });
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
-    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-    EXPECT_NEAR(size.captured(1).toDouble(), width * 0.75, 1.5);
-    EXPECT_NEAR(size.captured(2).toDouble(), height * 0.75, 1.5);
-    EXPECT_TRUE(runProgram(QStringLiteral("/usr/bin/pdftotext"), { pdf, QStringLiteral("-") }).contains(QStringLiteral("Paragraph 119")));
-
-    const QString png = exportTo(MarkdownExportFormat::png, QStringLiteral("out.png"));
-    int pngStatus = -1;
-    const QString check = runProgram(QStringLiteral("/usr/bin/pngcheck"), { png }, &pngStatus);
-    EXPECT_EQ(pngStatus, 0) << check.toStdString();
-    const QImage image(png);
-    EXPECT_NEAR(image.width(), 2 * width, 3);
-    EXPECT_NEAR(image.height(), 2 * height, 3);
-    // The sepia page colour, within the PDF renderer's rounding.
-    const QColor corner = image.pixelColor(2, image.height() - 3);
-    EXPECT_NEAR(corner.red(), 247, 2);
-    EXPECT_NEAR(corner.green(), 240, 2);
-    EXPECT_NEAR(corner.blue(), 226, 2);
-
-    const QString html = exportTo(MarkdownExportFormat::html, QStringLiteral("other name.html"));
-    QFile file(html);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_FALSE(text.contains(QStringLiteral("glim-local")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<title>doc</title>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("src=\"data:image/png;base64,")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Paragraph 119")));
-
-    EXPECT_FALSE(call(QStringLiteral("return document.documentElement.classList.contains('exporting')")).toBool()) << "restored";
-}
-
-TEST_F(UnifiedMarkdownWebViewTest, ExportFailsWhenThePageReportsNoSize)
-{
-    make(QStringLiteral("text\n"));
-    call(QStringLiteral("window.GlimEditor.getDocumentMetrics = () => ({ width: 0, height: 10 }); return true"));
-    std::optional<MarkdownExporter::Outcome> outcome;
-    MarkdownExporter::renderPDF(*m_view, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
-    ASSERT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
-    EXPECT_FALSE(outcome->ok);
-    EXPECT_EQ(outcome->error, FileError(FileErrorCode::fileWriteUnknown).description());
-    EXPECT_FALSE(call(QStringLiteral("return document.documentElement.classList.contains('exporting')")).toBool());
-
-    call(QStringLiteral("window.GlimEditor.restoreAfterExport = () => { throw new Error('restore broke'); }; "
-                        "window.GlimEditor.getDocumentMetrics = () => ({ width: 100, height: 100 }); return true"));
-    outcome.reset();
-    MarkdownExporter::renderPDF(*m_view, [&](const MarkdownExporter::Outcome &o) { outcome = o; });
-    ASSERT_TRUE(test::waitUntil([&] { return outcome.has_value(); }, 15000));
-    EXPECT_FALSE(outcome->ok);
-    EXPECT_TRUE(outcome->error.contains(QStringLiteral("restore broke")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "app/markdown/markdowneditorpagepool.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 
-#include "app/markdown/markdowneditorpage.h"
-#include "app/markdown/unifiedmarkdownwebview.h"
+#include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/unifiedmarkdownwebview.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
