@@ -63,7 +63,7 @@ void MarkdownDocument::loadDocument()
     QElapsedTimer clock;
     clock.start();
     const TextEncodingDetector::DecodedText decoded = TextEncodingDetector::readText(m_url);
-    qCDebug(lcMarkdown) << "decoded" << decoded.text().size() << "characters in" << clock.elapsed() << "ms";
+    qCDebug(lcMarkdownView) << "decoded" << decoded.text().size() << "characters in" << clock.elapsed() << "ms";
     m_sourceText = decoded.text();
     m_savedText = decoded.text();
     m_reloadTrigger = QUuid::createUuid();

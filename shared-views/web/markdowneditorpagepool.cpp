@@ -23,7 +23,7 @@
 
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcMarkdown, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Markdown", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMarkdownView, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Markdown", QtInfoMsg)
 
 namespace tolvane {
 
@@ -134,7 +134,7 @@ MarkdownEditorPage *MarkdownEditorPagePool::take(QObject *parent, bool *ready)
         *ready = page && m_ready;
     if (!page)
         return nullptr;
-    qCDebug(lcMarkdown) << "spare taken" << (m_ready ? "ready" : "loading");
+    qCDebug(lcMarkdownView) << "spare taken" << (m_ready ? "ready" : "loading");
     disconnect(page, nullptr, this, nullptr);
     m_spare.clear();
     m_ready = false;
@@ -171,12 +171,12 @@ void MarkdownEditorPagePool::refill()
     m_ready = false;
     QElapsedTimer clock;
     clock.start();
-    qCDebug(lcMarkdown) << "spare loading";
+    qCDebug(lcMarkdownView) << "spare loading";
     connect(page, &MarkdownEditorPage::messageReceived, this, [this, page, clock](const QString &name, const QJsonValue &) {
         if (page != m_spare || m_ready || name != QLatin1String("glimEditorReady"))
             return;
         m_ready = true;
-        qCDebug(lcMarkdown) << "spare ready after" << clock.elapsed() << "ms";
+        qCDebug(lcMarkdownView) << "spare ready after" << clock.elapsed() << "ms";
         Q_EMIT spareReady();
     });
     // A spare whose engine went away is of no use; the next view refills.

@@ -28,7 +28,7 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
     m_adopted = m_page != nullptr;
     if (!m_page)
         m_page = MarkdownEditorPagePool::makePage(m_isInline, m_view, &m_pageError);
-    qCDebug(lcMarkdown) << "view made with" << (m_adopted ? (m_adoptedReady ? "the ready spare" : "the loading spare") : "a page of its own");
+    qCDebug(lcMarkdownView) << "view made with" << (m_adopted ? (m_adoptedReady ? "the ready spare" : "the loading spare") : "a page of its own");
     m_view->setPage(m_page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(m_view);
@@ -53,7 +53,7 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
                             self->reportError(result.error);
                             return;
                         }
-                        qCDebug(lcMarkdown) << "whole document mounted after" << self->m_clock.elapsed() << "ms";
+                        qCDebug(lcMarkdownView) << "whole document mounted after" << self->m_clock.elapsed() << "ms";
                         self->firstMountDone();
                         Q_EMIT self->editorReady();
                     });
@@ -143,7 +143,7 @@ void UnifiedMarkdownWebView::handleMessage(const QString &name, const QJsonValue
         [this](const auto &m) {
             using M = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<M, MarkdownPageMessage::EditorReady>) {
-                qCDebug(lcMarkdown) << "editor ready after" << m_clock.elapsed() << "ms";
+                qCDebug(lcMarkdownView) << "editor ready after" << m_clock.elapsed() << "ms";
                 m_coordinator.editorReady();
             } else if constexpr (std::is_same_v<M, MarkdownPageMessage::MarkdownChanged>) {
                 if (m_callbacks.onMarkdownChanged)
