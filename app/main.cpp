@@ -1,3 +1,4 @@
+#include "app/launcher/applicationentry.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
@@ -29,31 +30,19 @@
 #include <QDir>
 #include <QSettings>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
-int main(int argc, char **argv)
+// The whole application; the launcher (app/launcher/main.cpp) has already
+// handed plain arguments to a running instance when there is one.
+int brevixApplicationMain(int argc, char **argv)
 {
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
     using tolvane::SingleInstanceService;
     const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
-    {
-        // A later start only hands its arguments over: settle that before the
-        // window system, OpenGL and fonts are brought up.
-        QCoreApplication probe(argc, argv);
-        const QStringList arguments = QCoreApplication::arguments().mid(1);
-        // Options are left to the full parser below.
-        const bool plain = std::none_of(arguments.begin(), arguments.end(), [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
-        if (plain) {
-            const QString folder = QDir::currentPath();
-            if (const auto status = SingleInstanceService::forwardIfRunning(SingleInstanceService::forwardedArguments(arguments, folder), folder, startupId))
-                return *status;
-        }
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevix"));
     QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));

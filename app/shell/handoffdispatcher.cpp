@@ -1,5 +1,6 @@
 #include "app/shell/handoffdispatcher.h"
 
+#include "app/launcher/instanceforwarding.h"
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
 #include "app/shell/previewwindowcontroller.h"
@@ -38,7 +39,7 @@ HandoffDispatcher::HandoffDispatcher(WindowManager &windows, ShellPreferences &p
 
 bool HandoffDispatcher::isAppScheme(const QString &scheme)
 {
-    return scheme == QLatin1String("brevix") || scheme == QLatin1String("tolvane");
+    return InstanceForwarding::isAppScheme(scheme);
 }
 
 std::optional<QString> HandoffDispatcher::firstQueryValue(const QString &name, const QUrl &url)

@@ -1,5 +1,6 @@
 #include "app/shell/singleinstance.h"
 
+#include "app/launcher/instanceforwarding.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/singleinstance_p.h"
 #include "core/tolvaneconfig.h"
@@ -7,13 +8,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QThread>
 
-#include <cstdio>
 
 Q_LOGGING_CATEGORY(lcInstance, TOLVANE_IDENTIFIER_PREFIX ".Brevix.SingleInstance", QtInfoMsg)
 
@@ -37,17 +36,17 @@ bool isPrintableAscii(const QString &text)
 
 QString SingleInstanceService::busName()
 {
-    return QStringLiteral(TOLVANE_IDENTIFIER_PREFIX ".Brevix");
+    return InstanceForwarding::busName();
 }
 
 QString SingleInstanceService::objectPath()
 {
-    return QLatin1Char('/') + busName().replace(QLatin1Char('.'), QLatin1Char('/'));
+    return InstanceForwarding::objectPath();
 }
 
 QString SingleInstanceService::interfaceName()
 {
-    return busName();
+    return InstanceForwarding::interfaceName();
 }
 
 SingleInstanceService::Claim SingleInstanceService::claim()
@@ -64,61 +63,17 @@ SingleInstanceService::Claim SingleInstanceService::claim()
 
 QStringList SingleInstanceService::forwardedArguments(const QStringList &arguments, const QString &workingDirectory)
 {
-    QStringList uris;
-    for (const QString &argument : arguments) {
-        const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && (HandoffDispatcher::isAppScheme(url.scheme()) || url.isLocalFile())) {
-            uris << url.toString(QUrl::FullyEncoded);
-            continue;
-        }
-        const QString path = QDir::isAbsolutePath(argument) ? argument : workingDirectory + QLatin1Char('/') + argument;
-        uris << QUrl::fromLocalFile(QDir::cleanPath(path)).toString(QUrl::FullyEncoded);
-    }
-    return uris;
+    return InstanceForwarding::forwardedArguments(arguments, workingDirectory);
 }
-
-namespace {
-
-bool forwardOn(QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        SingleInstanceService::busName(), SingleInstanceService::objectPath(), SingleInstanceService::interfaceName(), QStringLiteral("Open"));
-    call << uris << workingDirectory << startupId;
-    qCDebug(lcInstance) << "forwarding" << uris.size() << "arguments";
-    const QDBusMessage reply = bus.call(call, QDBus::Block, SingleInstanceService::forwardTimeoutMs);
-    qCDebug(lcInstance) << "forward answered";
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    if (error)
-        *error = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-    return false;
-}
-
-} // namespace
 
 bool SingleInstanceService::forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
 {
-    return forwardOn(QDBusConnection::sessionBus(), uris, workingDirectory, startupId, error);
+    return InstanceForwarding::forward(uris, workingDirectory, startupId, error);
 }
 
 std::optional<int> SingleInstanceService::forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId)
 {
-    const auto name = QStringLiteral("brevix-forward");
-    std::optional<int> status;
-    {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-        if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(busName()).value()) {
-            QString error;
-            if (forwardOn(bus, uris, workingDirectory, startupId, &error)) {
-                status = 0;
-            } else {
-                std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
-                status = 1;
-            }
-        }
-    }
-    QDBusConnection::disconnectFromBus(name);
-    return status;
+    return InstanceForwarding::forwardIfRunning(uris, workingDirectory, startupId);
 }
 
 std::optional<OpenRequest> SingleInstanceService::validatedRequest(const QStringList &uris, const QString &workingDirectory, const QString &startupId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/launcher/instanceforwarding.h"
 #include "app/session/relauncher.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ struct OpenRequest
 
 // One Brevix per session: the first process owns the bus name and serves
 // Open(as uris, s workingDirectory, s startupId); a later one forwards its
-// arguments there and exits. Calls are accepted only from Brevix's own
+// arguments there (InstanceForwarding) and exits. Calls are accepted only from Brevix's own
 // executable, checked on the service's own thread; accepted requests reach
 // the GUI thread through a queued call.
 class SingleInstanceService : public QObject, public InstanceNameGuard
@@ -37,7 +38,7 @@ public:
     static QString objectPath();
     static QString interfaceName();
     // The answer a forwarding process waits for, at most.
-    static constexpr int forwardTimeoutMs = 5000;
+    static constexpr int forwardTimeoutMs = InstanceForwarding::timeoutMs;
 
     enum class Claim { owner, taken, noBus };
 

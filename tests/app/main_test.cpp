@@ -20,9 +20,10 @@ struct Outcome
     QString errors;
 };
 
-Outcome run(const QString &program, const QStringList &arguments)
+Outcome run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     const bool finished = process.waitForFinished(240000) && process.exitStatus() == QProcess::NormalExit;
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -36,6 +37,16 @@ QString resolvedLibrary(const QString &program, const QString &library)
     const Outcome ldd = run(QStringLiteral("ldd"), { program });
     const QRegularExpression line(QStringLiteral("^\\s*%1\\S* => (\\S+)").arg(QRegularExpression::escape(library)), QRegularExpression::MultilineOption);
     return line.match(ldd.output).captured(1);
+}
+
+// The file the dynamic loader initialised for library while program ran, from LD_DEBUG's "calling init: path" lines.
+QString initialisedLibrary(const QString &program, const QStringList &arguments, const QString &library)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const Outcome traced = run(program, arguments, environment);
+    const QRegularExpression line(QStringLiteral("calling init: (\\S*/%1)$").arg(QRegularExpression::escape(library)), QRegularExpression::MultilineOption);
+    return line.match(traced.errors).captured(1);
 }
 
 class Installation : public ::testing::Test
@@ -56,6 +67,8 @@ protected:
     void SetUp() override { ASSERT_EQ(s_install->exitCode, 0) << s_install->output.toStdString() << s_install->errors.toStdString(); }
 
     static QString prefix() { return *s_prefix; }
+    // The application module the installed launcher loads.
+    static QString module() { return initialisedLibrary(prefix() + QStringLiteral("/bin/brevix"), { QStringLiteral("--version") }, QStringLiteral("libBrevixMain.so")); }
 
     static inline QString *s_prefix = nullptr;
     static inline Outcome *s_install = nullptr;
@@ -70,26 +83,37 @@ TEST_F(Installation, InstalledBrevixStartsAndTellsItsVersion)
 
 TEST_F(Installation, ExecutablesLoadTheInstalledLibraries)
 {
-    for (const char *executable : { "brevix", "BrevixQuickLook" }) {
+    // brevix loads the application from its module, which links the framework.
+    const QString brevixModule = module();
+    EXPECT_TRUE(brevixModule.startsWith(prefix() + QLatin1Char('/'))) << brevixModule.toStdString();
+    const std::pair<const char *, QString> linking[] = {
+        { "brevix", brevixModule },
+        { "BrevixQuickLook", prefix() + QStringLiteral("/bin/BrevixQuickLook") },
+    };
+    for (const auto &[executable, object] : linking) {
         SCOPED_TRACE(executable);
-        const QString program = prefix() + QStringLiteral("/bin/") + QLatin1String(executable);
-        ASSERT_TRUE(QFileInfo(program).isExecutable());
+        ASSERT_TRUE(QFileInfo(prefix() + QStringLiteral("/bin/") + QLatin1String(executable)).isExecutable());
         for (const char *library : { "libTolvaneCore.so", "libTolvanePlatform.so", "libTolvaneSharedViews.so", "libTolvanePlatformWeb.so" }) {
             SCOPED_TRACE(library);
-            const QString path = resolvedLibrary(program, QLatin1String(library));
+            const QString path = resolvedLibrary(object, QLatin1String(library));
             EXPECT_TRUE(path.startsWith(prefix() + QLatin1Char('/'))) << path.toStdString();
         }
     }
 }
 
 // The shared views carry the Markdown editor view: every symbol the loaded
-// libraries use resolves, and the extension starts.
+// libraries use resolves (the launcher's, and the application module's), and the extension starts.
 TEST_F(Installation, InstalledExecutablesResolveEverySymbol)
 {
-    for (const char *executable : { "brevix", "BrevixQuickLook" }) {
-        SCOPED_TRACE(executable);
-        const QString program = prefix() + QStringLiteral("/bin/") + QLatin1String(executable);
-        const Outcome ldd = run(QStringLiteral("ldd"), { QStringLiteral("-r"), program });
+    const std::pair<const char *, QString> objects[] = {
+        { "brevix", prefix() + QStringLiteral("/bin/brevix") },
+        { "brevix's module", module() },
+        { "BrevixQuickLook", prefix() + QStringLiteral("/bin/BrevixQuickLook") },
+    };
+    for (const auto &[name, object] : objects) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(object.isEmpty());
+        const Outcome ldd = run(QStringLiteral("ldd"), { QStringLiteral("-r"), object });
         EXPECT_EQ(ldd.exitCode, 0) << ldd.errors.toStdString();
         EXPECT_FALSE((ldd.output + ldd.errors).contains(QLatin1String("undefined symbol"))) << (ldd.output + ldd.errors).toStdString();
     }
@@ -97,9 +121,19 @@ TEST_F(Installation, InstalledExecutablesResolveEverySymbol)
     EXPECT_EQ(extension.exitCode, 0) << extension.errors.toStdString();
 }
 
+TEST_F(Installation, TheLauncherLinksNoWindowSystem)
+{
+    const QString launcher = prefix() + QStringLiteral("/bin/brevix");
+    ASSERT_FALSE(resolvedLibrary(launcher, QStringLiteral("libQt6DBus.so")).isEmpty());
+    for (const char *library : { "libQt6Gui.so", "libQt6WebEngineCore.so", "libBrevixApp.so" }) {
+        SCOPED_TRACE(library);
+        EXPECT_EQ(resolvedLibrary(launcher, QLatin1String(library)), QString());
+    }
+}
+
 TEST_F(Installation, MarkdownAssetsLieBesideTheFramework)
 {
-    const QString core = resolvedLibrary(prefix() + QStringLiteral("/bin/brevix"), QStringLiteral("libTolvaneCore.so"));
+    const QString core = resolvedLibrary(module(), QStringLiteral("libTolvaneCore.so"));
     ASSERT_FALSE(core.isEmpty());
     const QString assets = QFileInfo(core).absolutePath() + QStringLiteral("/MarkdownAssets/");
     for (const char *asset : { "highlight.min.js", "hljs-github-light.min.css", "hljs-github-dark.min.css" })

@@ -9,7 +9,7 @@ add_dependencies(core_base_previewscope_test scope_probe_quicklook)
 # The catalogue test reads the framework's sources and both executables' compiled string tables.
 target_compile_definitions(core_base_localizationcatalogue_test PRIVATE
     TOLVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    APP_QM_FILES="$<JOIN:$<TARGET_PROPERTY:brevix,TOLVANE_TRANSLATIONS>,|>"
+    APP_QM_FILES="$<JOIN:$<TARGET_PROPERTY:BrevixMain,TOLVANE_TRANSLATIONS>,|>"
     QUICKLOOK_QM_FILES="$<JOIN:$<TARGET_PROPERTY:BrevixQuickLook,TOLVANE_TRANSLATIONS>,|>")
 add_dependencies(core_base_localizationcatalogue_test brevix BrevixQuickLook)
 

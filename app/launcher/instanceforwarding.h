@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tolvane {
+
+// The part of the single-instance service a later start needs: the bus names,
+// the arguments as URIs and the Open call to the owner. It uses QtCore and
+// QtDBus alone, so that the launcher hands files over without loading the
+// application's libraries.
+class InstanceForwarding
+{
+public:
+    static QString busName();
+    static QString objectPath();
+    static QString interfaceName();
+    // The answer a forwarding process waits for, at most.
+    static constexpr int timeoutMs = 5000;
+
+    // The application's own URL schemes (links that open or edit a file).
+    static bool isAppScheme(const QString &scheme);
+
+    // The arguments as absolute file URLs, keeping URLs of the application schemes
+    // and file URLs; relative paths resolve against workingDirectory.
+    static QStringList forwardedArguments(const QStringList &arguments, const QString &workingDirectory);
+
+    // Sends the request to the owner on the session bus and waits for its answer;
+    // false with the reason in error.
+    static bool forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);
+
+    // When the name already has an owner, forwards over a private connection and
+    // returns the exit status; nothing when no instance runs (the caller then
+    // claims the name itself, which settles any race).
+    static std::optional<int> forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId);
+
+    // The launcher's step: plain arguments (no options, which only the full
+    // parser knows) go to a running instance; the exit status when they went.
+    static std::optional<int> forwardPlainArguments(const QStringList &arguments, const QString &workingDirectory, const QString &startupId);
+};
+
+} // namespace tolvane
