@@ -64,8 +64,12 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
             m_coordinator.pageLoaded();
     });
     connect(m_page, &MarkdownEditorPage::messageReceived, this, &UnifiedMarkdownWebView::handleMessage);
-    // The host finishes setting up before the page starts loading.
-    QTimer::singleShot(0, this, &UnifiedMarkdownWebView::load);
+    // The host finishes setting up before the page starts loading; a ready
+    // spare mounts at once, while the window is still being set up.
+    if (m_adopted && m_adoptedReady)
+        load();
+    else
+        QTimer::singleShot(0, this, &UnifiedMarkdownWebView::load);
 }
 
 UnifiedMarkdownWebView::~UnifiedMarkdownWebView()
