@@ -9,9 +9,34 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <climits>
 #include <cstdio>
+#include <string>
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The module in the installation's library folder or the build tree's lib/,
+// both relative to this program's own folder.
+void *loadApplicationModule()
+{
+    std::string program(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", program.data(), program.size());
+    if (length > 0 && size_t(length) < program.size()) {
+        program.resize(size_t(length));
+        const std::string folder = program.substr(0, program.rfind('/') + 1);
+        for (const char *relative : { BREVIX_INSTALLED_MODULE_DIR, "../lib" }) {
+            const std::string path = folder + relative + "/" + BREVIX_APPLICATION_MODULE;
+            if (::access(path.c_str(), F_OK) == 0)
+                return ::dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL);
+        }
+    }
+    return ::dlopen(BREVIX_APPLICATION_MODULE, RTLD_LAZY | RTLD_GLOBAL);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,8 +48,7 @@ int main(int argc, char **argv)
     }
     // Loaded only once the probe is gone: the web engine sets up its shared
     // OpenGL contexts when it loads before any application object exists.
-    // Found through this program's run path, in the build tree and installed.
-    void *module = ::dlopen(BREVIX_APPLICATION_MODULE, RTLD_LAZY | RTLD_GLOBAL);
+    void *module = loadApplicationModule();
     if (!module) {
         std::fprintf(stderr, "brevix: cannot load the application: %s\n", ::dlerror());
         return 1;
