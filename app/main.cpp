@@ -1,5 +1,4 @@
 #include "app/launcher/applicationentry.h"
-#include "shared-views/web/markdowneditorpagepool.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"
@@ -23,6 +22,7 @@
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "platform/web/isolatedwebpage.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>

@@ -6,12 +6,12 @@ namespace {
 
 constexpr Qt::KeyboardModifiers relevant = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-bool isMediaOrHTML(const std::optional<FileCategory> &category)
+} // namespace
+
+bool windowTogglesEditing(const std::optional<FileCategory> &category)
 {
     return category == FileCategory::html || category == FileCategory::audio || category == FileCategory::video;
 }
-
-} // namespace
 
 ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutContext &context)
 {
@@ -19,7 +19,7 @@ ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutConte
     const bool command = flags == Qt::ControlModifier;
 
     // Command-E toggles editing of HTML and media files, also while their view has focus.
-    if (isMediaOrHTML(context.category) && context.canEdit && command && key.key == Qt::Key_E)
+    if (windowTogglesEditing(context.category) && context.canEdit && command && key.key == Qt::Key_E)
         return key.isAutoRepeat ? ShortcutAction::consume : ShortcutAction::toggleEditing;
     if (context.isEditing && command && key.key == Qt::Key_N) {
         if (context.activeEditor == ActiveEditor::form)

@@ -63,6 +63,10 @@ enum class ShortcutAction {
     toggleMediaPlayback,
 };
 
+// HTML and media files: Ctrl+E toggles editing in the window's key handling,
+// also while their view has focus; elsewhere it belongs to the edit segment.
+bool windowTogglesEditing(const std::optional<FileCategory> &category);
+
 // The preview windows' key rules, tried in order; the first that applies decides.
 ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutContext &context);
 

@@ -13,7 +13,6 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-
 Q_LOGGING_CATEGORY(lcInstance, TOLVANE_IDENTIFIER_PREFIX ".Brevix.SingleInstance", QtInfoMsg)
 
 namespace tolvane {

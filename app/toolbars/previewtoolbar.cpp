@@ -5,6 +5,7 @@
 #include "app/session/documentsession.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
+#include "app/shell/previewshortcuts.h"
 #include "app/toolbars/mediapopovers.h"
 #include "app/toolbars/pdftoolbar.h"
 #include "app/toolbars/readonlytoolbar.h"
@@ -619,8 +620,7 @@ void PreviewToolbar::updateShortcuts()
     m_cutout->setEnabled(image && m_session.onToggleCutout() && !m_session.imageIsRunningCutout());
     m_copyPNG->setEnabled(image && bool(m_session.onCopyImagePNG()));
     const std::optional<FileCategory> category = m_session.fileInfo() ? std::optional(m_session.fileInfo()->category) : std::nullopt;
-    const bool toggledByWindow = category == FileCategory::html || category == FileCategory::audio || category == FileCategory::video;
-    m_edit->setEnabled(!m_services.isQuickGlimPanel && !toggledByWindow && m_session.canEdit() && canChooseEditSegment(m_session));
+    m_edit->setEnabled(!m_services.isQuickGlimPanel && !windowTogglesEditing(category) && m_session.canEdit() && canChooseEditSegment(m_session));
 }
 
 void PreviewToolbar::scheduleBuild()

@@ -5,12 +5,13 @@
 #include "shared-views/web/unifiedmarkdownwebview.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
+#include "tests/shared-views/web/markdownviewtestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QJsonObject>
 #include <QProcess>
@@ -81,15 +82,16 @@ TEST(MarkdownExportTest, ProposedNamesKeepTheDocumentsBaseName)
 TEST(MarkdownExportTest, TheSavePanelAddsTheFormatsExtensionToABareName)
 {
     const QString folder = test::makeTempDir();
-    const struct {
+    const struct
+    {
         const char *typed;
         const char *saved;
     } rows[] = { { "out", "out.pdf" }, { "report.pdf", "report.pdf" } };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
         std::optional<std::optional<QString>> answer;
-        MarkdownExporter::savePanel()(nullptr, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf),
-            [&](std::optional<QString> path) { answer = path; });
+        MarkdownExporter::savePanel()(
+            nullptr, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf), [&](std::optional<QString> path) { answer = path; });
         QFileDialog *dialog = nullptr;
         ASSERT_TRUE(test::waitUntil([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -253,16 +255,7 @@ protected:
         ASSERT_TRUE(ready.wait(20000)) << m_errors.join(QLatin1Char('\n')).toStdString();
     }
 
-    QJsonValue call(const QString &body)
-    {
-        std::optional<platform::IsolatedWebPage::ScriptResult> result;
-        m_view->page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
-        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
-        if (!result)
-            return {};
-        EXPECT_TRUE(result->ok) << result->error.toStdString();
-        return result->value;
-    }
+    QJsonValue call(const QString &body) { return test::callInView(*m_view, body); }
 
     QString m_dir;
     MarkdownEditorValues m_values;

@@ -4,6 +4,7 @@
 #include "shared-views/web/unifiedmarkdownwebview.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
+#include "tests/shared-views/web/markdownviewtestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -64,18 +65,12 @@ protected:
         return view;
     }
 
-    static QJsonValue call(UnifiedMarkdownWebView &view, const QString &body)
-    {
-        std::optional<platform::IsolatedWebPage::ScriptResult> result;
-        view.page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
-        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
-        if (!result)
-            return {};
-        EXPECT_TRUE(result->ok) << result->error.toStdString();
-        return result->value;
-    }
+    static QJsonValue call(UnifiedMarkdownWebView &view, const QString &body) { return test::callInView(view, body); }
 
-    static bool waitForSpare() { return test::waitUntil([] { return MarkdownEditorPagePool::shared().hasReadySpare(); }, 20000); }
+    static bool waitForSpare()
+    {
+        return test::waitUntil([] { return MarkdownEditorPagePool::shared().hasReadySpare(); }, 20000);
+    }
 
     QString m_dir;
 };

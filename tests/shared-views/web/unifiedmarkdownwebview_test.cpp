@@ -3,6 +3,7 @@
 #include "shared-views/web/markdowneditorpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
+#include "tests/shared-views/web/markdownviewtestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QImage>
@@ -90,16 +91,7 @@ protected:
         ASSERT_TRUE(ready.wait(20000)) << m_reports.errors.join(QLatin1Char('\n')).toStdString();
     }
 
-    QJsonValue call(const QString &body)
-    {
-        std::optional<platform::IsolatedWebPage::ScriptResult> result;
-        m_view->page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
-        EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
-        if (!result)
-            return {};
-        EXPECT_TRUE(result->ok) << result->error.toStdString();
-        return result->value;
-    }
+    QJsonValue call(const QString &body) { return test::callInView(*m_view, body); }
 
     QString m_dir;
     QUrl m_url;
