@@ -22,6 +22,8 @@ else
     options+=(-DBREVIX_SANITIZE=OFF -DBREVIX_BUILD_BENCH=ON)
 fi
 scripts/build.sh "$build" "${options[@]}"
+# Real files from the installed packages, for the corpus sweeps.
+scripts/gather-corpus.sh "$build/corpus"
 
 # The fuzz targets run first so that ctest's summary closes the output.
 if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-5}" != "0" ]]; then

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Gathers a corpus of real files, written by other projects, into a folder
+# (never committed): scripts/gather-corpus.sh OUT
+# The files come from the packages that scripts/deps/ installs, chosen by
+# sorted path and a fixed number per kind, so every run on a machine set up by
+# scripts/install-deps.sh sees the same files. Kinds that no package ships are
+# made from packaged files by the tools on the machine (LibreOffice, ffmpeg,
+# ImageMagick, git, Python). OUT/<kind>/ holds each kind; the folder is only
+# rebuilt when this script changes.
+set -eu
+# A source folder that is missing on some machine leaves its kind smaller, not the run failed.
+set +o pipefail
+out="${1:?usage: gather-corpus.sh OUT}"
+here="$(cd "$(dirname "$0")" && pwd)"
+stamp="$out/.stamp"
+hash="$(sha256sum "$here/gather-corpus.sh" | cut -c1-64)"
+if [[ -f "$stamp" && "$(cat "$stamp")" == "$hash" ]]; then
+    exit 0
+fi
+rm -rf "$out"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+per_kind=12
+python=/usr/bin/python3
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8 HOME="$work/home"
+mkdir -p "$HOME"
+
+# The first $2 (default $per_kind) of the sorted paths on stdin, at most $3 bytes each.
+pick() {
+    local kind="$1" count="${2:-$per_kind}" limit="${3:-4000000}" n=0 path name
+    mkdir -p "$out/$kind"
+    while IFS= read -r path; do
+        ((n >= count)) && break
+        [[ -f "$path" && -r "$path" ]] || continue
+        (($(stat -c %s "$path") > 0 && $(stat -c %s "$path") <= limit)) || continue
+        # The package or folder name keeps equal base names apart.
+        name="$(basename "$(dirname "$path")")-$(basename "$path")"
+        case "$name" in
+        *.gz) gzip -dc "$path" >"$out/$kind/${name%.gz}" || { rm -f "$out/$kind/${name%.gz}"; continue; } ;;
+        *) cp "$path" "$out/$kind/$name" ;;
+        esac
+        n=$((n + 1))
+    done < <(sort)
+}
+
+# Text, code, logs and diffs.
+find /usr/share/doc -iname '*.md' -o -iname '*.md.gz' -o -iname '*.markdown' | pick markdown 16
+find /usr/share/doc -iname '*.html' | pick html 16 2000000
+find /usr/include -maxdepth 1 -name '*.h' | pick source-c 12
+find /usr/lib/python3/dist-packages/docx /usr/lib/python3/dist-packages/openpyxl -name '*.py' -size +2k | pick source-python 12
+find /usr/share/doc /usr/lib/python3/dist-packages -name '*.sh' | pick source-shell 10
+# Minified scripts: one very long line each.
+find "$here/../core/resources/npm/node_modules/" -name '*.min.js' -size +20k 2>/dev/null | pick source-minified 4 3000000
+find /usr/share/doc -name 'changelog.Debian.gz' | pick text 12 2000000
+for f in "$out"/text/*; do mv "$f" "$f.txt"; done
+find /usr/share/doc -iname 'copyright' | pick text-plain 6
+for f in "$out"/text-plain/*; do mv "$f" "$f.txt"; done
+find /var/log -maxdepth 2 -name '*.log' | pick log 6 2000000
+# dpkg's log in pieces of 400 lines gives more real logs of one shape.
+if [[ -f /var/log/dpkg.log ]]; then
+    split -l 400 -d -a 2 --additional-suffix=.log /var/log/dpkg.log "$work/dpkg-part-"
+    find "$work" -maxdepth 1 -name 'dpkg-part-*.log' | pick log 12
+fi
+# Diffs: deterministic edits of a packaged source tree, as git shows them.
+(
+    cd "$work"
+    mkdir tree && cd tree
+    git init -q && git config user.email corpus@localhost && git config user.name corpus
+    find /usr/lib/python3/dist-packages/docx -name '*.py' -size +3k | sort | head -n 10 | while IFS= read -r f; do cp "$f" .; done
+    git add -A && git commit -qm base
+    for f in *.py; do
+        sed -i -e '5,8d' -e 's/return /return  /' -e '20a # changed here' "$f"
+        git diff --no-color -- "$f" >"$work/${f%.py}.diff"
+    done
+)
+find "$work" -maxdepth 1 -name '*.diff' -size +0 | pick diff 10
+
+# Data.
+find /usr/share/distro-info /usr/share/doc/gawk -name '*.csv' | pick csv 6
+find /usr/share/gdal -name '*.csv' -size +1k 2>/dev/null | pick csv 12
+find /usr/share/iso-codes/json -name 'iso_*.json' | pick json 10 3000000
+# One-line JSON dumps.
+for f in /usr/share/iso-codes/json/iso_3166-1.json /usr/share/iso-codes/json/iso_639-2.json; do
+    [[ -f "$f" ]] && jq -c . "$f" >"$out/json/min-$(basename "$f")"
+done
+mkdir -p "$out/jsonl" "$out/plist"
+$python - "$out" <<'EOF'
+import json, os, plistlib, sys
+out = sys.argv[1]
+files = sorted(f for f in os.listdir('/usr/share/iso-codes/json') if f.startswith('iso_'))[:10]
+for name in files:
+    with open(os.path.join('/usr/share/iso-codes/json', name), encoding='utf-8') as fh:
+        data = json.load(fh)
+    records = next(iter(data.values()))
+    stem = name[:-5]
+    with open(os.path.join(out, 'jsonl', stem + '.jsonl'), 'w', encoding='utf-8') as fh:
+        for record in records[:2000]:
+            fh.write(json.dumps(record, ensure_ascii=False) + '\n')
+    fmt = plistlib.FMT_BINARY if len(stem) % 2 else plistlib.FMT_XML
+    with open(os.path.join(out, 'plist', stem + '.plist'), 'wb') as fh:
+        plistlib.dump({'name': stem, 'records': records[:500]}, fh, fmt=fmt)
+EOF
+mkdir -p "$out/env"
+for f in /etc/os-release /usr/lib/os-release /etc/default/* /etc/environment /etc/xdg/openbox/environment /etc/adduser.conf /etc/deluser.conf; do
+    [[ -f "$f" && -r "$f" ]] && cp -L "$f" "$out/env/$(basename "$(dirname "$f")")-$(basename "$f").env"
+done
+
+# Office documents: LibreOffice's templates converted to each format.
+find /usr/lib/libreoffice/share/template -name '*.ott' | sort | head -n 10 >"$work/writer"
+find /usr/lib/libreoffice/share/template -name '*.otp' | sort | head -n 10 >"$work/impress"
+find /usr/lib/libreoffice/share/template -name '*.ots' | sort | head -n 10 >"$work/calc"
+convert_all() {
+    local list="$1" format="$2" kind="$3"
+    [[ -s "$list" ]] || return 0
+    mkdir -p "$out/$kind"
+    xargs -a "$list" -d '\n' timeout 300 soffice -env:UserInstallation="file://$work/lo" --headless --norestore \
+        --convert-to "$format" --outdir "$out/$kind" >/dev/null 2>&1 || true
+}
+if command -v soffice >/dev/null; then
+    convert_all "$work/writer" docx docx
+    convert_all "$work/writer" odt odt
+    convert_all "$work/writer" rtf rtf
+    convert_all "$work/writer" doc doc
+    convert_all "$work/impress" pptx pptx
+    convert_all "$work/calc" xlsx xlsx
+    head -n 4 "$work/writer" >"$work/pdfs"
+    convert_all "$work/pdfs" pdf pdf
+fi
+[[ -f /usr/lib/python3/dist-packages/docx/templates/default.docx ]] && cp /usr/lib/python3/dist-packages/docx/templates/default.docx "$out/docx/python-docx-default.docx"
+find /usr/share/doc -name '*.pdf' | pick pdf 4
+
+# Images: icon themes, LibreOffice's gallery, and variants made from them.
+find /usr/share/icons/Adwaita /usr/share/icons/hicolor -name '*.png' -path '*/48x48/*' | pick image-png 8
+find /usr/share/icons/Adwaita -name '*.png' -path '*/256x256/*' | pick image-png 12
+find /usr/share/icons /usr/lib/libreoffice/share/gallery -name '*.svg' | pick image-svg 10
+find /usr/lib/libreoffice/share/gallery -name '*.gif' | pick image-gif 6
+find /usr/lib/libreoffice/share/gallery -name '*.png' | pick image-png 16
+mkdir -p "$out/image-variants"
+if [[ -x /usr/bin/convert ]]; then
+    n=0
+    for f in $(find "$out/image-png" -name '*.png' | sort | head -n 4); do
+        b="$(basename "$f" .png)"
+        for ext in jpg bmp tiff webp gif; do
+            /usr/bin/convert "$f" "$out/image-variants/$b.$ext" 2>/dev/null || true
+        done
+        n=$((n + 1))
+    done
+fi
+if command -v heif-enc >/dev/null; then
+    f="$(find "$out/image-variants" -name '*.jpg' | sort | head -n 1)"
+    [[ -n "$f" ]] && heif-enc -q 60 -o "$out/image-variants/$(basename "$f" .jpg).heic" "$f" >/dev/null 2>&1 || true
+fi
+
+# Kinds whose viewers come later still get their files, so the sweeps find
+# them when those viewers land.
+mkdir -p "$out/archive"
+tar -C /usr/share/doc -czf "$out/archive/doc-zstd.tar.gz" zstd 2>/dev/null || true
+(cd /usr/share/doc && bsdtar -a -cf "$out/archive/doc-pandoc.zip" pandoc) 2>/dev/null || true
+(cd /usr/share/doc && bsdtar -a -cf "$out/archive/doc-gjs.tar.xz" gjs) 2>/dev/null || true
+find /usr/share/fonts/truetype/dejavu -name '*.ttf' | pick font 4
+mkdir -p "$out/folder"
+cp -r /usr/share/doc/zstd "$out/folder/zstd-doc" 2>/dev/null || true
+find /usr/lib/libreoffice/share/gallery -name '*.wav' | pick audio 4
+if command -v ffmpeg >/dev/null; then
+    ffmpeg -v error -f lavfi -i "sine=frequency=440:duration=2" "$out/audio/sine.mp3" || true
+    ffmpeg -v error -f lavfi -i "testsrc=duration=2:size=320x240:rate=15" -pix_fmt yuv420p "$out/audio/../video-testsrc.mp4" 2>/dev/null || true
+    mkdir -p "$out/video" && mv "$out/video-testsrc.mp4" "$out/video/" 2>/dev/null || true
+fi
+
+# Empty kind folders are dropped, so counts show what is really there.
+find "$out" -mindepth 1 -maxdepth 1 -type d -empty -delete
+echo "$hash" >"$stamp"
+for d in "$out"/*/; do printf '%s %s\n' "$(basename "$d")" "$(find "$d" -maxdepth 1 -mindepth 1 | wc -l)"; done
