@@ -9,6 +9,7 @@
 #include "app/shell/analyticsservice.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
+#include "app/shell/guithreadwatchdog.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
@@ -49,6 +50,7 @@ int brevixApplicationMain(int argc, char **argv)
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
+    tolvane::GuiThreadWatchdog::startFromEnvironment();
 
     QCommandLineParser parser;
     parser.addHelpOption();

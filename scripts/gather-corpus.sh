@@ -35,6 +35,8 @@ pick() {
         ((n >= count)) && break
         [[ -f "$path" && -r "$path" ]] || continue
         (($(stat -c %s "$path") > 0 && $(stat -c %s "$path") <= limit)) || continue
+        # A file of white space only shows nothing, rightly.
+        LC_ALL=C grep -q '[^[:space:]]' "$path" || continue
         # The package or folder name keeps equal base names apart.
         name="$(basename "$(dirname "$path")")-$(basename "$path")"
         case "$name" in
@@ -104,7 +106,7 @@ for name in files:
 EOF
 mkdir -p "$out/env"
 for f in /etc/os-release /usr/lib/os-release /etc/default/* /etc/environment /etc/xdg/openbox/environment /etc/adduser.conf /etc/deluser.conf; do
-    [[ -f "$f" && -r "$f" ]] && cp -L "$f" "$out/env/$(basename "$(dirname "$f")")-$(basename "$f").env"
+    [[ -f "$f" && -r "$f" ]] && LC_ALL=C grep -q '[^[:space:]]' "$f" && cp -L "$f" "$out/env/$(basename "$(dirname "$f")")-$(basename "$f").env"
 done
 
 # Office documents: LibreOffice's templates converted to each format.

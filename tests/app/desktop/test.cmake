@@ -43,3 +43,15 @@ gtest_discover_tests(app_desktop_imageoutput
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
+# Every file of the real-file corpus in a window of the real application.
+add_executable(app_desktop_windowsweep ${CMAKE_CURRENT_LIST_DIR}/windowsweepdesktop.cpp)
+set_target_properties(app_desktop_windowsweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_windowsweep PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_windowsweep PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>"
+    DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
+add_dependencies(app_desktop_windowsweep brevix)
+gtest_discover_tests(app_desktop_windowsweep
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "desktop;corpus" ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200 RUN_SERIAL TRUE)

@@ -1,0 +1,294 @@
+// The real application opens every file of the real-file corpus in a window
+// of its own on a real desktop, then closes it: the process stays up, no alert
+// appears, the window shows within a bound and its content is not blank,
+// nothing on stderr signals a fault and the GUI thread never blocks past
+// 250 ms. A sample of each kind is shown again in the dark appearance.
+// A file that fails prints its path and the reasons; the run ends with
+// "N passed, M failed".
+
+#include "tests/support/desktopsession.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QSettings>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+using test::DesktopSession;
+
+const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
+const QString corpus = QStringLiteral(BREVIX_CORPUS_DIR);
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int slowdown = 4;
+// The sanitized build shows a sample of each kind in light, to stay within CI's time.
+constexpr int lightSample = 3;
+#else
+constexpr int slowdown = 1;
+constexpr int lightSample = 0;
+#endif
+// From the request to a mapped window, and to content that is not one colour.
+constexpr int shownWithinMs = 1000 * slowdown;
+constexpr int paintedWithinMs = 6000 * slowdown;
+// The window's own rows (title, toolbar) above its content.
+constexpr int chromeHeight = 60;
+
+// Kinds whose viewers are still to come: their windows show a stand-in
+// until they land, so only the process and the log are checked for them.
+const QMap<QString, QString> &kindsNotBuilt()
+{
+    static const QMap<QString, QString> kinds {
+        { QStringLiteral("pdf"), QStringLiteral("PDF viewer") },
+        { QStringLiteral("audio"), QStringLiteral("audio preview") },
+        { QStringLiteral("video"), QStringLiteral("video preview") },
+        { QStringLiteral("folder"), QStringLiteral("folder preview") },
+        { QStringLiteral("archive"), QStringLiteral("archive preview") },
+        { QStringLiteral("font"), QStringLiteral("font preview") },
+    };
+    return kinds;
+}
+
+// Lines on stderr that tell of a fault, whatever the file.
+const QList<QRegularExpression> &faultLines()
+{
+    static const QList<QRegularExpression> patterns {
+        QRegularExpression(QStringLiteral("GUI thread blocked")),
+        QRegularExpression(QStringLiteral("(Uncaught|SyntaxError|TypeError|ReferenceError|RangeError)")),
+        QRegularExpression(QStringLiteral("^(QWidget|QObject|QPainter|QPixmap|QImage|QLayout|QTextCursor|QAction|QFont)[^ ]*: ")),
+        QRegularExpression(QStringLiteral("(ASSERT|AddressSanitizer|runtime error:|Segmentation|Aborted)")),
+        QRegularExpression(QStringLiteral("(libpng error|Corrupt JPEG|Premature end of JPEG|QSvgHandler)")),
+    };
+    return patterns;
+}
+
+struct Item
+{
+    QString kind;
+    QString path;
+};
+
+std::vector<Item> corpusItems()
+{
+    std::vector<Item> items;
+    const QDir dir(corpus);
+    for (const QString &kind : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir kindDir(dir.filePath(kind));
+        for (const QString &name : kindDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            items.push_back({ kind, kindDir.filePath(name) });
+    }
+    return items;
+}
+
+// The corpus folder's kind ("image-png") to the kind it belongs to ("image").
+QString baseKind(const QString &kind)
+{
+    return kind.section(u'-', 0, 0);
+}
+
+// True when the content is not one colour: a few sampled pixels differ from
+// the commonest one (a 12-pixel picture in an empty window is enough).
+bool showsSomething(const QImage &image)
+{
+    if (image.height() <= chromeHeight + 8)
+        return false;
+    QMap<QRgb, qint64> counts;
+    qint64 total = 0;
+    for (int y = chromeHeight; y < image.height() - 4; y += 2) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 4; x < image.width() - 4; x += 2) {
+            ++counts[line[x] & 0xffffff];
+            ++total;
+        }
+    }
+    qint64 most = 0;
+    for (const qint64 count : counts)
+        most = std::max(most, count);
+    return total - most >= 16;
+}
+
+class WindowSweepDesktop : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("BREVIX_GUI_WATCHDOG_MS", "250");
+        // The web engine's sandbox cannot run as root.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(corpus).isDir()) << "no corpus at " << qPrintable(corpus) << ": run scripts/gather-corpus.sh " << qPrintable(corpus);
+        ASSERT_TRUE(desktop.isReady()) << "no X server with openbox";
+        QDir().mkpath(QStringLiteral(DESKTOP_SCREENSHOT_DIR));
+        // A window that stays open keeps the application's windows apart from its life.
+        test::writeFile(m_dir + QStringLiteral("/anchor.txt"), "This window stays open while the sweep runs.\n");
+    }
+
+    void setAppearance(const QString &mode)
+    {
+        QSettings settings(desktop.home() + QStringLiteral("/.config/brevix.io/Brevix.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("pref.appAppearance"), mode);
+        settings.sync();
+    }
+
+    bool startApplication()
+    {
+        // Each start writes a log of its own, so a crash's lines outlive the restart.
+        m_logFile = m_dir + QStringLiteral("/brevix-%1.log").arg(++m_starts);
+        m_app = &desktop.start(brevix, { QStringLiteral("anchor.txt") }, m_dir, m_logFile);
+        return DesktopSession::waitFor([&] { return !desktop.visibleWindows(QStringLiteral("^anchor\\.txt$")).isEmpty(); }, 30000 * slowdown);
+    }
+
+    // Also reaps the process when it has ended.
+    bool isRunning() const { return m_app && !m_app->waitForFinished(0) && m_app->state() != QProcess::NotRunning; }
+
+    void quitApplication()
+    {
+        if (!isRunning())
+            return;
+        m_app->terminate();
+        if (!m_app->waitForFinished(10000)) {
+            m_app->kill();
+            m_app->waitForFinished();
+        }
+    }
+
+    QString logSince(qint64 offset) const
+    {
+        QFile file(m_logFile);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+            return {};
+        return QString::fromLocal8Bit(file.readAll());
+    }
+
+    qint64 logSize() const { return QFileInfo(m_logFile).size(); }
+
+    QImage grab(const QString &window) const
+    {
+        const QString shot = m_dir + QStringLiteral("/window.png");
+        QFile::remove(shot);
+        desktop.run(QStringLiteral("import"), { QStringLiteral("-window"), window, shot });
+        return QImage(shot).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Opens one file, checks its window and closes it; the reason it failed, or nothing.
+    QString sweep(const Item &item, const QString &appearance)
+    {
+        const QString name = QFileInfo(item.path).fileName();
+        const QString title = u'^' + QRegularExpression::escape(name) + u'$';
+        const bool built = !kindsNotBuilt().contains(baseKind(item.kind));
+        const qint64 offset = logSize();
+        QElapsedTimer clock;
+        clock.start();
+        desktop.run(brevix, { item.path }, nullptr, m_dir);
+        QString window;
+        const bool shown = DesktopSession::waitFor(
+            [&] {
+                const QStringList found = desktop.visibleWindows(title);
+                window = found.value(0);
+                return !window.isEmpty() || !isRunning();
+            },
+            15000 * slowdown);
+        const qint64 shownMs = clock.elapsed();
+        QStringList reasons;
+        if (!shown || window.isEmpty()) {
+            reasons << QStringLiteral("no window");
+        } else {
+            if (shownMs > shownWithinMs)
+                reasons << QStringLiteral("window shown after %1 ms").arg(shownMs);
+            if (built) {
+                QImage image;
+                const bool painted = DesktopSession::waitFor([&] { return showsSomething(image = grab(window)); }, paintedWithinMs, 100);
+                if (!painted) {
+                    reasons << QStringLiteral("content blank after %1 ms").arg(clock.elapsed());
+                    image.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/sweep-blank-") + appearance + u'-' + name + QStringLiteral(".png"));
+                }
+            }
+            if (!desktop.visibleWindows(QStringLiteral("^Brevix$")).isEmpty()) {
+                reasons << QStringLiteral("an alert is open");
+                desktop.run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
+            }
+            desktop.run(QStringLiteral("wmctrl"), { QStringLiteral("-i"), QStringLiteral("-c"), window });
+            if (!DesktopSession::waitFor([&] { return desktop.visibleWindows(title).isEmpty(); }, 10000 * slowdown, 50))
+                reasons << QStringLiteral("the window did not close");
+        }
+        if (!isRunning()) {
+            reasons << (m_app->exitStatus() == QProcess::CrashExit ? QStringLiteral("the application crashed")
+                                                                   : QStringLiteral("the application ended (exit %1)").arg(m_app->exitCode()));
+        }
+        for (const QString &line : logSince(offset).split(u'\n', Qt::SkipEmptyParts)) {
+            for (const QRegularExpression &pattern : faultLines()) {
+                if (pattern.match(line).hasMatch()) {
+                    reasons << QStringLiteral("stderr: ") + line.left(300);
+                    break;
+                }
+            }
+        }
+        return reasons.join(QStringLiteral("; "));
+    }
+
+    DesktopSession desktop;
+    QString m_dir = test::makeTempDir();
+    QString m_logFile;
+    int m_starts = 0;
+    QProcess *m_app = nullptr;
+};
+
+TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
+{
+    const std::vector<Item> items = corpusItems();
+    ASSERT_GE(items.size(), 300u);
+    // The first count files of each kind; every file for 0.
+    const auto sample = [&items](int count) {
+        std::vector<Item> chosen;
+        QMap<QString, int> taken;
+        for (const Item &item : items) {
+            if (count == 0 || taken[item.kind]++ < count)
+                chosen.push_back(item);
+        }
+        return chosen;
+    };
+    // Light first, every file; then dark, the first two of each kind.
+    const std::vector<std::pair<QString, std::vector<Item>>> rounds { { QStringLiteral("light"), sample(lightSample) },
+        { QStringLiteral("dark"), sample(2) } };
+
+    int passed = 0;
+    QStringList failures;
+    for (const auto &[appearance, round] : rounds) {
+        setAppearance(appearance);
+        ASSERT_TRUE(startApplication()) << logSince(0).toStdString();
+        for (const Item &item : round) {
+            const QString failure = sweep(item, appearance);
+            if (failure.isEmpty()) {
+                ++passed;
+                continue;
+            }
+            std::printf("FAILED (%s): %s: %s\n", qPrintable(appearance), qPrintable(item.path), qPrintable(failure));
+            std::fflush(stdout);
+            failures << item.path;
+            if (!isRunning())
+                std::printf("  its log ends:\n%s\n", qPrintable(logSince(std::max<qint64>(0, logSize() - 3000))));
+            if (!isRunning()) {
+                ASSERT_TRUE(startApplication()) << logSince(0).toStdString();
+            }
+        }
+        quitApplication();
+    }
+    std::printf("%d passed, %d failed\n", passed, int(failures.size()));
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " files failed; see the lines above";
+}
+
+} // namespace
+} // namespace tolvane
