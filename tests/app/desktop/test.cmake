@@ -55,3 +55,13 @@ gtest_discover_tests(app_desktop_windowsweep
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "desktop;corpus" ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200 RUN_SERIAL TRUE)
+
+# A sample of every kind of the corpus in the real application's space-bar
+# panel over a real Thunar (tests/support/desktop-session.sh).
+add_executable(app_desktop_panelsweep ${CMAKE_CURRENT_LIST_DIR}/panelsweepdesktop.cpp)
+set_target_properties(app_desktop_panelsweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_panelsweep PRIVATE TolvaneTestSupport TolvanePlatform)
+target_compile_definitions(app_desktop_panelsweep PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
+add_dependencies(app_desktop_panelsweep brevix)
+add_test(NAME app_desktop_panelsweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_panelsweep>)
+set_tests_properties(app_desktop_panelsweep PROPERTIES LABELS "desktop;corpus" TIMEOUT 900 RUN_SERIAL TRUE)

@@ -1,0 +1,226 @@
+// The real application's space-bar panel over a real Thunar, run by
+// tests/support/desktop-session.sh: a sample of each kind of the real-file
+// corpus lies in Thunar's folder, space shows the first file and Down walks
+// the panel over the rest. The process stays up, the panel follows each
+// arrow, and nothing on stderr signals a fault.
+
+#include "platform/atspi/filemanageraccessibility.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
+const QString corpus = QStringLiteral(BREVIX_CORPUS_DIR);
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int slowdown = 4;
+#else
+constexpr int slowdown = 1;
+#endif
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString activeTitle()
+{
+    return xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") });
+}
+
+bool isVisible(const QString &title)
+{
+    return !xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), u'^' + QRegularExpression::escape(title) + u'$' })
+                .isEmpty();
+}
+
+const QList<QRegularExpression> &faultLines()
+{
+    static const QList<QRegularExpression> patterns {
+        QRegularExpression(QStringLiteral("GUI thread blocked")),
+        QRegularExpression(QStringLiteral("(Uncaught|SyntaxError|TypeError|ReferenceError|RangeError)")),
+        QRegularExpression(QStringLiteral("^(QWidget|QObject|QPainter|QPixmap|QImage|QLayout|QTextCursor|QAction|QFont)[^ ]*: ")),
+        QRegularExpression(QStringLiteral("(ASSERT|AddressSanitizer|runtime error:|Segmentation|Aborted)")),
+    };
+    return patterns;
+}
+
+class PanelSweepDesktop : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = qEnvironmentVariable("DESKTOP_FIXTURE");
+        if (m_folder.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+        ASSERT_TRUE(QFileInfo(corpus).isDir()) << "no corpus at " << qPrintable(corpus);
+        // Two files of each kind the panel shows, beside the session's own; a
+        // file the panel does not show would go to the desktop's previewer.
+        QFile::remove(m_folder + QStringLiteral("/data.bin"));
+        const QStringList later { QStringLiteral("pdf"), QStringLiteral("audio"), QStringLiteral("video"), QStringLiteral("folder"),
+            QStringLiteral("archive"), QStringLiteral("font") };
+        const QDir dir(corpus);
+        for (const QString &kind : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (later.contains(kind))
+                continue;
+            const QDir kindDir(dir.filePath(kind));
+            for (const QString &name : kindDir.entryList(QDir::Files, QDir::Name).mid(0, 2)) {
+                ASSERT_TRUE(QFile::copy(kindDir.filePath(name), m_folder + u'/' + name));
+                m_names << name;
+            }
+        }
+        m_names << QStringLiteral("notes.txt") << QStringLiteral("readme.md");
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brevix.io/Brevix.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("pref.finderSpaceIntercept"), true);
+        settings.sync();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BREVIX_GUI_WATCHDOG_MS"), QStringLiteral("250"));
+        if (geteuid() == 0)
+            environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        m_app.setProcessEnvironment(environment);
+        // A window that stays open, of a file outside Thunar's folder.
+        const QString anchorFolder = test::makeTempDir();
+        test::writeFile(anchorFolder + QStringLiteral("/anchor.txt"), "This window stays open while the sweep runs.\n");
+        m_app.setWorkingDirectory(anchorFolder);
+        m_app.setStandardErrorFile(m_log);
+        m_app.start(brevix, { QStringLiteral("anchor.txt") });
+        ASSERT_TRUE(QTest::qWaitFor([] { return isVisible(QStringLiteral("anchor.txt")); }, 30000 * slowdown)) << log().toStdString();
+        m_thunarTitle = QDir::cleanPath(m_folder) + QStringLiteral(" - Thunar");
+        const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
+                                   .section(u'\n', 0, 0);
+        ASSERT_FALSE(thunar.isEmpty());
+        bool active = false;
+        for (int attempt = 0; attempt < 10 && !active; ++attempt) {
+            xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
+            active = QTest::qWaitFor([this] { return activeTitle() == m_thunarTitle; }, 1000);
+        }
+        ASSERT_TRUE(active) << activeTitle().toStdString();
+        QTest::qWait(500);
+    }
+
+    void TearDown() override
+    {
+        if (m_app.state() != QProcess::NotRunning) {
+            m_app.terminate();
+            if (!m_app.waitForFinished(10000)) {
+                m_app.kill();
+                m_app.waitForFinished();
+            }
+        }
+    }
+
+    bool isRunning() { return !m_app.waitForFinished(0) && m_app.state() != QProcess::NotRunning; }
+
+    QString log(qint64 offset = 0) const
+    {
+        QFile file(m_log);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+            return {};
+        return QString::fromLocal8Bit(file.readAll());
+    }
+
+    // The name among the folder's files that the panel shows now.
+    QString shownName() const
+    {
+        for (const QString &name : m_names) {
+            if (isVisible(name))
+                return name;
+        }
+        return {};
+    }
+
+    QString m_folder;
+    QString m_thunarTitle;
+    QStringList m_names;
+    QString m_log = test::makeTempDir() + QStringLiteral("/brevix.log");
+    QProcess m_app;
+};
+
+TEST_F(PanelSweepDesktop, ThePanelFollowsDownOverASampleOfEveryKind)
+{
+    const qint64 pid = qEnvironmentVariableIntValue("DESKTOP_THUNAR_PID");
+    std::vector<QString> order = { m_names.begin(), m_names.end() };
+    std::sort(order.begin(), order.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // Thunar has seen the copied files once it can select the first of them.
+    const QString first = order.front();
+    ASSERT_TRUE(platform::FileManagerAccessibility::shared().initialise());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return platform::FileManagerAccessibility::shared().selectFile(pid, m_thunarTitle, first); }, 10000 * slowdown));
+    QTest::qWait(300);
+    xdotool({ QStringLiteral("key"), QStringLiteral("space") });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shownName().isEmpty(); }, 5000 * slowdown)) << log().toStdString();
+
+    QStringList failures;
+    QStringList seen { shownName() };
+    int passed = 1;
+    // One arrow for each further file; the panel shows another file after each.
+    for (size_t step = 1; step < order.size(); ++step) {
+        const qint64 offset = QFileInfo(m_log).size();
+        const QString before = seen.last();
+        xdotool({ QStringLiteral("key"), QStringLiteral("Down") });
+        QString now;
+        const bool moved = QTest::qWaitFor(
+            [&] {
+                now = shownName();
+                return (!now.isEmpty() && now != before) || !isRunning();
+            },
+            3000 * slowdown);
+        // Thunar's order may differ from ours at the end of the list.
+        if (moved && isRunning() && now == before)
+            break;
+        if (!moved && isRunning() && QSet<QString>(seen.begin(), seen.end()).size() >= int(order.size()))
+            break;
+        QStringList reasons;
+        if (!isRunning()) {
+            reasons << (m_app.exitStatus() == QProcess::CrashExit ? QStringLiteral("the application crashed")
+                                                                  : QStringLiteral("the application ended (exit %1)").arg(m_app.exitCode()));
+        }
+        else if (!moved)
+            reasons << QStringLiteral("the panel stayed on %1").arg(before);
+        QTest::qWait(150 * slowdown);
+        for (const QString &line : log(offset).split(u'\n', Qt::SkipEmptyParts)) {
+            for (const QRegularExpression &pattern : faultLines()) {
+                if (pattern.match(line).hasMatch()) {
+                    reasons << QStringLiteral("stderr: ") + line.left(300);
+                    break;
+                }
+            }
+        }
+        if (reasons.isEmpty()) {
+            ++passed;
+        } else {
+            std::printf("FAILED (panel): after %s: %s\n", qPrintable(before), qPrintable(reasons.join(QStringLiteral("; "))));
+            std::fflush(stdout);
+            failures << before;
+        }
+        if (!isRunning())
+            break;
+        seen << now;
+    }
+    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shownName().isEmpty(); }, 3000 * slowdown)) << "Escape closes the panel";
+    EXPECT_TRUE(isRunning()) << log().right(3000).toStdString();
+    std::printf("%d passed, %d failed\n", passed, int(failures.size()));
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " steps failed; see the lines above";
+}
+
+} // namespace
+} // namespace tolvane
