@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThreadPool>
+
+#include <functional>
 
 #include <string_view>
 
@@ -55,10 +58,31 @@ QStringList readStringArray(const QSettings &settings, const QString &key)
     return {};
 }
 
+// Settings are written on a thread of their own, in order: a write locks and
+// flushes the file, which takes long on a busy disk.
+QThreadPool &settingsWriter()
+{
+    static QThreadPool *const pool = [] {
+        auto *writer = new QThreadPool;
+        writer->setMaxThreadCount(1);
+        // What is queued is written before the application ends.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [writer] { writer->waitForDone(); });
+        return writer;
+    }();
+    return *pool;
+}
+
+void writeSettings(std::function<void(QSettings &)> change)
+{
+    settingsWriter().start([change = std::move(change)] {
+        QSettings settings;
+        change(settings);
+    });
+}
+
 void writeValue(const QString &key, const QVariant &value)
 {
-    QSettings settings;
-    settings.setValue(key, value);
+    writeSettings([key, value](QSettings &settings) { settings.setValue(key, value); });
 }
 
 QString pathOf(const QUrl &url)
@@ -127,6 +151,11 @@ QUrl standardizedFileURL(const QString &path)
     return QUrl::fromLocalFile(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
+void AppPreferences::waitForSettingsWrites()
+{
+    settingsWriter().waitForDone();
+}
+
 AppPreferences &AppPreferences::shared()
 {
     static AppPreferences *const preferences = new AppPreferences(SharedAppearanceStore::shared(), qApp);
@@ -135,6 +164,8 @@ AppPreferences &AppPreferences::shared()
 
 AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : QObject(parent), m_store(store), m_launchedLanguage(currentAppLanguage())
 {
+    // Another instance's changes are read back as written.
+    settingsWriter().waitForDone();
     {
         const QSettings settings;
         m_hasCompletedOnboarding = readBool(settings, onboardingKey);
@@ -209,11 +240,12 @@ void AppPreferences::setAppearanceMode(AppAppearanceMode mode)
 
 void AppPreferences::setAppLanguage(AppLanguageOption option)
 {
-    QSettings settings;
-    if (option == AppLanguageOption::system)
-        settings.remove(languagesKey);
-    else
-        settings.setValue(languagesKey, QStringList { toRaw(option) });
+    writeSettings([option](QSettings &settings) {
+        if (option == AppLanguageOption::system)
+            settings.remove(languagesKey);
+        else
+            settings.setValue(languagesKey, QStringList { toRaw(option) });
+    });
     if (std::exchange(m_appLanguage, option) != option)
         Q_EMIT appLanguageChanged();
 }

@@ -84,6 +84,8 @@ public:
 
     // The application's instance over SharedAppearanceStore::shared(), created on first use.
     static AppPreferences &shared();
+    // Settings are written in the background; this returns once every change made so far is on disk.
+    static void waitForSettingsWrites();
 
     // Reads the settings and the shared appearance of store, and observes the store.
     explicit AppPreferences(SharedAppearanceStore &store, QObject *parent = nullptr);

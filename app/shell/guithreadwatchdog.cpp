@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+
+#include <execinfo.h>
+#include <pthread.h>
+#include <unistd.h>
 
 namespace tolvane {
 
@@ -14,14 +19,39 @@ std::chrono::steady_clock::rep now()
     return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
+// Asked of the GUI thread while it is blocked: where it is, on stderr.
+const int stackSignal = SIGRTMIN + 7;
+
+void printStack(int)
+{
+    void *frames[48];
+    const int count = backtrace(frames, 48);
+    static const char heading[] = "brevix: the blocked GUI thread is at:\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, heading, sizeof heading - 1);
+    backtrace_symbols_fd(frames, count, STDERR_FILENO);
+}
+
 } // namespace
 
 void GuiThreadWatchdog::startFromEnvironment()
 {
     bool ok = false;
     const int bound = qEnvironmentVariableIntValue("BREVIX_GUI_WATCHDOG_MS", &ok);
-    if (ok && bound > 0)
-        new GuiThreadWatchdog(std::chrono::milliseconds(bound), QCoreApplication::instance());
+    if (!ok || bound <= 0)
+        return;
+    auto *watchdog = new GuiThreadWatchdog(std::chrono::milliseconds(bound), QCoreApplication::instance());
+    if (qEnvironmentVariableIntValue("BREVIX_GUI_WATCHDOG_STACKS") > 0) {
+        // Loads the unwinder now, not inside the handler.
+        void *frame[1];
+        backtrace(frame, 1);
+        struct sigaction action = {};
+        action.sa_handler = printStack;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(stackSignal, &action, nullptr);
+        watchdog->m_guiThread = pthread_self();
+        watchdog->m_printsStacks = true;
+    }
 }
 
 GuiThreadWatchdog::GuiThreadWatchdog(std::chrono::milliseconds bound, QObject *parent) : QObject(parent), m_bound(bound), m_lastBeat(now())
@@ -50,6 +80,8 @@ void GuiThreadWatchdog::watch(std::stop_token stop)
         const steady_clock::rep last = m_lastBeat.load(std::memory_order_relaxed);
         const auto silent = steady_clock::duration(now() - last);
         if (silent > m_bound) {
+            if (!stalledSince && m_printsStacks)
+                pthread_kill(m_guiThread, stackSignal);
             stalledSince = last;
         } else if (stalledSince) {
             // The beat is back: the stall ended at this beat.

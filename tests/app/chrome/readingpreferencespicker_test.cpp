@@ -46,5 +46,6 @@ TEST(ReadingPreferencesPickerTest, PickersWriteThePreferencesAndTheSharedAppeara
     EXPECT_TRUE(picker->largerButton()->isEnabled());
     EXPECT_FALSE(picker->smallerButton()->isEnabled());
     delete picker;
+    AppPreferences::waitForSettingsWrites();
     QSettings().clear();
 }

@@ -34,7 +34,14 @@ namespace {
 
 QVariant stored(const char *key)
 {
+    AppPreferences::waitForSettingsWrites();
     return QSettings().value(QString::fromLatin1(key));
+}
+
+bool storedContains(const QString &key)
+{
+    AppPreferences::waitForSettingsWrites();
+    return QSettings().contains(key);
 }
 
 void store(const char *key, const QVariant &value)
@@ -59,6 +66,7 @@ protected:
 
     void TearDown() override
     {
+        AppPreferences::waitForSettingsWrites();
         m_preferences.reset();
         m_store.reset();
         QSettings().clear();
@@ -88,6 +96,7 @@ TEST_F(AppPreferencesTest, FirstLaunchReadsDefaultsAndWritesOnlyTheRecentList)
     EXPECT_EQ(preferences.markdownFontSize(), 15);
     EXPECT_TRUE(preferences.recentFileURLs().isEmpty());
     EXPECT_FALSE(preferences.isApplyingExternalSync());
+    AppPreferences::waitForSettingsWrites();
     const QSettings settings;
     EXPECT_EQ(settings.allKeys(), QStringList { QStringLiteral("pref.recentFilePaths") });
     EXPECT_TRUE(settings.value(QStringLiteral("pref.recentFilePaths")).toStringList().isEmpty());
@@ -234,7 +243,7 @@ TEST_F(AppPreferencesTest, RecentListKeepsTenDistinctPathsNewestFirst)
 
     preferences.clearRecentFiles();
     EXPECT_TRUE(preferences.recentFileURLs().isEmpty());
-    EXPECT_TRUE(QSettings().contains(QStringLiteral("pref.recentFilePaths")));
+    EXPECT_TRUE(storedContains(QStringLiteral("pref.recentFilePaths")));
     EXPECT_TRUE(stored("pref.recentFilePaths").toStringList().isEmpty());
 }
 
@@ -251,14 +260,14 @@ TEST_F(AppPreferencesTest, EveryAssignmentWritesAndRunsItsEffectButNotifiesOnlyO
     EXPECT_EQ(interceptRequests.at(0).at(0).toBool(), false);
     EXPECT_EQ(interceptChanges.count(), 0);
     EXPECT_EQ(stored("pref.finderSpaceIntercept").toBool(), false);
-    EXPECT_TRUE(QSettings().contains(QStringLiteral("pref.finderSpaceIntercept")));
+    EXPECT_TRUE(storedContains(QStringLiteral("pref.finderSpaceIntercept")));
     preferences.setFinderSpaceInterceptEnabled(true);
     EXPECT_EQ(interceptRequests.count(), 2);
     EXPECT_EQ(interceptChanges.count(), 1);
     EXPECT_TRUE(FinderSpaceInterceptor::shared().isEnabled());
 
     preferences.setHideDockIcon(false);
-    EXPECT_TRUE(QSettings().contains(QStringLiteral("pref.hideDockIcon")));
+    EXPECT_TRUE(storedContains(QStringLiteral("pref.hideDockIcon")));
     EXPECT_EQ(hideChanges.count(), 0);
     EXPECT_EQ(policyChanges.count(), 0) << "the policy already matches";
     preferences.setHideDockIcon(true);
@@ -327,6 +336,7 @@ TEST_F(AppPreferencesTest, ExternalChangeIsAppliedWithoutWritingBack)
     EXPECT_EQ(preferences.markdownFontSize(), 40) << "taken as received";
     EXPECT_FALSE(preferences.isApplyingExternalSync());
 
+    AppPreferences::waitForSettingsWrites();
     const QSettings settings;
     EXPECT_FALSE(settings.contains(QStringLiteral("pref.markdownFontSize")));
     EXPECT_FALSE(settings.contains(QStringLiteral("pref.markdownCanvasTheme")));
@@ -377,7 +387,7 @@ TEST_F(AppPreferencesTest, LanguageChoiceActsAtTheNextLaunch)
     EXPECT_EQ(stored("AppleLanguages").toStringList(), QStringList { QStringLiteral("ja") });
     EXPECT_EQ(currentAppLanguage(), AppLanguageOption::ja);
     preferences.setAppLanguage(AppLanguageOption::system);
-    EXPECT_FALSE(QSettings().contains(QStringLiteral("AppleLanguages")));
+    EXPECT_FALSE(storedContains(QStringLiteral("AppleLanguages")));
     EXPECT_EQ(preferences.launchedLanguage(), AppLanguageOption::de) << "the running process keeps its language";
 }
 
@@ -432,7 +442,7 @@ TEST_F(AppPreferencesAcrossProcesses, ExtensionChangeReachesThePreferencesOnTheG
     ASSERT_TRUE(tolvane::test::waitUntil([&] { return preferences.markdownFontSize() == 22; }));
     EXPECT_EQ(preferences.markdownCanvasTheme(), ReadingCanvasTheme::sepia);
     EXPECT_EQ(onGuiThread, true);
-    EXPECT_FALSE(QSettings().contains(QStringLiteral("pref.markdownFontSize"))) << "not written back";
+    EXPECT_FALSE(storedContains(QStringLiteral("pref.markdownFontSize"))) << "not written back";
 
     // The store echoes the change once; the preferences add no second save.
     EXPECT_EQ(m_extension->takeLine(QStringLiteral("appearance\t")), QStringLiteral("sepia:22"));
