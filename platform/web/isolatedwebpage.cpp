@@ -1,5 +1,7 @@
 #include "platform/web/isolatedwebpage.h"
 
+#include "platform/web/webengineflags.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
@@ -44,6 +46,66 @@ const char *const bootstrapScript = R"JS(
         const anchor = anchorOf(event.target);
         if (anchor) report(anchor);
     }, true);
+})();
+)JS";
+
+const char *const guardName = "tolvane-network-guard";
+
+// Runs first in every document of every frame, in the page's own world: takes
+// away the constructors of the channels that reach the network without a URL
+// load. A frame's first, empty document gets no scripts of its own, so the
+// parent guards it as the frame reports its load; that report reaches the
+// document or shadow root the frame stands in, and opening a document anew
+// would drop the listener, so both are watched.
+const char *const guardScript = R"JS(
+(() => {
+    const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCIceTransport', 'WebTransport'];
+    const frameTags = new Set(['IFRAME', 'FRAME', 'OBJECT', 'EMBED']);
+    const onLoad = event => {
+        const target = event.target;
+        if (!target || !frameTags.has(target.tagName))
+            return;
+        let child = null;
+        try { child = target.contentWindow; } catch (e) { }
+        if (child)
+            guard(child);
+    };
+    const patched = new WeakSet();
+    const guard = win => {
+        try {
+            for (const name of names)
+                delete win[name];
+            win.document.addEventListener('load', onLoad, true);
+            if (patched.has(win))
+                return;
+            patched.add(win);
+            const element = win.Element.prototype;
+            const attachShadow = element.attachShadow;
+            element.attachShadow = function () {
+                const root = attachShadow.apply(this, arguments);
+                root.addEventListener('load', onLoad, true);
+                return root;
+            };
+            const documentPrototype = win.Document.prototype;
+            for (const name of ['open', 'write', 'writeln']) {
+                const original = documentPrototype[name];
+                documentPrototype[name] = function () {
+                    try {
+                        return original.apply(this, arguments);
+                    } finally {
+                        this.addEventListener('load', onLoad, true);
+                        const view = this.defaultView;
+                        if (view)
+                            for (const key of names)
+                                delete view[key];
+                    }
+                };
+            }
+        } catch (e) {
+            // Another origin: out of the page's reach as well.
+        }
+    };
+    guard(window);
 })();
 )JS";
 
@@ -143,6 +205,7 @@ private:
 
 void IsolatedWebPage::registerLocalPageScheme()
 {
+    appendWebEngineFlags(networkChannelFlags());
     QWebEngineUrlScheme scheme(localPageScheme().toLatin1());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
@@ -213,6 +276,13 @@ IsolatedWebPage::IsolatedWebPage(QWebEngineProfile *profile, QObject *parent)
     bootstrap.setInjectionPoint(QWebEngineScript::DocumentCreation);
     bootstrap.setRunsOnSubFrames(false);
     scripts().insert(bootstrap);
+    QWebEngineScript guard;
+    guard.setName(QString::fromLatin1(guardName));
+    guard.setSourceCode(QString::fromLatin1(guardScript));
+    guard.setWorldId(QWebEngineScript::MainWorld);
+    guard.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    guard.setRunsOnSubFrames(true);
+    scripts().insert(guard);
 }
 
 IsolatedWebPage::~IsolatedWebPage()
