@@ -205,7 +205,7 @@ private:
 
 void IsolatedWebPage::registerLocalPageScheme()
 {
-    appendWebEngineFlags(networkChannelFlags());
+    appendWebEngineFlags(networkChannelFlags() + pageLayoutFlags());
     QWebEngineUrlScheme scheme(localPageScheme().toLatin1());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);

@@ -60,8 +60,8 @@ public:
     using ScriptCallback = std::function<void(const ScriptResult &)>;
 
     // The scheme of pages served from memory, and the engine switches that
-    // close its channels that are not URL loads (webengineflags.h). Call
-    // before the application object exists.
+    // close its channels that are not URL loads and draw scroll bars over the
+    // page (webengineflags.h). Call before the application object exists.
     static void registerLocalPageScheme();
     static QString localPageScheme();
 

@@ -58,4 +58,9 @@ QStringList networkChannelFlags()
     };
 }
 
+QStringList pageLayoutFlags()
+{
+    return { QStringLiteral("--enable-features=OverlayScrollbar") };
+}
+
 } // namespace tolvane::platform

@@ -20,4 +20,8 @@ QString mergedWebEngineFlags(const QString &existing, const QStringList &flags);
 // candidates), and WebTransport exists in no window, frame or worker.
 QStringList networkChannelFlags();
 
+// Scroll bars drawn over the page instead of beside it, so that a page laid
+// out at a given width and zoomed into a view keeps its whole width visible.
+QStringList pageLayoutFlags();
+
 } // namespace tolvane::platform
