@@ -195,5 +195,27 @@ TEST_F(MarkdownSpecTest, FrontMatterIsATableOrACodeBlock)
     }
 }
 
+TEST_F(MarkdownSpecTest, GrabsForLooking)
+{
+    const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set BREVIX_GRAB_DIR to look at README layouts";
+    const QString readme = QStringLiteral("---\ntitle: systemd.unit\nSPDX-License-Identifier: LGPL-2.1-or-later\n---\n\n"
+                                          "<div align=\"center\">\n\n# Centred title\n\nA *centred* line.\n\n</div>\n\n"
+                                          "<details>\n<summary>More</summary>\n\n- hidden **item**\n\n</details>\n\n"
+                                          "Visit www.commonmark.org, ~old~ and ~~older~~.\n\n| left | centre | right |\n|:--|:-:|--:|\n| a | b | c |\n");
+    // The page alone, on the light host of this test; the application's view test grabs dark.
+    for (const char *appearance : { "light" }) {
+        std::optional<platform::IsolatedWebPage::ScriptResult> result;
+        m_view->page().callInPage(QStringLiteral("window.setAppearance(appearance); await window.GlimEditor.mount(markdown, true, '/'); "
+                                                 "document.querySelector('details').open = true; return true;"),
+            { { QStringLiteral("markdown"), readme }, { QStringLiteral("appearance"), QString::fromLatin1(appearance) } },
+            [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+        ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
+        test::settle(600);
+        m_view->grab().save(QStringLiteral("%1/markdown-readme-%2.png").arg(target, QString::fromLatin1(appearance)));
+    }
+}
+
 } // namespace
 } // namespace tolvane
