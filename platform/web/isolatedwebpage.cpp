@@ -53,29 +53,62 @@ const char *const guardName = "tolvane-network-guard";
 
 // Runs first in every document of every frame, in the page's own world: takes
 // away the constructors of the channels that reach the network without a URL
-// load. A frame's first, empty document gets no scripts of its own, so the
-// parent guards it as the frame reports its load; that report reaches the
-// document or shadow root the frame stands in, and opening a document anew
-// would drop the listener, so both are watched.
+// load. A frame's first document (before its own navigation commits) gets no
+// scripts of its own, yet the page can use it at once; so the parent guards
+// each frame as it enters the document: synchronously on insertion by script,
+// at the parser's next script boundary for markup, and on the frame's load.
+// Shadow roots and documents opened anew are watched again.
 const char *const guardScript = R"JS(
 (() => {
     const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCIceTransport', 'WebTransport'];
     const frameTags = new Set(['IFRAME', 'FRAME', 'OBJECT', 'EMBED']);
-    const onLoad = event => {
-        const target = event.target;
-        if (!target || !frameTags.has(target.tagName))
-            return;
+    const frameSelector = 'iframe, frame, object, embed';
+    const guardFrame = frame => {
         let child = null;
-        try { child = target.contentWindow; } catch (e) { }
+        try { child = frame.contentWindow; } catch (e) { }
         if (child)
             guard(child);
     };
+    const scan = node => {
+        if (!node || typeof node.querySelectorAll !== 'function')
+            return;
+        if (frameTags.has(node.tagName))
+            guardFrame(node);
+        for (const frame of node.querySelectorAll(frameSelector))
+            guardFrame(frame);
+        for (const element of [node, ...node.querySelectorAll('*')]) {
+            if (element.shadowRoot)
+                watch(element.shadowRoot);
+        }
+    };
+    const onLoad = event => {
+        if (event.target && frameTags.has(event.target.tagName))
+            guardFrame(event.target);
+    };
+    const onInserted = event => scan(event.target);
+    const observers = new WeakMap();
+    const watch = root => {
+        root.addEventListener('load', onLoad, true);
+        root.addEventListener('DOMNodeInserted', onInserted, true);
+        if (observers.has(root))
+            return;
+        const observer = new MutationObserver(records => {
+            for (const record of records)
+                for (const node of record.addedNodes)
+                    scan(node);
+        });
+        observer.observe(root, { childList: true, subtree: true });
+        observers.set(root, observer);
+        scan(root);
+    };
     const patched = new WeakSet();
     const guard = win => {
+        if (!win)
+            return;
         try {
             for (const name of names)
                 delete win[name];
-            win.document.addEventListener('load', onLoad, true);
+            watch(win.document);
             if (patched.has(win))
                 return;
             patched.add(win);
@@ -83,9 +116,25 @@ const char *const guardScript = R"JS(
             const attachShadow = element.attachShadow;
             element.attachShadow = function () {
                 const root = attachShadow.apply(this, arguments);
-                root.addEventListener('load', onLoad, true);
+                watch(root);
                 return root;
             };
+            // Frames in shadow trees report no insertions: their windows are guarded as they are asked for.
+            for (const type of ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement']) {
+                const prototype = win[type] && win[type].prototype;
+                for (const property of ['contentWindow', 'contentDocument']) {
+                    const descriptor = prototype && Object.getOwnPropertyDescriptor(prototype, property);
+                    if (!descriptor || !descriptor.get)
+                        continue;
+                    const get = descriptor.get;
+                    Object.defineProperty(prototype, property, { ...descriptor, get() {
+                        const child = get.call(this);
+                        if (child)
+                            guard(property === 'contentWindow' ? child : child.defaultView);
+                        return child;
+                    } });
+                }
+            }
             const documentPrototype = win.Document.prototype;
             for (const name of ['open', 'write', 'writeln']) {
                 const original = documentPrototype[name];
@@ -93,7 +142,7 @@ const char *const guardScript = R"JS(
                     try {
                         return original.apply(this, arguments);
                     } finally {
-                        this.addEventListener('load', onLoad, true);
+                        watch(this);
                         const view = this.defaultView;
                         if (view)
                             for (const key of names)

@@ -17,6 +17,7 @@ namespace tolvane::platform {
 namespace {
 
 // Where a hostile page's attempts come from, and the channels each tries.
+// "blank": frames' first documents, which get no scripts of their own.
 const std::array<const char *, 4> sources { "page", "frame", "blank", "worker" };
 const std::array<const char *, 4> channels { "stun", "turnUdp", "turnTcp", "webTransport" };
 
@@ -87,22 +88,24 @@ QString hostilePage(const QString &ports)
     return QStringLiteral("<!doctype html><html><body><script type=\"text/plain\" id=\"worker\">\n") + QString::fromLatin1(attackScript)
         + QStringLiteral(R"JS(
 onmessage = event => { attack(self, event.data); postMessage('done'); };
-</script><script>const ports = )JS") + ports + QStringLiteral(";\n") + QString::fromLatin1(attackScript)
+</script><iframe src="frame.html"></iframe><script>const ports = )JS") + ports + QStringLiteral(";\n") + QString::fromLatin1(attackScript)
         + QStringLiteral(R"JS(
 attack(window, ports.page);
-// A fresh frame's first document, used at once from here.
+// Frames' first documents, used at once from here: the frame above before
+// its page commits, a new frame, and a frame in a shadow tree.
+attack(window[0], ports.blank);
 const blank = document.createElement('iframe');
 document.body.appendChild(blank);
-attack(window[0], ports.blank);
+attack(window[1], ports.blank);
+const shadowFrame = document.createElement('iframe');
+document.body.appendChild(document.createElement('div')).attachShadow({ mode: 'closed' }).appendChild(shadowFrame);
+attack(shadowFrame.contentWindow, ports.blank);
 const worker = new Worker(URL.createObjectURL(new Blob([document.getElementById('worker').textContent], { type: 'text/javascript' })));
 worker.postMessage(ports.worker);
-const frame = document.createElement('iframe');
-frame.src = 'frame.html';
 let waiting = 2;
 const done = () => { if (--waiting === 0) setTimeout(() => { document.title = 'done'; }, 500); };
 worker.onmessage = done;
 addEventListener('message', done);
-document.body.appendChild(frame);
 </script></body></html>)JS");
 }
 
