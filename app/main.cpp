@@ -19,6 +19,7 @@
 #include "app/shell/workspace.h"
 #include "app/web/htmllinkopener.h"
 #include "core/base/localization.h"
+#include "core/base/logrules.h"
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
@@ -39,6 +40,8 @@
 // handed plain arguments to a running instance when there is one.
 int brevixApplicationMain(int argc, char **argv)
 {
+    // Diagnostics only when asked for (BREVIX_DEBUG or QT_LOGGING_RULES).
+    tolvane::installDefaultLogRules();
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();

@@ -1,4 +1,5 @@
 #include "core/base/localization.h"
+#include "core/base/logrules.h"
 #include "platform/web/isolatedwebpage.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char **argv)
 {
+    // Diagnostics only when asked for (BREVIX_DEBUG or QT_LOGGING_RULES).
+    tolvane::installDefaultLogRules();
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();

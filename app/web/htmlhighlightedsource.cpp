@@ -30,7 +30,9 @@ HTMLHighlightedSource::HTMLHighlightedSource(const std::optional<QUrl> &assetsFo
     layout->addWidget(m_webView);
     m_webView->setPage(m_page);
     m_webView->setAcceptDrops(false);
-    m_page->makeBackgroundTransparent();
+    // Opaque in the page colour: a transparent web view is drawn above its
+    // siblings, the page beneath among them.
+    m_page->setBackgroundColor(pageColour());
     m_page->setNavigationPolicy([this](const platform::IsolatedWebPage::NavigationRequest &request) {
         // Only the listing itself; its links go nowhere.
         return request.isMainFrame && request.url == m_pageURL && request.type != QWebEnginePage::NavigationTypeLinkClicked;
@@ -82,6 +84,7 @@ const dark = %2;
 const code = document.getElementById('source');
 const lines = document.getElementById('lines');
 if (!code || !lines) throw new Error('The listing page lacks its elements.');
+document.documentElement.classList.toggle('dark', dark);
 document.body.classList.toggle('dark', dark);
 const light = document.getElementById('hljs-light'), darkStyle = document.getElementById('hljs-dark');
 if (light) light.disabled = dark;
@@ -112,15 +115,23 @@ void HTMLHighlightedSource::render()
     });
 }
 
+QColor HTMLHighlightedSource::pageColour() const
+{
+    return dynamicColor(palette(), 0x111113, 0xFFFFFF);
+}
+
 void HTMLHighlightedSource::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), dynamicColor(palette(), 0x111113, 0xFFFFFF));
+    QPainter(this).fillRect(rect(), pageColour());
 }
 
 void HTMLHighlightedSource::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_loaded)
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    m_page->setBackgroundColor(pageColour());
+    if (m_loaded)
         render();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -18,7 +19,8 @@ class IsolatedWebPage;
 
 // The read-only listing of an HTML source: the framework's page
 // "html_source.html" numbers the lines and highlights the markup with
-// highlight.js. The page reads only its assets folder. A source given before
+// highlight.js. The page reads only its assets folder; it is opaque in the page
+// colour, covering whatever lies beneath. A source given before
 // the page has loaded is rendered once it has, the latest text winning. GUI thread.
 class HTMLHighlightedSource : public QWidget
 {
@@ -35,6 +37,8 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     QWebEngineView &webView() const { return *m_webView; }
+    // Beneath the listing and its page: #FFFFFF light, #111113 dark.
+    QColor pageColour() const;
 
     // The expression that renders source in the page; it catches its own
     // errors and gives {error} or {lines}.

@@ -1,5 +1,7 @@
 #include "platform/web/isolatedwebpage.h"
 
+#include "platform/web/webengineflags.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
@@ -44,6 +46,115 @@ const char *const bootstrapScript = R"JS(
         const anchor = anchorOf(event.target);
         if (anchor) report(anchor);
     }, true);
+})();
+)JS";
+
+const char *const guardName = "tolvane-network-guard";
+
+// Runs first in every document of every frame, in the page's own world: takes
+// away the constructors of the channels that reach the network without a URL
+// load. A frame's first document (before its own navigation commits) gets no
+// scripts of its own, yet the page can use it at once; so the parent guards
+// each frame as it enters the document: synchronously on insertion by script,
+// at the parser's next script boundary for markup, and on the frame's load.
+// Shadow roots and documents opened anew are watched again.
+const char *const guardScript = R"JS(
+(() => {
+    const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCIceTransport', 'WebTransport'];
+    const frameTags = new Set(['IFRAME', 'FRAME', 'OBJECT', 'EMBED']);
+    const frameSelector = 'iframe, frame, object, embed';
+    const guardFrame = frame => {
+        let child = null;
+        try { child = frame.contentWindow; } catch (e) { }
+        if (child)
+            guard(child);
+    };
+    const scan = node => {
+        if (!node || typeof node.querySelectorAll !== 'function')
+            return;
+        if (frameTags.has(node.tagName))
+            guardFrame(node);
+        for (const frame of node.querySelectorAll(frameSelector))
+            guardFrame(frame);
+        for (const element of [node, ...node.querySelectorAll('*')]) {
+            if (element.shadowRoot)
+                watch(element.shadowRoot);
+        }
+    };
+    const onLoad = event => {
+        if (event.target && frameTags.has(event.target.tagName))
+            guardFrame(event.target);
+    };
+    const onInserted = event => scan(event.target);
+    const observers = new WeakMap();
+    const watch = root => {
+        root.addEventListener('load', onLoad, true);
+        root.addEventListener('DOMNodeInserted', onInserted, true);
+        if (observers.has(root))
+            return;
+        const observer = new MutationObserver(records => {
+            for (const record of records)
+                for (const node of record.addedNodes)
+                    scan(node);
+        });
+        observer.observe(root, { childList: true, subtree: true });
+        observers.set(root, observer);
+        scan(root);
+    };
+    const patched = new WeakSet();
+    const guard = win => {
+        if (!win)
+            return;
+        try {
+            for (const name of names)
+                delete win[name];
+            watch(win.document);
+            if (patched.has(win))
+                return;
+            patched.add(win);
+            const element = win.Element.prototype;
+            const attachShadow = element.attachShadow;
+            element.attachShadow = function () {
+                const root = attachShadow.apply(this, arguments);
+                watch(root);
+                return root;
+            };
+            // Frames in shadow trees report no insertions: their windows are guarded as they are asked for.
+            for (const type of ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement']) {
+                const prototype = win[type] && win[type].prototype;
+                for (const property of ['contentWindow', 'contentDocument']) {
+                    const descriptor = prototype && Object.getOwnPropertyDescriptor(prototype, property);
+                    if (!descriptor || !descriptor.get)
+                        continue;
+                    const get = descriptor.get;
+                    Object.defineProperty(prototype, property, { ...descriptor, get() {
+                        const child = get.call(this);
+                        if (child)
+                            guard(property === 'contentWindow' ? child : child.defaultView);
+                        return child;
+                    } });
+                }
+            }
+            const documentPrototype = win.Document.prototype;
+            for (const name of ['open', 'write', 'writeln']) {
+                const original = documentPrototype[name];
+                documentPrototype[name] = function () {
+                    try {
+                        return original.apply(this, arguments);
+                    } finally {
+                        watch(this);
+                        const view = this.defaultView;
+                        if (view)
+                            for (const key of names)
+                                delete view[key];
+                    }
+                };
+            }
+        } catch (e) {
+            // Another origin: out of the page's reach as well.
+        }
+    };
+    guard(window);
 })();
 )JS";
 
@@ -143,6 +254,7 @@ private:
 
 void IsolatedWebPage::registerLocalPageScheme()
 {
+    appendWebEngineFlags(networkChannelFlags() + pageLayoutFlags());
     QWebEngineUrlScheme scheme(localPageScheme().toLatin1());
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
@@ -213,6 +325,13 @@ IsolatedWebPage::IsolatedWebPage(QWebEngineProfile *profile, QObject *parent)
     bootstrap.setInjectionPoint(QWebEngineScript::DocumentCreation);
     bootstrap.setRunsOnSubFrames(false);
     scripts().insert(bootstrap);
+    QWebEngineScript guard;
+    guard.setName(QString::fromLatin1(guardName));
+    guard.setSourceCode(QString::fromLatin1(guardScript));
+    guard.setWorldId(QWebEngineScript::MainWorld);
+    guard.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    guard.setRunsOnSubFrames(true);
+    scripts().insert(guard);
 }
 
 IsolatedWebPage::~IsolatedWebPage()

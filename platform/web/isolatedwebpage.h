@@ -28,6 +28,7 @@ class WebScriptBridge;
 // own (makeIsolatedProfile) with remote access, script windows, clipboard,
 // prefetching, auditing, plugins and navigate-on-drop off, downloads
 // cancelled and permissions refused. Its requests pass its LocalContentRules;
+// no document in any of its frames finds a WebRTC or WebTransport constructor;
 // its navigations pass a policy. Scripts of its own run in the application
 // world over a web channel that page scripts cannot see. GUI thread.
 class IsolatedWebPage : public QWebEnginePage
@@ -58,7 +59,9 @@ public:
     };
     using ScriptCallback = std::function<void(const ScriptResult &)>;
 
-    // The scheme of pages served from memory. Call before the application object exists.
+    // The scheme of pages served from memory, and the engine switches that
+    // close its channels that are not URL loads and draw scroll bars over the
+    // page (webengineflags.h). Call before the application object exists.
     static void registerLocalPageScheme();
     static QString localPageScheme();
 

@@ -79,8 +79,16 @@ DOMPurify.addHook('afterSanitizeAttributes', node => {
         node.setAttribute('src', imageSource(node.getAttribute('src')));
 });
 
+// DOMPurify's own list of URL schemes, and the local-image scheme that the
+// renderer gives image paths.
+const allowedURI = /^(?:(?:(?:f|ht)tps?|mailto|tel|callto|sms|cid|xmpp|matrix|glim-local):|[^a-z]|[a-z+.\-]+(?:[^a-z+.\-:]|$))/i;
+
 function sanitize(html) {
-    return DOMPurify.sanitize(html, { FORBID_TAGS: ['style', 'form', 'button', 'textarea', 'select'], FORBID_ATTR: ['style'] });
+    return DOMPurify.sanitize(html, {
+        FORBID_TAGS: ['style', 'form', 'button', 'textarea', 'select'],
+        FORBID_ATTR: ['style'],
+        ALLOWED_URI_REGEXP: allowedURI,
+    });
 }
 
 function highlight(code, language) {
@@ -97,6 +105,80 @@ function highlight(code, language) {
 const md = new MarkdownIt({ html: true, linkify: true, highlight });
 md.use(taskLists, { enabled: false });
 
+// Links that start with "www." as code forges make them (http: added); bare
+// domains stay text.
+md.linkify.add('www.', {
+    validate(text, pos) {
+        const tail = text.slice(pos);
+        const domain = /^[A-Za-z0-9_-]+(?:\.[A-Za-z0-9_-]+)*/.exec(tail);
+        if (!domain)
+            return 0;
+        let link = domain[0] + /^[^\s<]*/.exec(tail.slice(domain[0].length))[0];
+        // Trailing punctuation, an unmatched closing parenthesis and an
+        // entity-like ending are not part of the link.
+        for (;;) {
+            const entity = /&[A-Za-z0-9]+;$/.exec(link);
+            if (/[?!.,:*_~]$/.test(link))
+                link = link.slice(0, -1);
+            else if (link.endsWith(')') && (link.match(/\(/g) || []).length < (link.match(/\)/g) || []).length)
+                link = link.slice(0, -1);
+            else if (entity)
+                link = link.slice(0, entity.index);
+            else
+                break;
+        }
+        return link.length;
+    },
+    normalize(match) {
+        match.url = 'http://' + match.url;
+    },
+});
+
+// Strikethrough as code forges have it: a run of one or two tildes, closed by
+// a run of the same length; longer runs are text.
+const singleTilde = 0x7e + 0x10000;
+md.inline.ruler.at('strikethrough', (state, silent) => {
+    if (silent || state.src.charCodeAt(state.pos) !== 0x7e)
+        return false;
+    const scanned = state.scanDelims(state.pos, true);
+    const token = state.push('text', '', 0);
+    token.content = '~'.repeat(scanned.length);
+    if (scanned.length <= 2) {
+        state.delimiters.push({
+            marker: scanned.length === 1 ? singleTilde : 0x7e,
+            length: 0,
+            token: state.tokens.length - 1,
+            end: -1,
+            open: scanned.can_open,
+            close: scanned.can_close,
+        });
+    }
+    state.pos += scanned.length;
+    return true;
+});
+function pairTildes(state, delimiters) {
+    for (const start of delimiters) {
+        if ((start.marker !== 0x7e && start.marker !== singleTilde) || start.end === -1)
+            continue;
+        const markup = state.tokens[start.token].content;
+        for (const [index, nesting] of [[start.token, 1], [delimiters[start.end].token, -1]]) {
+            const token = state.tokens[index];
+            token.type = nesting > 0 ? 's_open' : 's_close';
+            token.tag = 'del';
+            token.nesting = nesting;
+            token.markup = markup;
+            token.content = '';
+        }
+    }
+}
+md.inline.ruler2.at('strikethrough', state => {
+    pairTildes(state, state.delimiters);
+    for (const meta of state.tokens_meta) {
+        if (meta && meta.delimiters)
+            pairTildes(state, meta.delimiters);
+    }
+});
+
 const defaultImage = md.renderer.rules.image;
 md.renderer.rules.image = (tokens, index, options, env, self) => {
     const token = tokens[index];
@@ -104,25 +186,53 @@ md.renderer.rules.image = (tokens, index, options, env, self) => {
     token.attrSet('loading', 'lazy');
     return defaultImage(tokens, index, options, env, self);
 };
-// Only raw HTML is sanitised: a block on its own, inline tags with the
-// paragraph they stand in.
-md.renderer.rules.html_block = (tokens, index) => sanitize(tokens[index].content);
-const renderInline = md.renderer.renderInline.bind(md.renderer);
-md.renderer.render = function (tokens, options, env) {
-    let out = '';
-    for (let i = 0; i < tokens.length; ++i) {
-        const token = tokens[i];
-        if (token.type === 'inline') {
-            const html = renderInline(token.children, options, env);
-            out += token.children.some(child => child.type === 'html_inline') ? sanitize(html) : html;
-        } else if (this.rules[token.type]) {
-            out += this.rules[token.type](tokens, i, options, env, this);
-        } else {
-            out += this.renderToken(tokens, i, options);
+// Table cells say their alignment as attributes, since no style attribute
+// passes the sanitiser.
+for (const name of ['th_open', 'td_open']) {
+    md.renderer.rules[name] = (tokens, index, options, env, self) => {
+        const token = tokens[index];
+        const style = token.attrGet('style');
+        if (style) {
+            const align = /text-align:\s*(left|center|right)/.exec(style);
+            token.attrs = token.attrs.filter(([key]) => key !== 'style');
+            if (align)
+                token.attrSet('align', align[1]);
         }
+        return self.renderToken(tokens, index, options);
+    };
+}
+
+// Front matter (YAML between two "---" lines at the very start) as code
+// forges show it: a table of its keys and values when each line is one
+// "key: value", else the YAML as a code block. Gives the HTML and the rest.
+function splitFrontMatter(text) {
+    const match = /^---[ \t]*\r?\n([\s\S]*?)\r?\n(?:---|\.\.\.)[ \t]*(?:\r?\n|$)/.exec(text);
+    if (!match)
+        return { html: '', rest: text };
+    const yaml = match[1];
+    const lines = yaml.split(/\r?\n/).filter(line => line.trim() !== '' && !/^\s*#/.test(line));
+    const pairs = lines.map(line => /^([A-Za-z0-9_][\w .-]*?)\s*:(?:\s+(.*?))?\s*$/.exec(line));
+    let html;
+    if (lines.length > 0 && pairs.every(pair => pair)) {
+        const unquote = value => {
+            const v = value || '';
+            return /^(['"]).*\1$/.test(v) ? v.slice(1, -1) : v;
+        };
+        html = '<table class="front-matter"><thead><tr>' + pairs.map(pair => '<th>' + escapeHTML(pair[1]) + '</th>').join('') +
+            '</tr></thead><tbody><tr>' + pairs.map(pair => '<td>' + escapeHTML(unquote(pair[2])) + '</td>').join('') + '</tr></tbody></table>\n';
+    } else {
+        html = '<pre class="front-matter"><code class="language-yaml">' + escapeHTML(yaml) + '\n</code></pre>\n';
     }
-    return out;
-};
+    return { html, rest: text.slice(match[0].length) };
+}
+
+// The whole document is sanitised at once, so that raw HTML that wraps
+// Markdown (a <details> or a centred <div> around paragraphs) keeps its
+// content inside.
+function renderMarkdown(text) {
+    const front = splitFrontMatter(text);
+    return sanitize(front.html + md.render(front.rest));
+}
 
 // The end of the first blank line after limit that is outside a fenced block.
 function firstPaintCut(text, limit) {
@@ -181,13 +291,13 @@ function showRendered(html) {
 // Paints a first part at once and the whole document in the next task.
 function render(text, serial) {
     const cut = firstPaintCut(text, firstPaintBytes);
-    showRendered(md.render(text.slice(0, cut)));
+    showRendered(renderMarkdown(text.slice(0, cut)));
     if (cut >= text.length)
         return Promise.resolve();
     return new Promise(resolve => {
         requestAnimationFrame(() => setTimeout(() => {
             if (serial === state.mountSerial)
-                showRendered(md.render(text));
+                showRendered(renderMarkdown(text));
             resolve();
         }, 0));
     });
@@ -289,6 +399,10 @@ window.GlimEditor = {
             render(state.markdown, state.mountSerial);
         }
         applyMode();
+    },
+    // HTML from elsewhere through the rendering's allow-list.
+    sanitizeHTML(html) {
+        return sanitize(String(html));
     },
     getRenderedHTML() {
         const copy = renderedRoot().cloneNode(true);

@@ -6,6 +6,7 @@
 #include "app/web/htmlsourceeditor.h"
 #include "app/web/htmlviewport.h"
 #include "core/base/localization.h"
+#include "platform/appearance/appearance.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/platform/web/webtestsupport.h"
 
@@ -13,9 +14,12 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 void tolvaneTestBeforeApplication()
 {
@@ -159,6 +163,66 @@ TEST_F(HTMLPreviewViewTest, BlockedPageTakesNoClicks)
     m_session->htmlDocument()->setExporting(false);
     clickPage();
     EXPECT_TRUE(pageClicked());
+}
+
+// The source layer covers the page in the page colour: nothing of a bright
+// red page shows through it, in light and dark.
+TEST(HTMLPreviewSourceLayerTest, CoversThePageInThePageColour)
+{
+    installTranslations(*QCoreApplication::instance());
+    test::SessionAnalytics analytics;
+    const QUrl url = test::writeFile(test::makeTempDir() + QStringLiteral("/red.html"),
+        "<!doctype html><body style='margin:0;background:#FF0000;color:#FF0000;font:40px sans-serif'>"
+        "<div style='height:2000px;width:3000px'>red page</div></body>");
+    const std::pair<platform::Appearance::Mode, QColor> modes[] = {
+        { platform::Appearance::Mode::light, QColor(0xFF, 0xFF, 0xFF) },
+        { platform::Appearance::Mode::dark, QColor(0x11, 0x11, 0x13) },
+    };
+    for (const auto &[mode, pageColour] : modes) {
+        SCOPED_TRACE(mode == platform::Appearance::Mode::dark ? "dark" : "light");
+        platform::Appearance::shared().setMode(mode);
+        DocumentSession session(*analytics.service);
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        ASSERT_NE(session.htmlDocument(), nullptr);
+        {
+            HTMLPreviewView view(session.htmlDocument(), session);
+            view.resize(700, 500);
+            view.show();
+            ASSERT_TRUE(test::waitUntil([&] { return session.htmlDocument()->isReady(); }, 15000));
+            test::settle(300);
+            const auto redPixels = [](const QImage &image) {
+                int red = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        red += c.red() > 230 && c.green() < 40 && c.blue() < 40;
+                    }
+                return red;
+            };
+            ASSERT_GT(redPixels(view.grab().toImage()), 1000) << "the page itself shows";
+            session.setHtmlShowingSource(true);
+            ASSERT_NE(view.listing(), nullptr);
+            QSignalSpy rendered(view.listing(), &HTMLHighlightedSource::rendered);
+            ASSERT_TRUE(rendered.wait(15000));
+            test::settle(500);
+            const QImage image = view.grab().toImage();
+            if (const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR"); !target.isEmpty())
+                image.save(QStringLiteral("%1/html-source-%2.png").arg(target, mode == platform::Appearance::Mode::dark ? QStringLiteral("dark") : QStringLiteral("light")));
+            EXPECT_EQ(redPixels(image), 0);
+            EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 40), pageColour);
+            // A grab paints the widgets in their order; on screen a web view
+            // with a clear background is drawn above its siblings, so the
+            // listing's own page must be opaque.
+            EXPECT_EQ(view.listing()->webView().page()->backgroundColor(), pageColour);
+            std::optional<QVariant> background;
+            view.listing()->webView().page()->runJavaScript(
+                QStringLiteral("getComputedStyle(document.documentElement).backgroundColor"), [&](const QVariant &value) { background = value; });
+            ASSERT_TRUE(test::waitUntil([&] { return background.has_value(); }, 10000));
+            EXPECT_EQ(background->toString(), QStringLiteral("rgb(%1, %2, %3)").arg(pageColour.red()).arg(pageColour.green()).arg(pageColour.blue()));
+        }
+        session.resetState();
+    }
+    platform::Appearance::shared().setMode(platform::Appearance::Mode::light);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "tests/platform/web/webtestsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QWebEngineView>
 
@@ -94,6 +96,34 @@ TEST_F(HTMLViewportTest, PageSeesTheModeWidth)
     m_viewport.resize(300, 500);
     EXPECT_EQ(pageWidth(390), 390);
     EXPECT_TRUE(evaluate(QStringLiteral("matchMedia('(max-width: 400px)').matches")).toBool());
+}
+
+// A page as wide as the mode in a narrower window shows its whole width, also
+// when it is tall enough for a scroll bar: the bar takes no layout width.
+TEST_F(HTMLViewportTest, TheWholePageWidthStaysVisible)
+{
+    const QString dir = QFileInfo(m_url.toLocalFile()).absolutePath();
+    const QUrl wide = test::writeFile(dir + QStringLiteral("/wide.html"),
+        "<!doctype html><body style='margin:0'><div style='width:1280px;height:3000px;"
+        "background:linear-gradient(to right, #FFFFFF 1240px, #0000FF 1240px)'></div>");
+    QSignalSpy finished(&m_viewport.page(), &QWebEnginePage::loadFinished);
+    m_viewport.page().load(wide);
+    ASSERT_TRUE(finished.wait(15000));
+    m_viewport.setTargetWidth(1280);
+    m_viewport.resize(500, 400);
+    test::settle(500);
+    EXPECT_GE(evaluate(QStringLiteral("document.documentElement.clientWidth")).toInt(), 1280);
+    EXPECT_LE(evaluate(QStringLiteral("document.documentElement.scrollWidth - document.documentElement.clientWidth")).toInt(), 0);
+    const QImage image = m_viewport.grab().toImage();
+    if (const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR"); !target.isEmpty())
+        image.save(target + QStringLiteral("/html-wide-500.png"));
+    int blue = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, 300);
+        blue += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+    }
+    // 40 of 1280 CSS pixels at 500/1280: about 15 pixels.
+    EXPECT_GE(blue, 12);
 }
 
 TEST_F(HTMLViewportTest, NarrowWindowKeepsTheLayoutWidth)

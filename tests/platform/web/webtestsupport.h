@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/web/isolatedwebpage.h"
+#include "platform/web/webengineflags.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@
 
 namespace tolvane::test {
 
-// Before the application object: the page scheme, and the engine's sandbox
+// Before the application object: the page scheme and the engine's switches, its sandbox
 // off only where it cannot run (as root).
 inline void prepareWebEngine()
 {
@@ -20,7 +21,7 @@ inline void prepareWebEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    platform::appendWebEngineFlags({ QStringLiteral("--disable-gpu") });
 }
 
 // A server on the loopback interface that counts the connections it gets and
