@@ -22,6 +22,7 @@
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "platform/web/isolatedwebpage.h"
+#include "platform/web/webenginesandbox.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -38,6 +39,7 @@
 // handed plain arguments to a running instance when there is one.
 int brevixApplicationMain(int argc, char **argv)
 {
+    tolvane::platform::configureWebEngineSandbox();
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();

@@ -1,11 +1,13 @@
 #include "core/base/localization.h"
 #include "platform/web/isolatedwebpage.h"
+#include "platform/web/webenginesandbox.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    tolvane::platform::configureWebEngineSandbox();
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();

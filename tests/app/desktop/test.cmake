@@ -43,3 +43,15 @@ gtest_discover_tests(app_desktop_imageoutput
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The application run as root opens its first web views and stays up.
+add_executable(app_desktop_rootweb ${CMAKE_CURRENT_LIST_DIR}/rootwebdesktop.cpp)
+set_target_properties(app_desktop_rootweb PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_rootweb PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_rootweb PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_rootweb brevix)
+gtest_discover_tests(app_desktop_rootweb
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
