@@ -10,6 +10,7 @@
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
 #include "app/shell/handoffdispatcher.h"
+#include "app/shell/lastwindowpolicy.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/statusitem.h"
@@ -215,6 +216,15 @@ int brevixApplicationMain(int argc, char **argv)
         [&windows](const QUrl &url) { return windows.controller(url) != nullptr; },
     });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
+    // The last window closing leaves the status item and the space bar running.
+    tolvane::LastWindowPolicy lastWindow(app, {
+        [&statusItem] { return statusItem && statusItem->exists(); },
+        [] { return tolvane::FinderSpaceInterceptor::shared().isEnabled(); },
+        [&delegate] {
+            if (delegate.shouldTerminate())
+                QApplication::quit();
+        },
+    });
     delegate.finishLaunching();
     if (own)
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);

@@ -55,3 +55,12 @@ gtest_discover_tests(app_desktop_rootweb
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
+# The application after its last window closes, in a desktop with Thunar
+# (tests/support/desktop-session.sh).
+add_executable(app_desktop_lastwindow ${CMAKE_CURRENT_LIST_DIR}/lastwindowdesktop.cpp)
+set_target_properties(app_desktop_lastwindow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_lastwindow PRIVATE TolvaneTestSupport TolvanePlatform)
+target_compile_definitions(app_desktop_lastwindow PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_lastwindow brevix)
+add_test(NAME app_desktop_lastwindow COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_lastwindow>)
+set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)
