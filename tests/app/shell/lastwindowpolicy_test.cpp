@@ -25,6 +25,11 @@ const Row rows[] = {
     { "neither", false, false, true },
 };
 
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 class LastWindowPolicyRows : public ::testing::TestWithParam<Row>
 {
 };
