@@ -11,6 +11,7 @@
 #include "app/shell/appupdatemanager.h"
 #include "app/shell/guithreadwatchdog.h"
 #include "app/shell/handoffdispatcher.h"
+#include "app/shell/lastwindowpolicy.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/statusitem.h"
@@ -24,6 +25,7 @@
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "platform/web/isolatedwebpage.h"
+#include "platform/web/webenginesandbox.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -42,6 +44,7 @@ int brevixApplicationMain(int argc, char **argv)
 {
     // Diagnostics only when asked for (BREVIX_DEBUG or QT_LOGGING_RULES).
     tolvane::installDefaultLogRules();
+    tolvane::platform::configureWebEngineSandbox();
     // The web views' schemes must be known before the application object exists.
     tolvane::WebEngineLocalImageHandler::registerScheme();
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
@@ -218,6 +221,15 @@ int brevixApplicationMain(int argc, char **argv)
         [&windows](const QUrl &url) { return windows.controller(url) != nullptr; },
     });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
+    // The last window closing leaves the status item and the space bar running.
+    tolvane::LastWindowPolicy lastWindow(app, {
+        [&statusItem] { return statusItem && statusItem->exists(); },
+        [] { return tolvane::FinderSpaceInterceptor::shared().isEnabled(); },
+        [&delegate] {
+            if (delegate.shouldTerminate())
+                QApplication::quit();
+        },
+    });
     delegate.finishLaunching();
     if (own)
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);

@@ -45,7 +45,7 @@ class Previewer : public SystemPreviewer
 public:
     bool isAvailable() const override { return true; }
     bool isVisible() const override { return false; }
-    void showFile(const QUrl &) override { }
+    void showFile(const QUrl &, std::function<void()>) override { }
     void close() override { }
 };
 

@@ -20,7 +20,7 @@ public:
 
     bool isAvailable() const override { return m_previewer.isAvailable(); }
     bool isVisible() const override { return m_previewer.isVisible(); }
-    void showFile(const QUrl &url) override { m_previewer.showFile(url, m_finder.finderWindow()); }
+    void showFile(const QUrl &url, std::function<void()> failed) override { m_previewer.showFile(url, m_finder.finderWindow(), std::move(failed)); }
     void close() override { m_previewer.close(); }
 
     // The application's previewer over the session bus, made on first use with finder.

@@ -36,6 +36,7 @@ public:
     void cancelReclaim() override { panel().cancelReclaim(); }
     void followFinderSelection(qint64 pid) override { panel().followFinderSelection(pid); }
     void enterHandoffState(const QUrl &url, bool visible) override { panel().enterHandoffState(url, visible); }
+    void endHandoffState() override { panel().endHandoffState(); }
 
 private:
     static QuickGlimPanelController &panel() { return QuickGlimPanelController::shared(); }

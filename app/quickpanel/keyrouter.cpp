@@ -149,10 +149,10 @@ KeyRouter::Result KeyRouter::space(const Event &event, const Frontmost &front)
         if (front.isFinder() || (front.isSelf() && m_control.panelIsKeyAndNotSearching()))
             return swallowSpace({ [this] { m_control.closePanel(true); } });
     }
-    return lookUp(front);
+    return lookUp(event, front);
 }
 
-KeyRouter::Result KeyRouter::lookUp(const Frontmost &front)
+KeyRouter::Result KeyRouter::lookUp(const Event &event, const Frontmost &front)
 {
     if (!front.isFinder())
         return {};
@@ -185,7 +185,20 @@ KeyRouter::Result KeyRouter::lookUp(const Frontmost &front)
     std::vector<std::function<void()>> tasks;
     if (m_control.mode().is(Case::closed))
         tasks.push_back([this, file] { m_control.enterHandoffState(file, m_previewer.isVisible()); });
-    tasks.push_back([this, file] { m_previewer.showFile(file); });
+    // A previewer that cannot show the file gives the key back: the file manager's own action runs.
+    tasks.push_back([this, file, keycode = event.keycode] {
+        m_previewer.showFile(file, [this, alive = std::weak_ptr(m_lifetime), file, keycode] {
+            if (alive.expired())
+                return;
+            // Unless the panel has moved on meanwhile: then the key is no longer about this file.
+            const QuickGlimMode now = m_control.mode();
+            if (!now.is(Case::closed) && !(now.is(Case::handedOffToSystemQuickLook) && now.url == file.adjusted(QUrl::NormalizePathSegments)))
+                return;
+            qCInfo(lcSpaceInterceptor) << "The desktop's previewer did not show the item -> the space bar goes to the file manager";
+            m_control.endHandoffState();
+            m_finder.postKeyToFinder(keycode);
+        });
+    });
     return swallowSpace(std::move(tasks));
 }
 

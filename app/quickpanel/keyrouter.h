@@ -100,7 +100,7 @@ public:
 private:
     Result arrowOrEscape(const Event &event, const Frontmost &front);
     Result space(const Event &event, const Frontmost &front);
-    Result lookUp(const Frontmost &front);
+    Result lookUp(const Event &event, const Frontmost &front);
     Result swallowSpace(std::vector<std::function<void()>> tasks = {});
 
     QuickPanelControl &m_control;
@@ -110,6 +110,8 @@ private:
     bool m_swallowedSpaceDown = false;
     std::set<quint32> m_forwardedArrows;
     std::unique_ptr<PanelTimer> m_arrowSync;
+    // Held weakly by the previewer's late answers: they do nothing once the router is gone.
+    const std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace tolvane

@@ -464,7 +464,7 @@ void QuickGlimPanelController::followHandedOff(const std::optional<QUrl> &select
     if (!isSupported(*selection)) {
         // The previewer does not follow the file manager: tell it, without a new generation.
         m_mode.url = *selection;
-        m_services.previewer->showFile(*selection);
+        showInPreviewer(*selection);
         return;
     }
     qCInfo(lcQuickGlim) << "Reclaiming Quick Glim from System Quick Look for" << qUtf8Printable(selection->fileName());
@@ -483,7 +483,7 @@ void QuickGlimPanelController::followReclaiming(const std::optional<QUrl> &selec
     m_reclaimTask.reset();
     if (m_services.previewer->isVisible()) {
         enterHandoffState(*selection, true);
-        m_services.previewer->showFile(*selection);
+        showInPreviewer(*selection);
     } else {
         handOffToSystemQuickLook(*selection, finderPID);
     }
@@ -513,7 +513,7 @@ void QuickGlimPanelController::scheduleHandoff(const QUrl &url, qint64 finderPID
         if (self->m_services.previewer->isVisible()) {
             self->hidePanel();
             self->enterHandoffState(url, true);
-            self->m_services.previewer->showFile(url);
+            self->showInPreviewer(url);
             return;
         }
         self->handOffToSystemQuickLook(url, finderPID);
@@ -531,7 +531,17 @@ void QuickGlimPanelController::handOffToSystemQuickLook(const QUrl &url, qint64 
     hidePanel();
     enterHandoffState(url, false);
     // The file manager keeps the activation: the previewer shows over it without taking it.
-    m_services.previewer->showFile(url);
+    showInPreviewer(url);
+}
+
+void QuickGlimPanelController::showInPreviewer(const QUrl &url)
+{
+    m_services.previewer->showFile(url, [self = QPointer(this), generation = m_sessionGeneration, url] {
+        if (!self || self->m_sessionGeneration != generation || !self->m_mode.is(Case::handedOffToSystemQuickLook))
+            return;
+        qCInfo(lcQuickGlim) << "The desktop's previewer did not show the item -> ending handoff state";
+        self->endHandoffState();
+    });
 }
 
 void QuickGlimPanelController::closeSystemPanel()

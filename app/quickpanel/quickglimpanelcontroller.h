@@ -104,10 +104,10 @@ public:
     void cancelReclaim() override;
     void followFinderSelection(qint64 finderPID) override;
     void enterHandoffState(const QUrl &url, bool systemPanelVisible) override;
+    void endHandoffState() override;
 
     bool canClosePanel();
     void dismissPanelPreview();
-    void endHandoffState();
     void promoteToWindow(bool startEditing);
     // Promotion loses nothing: the shown cut-out is the only change and is
     // cached as active, so the window brings it back.
@@ -141,6 +141,8 @@ private:
     void followHandedOff(const std::optional<QUrl> &selection, qint64 finderPID);
     void followReclaiming(const std::optional<QUrl> &selection, qint64 finderPID);
     void returnActivationToFinder();
+    // Asks the previewer to show url during a hand-off; if it cannot, the hand-off of url ends.
+    void showInPreviewer(const QUrl &url);
     void logHandoff(const QUrl &url, const QString &action, bool withSource);
     void hidePanel();
     void setMode(const QuickGlimMode &mode);

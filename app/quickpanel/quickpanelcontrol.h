@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace tolvane {
@@ -30,6 +31,7 @@ public:
     virtual void cancelReclaim() = 0;
     virtual void followFinderSelection(qint64 finderPID) = 0;
     virtual void enterHandoffState(const QUrl &url, bool systemPanelVisible) = 0;
+    virtual void endHandoffState() = 0;
 };
 
 // The desktop's own previewer of files the panel does not show.
@@ -42,7 +44,9 @@ public:
     virtual bool isAvailable() const = 0;
     // Its window is up.
     virtual bool isVisible() const = 0;
-    virtual void showFile(const QUrl &url) = 0;
+    // Shows url; failed runs later on the GUI thread when the previewer did
+    // not show it (it could not start, or refused the file).
+    virtual void showFile(const QUrl &url, std::function<void()> failed) = 0;
     virtual void close() = 0;
 };
 
@@ -52,7 +56,7 @@ class NoSystemPreviewer : public SystemPreviewer
 public:
     bool isAvailable() const override { return false; }
     bool isVisible() const override { return false; }
-    void showFile(const QUrl &) override { }
+    void showFile(const QUrl &, std::function<void()>) override { }
     void close() override { }
 };
 

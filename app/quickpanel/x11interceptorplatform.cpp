@@ -145,7 +145,8 @@ void X11InterceptorPlatform::openAccessibilitySettings()
 
 Frontmost X11InterceptorPlatform::frontmost() const
 {
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+    // Qt may still call the application active once its last window has closed: only a focused window of ours counts.
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive && QGuiApplication::focusWindow())
         return { Frontmost::Kind::self, QCoreApplication::applicationPid() };
     if (!m_active.window)
         return {};

@@ -6,7 +6,14 @@
 #include "core/highlight/highlightscript_p.h"
 
 #include <QPromise>
-#include <QThread>
+
+#include <glib.h>
+#include <pthread.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace tolvane {
 
@@ -48,22 +55,29 @@ const char *matchRule(const auto &rules, const QString &value)
 
 } // namespace
 
-// The highlighter's thread. The script context is built, used and released
-// only here; jobs arrive as queued calls on m_mailbox, one at a time.
-class SourceHighlighter::Actor : public QThread
+// The highlighter's thread: a plain thread with a job queue of its own and
+// no Qt event loop. The script context is built, used and released only here.
+//
+// JavaScriptCore ties its collector's and sweeper's timers to the GLib
+// context that is the thread's default when its first context is made, and
+// those timers, once dispatched, reach WTF's main run loop, which nothing in
+// this process sets up: they crash. So the thread pushes a GLib context of
+// its own before any script work and never iterates it: the timers never
+// fire. The collector still runs when allocation asks for it, synchronously
+// inside the script calls made here.
+class SourceHighlighter::Actor
 {
 public:
-    explicit Actor(AssetsLocator assets) : m_assets(std::move(assets))
-    {
-        setObjectName(QStringLiteral("SourceHighlighter"));
-        m_mailbox.moveToThread(this);
-        start();
-    }
+    explicit Actor(AssetsLocator assets) : m_assets(std::move(assets)), m_thread([this] { run(); }) { }
 
-    ~Actor() override
+    ~Actor()
     {
-        quit();
-        wait();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
     }
 
     template<typename T, typename Job> QFuture<T> post(Job job)
@@ -71,9 +85,9 @@ public:
         auto promise = std::make_shared<QPromise<T>>();
         promise->start();
         QFuture<T> future = promise->future();
-        QMetaObject::invokeMethod(
-            &m_mailbox,
-            [promise, job = std::move(job)]() mutable {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back([promise, job = std::move(job)]() mutable {
                 try {
                     if constexpr (std::is_void_v<T>)
                         job();
@@ -83,8 +97,9 @@ public:
                     promise->setException(std::current_exception());
                 }
                 promise->finish();
-            },
-            Qt::QueuedConnection);
+            });
+        }
+        m_wake.notify_one();
         return future;
     }
 
@@ -97,17 +112,42 @@ public:
 
     void clear() { m_script.reset(); }
 
-protected:
-    void run() override
+private:
+    void run()
     {
-        exec();
+        ::pthread_setname_np(::pthread_self(), "SourceHighlight");
+        GMainContext *const context = g_main_context_new();
+        g_main_context_push_thread_default(context);
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                // Jobs still queued at the end are dropped; their futures end cancelled.
+                if (m_stopping)
+                    break;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
         m_script.reset();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.clear();
+        }
+        g_main_context_pop_thread_default(context);
+        g_main_context_unref(context);
     }
 
-private:
     const AssetsLocator m_assets;
-    QObject m_mailbox;
     std::unique_ptr<HighlightScript> m_script;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    // Last: starts once everything above exists.
+    std::thread m_thread;
 };
 
 SourceHighlighter &SourceHighlighter::shared()

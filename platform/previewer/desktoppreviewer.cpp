@@ -77,16 +77,22 @@ void DesktopPreviewer::watch(const QDBusMessage &call, std::function<void(QDBusP
     });
 }
 
-void DesktopPreviewer::showFile(const QUrl &url, quint64 parentWindow)
+void DesktopPreviewer::showFile(const QUrl &url, quint64 parentWindow, std::function<void()> failed)
 {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        if (failed)
+            QMetaObject::invokeMethod(this, std::move(failed), Qt::QueuedConnection);
         return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(m_service, QLatin1String(objectPath), QLatin1String(interfaceName), QStringLiteral("ShowFile"));
     const QString handle = parentWindow ? QStringLiteral("x11:") + QString::number(parentWindow, 16) : QString();
     call << QString::fromUtf8(url.toEncoded()) << handle << false;
-    watch(call, [](QDBusPendingCallWatcher &reply) {
-        if (reply.isError())
-            qCInfo(lcPreviewer) << "Previewer refused ShowFile:" << reply.error().name();
+    watch(call, [failed = std::move(failed)](QDBusPendingCallWatcher &reply) {
+        if (!reply.isError())
+            return;
+        qCInfo(lcPreviewer) << "Previewer refused ShowFile:" << reply.error().name();
+        if (failed)
+            failed();
     });
 }
 

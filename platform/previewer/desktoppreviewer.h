@@ -45,8 +45,9 @@ public:
     const QString &owner() const { return m_owner; }
 
     // Shows url above parentWindow (an X11 window id, 0 for none); a shown
-    // previewer switches to url.
-    void showFile(const QUrl &url, quint64 parentWindow);
+    // previewer switches to url. failed runs when the previewer answers with
+    // an error: it could not be started, or it refused the file.
+    void showFile(const QUrl &url, quint64 parentWindow, std::function<void()> failed = {});
     void close();
 
     // What closes the previewer's windows when Close fails: given the

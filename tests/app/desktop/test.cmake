@@ -65,3 +65,24 @@ target_compile_definitions(app_desktop_panelsweep PRIVATE BREVIX_EXECUTABLE="$<T
 add_dependencies(app_desktop_panelsweep brevix)
 add_test(NAME app_desktop_panelsweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_panelsweep>)
 set_tests_properties(app_desktop_panelsweep PROPERTIES LABELS "desktop;corpus" TIMEOUT 900 RUN_SERIAL TRUE)
+
+# The application run as root opens its first web views and stays up.
+add_executable(app_desktop_rootweb ${CMAKE_CURRENT_LIST_DIR}/rootwebdesktop.cpp)
+set_target_properties(app_desktop_rootweb PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_rootweb PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_rootweb PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_rootweb brevix)
+gtest_discover_tests(app_desktop_rootweb
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The application after its last window closes, in a desktop with Thunar
+# (tests/support/desktop-session.sh).
+add_executable(app_desktop_lastwindow ${CMAKE_CURRENT_LIST_DIR}/lastwindowdesktop.cpp)
+set_target_properties(app_desktop_lastwindow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_lastwindow PRIVATE TolvaneTestSupport TolvanePlatform)
+target_compile_definitions(app_desktop_lastwindow PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_lastwindow brevix)
+add_test(NAME app_desktop_lastwindow COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_lastwindow>)
+set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)

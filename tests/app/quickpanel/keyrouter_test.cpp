@@ -271,6 +271,59 @@ TEST_F(KeyRouterTest, ReclaimSpaceCancelsAndIsSwallowedWhileEscapePasses)
     EXPECT_EQ(calls(), QStringList { "cancelReclaim" });
 }
 
+// A previewer that cannot start (gnome-sushi dying at activation) answers
+// ShowFile with an error after the key was taken: the key goes back to the
+// file manager, unless the panel has moved on to something else meanwhile.
+TEST_F(KeyRouterTest, APreviewerThatFailsToShowGivesTheSpaceBackToTheFileManager)
+{
+    struct Case
+    {
+        const char *name;
+        QuickGlimMode modeAtAnswer;
+        bool givesBack;
+    };
+    const Case cases[] = {
+        { "still_handed_off", QuickGlimMode::handedOff(blob), true },
+        { "hand_off_already_timed_out", QuickGlimMode::closed(), true },
+        { "panel_moved_on", QuickGlimMode::showing(notes), false },
+        { "another_file_handed_off", QuickGlimMode::handedOff(QUrl::fromLocalFile(QStringLiteral("/tmp/other.bin"))), false },
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        panel.calls.clear();
+        previewer.calls.clear();
+        finder.posted.clear();
+        panel.modeValue = QuickGlimMode::closed();
+        finder.selection = blob;
+        ASSERT_EQ(route(key(KeyRouter::Key::space)), D::swallow);
+        EXPECT_EQ(route(key(KeyRouter::Key::space, false)), D::swallow);
+        EXPECT_EQ(calls(), (QStringList { "handoff data.bin hidden", "previewer show data.bin" }));
+        EXPECT_TRUE(finder.posted.isEmpty()) << "nothing goes back before the previewer has answered";
+        panel.modeValue = row.modeAtAnswer;
+        previewer.failShow();
+        if (row.givesBack) {
+            EXPECT_EQ(finder.posted, QList<quint32> { spaceCode });
+            EXPECT_TRUE(panel.calls.contains(QStringLiteral("endHandoff")));
+        } else {
+            EXPECT_TRUE(finder.posted.isEmpty());
+            EXPECT_FALSE(panel.calls.contains(QStringLiteral("endHandoff")));
+        }
+    }
+}
+
+TEST_F(KeyRouterTest, APreviewerAnswerAfterTheRouterIsGoneDoesNothing)
+{
+    finder.selection = blob;
+    {
+        KeyRouter shortLived(panel, finder, previewer, scheduler);
+        for (const auto &task : shortLived.route(key(KeyRouter::Key::space)).tasks)
+            task();
+    }
+    ASSERT_EQ(previewer.showFailures.size(), 1u);
+    previewer.failShow();
+    EXPECT_TRUE(finder.posted.isEmpty());
+}
+
 TEST_F(KeyRouterTest, ResetForgetsPairingAndPendingFollows)
 {
     panel.visible = true;

@@ -310,6 +310,33 @@ TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerNeverShowsEnds)
     EXPECT_FALSE(controller->isFollowing());
 }
 
+TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerCannotStartEndsAtItsAnswer)
+{
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    select("data.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs + QuickGlimPanelController::handoffDebounceMs);
+    ASSERT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
+    ASSERT_EQ(previewer.showFailures.size(), 1u);
+    previewer.failShow();
+    EXPECT_TRUE(controller->mode().is(QuickGlimMode::Case::closed));
+    EXPECT_FALSE(controller->isFollowing());
+
+    // A late answer about an earlier hand-off leaves a newer one alone.
+    controller->enterHandoffState(file("data.bin"), false);
+    controller->followFinderSelection(FakeFinder::pid);
+    previewer.visible = true;
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_TRUE(controller->mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook));
+    writeFile(m_dir + QStringLiteral("/other.bin"), "x");
+    select("other.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    ASSERT_EQ(previewer.showFailures.size(), 1u);
+    controller->enterHandoffState(file("other.bin"), true);
+    previewer.failShow();
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("other.bin")));
+}
+
 TEST_F(QuickGlimPanelControllerTest, PromotionHandsTheFileToAWindowAndClosesThePanel)
 {
     QList<QUrl> opened;

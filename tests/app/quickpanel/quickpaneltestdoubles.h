@@ -120,6 +120,7 @@ public:
     {
         calls << QStringLiteral("handoff ") + fileName(url) + (visible ? QStringLiteral(" visible") : QStringLiteral(" hidden"));
     }
+    void endHandoffState() override { calls << QStringLiteral("endHandoff"); }
 
     QuickGlimMode modeValue;
     bool visible = false;
@@ -177,7 +178,19 @@ class FakePreviewer : public SystemPreviewer
 public:
     bool isAvailable() const override { return available; }
     bool isVisible() const override { return visible; }
-    void showFile(const QUrl &url) override { calls << QStringLiteral("previewer show ") + fileName(url); }
+    void showFile(const QUrl &url, std::function<void()> failed) override
+    {
+        calls << QStringLiteral("previewer show ") + fileName(url);
+        showFailures.push_back(std::move(failed));
+    }
+    // Answers the oldest show still waiting as a previewer that could not start.
+    void failShow()
+    {
+        auto failed = std::move(showFailures.front());
+        showFailures.erase(showFailures.begin());
+        if (failed)
+            failed();
+    }
     void close() override
     {
         calls << QStringLiteral("previewer close");
@@ -189,6 +202,7 @@ public:
     bool visible = false;
     bool refusesClose = false;
     QStringList calls;
+    std::vector<std::function<void()>> showFailures;
 };
 
 // The desktop of the interceptor: trust as the test sets it, a grab that

@@ -4,6 +4,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -17,8 +18,21 @@ using tolvane::platform::DesktopPreviewer;
 using tolvane::platform::PreviewerDirection;
 using tolvane::test::waitUntil;
 
+namespace {
+
+// A previewer the bus knows how to start, whose program dies at once, as
+// gnome-sushi does when it cannot start (the bus answers Spawn.ChildSignaled).
+const QString dyingService = QStringLiteral("org.example.DyingPreviewer");
+
+} // namespace
+
 void tolvaneTestBeforeApplication()
 {
+    // The private bus reads the services folder under XDG_DATA_HOME when it starts.
+    const QString services = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/dbus-1/services");
+    QDir().mkpath(services);
+    tolvane::test::writeFile(services + QLatin1Char('/') + dyingService + QStringLiteral(".service"),
+        "[D-BUS Service]\nName=" + dyingService.toUtf8() + "\nExec=/bin/sh -c 'kill -SEGV $$'\n");
     tolvane::test::startPrivateSessionBus();
 }
 
@@ -149,6 +163,31 @@ TEST(DesktopPreviewer, APreviewerThatQuitsIsNoLongerVisible)
     ASSERT_TRUE(waitUntil([&] { return previewer->isVisible(); }));
     fake.stop();
     EXPECT_TRUE(waitUntil([&] { return !previewer->isVisible() && previewer->owner().isEmpty(); }));
+}
+
+TEST(DesktopPreviewer, APreviewerThatCannotStartReportsTheFailedShow)
+{
+    DesktopPreviewer previewer(QDBusConnection::sessionBus(), dyingService);
+    ASSERT_TRUE(waitUntil([&] { return previewer.hasAnswered(); }));
+    ASSERT_TRUE(previewer.isAvailable()) << "activatable";
+    bool failed = false;
+    previewer.showFile(QUrl::fromLocalFile(QStringLiteral("/tmp/x.bin")), 0, [&] { failed = true; });
+    EXPECT_TRUE(waitUntil([&] { return failed; }, 20000));
+    EXPECT_FALSE(previewer.isVisible());
+}
+
+TEST(DesktopPreviewer, AShownFileReportsNoFailure)
+{
+    FakePreviewer fake;
+    auto previewer = connectedPreviewer(fake);
+    bool failed = false;
+    previewer->showFile(QUrl::fromLocalFile(QStringLiteral("/tmp/x.bin")), 0, [&] { failed = true; });
+    ASSERT_TRUE(waitUntil([&] { return previewer->isVisible(); }));
+    // A round trip after the reply: a failure would have been reported by now.
+    QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(failed);
 }
 
 TEST(DesktopPreviewer, ANameNobodyOwnsOrActivatesIsUnavailable)

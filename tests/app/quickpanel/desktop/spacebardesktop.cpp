@@ -227,6 +227,55 @@ TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isPanelVisible(); }, 3000));
 }
 
+// The desktop's previewer is installed but dies as it starts (the bus answers
+// ShowFile with Spawn.ChildSignaled): the space bar goes back to Thunar.
+class DyingPreviewerDesktop : public SpaceBarDesktop
+{
+protected:
+    void SetUp() override
+    {
+        if (fixture().isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+        // The session bus's data folder, as desktop-session.sh made it beside the fixture (this process has a HOME of its own).
+        const QString services = QDir::cleanPath(fixture() + QStringLiteral("/../home/.local/share/dbus-1/services"));
+        ASSERT_TRUE(QDir().mkpath(services));
+        QFile entry(services + QStringLiteral("/org.example.DyingPreviewer.service"));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[D-BUS Service]\nName=org.example.DyingPreviewer\nExec=/bin/sh -c 'kill -SEGV $$'\n");
+        entry.close();
+        const QDBusMessage reloaded = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig")));
+        ASSERT_EQ(reloaded.type(), QDBusMessage::ReplyMessage) << reloaded.errorMessage().toStdString();
+        client = std::make_unique<platform::DesktopPreviewer>(QDBusConnection::sessionBus(), QStringLiteral("org.example.DyingPreviewer"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return client->hasAnswered() && client->isAvailable(); }, 5000));
+        desktopPreviewer = std::make_unique<DesktopSystemPreviewer>(*client, platform);
+        systemPreviewer = desktopPreviewer.get();
+        // A folder the fake panel does not preview: Thunar's own action on it, opening it, shows in its title.
+        ASSERT_TRUE(QDir(fixture()).mkpath(QStringLiteral("pack.bin")));
+        SpaceBarDesktop::SetUp();
+    }
+
+    void TearDown() override { QDir(fixture() + QStringLiteral("/pack.bin")).removeRecursively(); }
+
+    std::unique_ptr<platform::DesktopPreviewer> client;
+    std::unique_ptr<DesktopSystemPreviewer> desktopPreviewer;
+};
+
+TEST_F(DyingPreviewerDesktop, SpaceOnAFileThePanelDoesNotShowReachesThunarWhenThePreviewerCannotStart)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(select(QStringLiteral("pack.bin")));
+    QTest::qWait(300);
+    xdotool({ QStringLiteral("key"), QStringLiteral("space") });
+    const QString packTitle = QDir::cleanPath(fixture() + QStringLiteral("/pack.bin")) + QStringLiteral(" - Thunar");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeTitle() == packTitle; }, 10000)) << "Thunar opened the folder: " << activeTitle().toStdString();
+    EXPECT_TRUE(panel.calls.contains(QStringLiteral("handoff pack.bin hidden"))) << panel.calls.join(',').toStdString();
+    EXPECT_TRUE(panel.calls.contains(QStringLiteral("endHandoff"))) << panel.calls.join(',').toStdString();
+    // Back up for the tests after this one.
+    xdotool({ QStringLiteral("key"), QStringLiteral("alt+Up") });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 5000));
+}
+
 TEST_F(SpaceBarDesktop, SpaceOnATextFileGoesToThePanelAndThunarOpensNothing)
 {
     previewer.available = false;

@@ -1,0 +1,125 @@
+// The real application in a desktop with Thunar, run by
+// tests/support/desktop-session.sh (label "desktop"): with the space bar on
+// and no tray, closing its last window leaves it running, and space in
+// Thunar still shows the quick panel.
+
+#include "platform/atspi/filemanageraccessibility.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
+
+QString fixture()
+{
+    return qEnvironmentVariable("DESKTOP_FIXTURE");
+}
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList visibleWindows(const QString &pattern)
+{
+    return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern })
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class LastWindowDesktop : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (fixture().isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "runs in tests/support/desktop-session.sh";
+        // The application's settings, in this test's own configuration folder: the space bar on.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/brevix.io");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        test::writeFile(folder + QStringLiteral("/Brevix.conf"), "[General]\npref.finderSpaceIntercept=true\n");
+        m_log = test::makeTempDir() + QStringLiteral("/brevix.log");
+    }
+
+    void TearDown() override
+    {
+        if (m_application.state() != QProcess::NotRunning) {
+            m_application.terminate();
+            if (!m_application.waitForFinished(5000)) {
+                m_application.kill();
+                m_application.waitForFinished();
+            }
+        }
+    }
+
+    QString log() const
+    {
+        QFile file(m_log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    QProcess m_application;
+    QString m_log;
+};
+
+TEST_F(LastWindowDesktop, ClosingTheLastWindowKeepsTheApplicationAndTheSpaceBar)
+{
+    m_application.setStandardErrorFile(m_log);
+    m_application.setWorkingDirectory(fixture());
+    m_application.start(brevix, { QStringLiteral("notes.txt") });
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^notes\\.txt$")).size() == 1; }, 20000)) << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return log().contains(QStringLiteral("Key grab started")); }, 10000)) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("system tray"))) << "no tray on this desktop";
+
+    // Ctrl+W on the only window.
+    const QString window = visibleWindows(QStringLiteral("^notes\\.txt$")).front();
+    xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+    QTest::qWait(300);
+    xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+w") });
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^notes\\.txt$")).isEmpty(); }, 10000));
+    QTest::qWait(1500);
+    ASSERT_EQ(m_application.state(), QProcess::Running) << "the application quit with its last window\n" << log().toStdString();
+
+    // Space on a file in Thunar shows the quick panel, titled after the file.
+    const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
+                               .section(QLatin1Char('\n'), 0, 0);
+    ASSERT_FALSE(thunar.isEmpty());
+    const QString folderTitle = QDir::cleanPath(fixture()) + QStringLiteral(" - Thunar");
+    bool active = false;
+    for (int attempt = 0; attempt < 10 && !active; ++attempt) {
+        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
+        active = QTest::qWaitFor(
+            [&] { return xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") }) == folderTitle; }, 1000);
+    }
+    ASSERT_TRUE(active);
+    const qint64 thunarPid = xdotool({ QStringLiteral("getwindowpid"), thunar }).toLongLong();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            platform::FileManagerAccessibility &accessibility = platform::FileManagerAccessibility::shared();
+            if (!accessibility.isInitialised() && !accessibility.initialise())
+                return false;
+            accessibility.selectFile(thunarPid, folderTitle, QStringLiteral("readme.md"));
+            const std::optional<QString> selected = accessibility.selectedFilePath(thunarPid, folderTitle);
+            return selected && selected->endsWith(QLatin1String("/readme.md"));
+        },
+        5000))
+        << thunarPid;
+    QTest::qWait(500);
+    xdotool({ QStringLiteral("key"), QStringLiteral("space") });
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^readme\\.md$")).size() == 1; }, 10000)) << log().toStdString();
+    EXPECT_EQ(m_application.state(), QProcess::Running);
+}
+
+} // namespace
+} // namespace tolvane
