@@ -19,7 +19,7 @@ void configureWebEngineSandbox()
     if (::geteuid() != 0)
         return;
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qCInfo(lcWebSandbox) << "Running as root: the web engine's sandbox is off";
+    qCWarning(lcWebSandbox) << "Running as root: the web engine's sandbox is off";
 }
 
 } // namespace tolvane::platform
