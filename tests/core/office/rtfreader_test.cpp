@@ -92,14 +92,16 @@ TEST(RtfReader, ReportsPaperAndMargins)
     EXPECT_FALSE(RtfReader::read("{\\rtf1 x}", PreviewScope::application).attributes.paperSize);
 }
 
-TEST(RtfReader, ReadsPngPicturesAndSkipsOtherBlips)
+// The shppict's PNG is drawn and its nonshppict fallback skipped; a lone
+// metafile is kept as stored data in a box of its own.
+TEST(RtfReader, ReadsPngPicturesAndKeepsOtherBlipsAsStoredData)
 {
     const QByteArray png = fixtures::pngOf(4, 3).toHex();
     const QByteArray rtf = "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal1440\\pichgoal720 " + png + "}}{\\nonshppict{\\pict\\wmetafile8 " + png
         + "}}{\\pict\\emfblip 0102}b}";
     const RtfReader::Result result = RtfReader::read(rtf, PreviewScope::application);
-    EXPECT_EQ(fixtures::imageCount(*result.text), 1);
-    EXPECT_EQ(result.text->toPlainText(), QStringLiteral("a\ufffcb"));
+    EXPECT_EQ(fixtures::imageCount(*result.text), 2);
+    EXPECT_EQ(result.text->toPlainText(), QStringLiteral("a\ufffc\ufffcb"));
 }
 
 // A PNG that claims 40,000 × 40,000 pixels: only its header is ever looked at.
@@ -123,8 +125,15 @@ TEST(RtfReader, DropsPicturesPastThePixelBound)
 {
     const QByteArray rtf = "{\\rtf1 a{\\pict\\pngblip " + hugePngHeader().toHex() + "}b}";
     const RtfReader::Result result = RtfReader::read(rtf, PreviewScope::application);
-    EXPECT_EQ(fixtures::imageCount(*result.text), 0);
-    EXPECT_EQ(result.text->toPlainText(), QStringLiteral("ab"));
+    // Kept undecoded, drawn as a small box.
+    ASSERT_EQ(fixtures::imageCount(*result.text), 1);
+    EXPECT_EQ(result.text->toPlainText(), QStringLiteral("a\ufffcb"));
+    QTextImageFormat image;
+    for (auto it = result.text->begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+            image = it.fragment().charFormat().toImageFormat();
+    const QImage drawn = result.text->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+    EXPECT_LE(qint64(drawn.width()) * drawn.height(), 96 * 96);
 }
 
 TEST(RtfReader, ReadsRtfdAttachmentsByName)
