@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -34,6 +35,9 @@ constexpr int maximumSkip = 16;
 constexpr double twipsPerPoint = 20.0;
 // The indent of one list level, in points.
 constexpr double listIndent = 36.0;
+// Larger tables are read as lines of text.
+constexpr int maximumColumns = 256;
+constexpr qint64 maximumCells = 200000;
 // Bytes in a symbol font stand for the font's own codes.
 constexpr int rawCodePage = -1;
 
@@ -601,6 +605,7 @@ private:
             flush();
             beginText();
             s.kind = GroupKind::marker;
+            ++m_markerDepth;
             m_markerStart = m_cursor.position();
             return true;
         }
@@ -1079,21 +1084,22 @@ private:
         m_run.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
         if (m_run.isEmpty())
             return;
+        // Ending a table flushes too: the run waits outside.
+        QString run = std::exchange(m_run, QString());
         beginText();
         QTextCharFormat format = charFormat();
         const int fontNumber = state().chars.font < 0 ? m_defaultFont : state().chars.font;
         const auto font = m_fonts.constFind(fontNumber);
         if (const std::optional<symbolfont::Font> symbols = font != m_fonts.constEnd() ? symbolfont::fontOf(font->name) : std::nullopt) {
             // The characters become Unicode, which any font draws.
-            m_run = symbolfont::toUnicode(m_run, *symbols);
+            run = symbolfont::toUnicode(run, *symbols);
             format.clearProperty(QTextFormat::FontFamilies);
         }
         if (state().field > 0) {
             format.setProperty(rtfformat::field, state().field);
             m_fieldsUsed.insert(state().field);
         }
-        m_cursor.insertText(m_run, format);
-        m_run.clear();
+        m_cursor.insertText(run, format);
     }
 
     // Text is about to go into the document: the body has started, and a
@@ -1101,6 +1107,9 @@ private:
     void beginText()
     {
         m_bodyStarted = true;
+        // A marker's own \pard does not end the table its paragraph is in.
+        if (state().kind == GroupKind::marker || m_markerDepth > 0)
+            return;
         const bool inTable = state().para.inTable;
         if (inTable && !m_table) {
             beginTable();
@@ -1172,8 +1181,15 @@ private:
         if (m_cursor.block().length() > 1)
             endCell();
         // A row's cell definitions may also follow its cells: the last ones count.
-        for (std::size_t i = 0; i < m_table->cells.size(); ++i)
-            m_table->cells[i].def = i < m_rowDefs.size() ? m_rowDefs[i] : CellDef {};
+        int right = 0;
+        for (std::size_t i = 0; i < m_table->cells.size(); ++i) {
+            CellDef &def = m_table->cells[i].def;
+            def = i < m_rowDefs.size() ? m_rowDefs[i] : CellDef {};
+            // A cell without a definition, or with an edge left of the last, gets an inch.
+            if (i >= m_rowDefs.size() || def.right <= right)
+                def.right = right + 1440;
+            right = def.right;
+        }
         if (!m_table->cells.empty())
             m_table->rows.push_back(std::move(m_table->cells));
         m_table->cells.clear();
@@ -1230,6 +1246,30 @@ private:
             placed.push_back(std::move(cells));
         }
         const int rows = int(placed.size());
+        if (columns > maximumColumns || qint64(rows) * columns > maximumCells) {
+            // Too large for a table: its rows as lines of tab-separated cells.
+            m_unkept.push_back(QStringLiteral("table"));
+            bool firstRow = true;
+            for (const auto &row : placed) {
+                if (!firstRow)
+                    m_cursor.insertBlock();
+                firstRow = false;
+                bool firstCell = true;
+                for (const Placed &cell : row) {
+                    if (!firstCell)
+                        m_cursor.insertText(QStringLiteral("\t"));
+                    firstCell = false;
+                    for (int n = cell.content->firstBlock; n <= cell.content->lastBlock; ++n) {
+                        const QTextBlock block = table->cellText->findBlockByNumber(n);
+                        for (auto it = block.begin(); !it.atEnd(); ++it)
+                            if (!it.fragment().charFormat().isImageFormat())
+                                m_cursor.insertText(it.fragment().text(), it.fragment().charFormat());
+                    }
+                }
+            }
+            m_cursor.insertBlock();
+            return;
+        }
         QTextTableFormat format;
         format.setBorderCollapse(true);
         format.setBorder(0);
@@ -1339,7 +1379,9 @@ private:
     void finishParagraph(bool more)
     {
         const ParaState p = m_states.empty() ? m_lastPara : state().para;
-        const std::optional<QTextListFormat> list = p.list > 0 ? listFormat(p.list, p.level) : std::nullopt;
+        // The empty end after a last \par is no list item either.
+        const bool end = !more && m_cursor.block().length() == 1;
+        const std::optional<QTextListFormat> list = p.list > 0 && !end ? listFormat(p.list, p.level) : std::nullopt;
         QTextBlockFormat format;
         format.setAlignment(p.alignment);
         // A list's own indent comes on top of the block's margin.
@@ -1348,8 +1390,7 @@ private:
         format.setTextIndent(p.first / twipsPerPoint);
         format.setTopMargin(p.before / twipsPerPoint);
         format.setBottomMargin(p.after / twipsPerPoint);
-        // The empty end after a last \par is no page of its own.
-        if ((p.breakBefore && (more || m_cursor.block().length() > 1)) || m_breakNext)
+        if ((p.breakBefore && !end) || m_breakNext)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_breakNext = false;
         if (p.style >= 0)
@@ -1479,6 +1520,7 @@ private:
             break;
         case GroupKind::marker:
             m_markerEnd = m_cursor.position();
+            m_markerDepth = std::max(0, m_markerDepth - 1);
             break;
         case GroupKind::instruction:
             m_source->fields.insert(closing.field, raw);
@@ -1630,6 +1672,7 @@ private:
     // The list marker text read into the current block.
     int m_markerStart = -1;
     int m_markerEnd = -1;
+    int m_markerDepth = 0;
     int m_fieldCount = 0;
     std::set<int> m_fieldsUsed;
     // Row and cell definitions of the table row being read.
