@@ -264,9 +264,12 @@ private:
         if (list) {
             left += listIndent * list->format().indent();
             const QTextListFormat listFormat = list->format();
-            const int override = listFormat.hasProperty(rtfformat::listOverride) ? listFormat.intProperty(rtfformat::listOverride) : listOverrideOf(list);
-            const int level = listFormat.hasProperty(rtfformat::listLevel) ? listFormat.intProperty(rtfformat::listLevel)
-                                                                           : std::clamp(listFormat.indent() - 1, 0, 8);
+            // A list of the file keeps its number where its list table goes along.
+            const bool kept = listFormat.hasProperty(rtfformat::listOverride) && m_source && !m_source->listTable.isEmpty()
+                && !m_source->listOverrideTable.isEmpty();
+            const int override = kept ? listFormat.intProperty(rtfformat::listOverride) : listOverrideOf(list);
+            const int level = kept && listFormat.hasProperty(rtfformat::listLevel) ? listFormat.intProperty(rtfformat::listLevel)
+                                                                                   : std::clamp(listFormat.indent() - 1, 0, 8);
             out += "\\ls" + QByteArray::number(override) + "\\ilvl" + QByteArray::number(level);
         }
         const std::pair<const char *, double> spacing[] = { { "\\li", left }, { "\\ri", format.rightMargin() }, { "\\fi", format.textIndent() },
