@@ -57,7 +57,6 @@ enum class Destination {
     listTable,
     levelText,
     listOverrides,
-    fieldInstruction,
 };
 
 enum class PictureType { none, png, jpeg, dib, stored };
@@ -338,10 +337,10 @@ private:
             m_states.clear();
             return;
         }
-        const QByteArray raw = m_bytes.sliced(closing.start, m_at - closing.start).toByteArray();
+        const QByteArrayView raw = m_bytes.sliced(closing.start, m_at - closing.start);
         closeKind(closing, raw);
         if (closing.destination == Destination::picture && state().destination != Destination::picture)
-            insertPicture(raw);
+            insertPicture(raw.toByteArray());
         else if (closing.destination == Destination::attachment && state().destination != Destination::attachment)
             insertAttachment();
         else if (closing.destination == Destination::fontTable && state().destination == Destination::fontTable)
@@ -970,7 +969,6 @@ private:
             return;
         case Destination::listTable:
         case Destination::listOverrides:
-        case Destination::fieldInstruction:
             return;
         case Destination::text:
             break;
@@ -1492,7 +1490,7 @@ private:
         return format;
     }
 
-    void closeKind(const GroupState &closing, const QByteArray &raw)
+    void closeKind(const GroupState &closing, QByteArrayView raw)
     {
         if (closing.destination == Destination::levelText && state().destination != Destination::levelText && !m_lists.empty()
             && !m_lists.back().levels.empty())
@@ -1500,15 +1498,15 @@ private:
         switch (closing.kind) {
         case GroupKind::kept:
             if (closing.destination == Destination::fontTable)
-                m_source->fontTable = raw;
+                m_source->fontTable = raw.toByteArray();
             else if (closing.destination == Destination::colorTable)
-                m_source->colourTable = raw;
+                m_source->colourTable = raw.toByteArray();
             else if (closing.destination == Destination::listTable)
-                m_source->listTable = raw;
+                m_source->listTable = raw.toByteArray();
             else if (closing.destination == Destination::listOverrides)
-                m_source->listOverrideTable = raw;
+                m_source->listOverrideTable = raw.toByteArray();
             else
-                m_source->header.append(raw);
+                m_source->header.append(raw.toByteArray());
             break;
         case GroupKind::listLevel:
             if (!m_lists.empty() && !m_lists.back().levels.empty())
@@ -1523,7 +1521,7 @@ private:
             m_markerDepth = std::max(0, m_markerDepth - 1);
             break;
         case GroupKind::instruction:
-            m_source->fields.insert(closing.field, raw);
+            m_source->fields.insert(closing.field, raw.toByteArray());
             break;
         case GroupKind::field:
             if (m_source->fields.contains(closing.field) && !m_fieldsUsed.contains(closing.field)) {
