@@ -172,6 +172,26 @@ TEST(RtfRoundTrip, LibreOfficeDocumentKeepsWhatWasNotEdited)
     EXPECT_EQ(savedText, QString(originalText).replace(QStringLiteral("Intro paragraph."), QStringLiteral("Intro paragraph. X")));
 }
 
+// Word and OpenDocument files reach the reader as converted RTF: their tables
+// and lists are tables and lists too, not lines of tab-separated text.
+TEST(RtfRoundTrip, ConvertedOpenDocumentTablesAreTables)
+{
+    if (!haveOffice() || !QFile::exists(RichDocument::sandboxTool()))
+        GTEST_SKIP() << "soffice or the sandbox is not installed";
+    const QString folder = test::makeTempDir();
+    test::writeFile(folder + QStringLiteral("/table.html"),
+        "<html><body><table border=\"1\"><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>"
+        "<ul><li>one</li><li>two</li></ul></body></html>");
+    const QString odt = convert(folder, folder + QStringLiteral("/table.html"), QStringLiteral("odt"), { QStringLiteral("--infilter=HTML (StarWriter)") });
+    ASSERT_TRUE(QFile::exists(odt));
+    const RichDocument document = RichDocument::read(QUrl::fromLocalFile(odt), PreviewScope::application);
+    const QStringList lines = structure(*document.text());
+    EXPECT_TRUE(lines.contains(QStringLiteral("T 2x2"))) << lines.join(u'\n').toStdString();
+    // The row above draws the border between the rows.
+    EXPECT_TRUE(lines.contains(QStringLiteral(" C 1,1 span 1x1 -lbr P [d] images=0"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("P list1/%1 [two] images=0").arg(int(QTextListFormat::ListDisc)))) << lines.join(u'\n').toStdString();
+}
+
 struct Case
 {
     const char *name;
