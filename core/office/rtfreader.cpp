@@ -245,10 +245,10 @@ bool isUnkeptDestination(QByteArrayView word)
 bool isSkippedDestination(QByteArrayView word)
 {
     static const QByteArrayView skipped[] = { "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-        "annotation", "atnid", "atnauthor", "revtbl", "rsidtbl", "filetbl", "pgdsctbl", "objdata", "xmlnstbl",
-        "themedata", "colorschememapping", "datastore", "latentstyles", "nonshppict", "private", "mmathPr", "generator", "pnseclvl", "bkmkstart", "bkmkend",
-        "xe", "tc", "txe", "userprops", "template", "docvar", "comment", "title", "author", "operator", "keywords", "subject", "doccomm", "company", "category",
-        "manager", "hlinkbase", "objclass", "objname", "objtime", "protusertbl" };
+        "annotation", "atnid", "atnauthor", "revtbl", "rsidtbl", "filetbl", "pgdsctbl", "objdata", "xmlnstbl", "themedata", "colorschememapping", "datastore",
+        "latentstyles", "nonshppict", "private", "mmathPr", "generator", "pnseclvl", "bkmkstart", "bkmkend", "xe", "tc", "txe", "userprops", "template",
+        "docvar", "comment", "title", "author", "operator", "keywords", "subject", "doccomm", "company", "category", "manager", "hlinkbase", "objclass",
+        "objname", "objtime", "protusertbl" };
     return std::find(std::begin(skipped), std::end(skipped), word) != std::end(skipped);
 }
 
@@ -256,7 +256,12 @@ class Parser
 {
 public:
     Parser(QByteArrayView bytes, PreviewScope scope, const RtfReader::Attachments &attachments, const std::stop_token &stop)
-        : m_bytes(bytes), m_scope(scope), m_attachments(attachments), m_stop(stop), m_document(std::make_unique<QTextDocument>()), m_cursor(m_document.get())
+        : m_bytes(bytes)
+        , m_scope(scope)
+        , m_attachments(attachments)
+        , m_stop(stop)
+        , m_document(std::make_unique<QTextDocument>())
+        , m_cursor(m_document.get())
         , m_source(std::make_shared<RichDocumentRtfSource>())
     {
         m_document->setUndoRedoEnabled(false);
@@ -561,8 +566,8 @@ private:
         else if ((word == "levelnfc" || word == "levelnfcn") && state().kind == GroupKind::listLevel && !m_lists.empty() && !m_lists.back().levels.empty())
             m_lists.back().levels.back().format = v;
         else
-            return word == "listtemplateid" || word == "listhybrid" || word == "listsimple" || word == "levelstartat" || word == "leveljc"
-                || word == "leveljcn" || word == "levelfollow";
+            return word == "listtemplateid" || word == "listhybrid" || word == "listsimple" || word == "levelstartat" || word == "leveljc" || word == "leveljcn"
+                || word == "levelfollow";
         return true;
     }
 
@@ -920,7 +925,8 @@ private:
             m_pictureType = PictureType::jpeg;
         else if (word == "dibitmap")
             m_pictureType = PictureType::dib;
-        else if ((word == "wmetafile" || word == "emfblip" || word == "wbitmap" || word == "macpict" || word == "pmmetafile") && m_pictureType == PictureType::none)
+        else if ((word == "wmetafile" || word == "emfblip" || word == "wbitmap" || word == "macpict" || word == "pmmetafile")
+            && m_pictureType == PictureType::none)
             m_pictureType = PictureType::stored;
         else if (word == "picwgoal")
             m_pictureSize.setWidth(std::clamp(v, 0, 316800) / twipsPerPoint);
@@ -1560,7 +1566,9 @@ private:
     {
         if (dib.size() < 40)
             return {};
-        const auto le32 = [&](int at) { return quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8 | quint32(uchar(dib[at + 2])) << 16 | quint32(uchar(dib[at + 3])) << 24; };
+        const auto le32 = [&](int at) {
+            return quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8 | quint32(uchar(dib[at + 2])) << 16 | quint32(uchar(dib[at + 3])) << 24;
+        };
         const quint32 headerSize = le32(0);
         const int bits = uchar(dib[14]) | uchar(dib[15]) << 8;
         const quint32 used = le32(32);

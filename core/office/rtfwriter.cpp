@@ -233,8 +233,8 @@ private:
                 const QByteArray length = QByteArray::number(prefix.size() + suffix.size() + 1, 16).rightJustified(2, '0');
                 text = "\\'" + length + escaped(prefix) + "\\'0" + QByteArray::number(l) + escaped(suffix);
             }
-            levels += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext " + text
-                + ";}{\\levelnumbers" + (nfc == 23 ? QByteArray() : "\\'02") + ";}\\fi-360\\li" + QByteArray::number(720 * (l + 1)) + "}";
+            levels += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext " + text + ";}{\\levelnumbers"
+                + (nfc == 23 ? QByteArray() : "\\'02") + ";}\\fi-360\\li" + QByteArray::number(720 * (l + 1)) + "}";
         }
         m_newLists += "{\\list\\listtemplateid" + QByteArray::number(id) + levels + "\\listid" + QByteArray::number(id) + "}\n";
         m_newOverrides += "{\\listoverride\\listid" + QByteArray::number(id) + "\\listoverridecount0\\ls" + QByteArray::number(override) + "}";
@@ -265,8 +265,8 @@ private:
             left += listIndent * list->format().indent();
             const QTextListFormat listFormat = list->format();
             // A list of the file keeps its number where its list table goes along.
-            const bool kept = listFormat.hasProperty(rtfformat::listOverride) && m_source && !m_source->listTable.isEmpty()
-                && !m_source->listOverrideTable.isEmpty();
+            const bool kept
+                = listFormat.hasProperty(rtfformat::listOverride) && m_source && !m_source->listTable.isEmpty() && !m_source->listOverrideTable.isEmpty();
             const int override = kept ? listFormat.intProperty(rtfformat::listOverride) : listOverrideOf(list);
             const int level = kept && listFormat.hasProperty(rtfformat::listLevel) ? listFormat.intProperty(rtfformat::listLevel)
                                                                                    : std::clamp(listFormat.indent() - 1, 0, 8);

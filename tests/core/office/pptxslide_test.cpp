@@ -649,7 +649,8 @@ TEST(PPTXTextBodies, RunSizesWeightsAndColours)
 TEST(PPTXTextBodies, TitleDefaultsAndTextColourFallbacks)
 {
     const QByteArray themed = R"(<a:dk1><a:srgbClr val="123456"/></a:dk1><a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>)";
-    DeckDescription deck = oneSlide(shapeXml(0, 0, 99, 99, paragraphXml("T"), {}, placeholder("type=\"ctrTitle\"")) + shapeXml(0, 0, 99, 99, paragraphXml("o")));
+    DeckDescription deck
+        = oneSlide(shapeXml(0, 0, 99, 99, paragraphXml("T"), {}, placeholder("type=\"ctrTitle\"")) + shapeXml(0, 0, 99, 99, paragraphXml("o")));
     deck.colorScheme = themed;
     deck.textStyles
         = "<p:txStyles><p:titleStyle><a:lvl1pPr algn=\"ctr\"/></p:titleStyle><p:bodyStyle/><p:otherStyle><a:lvl1pPr algn=\"r\"/></p:otherStyle></p:txStyles>";

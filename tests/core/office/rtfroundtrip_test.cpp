@@ -38,7 +38,9 @@ QString blockLine(const QTextBlock &block)
         line += QStringLiteral(" break");
     if (const QTextList *list = block.textList())
         line += QStringLiteral(" list%1/%2").arg(list->format().indent()).arg(int(list->format().style()));
-    line += QStringLiteral(" [%1] images=%2").arg(block.text().remove(QChar::ObjectReplacementCharacter)).arg(block.text().count(QChar::ObjectReplacementCharacter));
+    line += QStringLiteral(" [%1] images=%2")
+                .arg(block.text().remove(QChar::ObjectReplacementCharacter))
+                .arg(block.text().count(QChar::ObjectReplacementCharacter));
     return line;
 }
 
@@ -57,7 +59,7 @@ QStringList structure(const QTextDocument &document)
                         continue;
                     QStringList text;
                     for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid() && block.position() <= cell.lastPosition();
-                        block = block.next())
+                         block = block.next())
                         text << blockLine(block);
                     lines << QStringLiteral(" C %1,%2 span %3x%4 %5 %6")
                                  .arg(r)
@@ -129,8 +131,7 @@ TEST(RtfRoundTrip, LibreOfficeDocumentKeepsWhatWasNotEdited)
     const QString folder = test::makeTempDir();
     const QString html = QString::fromLatin1(sampleHtml).arg(QString::fromLatin1(fixtures::pngOf(4, 3).toBase64()));
     test::writeFile(folder + QStringLiteral("/sample.html"), html.toUtf8());
-    const QString source = convert(folder, folder + QStringLiteral("/sample.html"), QStringLiteral("rtf"),
-        { QStringLiteral("--infilter=HTML (StarWriter)") });
+    const QString source = convert(folder, folder + QStringLiteral("/sample.html"), QStringLiteral("rtf"), { QStringLiteral("--infilter=HTML (StarWriter)") });
     const QByteArray original = readAll(source);
     ASSERT_TRUE(original.startsWith("{\\rtf")) << source.toStdString();
 
@@ -158,8 +159,8 @@ TEST(RtfRoundTrip, LibreOfficeDocumentKeepsWhatWasNotEdited)
     QStringList expected = before;
     expected.replaceInStrings(QStringLiteral("[Intro paragraph.]"), QStringLiteral("[Intro paragraph. X]"));
     EXPECT_EQ(structureOf(written), expected);
-    for (const char *kept : { "\\stylesheet", "\\listtable", "\\listoverridetable", "\\clvmgf", "\\clvmrg", "\\clbrdrt", "\\ls1\\ilvl1", "\\pngblip",
-             "\\pagebb", "Heading 1;" })
+    for (const char *kept :
+        { "\\stylesheet", "\\listtable", "\\listoverridetable", "\\clvmgf", "\\clvmrg", "\\clbrdrt", "\\ls1\\ilvl1", "\\pngblip", "\\pagebb", "Heading 1;" })
         EXPECT_TRUE(written.contains(kept)) << kept;
     // A second save of the saved file changes nothing.
     const RichDocument again = RichDocument::read(QUrl::fromLocalFile(saved), PreviewScope::application);
@@ -233,11 +234,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, RtfRoundTripCases,
             "\\trowd\\clvmrg\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl\\cell e\\cell f\\par g\\cell\\row"
             "\\pard after\\par}",
             // The empty block before the table is where the table stands, not a paragraph of the file.
-            { QStringLiteral("P [before] images=0"), QStringLiteral("P [] images=0"), QStringLiteral("T 3x3"), QStringLiteral(" C 0,0 span 1x2 t--- P [wide] images=0"),
-                QStringLiteral(" C 0,2 span 1x1 --b- P [right] images=0"), QStringLiteral(" C 1,0 span 2x1 ---- P [tall] images=0"),
-                QStringLiteral(" C 1,1 span 1x1 ---- P [b] images=0"), QStringLiteral(" C 1,2 span 1x1 ---- P [c] images=0"),
-                QStringLiteral(" C 2,1 span 1x1 ---- P [e] images=0"), QStringLiteral(" C 2,2 span 1x1 ---- P [f] images=0|P [g] images=0"),
-                QStringLiteral("P [after] images=0"), QStringLiteral("P [] images=0") } },
+            { QStringLiteral("P [before] images=0"), QStringLiteral("P [] images=0"), QStringLiteral("T 3x3"),
+                QStringLiteral(" C 0,0 span 1x2 t--- P [wide] images=0"), QStringLiteral(" C 0,2 span 1x1 --b- P [right] images=0"),
+                QStringLiteral(" C 1,0 span 2x1 ---- P [tall] images=0"), QStringLiteral(" C 1,1 span 1x1 ---- P [b] images=0"),
+                QStringLiteral(" C 1,2 span 1x1 ---- P [c] images=0"), QStringLiteral(" C 2,1 span 1x1 ---- P [e] images=0"),
+                QStringLiteral(" C 2,2 span 1x1 ---- P [f] images=0|P [g] images=0"), QStringLiteral("P [after] images=0"), QStringLiteral("P [] images=0") } },
         Case { "word_nested_symbol_lists",
             "{\\rtf1" + wordList
                 + "{\\listtext\\f1 \\'b7\\tab}\\pard\\ls1\\ilvl0 one\\par{\\listtext\\f2 o\\tab}\\pard\\ls1\\ilvl1 sub\\par"
@@ -248,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, RtfRoundTripCases,
                 QStringLiteral("P list1/%1 [lettered] images=0").arg(int(QTextListFormat::ListLowerAlpha)), QStringLiteral("P [plain] images=0") } },
         // A row the file never ends stops at the first paragraph outside it.
         Case { "unended_row", "{\\rtf1\\trowd\\cellx100\\pard\\intbl a\\pard b}",
-            { QStringLiteral("P [] images=0"), QStringLiteral("T 1x1"), QStringLiteral(" C 0,0 span 1x1 ---- P [a] images=0"), QStringLiteral("P [b] images=0") } },
-        Case { "page_breaks",
-            "{\\rtf1 one\\page two\\par\\pard\\pagebb three\\par}",
+            { QStringLiteral("P [] images=0"), QStringLiteral("T 1x1"), QStringLiteral(" C 0,0 span 1x1 ---- P [a] images=0"),
+                QStringLiteral("P [b] images=0") } },
+        Case { "page_breaks", "{\\rtf1 one\\page two\\par\\pard\\pagebb three\\par}",
             { QStringLiteral("P [one] images=0"), QStringLiteral("P break [two] images=0"), QStringLiteral("P break [three] images=0"),
                 QStringLiteral("P [] images=0") } }),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
@@ -258,8 +259,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, RtfRoundTripCases,
 // Pictures that cannot be drawn (metafiles), and bitmaps, go back as stored.
 TEST(RtfRoundTrip, KeepsPicturesOfEveryKind)
 {
-    QByteArray dib = QByteArray::fromHex("28000000" "02000000" "01000000" "0100" "1800" "00000000" "08000000" "00000000" "00000000" "00000000" "00000000");
-    dib += QByteArray::fromHex("0000ff" "0000ff" "0000");
+    QByteArray dib = QByteArray::fromHex("28000000"
+                                         "02000000"
+                                         "01000000"
+                                         "0100"
+                                         "1800"
+                                         "00000000"
+                                         "08000000"
+                                         "00000000"
+                                         "00000000"
+                                         "00000000"
+                                         "00000000");
+    dib += QByteArray::fromHex("0000ff"
+                               "0000ff"
+                               "0000");
     const QByteArray metafile = "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal1440\\pichgoal720\n0100090000036e00000000000000}";
     const QByteArray emf = "{\\pict\\emfblip\\picwgoal720\\pichgoal720 0102030405}";
     const QByteArray bitmap = "{\\pict\\dibitmap0\\picwgoal40\\pichgoal20 " + dib.toHex() + "}";
@@ -274,8 +287,7 @@ TEST(RtfRoundTrip, KeepsPicturesOfEveryKind)
     QImage drawn;
     for (auto it = read.text->begin().begin(); !it.atEnd(); ++it) {
         const QTextCharFormat format = it.fragment().charFormat();
-        if (format.isImageFormat() && it.fragment().text() == QString(QChar::ObjectReplacementCharacter)
-            && format.toImageFormat().width() == 2)
+        if (format.isImageFormat() && it.fragment().text() == QString(QChar::ObjectReplacementCharacter) && format.toImageFormat().width() == 2)
             drawn = read.text->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
     }
     ASSERT_FALSE(drawn.isNull());
