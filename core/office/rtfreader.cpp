@@ -715,6 +715,9 @@ private:
             c.vertical = 0;
         else if (word == "plain")
             c = CharState {};
+        else if (word == "v" && on && state().destination == Destination::text)
+            // Hidden text is read as text; a save would show it.
+            m_unkept.push_back(QStringLiteral("hidden text"));
         else if (word == "fcharset" && m_fontEntry)
             m_fonts[*m_fontEntry].charset = v;
         else if (word == "cs" && state().destination == Destination::styleSheet)

@@ -324,6 +324,8 @@ TEST(RtfRoundTrip, NamesContentTheWriterDrops)
         { "footnote", "{\\rtf1 text{\\footnote note}}", { QStringLiteral("footnote") } },
         { "header of a later section", "{\\rtf1 text\\sect{\\header head}more}", { QStringLiteral("header"), QStringLiteral("section") } },
         { "object", "{\\rtf1 text{\\object{\\*\\objdata 0102}{\\result r}}}", { QStringLiteral("object") } },
+        { "hidden text", "{\\rtf1 text{\\v secret}}", { QStringLiteral("hidden text") } },
+        { "hidden text switched off", "{\\rtf1 text{\\v0 shown}}", {} },
         { "shape", "{\\rtf1 text{\\shp{\\*\\shpinst x}}}", { QStringLiteral("shape") } },
         { "field without a result", "{\\rtf1 text{\\field{\\*\\fldinst PAGE}{\\fldrslt }}}", { QStringLiteral("field") } },
     };
