@@ -340,7 +340,7 @@ TEST_F(AnnotationLayerTest, MarksAcrossBandSeamsShowAsDrawnInOnePass)
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.translate(r.topLeft());
         for (const ImageAnnotationItem &item : model().annotations())
-            drawAnnotation(painter, item, r.size(), true, true);
+            drawAnnotation(painter, item, r.size(), model().displayedPixelSize(), true, true);
     }
     reference = reference.convertToFormat(QImage::Format_RGB32);
     // Compositing the layer apart rounds a little; a part drawn twice or left
@@ -387,11 +387,11 @@ TEST(AnnotationDrawingTest, TextAndMosaicsDrawAsTheyShould)
         drawAnnotation(painter,
             ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 26, { { 0.5, 0.1 }, { 0.9, 0.9 } }, std::nullopt,
                 ImageMosaicStyle::pixelate),
-            image.size(), false, false);
+            image.size(), image.size(), false, false);
         // A text without text draws nothing.
         drawAnnotation(painter,
             ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::text, 1, 0, 0, 1, 2.2, { { 0.0, 0.0 } }, QString(), ImageMosaicStyle::pixelate),
-            image.size(), false, false);
+            image.size(), image.size(), false, false);
     }
     EXPECT_NEAR(qAlpha(image.pixel(140, 50)), 166, 2);
     for (int y = 0; y < 30; ++y)
