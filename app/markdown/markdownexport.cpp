@@ -57,6 +57,13 @@ QString proposedFileName(const QUrl &document, MarkdownExportFormat format)
     return baseName(document) + QLatin1Char('.') + toRaw(format);
 }
 
+QString proposedFolder(const QUrl &document)
+{
+    if (!document.isLocalFile())
+        return QDir::homePath();
+    return QFileInfo(document.toLocalFile()).absolutePath();
+}
+
 QString nameFilter(MarkdownExportFormat format)
 {
     switch (format) {
@@ -314,8 +321,9 @@ void withPreparedPage(UnifiedMarkdownWebView &view, std::function<void(QPointer<
 
 MarkdownExporter::SavePanel &MarkdownExporter::savePanel()
 {
-    static SavePanel panel = [](QWidget *parent, const QString &proposedName, const QString &filter, std::function<void(std::optional<QString>)> done) {
-        auto *dialog = new QFileDialog(parent, QString(), proposedName, filter);
+    static SavePanel panel = [](QWidget *parent, const QString &folder, const QString &proposedName, const QString &filter,
+                                 std::function<void(std::optional<QString>)> done) {
+        auto *dialog = new QFileDialog(parent, QString(), folder, filter);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         // A name typed without an extension gets the format's own.
@@ -354,7 +362,8 @@ void MarkdownExporter::present(MarkdownDocument &document, UnifiedMarkdownWebVie
             weakDocument->logExport(result, format, surface, source);
     };
     savePanel()(
-        view.window(), MarkdownExport::proposedFileName(url, format), MarkdownExport::nameFilter(format), [weakView, format, log](std::optional<QString> path) {
+        view.window(), MarkdownExport::proposedFolder(url), MarkdownExport::proposedFileName(url, format), MarkdownExport::nameFilter(format),
+        [weakView, format, log](std::optional<QString> path) {
             if (!path || !weakView) {
                 log(AnalyticsResult::cancelled);
                 return;
