@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
-#include <QPointF>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QUrl>

@@ -1,6 +1,5 @@
 #include "app/image/annotationgeometry.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cmath>

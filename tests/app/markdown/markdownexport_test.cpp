@@ -115,8 +115,8 @@ TEST(MarkdownExportTest, TheSavePanelAddsTheFormatsExtensionToABareName)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
         std::optional<std::optional<QString>> answer;
-        MarkdownExporter::savePanel()(
-            nullptr, folder, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf), [&](std::optional<QString> path) { answer = path; });
+        MarkdownExporter::savePanel()(nullptr, folder, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf),
+            [&](std::optional<QString> path) { answer = path; });
         QFileDialog *dialog = nullptr;
         ASSERT_TRUE(test::waitUntil([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {

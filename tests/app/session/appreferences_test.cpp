@@ -116,7 +116,8 @@ TEST_F(AppPreferencesTest, TheReadmeChoosesDarkTheWayThePreferencesReadIt)
 TEST(Readme, InstallsFromTheFolderTheRunScriptBuilds)
 {
     const QString readme = sourceFile(QStringLiteral("README.md"));
-    const QRegularExpressionMatch built = QRegularExpression(QStringLiteral("scripts/build\\.sh\\s+([\\w.-]+)")).match(sourceFile(QStringLiteral("scripts/run.sh")));
+    const QRegularExpressionMatch built
+        = QRegularExpression(QStringLiteral("scripts/build\\.sh\\s+([\\w.-]+)")).match(sourceFile(QStringLiteral("scripts/run.sh")));
     ASSERT_TRUE(built.hasMatch());
     int installs = 0;
     for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("cmake --install ([\\w.-]+)")).globalMatch(readme)) {
