@@ -173,7 +173,7 @@ public:
                 const QPointF local(x * size.width(), y * size.height());
                 bool clear = true;
                 for (const ImageAnnotationItem &item : model->annotations())
-                    clear = clear && !annotationgeometry::annotationBounds(item, size).adjusted(-40, -40, 40, 40).contains(local);
+                    clear = clear && !annotationgeometry::annotationBounds(item, size, model->displayedPixelSize()).adjusted(-40, -40, 40, 40).contains(local);
                 if (clear)
                     return at(x, y);
             }
@@ -224,7 +224,7 @@ void BM_DrawSceneOnce(benchmark::State &state)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         for (const ImageAnnotationItem &item : marks)
-            drawAnnotation(painter, item, QSizeF(imageWidth, imageHeight), true, true);
+            drawAnnotation(painter, item, QSizeF(imageWidth, imageHeight), QSize(imageWidth, imageHeight), true, true);
     }
 }
 BENCHMARK(BM_DrawSceneOnce)->Unit(benchmark::kMillisecond);

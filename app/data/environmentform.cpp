@@ -184,6 +184,10 @@ public:
         }
         setStyleSheetOnce(m_key, fieldStyle("QLineEdit", m_key->hasFocus(), dark));
         setTextColour(m_equals, SwissPalette::mutedInk().resolve(dark));
+        // An empty value hides nothing: its place stays empty, still a click away from editing.
+        const QString maskText = m_entry.value.value_or(QString()).isEmpty() ? QString() : qtTrId("env.mask");
+        if (m_mask->text() != maskText)
+            m_mask->setText(maskText);
         setStyleSheetOnce(m_mask,
             QStringLiteral("QPushButton { color: %1; border: none; padding: 5px; text-align: left; background: transparent; }")
                 .arg(SwissPalette::mutedInk().resolve(dark).name(QColor::HexArgb)));

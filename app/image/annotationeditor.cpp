@@ -184,11 +184,11 @@ void ImageAnnotationEditor::handleCanvasDragChanged(const CanvasDragValue &value
         }
         if (!session && selected) {
             session = ag::resizeSession(*selected, value.startLocation, size);
-            if (!session && ag::annotationHit(*selected, value.startLocation, size))
+            if (!session && ag::annotationHit(*selected, value.startLocation, size, m_model.displayedPixelSize()))
                 session = CanvasDragSession { CanvasDragSession::MovingAnnotation { selected->id(), selected->points(), startNorm } };
         }
         if (!session && tool != ImageEditTool::mosaic) {
-            if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), value.startLocation, size)) {
+            if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), value.startLocation, size, m_model.displayedPixelSize())) {
                 m_model.setSelectedAnnotationID(hit->id());
                 adoptOptions(*hit);
                 session = CanvasDragSession { CanvasDragSession::MovingAnnotation { hit->id(), hit->points(), startNorm } };
@@ -312,7 +312,7 @@ void ImageAnnotationEditor::handleCanvasDragEnded(const CanvasDragValue &value, 
             if (tool == ImageEditTool::mosaic) {
                 m_mosaic.handleMosaicTap(value.location, size);
             } else {
-                if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), value.location, size)) {
+                if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), value.location, size, m_model.displayedPixelSize())) {
                     m_model.setSelectedAnnotationID(hit->id());
                     adoptOptions(*hit);
                 } else {
@@ -337,7 +337,7 @@ void ImageAnnotationEditor::handleCanvasHover(const std::optional<QPointF> &loca
     m_model.setHoveredExistingMosaicID(std::nullopt);
     std::optional<QUuid> hovered;
     if (m_model.session().isEditing() && tool != ImageEditTool::crop && !m_model.dragSession() && size.width() > 0 && size.height() > 0 && location) {
-        if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), *location, size))
+        if (const std::optional<ImageAnnotationItem> hit = ag::topAnnotation(m_model.annotations(), *location, size, m_model.displayedPixelSize()))
             hovered = hit->id();
     }
     if (hovered != m_model.hoveredAnnotationID())

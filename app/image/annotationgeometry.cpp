@@ -1,8 +1,9 @@
 #include "app/image/annotationgeometry.h"
 
+#include "core/imaging/imageprocessingengine.h"
 #include "shared-views/chrome/chromestyle.h"
 
-#include <QFontMetricsF>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +31,62 @@ QColor selectionAccent()
     return QColor::fromRgbF(0.15f, 0.45f, 0.98f);
 }
 
-qreal textFontSize(double lineWidth)
+namespace {
+
+// The image the canvas shows; without one, the canvas itself at one pixel a point.
+QSize shownPixels(const QSizeF &size, const QSize &imagePixels)
 {
-    return std::max(5.2 * lineWidth, 16.0);
+    return imagePixels.isEmpty() ? size.toSize() : imagePixels;
 }
 
-QFont textFont(double lineWidth)
+// Canvas points per pixel of the image.
+qreal canvasScale(const QSizeF &size, const QSize &pixels)
 {
-    return chromeFont(textFontSize(lineWidth), QFont::DemiBold);
+    return pixels.width() > 0 ? size.width() / pixels.width() : 1.0;
+}
+
+} // namespace
+
+qreal textFontSize(double lineWidth)
+{
+    return ImageProcessingEngine::textMarkTypeSize(lineWidth);
+}
+
+qreal textFontSize(double lineWidth, const QSizeF &size, const QSize &imagePixels)
+{
+    const QSize pixels = shownPixels(size, imagePixels);
+    return textFontSize(lineWidth) * std::max(1.0, pixels.width() / 800.0) * canvasScale(size, pixels);
+}
+
+QFont textFont(double lineWidth, const QSizeF &size, const QSize &imagePixels)
+{
+    return chromeFont(textFontSize(lineWidth, size, imagePixels), QFont::DemiBold);
+}
+
+QRectF textBox(const ImageAnnotationItem &item, const QSizeF &size, const QSize &imagePixels)
+{
+    if (item.points().isEmpty())
+        return {};
+    const QSize pixels = shownPixels(size, imagePixels);
+    const qreal scale = canvasScale(size, pixels);
+    const ImageProcessingEngine::TextMarkLayout layout = ImageProcessingEngine::textMarkLayout(item, pixels);
+    const QPointF origin = toCanvas(item.points().front(), size);
+    return { origin + (layout.bounds.topLeft() - layout.origin) * scale, layout.bounds.size() * scale };
+}
+
+void drawText(QPainter &painter, const ImageAnnotationItem &item, const QColor &color, const QSizeF &size, const QSize &imagePixels)
+{
+    if (item.points().isEmpty() || !item.text() || item.text()->isEmpty())
+        return;
+    const QSize pixels = shownPixels(size, imagePixels);
+    const qreal scale = canvasScale(size, pixels);
+    const ImageProcessingEngine::TextMarkLayout layout = ImageProcessingEngine::textMarkLayout(item, pixels);
+    painter.save();
+    painter.translate(toCanvas(item.points().front(), size));
+    painter.scale(scale, scale);
+    painter.translate(-layout.origin);
+    ImageProcessingEngine::drawTextMark(painter, layout, *item.text(), color);
+    painter.restore();
 }
 
 QPointF toCanvas(const QPointF &normalized, const QSizeF &size)
@@ -60,7 +109,7 @@ QRectF annotationRect(const ImageAnnotationItem &item, const QSizeF &size)
     return { std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(b.x() - a.x()), std::abs(b.y() - a.y()) };
 }
 
-QRectF annotationBounds(const ImageAnnotationItem &item, const QSizeF &size)
+QRectF annotationBounds(const ImageAnnotationItem &item, const QSizeF &size, const QSize &imagePixels)
 {
     const QList<QPointF> &points = item.points();
     switch (item.kind()) {
@@ -84,12 +133,14 @@ QRectF annotationBounds(const ImageAnnotationItem &item, const QSizeF &size)
     case ImageAnnotationKind::text: {
         if (points.isEmpty())
             return {};
-        const QFontMetricsF metrics(textFont(item.lineWidth()));
-        const QString text = item.text().value_or(QString());
-        const qreal width = metrics.horizontalAdvance(text);
-        const qreal height = metrics.height();
+        // The lines' box; an empty text measures one line's height.
+        ImageAnnotationItem measured = item;
+        if (!item.text() || item.text()->isEmpty())
+            measured.setText(QStringLiteral(" "));
+        const QRectF box = textBox(measured, size, imagePixels);
+        const qreal width = item.text() && !item.text()->isEmpty() ? box.width() : 0;
         const QPointF origin = toCanvas(points.front(), size);
-        return { origin.x(), origin.y(), std::max(width + 6, 36.0), std::max(height + 4, 22.0) };
+        return { origin.x(), origin.y(), std::max(width + 6, 36.0), std::max(box.height() + 4, 22.0) };
     }
     case ImageAnnotationKind::rectangle:
     case ImageAnnotationKind::mosaic:
@@ -110,7 +161,7 @@ qreal distanceToSegment(const QPointF &point, const QPointF &from, const QPointF
     return std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
 }
 
-bool annotationHit(const ImageAnnotationItem &item, const QPointF &point, const QSizeF &size)
+bool annotationHit(const ImageAnnotationItem &item, const QPointF &point, const QSizeF &size, const QSize &imagePixels)
 {
     const QList<QPointF> &points = item.points();
     switch (item.kind()) {
@@ -137,15 +188,15 @@ bool annotationHit(const ImageAnnotationItem &item, const QPointF &point, const 
         return points.size() >= 2 && distanceToSegment(point, toCanvas(points.front(), size), toCanvas(points.back(), size)) <= 14;
     case ImageAnnotationKind::mosaic:
     case ImageAnnotationKind::text:
-        return contains(grown(annotationBounds(item, size), 6), point);
+        return contains(grown(annotationBounds(item, size, imagePixels), 6), point);
     }
     return false;
 }
 
-std::optional<ImageAnnotationItem> topAnnotation(const QList<ImageAnnotationItem> &items, const QPointF &point, const QSizeF &size)
+std::optional<ImageAnnotationItem> topAnnotation(const QList<ImageAnnotationItem> &items, const QPointF &point, const QSizeF &size, const QSize &imagePixels)
 {
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        if (annotationHit(*it, point, size))
+        if (annotationHit(*it, point, size, imagePixels))
             return *it;
     }
     return std::nullopt;
@@ -191,9 +242,12 @@ QPainterPath arrowPath(const ImageAnnotationItem &item, const QSizeF &size)
     return path;
 }
 
-QRectF paintedBounds(const ImageAnnotationItem &item, const QSizeF &size)
+QRectF paintedBounds(const ImageAnnotationItem &item, const QSizeF &size, const QSize &imagePixels)
 {
-    QRectF bounds = annotationBounds(item, size);
+    QRectF bounds = annotationBounds(item, size, imagePixels);
+    // The lines of a text may reach past its frame (several lines, a glyph's overhang).
+    if (item.kind() == ImageAnnotationKind::text)
+        bounds = bounds.united(textBox(item, size, imagePixels));
     if (item.kind() == ImageAnnotationKind::arrow)
         bounds = bounds.united(arrowPath(item, size).boundingRect());
     // Stroke, the selection frame (4 + line) and the end handles (5 + line).

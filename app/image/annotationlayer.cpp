@@ -77,7 +77,7 @@ QList<ImageAnnotationItem> visibleMarks(const QList<ImageAnnotationItem> &marks,
 
 // What changed between two lists of marks, in canvas points; nothing when
 // the order of the marks they share changed (overlaps may have swapped).
-std::optional<QRectF> changedMarks(const QList<ImageAnnotationItem> &before, const QList<ImageAnnotationItem> &after, const QSizeF &size)
+std::optional<QRectF> changedMarks(const QList<ImageAnnotationItem> &before, const QList<ImageAnnotationItem> &after, const QSizeF &size, const QSize &pixels)
 {
     QRectF region;
     if (before.size() == after.size()) {
@@ -87,7 +87,7 @@ std::optional<QRectF> changedMarks(const QList<ImageAnnotationItem> &before, con
         if (sameOrder) {
             for (qsizetype i = 0; i < before.size(); ++i) {
                 if (!sameLook(before[i], after[i]))
-                    region = region.united(annotationgeometry::paintedBounds(before[i], size)).united(annotationgeometry::paintedBounds(after[i], size));
+                    region = region.united(annotationgeometry::paintedBounds(before[i], size, pixels)).united(annotationgeometry::paintedBounds(after[i], size, pixels));
             }
             return region;
         }
@@ -102,7 +102,7 @@ std::optional<QRectF> changedMarks(const QList<ImageAnnotationItem> &before, con
     for (const ImageAnnotationItem &item : after) {
         const auto found = beforeIndex.constFind(item.id());
         if (found == beforeIndex.cend()) {
-            region = region.united(annotationgeometry::paintedBounds(item, size));
+            region = region.united(annotationgeometry::paintedBounds(item, size, pixels));
             continue;
         }
         if (*found < lastBefore)
@@ -110,17 +110,17 @@ std::optional<QRectF> changedMarks(const QList<ImageAnnotationItem> &before, con
         lastBefore = *found;
         const ImageAnnotationItem &old = before[*found];
         if (!sameLook(old, item))
-            region = region.united(annotationgeometry::paintedBounds(old, size)).united(annotationgeometry::paintedBounds(item, size));
+            region = region.united(annotationgeometry::paintedBounds(old, size, pixels)).united(annotationgeometry::paintedBounds(item, size, pixels));
     }
     for (const ImageAnnotationItem &item : before) {
         if (!afterIndex.contains(item.id()))
-            region = region.united(annotationgeometry::paintedBounds(item, size));
+            region = region.united(annotationgeometry::paintedBounds(item, size, pixels));
     }
     return region;
 }
 
 // What changed of the mark being drawn; a growing stroke only at its end.
-QRectF changedActive(const std::optional<ImageAnnotationItem> &before, const std::optional<ImageAnnotationItem> &after, const QSizeF &size)
+QRectF changedActive(const std::optional<ImageAnnotationItem> &before, const std::optional<ImageAnnotationItem> &after, const QSizeF &size, const QSize &pixels)
 {
     if (!before && !after)
         return {};
@@ -140,9 +140,9 @@ QRectF changedActive(const std::optional<ImageAnnotationItem> &before, const std
     }
     QRectF region;
     if (before)
-        region = region.united(annotationgeometry::paintedBounds(*before, size));
+        region = region.united(annotationgeometry::paintedBounds(*before, size, pixels));
     if (after)
-        region = region.united(annotationgeometry::paintedBounds(*after, size));
+        region = region.united(annotationgeometry::paintedBounds(*after, size, pixels));
     return region;
 }
 
@@ -166,7 +166,7 @@ struct CachedMark
     QPolygonF line;
 };
 
-std::vector<CachedMark> cachedMarks(const QList<ImageAnnotationItem> &items, const QSizeF &size, const std::optional<QUuid> &skipped,
+std::vector<CachedMark> cachedMarks(const QList<ImageAnnotationItem> &items, const QSizeF &size, const QSize &pixels, const std::optional<QUuid> &skipped,
     const ImagePreviewModel &model)
 {
     std::vector<CachedMark> marks;
@@ -175,7 +175,7 @@ std::vector<CachedMark> cachedMarks(const QList<ImageAnnotationItem> &items, con
         if (shouldHide(model, item) || item.id() == skipped)
             continue;
         const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(model.blurredPreviewCGImage()) : bool(model.pixelatedPreviewCGImage());
-        CachedMark mark { &item, ag::paintedBounds(item, size), ready, {} };
+        CachedMark mark { &item, ag::paintedBounds(item, size, pixels), ready, {} };
         if ((item.kind() == ImageAnnotationKind::pen || item.kind() == ImageAnnotationKind::highlight) && item.points().size() >= 2) {
             mark.line.reserve(item.points().size());
             for (const QPointF &p : item.points())
@@ -200,11 +200,11 @@ bool segmentReaches(const QPointF &a, const QPointF &b, qreal top, qreal bottom)
 // Draws the part of a mark that can show in the rows of area. A stroke
 // passing through keeps only the runs of segments that reach the rows,
 // stroked as one path so that where they overlap they still blend once.
-void drawMarkWithin(QPainter &painter, const CachedMark &mark, const QRectF &area, const QSizeF &size, bool editing)
+void drawMarkWithin(QPainter &painter, const CachedMark &mark, const QRectF &area, const QSizeF &size, const QSize &pixels, bool editing)
 {
     const QPolygonF &line = mark.line;
     if (line.isEmpty() || (mark.bounds.top() >= area.top() && mark.bounds.bottom() <= area.bottom())) {
-        drawAnnotation(painter, *mark.item, size, editing, mark.ready);
+        drawAnnotation(painter, *mark.item, size, pixels, editing, mark.ready);
         return;
     }
     const qreal reach = strokeReach(*mark.item);
@@ -225,7 +225,7 @@ void drawMarkWithin(QPainter &painter, const CachedMark &mark, const QRectF &are
         ++kept;
     }
     if (kept == line.size() - 1)
-        drawAnnotation(painter, *mark.item, size, editing, mark.ready);
+        drawAnnotation(painter, *mark.item, size, pixels, editing, mark.ready);
     else if (kept > 0)
         painter.strokePath(path, roundPen(itemColor(*mark.item), mark.item->lineWidth()));
 }
@@ -286,7 +286,7 @@ struct BandTarget
 };
 
 // Clears one band of the target and draws into it what of the marks reaches it.
-void drawBand(const BandTarget &target, const std::pair<int, int> &band, const std::vector<CachedMark> &marks, const QSizeF &size, bool editing)
+void drawBand(const BandTarget &target, const std::pair<int, int> &band, const std::vector<CachedMark> &marks, const QSizeF &size, const QSize &pixels, bool editing)
 {
     QImage view(target.bits + band.first * target.stride, target.width, band.second, target.stride, QImage::Format_ARGB32_Premultiplied);
     view.setDevicePixelRatio(target.ratio);
@@ -298,7 +298,7 @@ void drawBand(const BandTarget &target, const std::pair<int, int> &band, const s
     painter.translate(0, -area.top());
     for (const CachedMark &mark : marks) {
         if (mark.bounds.intersects(area))
-            drawMarkWithin(painter, mark, area, size, editing);
+            drawMarkWithin(painter, mark, area, size, pixels, editing);
     }
 }
 
@@ -315,7 +315,7 @@ struct AnnotationCanvasLayer::CacheBuild
     QFuture<void> done;
 };
 
-void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, bool editing, bool previewsReady)
+void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, const QSize &pixels, bool editing, bool previewsReady)
 {
     const QList<QPointF> &points = item.points();
     switch (item.kind()) {
@@ -361,18 +361,16 @@ void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QS
     case ImageAnnotationKind::text: {
         if (points.isEmpty() || !item.text() || item.text()->isEmpty())
             return;
-        painter.setFont(ag::textFont(item.lineWidth()));
-        painter.setPen(itemColor(item));
-        const QPointF origin = ag::toCanvas(points.front(), size);
-        painter.drawText(QRectF(origin, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, *item.text());
+        // The image's own layout, scaled to the canvas: as the saved picture has it.
+        ag::drawText(painter, item, itemColor(item), size, pixels);
         return;
     }
     }
 }
 
-void drawSelectionFrame(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size)
+void drawSelectionFrame(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, const QSize &pixels)
 {
-    const QRectF frame = ag::annotationBounds(item, size).adjusted(-4, -4, 4, 4);
+    const QRectF frame = ag::annotationBounds(item, size, pixels).adjusted(-4, -4, 4, 4);
     painter.setPen(dashedPen(ag::selectionAccent(), 1.25, 4, 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(frame, 3, 3);
@@ -385,13 +383,13 @@ void drawSelectionFrame(QPainter &painter, const ImageAnnotationItem &item, cons
     }
 }
 
-void drawHoverOutline(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size)
+void drawHoverOutline(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, const QSize &pixels)
 {
     QColor accent = ag::selectionAccent();
     accent.setAlphaF(0.45f);
     painter.setPen(dashedPen(accent, 1, 3, 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(ag::annotationBounds(item, size).adjusted(-3, -3, 3, 3), 3, 3);
+    painter.drawRoundedRect(ag::annotationBounds(item, size, pixels).adjusted(-3, -3, 3, 3), 3, 3);
 }
 
 AnnotationCanvasLayer::AnnotationCanvasLayer(ImagePreviewModel &model, ImageAnnotationEditor &editor)
@@ -426,7 +424,8 @@ int AnnotationCanvasLayer::paintFlags() const
 size_t AnnotationCanvasLayer::committedKey(const QSizeF &size, qreal ratio) const
 {
     const std::optional<QUuid> live = liveID();
-    size_t seed = qHashMulti(0, size.width(), size.height(), ratio, paintFlags(), live.value_or(QUuid()));
+    const QSize pixels = m_model.displayedPixelSize();
+    size_t seed = qHashMulti(0, size.width(), size.height(), pixels.width(), pixels.height(), ratio, paintFlags(), live.value_or(QUuid()));
     for (const ImageAnnotationItem &item : m_model.annotations()) {
         if (shouldHide(m_model, item) || item.id() == live)
             continue;
@@ -467,15 +466,16 @@ void AnnotationCanvasLayer::startCacheBuild(const QSizeF &size, qreal ratio)
     auto build = std::make_unique<CacheBuild>();
     build->key = key;
     build->items = m_model.annotations();
-    build->marks = cachedMarks(build->items, size, liveID(), m_model);
+    const QSize pixels = m_model.displayedPixelSize();
+    build->marks = cachedMarks(build->items, size, pixels, liveID(), m_model);
     // More bands than threads, so that a thread held up elsewhere leaves its share to the others.
     const int threads = bandPool()->maxThreadCount() + 1;
     build->bands = costBands(build->marks, device.width(), device.height(), ratio, std::clamp(device.height() / 64, 1, 2 * threads));
     const bool editing = m_model.session().isEditing();
     const BandTarget target { m_cache.bits(), m_cache.width(), m_cache.bytesPerLine(), ratio };
     const CacheBuild *running = build.get();
-    build->done = QtConcurrent::map(bandPool(), build->bands, [target, running, size, editing](const std::pair<int, int> &band) {
-        drawBand(target, band, running->marks, size, editing);
+    build->done = QtConcurrent::map(bandPool(), build->bands, [target, running, size, pixels, editing](const std::pair<int, int> &band) {
+        drawBand(target, band, running->marks, size, pixels, editing);
     });
     m_build = std::move(build);
 }
@@ -519,15 +519,16 @@ void AnnotationCanvasLayer::paintCommitted(QPainter &painter, const QRectF &imag
 QRectF AnnotationCanvasLayer::transientBounds(const QSizeF &size) const
 {
     const ImagePreviewModel &model = m_model;
+    const QSize pixels = model.displayedPixelSize();
     if (!model.session().isEditing())
         return {};
     QRectF bounds;
     if (const std::optional<ImageAnnotationItem> selected = model.selectedAnnotation())
-        bounds = bounds.united(annotationgeometry::paintedBounds(*selected, size));
+        bounds = bounds.united(annotationgeometry::paintedBounds(*selected, size, pixels));
     if (const std::optional<QUuid> &hovered = model.hoveredAnnotationID()) {
         for (const ImageAnnotationItem &item : model.annotations()) {
             if (item.id() == *hovered) {
-                bounds = bounds.united(annotationgeometry::paintedBounds(item, size));
+                bounds = bounds.united(annotationgeometry::paintedBounds(item, size, pixels));
                 break;
             }
         }
@@ -544,6 +545,7 @@ void AnnotationCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
     const ImagePreviewModel &model = m_model;
     const bool editing = model.session().isEditing();
     const QSizeF size = imageRect.size();
+    const QSize pixels = model.displayedPixelSize();
     m_painted = true;
     m_paintedRect = imageRect;
     m_paintedFlags = paintFlags();
@@ -566,24 +568,24 @@ void AnnotationCanvasLayer::paint(QPainter &painter, const QRectF &imageRect)
         for (const ImageAnnotationItem &item : model.annotations()) {
             if (item.id() == *m_paintedLive && !shouldHide(model, item)) {
                 const bool ready = item.mosaicStyle() == ImageMosaicStyle::blur ? bool(model.blurredPreviewCGImage()) : bool(model.pixelatedPreviewCGImage());
-                drawAnnotation(painter, item, size, editing, ready);
+                drawAnnotation(painter, item, size, pixels, editing, ready);
                 break;
             }
         }
     }
     if (const std::optional<ImageAnnotationItem> &active = model.activeAnnotation())
-        drawAnnotation(painter, *active, size, editing, true);
+        drawAnnotation(painter, *active, size, pixels, editing, true);
     if (editing) {
         const std::optional<ImageAnnotationItem> selected = model.selectedAnnotation();
         if (selected && selected->id() != model.editingTextAnnotationID())
-            drawSelectionFrame(painter, *selected, size);
+            drawSelectionFrame(painter, *selected, size, pixels);
         const std::optional<ImageEditTool> tool = model.selectedTool();
         const std::optional<QUuid> &hovered = model.hoveredAnnotationID();
         if (tool != ImageEditTool::mosaic && tool != ImageEditTool::crop && !model.dragSession() && hovered && hovered != model.selectedAnnotationID()
             && hovered != model.editingTextAnnotationID()) {
             for (const ImageAnnotationItem &item : model.annotations()) {
                 if (item.id() == *hovered) {
-                    drawHoverOutline(painter, item, size);
+                    drawHoverOutline(painter, item, size, pixels);
                     break;
                 }
             }
@@ -600,20 +602,21 @@ std::optional<QRectF> AnnotationCanvasLayer::changedRegion(const QRectF &imageRe
         return std::nullopt;
     const ImagePreviewModel &model = m_model;
     const QSizeF size = imageRect.size();
+    const QSize pixels = model.displayedPixelSize();
     const std::optional<QUuid> hidden = hiddenID(model);
     QRectF region = m_paintedTransient.united(transientBounds(size));
-    region = region.united(changedActive(m_paintedActive, model.activeAnnotation(), size));
+    region = region.united(changedActive(m_paintedActive, model.activeAnnotation(), size, pixels));
     const std::optional<QUuid> live = liveID();
     for (const std::optional<QUuid> &id : { m_paintedLive, live, m_paintedHidden, hidden }) {
         if (!id || (m_paintedLive == live && m_paintedHidden == hidden))
             continue;
         for (const ImageAnnotationItem &item : model.annotations()) {
             if (item.id() == *id)
-                region = region.united(annotationgeometry::paintedBounds(item, size));
+                region = region.united(annotationgeometry::paintedBounds(item, size, pixels));
         }
     }
     if (!m_paintedMarks.isSharedWith(model.annotations()) || m_paintedHidden != hidden) {
-        const std::optional<QRectF> marks = changedMarks(visibleMarks(m_paintedMarks, m_paintedHidden), visibleMarks(model.annotations(), hidden), size);
+        const std::optional<QRectF> marks = changedMarks(visibleMarks(m_paintedMarks, m_paintedHidden), visibleMarks(model.annotations(), hidden), size, pixels);
         if (!marks)
             return std::nullopt;
         region = region.united(*marks);

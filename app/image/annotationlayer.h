@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 #include <QUuid>
 
@@ -22,9 +23,9 @@ class ImagePreviewModel;
 // Draws one mark in canvas points (origin at the image's top-left corner).
 // editing adds the dashed outline of mosaics; previewsReady says whether the
 // mosaic previews exist (a gray box stands in otherwise).
-void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, bool editing, bool previewsReady);
-void drawSelectionFrame(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size);
-void drawHoverOutline(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size);
+void drawAnnotation(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, const QSize &imagePixels, bool editing, bool previewsReady);
+void drawSelectionFrame(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, const QSize &imagePixels);
+void drawHoverOutline(QPainter &painter, const ImageAnnotationItem &item, const QSizeF &size, const QSize &imagePixels);
 
 // The marks over the image, with the selection frame and the hover outline
 // while editing, and the pointer input of the drawing tools. The committed

@@ -171,7 +171,7 @@ void ImagePreviewModel::finishLoad(quint64 generation, bool isReload, std::optio
     const bool reloadCurrent = !isReload || (session.fileURL() == m_url && session.editRevision() == *reloadRevision);
     if (failure || !decoded.bitmap) {
         if (!isReload)
-            m_loadError = failure.value_or(ImageDecodeError().description());
+            failLoad(failure.value_or(ImageDecodeError().description()));
         else if (reloadCurrent)
             session.setErrorMessage(failure.value_or(ImageDecodeError().description()));
         notify();
@@ -185,6 +185,16 @@ void ImagePreviewModel::finishLoad(quint64 generation, bool isReload, std::optio
     applyDecoded(isReload, std::move(decoded));
     if (accepts)
         session.acceptExternalChange();
+}
+
+// The header shows no facts of a file that did not open: the size read from
+// its header, or left by an earlier file, goes.
+void ImagePreviewModel::failLoad(const QString &error)
+{
+    m_loadError = error;
+    DocumentSession &session = *m_session;
+    if (session.fileURL() == m_url)
+        session.setImagePixelSize(QSize(0, 0));
 }
 
 void ImagePreviewModel::applyDecoded(bool isReload, DecodedImage decoded)
@@ -419,6 +429,11 @@ ImageBitmap ImagePreviewModel::displayedImage() const
     if (m_session && m_session->imageShowingCutout() && m_cutoutCGImage)
         return m_cutoutCGImage;
     return m_baseCGImage;
+}
+
+QSize ImagePreviewModel::displayedPixelSize() const
+{
+    return pixelSize(displayedImage());
 }
 
 std::optional<ImageAnnotationItem> ImagePreviewModel::selectedAnnotation() const
@@ -722,22 +737,37 @@ void ImagePreviewModel::closeDrawer()
         m_session->closeImageDrawer();
 }
 
+// Opening another file replaces this viewer, its filmstrip and its arrows, whose
+// click may still be running: the open waits for the event loop.
 void ImagePreviewModel::openFilmstripImage(const QUrl &url)
 {
     if (!m_session)
         return;
-    DocumentSession &session = *m_session;
-    if (!session.confirmDiscardingChanges())
-        return;
-    const AnalyticsSurface surface = session.isReadOnlyInline() ? AnalyticsSurface::inline_ : session.analyticsSurface();
-    session.open(url, session.analyticsSource(), surface);
-    AppPreferences::shared().addRecentFile(url);
+    const QPointer<DocumentSession> session = m_session;
+    QMetaObject::invokeMethod(
+        session.data(),
+        [session, url] {
+            if (!session || !session->confirmDiscardingChanges())
+                return;
+            const AnalyticsSurface surface = session->isReadOnlyInline() ? AnalyticsSurface::inline_ : session->analyticsSurface();
+            session->open(url, session->analyticsSource(), surface);
+            AppPreferences::shared().addRecentFile(url);
+        },
+        Qt::QueuedConnection);
 }
 
 void ImagePreviewModel::showSibling(int offset)
 {
-    if (m_session)
-        m_session->showSibling(offset);
+    if (!m_session)
+        return;
+    const QPointer<DocumentSession> session = m_session;
+    QMetaObject::invokeMethod(
+        session.data(),
+        [session, offset] {
+            if (session)
+                session->showSibling(offset);
+        },
+        Qt::QueuedConnection);
 }
 
 void ImagePreviewModel::refreshMosaicPreviews()

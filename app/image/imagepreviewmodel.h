@@ -168,6 +168,8 @@ public:
     double currentStrokeWidth() const;
     // The cut-out while it is shown, else the base bitmap.
     ImageBitmap displayedImage() const;
+    // Its pixel size; empty without an image.
+    QSize displayedPixelSize() const;
     std::optional<ImageAnnotationItem> selectedAnnotation() const;
     // A crop or rotation replaced the loaded bitmap, or marks exist, or the cut-out shows.
     bool hasEdits() const;
@@ -216,9 +218,10 @@ public:
     // Text recognition and image translation (the session's commands).
     ImageTextActions &textActions() const { return *m_textActions; }
     void closeDrawer();
-    // Opens another file of the folder, after asking about unsaved changes.
+    // Opens another file of the folder, after asking about unsaved changes,
+    // from the event loop: the open replaces this viewer.
     void openFilmstripImage(const QUrl &url);
-    // The sibling arrows: -1 previous, +1 next.
+    // The sibling arrows: -1 previous, +1 next; from the event loop, as above.
     void showSibling(int offset);
 
     // --- Cut-out (imagecutout.cpp)
@@ -276,6 +279,7 @@ Q_SIGNALS:
 private:
     void finishLoad(quint64 generation, bool isReload, std::optional<quint64> reloadRevision, DecodedImage decoded, std::optional<QString> failure);
     void applyDecoded(bool isReload, DecodedImage decoded);
+    void failLoad(const QString &error);
     void installSessionCallbacks();
     void restoreSnapshot(const ImageEditSnapshot &snapshot);
     void cancelSmartMosaic();

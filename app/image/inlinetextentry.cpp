@@ -112,8 +112,10 @@ void InlineTextEntry::sync()
         connect(m_field, &QLineEdit::returnPressed, this, [this] { m_editor.commitPendingText(); });
         connect(m_field, &CanvasEditableTextField::cancelled, this, [this] { m_model.cancelCurrentInteraction(); });
     }
+    // The field shows the type at the size it takes on the image.
     const double width = m_model.currentStrokeWidth();
-    const QFont font = ag::textFont(width);
+    const QSize pixels = m_model.displayedPixelSize();
+    const QFont font = ag::textFont(width, imageRect.size(), pixels);
     const SwatchColor swatch = m_model.currentSwatch();
     m_field->setFont(font);
     QPalette palette = m_field->palette();
@@ -123,7 +125,7 @@ void InlineTextEntry::sync()
         m_field->setText(m_model.pendingTextValue());
     const QFontMetricsF metrics(font);
     const QString measured = m_model.pendingTextValue().isEmpty() ? m_field->placeholderText() : m_field->text();
-    const InlineTextFieldGeometry geometry = ImageAnnotationEditor::inlineTextFieldGeometry(*anchor, imageRect.size(), ag::textFontSize(width),
+    const InlineTextFieldGeometry geometry = ImageAnnotationEditor::inlineTextFieldGeometry(*anchor, imageRect.size(), ag::textFontSize(width, imageRect.size(), pixels),
         metrics.horizontalAdvance(measured), metrics.ascent() + metrics.descent() + metrics.leading());
     const QPointF origin = imageRect.topLeft() + geometry.origin - QPointF(outlineInsetX, outlineInsetY);
     setGeometry(QRectF(origin, QSizeF(geometry.width + 2 * outlineInsetX, geometry.height + 2 * outlineInsetY)).toAlignedRect());

@@ -29,6 +29,8 @@ QColor exportBackground(const QString &theme, bool dark);
 // The document's file name without its extension.
 QString baseName(const QUrl &document);
 QString proposedFileName(const QUrl &document, MarkdownExportFormat format);
+// The folder the save panel opens in: the document's own; the home folder for a document that is no local file.
+QString proposedFolder(const QUrl &document);
 // The save panel's name filter of the format.
 QString nameFilter(MarkdownExportFormat format);
 
@@ -71,8 +73,8 @@ class MarkdownExporter
 {
 public:
     // Answers the chosen path, or nothing for cancel.
-    using SavePanel
-        = std::function<void(QWidget *parent, const QString &proposedName, const QString &nameFilter, std::function<void(std::optional<QString>)> done)>;
+    using SavePanel = std::function<void(
+        QWidget *parent, const QString &folder, const QString &proposedName, const QString &nameFilter, std::function<void(std::optional<QString>)> done)>;
     static SavePanel &savePanel();
 
     // The web view's onExport: logs "started" and shows the panel; the job

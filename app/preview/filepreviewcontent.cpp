@@ -85,7 +85,13 @@ PreviewRouteInput FilePreviewContent::routeInput(const DocumentSession &session)
 
 void FilePreviewContent::refresh()
 {
-    const PreviewViewKind kind = previewViewKind(routeInput(m_session));
+    PreviewViewKind kind = previewViewKind(routeInput(m_session));
+    if (m_built && kind == m_kind)
+        return;
+    // The session went on to another file: this content is about to be replaced
+    // and builds no viewer of its own file for it.
+    if (!m_session.fileURL().isEmpty() && m_session.fileURL() != m_url)
+        kind = PreviewViewKind::empty;
     if (m_built && kind == m_kind)
         return;
     m_built = true;

@@ -128,50 +128,33 @@ void drawRectangle(QPainter &painter, const Canvas &canvas, const ImageAnnotatio
     painter.strokePath(path, strokePen(canvas, item, item.alpha(), Qt::FlatCap));
 }
 
-// The text is set in a 100-pixel font under a scale, so that any size is exact.
-void drawTextRun(QPainter &painter, const QFont &font, double scale, const QPointF &origin, const QString &text, const QColor &color)
-{
-    painter.save();
-    painter.translate(origin);
-    painter.scale(scale, scale);
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(QRectF(0, 0, 1e7, 1e7), Qt::AlignLeft | Qt::AlignTop, text);
-    painter.restore();
-}
-
 void drawText(QPainter &painter, const Canvas &canvas, const ImageAnnotationItem &item, const std::stop_token &stop)
 {
     const QString &text = *item.text();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setWeight(QFont::DemiBold);
-    font.setPixelSize(int(textPixelSize));
-    const double size = std::max(item.lineWidth() * 6.5, 18.0) * canvas.unit;
-    const double scale = size / textPixelSize;
-    const QPointF origin = pixelPoint(canvas, item.points().first());
+    const TextMarkLayout layout = textMarkLayout(item, canvas.source.size());
 
     // The shadow: the text in translucent black on a layer of its own, blurred,
     // one pixel lower, under the text.
-    const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e7, 1e7), Qt::AlignLeft | Qt::AlignTop, text);
     const double blur = shadowBlur * canvas.unit;
     const double margin = std::ceil(blur * 2);
-    const QRectF layerRect = QRectF(origin + bounds.topLeft() * scale, bounds.size() * scale).adjusted(-margin, -margin, margin, margin);
+    const QRectF layerRect = layout.bounds.adjusted(-margin, -margin, margin, margin);
     const QRect layerPixels = layerRect.toAlignedRect().intersected(QRect(0, 0, int(canvas.width), int(canvas.height)));
     QImage layer = imaging::makeBitmapContext(layerPixels.width(), layerPixels.height());
     if (!layer.isNull()) {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHint(QPainter::Antialiasing);
         layerPainter.setRenderHint(QPainter::TextAntialiasing);
+        layerPainter.translate(-QPointF(layerPixels.topLeft()));
         QColor shade(Qt::black);
         shade.setAlphaF(float(shadowAlpha * std::clamp(item.alpha(), 0.0, 1.0)));
-        drawTextRun(layerPainter, font, scale, origin - QPointF(layerPixels.topLeft()), text, shade);
+        drawTextMark(layerPainter, layout, text, shade);
         layerPainter.end();
         // A shadow's blur radius spans about two standard deviations.
         const QImage blurred = makeBlurredImage(layer, blur / 2, stop);
         if (!blurred.isNull())
             painter.drawImage(QPointF(layerPixels.topLeft()) + QPointF(0, shadowOffset), blurred);
     }
-    drawTextRun(painter, font, scale, origin, text, item.cgColor());
+    drawTextMark(painter, layout, text, item.cgColor());
 }
 
 void drawItem(QPainter &painter, const Canvas &canvas, const ImageAnnotationItem &item, const std::stop_token &stop)
@@ -204,6 +187,41 @@ void drawItem(QPainter &painter, const Canvas &canvas, const ImageAnnotationItem
 }
 
 } // namespace
+
+double textMarkTypeSize(double lineWidth)
+{
+    return std::max(5.2 * lineWidth, 16.0);
+}
+
+// The text is set in a 100-pixel font under a scale, so that any size is exact
+// and the same on every surface.
+TextMarkLayout textMarkLayout(const ImageAnnotationItem &item, const QSize &imagePixelSize)
+{
+    TextMarkLayout layout;
+    layout.font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    layout.font.setWeight(QFont::DemiBold);
+    layout.font.setPixelSize(int(textPixelSize));
+    const double width = std::max(imagePixelSize.width(), 0);
+    const double unit = std::max(1.0, width / referenceWidth);
+    const double lineWidth = std::isfinite(item.lineWidth()) ? item.lineWidth() : 0;
+    layout.scale = textMarkTypeSize(lineWidth) * unit / textPixelSize;
+    if (!item.points().isEmpty())
+        layout.origin = QPointF(item.points().first().x() * width, item.points().first().y() * std::max(imagePixelSize.height(), 0));
+    const QRectF measured = QFontMetricsF(layout.font).boundingRect(QRectF(0, 0, 1e7, 1e7), Qt::AlignLeft | Qt::AlignTop, item.text().value_or(QString()));
+    layout.bounds = QRectF(layout.origin + measured.topLeft() * layout.scale, measured.size() * layout.scale);
+    return layout;
+}
+
+void drawTextMark(QPainter &painter, const TextMarkLayout &layout, const QString &text, const QColor &color)
+{
+    painter.save();
+    painter.translate(layout.origin);
+    painter.scale(layout.scale, layout.scale);
+    painter.setFont(layout.font);
+    painter.setPen(color);
+    painter.drawText(QRectF(0, 0, 1e7, 1e7), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.restore();
+}
 
 QImage renderComposite(const QImage &base, const QList<ImageAnnotationItem> &annotations, std::stop_token stop)
 {

@@ -5,8 +5,10 @@
 #include "core/imaging/overlaytranslationblock.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QUrl>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <stop_token>
 
+class QPainter;
 class QSvgRenderer;
 
 // Stateless still-image operations. Every operation may run on any thread, at
@@ -81,6 +84,26 @@ QImage rasterizedVectorImage(QSvgRenderer &renderer, int maxPixelSize);
 // A copy of base with the annotations burnt in: mosaic regions first, then
 // strokes and texts in list order. With no annotations, base itself.
 QImage renderComposite(const QImage &base, const QList<ImageAnnotationItem> &annotations, std::stop_token stop = {});
+
+// Where the type of a text mark lies on an image, in the image's pixels. The
+// editor's canvas shows this layout scaled to the displayed size and the
+// composite burns it in, so that what is saved is what was shown.
+struct TextMarkLayout
+{
+    // The type at its design size, set under scale.
+    QFont font;
+    double scale = 1;
+    // The top-left corner of the text.
+    QPointF origin;
+    // The box of the text's lines, from origin.
+    QRectF bounds;
+};
+// The type size of a text mark in reference units (one pixel of an image 800
+// pixels wide, growing with wider images): max(5.2 x lineWidth, 16).
+double textMarkTypeSize(double lineWidth);
+TextMarkLayout textMarkLayout(const ImageAnnotationItem &item, const QSize &imagePixelSize);
+// Draws text at layout; the painter's coordinates are the image's pixels.
+void drawTextMark(QPainter &painter, const TextMarkLayout &layout, const QString &text, const QColor &color);
 
 // The bytes of an image file of image in format. overlayBlocks are burnt in
 // first; scaleFactor strictly between 0.05 and 0.999 scales down; JPEG is

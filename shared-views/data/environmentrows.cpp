@@ -161,7 +161,8 @@ public:
         if (!m_value)
             return;
         const bool shown = m_owner->m_disclosure && m_owner->m_disclosure->visible(m_entry.id);
-        if (shown) {
+        // An empty value hides nothing: it shows as empty, masked or not.
+        if (shown || m_entry.value->isEmpty()) {
             m_value->setText(*m_entry.value);
             m_value->setWordWrap(true);
             m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -168,11 +168,16 @@ StructuredTreeEditor::StructuredTreeEditor(StructuredTreeModel *model, QWidget *
     setEditTriggers(QAbstractItemView::DoubleClicked);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    header()->resizeSection(StructuredTreeModel::keyColumn, 184);
+    // The kind and the actions keep their width; keys and values share the rest of the view.
+    header()->setMinimumSectionSize(72);
+    header()->setSectionResizeMode(StructuredTreeModel::keyColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(StructuredTreeModel::kindColumn, QHeaderView::Fixed);
     header()->resizeSection(StructuredTreeModel::kindColumn, 108);
-    header()->resizeSection(StructuredTreeModel::valueColumn, 160);
-    if (model->columnCount() > StructuredTreeModel::actionsColumn)
+    header()->setSectionResizeMode(StructuredTreeModel::valueColumn, QHeaderView::Stretch);
+    if (model->columnCount() > StructuredTreeModel::actionsColumn) {
+        header()->setSectionResizeMode(StructuredTreeModel::actionsColumn, QHeaderView::Fixed);
         header()->resizeSection(StructuredTreeModel::actionsColumn, 100);
+    }
 
     connect(model, &StructuredTreeModel::restored, this, [this] { expand(m_model->index(0, 0)); });
     connect(model, &StructuredTreeModel::filterApplied, this, [this] {

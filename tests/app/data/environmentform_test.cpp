@@ -134,6 +134,19 @@ TEST_F(EnvironmentFormTest, TypingIntoOneFieldIsOneUndoStepAndKeepsTheField)
     EXPECT_EQ(key->text(), QStringLiteral("PORT"));
 }
 
+TEST_F(EnvironmentFormTest, AnEmptyValueShowsAsEmptyAndAValueAsMasked)
+{
+    const qint64 port = idOf(QStringLiteral("PORT"));
+    ASSERT_NE(child<QPushButton>(port, "mask"), nullptr);
+    EXPECT_EQ(child<QPushButton>(port, "mask")->text(), qtTrId("env.mask"));
+    editor->update(port, false, QString());
+    ASSERT_TRUE(test::waitUntil([&] { return child<QPushButton>(port, "mask") && child<QPushButton>(port, "mask")->text().isEmpty(); }));
+    EXPECT_EQ(child<QPushButton>(idOf(QStringLiteral("DB_PASSWORD")), "mask")->text(), qtTrId("env.mask"));
+    // Still a click away from typing one.
+    QTest::mouseClick(child<QPushButton>(port, "mask"), Qt::LeftButton);
+    EXPECT_NE(child<QPlainTextEdit>(port, "value"), nullptr);
+}
+
 TEST_F(EnvironmentFormTest, AMaskedValueOpensForEditingAndMasksAgainWhenItLosesTheFocus)
 {
     const qint64 password = idOf(QStringLiteral("DB_PASSWORD"));

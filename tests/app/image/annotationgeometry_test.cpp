@@ -1,7 +1,5 @@
 #include "app/image/annotationgeometry.h"
 
-#include <QFontMetricsF>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +15,8 @@ ImageAnnotationItem item(ImageAnnotationKind kind, QList<QPointF> points, double
 }
 
 const QSizeF canvas(1000, 1000);
+// The picture the canvas shows, at one pixel a point.
+const QSize pixels(1000, 1000);
 
 struct HitRow
 {
@@ -55,23 +55,34 @@ TEST(AnnotationGeometryTest, HitTestsFollowEachKindsTolerance)
     };
     for (const HitRow &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ag::annotationHit(item(row.kind, row.points, row.lineWidth), row.point, row.size), row.hit);
+        EXPECT_EQ(ag::annotationHit(item(row.kind, row.points, row.lineWidth), row.point, row.size, row.size.toSize()), row.hit);
     }
 }
 
 TEST(AnnotationGeometryTest, TextWithoutTextStillHasMinimumBoundsThatHit)
 {
     const ImageAnnotationItem empty = item(ImageAnnotationKind::text, { { 0.5, 0.5 } }, 2.2);
-    const QRectF bounds = ag::annotationBounds(empty, canvas);
+    const QRectF bounds = ag::annotationBounds(empty, canvas, pixels);
     EXPECT_EQ(bounds.topLeft(), QPointF(500, 500));
     EXPECT_GE(bounds.width(), 36);
     EXPECT_GE(bounds.height(), 22);
-    EXPECT_TRUE(ag::annotationHit(empty, { 530, 515 }, canvas));
-    EXPECT_FALSE(ag::annotationHit(empty, { 490, 490 }, canvas));
+    EXPECT_TRUE(ag::annotationHit(empty, { 530, 515 }, canvas, pixels));
+    EXPECT_FALSE(ag::annotationHit(empty, { 490, 490 }, canvas, pixels));
+}
 
+TEST(AnnotationGeometryTest, ATextsBoxFollowsThePictureItIsOn)
+{
     const ImageAnnotationItem longer = item(ImageAnnotationKind::text, { { 0.1, 0.1 } }, 6.0, QStringLiteral("A longer caption"));
-    const qreal measured = QFontMetricsF(ag::textFont(6.0)).horizontalAdvance(QStringLiteral("A longer caption"));
-    EXPECT_DOUBLE_EQ(ag::annotationBounds(longer, canvas).width(), std::max(measured + 6, 36.0));
+    const QRectF full = ag::annotationBounds(longer, canvas, pixels);
+    const QRectF box = ag::textBox(longer, canvas, pixels);
+    EXPECT_GT(box.width(), 200);
+    EXPECT_DOUBLE_EQ(full.width(), std::max(box.width() + 6, 36.0));
+    // The same picture shown at half its size: the text shrinks with it.
+    const QRectF half = ag::textBox(longer, canvas / 2, pixels);
+    EXPECT_EQ(half.topLeft(), QPointF(50, 50) + (box.topLeft() - QPointF(100, 100)) / 2);
+    EXPECT_NEAR(half.width(), box.width() / 2, 1e-9);
+    EXPECT_NEAR(half.height(), box.height() / 2, 1e-9);
+    EXPECT_GE(ag::paintedBounds(longer, canvas / 2, pixels).right(), half.right());
 }
 
 TEST(AnnotationGeometryTest, FontSizesAndArrowHeadsFollowTheLineWidth)
@@ -85,6 +96,10 @@ TEST(AnnotationGeometryTest, FontSizesAndArrowHeadsFollowTheLineWidth)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.width);
         EXPECT_NEAR(ag::textFontSize(row.width), row.font, 1e-9);
+        // In reference units: a picture 1600 wide doubles them; shown at half size, they halve again.
+        EXPECT_NEAR(ag::textFontSize(row.width, QSizeF(800, 600), QSize(1600, 1200)), row.font, 1e-9);
+        EXPECT_NEAR(ag::textFontSize(row.width, QSizeF(400, 300), QSize(400, 300)), row.font, 1e-9);
+        EXPECT_NEAR(ag::textFontSize(row.width, QSizeF(800, 600), QSize(400, 300)), 2 * row.font, 1e-9) << "zoomed in twice";
         EXPECT_NEAR(ag::arrowHeadLength(row.width), row.head, 1e-9);
     }
     // The head's barbs end L behind the tip, 30° either side of the shaft.
@@ -112,7 +127,7 @@ TEST(AnnotationGeometryTest, BoundsOfEachKind)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ag::annotationBounds(row.mark, canvas), row.bounds);
+        EXPECT_EQ(ag::annotationBounds(row.mark, canvas, pixels), row.bounds);
     }
 }
 
@@ -120,8 +135,8 @@ TEST(AnnotationGeometryTest, TopAnnotationAndEndHandles)
 {
     const ImageAnnotationItem below = item(ImageAnnotationKind::rectangle, { { 0.1, 0.1 }, { 0.3, 0.3 } });
     const ImageAnnotationItem above = item(ImageAnnotationKind::rectangle, { { 0.1, 0.1 }, { 0.3, 0.3 } });
-    EXPECT_EQ(ag::topAnnotation({ below, above }, { 100, 200 }, canvas)->id(), above.id());
-    EXPECT_FALSE(ag::topAnnotation({ below, above }, { 600, 600 }, canvas));
+    EXPECT_EQ(ag::topAnnotation({ below, above }, { 100, 200 }, canvas, pixels)->id(), above.id());
+    EXPECT_FALSE(ag::topAnnotation({ below, above }, { 600, 600 }, canvas, pixels));
 
     struct Row
     {

@@ -6,6 +6,7 @@
 #include "app/image/imageedittoolbar.h"
 #include "app/image/inlinetextentry.h"
 #include "core/base/localization.h"
+#include "core/imaging/imageprocessingengine.h"
 #include "platform/appearance/appearance.h"
 #include "shared-views/chrome/ghostbuttons.h"
 
@@ -340,7 +341,7 @@ TEST_F(AnnotationLayerTest, MarksAcrossBandSeamsShowAsDrawnInOnePass)
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.translate(r.topLeft());
         for (const ImageAnnotationItem &item : model().annotations())
-            drawAnnotation(painter, item, r.size(), true, true);
+            drawAnnotation(painter, item, r.size(), model().displayedPixelSize(), true, true);
     }
     reference = reference.convertToFormat(QImage::Format_RGB32);
     // Compositing the layer apart rounds a little; a part drawn twice or left
@@ -377,6 +378,50 @@ TEST_F(AnnotationLayerTest, EachZoomStepPaintsWhatAFreshLayerPaints)
     EXPECT_NEAR(session.imageZoomScale(), 1.1, 1e-9);
 }
 
+// The box of the red ink in image, in its pixels; the composite's grey shadow is not red.
+QRectF redInk(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) - qGreen(pixel) > 120)
+                box = box.united(QRect(x, y, 1, 1));
+        }
+    }
+    return QRectF(box);
+}
+
+TEST_F(AnnotationLayerTest, ATextMarkOnScreenCoversWhatTheSavedPictureBurnsIn)
+{
+    // Wider than 800 pixels, so that a reference unit is more than a pixel, and shown smaller than it is.
+    QImage picture(1200, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    show(picture, QSize(900, 700));
+    model().setAnnotations({ ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::text, 0.93, 0.1, 0.1, 1, 3.8, { { 0.55, 0.42 } },
+        QStringLiteral("Edge of it"), ImageMosaicStyle::pixelate) });
+    const QRectF burnt = redInk(ImageProcessingEngine::renderComposite(*model().baseCGImage(), model().annotations()));
+    ASSERT_FALSE(burnt.isEmpty());
+    for (const double zoom : { 1.0, 1.6, 2.5 }) {
+        SCOPED_TRACE(zoom);
+        session.setImageZoomScale(zoom);
+        QCoreApplication::processEvents();
+        const QRectF shown = redInk(grab());
+        ASSERT_FALSE(shown.isEmpty());
+        // Screen pixels to image pixels.
+        const QRectF r = imageRect();
+        const qreal pixelsPerPoint = picture.width() / r.width();
+        const QRectF mapped((shown.left() - r.left()) * pixelsPerPoint, (shown.top() - r.top()) * pixelsPerPoint, shown.width() * pixelsPerPoint,
+            shown.height() * pixelsPerPoint);
+        // Within a pixel of the coarser of the two rasters.
+        const qreal tolerance = std::max(1.0, pixelsPerPoint) + 0.5;
+        EXPECT_NEAR(mapped.left(), burnt.left(), tolerance);
+        EXPECT_NEAR(mapped.top(), burnt.top(), tolerance);
+        EXPECT_NEAR(mapped.right(), burnt.right(), tolerance);
+        EXPECT_NEAR(mapped.bottom(), burnt.bottom(), tolerance);
+    }
+}
+
 TEST(AnnotationDrawingTest, TextAndMosaicsDrawAsTheyShould)
 {
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
@@ -387,11 +432,11 @@ TEST(AnnotationDrawingTest, TextAndMosaicsDrawAsTheyShould)
         drawAnnotation(painter,
             ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::mosaic, 0, 0, 0, 1, 26, { { 0.5, 0.1 }, { 0.9, 0.9 } }, std::nullopt,
                 ImageMosaicStyle::pixelate),
-            image.size(), false, false);
+            image.size(), image.size(), false, false);
         // A text without text draws nothing.
         drawAnnotation(painter,
             ImageAnnotationItem(QUuid::createUuid(), ImageAnnotationKind::text, 1, 0, 0, 1, 2.2, { { 0.0, 0.0 } }, QString(), ImageMosaicStyle::pixelate),
-            image.size(), false, false);
+            image.size(), image.size(), false, false);
     }
     EXPECT_NEAR(qAlpha(image.pixel(140, 50)), 166, 2);
     for (int y = 0; y < 30; ++y)

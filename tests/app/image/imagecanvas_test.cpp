@@ -173,12 +173,13 @@ TEST_F(ImageCanvasTest, TheArrowsStepThroughTheFolder)
     ASSERT_TRUE(canvas->nextButton()->isVisibleTo(canvas.get()));
     EXPECT_EQ(canvas->previousButton()->geometry(), QRect(16, 82, 36, 36));
     EXPECT_EQ(canvas->nextButton()->geometry(), QRect(300 - 16 - 36, 82, 36, 36));
+    // The open runs from the event loop, after the click.
     QTest::mouseClick(canvas->nextButton(), Qt::LeftButton);
-    EXPECT_EQ(session.fileURL(), c);
+    EXPECT_TRUE(test::waitUntil([&] { return session.fileURL() == c; }));
     QTest::mouseClick(canvas->nextButton(), Qt::LeftButton);
-    EXPECT_EQ(session.fileURL(), a) << "wraps around";
+    EXPECT_TRUE(test::waitUntil([&] { return session.fileURL() == a; })) << "wraps around";
     QTest::mouseClick(canvas->previousButton(), Qt::LeftButton);
-    EXPECT_EQ(session.fileURL(), c);
+    EXPECT_TRUE(test::waitUntil([&] { return session.fileURL() == c; }));
 }
 
 TEST_F(ImageCanvasTest, TheArrowsFadeInWithThePointerAndLeaveWhileEditing)

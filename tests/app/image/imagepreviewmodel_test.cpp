@@ -96,7 +96,7 @@ TEST_F(ImagePreviewModelTest, ALoadPublishesTheImageAndResetsZoomAndPan)
     EXPECT_EQ(model->baseCGImage(), first);
 }
 
-TEST_F(ImagePreviewModelTest, ADamagedFileShowsTheFailureAndChangesNothingElse)
+TEST_F(ImagePreviewModelTest, ADamagedFileShowsTheFailureAndClearsOnlyTheImageFacts)
 {
     const QUrl url = file(QStringLiteral("broken.png"), test::pngHeaderBomb());
     session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
@@ -108,8 +108,18 @@ TEST_F(ImagePreviewModelTest, ADamagedFileShowsTheFailureAndChangesNothingElse)
     EXPECT_EQ(model->loadError(), localizedString("error.image_decode_failed"));
     EXPECT_FALSE(model->baseCGImage());
     EXPECT_EQ(session.imageZoomScale(), 2.0);
-    EXPECT_EQ(session.imagePixelSize(), QSize(7, 7));
+    EXPECT_EQ(session.imagePixelSize(), QSize(0, 0)) << "the header shows no size of a file that did not open";
     EXPECT_FALSE(session.onExportImage()) << "no callbacks after a failed decode";
+}
+
+TEST_F(ImagePreviewModelTest, SteppingToADamagedFileLeavesNoPixelSizeInTheHeader)
+{
+    show(png(QStringLiteral("a.png"), 40, 30));
+    ASSERT_EQ(session.imagePixelSize(), QSize(40, 30));
+    const QUrl broken = file(QStringLiteral("f-bomb.png"), test::pngHeaderBomb(4000, 3000));
+    show(broken);
+    EXPECT_TRUE(model->loadError());
+    EXPECT_EQ(session.imagePixelSize(), QSize(0, 0)) << "neither the earlier image's size nor the one the header claims";
 }
 
 TEST_F(ImagePreviewModelTest, AnAnimatedGifPlaysAndAnSvgGetsTheCheckerboard)
@@ -477,12 +487,16 @@ TEST_F(ImagePreviewModelTest, TheFilmstripAsksBeforeLeavingEdits)
     addMark();
     dialogs.unsavedAnswers.push_back(DialogProvider::UnsavedAnswer::cancel);
     model->openFilmstripImage(b);
+    EXPECT_EQ(session.fileURL(), a) << "the open waits for the event loop";
+    ASSERT_TRUE(test::waitUntil([this] { return dialogs.unsavedAnswers.empty(); }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(session.fileURL(), a);
     EXPECT_EQ(model->annotations().size(), 1);
 
     dialogs.unsavedAnswers.push_back(DialogProvider::UnsavedAnswer::discard);
     model->openFilmstripImage(b);
-    EXPECT_EQ(session.fileURL(), b);
+    EXPECT_TRUE(session.hasUnsavedChanges()) << "nothing is asked or opened from inside the click";
+    ASSERT_TRUE(test::waitUntil([&] { return session.fileURL() == b; }));
     EXPECT_FALSE(session.hasUnsavedChanges());
 }
 

@@ -143,7 +143,7 @@ TEST_F(ImagePreviewViewTest, TheFilmstripOpensAnotherImage)
     EXPECT_EQ(strip->height(), ImageFilmstripView::stripHeight);
     const QRect second = strip->visualRect(strip->model()->index(1, 0));
     QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(session.fileURL(), b);
+    EXPECT_TRUE(test::waitUntil([&] { return session.fileURL() == b; }));
 }
 
 TEST_F(ImagePreviewViewTest, TheQuickPanelLeavesOutTheArrowsAndTheFilmstrip)

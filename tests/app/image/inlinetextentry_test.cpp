@@ -26,7 +26,8 @@ TEST_F(InlineTextEntryTest, AClickOpensTheFieldAtTheAnchorAndReturnCommits)
     const QPoint fieldTopLeft = field()->mapTo(&canvas(), QPoint(0, 0));
     EXPECT_NEAR(fieldTopLeft.x(), at(0.5, 0.5).x(), 1);
     EXPECT_NEAR(fieldTopLeft.y(), at(0.5, 0.5).y(), 1);
-    EXPECT_EQ(field()->font(), annotationgeometry::textFont(model().currentStrokeWidth()));
+    EXPECT_EQ(field()->font(), annotationgeometry::textFont(model().currentStrokeWidth(), imageRect().size(), model().displayedPixelSize()))
+        << "the type at the size it takes on the picture";
     // The focus arrives on the next turn of the event loop.
     EXPECT_TRUE(test::waitUntil([this] { return field()->hasFocus(); }));
     EXPECT_TRUE(field()->didAutoFocus());

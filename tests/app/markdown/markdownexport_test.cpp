@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonObject>
 #include <QProcess>
@@ -79,6 +80,30 @@ TEST(MarkdownExportTest, ProposedNamesKeepTheDocumentsBaseName)
     EXPECT_EQ(MarkdownExport::baseName(QUrl::fromLocalFile(QStringLiteral("/a/.hidden"))), QStringLiteral(".hidden"));
 }
 
+TEST(MarkdownExportTest, TheSavePanelOpensInTheDocumentsFolder)
+{
+    EXPECT_EQ(MarkdownExport::proposedFolder(QUrl::fromLocalFile(QStringLiteral("/home/a/notes/Notes.md"))), QStringLiteral("/home/a/notes"));
+    EXPECT_EQ(MarkdownExport::proposedFolder(QUrl(QStringLiteral("https://example.org/Notes.md"))), QDir::homePath());
+
+    const QString folder = test::makeTempDir();
+    std::optional<std::optional<QString>> answer;
+    MarkdownExporter::savePanel()(nullptr, folder, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf),
+        [&](std::optional<QString> path) { answer = path; });
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible())
+                dialog = found;
+        }
+        return dialog != nullptr;
+    }));
+    EXPECT_EQ(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath()) << "not the working folder";
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(answer && *answer);
+    EXPECT_EQ(**answer, folder + QStringLiteral("/Notes.pdf"));
+    QCoreApplication::processEvents();
+}
+
 TEST(MarkdownExportTest, TheSavePanelAddsTheFormatsExtensionToABareName)
 {
     const QString folder = test::makeTempDir();
@@ -90,8 +115,8 @@ TEST(MarkdownExportTest, TheSavePanelAddsTheFormatsExtensionToABareName)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
         std::optional<std::optional<QString>> answer;
-        MarkdownExporter::savePanel()(
-            nullptr, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf), [&](std::optional<QString> path) { answer = path; });
+        MarkdownExporter::savePanel()(nullptr, folder, QStringLiteral("Notes.pdf"), MarkdownExport::nameFilter(MarkdownExportFormat::pdf),
+            [&](std::optional<QString> path) { answer = path; });
         QFileDialog *dialog = nullptr;
         ASSERT_TRUE(test::waitUntil([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {

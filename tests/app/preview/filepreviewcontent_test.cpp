@@ -186,6 +186,18 @@ TEST_F(FilePreviewContentTest, UnrelatedSessionChangesKeepTheViewer)
     EXPECT_EQ(content.viewer(), viewer.data());
 }
 
+TEST_F(FilePreviewContentTest, ContentLeftBehindByTheNextFileBuildsNoViewerOfItsOwnFile)
+{
+    const QByteArray pixel = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGBgAAAABQABpfZFQAAAAABJRU5ErkJggg==");
+    open(file(QStringLiteral("a.png"), pixel));
+    FilePreviewContent content(session.fileURL(), session, false, reveal);
+    ASSERT_NE(qobject_cast<ImagePreviewView *>(content.viewer()), nullptr);
+    // The window replaces this content later; until then it must not load a.png again for b.png.
+    open(file(QStringLiteral("b.png"), pixel));
+    EXPECT_EQ(content.kind(), PreviewViewKind::empty);
+    EXPECT_EQ(content.viewer(), nullptr);
+}
+
 TEST_F(FilePreviewContentTest, ASessionWithoutSummaryRoutesAsUnknown)
 {
     FilePreviewContent content(QUrl::fromLocalFile(m_dir + QStringLiteral("/gone.txt")), session, false, reveal);

@@ -1,12 +1,18 @@
 #include "app/preview/previewrootview.h"
 
+#include "app/image/imagepreviewmodel.h"
+#include "app/image/imagepreviewview.h"
+#include "app/overlays/imagefilmstripview.h"
+#include "app/preview/filepreviewcontent.h"
 #include "app/preview/outsidechangebanner.h"
+#include "app/preview/previewheaderfacts.h"
 #include "app/preview/previewheaderbar.h"
 #include "app/preview/statustoast.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewtoolbar.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
+#include "tests/app/image/imagetestfiles.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
 
@@ -14,6 +20,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLayout>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -283,6 +291,65 @@ TEST_F(PreviewRootViewTest, ARefusedFolderShowsTheAccessViewRebuiltPerLoad)
     EXPECT_FALSE(session.accessDeniedFolder().has_value());
     ASSERT_NE(root->router(), nullptr);
     EXPECT_EQ(root->router()->kind(), PreviewViewKind::text);
+}
+
+// The image viewer on show in the window; a replaced one lingers hidden until deleted.
+ImagePreviewView *shownImageViewer(PreviewRootView &root)
+{
+    for (ImagePreviewView *view : root.findChildren<ImagePreviewView *>()) {
+        if (view->isVisible())
+            return view;
+    }
+    return nullptr;
+}
+
+TEST_F(PreviewRootViewTest, ClickingFiveThumbnailsInARowWalksTheFolder)
+{
+    for (int i = 0; i < 6; ++i)
+        test::writeFile(m_dir + QStringLiteral("/%1.png").arg(i), test::pngBytes(test::quadrantImage(40 + i, 30)));
+    session.setImageShowFilmstrip(true);
+    auto root = makeRoot();
+    root->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+    open(QUrl::fromLocalFile(m_dir + QStringLiteral("/0.png")));
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        ImageFilmstripView *strip = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            ImagePreviewView *viewer = shownImageViewer(*root);
+            strip = viewer && viewer->model().baseCGImage() ? viewer->filmstrip() : nullptr;
+            return strip && strip->isVisible() && strip->filmstripModel().rowCount() == 6;
+        }));
+        ASSERT_EQ(strip->filmstripModel().currentRow(), step - 1);
+        const QUrl target = strip->filmstripModel().urls().at(step);
+        const QPointer<ImageFilmstripView> clicked(strip);
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(strip->model()->index(step, 0)).center());
+        EXPECT_TRUE(clicked) << "the strip outlives its own click";
+        ASSERT_TRUE(test::waitUntil([&] { return session.fileURL() == target; }));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return session.imagePixelSize() == QSize(45, 30); }));
+}
+
+TEST_F(PreviewRootViewTest, SteppingToAFileThatFailsToOpenLeavesNoPixelSizeInTheHeader)
+{
+    const QUrl good = test::writeFile(m_dir + QStringLiteral("/a.png"), test::pngBytes(test::quadrantImage(40, 30)));
+    const QUrl broken = test::writeFile(m_dir + QStringLiteral("/f-bomb.png"), test::pngHeaderBomb(4000, 3000));
+    auto root = makeRoot();
+    root->show();
+    open(good);
+    ASSERT_TRUE(test::waitUntil([&] { return session.imagePixelSize() == QSize(40, 30); }));
+    session.showSibling(1);
+    ASSERT_EQ(session.fileURL(), broken);
+    ASSERT_TRUE(test::waitUntil([&] {
+        ImagePreviewView *viewer = shownImageViewer(*root);
+        return viewer && viewer->model().url() == broken && viewer->model().loadError();
+    }));
+    // Whatever else still decodes has landed.
+    QThreadPool::globalInstance()->waitForDone(5000);
+    settle();
+    EXPECT_EQ(session.imagePixelSize(), QSize(0, 0));
+    const std::optional<QString> facts = headerFactsText(headerFactsInput(session));
+    EXPECT_FALSE(facts && facts->contains(QStringLiteral("40"))) << facts.value_or(QString()).toStdString();
 }
 
 TEST_F(PreviewRootViewTest, GrabsForLooking)

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
@@ -82,6 +83,57 @@ protected:
     std::unique_ptr<SharedAppearanceStore> m_store;
     std::unique_ptr<AppPreferences> m_preferences;
 };
+
+QString sourceFile(const QString &relative)
+{
+    QFile file(QStringLiteral(TOLVANE_FIXTURES_DIR "/../../") + relative);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The README tells how to choose light or dark by hand: with the key and the
+// file the preferences themselves read, and a settings file in the form Qt reads.
+TEST_F(AppPreferencesTest, TheReadmeChoosesDarkTheWayThePreferencesReadIt)
+{
+    const QString readme = sourceFile(QStringLiteral("README.md"));
+    ASSERT_FALSE(readme.isEmpty());
+    make().setAppearanceMode(AppAppearanceMode::dark);
+    QSettings().sync();
+    QString written;
+    for (const QString &key : QSettings().allKeys()) {
+        if (QSettings().value(key).toString() == u"dark")
+            written = key;
+    }
+    ASSERT_FALSE(written.isEmpty());
+    const QString line = written + QStringLiteral("=dark");
+    ASSERT_TRUE(readme.contains(line)) << line.toStdString();
+
+    // The lines as the README gives them, in a settings file of their own.
+    const int block = readme.indexOf(QStringLiteral("[General]\n"));
+    ASSERT_GE(block, 0);
+    const QString example = QStringLiteral("[General]\n") + line + QLatin1Char('\n');
+    ASSERT_TRUE(readme.mid(block).simplified().startsWith(QString(example).simplified()));
+    const QString path = m_data + QStringLiteral("/example.conf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(example.toUtf8());
+    file.close();
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(written).toString(), QStringLiteral("dark"));
+}
+
+// The README's `cmake --install DIR` installs the folder scripts/run.sh builds.
+TEST(Readme, InstallsFromTheFolderTheRunScriptBuilds)
+{
+    const QString readme = sourceFile(QStringLiteral("README.md"));
+    const QRegularExpressionMatch built
+        = QRegularExpression(QStringLiteral("scripts/build\\.sh\\s+([\\w.-]+)")).match(sourceFile(QStringLiteral("scripts/run.sh")));
+    ASSERT_TRUE(built.hasMatch());
+    int installs = 0;
+    for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("cmake --install ([\\w.-]+)")).globalMatch(readme)) {
+        ++installs;
+        EXPECT_EQ(match.captured(1), built.captured(1));
+    }
+    EXPECT_GT(installs, 0);
+}
 
 TEST_F(AppPreferencesTest, FirstLaunchReadsDefaultsAndWritesOnlyTheRecentList)
 {

@@ -208,11 +208,11 @@ TEST(RenderComposite, TextIsDrawnAtItsAnchorWithScaledSize)
                 bottom = y;
                 left = left < 0 ? x : std::min(left, x);
             }
-    // 36-pixel type: capitals about 26 pixels tall, below and right of (800, 100).
+    // max(5.2 x 2, 16) x 2 = 32-pixel type: capitals about 23 pixels tall, below and right of (800, 100).
     ASSERT_GE(top, 100);
     EXPECT_GE(left, 800);
     EXPECT_LT(left, 810);
-    EXPECT_NEAR(bottom - top, 26, 4);
+    EXPECT_NEAR(bottom - top, 23, 3);
 }
 
 TEST(RenderComposite, StopTokenGivesNoImage)

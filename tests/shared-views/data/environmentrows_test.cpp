@@ -159,7 +159,7 @@ TEST(EnvironmentRows, WithoutADisclosureEveryValueStaysMaskedAndKeysCanBeCopied)
             continue;
         }
         ASSERT_NE(valueLabel(rows, entry.id), nullptr);
-        EXPECT_EQ(valueLabel(rows, entry.id)->text(), qtTrId("env.mask"));
+        EXPECT_EQ(valueLabel(rows, entry.id)->text(), entry.value->isEmpty() ? QString() : qtTrId("env.mask")) << "an empty value hides nothing";
         EXPECT_EQ(revealButton(rows, entry.id), nullptr);
         EXPECT_NE(button(rows, entry.id, "copyKey"), nullptr);
     }
@@ -210,17 +210,18 @@ TEST(EnvironmentRows, RevealingOneRowShowsOnlyThatValueAndHidingRemovesItEverywh
     EXPECT_EQ(recorder.copies.first(), qMakePair(QString::fromLatin1(secret), true));
 }
 
-TEST(EnvironmentRows, AnEmptyValueIsMaskedUntilRevealed)
+TEST(EnvironmentRows, AnEmptyValueShowsAsEmptyMaskedOrNot)
 {
     const auto entries = fixture();
     Recorder recorder;
     EnvironmentRows rows(entries, recorder.disclosure(), recorder.copy());
     const qint64 empty = idOf(entries, QStringLiteral("EMPTY"));
     ASSERT_NE(valueLabel(rows, empty), nullptr);
-    EXPECT_EQ(valueLabel(rows, empty)->text(), qtTrId("env.mask"));
+    EXPECT_EQ(valueLabel(rows, empty)->text(), QString()) << "nothing to hide";
     recorder.flipped.insert(empty);
     rows.refresh();
     EXPECT_EQ(valueLabel(rows, empty)->text(), QString());
+    EXPECT_EQ(valueLabel(rows, idOf(entries, QStringLiteral("HOST")))->text(), qtTrId("env.mask")) << "a value is still masked";
 }
 
 TEST(EnvironmentRows, FilterHidesRowsInPlaceAndCountsTheShownOnes)

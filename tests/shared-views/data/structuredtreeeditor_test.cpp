@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
@@ -53,6 +54,24 @@ struct Outline
 };
 
 } // namespace
+
+TEST(StructuredTreeEditor, KeysAndValuesShareTheViewsWidth)
+{
+    Outline outline(R"({"a key that is rather long": "and a value that is longer than that"})");
+    for (const int width : { 880, 560 }) {
+        SCOPED_TRACE(width);
+        outline.editor.resize(width, 240);
+        QCoreApplication::processEvents();
+        QHeaderView *header = outline.editor.header();
+        int used = 0;
+        for (int column = 0; column < header->count(); ++column)
+            used += header->sectionSize(column);
+        EXPECT_EQ(used, outline.editor.viewport()->width()) << "no empty band beside the columns";
+        EXPECT_EQ(header->sectionSize(StructuredTreeModel::kindColumn), 108);
+        EXPECT_EQ(header->sectionSize(StructuredTreeModel::actionsColumn), 100);
+        EXPECT_NEAR(header->sectionSize(StructuredTreeModel::keyColumn), header->sectionSize(StructuredTreeModel::valueColumn), 1);
+    }
+}
 
 TEST(StructuredTreeEditor, RowsAreUniformAndTheRootStartsExpanded)
 {
