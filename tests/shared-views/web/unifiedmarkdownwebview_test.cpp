@@ -1,6 +1,7 @@
 #include "shared-views/web/unifiedmarkdownwebview.h"
 
 #include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/shared-views/web/markdownviewtestsupport.h"
@@ -286,6 +287,53 @@ TEST(UnifiedMarkdownWebViewLifetimeTest, AViewReplacedBeforeItLoadsLeavesTheNext
     }
     QSignalSpy lastReady(current.data(), &UnifiedMarkdownWebView::editorReady);
     EXPECT_TRUE(lastReady.wait(20000));
+}
+
+// A view deleted while its page still owes it answers (the mount a ready
+// spare starts at once, a rich copy) hears none of them, not even "destroyed";
+// a view whose page still loads owes nothing and goes just as quietly.
+TEST(UnifiedMarkdownWebViewLifetimeTest, AViewDeletedWithCallsPendingRunsNoneOfTheirCallbacks)
+{
+    MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
+    MarkdownEditorValues values;
+    values.documentURL = QUrl::fromLocalFile(test::makeTempDir() + QStringLiteral("/a.md"));
+    values.markdownText = QStringLiteral("# One\n\nSome text.\n");
+    values.reloadTrigger = QUuid::createUuid();
+    values.copyRichTextTrigger = QUuid::createUuid();
+    const struct
+    {
+        const char *name;
+        bool readySpare;
+        bool copy;
+    } rows[] = {
+        { "ready spare, mount pending", true, false },
+        { "ready spare, mount and copy pending", true, true },
+        { "page still loading", false, false },
+        { "page still loading, copy pending", false, true },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.readySpare) {
+            pool.refill();
+            ASSERT_TRUE(test::waitUntil([&] { return pool.hasReadySpare(); }, 20000));
+        } else {
+            delete pool.take(nullptr, nullptr);
+        }
+        Reports reports;
+        auto *view = new UnifiedMarkdownWebView(values, reports.callbacks());
+        view->resize(600, 400);
+        view->show();
+        EXPECT_EQ(view->adoptedSparePage(), row.readySpare);
+        if (row.copy) {
+            values.copyRichTextTrigger = QUuid::createUuid();
+            view->setValues(values);
+        }
+        delete view;
+        test::settle(600);
+        EXPECT_TRUE(reports.errors.isEmpty()) << reports.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(reports.toasts.isEmpty());
+        EXPECT_TRUE(reports.changed.isEmpty());
+    }
 }
 
 } // namespace
