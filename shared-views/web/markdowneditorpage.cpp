@@ -134,12 +134,13 @@ void MarkdownEditorPage::callInPage(
         names << name;
         values << jsonLiteral(value);
     }
+    // Joined, not filled in: a placeholder substitution would also replace "%1" inside the arguments.
+    const QString number = QString::number(id);
     const QString script = QStringLiteral("(() => { const host = window.__glimHost; if (!host) return false;\n"
-                                          "host.then(h => (async function (%1) {\n%2\n})(%3).then("
-                                          "v => h.resolve(%4, v === undefined ? null : v), e => h.reject(%4, String(e && e.message || e))));\n"
-                                          "return true; })()")
-                               .arg(names.join(QLatin1Char(',')), body, values.join(QLatin1Char(',')))
-                               .arg(id);
+                                          "host.then(h => (async function (")
+        + names.join(QLatin1Char(',')) + QStringLiteral(") {\n") + body + QStringLiteral("\n})(") + values.join(QLatin1Char(','))
+        + QStringLiteral(").then(v => h.resolve(") + number + QStringLiteral(", v === undefined ? null : v), e => h.reject(") + number
+        + QStringLiteral(", String(e && e.message || e))));\nreturn true; })()");
     const std::weak_ptr<int> alive = m_lifetime;
     runJavaScript(script, QWebEngineScript::MainWorld, [this, alive, id](const QVariant &started) {
         if (!alive.expired() && !started.toBool())

@@ -42,10 +42,10 @@ public:
     bool showsEditor() const;
 
     // Runs body as an async function in the page's own world with the
-    // arguments bound by name as JSON; the callback gets the value or the error's text, and a failure when the
-    // page navigates or goes away first. It runs only while context (not
-    // null) lives; an owner whose destruction takes the page with it cancels
-    // its calls first.
+    // arguments bound by name as JSON; the callback gets the value or the
+    // error's text, and a failure when the page navigates or goes away first.
+    // It runs only while context (not null) lives; an owner whose destruction
+    // takes the page with it cancels its calls first.
     void callInPage(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, const QObject *context, ScriptCallback callback);
     // Drops the pending calls of context without running their callbacks.
     void cancelCalls(const QObject *context);

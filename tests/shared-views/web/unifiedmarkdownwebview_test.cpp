@@ -231,6 +231,24 @@ TEST_F(UnifiedMarkdownWebViewTest, RichAndTableCopiesFillTheClipboard)
     EXPECT_TRUE(m_pasteboard.data->data(QStringLiteral("text/html")).contains("<table>"));
 }
 
+// Script calls carry the text as data: no percent sign is read as a placeholder.
+TEST_F(UnifiedMarkdownWebViewTest, PercentSignsReachThePageAsWritten)
+{
+    const QString line = QStringLiteral("Badge ?query=branch%3Amaster, %1, %2F, %% and %L1 stay as written.");
+    const QString markdown = QStringLiteral("# %1 and %L1\n\n") + line + QStringLiteral("\n\n| %1 | %L1 |\n|---|---|\n| %2F | %% |\n| %3A | 100% |\n");
+    make(markdown, false, false);
+    EXPECT_EQ(call(QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("%1 and %L1"));
+    EXPECT_EQ(call(QStringLiteral("return document.querySelector('#rendered p').textContent")).toString(), line);
+    EXPECT_EQ(call(QStringLiteral("return Array.from(document.querySelectorAll('#rendered th, #rendered td'), c => c.textContent).join('|')")).toString(),
+        QStringLiteral("%1|%L1|%2F|%%|%3A|100%"));
+    // Leaving edit mode reports the editor's text: the source, character for character.
+    m_values.isReadonly = true;
+    m_view->setValues(m_values);
+    ASSERT_TRUE(test::waitUntil([&] { return !m_reports.changed.isEmpty(); }, 5000));
+    EXPECT_EQ(m_reports.changed.last(), markdown);
+    EXPECT_TRUE(m_reports.errors.isEmpty()) << m_reports.errors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(UnifiedMarkdownWebViewTest, AnEmptyTableCopyKeepsTheClipboard)
 {
     make(QStringLiteral("text\n"));
