@@ -380,8 +380,8 @@ void MarkdownExporter::renderPDF(UnifiedMarkdownWebView &view, Completion done)
     withPreparedPage(
         view,
         [](QPointer<UnifiedMarkdownWebView> self, Completion captured) {
-            self->page().callInPage(
-                QStringLiteral("return window.GlimEditor.getDocumentMetrics()"), {}, self, [self, captured](const platform::IsolatedWebPage::ScriptResult &metrics) {
+            self->page().callInPage(QStringLiteral("return window.GlimEditor.getDocumentMetrics()"), {}, self,
+                [self, captured](const platform::IsolatedWebPage::ScriptResult &metrics) {
                     if (!metrics.ok) {
                         captured({ false, {}, metrics.error });
                         return;

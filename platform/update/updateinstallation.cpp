@@ -71,7 +71,8 @@ bool isInsidePath(const QString &path)
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
         return false;
     const QStringList parts = path.split(QLatin1Char('/'));
-    return std::none_of(parts.begin(), parts.end(), [](const QString &part) { return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."); });
+    return std::none_of(
+        parts.begin(), parts.end(), [](const QString &part) { return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."); });
 }
 
 // The first item below folder (relative to it) that listed does not name and
@@ -195,7 +196,8 @@ void checkOwnFolder(const UpdateInstallation &installation, const QString &stage
     if (const std::optional<QSet<QString>> incoming = installationMarkerFiles(staged))
         listed->unite(*incoming);
     if (firstUnlisted(folder, *listed))
-        fail(UpdateErrorCode::installLocationUnsupported, "update.error.location", QStringLiteral("the folder holds items that are not the installation's own"));
+        fail(
+            UpdateErrorCode::installLocationUnsupported, "update.error.location", QStringLiteral("the folder holds items that are not the installation's own"));
 }
 
 QString stagedApplication(const QString &staging, const UpdateInstallation &installation)

@@ -54,7 +54,8 @@ protected:
         services.reveal = [](const QUrl &) {};
         services.addRecentFile = [](const QUrl &) {};
         services.analytics = m_analytics.service.get();
-        m_root = std::make_unique<PreviewRootView>(m_session, GetParam(), [] {}, [](std::optional<SettingsTab>) {}, nullptr, nullptr, services);
+        m_root = std::make_unique<PreviewRootView>(
+            m_session, GetParam(), [] {}, [](std::optional<SettingsTab>) {}, nullptr, nullptr, services);
         m_root->resize(880, 640);
         m_root->show();
     }
@@ -66,10 +67,7 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    MarkdownPreviewView *markdownView() const
-    {
-        return m_root->router() ? qobject_cast<MarkdownPreviewView *>(m_root->router()->viewer()) : nullptr;
-    }
+    MarkdownPreviewView *markdownView() const { return m_root->router() ? qobject_cast<MarkdownPreviewView *>(m_root->router()->viewer()) : nullptr; }
 
     QUrl m_markdown;
     QUrl m_image;

@@ -78,7 +78,8 @@ TEST(CheckInstallLocation, RefusesSharedFoldersAndFoldersWithoutTheProgram)
     writeFile(root + QStringLiteral("/Foreign/") + QLatin1String(installationMarkerPath), "Other installation\nbin/brevix\n");
     writeProgram(root + QStringLiteral("/Linked/bin/brevix"));
     QDir().mkpath(root + QStringLiteral("/Linked/share/brevix"));
-    QFile::link(root + QStringLiteral("/App/") + QLatin1String(installationMarkerPath), root + QStringLiteral("/Linked/") + QLatin1String(installationMarkerPath));
+    QFile::link(
+        root + QStringLiteral("/App/") + QLatin1String(installationMarkerPath), root + QStringLiteral("/Linked/") + QLatin1String(installationMarkerPath));
     const struct
     {
         const char *name;
@@ -208,8 +209,8 @@ TEST(InstallStagedApplication, AFailedCopyLeavesTheInstallationAsItWas)
     ::chmod(QFile::encodeName(root + QStringLiteral("/staging/App/share/secret")).constData(), 0600);
     for (const char *path : { "/apps", "/apps/App", "/apps/App/bin", "/apps/App/bin/brevix" })
         ASSERT_EQ(::chown(QFile::encodeName(root + QLatin1String(path)).constData(), tolvane::test::unprivilegedUser().uid, tolvane::test::unprivilegedUser().gid), 0);
-    for (const char *path : { "/apps/App/share", "/apps/App/share/brevix", "/staging", "/staging/App", "/staging/App/bin", "/staging/App/share",
-             "/staging/App/share/brevix" })
+    for (const char *path :
+        { "/apps/App/share", "/apps/App/share/brevix", "/staging", "/staging/App", "/staging/App/bin", "/staging/App/share", "/staging/App/share/brevix" })
         ::chmod(QFile::encodeName(root + QLatin1String(path)).constData(), 0755);
     const UpdateInstallation installation{ root + QStringLiteral("/apps/App"), QStringLiteral("bin/brevix") };
 
@@ -234,12 +235,13 @@ TEST(CheckOwnFolder, AllowsOnlyWhatTheMarkersList)
     } rows[] = {
         { "only listed files", [](const QString &) {}, 0 },
         { "a file the update lists", [](const QString &f) { writeFile(f + QStringLiteral("/share/plugin")); }, 0 },
-        { "another program", [](const QString &f) { writeProgram(f + QStringLiteral("/bin/other-program")); }, int(UpdateErrorCode::installLocationUnsupported) },
-        { "a user's file", [](const QString &f) { writeFile(f + QStringLiteral("/share/notes.txt"), "mine"); }, int(UpdateErrorCode::installLocationUnsupported) },
+        { "another program", [](const QString &f) { writeProgram(f + QStringLiteral("/bin/other-program")); },
+            int(UpdateErrorCode::installLocationUnsupported) },
+        { "a user's file", [](const QString &f) { writeFile(f + QStringLiteral("/share/notes.txt"), "mine"); },
+            int(UpdateErrorCode::installLocationUnsupported) },
         { "a hidden file", [](const QString &f) { writeFile(f + QStringLiteral("/.config")); }, int(UpdateErrorCode::installLocationUnsupported) },
         { "an empty folder", [](const QString &f) { QDir().mkpath(f + QStringLiteral("/games")); }, int(UpdateErrorCode::installLocationUnsupported) },
-        { "a link to a folder",
-            [](const QString &f) { QFile::link(QDir::tempPath(), f + QStringLiteral("/share/elsewhere")); },
+        { "a link to a folder", [](const QString &f) { QFile::link(QDir::tempPath(), f + QStringLiteral("/share/elsewhere")); },
             int(UpdateErrorCode::installLocationUnsupported) },
         { "no marker", [](const QString &f) { QFile::remove(f + QLatin1Char('/') + QLatin1String(installationMarkerPath)); },
             int(UpdateErrorCode::installLocationUnsupported) },
@@ -279,7 +281,7 @@ TEST(InstallStagedApplication, RefusesASharedPrefixAndKeepsEveryFileInIt)
     EXPECT_EQ(read(prefix + QStringLiteral("/bin/other-program")), QStringLiteral("other"));
     EXPECT_EQ(read(prefix + QStringLiteral("/share/notes.txt")), QStringLiteral("mine"));
     EXPECT_EQ(read(prefix + QStringLiteral("/bin/brevix")), QStringLiteral("old"));
-    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{ "local", "staging" }));
+    EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList { "local", "staging" }));
 }
 
 } // namespace

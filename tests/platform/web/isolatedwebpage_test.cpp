@@ -210,8 +210,8 @@ TEST_F(IsolatedWebPageTest, ArgumentsWithPercentSignsArriveAsGiven)
 {
     useRules();
     ASSERT_TRUE(loadFile(QStringLiteral("p.html"), "<!doctype html>x"));
-    const QStringList texts = { QStringLiteral("%1"), QStringLiteral("a%2Fb"), QStringLiteral("branch%3Amaster"), QStringLiteral("100%% %L1"),
-        QStringLiteral("%4 %99") };
+    const QStringList texts
+        = { QStringLiteral("%1"), QStringLiteral("a%2Fb"), QStringLiteral("branch%3Amaster"), QStringLiteral("100%% %L1"), QStringLiteral("%4 %99") };
     QJsonArray given;
     for (const QString &text : texts)
         given.append(text);
