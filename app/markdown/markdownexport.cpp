@@ -289,7 +289,7 @@ void restoreThen(QPointer<UnifiedMarkdownWebView> view, Outcome outcome, Markdow
         done({ false, {}, writeUnknown() });
         return;
     }
-    view->page().callInPage(QStringLiteral("window.GlimEditor.restoreAfterExport()"), {},
+    view->page().callInPage(QStringLiteral("window.GlimEditor.restoreAfterExport()"), {}, view,
         [outcome = std::move(outcome), done = std::move(done)](const platform::IsolatedWebPage::ScriptResult &result) {
             if (!result.ok)
                 done({ false, {}, result.error });
@@ -303,7 +303,7 @@ void withPreparedPage(UnifiedMarkdownWebView &view, std::function<void(QPointer<
     MarkdownExporter::Completion done)
 {
     QPointer<UnifiedMarkdownWebView> self(&view);
-    view.page().callInPage(QStringLiteral("await window.GlimEditor.prepareForExport()"), {},
+    view.page().callInPage(QStringLiteral("await window.GlimEditor.prepareForExport()"), {}, &view,
         [self, capture = std::move(capture), done = std::move(done)](const platform::IsolatedWebPage::ScriptResult &prepared) {
             if (!prepared.ok) {
                 restoreThen(self, { false, {}, prepared.error }, done);
@@ -388,8 +388,8 @@ void MarkdownExporter::renderPDF(UnifiedMarkdownWebView &view, Completion done)
     withPreparedPage(
         view,
         [](QPointer<UnifiedMarkdownWebView> self, Completion captured) {
-            self->page().callInPage(
-                QStringLiteral("return window.GlimEditor.getDocumentMetrics()"), {}, [self, captured](const platform::IsolatedWebPage::ScriptResult &metrics) {
+            self->page().callInPage(QStringLiteral("return window.GlimEditor.getDocumentMetrics()"), {}, self,
+                [self, captured](const platform::IsolatedWebPage::ScriptResult &metrics) {
                     if (!metrics.ok) {
                         captured({ false, {}, metrics.error });
                         return;
@@ -423,7 +423,7 @@ void MarkdownExporter::standaloneHTML(UnifiedMarkdownWebView &view, const QStrin
     withPreparedPage(
         view,
         [title](QPointer<UnifiedMarkdownWebView> self, Completion captured) {
-            self->page().callInPage(QStringLiteral("return window.GlimEditor.buildStandaloneHTML(title)"), { { QStringLiteral("title"), title } },
+            self->page().callInPage(QStringLiteral("return window.GlimEditor.buildStandaloneHTML(title)"), { { QStringLiteral("title"), title } }, self,
                 [captured](const platform::IsolatedWebPage::ScriptResult &result) {
                     if (!result.ok) {
                         captured({ false, {}, result.error });
@@ -519,7 +519,7 @@ void MarkdownExporter::run(UnifiedMarkdownWebView &view, MarkdownExportFormat fo
         return;
     case MarkdownExportFormat::docx: {
         QPointer<UnifiedMarkdownWebView> self(&view);
-        view.page().callInPage(QStringLiteral("return window.GlimEditor && window.GlimEditor.getRenderedHTML()"), {},
+        view.page().callInPage(QStringLiteral("return window.GlimEditor && window.GlimEditor.getRenderedHTML()"), {}, &view,
             [self, path, done = std::move(done)](const platform::IsolatedWebPage::ScriptResult &result) {
                 if (!result.ok) {
                     done({ false, {}, result.error });

@@ -78,9 +78,9 @@ QString HTMLHighlightedSource::renderScript(const QString &source, bool dark)
     // Passed as a JSON literal: the page's own world takes no arguments.
     QByteArray literal = QJsonDocument(QJsonArray { source }).toJson(QJsonDocument::Compact);
     literal = literal.mid(1, literal.size() - 2);
-    return QStringLiteral(R"JS((() => { try {
-const source = %1;
-const dark = %2;
+    // Joined, not filled in: the file's text never goes through a placeholder substitution.
+    return QStringLiteral("(() => { try {\nconst source = ") + QString::fromUtf8(literal) + QStringLiteral(";\nconst dark = ")
+        + (dark ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(R"JS(;
 const code = document.getElementById('source');
 const lines = document.getElementById('lines');
 if (!code || !lines) throw new Error('The listing page lacks its elements.');
@@ -94,8 +94,7 @@ lines.textContent = Array.from({ length: count }, (_, i) => String(i + 1)).join(
 code.textContent = source;
 code.innerHTML = hljs.highlight(source, { language: 'xml', ignoreIllegals: true }).value;
 return { lines: count };
-} catch (e) { return { error: String((e && e.message) || e) }; } })())JS")
-        .arg(QString::fromUtf8(literal), dark ? QStringLiteral("true") : QStringLiteral("false"));
+} catch (e) { return { error: String((e && e.message) || e) }; } })())JS");
 }
 
 void HTMLHighlightedSource::render()

@@ -58,6 +58,8 @@ StepResult prepare(const QString &archive, const AppcastItem &item, const QByteA
             throw UpdateError(UpdateErrorCode::extractFailed, QStringLiteral("update.error.extract"), QString::fromUtf8(error.what()));
         }
         result.path = stagedApplication(staging, installation);
+        // Refused before it is offered: an update would delete what is not Brevix's.
+        checkOwnFolder(installation, result.path);
     } catch (const UpdateError &error) {
         result.error = error;
         QDir(staging).removeRecursively();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -59,6 +60,49 @@ bool isSharedFolder(const QString &folder)
     return shared.contains(clean) || clean == QDir::cleanPath(QDir::homePath()) || clean == QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local"));
 }
 
+bool readableFolder(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), R_OK | X_OK) == 0;
+}
+
+// A marker line that names something inside the folder.
+bool isInsidePath(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    return std::none_of(
+        parts.begin(), parts.end(), [](const QString &part) { return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."); });
+}
+
+// The first item below folder (relative to it) that listed does not name and
+// that is not a real folder on the way to a listed path; an unreadable folder
+// counts as such an item, since what it holds cannot be seen.
+std::optional<QString> firstUnlisted(const QString &folder, const QSet<QString> &listed)
+{
+    QSet<QString> parents;
+    for (const QString &path : listed) {
+        for (qsizetype slash = path.lastIndexOf(QLatin1Char('/')); slash > 0; slash = path.lastIndexOf(QLatin1Char('/'), slash - 1))
+            parents.insert(path.left(slash));
+    }
+    if (!readableFolder(folder))
+        return QStringLiteral(".");
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = root.relativeFilePath(path);
+        const QFileInfo info = it.fileInfo();
+        const bool realFolder = info.isDir() && !info.isSymLink();
+        if (realFolder && !readableFolder(path))
+            return relative;
+        if (listed.contains(relative) || (realFolder && parents.contains(relative)))
+            continue;
+        return relative;
+    }
+    return std::nullopt;
+}
+
 void copyTree(const QString &from, const QString &to)
 {
     if (::mkdir(QFile::encodeName(to).constData(), 0755) != 0)
@@ -94,6 +138,31 @@ QString siblingName(const QString &folder, const char *role)
 
 } // namespace
 
+std::optional<QSet<QString>> installationMarkerFiles(const QString &folder)
+{
+    // A marker lists a few hundred paths; a file far larger is not one.
+    constexpr qint64 markerLimit = 1 << 20;
+    const QString path = QDir(folder).filePath(QLatin1String(installationMarkerPath));
+    struct stat status
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > markerLimit)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.read(markerLimit).split('\n');
+    if (lines.front() != installationMarkerHeader)
+        return std::nullopt;
+    QSet<QString> files;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = QFile::decodeName(lines.at(i));
+        if (isInsidePath(line))
+            files.insert(line);
+    }
+    return files;
+}
+
 UpdateInstallation UpdateInstallation::forExecutable(const QString &executablePath)
 {
     const QFileInfo program(executablePath);
@@ -112,8 +181,23 @@ void checkInstallLocation(const UpdateInstallation &installation)
     if (!QDir::isAbsolutePath(folder) || isSharedFolder(folder) || !isDirectory(folder) || installation.executable.isEmpty()
         || installation.executable.startsWith(QLatin1String("..")) || !isExecutableFile(QDir(folder).filePath(installation.executable)))
         fail(UpdateErrorCode::installLocationUnsupported, "update.error.location", QStringLiteral("not an application folder of its own"));
+    if (!installationMarkerFiles(folder))
+        fail(UpdateErrorCode::installLocationUnsupported, "update.error.location", QStringLiteral("no installation marker"));
     if (!writable(folder) || !writable(QFileInfo(folder).absolutePath()))
         fail(UpdateErrorCode::installLocationNotWritable, "update.error.location", QStringLiteral("installation folder not writable"));
+}
+
+void checkOwnFolder(const UpdateInstallation &installation, const QString &staged)
+{
+    const QString folder = QDir::cleanPath(installation.folder);
+    std::optional<QSet<QString>> listed = installationMarkerFiles(folder);
+    if (!listed)
+        fail(UpdateErrorCode::installLocationUnsupported, "update.error.location", QStringLiteral("no installation marker"));
+    if (const std::optional<QSet<QString>> incoming = installationMarkerFiles(staged))
+        listed->unite(*incoming);
+    if (firstUnlisted(folder, *listed))
+        fail(
+            UpdateErrorCode::installLocationUnsupported, "update.error.location", QStringLiteral("the folder holds items that are not the installation's own"));
 }
 
 QString stagedApplication(const QString &staging, const UpdateInstallation &installation)
@@ -126,12 +210,19 @@ QString stagedApplication(const QString &staging, const UpdateInstallation &inst
         fail(UpdateErrorCode::validationFailed, "update.error.validation", QStringLiteral("the archive holds no application folder"));
     if (!isExecutableFile(QDir(application).filePath(installation.executable)))
         fail(UpdateErrorCode::validationFailed, "update.error.validation", QStringLiteral("the application folder lacks its program"));
+    // What the update installs must be its own folder again.
+    const std::optional<QSet<QString>> listed = installationMarkerFiles(application);
+    if (!listed)
+        fail(UpdateErrorCode::validationFailed, "update.error.validation", QStringLiteral("the application folder lacks the installation marker"));
+    if (firstUnlisted(application, *listed))
+        fail(UpdateErrorCode::validationFailed, "update.error.validation", QStringLiteral("the installation marker does not list every item"));
     return application;
 }
 
 void installStagedApplication(const QString &staged, const UpdateInstallation &installation)
 {
     checkInstallLocation(installation);
+    checkOwnFolder(installation, staged);
     const QString folder = QDir::cleanPath(installation.folder);
     const QString incoming = siblingName(folder, "update");
     auto removeIncoming = qScopeGuard([&incoming] { QDir(incoming).removeRecursively(); });

@@ -376,12 +376,13 @@ void IsolatedWebPage::callAsyncJavaScript(const QString &body, const QList<std::
         const QByteArray literal = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
         values << QString::fromUtf8(literal.mid(1, literal.size() - 2));
     }
+    // Joined, not filled in: a placeholder substitution would also replace "%1" inside the arguments.
+    const QString number = QString::number(id);
     const QString script = QStringLiteral("(() => { const bridge = globalThis.__tolvaneBridge; if (!bridge) return false;\n"
-                                          "bridge.then(b => (async function (%1) {\n%2\n})(%3).then("
-                                          "v => b.resolve(%4, v === undefined ? null : v), e => b.reject(%4, String(e && e.message || e))));\n"
-                                          "return true; })()")
-                               .arg(names.join(QLatin1Char(',')), body, values.join(QLatin1Char(',')))
-                               .arg(id);
+                                          "bridge.then(b => (async function (")
+        + names.join(QLatin1Char(',')) + QStringLiteral(") {\n") + body + QStringLiteral("\n})(") + values.join(QLatin1Char(','))
+        + QStringLiteral(").then(v => b.resolve(") + number + QStringLiteral(", v === undefined ? null : v), e => b.reject(") + number
+        + QStringLiteral(", String(e && e.message || e))));\nreturn true; })()");
     m_pendingScripts.insert(id, std::move(callback));
     QPointer<IsolatedWebPage> self(this);
     runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, id](const QVariant &started) {

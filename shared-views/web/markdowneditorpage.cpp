@@ -98,6 +98,7 @@ MarkdownEditorPage::MarkdownEditorPage(QWebEngineProfile *profile, const QUrl &e
 
 MarkdownEditorPage::~MarkdownEditorPage()
 {
+    m_lifetime.reset();
     failPending(QStringLiteral("destroyed"));
 }
 
@@ -118,31 +119,38 @@ void MarkdownEditorPage::receive(const QString &name, const QJsonValue &body)
     Q_EMIT messageReceived(name, body);
 }
 
-void MarkdownEditorPage::callInPage(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, ScriptCallback callback)
+void MarkdownEditorPage::callInPage(
+    const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, const QObject *context, ScriptCallback callback)
 {
+    const int id = ++m_nextId;
+    m_pending.insert(id, { context, std::move(callback) });
     if (isRenderProcessGone()) {
-        QTimer::singleShot(0, this, [callback = std::move(callback)] { callback({ false, {}, QStringLiteral("terminated") }); });
+        QTimer::singleShot(0, this, [this, id] { settle(id, { false, {}, QStringLiteral("terminated") }); });
         return;
     }
-    const int id = ++m_nextId;
     QStringList names;
     QStringList values;
     for (const auto &[name, value] : arguments) {
         names << name;
         values << jsonLiteral(value);
     }
+    // Joined, not filled in: a placeholder substitution would also replace "%1" inside the arguments.
+    const QString number = QString::number(id);
     const QString script = QStringLiteral("(() => { const host = window.__glimHost; if (!host) return false;\n"
-                                          "host.then(h => (async function (%1) {\n%2\n})(%3).then("
-                                          "v => h.resolve(%4, v === undefined ? null : v), e => h.reject(%4, String(e && e.message || e))));\n"
-                                          "return true; })()")
-                               .arg(names.join(QLatin1Char(',')), body, values.join(QLatin1Char(',')))
-                               .arg(id);
-    m_pending.insert(id, std::move(callback));
-    QPointer<MarkdownEditorPage> self(this);
-    runJavaScript(script, QWebEngineScript::MainWorld, [self, id](const QVariant &started) {
-        if (self && !started.toBool())
-            self->settle(id, { false, {}, QStringLiteral("the editor page is not ready") });
+                                          "host.then(h => (async function (")
+        + names.join(QLatin1Char(',')) + QStringLiteral(") {\n") + body + QStringLiteral("\n})(") + values.join(QLatin1Char(','))
+        + QStringLiteral(").then(v => h.resolve(") + number + QStringLiteral(", v === undefined ? null : v), e => h.reject(") + number
+        + QStringLiteral(", String(e && e.message || e))));\nreturn true; })()");
+    const std::weak_ptr<int> alive = m_lifetime;
+    runJavaScript(script, QWebEngineScript::MainWorld, [this, alive, id](const QVariant &started) {
+        if (!alive.expired() && !started.toBool())
+            settle(id, { false, {}, QStringLiteral("the editor page is not ready") });
     });
+}
+
+void MarkdownEditorPage::cancelCalls(const QObject *context)
+{
+    m_pending.removeIf([context](const auto &entry) { return !entry.value().context || entry.value().context == context; });
 }
 
 void MarkdownEditorPage::evaluateInPageWorld(const QString &expression)
@@ -155,16 +163,19 @@ void MarkdownEditorPage::settle(int id, const ScriptResult &result)
     const auto it = m_pending.find(id);
     if (it == m_pending.end())
         return;
-    const ScriptCallback callback = std::move(it.value());
+    const PendingCall call = std::move(it.value());
     m_pending.erase(it);
-    callback(result);
+    if (call.context)
+        call.callback(result);
 }
 
 void MarkdownEditorPage::failPending(const QString &reason)
 {
-    const QHash<int, ScriptCallback> pending = std::exchange(m_pending, {});
-    for (const ScriptCallback &callback : pending)
-        callback({ false, {}, reason });
+    const QHash<int, PendingCall> pending = std::exchange(m_pending, {});
+    for (const PendingCall &call : pending) {
+        if (call.context)
+            call.callback({ false, {}, reason });
+    }
 }
 
 } // namespace tolvane

@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -41,9 +42,13 @@ public:
     bool showsEditor() const;
 
     // Runs body as an async function in the page's own world with the
-    // arguments bound by name; the callback gets the value or the error's text,
-    // and a failure when the page navigates or goes away first.
-    void callInPage(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, ScriptCallback callback);
+    // arguments bound by name as JSON; the callback gets the value or the
+    // error's text, and a failure when the page navigates or goes away first.
+    // It runs only while context (not null) lives; an owner whose destruction
+    // takes the page with it cancels its calls first.
+    void callInPage(const QString &body, const QList<std::pair<QString, QJsonValue>> &arguments, const QObject *context, ScriptCallback callback);
+    // Drops the pending calls of context without running their callbacks.
+    void cancelCalls(const QObject *context);
     // Evaluates an expression in the page's world and forgets the result.
     void evaluateInPageWorld(const QString &expression);
 
@@ -60,10 +65,18 @@ private:
     void settle(int id, const ScriptResult &result);
     void failPending(const QString &reason);
 
+    struct PendingCall
+    {
+        QPointer<const QObject> context;
+        ScriptCallback callback;
+    };
+
     QUrl m_editorURL;
     MarkdownEditorHost *m_host;
-    QHash<int, ScriptCallback> m_pending;
+    QHash<int, PendingCall> m_pending;
     int m_nextId = 0;
+    // Released first thing on destruction: the engine's late answers then find no page.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 } // namespace tolvane

@@ -26,6 +26,8 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
     if (!m_isInline)
         m_page = MarkdownEditorPagePool::shared().take(m_view, &m_adoptedReady);
     m_adopted = m_page != nullptr;
+    // The pool started loading its spare.
+    m_loadStarted = m_adopted;
     if (!m_page)
         m_page = MarkdownEditorPagePool::makePage(m_isInline, m_view, &m_pageError);
     qCDebug(lcMarkdownView) << "view made with" << (m_adopted ? (m_adoptedReady ? "the ready spare" : "the loading spare") : "a page of its own");
@@ -42,20 +44,17 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
             [this, page](const MarkdownMount &mount) {
                 if (!page)
                     return;
-                QPointer<UnifiedMarkdownWebView> self(this);
                 page->callInPage(MarkdownBridgeCoordinator::mountScript(),
                     { { QStringLiteral("markdown"), mount.markdown }, { QStringLiteral("readonly"), mount.readonly },
                         { QStringLiteral("folder"), mount.folder }, { QStringLiteral("theme"), mount.theme }, { QStringLiteral("fontSize"), mount.fontSize } },
-                    [self](const platform::IsolatedWebPage::ScriptResult &result) {
-                        if (!self)
-                            return;
+                    this, [this](const platform::IsolatedWebPage::ScriptResult &result) {
                         if (!result.ok) {
-                            self->reportError(result.error);
+                            reportError(result.error);
                             return;
                         }
-                        qCDebug(lcMarkdownView) << "whole document mounted after" << self->m_clock.elapsed() << "ms";
-                        self->firstMountDone();
-                        Q_EMIT self->editorReady();
+                        qCDebug(lcMarkdownView) << "whole document mounted after" << m_clock.elapsed() << "ms";
+                        firstMountDone();
+                        Q_EMIT editorReady();
                     });
             } });
 
@@ -74,6 +73,8 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
 
 UnifiedMarkdownWebView::~UnifiedMarkdownWebView()
 {
+    // The page dies with this view's children, after its members: no answer may reach them.
+    m_page->cancelCalls(this);
     m_coordinator.dropText();
     disconnect(m_page, nullptr, this, nullptr);
     // A page that never loaded has no engine side yet; stopping it would make one.
@@ -164,25 +165,22 @@ void UnifiedMarkdownWebView::handleMessage(const QString &name, const QJsonValue
 
 void UnifiedMarkdownWebView::copyRenderedDocument()
 {
-    QPointer<UnifiedMarkdownWebView> self(this);
-    m_page->callInPage(QStringLiteral("return window.GlimEditor.getRenderedHTML()"), {}, [self](const platform::IsolatedWebPage::ScriptResult &result) {
-        if (!self)
-            return;
+    m_page->callInPage(QStringLiteral("return window.GlimEditor.getRenderedHTML()"), {}, this, [this](const platform::IsolatedWebPage::ScriptResult &result) {
         if (!result.ok) {
-            self->reportError(result.error);
+            reportError(result.error);
             return;
         }
         try {
             std::unique_ptr<QMimeData> data = MarkdownClipboard::richCopy(result.value.isString() ? result.value.toString() : QString());
-            platform::Pasteboard &pasteboard = self->pasteboard();
+            platform::Pasteboard &pasteboard = this->pasteboard();
             pasteboard.clearContents();
             if (!pasteboard.writeObjects(data.release()))
                 throw FileError(FileErrorCode::fileWriteUnknown, QStringLiteral("clipboard"));
         } catch (const TolvaneError &error) {
-            self->reportError(error.description());
+            reportError(error.description());
             return;
         }
-        self->reportToast(localizedString("md.rich_text_copied"));
+        reportToast(localizedString("md.rich_text_copied"));
     });
 }
 

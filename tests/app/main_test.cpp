@@ -1,9 +1,11 @@
 // The installed application: everything it needs lands under the prefix and it starts from there.
 
 #include "core/tolvaneconfig.h"
+#include "platform/update/updateinstallation.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -147,6 +149,28 @@ TEST_F(Installation, DesktopEntryStartsTheInstalledProgram)
     const QRegularExpression exec(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption);
     const QString program = exec.match(QString::fromUtf8(entry.readAll())).captured(1);
     EXPECT_TRUE(QFileInfo(prefix() + QStringLiteral("/bin/") + program).isExecutable()) << program.toStdString();
+}
+
+// The installation marks its folder as Brevix's own: the marker lists every
+// file it put there, and the updater takes the folder for an update.
+TEST_F(Installation, TheMarkerListsEveryInstalledFileAndMakesTheFolderBrevixsOwn)
+{
+    const std::optional<QSet<QString>> listed = tolvane::platform::installationMarkerFiles(prefix());
+    ASSERT_TRUE(listed);
+    QStringList marked(listed->begin(), listed->end());
+    marked.sort();
+    QStringList installed;
+    QDirIterator it(prefix(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        installed << QDir(prefix()).relativeFilePath(it.next());
+    installed.sort();
+    EXPECT_EQ(marked.join(QLatin1Char('\n')).toStdString(), installed.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(marked.contains(QStringLiteral("bin/brevix")));
+
+    const auto installation = tolvane::platform::UpdateInstallation::forExecutable(prefix() + QStringLiteral("/bin/brevix"));
+    EXPECT_EQ(installation.folder, prefix());
+    EXPECT_NO_THROW(tolvane::platform::checkInstallLocation(installation));
+    EXPECT_NO_THROW(tolvane::platform::checkOwnFolder(installation, prefix() + QStringLiteral("/no-update")));
 }
 
 } // namespace

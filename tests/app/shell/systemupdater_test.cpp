@@ -5,6 +5,7 @@
 #include "platform/update/networkupdater.h"
 #include "tests/app/shell/analyticstestdoubles.h"
 #include "tests/platform/update/ed25519keys.h"
+#include "tests/platform/update/installationmarker.h"
 #include "tests/platform/update/loopbackhttps.h"
 
 #include "tests/core/inspectors/archivefixtures.h"
@@ -95,7 +96,9 @@ TEST(SystemUpdater, ABackgroundUpdateWaitsForTheUserThenInstallsAndRelaunches)
     const QString root = makeTempDir();
     const test::Ed25519Keys keys = test::Ed25519Keys::generate();
     test::LoopbackServer server;
-    QByteArray archive = tarOf({ file("Brevix/bin/brevix", 0755), file("Brevix/share/version") }, "2");
+    const QByteArray marker = test::installationMarker({ QStringLiteral("bin/brevix"), QStringLiteral("share/version") });
+    QByteArray archive = tarOf({ file("Brevix/bin/brevix", 0755), file("Brevix/share/version") }, "2").chopped(1024)
+        + fixtures::tarMember(file(QByteArray("Brevix/") + platform::installationMarkerPath), marker) + fixtures::tarEnd();
     server.route(QStringLiteral("/Brevix-2.tar"), test::LoopbackResponse{ 200, archive });
     server.route(QStringLiteral("/appcast.xml"),
         test::LoopbackResponse{ 200,
@@ -108,6 +111,7 @@ TEST(SystemUpdater, ABackgroundUpdateWaitsForTheUserThenInstallsAndRelaunches)
     writeFile(root + QStringLiteral("/apps/Brevix/bin/brevix"), "1");
     QFile::setPermissions(root + QStringLiteral("/apps/Brevix/bin/brevix"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeFile(root + QStringLiteral("/apps/Brevix/share/version"), "1");
+    writeFile(root + QStringLiteral("/apps/Brevix/") + QLatin1String(platform::installationMarkerPath), marker);
 
     int relaunches = 0;
     auto driverHolder = std::make_shared<platform::UpdateUserDriver *>(nullptr);

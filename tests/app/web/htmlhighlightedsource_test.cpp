@@ -58,6 +58,7 @@ TEST_F(HTMLHighlightedSourceTest, NumbersTheLines)
         { "trailing break adds a number", QStringLiteral("<p>\n</p>\n"), 3 },
         { "CR LF, CR and LF each break once", QStringLiteral("a\r\nb\rc\nd"), 4 },
         { "script text stays text", QStringLiteral("</script><script>throw 1</script>\u2028x"), 1 },
+        { "percent signs stay text", QStringLiteral("<a href=\"?q=%1%2F%3A\">%% %L1</a>"), 1 },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

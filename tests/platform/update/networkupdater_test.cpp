@@ -4,6 +4,7 @@
 #include "core/inspectors/archiveinspector.h"
 #include "tests/core/inspectors/archivefixtures.h"
 #include "tests/platform/update/ed25519keys.h"
+#include "tests/platform/update/installationmarker.h"
 #include "tests/platform/update/loopbackhttps.h"
 #include "tests/support/testsupport.h"
 
@@ -108,10 +109,14 @@ QByteArray tar(const std::vector<std::pair<QByteArray, QByteArray>> &files, qint
     return bytes + fixtures::tarEnd();
 }
 
-// A new release of the small application: its program and one file that says which it is.
+const QByteArray markerMember = QByteArray("Brevix/") + platform::installationMarkerPath;
+
+// A new release of the small application: its program, one file that says
+// which it is and the installation's marker.
 QByteArray release(const QByteArray &version)
 {
-    return tar({ { "Brevix/bin/brevix", "#!/bin/sh\necho " + version + "\n" }, { "Brevix/share/version", version } });
+    return tar({ { "Brevix/bin/brevix", "#!/bin/sh\necho " + version + "\n" }, { "Brevix/share/version", version },
+        { markerMember, test::installationMarker({ QStringLiteral("bin/brevix"), QStringLiteral("share/version") }) } });
 }
 
 class NetworkUpdaterTest : public ::testing::Test
@@ -126,6 +131,8 @@ public:
         QFile::setPermissions(installation.folder + QStringLiteral("/bin/brevix"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(installation.folder + QStringLiteral("/share/version"), "1");
         writeFile(installation.folder + QStringLiteral("/share/only-in-old"), "old");
+        writeFile(installation.folder + QLatin1Char('/') + QLatin1String(installationMarkerPath),
+            test::installationMarker({ QStringLiteral("bin/brevix"), QStringLiteral("share/version"), QStringLiteral("share/only-in-old") }));
     }
 
     std::unique_ptr<NetworkSoftwareUpdater> makeUpdater(
@@ -337,6 +344,17 @@ INSTANTIATE_TEST_SUITE_P(Updates, RefusedUpdateTest,
                 link.type = '2';
                 link.linkName = "/usr/lib";
                 t.offer(server, tar({ { "Brevix/bin/brevix", "#!/bin/sh\n" } }).chopped(1024) + fixtures::tarMember(link) + fixtures::tarEnd());
+            } },
+        Refusal{ "archive_without_the_marker", UpdateErrorCode::validationFailed,
+            [](NetworkUpdaterTest &t, LoopbackServer &server, LoopbackServer &) {
+                t.offer(server, tar({ { "Brevix/bin/brevix", "#!/bin/sh\n" }, { "Brevix/share/version", "2" } }));
+            } },
+        // Brevix in a prefix it shares: a swap would delete the other program and the user's file.
+        Refusal{ "shared_prefix", UpdateErrorCode::installLocationUnsupported,
+            [](NetworkUpdaterTest &t, LoopbackServer &server, LoopbackServer &) {
+                writeFile(t.installation.folder + QStringLiteral("/bin/other-program"), "#!/bin/sh\n");
+                writeFile(t.installation.folder + QStringLiteral("/share/notes.txt"), "mine");
+                t.offer(server, release("2"));
             } },
         Refusal{ "archive_without_the_program", UpdateErrorCode::validationFailed,
             [](NetworkUpdaterTest &t, LoopbackServer &server, LoopbackServer &) { t.offer(server, tar({ { "Brevix/share/version", "2" } })); } },

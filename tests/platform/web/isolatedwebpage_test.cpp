@@ -205,6 +205,21 @@ TEST_F(IsolatedWebPageTest, ScriptsRunInTheirOwnWorldWithArguments)
     EXPECT_EQ(evaluate(QStringLiteral("typeof qt + ',' + typeof __tolvaneBridge + ',' + scrollY")).toString(), QStringLiteral("undefined,undefined,40"));
 }
 
+// Arguments are data: percent signs in them are never read as placeholders.
+TEST_F(IsolatedWebPageTest, ArgumentsWithPercentSignsArriveAsGiven)
+{
+    useRules();
+    ASSERT_TRUE(loadFile(QStringLiteral("p.html"), "<!doctype html>x"));
+    const QStringList texts
+        = { QStringLiteral("%1"), QStringLiteral("a%2Fb"), QStringLiteral("branch%3Amaster"), QStringLiteral("100%% %L1"), QStringLiteral("%4 %99") };
+    QJsonArray given;
+    for (const QString &text : texts)
+        given.append(text);
+    const auto echoed = call(QStringLiteral("return [a, b]"), { { QStringLiteral("a"), given }, { QStringLiteral("b"), QStringLiteral("%1%2") } });
+    ASSERT_TRUE(echoed.ok) << echoed.error.toStdString();
+    EXPECT_EQ(echoed.value.toArray(), (QJsonArray { given, QStringLiteral("%1%2") }));
+}
+
 TEST_F(IsolatedWebPageTest, ScriptFailsWhenThePageGoesAway)
 {
     useRules();

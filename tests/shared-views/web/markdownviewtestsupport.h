@@ -17,7 +17,7 @@ namespace tolvane::test {
 inline QJsonValue callInView(UnifiedMarkdownWebView &view, const QString &body)
 {
     std::optional<platform::IsolatedWebPage::ScriptResult> result;
-    view.page().callInPage(body, {}, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+    view.page().callInPage(body, {}, &view, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
     EXPECT_TRUE(waitUntil([&] { return result.has_value(); }, 15000));
     if (!result)
         return {};

@@ -1,6 +1,7 @@
 #include "shared-views/web/unifiedmarkdownwebview.h"
 
 #include "shared-views/web/markdowneditorpage.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/shared-views/web/markdownviewtestsupport.h"
@@ -230,6 +231,24 @@ TEST_F(UnifiedMarkdownWebViewTest, RichAndTableCopiesFillTheClipboard)
     EXPECT_TRUE(m_pasteboard.data->data(QStringLiteral("text/html")).contains("<table>"));
 }
 
+// Script calls carry the text as data: no percent sign is read as a placeholder.
+TEST_F(UnifiedMarkdownWebViewTest, PercentSignsReachThePageAsWritten)
+{
+    const QString line = QStringLiteral("Badge ?query=branch%3Amaster, %1, %2F, %% and %L1 stay as written.");
+    const QString markdown = QStringLiteral("# %1 and %L1\n\n") + line + QStringLiteral("\n\n| %1 | %L1 |\n|---|---|\n| %2F | %% |\n| %3A | 100% |\n");
+    make(markdown, false, false);
+    EXPECT_EQ(call(QStringLiteral("return document.querySelector('#rendered h1').textContent")).toString(), QStringLiteral("%1 and %L1"));
+    EXPECT_EQ(call(QStringLiteral("return document.querySelector('#rendered p').textContent")).toString(), line);
+    EXPECT_EQ(call(QStringLiteral("return Array.from(document.querySelectorAll('#rendered th, #rendered td'), c => c.textContent).join('|')")).toString(),
+        QStringLiteral("%1|%L1|%2F|%%|%3A|100%"));
+    // Leaving edit mode reports the editor's text: the source, character for character.
+    m_values.isReadonly = true;
+    m_view->setValues(m_values);
+    ASSERT_TRUE(test::waitUntil([&] { return !m_reports.changed.isEmpty(); }, 5000));
+    EXPECT_EQ(m_reports.changed.last(), markdown);
+    EXPECT_TRUE(m_reports.errors.isEmpty()) << m_reports.errors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(UnifiedMarkdownWebViewTest, AnEmptyTableCopyKeepsTheClipboard)
 {
     make(QStringLiteral("text\n"));
@@ -286,6 +305,53 @@ TEST(UnifiedMarkdownWebViewLifetimeTest, AViewReplacedBeforeItLoadsLeavesTheNext
     }
     QSignalSpy lastReady(current.data(), &UnifiedMarkdownWebView::editorReady);
     EXPECT_TRUE(lastReady.wait(20000));
+}
+
+// A view deleted while its page still owes it answers (the mount a ready
+// spare starts at once, a rich copy) hears none of them, not even "destroyed";
+// a view whose page still loads owes nothing and goes just as quietly.
+TEST(UnifiedMarkdownWebViewLifetimeTest, AViewDeletedWithCallsPendingRunsNoneOfTheirCallbacks)
+{
+    MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
+    MarkdownEditorValues values;
+    values.documentURL = QUrl::fromLocalFile(test::makeTempDir() + QStringLiteral("/a.md"));
+    values.markdownText = QStringLiteral("# One\n\nSome text.\n");
+    values.reloadTrigger = QUuid::createUuid();
+    values.copyRichTextTrigger = QUuid::createUuid();
+    const struct
+    {
+        const char *name;
+        bool readySpare;
+        bool copy;
+    } rows[] = {
+        { "ready spare, mount pending", true, false },
+        { "ready spare, mount and copy pending", true, true },
+        { "page still loading", false, false },
+        { "page still loading, copy pending", false, true },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.readySpare) {
+            pool.refill();
+            ASSERT_TRUE(test::waitUntil([&] { return pool.hasReadySpare(); }, 20000));
+        } else {
+            delete pool.take(nullptr, nullptr);
+        }
+        Reports reports;
+        auto *view = new UnifiedMarkdownWebView(values, reports.callbacks());
+        view->resize(600, 400);
+        view->show();
+        EXPECT_EQ(view->adoptedSparePage(), row.readySpare);
+        if (row.copy) {
+            values.copyRichTextTrigger = QUuid::createUuid();
+            view->setValues(values);
+        }
+        delete view;
+        test::settle(600);
+        EXPECT_TRUE(reports.errors.isEmpty()) << reports.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(reports.toasts.isEmpty());
+        EXPECT_TRUE(reports.changed.isEmpty());
+    }
 }
 
 } // namespace
