@@ -215,10 +215,11 @@ TEST(XLSXReader, PartSizeLimitFollowsTheScope)
     EXPECT_EQ(dump(readPart(part, {}, PreviewScope::application)), QStringList({ "0,0=1", "1x1" }));
 }
 
-TEST(XLSXReader, DeflateBombSheetEndsAtTheLimit)
+TEST(XLSXReader, DeflateBombSheetIsDamagedPastItsDeclaredSize)
 {
     // About 200 MiB of cells that deflate to a few hundred KiB; the central
-    // directory declares a small size, so only the inflated bytes can tell.
+    // directory declares a small size, so only the inflated bytes can tell
+    // that the member does not match it.
     const QByteArray row = "<row><c><v>0</v></c></row>";
     const QByteArray part = worksheet(row.repeated((200 << 20) / row.size()));
     ZipMember member = deflatedFile(sheetPath, part);
@@ -227,7 +228,7 @@ TEST(XLSXReader, DeflateBombSheetEndsAtTheLimit)
     test::writeFile(path, buildZip({ member }).bytes);
     for (const PreviewScope scope : { PreviewScope::quickLook, PreviewScope::application }) {
         const ZipArchive archive(path, scope);
-        EXPECT_EQ(failureOf([&] { XLSXParser::readSheet(QString::fromUtf8(sheetPath), {}, archive); }), u"limit");
+        EXPECT_EQ(failureOf([&] { XLSXParser::readSheet(QString::fromUtf8(sheetPath), {}, archive); }), u"archive.unreadable");
     }
 }
 
