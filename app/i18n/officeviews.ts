@@ -39,6 +39,18 @@
         <source>%1 rows × %2 columns</source>
         <translation>%1 rows × %2 columns</translation>
     </message>
+    <message id="sheet.dimensions.one_row">
+        <source>%1 row × %2 columns</source>
+        <translation>%1 row × %2 columns</translation>
+    </message>
+    <message id="sheet.dimensions.one_column">
+        <source>%1 rows × %2 column</source>
+        <translation>%1 rows × %2 column</translation>
+    </message>
+    <message id="sheet.dimensions.one_each">
+        <source>%1 row × %2 column</source>
+        <translation>%1 row × %2 column</translation>
+    </message>
     <message id="sheet.select">
         <source>Select a row to see its cells</source>
         <translation>Select a row to see its cells</translation>

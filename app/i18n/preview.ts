@@ -87,5 +87,17 @@
         <source>%1 rows × %2 columns</source>
         <translation>%1 rows × %2 columns</translation>
     </message>
+    <message id="table.dimensions.one_row">
+        <source>%1 row × %2 columns</source>
+        <translation>%1 row × %2 columns</translation>
+    </message>
+    <message id="table.dimensions.one_column">
+        <source>%1 rows × %2 column</source>
+        <translation>%1 rows × %2 column</translation>
+    </message>
+    <message id="table.dimensions.one_each">
+        <source>%1 row × %2 column</source>
+        <translation>%1 row × %2 column</translation>
+    </message>
 </context>
 </TS>

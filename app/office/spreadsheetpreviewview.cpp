@@ -305,8 +305,19 @@ void WorksheetView::render()
     if (!m_sheet || !m_grid)
         return;
     const QLocale locale;
-    m_dimensions->setText(localizedString("sheet.dimensions")
-                              .arg(locale.toString(m_query.isEmpty() ? m_sheet->rowCount() : int(m_rows->size())), locale.toString(m_sheet->columnCount())));
+    const int rows = m_query.isEmpty() ? m_sheet->rowCount() : int(m_rows->size());
+    const int columns = m_sheet->columnCount();
+    // Each count with the word in its number.
+    QString dimensions;
+    if (rows == 1 && columns == 1)
+        dimensions = localizedString("sheet.dimensions.one_each");
+    else if (rows == 1)
+        dimensions = localizedString("sheet.dimensions.one_row");
+    else if (columns == 1)
+        dimensions = localizedString("sheet.dimensions.one_column");
+    else
+        dimensions = localizedString("sheet.dimensions");
+    m_dimensions->setText(dimensions.arg(locale.toString(rows), locale.toString(columns)));
     const bool hasCell = !m_selection.empty() && m_selection.front() >= 0 && m_selection.front() < int(m_rows->size());
     m_reference->setVisible(hasCell);
     m_divider->setVisible(hasCell);

@@ -44,7 +44,18 @@ std::optional<QString> headerFactsText(const HeaderFactsInput &input)
         facts << QStringLiteral("%1 / %2").arg(input.pdfPage->first + 1).arg(input.pdfPage->second);
     if (input.tableDimensions && !input.isEditing) {
         const QLocale locale;
-        facts << qtTrId("table.dimensions").arg(locale.toString(input.tableDimensions->first), locale.toString(input.tableDimensions->second));
+        const auto [rows, columns] = *input.tableDimensions;
+        // Each count with the word in its number.
+        QString dimensions;
+        if (rows == 1 && columns == 1)
+            dimensions = qtTrId("table.dimensions.one_each");
+        else if (rows == 1)
+            dimensions = qtTrId("table.dimensions.one_row");
+        else if (columns == 1)
+            dimensions = qtTrId("table.dimensions.one_column");
+        else
+            dimensions = qtTrId("table.dimensions");
+        facts << dimensions.arg(locale.toString(rows), locale.toString(columns));
     }
     if (input.category == FileCategory::html)
         facts << QStringLiteral("%1px").arg(htmlViewportWidth(input.htmlViewport));

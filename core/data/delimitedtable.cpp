@@ -4,6 +4,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/logging.h"
+#include "core/text/utf8text.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -122,7 +123,7 @@ private:
         const QByteArrayView raw(m_data + start, length);
         flush();
         m_cells.append(tablecell::edited(m_edited.size()));
-        m_edited.append(QString::fromUtf8(escaped ? QByteArrayView(tablecell::unescaped(raw)) : raw));
+        m_edited.append(utf8Text(escaped ? QByteArrayView(tablecell::unescaped(raw)) : raw));
     }
 
     void endRecord()

@@ -2,6 +2,7 @@
 #include "core/data/delimitedtable.h"
 
 #include "core/data/delimitedtablecell_p.h"
+#include "core/text/utf8text.h"
 
 #include <QStringDecoder>
 
@@ -105,7 +106,7 @@ private:
     QString m_text;
     QByteArray m_pending;
     qsizetype m_used = 0;
-    // Stateless: runs stand alone; a leading byte-order mark stays a character, as in QString::fromUtf8.
+    // Stateless: runs stand alone; a leading byte-order mark stays a character.
     QStringDecoder m_decoder { QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom };
 };
 
@@ -118,7 +119,7 @@ QString DelimitedTable::cellText(quint64 cell) const
     const QByteArrayView raw = cellBytes(cell);
     if (raw.isEmpty())
         return QString();
-    return QString::fromUtf8(tablecell::isEscaped(cell) ? QByteArrayView(tablecell::unescaped(raw)) : raw);
+    return utf8Text(tablecell::isEscaped(cell) ? QByteArrayView(tablecell::unescaped(raw)) : raw);
 }
 
 quint64 DelimitedTable::editedCell(const QString &text)

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,6 +31,34 @@ StructuredNumber StructuredNumber::fromDouble(double value)
     StructuredNumber number;
     number.m_kind = Kind::floatingPoint;
     number.m_value.doubleValue = value;
+    return number;
+}
+
+std::optional<double> StructuredNumber::valueOfLiteral(QByteArrayView literal)
+{
+    const char *begin = literal.data();
+    const char *end = begin + literal.size();
+    double value = 0;
+    const std::from_chars_result parsed = std::from_chars(begin, end, value);
+    if (parsed.ec == std::errc() && parsed.ptr == end)
+        return value;
+    // Out of range for from_chars: strtod rounds an underflow to zero and an
+    // overflow to infinity, which JSON cannot hold.
+    const QByteArray terminated = literal.toByteArray();
+    char *stop = nullptr;
+    value = strtod_l(terminated.constData(), &stop, CNumericLocale::cLocale());
+    if (literal.isEmpty() || stop != terminated.constData() + terminated.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<StructuredNumber> StructuredNumber::fromLiteral(QByteArrayView literal)
+{
+    const std::optional<double> value = valueOfLiteral(literal);
+    if (!value)
+        return std::nullopt;
+    StructuredNumber number = fromDouble(*value);
+    number.m_decimal = literal.toByteArray();
     return number;
 }
 
@@ -69,6 +98,8 @@ QByteArray StructuredNumber::jsonText() const
     case Kind::unsignedInteger:
         return QByteArray::number(m_value.unsignedValue);
     case Kind::floatingPoint:
+        if (!m_decimal.isEmpty())
+            return m_decimal;
         // "-0" would read back as the integer 0.
         if (m_value.doubleValue == 0 && std::signbit(m_value.doubleValue))
             return QByteArrayLiteral("-0.0");

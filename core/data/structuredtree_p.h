@@ -18,7 +18,8 @@ namespace tolvane {
 struct StructuredTree
 {
     enum Form : quint8 {
-        // string and decimal number: UTF-8 at payload in text, count bytes.
+        // string, decimal number and a double with count > 0 (its literal):
+        // UTF-8 at payload in text, count bytes.
         inText = 0,
         // string: strings[payload].
         given = 1,

@@ -4,6 +4,7 @@
 
 #include "core/base/localization.h"
 #include "core/data/iso8601utcformat.h"
+#include "core/text/utf8text.h"
 
 #include <cstring>
 #include <limits>
@@ -85,9 +86,11 @@ StructuredValue StructuredValue::string(QString text)
 
 StructuredValue StructuredValue::number(StructuredNumber number)
 {
-    if (number.kind() == StructuredNumber::Kind::decimal) {
-        auto tree = singleNode(Kind::number, quint8(number.kind()), checkedCount(size_t(number.decimalDigits().size())), 0);
-        tree->text = number.decimalDigits().toStdString();
+    const QByteArray literal = number.literal();
+    if (number.kind() == StructuredNumber::Kind::decimal || !literal.isEmpty()) {
+        const QByteArray &text = literal.isEmpty() ? number.decimalDigits() : literal;
+        auto tree = singleNode(Kind::number, quint8(number.kind()), checkedCount(size_t(text.size())), 0);
+        tree->text = text.toStdString();
         return StructuredValue(std::move(tree), 0);
     }
     quint64 bits = 0;
@@ -147,7 +150,7 @@ QString StructuredValue::stringValue() const
     const Node &node = m_tree->nodes[m_node];
     if (node.form == StructuredTree::given)
         return m_tree->strings[node.payload];
-    return QString::fromUtf8(m_tree->textOf(node));
+    return utf8Text(m_tree->textOf(node));
 }
 
 StructuredNumber StructuredValue::numberValue() const
@@ -160,6 +163,11 @@ StructuredNumber StructuredValue::numberValue() const
     case StructuredNumber::Kind::unsignedInteger:
         return StructuredNumber::fromUInt64(node.payload);
     case StructuredNumber::Kind::floatingPoint: {
+        // Read from a file: its text, checked when it was read.
+        if (node.count > 0) {
+            if (std::optional<StructuredNumber> number = StructuredNumber::fromLiteral(m_tree->textOf(node)))
+                return *number;
+        }
         double value = 0;
         std::memcpy(&value, &node.payload, sizeof value);
         return StructuredNumber::fromDouble(value);
@@ -198,7 +206,7 @@ QString StructuredValue::MemberView::key(size_t index) const
     if (node.form == StructuredTree::external)
         return tree.strings[index];
     const Node &key = tree.nodes[tree.links[node.payload + 2 * index]];
-    return key.form == StructuredTree::given ? tree.strings[key.payload] : QString::fromUtf8(tree.textOf(key));
+    return key.form == StructuredTree::given ? tree.strings[key.payload] : utf8Text(tree.textOf(key));
 }
 
 StructuredValue StructuredValue::MemberView::value(size_t index) const

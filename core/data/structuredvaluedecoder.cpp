@@ -11,6 +11,7 @@
 #include "core/data/structuredtree_p.h"
 #include "core/data/xmlpropertylistcheck.h"
 #include "core/files/fileerror.h"
+#include "core/text/utf8text.h"
 
 // RapidJSON's stack adds to its null pointer before the first allocation,
 // which clang's UBSan reports; the sum is never used.
@@ -313,7 +314,8 @@ private:
     }
 
     // A number from its exact text: a 64-bit integer when it fits, its digits
-    // when an integer does not, else a double (refused when out of range).
+    // when an integer does not, else a double kept with its text (refused
+    // when out of range).
     bool number(QByteArrayView text)
     {
         const char *begin = text.data();
@@ -332,16 +334,11 @@ private:
                 return true;
             return place(addNode(textNode(Kind::number, quint8(StructuredNumber::Kind::decimal), text)));
         }
-        double value = 0;
-        if (std::from_chars(begin, end, value).ec != std::errc()) {
-            // Out of range for from_chars: strtod rounds an underflow to zero
-            // and an overflow to infinity, which JSON cannot hold.
-            const QByteArray terminated = text.toByteArray();
-            value = strtod_l(terminated.constData(), nullptr, CNumericLocale::cLocale());
-            if (!std::isfinite(value))
-                return fail(QStringLiteral("number overflow: %1 (at byte %2)").arg(QString::fromUtf8(text), QString::number(m_stream->Tell())));
-        }
-        return Double(value);
+        if (!StructuredNumber::valueOfLiteral(text))
+            return fail(QStringLiteral("number overflow: %1 (at byte %2)").arg(QString::fromUtf8(text), QString::number(m_stream->Tell())));
+        if (!countValue())
+            return true;
+        return place(addNode(textNode(Kind::number, quint8(StructuredNumber::Kind::floatingPoint), text)));
     }
 
     // Counts a value against the budget; false when it no longer fits, after
@@ -533,7 +530,7 @@ private:
         std::vector<QByteArray> keys;
         keys.reserve(count);
         for (size_t i = 0; i < count; ++i)
-            keys.push_back(JsonWriter::sortKey(QString::fromUtf8(keyBytes(pairs[i].key))));
+            keys.push_back(JsonWriter::sortKey(utf8Text(keyBytes(pairs[i].key))));
         std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; });
         return order;
     }
@@ -630,7 +627,7 @@ StructuredValue convertPlistDict(plist_t node, Budget &budget, const std::stop_t
             std::free(key);
             break;
         }
-        entries.emplace_back(QString::fromUtf8(key), item);
+        entries.emplace_back(utf8Text(key), item);
         std::free(key);
     }
     std::free(iter);
@@ -684,7 +681,7 @@ StructuredValue convertPlist(plist_t node, Budget &budget, const std::stop_token
     case PLIST_STRING: {
         uint64_t length = 0;
         const char *text = plist_get_string_ptr(node, &length);
-        return StructuredValue::string(QString::fromUtf8(text, qsizetype(length)));
+        return StructuredValue::string(utf8Text(QByteArrayView(text, qsizetype(length))));
     }
     case PLIST_DATE: {
         const std::optional<double> seconds = plistDateSeconds(node);

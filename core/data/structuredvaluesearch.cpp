@@ -4,6 +4,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/data/iso8601utcformat.h"
 #include "core/data/structuredtree_p.h"
+#include "core/text/utf8text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -132,7 +133,7 @@ bool StructuredValue::TextProbe::textHolds(QByteArrayView utf8) const
         if (isAscii(utf8))
             return false;
     }
-    return QString::fromUtf8(utf8).contains(m_query, Qt::CaseInsensitive);
+    return utf8Text(utf8).contains(m_query, Qt::CaseInsensitive);
 }
 
 bool StructuredValue::TextProbe::textHolds(const QString &text) const

@@ -521,8 +521,9 @@ void ZipArchive::readMember(const Entry &entry, const std::function<void(const c
     uLong crc = crc32_z(0, nullptr, 0);
     const auto deliver = [&](const char *bytes, qint64 count) {
         throwIfCancelled(stop);
+        // More than the directory declares: the member is damaged.
         if (count > entry.bytes - produced)
-            throw PreviewLimitError();
+            unreadable();
         produced += count;
         crc = crc32_z(crc, reinterpret_cast<const Bytef *>(bytes), size_t(count));
         sink(bytes, count);

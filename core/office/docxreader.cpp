@@ -9,6 +9,7 @@
 #include "core/office/officerelationship.h"
 #include "core/office/officexmlparser.h"
 #include "core/office/richimage_p.h"
+#include "core/text/utf8text.h"
 
 #include <QColor>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextList>
+#include <QTextLength>
 #include <QTextTable>
 
 #include <memory>
@@ -144,7 +146,15 @@ using Blocks = std::vector<Block>;
 
 struct Table
 {
-    std::vector<std::vector<Blocks>> rows;
+    struct Cell
+    {
+        Blocks blocks;
+        // The cell's preferred width (w:tcW), when it gives one.
+        std::optional<QTextLength> width;
+    };
+    std::vector<std::vector<Cell>> rows;
+    // Column widths of the table's grid (w:gridCol), in points.
+    std::vector<double> grid;
 };
 
 std::optional<bool> toggle(const OfficeXmlParser::Attributes &attributes)
@@ -409,7 +419,7 @@ public:
     void characters(QByteArrayView text) override
     {
         if (m_skipFrom < 0 && m_capturing && m_paragraph)
-            appendText(QString::fromUtf8(text));
+            appendText(utf8Text(text));
     }
 
 private:
@@ -429,8 +439,8 @@ private:
 
     static bool skipped(QByteArrayView local)
     {
-        static const QByteArrayView names[] = { "del", "delText", "instrText", "moveFrom", "txbxContent", "textbox", "sectPr", "tblPr", "tblGrid", "trPr",
-            "tcPr", "footnoteReference", "endnoteReference", "commentReference", "delInstrText", "fldData" };
+        static const QByteArrayView names[] = { "del", "delText", "instrText", "moveFrom", "txbxContent", "textbox", "sectPr", "tblPr", "tblGridChange",
+            "trPr", "tcPrChange", "footnoteReference", "endnoteReference", "commentReference", "delInstrText", "fldData" };
         return std::find(std::begin(names), std::end(names), local) != std::end(names);
     }
 
@@ -439,7 +449,7 @@ private:
         if (local == "p") {
             startParagraph();
         } else if (!m_paragraph) {
-            tablePart(local);
+            tablePart(local, attributes);
         } else if (local == "pPr") {
             m_inProperties = true;
             m_para = &m_paragraph->props;
@@ -540,7 +550,7 @@ private:
         m_appending = false;
     }
 
-    void tablePart(QByteArrayView local)
+    void tablePart(QByteArrayView local, const OfficeXmlParser::Attributes &attributes)
     {
         if (local == "tbl") {
             if (int(m_tables.size()) >= maximumTableDepth) {
@@ -558,8 +568,35 @@ private:
                 return;
             }
             m_tables.back()->rows.back().emplace_back();
-            m_containers.push_back(&m_tables.back()->rows.back().back());
+            m_containers.push_back(&m_tables.back()->rows.back().back().blocks);
+        } else if (local == "gridCol" && !m_tables.empty()) {
+            m_tables.back()->grid.push_back(twipsAttribute(attributes, "w:w").value_or(0));
+        } else if (local == "tcW" && !m_tables.empty() && !m_tables.back()->rows.empty() && !m_tables.back()->rows.back().empty()) {
+            m_tables.back()->rows.back().back().width = cellWidth(attributes);
         }
+    }
+
+    // A w:tcW: twips ("dxa", the default), fiftieths of a percent or a
+    // percentage ("pct"); none for "auto", "nil" and nothing usable.
+    static std::optional<QTextLength> cellWidth(const OfficeXmlParser::Attributes &attributes)
+    {
+        const char *type = attributes.value("w:type");
+        const QByteArrayView kind = type ? QByteArrayView(type) : QByteArrayView("dxa");
+        const char *value = attributes.value("w:w");
+        if (!value)
+            return std::nullopt;
+        bool ok = false;
+        if (kind == "pct") {
+            const QByteArray text(value);
+            const double percent = text.endsWith('%') ? text.chopped(1).toDouble(&ok) : text.toDouble(&ok) / 50;
+            if (ok && percent > 0)
+                return QTextLength(QTextLength::PercentageLength, std::min(percent, 100.0));
+        } else if (kind == "dxa") {
+            const std::optional<double> points = twipsAttribute(attributes, "w:w");
+            if (points && *points > 0)
+                return QTextLength(QTextLength::FixedLength, *points);
+        }
+        return std::nullopt;
     }
 
     void endTablePart(QByteArrayView local)
@@ -621,6 +658,28 @@ public:
     }
 
 private:
+    // Each column's width: the grid's, else the first cell width a row gives
+    // it, else whatever the layout finds.
+    static QList<QTextLength> columnWidths(const Table &table, int columns)
+    {
+        QList<QTextLength> widths;
+        for (int c = 0; c < columns; ++c) {
+            QTextLength width;
+            if (c < int(table.grid.size()) && table.grid[std::size_t(c)] > 0) {
+                width = QTextLength(QTextLength::FixedLength, table.grid[std::size_t(c)]);
+            } else {
+                for (const auto &row : table.rows) {
+                    if (c < int(row.size()) && row[std::size_t(c)].width) {
+                        width = *row[std::size_t(c)].width;
+                        break;
+                    }
+                }
+            }
+            widths.append(width);
+        }
+        return widths;
+    }
+
     void write(QTextCursor &cursor, const Table &table)
     {
         int columns = 1;
@@ -630,11 +689,12 @@ private:
         format.setBorder(0.5);
         format.setCellPadding(4);
         format.setCellSpacing(0);
+        format.setColumnWidthConstraints(columnWidths(table, columns));
         QTextTable *written = cursor.insertTable(int(table.rows.size()), columns, format);
         for (int r = 0; r < int(table.rows.size()); ++r) {
             for (int c = 0; c < int(table.rows[r].size()); ++c) {
                 QTextCursor cell = written->cellAt(r, c).firstCursorPosition();
-                blocks(cell, table.rows[r][c]);
+                blocks(cell, table.rows[r][c].blocks);
             }
         }
         cursor = written->lastCursorPosition();

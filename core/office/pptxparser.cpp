@@ -4,6 +4,7 @@
 #include "core/inspectors/inspectionerror.h"
 #include "core/office/officexmlparser.h"
 #include "core/office/pptxreader_p.h"
+#include "core/text/utf8text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,7 +77,7 @@ public:
             return;
         pptx::Node *node = m_stack.back();
         if (node->tag == "t") {
-            node->text = QString::fromUtf8(m_text);
+            node->text = utf8Text(m_text);
             m_text.clear();
         }
         m_stack.pop_back();

@@ -15,7 +15,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // The resolution Qt's text layout scales tab positions by (exported by QtGui).
 Q_GUI_EXPORT int qt_defaultDpiY();
@@ -25,6 +27,9 @@ namespace tolvane {
 namespace {
 
 constexpr int largestSide = 4096;
+// Stored pixels of a picture decoded at most, as for rich documents.
+constexpr qint64 quickLookPicturePixels = 16 << 20;
+constexpr qint64 applicationPicturePixels = 64 << 20;
 constexpr qreal pdfPictureScale = 3;
 // 72 dots per inch: one device pixel per point at scale 1.
 constexpr int pointDotsPerMeter = 2835;
@@ -82,25 +87,55 @@ private:
     QPainter &m_painter;
 };
 
-QImage decodePicture(const QByteArray &bytes, int pixels)
+// The picture's bytes, readable until a stop is requested: the decoder then
+// meets the end of its data and gives up.
+class StoppableBuffer : public QIODevice
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.isValid() && std::max(stored.width(), stored.height()) > pixels)
-        reader.setScaledSize(stored.scaled(pixels, pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw InspectionError(QStringLiteral("presentation.image"));
-    return image;
-}
+public:
+    StoppableBuffer(const QByteArray &bytes, const std::stop_token &stop) : m_bytes(bytes), m_stop(stop) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_bytes.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_stop.stop_requested())
+            return -1;
+        const qint64 count = std::clamp<qint64>(m_bytes.size() - pos(), 0, maxSize);
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(count));
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray &m_bytes;
+    const std::stop_token &m_stop;
+};
 
 } // namespace
 
 namespace pptx {
+
+QImage decodePicture(const QByteArray &bytes, int pixels, PreviewScope scope, const std::stop_token &stop)
+{
+    StoppableBuffer buffer(bytes, stop);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    // Every stored pixel is inflated even for a scaled read: refuse a picture
+    // over the budget before decoding it.
+    const qint64 budget = scope == PreviewScope::quickLook ? quickLookPicturePixels : applicationPicturePixels;
+    if (stored.isValid() && qint64(stored.width()) * qint64(stored.height()) > budget)
+        throw PreviewLimitError();
+    if (stored.isValid() && std::max(stored.width(), stored.height()) > pixels)
+        reader.setScaledSize(stored.scaled(pixels, pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
+    throwIfCancelled(stop);
+    if (image.isNull())
+        throw InspectionError(QStringLiteral("presentation.image"));
+    return image;
+}
 
 std::unique_ptr<QTextDocument> textDocument(const PPTXParser::TextBox &box, qreal width, QPaintDevice *device)
 {
@@ -226,7 +261,7 @@ void PPTXParser::drawSlide(const Slide &slide, QPainter &painter, qreal scale, s
             drawTable(*table, rect, painter);
         } else if (const auto *picture = std::get_if<Picture>(&element.content)) {
             const int pixels = int(std::clamp(std::ceil(std::max(rect.width(), rect.height()) * scale), 1.0, double(largestSide)));
-            const QImage image = decodePicture(imageData(picture->path, stop), pixels);
+            const QImage image = pptx::decodePicture(imageData(picture->path, stop), pixels, m_archive->scope(), stop);
             painter.drawImage(rect, image);
         }
     }

@@ -244,6 +244,41 @@ std::vector<qreal> fractions(const std::vector<const Node *> &elements, QByteArr
     return values;
 }
 
+// Lines of text a cell holds, without wrapping, in points: each paragraph's
+// lines at 1.2 times its largest run, its spacing after, and the insets.
+qreal cellTextHeight(const TextBox &box)
+{
+    qreal height = box.top + box.bottom;
+    for (const Paragraph &paragraph : box.paragraphs) {
+        qreal size = 0;
+        int lines = 1;
+        for (const Run &run : paragraph.runs) {
+            size = std::max(size, run.size);
+            lines += run.text == u"\n" ? 1 : 0;
+        }
+        height += lines * 1.2 * (size > 0 ? size : 14) + paragraph.spacingAfter;
+    }
+    return height;
+}
+
+// Row heights as fractions of the table's: each row's h (0 means automatic),
+// but never less than the text of its tallest cell.
+std::vector<qreal> rowFractions(const std::vector<const Node *> &rows, const std::vector<std::vector<Table::Cell>> &cells)
+{
+    std::vector<qreal> values;
+    double sum = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double value = std::max(rows[r]->number("h").value_or(0), 1.0);
+        for (const Table::Cell &cell : cells[r])
+            value = std::max(value, double(cellTextHeight(cell.text)) * emuPerPoint);
+        values.push_back(value);
+        sum += value;
+    }
+    for (qreal &value : values)
+        value /= sum;
+    return values;
+}
+
 // The level element of each list style, then its defPPr.
 std::vector<const Node *> levelProperties(const std::vector<const Node *> &listStyles, int level)
 {
@@ -511,7 +546,7 @@ Table parseTable(const Node &tbl, const Reader &reader)
         table.rows.push_back(std::move(cells));
     }
     table.columns = fractions(columns, "w");
-    table.heights = fractions(rows, "h");
+    table.heights = rowFractions(rows, table.rows);
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/office/officexmlparser.h"
+#include "core/text/utf8text.h"
 
 #include <algorithm>
 #include <optional>
@@ -84,8 +85,12 @@ public:
         const QByteArrayView local = OfficeXmlParser::localName(name);
         if (local == "c")
             startCell(attributes);
-        else if (local == "v" || local == "t")
+        else if (local == "v")
             capture(Capture::value);
+        else if (local == "t")
+            capture(m_inInline ? Capture::inlineText : Capture::value);
+        else if (local == "is")
+            m_inInline = m_hasInline = true;
         else if (local == "f")
             capture(Capture::formula);
         else if (local == "row")
@@ -105,6 +110,8 @@ public:
             endCell();
         else if (local == "v" || local == "t" || local == "f")
             m_capturing = Capture::none;
+        else if (local == "is")
+            m_inInline = false;
         else if (local == "row")
             endRow();
         else if (local == "si")
@@ -117,6 +124,8 @@ public:
     {
         if (m_capturing == Capture::value)
             m_value.append(text);
+        else if (m_capturing == Capture::inlineText)
+            m_inline.append(text);
         else if (m_capturing == Capture::formula)
             m_formula.append(text);
     }
@@ -129,7 +138,7 @@ public:
     }
 
 private:
-    enum class Capture { none, value, formula };
+    enum class Capture { none, value, formula, inlineText };
 
     bool quickLook() const { return m_scope == PreviewScope::quickLook; }
 
@@ -197,6 +206,8 @@ private:
         m_output.width = std::max(m_output.width, m_column + 1);
         m_value.clear();
         m_formula.clear();
+        m_inline.clear();
+        m_inInline = m_hasInline = false;
         const char *type = attributes.value("t");
         m_type = type ? QByteArray(type) : QByteArray();
     }
@@ -235,7 +246,10 @@ private:
         if (quickLook() && (m_row > quickLookLastRow || m_column > quickLookLastColumn))
             return;
         QString text;
-        if (m_value.isEmpty() && !m_formula.isEmpty()) {
+        if (m_type == "inlineStr" && m_hasInline) {
+            // The inline string, not a cached value beside it.
+            text = utf8Text(m_inline);
+        } else if (m_value.isEmpty() && !m_formula.isEmpty()) {
             text = u'=' + QString::fromUtf8(m_formula);
         } else if (m_type == "s") {
             const std::optional<qint64> index = decimalOf(m_value);
@@ -247,7 +261,7 @@ private:
         } else if (m_type == "b") {
             text = m_value == "1" || m_value == "true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else {
-            text = QString::fromUtf8(m_value);
+            text = utf8Text(m_value.isEmpty() ? m_inline : m_value);
         }
         if (!text.isEmpty())
             m_cells.push_back(Cell { m_column, std::move(text) });
@@ -273,7 +287,7 @@ private:
             abort();
             return;
         }
-        m_output.strings.push_back(QString::fromUtf8(m_value));
+        m_output.strings.push_back(utf8Text(m_value));
     }
 
     const std::vector<QString> &m_shared;
@@ -292,6 +306,10 @@ private:
     // Character data of value and text elements, as UTF-8.
     QByteArray m_value;
     QByteArray m_formula;
+    // Text of the current cell's inline string (<is>).
+    QByteArray m_inline;
+    bool m_inInline = false;
+    bool m_hasInline = false;
     Capture m_capturing = Capture::none;
     bool m_phonetic = false;
     // The current row's cells in document order until the row ends.

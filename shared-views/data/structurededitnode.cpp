@@ -372,6 +372,9 @@ StructuredValue StructuredEditNode::resolvedValue() const
         }
         if (parsed.kind() != Kind::number)
             throw EditError::invalid(m_key, Kind::number);
+        // An edited number is written from its value, not as it was typed.
+        if (parsed.numberValue().kind() == StructuredNumber::Kind::floatingPoint)
+            return StructuredValue::number(StructuredNumber::fromDouble(parsed.numberValue().toDouble()));
         return parsed;
     }
     case Kind::date:

@@ -152,6 +152,23 @@ TEST_F(SpreadsheetPreviewViewTest, WideSheetsPageBy128Columns)
     }
 }
 
+TEST_F(SpreadsheetPreviewViewTest, TheSizeSaysRowAndColumnForOne)
+{
+    struct Row
+    {
+        const char *name;
+        int rows, columns;
+        const char *key;
+    };
+    for (const Row &row : { Row { "one_each", 1, 1, "sheet.dimensions.one_each" }, Row { "one_row", 1, 4, "sheet.dimensions.one_row" },
+             Row { "one_column", 5, 1, "sheet.dimensions.one_column" }, Row { "many", 5, 4, "sheet.dimensions" } }) {
+        SCOPED_TRACE(row.name);
+        auto view = open(writeWorkbook({ { "Data", numberedRows(row.rows, row.columns) } }));
+        WorksheetView *sheet = loaded(*view);
+        EXPECT_EQ(sheet->dimensionsLabel()->text(), localizedString(row.key).arg(row.rows).arg(row.columns));
+    }
+}
+
 TEST_F(SpreadsheetPreviewViewTest, TheCellBarShowsTheCurrentCellAndTheSelectionCount)
 {
     auto view = open(writeWorkbook({ { "Wide", numberedRows(4, 200) } }));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tolvane {
 namespace {
 
@@ -51,6 +53,13 @@ std::vector<FactsRow> rows()
     table.tableDimensions = std::pair(qsizetype(1200), qsizetype(4));
     rows.push_back({ "completeTable", table,
         qtTrId("table.dimensions").arg(QLocale().toString(1200), QLocale().toString(4)) + dot + QStringLiteral("2.1 MB") });
+    for (const auto &[name, size, key] : { std::tuple { "tableOfOneCell", std::pair(qsizetype(1), qsizetype(1)), "table.dimensions.one_each" },
+             std::tuple { "tableOfOneRow", std::pair(qsizetype(1), qsizetype(4)), "table.dimensions.one_row" },
+             std::tuple { "tableOfOneColumn", std::pair(qsizetype(7), qsizetype(1)), "table.dimensions.one_column" } }) {
+        auto small = facts(FileCategory::text);
+        small.tableDimensions = size;
+        rows.push_back({ name, small, qtTrId(key).arg(QLocale().toString(size.first), QLocale().toString(size.second)) + dot + QStringLiteral("2.1 MB") });
+    }
     table.isEditing = true;
     rows.push_back({ "tableWhileEditing", table, QStringLiteral("2.1 MB") });
     auto media = facts(FileCategory::audio);

@@ -289,3 +289,29 @@ TEST(DelimitedTableParse, SharedAndCopiedInputReadTheSame)
 }
 
 } // namespace
+
+TEST(DelimitedTableParse, CellsKeepALeadingByteOrderMark)
+{
+    const QString bom(QChar(0xFEFF));
+    struct Row
+    {
+        const char *name;
+        QByteArray text;
+        QStringList headers;
+        QStringList cells;
+    };
+    const Row rows[] = {
+        { "plain_cells", "\xEF\xBB\xBFh,\xEF\xBB\xBF\xEF\xBB\xBFi\r\n\xEF\xBB\xBF" "a,b\r\n", { bom + u'h', bom + bom + u'i' }, { bom + u'a', QStringLiteral("b") } },
+        { "quoted_cells", "h,i\r\n\"\xEF\xBB\xBF\"\"q\"\"\",\"\xEF\xBB\xBF,\"\r\n", { QStringLiteral("h"), QStringLiteral("i") },
+            { bom + QStringLiteral("\"q\""), bom + u',' } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DelimitedTable table = DelimitedTable::parse(QByteArrayView(row.text), DelimitedTable::comma);
+        EXPECT_EQ(table.originalHeaders(), row.headers);
+        EXPECT_EQ(table.row(0), row.cells);
+        EXPECT_EQ(table.serialized(), QString::fromUtf8(row.text).prepend(row.text.startsWith("\xEF\xBB\xBF") ? bom : QString()));
+        table.insertRows(1, { { QStringLiteral("x"), QStringLiteral("y") } });
+        EXPECT_EQ(table.row(0), row.cells) << "after an edit elsewhere";
+    }
+}

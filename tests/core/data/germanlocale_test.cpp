@@ -65,12 +65,13 @@ TEST(GermanLocale, StructuredNumbersReadAndWriteTheCWay)
     ASSERT_EQ(value.count(), 3);
     EXPECT_EQ(value.elements()[0].numberValue().toDouble(), 1.5);
     EXPECT_EQ(value.elements()[0].scalar(), QStringLiteral("1.5"));
-    EXPECT_EQ(value.json(false), QStringLiteral("[1.5,-0.00225,7]"));
+    EXPECT_EQ(value.json(false), QStringLiteral("[1.5,-2.25e-3,7]"));
+    EXPECT_EQ(StructuredValue::number(StructuredNumber::fromDouble(-0.00225)).json(false), QStringLiteral("-0.00225"));
 
     const QString plist = value.source(QStringLiteral("plist"));
     EXPECT_TRUE(plist.contains(QStringLiteral("<real>1.5</real>"))) << plist.toStdString();
     const StructuredValue back = StructuredValue::decode(plist, QStringLiteral("plist"), PreviewScope::application);
-    EXPECT_EQ(back.json(false), value.json(false));
+    EXPECT_EQ(back.json(false), QStringLiteral("[1.5,-0.00225,7]"));
 }
 
 TEST(GermanLocale, PropertyListTextKeepsRealsTheCWay)

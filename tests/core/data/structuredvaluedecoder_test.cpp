@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 using namespace tolvane;
 
@@ -56,7 +57,8 @@ TEST(StructuredValueDecode, NumbersKeepTheirKind)
     EXPECT_EQ(e[2].numberValue(), StructuredNumber::fromDouble(1.5));
     EXPECT_EQ(e[3].numberValue().kind(), StructuredNumber::Kind::decimal);
     EXPECT_EQ(e[3].scalar(), QStringLiteral("123456789012345678901234567890"));
-    EXPECT_EQ(e[4].scalar(), QStringLiteral("-2.5"));
+    EXPECT_EQ(e[4].numberValue(), StructuredNumber::fromDouble(-2.5));
+    EXPECT_EQ(e[4].scalar(), QStringLiteral("-0.25e1")) << "the text it was read from";
 }
 
 TEST(StructuredValueDecode, MembersSortByScalarValues)
@@ -358,22 +360,33 @@ TEST(StructuredValueDecode, SharedKeysOfABinaryListDecodeInEveryUse)
         EXPECT_EQ(element.json(false), QStringLiteral("{\"id\":1}"));
 }
 
-// Inputs that once crashed or hung a reader; each must end in a value or our error.
-TEST(StructuredValueDecode, ReplaysFormerCrashes)
+// Inputs that once crashed, hung or changed in a reader's round trip; each
+// must end in our error, or in the text it is written as, again and again.
+TEST(StructuredValueDecode, ReplaysFormerFindings)
 {
     const struct
     {
         const char *file;
         const char *extension;
+        // Nothing: refused.
+        std::optional<QString> written;
     } cases[] = {
-        { "plist/binary_dict_key_with_nul.bplist", "plist" },
+        { "plist/binary_dict_key_with_nul.bplist", "plist", std::nullopt },
+        { "jsonl/key_of_two_byte_order_marks_lost_one.jsonl", "jsonl", QStringLiteral(u"{\"\uFEFF\uFEFF\":1}\n") },
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.file);
         QFile file(tolvane::test::fixturePath(QString::fromLatin1(row.file)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(bytes), QString::fromLatin1(row.extension), PreviewScope::application), FileError);
+        const QString extension = QString::fromLatin1(row.extension);
+        if (!row.written) {
+            EXPECT_THROW((void)StructuredValue::decode(QByteArrayView(bytes), extension, PreviewScope::application), FileError);
+            continue;
+        }
+        const QString written = StructuredValue::decode(QByteArrayView(bytes), extension, PreviewScope::application).source(extension);
+        EXPECT_EQ(written, *row.written);
+        EXPECT_EQ(StructuredValue::decode(written, extension, PreviewScope::application).source(extension), written);
     }
 }
 
@@ -464,7 +477,7 @@ TEST(StructuredValueDecode, ReaderEdgesKeepTheirMeaning)
         const char *json;
     } accepted[] = {
         { "byte_order_mark", "\xEF\xBB\xBF[1]", "[1]" },
-        { "underflow_is_zero", "1e-400", "0" },
+        { "underflow_keeps_its_text", "1e-400", "1e-400" },
         { "surrogate_pair", R"("\ud83d\ude00")", "\"\U0001F600\"" },
         { "escaped_nul", R"("a\u0000b")", "\"a\\u0000b\"" },
         { "negative_zero_integer", "-0", "0" },

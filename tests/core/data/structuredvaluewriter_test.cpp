@@ -40,8 +40,8 @@ void PrintTo(const JsonCase &row, std::ostream *os)
 
 const JsonCase jsonCases[] = {
     { "sorted_keys", R"({"b":1,"a":2})", R"({"a":2,"b":1})" },
-    { "number_from_value", "[1.50, 100, -3, 1e20, 0.1, 18446744073709551615, -9223372036854775808]",
-        "[1.5,100,-3,1e+20,0.1,18446744073709551615,-9223372036854775808]" },
+    { "numbers_keep_their_text", "[1.50, 100, -3, 1e20, 0.1, 18446744073709551615, -9223372036854775808]",
+        "[1.50,100,-3,1e20,0.1,18446744073709551615,-9223372036854775808]" },
     { "long_integer_keeps_digits", "123456789012345678901234567890", "123456789012345678901234567890" },
     { "slash_not_escaped", R"("a/b")", R"("a/b")" },
     { "escapes", R"("q\" b\\ \b\f\n\r\t \u0001 \u007f é")", "\"q\\\" b\\\\ \\b\\f\\n\\r\\t \\u0001 \x7f \xC3\xA9\"" },
@@ -129,6 +129,112 @@ TEST(StructuredValueWriter, NegativeZeroKeepsItsSign)
             ASSERT_EQ(back.elements()[i].numberValue().kind(), StructuredNumber::Kind::floatingPoint) << i;
             EXPECT_TRUE(std::signbit(back.elements()[i].numberValue().toDouble())) << i;
         }
+    }
+}
+
+TEST(StructuredValueWriter, NewNumbersAreSpelledFromTheirValue)
+{
+    const StructuredValue tree = StructuredValue::array({ StructuredValue::number(StructuredNumber::fromDouble(1.5)),
+        StructuredValue::number(StructuredNumber::fromDouble(1e20)), StructuredValue::number(StructuredNumber::fromDouble(1.0)) });
+    EXPECT_EQ(tree.json(false), QStringLiteral("[1.5,1e+20,1]"));
+}
+
+// A tree changed in one member and written again, as a save does.
+StructuredValue withMemberReplaced(const StructuredValue &root, const QString &key, StructuredValue value)
+{
+    StructuredValue::Members members = root.members();
+    for (auto &member : members) {
+        if (member.first == key)
+            member.second = std::move(value);
+    }
+    return StructuredValue::object(std::move(members));
+}
+
+TEST(StructuredValueWriter, NumbersNobodyEditedKeepTheirTextValueAndKind)
+{
+    const char *const literals[] = { "3.14159265358979323846", "1.0", "-0.0", "0.0", "1.50", "2.5E+3", "1e2", "-1.25e-7", "1e-400",
+        "0.1000000000000000055511151231257827", "123456789012345678901234567890.5", "4.9406564584124654e-324" };
+    for (const char *literal : literals) {
+        SCOPED_TRACE(literal);
+        const QString text = QString::fromLatin1(literal);
+        for (const QString &extension : { QStringLiteral("json"), QStringLiteral("jsonl") }) {
+            SCOPED_TRACE(extension.toStdString());
+            const QString line = QStringLiteral("{\"n\":%1,\"s\":\"old\"}").arg(text);
+            const StructuredValue read = StructuredValue::decode(extension == u"json" ? line : line + u'\n', extension, PreviewScope::application);
+            const StructuredValue root = extension == u"json" ? read : read.elements()[0];
+            EXPECT_EQ(root.members()[0].second.scalar(), text);
+            const StructuredValue edited = withMemberReplaced(root, QStringLiteral("s"), StructuredValue::string(QStringLiteral("new")));
+            const QString written = (extension == u"json" ? edited : StructuredValue::array({ edited })).source(extension);
+            const QString expected = extension == u"json" ? QStringLiteral("{\n  \"n\" : %1,\n  \"s\" : \"new\"\n}\n").arg(text)
+                                                          : QStringLiteral("{\"n\":%1,\"s\":\"new\"}\n").arg(text);
+            EXPECT_EQ(written, expected);
+            const StructuredValue back = StructuredValue::decode(written, extension, PreviewScope::application);
+            const StructuredNumber number = (extension == u"json" ? back : back.elements()[0]).members()[0].second.numberValue();
+            EXPECT_EQ(number.kind(), StructuredNumber::Kind::floatingPoint);
+            const double value = std::strtod(literal, nullptr);
+            EXPECT_EQ(number.toDouble(), value);
+            EXPECT_EQ(std::signbit(number.toDouble()), std::signbit(value));
+        }
+    }
+}
+
+TEST(StructuredValueWriter, PropertyListRealsKeepTheirValueThroughAnUnrelatedEdit)
+{
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>a</key><real>3.141592653589793116</real>"
+                           "<key>b</key><real>1</real><key>c</key><real>-0.0</real><key>d</key><real>1e-300</real><key>e</key><real>0.1</real>"
+                           "<key>s</key><string>old</string></dict></plist>";
+    const StructuredValue root = StructuredValue::decode(QByteArrayView(xml), QStringLiteral("plist"), PreviewScope::application);
+    const StructuredValue edited = withMemberReplaced(root, QStringLiteral("s"), StructuredValue::string(QStringLiteral("new")));
+    const StructuredValue back = StructuredValue::decode(edited.source(QStringLiteral("plist")), QStringLiteral("plist"), PreviewScope::application);
+    ASSERT_EQ(back.count(), 6);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const StructuredNumber before = root.members()[i].second.numberValue();
+        const StructuredNumber after = back.members()[i].second.numberValue();
+        EXPECT_EQ(after.kind(), StructuredNumber::Kind::floatingPoint);
+        EXPECT_EQ(after.toDouble(), before.toDouble());
+        EXPECT_EQ(std::signbit(after.toDouble()), std::signbit(before.toDouble()));
+    }
+    EXPECT_EQ(back.members()[5].second.stringValue(), QStringLiteral("new"));
+}
+
+TEST(StructuredValueWriter, StringsAndKeysKeepALeadingByteOrderMark)
+{
+    const QString bom(QChar(0xFEFF));
+    struct Row
+    {
+        const char *name;
+        QByteArray input;
+        QString extension;
+    };
+    const Row rows[] = {
+        { "json_escapes", R"({"\uFEFF\uFEFF":1,"k":"\uFEFFvalue","\uFEFFkey":["\uFEFF"]})", QStringLiteral("json") },
+        { "json_raw_after_a_file_mark", "\xEF\xBB\xBF{\"\xEF\xBB\xBF\xEF\xBB\xBF\":1,\"k\":\"\xEF\xBB\xBFvalue\",\"\xEF\xBB\xBFkey\":[\"\xEF\xBB\xBF\"]}",
+            QStringLiteral("json") },
+        { "json_lines", R"({"\uFEFF\uFEFF":1,"k":"\uFEFFvalue","\uFEFFkey":["\uFEFF"]})" "\n", QStringLiteral("jsonl") },
+        { "plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>\xEF\xBB\xBF\xEF\xBB\xBF</key><integer>1</integer>"
+                   "<key>k</key><string>\xEF\xBB\xBFvalue</string><key>\xEF\xBB\xBFkey</key><array><string>\xEF\xBB\xBF</string></array></dict></plist>",
+            QStringLiteral("plist") },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        StructuredValue value = StructuredValue::decode(QByteArrayView(row.input), row.extension, PreviewScope::application);
+        if (row.extension == u"jsonl")
+            value = value.elements()[0];
+        // Sorted by their UTF-8: k, then U+FEFF k, then U+FEFF U+FEFF.
+        ASSERT_EQ(value.count(), 3);
+        EXPECT_EQ(value.members()[0].second.stringValue(), bom + QStringLiteral("value"));
+        EXPECT_EQ(value.members()[1].first, bom + QStringLiteral("key"));
+        EXPECT_EQ(value.members()[1].second.elements()[0].scalar(), bom);
+        EXPECT_EQ(value.members()[2].first, bom + bom);
+        const QString expected = QStringLiteral("{\"k\":\"%1value\",\"%1key\":[\"%1\"],\"%1%1\":1}").arg(bom);
+        EXPECT_EQ(value.json(false), expected);
+        // Written in the file's own format and read again, twice.
+        const StructuredValue root = row.extension == u"jsonl" ? StructuredValue::array({ value }) : value;
+        const QString written = root.source(row.extension);
+        const StructuredValue again = StructuredValue::decode(written, row.extension, PreviewScope::application);
+        EXPECT_EQ(again, root);
+        EXPECT_EQ(again.source(row.extension), written);
     }
 }
 

@@ -108,6 +108,56 @@ TEST(DocxReader, ReadsTablesWithNestedTables)
     EXPECT_LT(text.indexOf(QStringLiteral("inner")), text.indexOf(QStringLiteral("a2")));
 }
 
+QTextTable *firstTable(const QTextDocument &document)
+{
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+TEST(DocxReader, TablesTakeTheirColumnWidthsFromTheGridElseTheCells)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray table;
+        QList<QTextLength> widths;
+    };
+    const QByteArray cells = "<w:tc><w:p/></w:tc><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc>";
+    const Row rows[] = {
+        { "grid_in_twips",
+            "<w:tblGrid><w:gridCol w:w=\"2880\"/><w:gridCol w:w=\"1440\"/><w:gridCol w:w=\"720\"/></w:tblGrid><w:tr><w:tc><w:tcPr><w:tcW w:w=\"100\" "
+            "w:type=\"dxa\"/></w:tcPr><w:p/></w:tc><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr>",
+            { QTextLength(QTextLength::FixedLength, 144), QTextLength(QTextLength::FixedLength, 72), QTextLength(QTextLength::FixedLength, 36) } },
+        { "cell_widths_without_grid",
+            "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc><w:tc><w:tcPr><w:tcW w:w=\"1250\" w:type=\"pct\"/></w:tcPr><w:p/></w:tc>"
+            "<w:tc><w:tcPr><w:tcW w:w=\"0\" w:type=\"auto\"/></w:tcPr><w:p/></w:tc></w:tr><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc><w:tc><w:tcPr><w:tcW "
+            "w:w=\"40%\" w:type=\"pct\"/></w:tcPr><w:p/></w:tc></w:tr>",
+            { QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::PercentageLength, 25), QTextLength(QTextLength::PercentageLength, 40) } },
+        { "short_grid_and_revised_widths_left_out",
+            "<w:tblGrid><w:gridCol w:w=\"2880\"/><w:tblGridChange><w:tblGrid><w:gridCol w:w=\"20\"/><w:gridCol w:w=\"20\"/></w:tblGrid></w:tblGridChange></w:tblGrid>"
+            "<w:tr><w:tc><w:p/></w:tc><w:tc><w:tcPr><w:tcPrChange><w:tcPr><w:tcW w:w=\"20\"/></w:tcPr></w:tcPrChange></w:tcPr><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr>",
+            { QTextLength(QTextLength::FixedLength, 144), QTextLength(), QTextLength() } },
+        { "no_widths", "<w:tr>" + cells + "</w:tr>", { QTextLength(), QTextLength(), QTextLength() } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto document = readDocx("<w:tbl>" + row.table + "</w:tbl>");
+        QTextTable *table = firstTable(*document);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->columns(), 3);
+        EXPECT_EQ(table->format().columnWidthConstraints(), row.widths);
+    }
+}
+
+TEST(DocxReader, TextRunsKeepALeadingByteOrderMark)
+{
+    const auto document = readDocx("<w:p><w:r><w:t>\xEF\xBB\xBF\xEF\xBB\xBF" "a</w:t></w:r></w:p><w:p><w:r><w:t>\xEF\xBB\xBF" "b</w:t></w:r></w:p>");
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("\uFEFF\uFEFFa\n\uFEFFb"));
+}
+
 TEST(DocxReader, DeeplyNestedTablesAreUnreadable)
 {
     QByteArray nested;

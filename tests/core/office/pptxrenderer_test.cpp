@@ -30,13 +30,13 @@ void put32be(QByteArray &out, quint32 value)
 }
 
 // A deck of one empty slide of width x height points.
-PPTXParser blankDeck(qreal width, qreal height, std::vector<Part> extra = {})
+PPTXParser blankDeck(qreal width, qreal height, std::vector<Part> extra = {}, PreviewScope scope = PreviewScope::application)
 {
     DeckDescription deck = oneSlide({});
     deck.cx = qint64(std::lround(width * 12700));
     deck.cy = qint64(std::lround(height * 12700));
     deck.extra = std::move(extra);
-    return openDeck(deck);
+    return openDeck(deck, scope);
 }
 
 P::Element element(const QRectF &frame, P::Element::Content content, qreal rotation = 0)
@@ -99,10 +99,12 @@ QImage drawnBox(const P::TextBox &box, const QRectF &rect, QSize canvas = QSize(
     return image;
 }
 
-// A grey PNG of width x height pixels written with zlib: every row the same,
-// compressed once and repeated, so a huge picture stays small.
-QByteArray greyPng(quint32 width, quint32 height)
+// A black PNG of width x height pixels written with zlib: every row the same,
+// compressed once and repeated, so a huge picture stays small. Colour type 0
+// is grey, 2 RGB, 6 RGBA (8 bits a sample).
+QByteArray zeroPng(quint32 width, quint32 height, char colourType)
 {
+    const qsizetype samples = colourType == 2 ? 3 : colourType == 6 ? 4 : 1;
     const auto chunk = [](const QByteArray &type, const QByteArray &data) {
         QByteArray out;
         put32be(out, quint32(data.size()));
@@ -115,9 +117,11 @@ QByteArray greyPng(quint32 width, quint32 height)
     QByteArray header;
     put32be(header, width);
     put32be(header, height);
-    header += QByteArray("\x08\x00\x00\x00\x00", 5);
+    header += '\x08';
+    header += colourType;
+    header += QByteArray("\x00\x00\x00", 3);
     // 1000 rows per flushed segment; a full flush makes every segment alike.
-    const QByteArray rows(qsizetype(width + 1) * 1000, '\0');
+    const QByteArray rows((qsizetype(width) * samples + 1) * 1000, '\0');
     z_stream stream {};
     deflateInit(&stream, 9);
     QByteArray segment(qsizetype(deflateBound(&stream, uLong(rows.size()))) + 64, '\0');
@@ -140,6 +144,11 @@ QByteArray greyPng(quint32 width, quint32 height)
     data += QByteArray("\x03\x00", 2);
     put32be(data, quint32(adler));
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", {});
+}
+
+QByteArray greyPng(quint32 width, quint32 height)
+{
+    return zeroPng(width, height, 0);
 }
 
 } // namespace
@@ -354,7 +363,7 @@ TEST(PPTXRendererPictures, DecodedAndFailures)
         const char *path;
         QString failure;
     };
-    const Row rows[] = { { "ppt/media/bomb.png", QStringLiteral("presentation.image") }, { "ppt/media/drawing.emf", QStringLiteral("presentation.image") },
+    const Row rows[] = { { "ppt/media/bomb.png", QStringLiteral("limit") }, { "ppt/media/drawing.emf", QStringLiteral("presentation.image") },
         { "ppt/media/broken.png", QStringLiteral("presentation.image") }, { "ppt/slides/slide1.xml", QStringLiteral("office.invalid_links") },
         { "ppt/media/missing.png", QStringLiteral("archive.unreadable") } };
     for (const Row &row : rows) {
@@ -401,6 +410,45 @@ TEST(PPTXRendererPictures, BombStaysABombAtAnySize)
     EXPECT_EQ(small.size(), QSize(3000, 2000));
     EXPECT_EQ(small.pixel(10, 10) & 0xFFFFFF, 0u);
     EXPECT_LT(greyPng(40000, 40000).size(), 2 * 1024 * 1024);
+}
+
+TEST(PPTXRendererPictures, BombsOverThePixelBudgetAreRefusedBeforeDecoding)
+{
+    struct Row
+    {
+        const char *name;
+        quint32 width, height;
+        char colourType;
+        PreviewScope scope;
+    };
+    // Each side within what Qt reads, the pixel count over the scope's budget.
+    const Row rows[] = {
+        { "rgb_40000_square", 40000, 40000, 2, PreviewScope::application },
+        { "rgba_40000_square", 40000, 40000, 6, PreviewScope::application },
+        { "rgb_just_over_application", 8193, 8193, 2, PreviewScope::application },
+        { "rgba_just_over_quick_look", 4097, 4097, 6, PreviewScope::quickLook },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray bytes = zeroPng(row.width, row.height, row.colourType);
+        EXPECT_EQ(failureOf([&] { (void)pptx::decodePicture(bytes, 400, row.scope, {}); }), QStringLiteral("limit"));
+        const PPTXParser deck = blankDeck(400, 400, { { "ppt/media/bomb.png", bytes } }, row.scope);
+        EXPECT_EQ(failureOf([&] { (void)deck.render(slideOf({ element(QRectF(0, 0, 1, 1), P::Picture { QStringLiteral("ppt/media/bomb.png") }) }), 400); }),
+            QStringLiteral("limit"));
+    }
+}
+
+TEST(PPTXRendererPictures, DecodedAtTheDrawnSizeWithinTheBudgetAndStoppable)
+{
+    for (const char colourType : { '\x02', '\x06' }) {
+        SCOPED_TRACE(int(colourType));
+        const QByteArray bytes = zeroPng(4096, 4000, colourType);
+        const QImage image = pptx::decodePicture(bytes, 300, PreviewScope::quickLook, {});
+        EXPECT_EQ(image.size(), QSize(300, 292));
+        std::stop_source stop;
+        stop.request_stop();
+        EXPECT_EQ(failureOf([&] { (void)pptx::decodePicture(bytes, 300, PreviewScope::quickLook, stop.get_token()); }), QStringLiteral("cancelled"));
+    }
 }
 
 TEST(PPTXRendererPdf, OnePagePerSlideOfTheSlideSize)

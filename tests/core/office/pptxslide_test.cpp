@@ -434,7 +434,7 @@ TEST(PPTXTables, GridRowsAndLimits)
         QStringLiteral("<none>"));
 
     const P::Slide slide = readSlide(tableXml("<a:gridCol w=\"1\"/><a:gridCol w=\"1\"/><a:gridCol w=\"2\"/><a:gridCol/>",
-        "<a:tr h=\"3\">" + repeat(cell, 5) + "</a:tr><a:tr>" + repeat(cell, 2) + "</a:tr>"));
+        "<a:tr h=\"914400\">" + repeat(cell, 5) + "</a:tr><a:tr>" + repeat(cell, 2) + "</a:tr>"));
     const P::Table &table = tableAt(slide);
     ASSERT_EQ(table.columns.size(), 4u);
     EXPECT_DOUBLE_EQ(table.columns[0], 0.2);
@@ -451,6 +451,34 @@ TEST(PPTXTables, GridRowsAndLimits)
     const P::Table &thirds = tableAt(thirdsSlide);
     EXPECT_DOUBLE_EQ(thirds.columns[0], 0.25);
     EXPECT_DOUBLE_EQ(thirds.columns[1], 0.75);
+}
+
+TEST(PPTXTables, RowsAreAtLeastAsTallAsTheirText)
+{
+    // An empty 14-point line and the default insets: 24 points, 304800 EMU.
+    const QByteArray empty = "<a:tc><a:txBody><a:bodyPr/><a:p/></a:txBody></a:tc>";
+    const QByteArray text = "<a:tc><a:txBody><a:bodyPr/>" + paragraphXml("x") + "</a:txBody></a:tc>";
+    const QByteArray twoLines = "<a:tc><a:txBody><a:bodyPr/>" + paragraphXml("a", {}, "<a:rPr sz=\"2000\"/>") + paragraphXml("b") + "</a:txBody></a:tc>";
+    struct Row
+    {
+        const char *name;
+        QByteArray rows;
+        std::vector<double> heights;
+    };
+    const Row rows[] = {
+        { "automatic_height_of_zero", "<a:tr h=\"0\">" + text + "</a:tr><a:tr h=\"609600\">" + text + "</a:tr>", { 1.0 / 3, 2.0 / 3 } },
+        { "height_below_the_text", "<a:tr h=\"100\">" + empty + "</a:tr><a:tr h=\"914400\">" + empty + "</a:tr>", { 0.25, 0.75 } },
+        // 3.6 + 24 + 16.8 + 3.6 points.
+        { "tallest_cell_decides", "<a:tr h=\"0\">" + empty + twoLines + "</a:tr><a:tr h=\"609600\">" + empty + empty + "</a:tr>", { 0.5, 0.5 } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const P::Slide slide = readSlide(tableXml("<a:gridCol w=\"1\"/><a:gridCol w=\"1\"/>", row.rows));
+        const P::Table &table = tableAt(slide);
+        ASSERT_EQ(table.heights.size(), row.heights.size());
+        for (std::size_t i = 0; i < row.heights.size(); ++i)
+            EXPECT_NEAR(table.heights[i], row.heights[i], 1e-9) << i;
+    }
 }
 
 TEST(PPTXTables, CellsTakeFillAnchorAndInsetsFromTcPr)

@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Worksheets, XLSXReaderCells,
             { "0,0=one two three", "1x1" } },
         CellCase { "inline_phonetic_dropped", "<row r=\"1\"><c t=\"inlineStr\"><is><t>base</t><rPh sb=\"0\" eb=\"1\"><t>reading</t></rPh></is></c></row>",
             { "0,0=base", "1x1" } },
+        CellCase { "inline_string_beside_cached_value", "<row r=\"1\"><c t=\"inlineStr\"><is><t>1.</t></is><v>1.0</v></c><c t=\"inlineStr\"><v>9</v><is><t></t></is></c></row>",
+            { "0,0=1.", "2x1" } },
+        CellCase { "leading_byte_order_mark_kept", "<row r=\"1\"><c t=\"inlineStr\"><is><t>\xEF\xBB\xBF\xEF\xBB\xBFi</t></is></c><c t=\"str\"><v>\xEF\xBB\xBFv</v></c></row>",
+            { "0,0=\xEF\xBB\xBF\xEF\xBB\xBFi", "0,1=\xEF\xBB\xBFv", "2x1" } },
         CellCase { "later_duplicate_cell_wins", "<row r=\"1\"><c r=\"B1\"><v>first</v></c><c r=\"A1\"><v>a</v></c><c r=\"B1\"><v>second</v></c></row>",
             { "0,0=a", "0,1=second", "2x1" } },
         CellCase { "later_duplicate_row_wins", "<row r=\"2\"><c><v>old</v></c><c><v>gone</v></c></row><row r=\"1\"><c><v>top</v></c></row><row r=\"2\"><c><v>new</v></c></row>",
@@ -215,10 +219,11 @@ TEST(XLSXReader, PartSizeLimitFollowsTheScope)
     EXPECT_EQ(dump(readPart(part, {}, PreviewScope::application)), QStringList({ "0,0=1", "1x1" }));
 }
 
-TEST(XLSXReader, DeflateBombSheetEndsAtTheLimit)
+TEST(XLSXReader, DeflateBombSheetIsDamagedPastItsDeclaredSize)
 {
     // About 200 MiB of cells that deflate to a few hundred KiB; the central
-    // directory declares a small size, so only the inflated bytes can tell.
+    // directory declares a small size, so only the inflated bytes can tell
+    // that the member does not match it.
     const QByteArray row = "<row><c><v>0</v></c></row>";
     const QByteArray part = worksheet(row.repeated((200 << 20) / row.size()));
     ZipMember member = deflatedFile(sheetPath, part);
@@ -227,7 +232,7 @@ TEST(XLSXReader, DeflateBombSheetEndsAtTheLimit)
     test::writeFile(path, buildZip({ member }).bytes);
     for (const PreviewScope scope : { PreviewScope::quickLook, PreviewScope::application }) {
         const ZipArchive archive(path, scope);
-        EXPECT_EQ(failureOf([&] { XLSXParser::readSheet(QString::fromUtf8(sheetPath), {}, archive); }), u"limit");
+        EXPECT_EQ(failureOf([&] { XLSXParser::readSheet(QString::fromUtf8(sheetPath), {}, archive); }), u"archive.unreadable");
     }
 }
 

@@ -229,3 +229,14 @@ TEST(EnvironmentDocument, NotifiesOnlyOnChange)
 }
 
 } // namespace
+
+TEST(EnvironmentEntry, ValuesKeepALeadingByteOrderMark)
+{
+    const QString text = QStringLiteral(u"A=\uFEFFv\nB=\"\uFEFF\uFEFFq\" # c\n\uFEFFC=1\n");
+    const QList<EnvironmentEntry> entries = EnvironmentEntry::parse(text, false);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].value, QStringLiteral(u"\uFEFFv"));
+    EXPECT_EQ(entries[1].value, QStringLiteral(u"\uFEFF\uFEFFq"));
+    EnvironmentDocument document(entries);
+    EXPECT_EQ(document.serialized(), text);
+}

@@ -122,7 +122,7 @@ await window.GlimEditor.mount(markdown, true, '/');
 return { ours: normal(window.GlimEditor.getRenderedHTML()), expected: normal(window.GlimEditor.sanitizeHTML(expected)) };
 )JS"),
             { { QStringLiteral("markdown"), markdown }, { QStringLiteral("expected"), expected } },
-            [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+            m_view.get(), [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
         EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
         if (!result || !result->ok)
             return { result ? result->error : QStringLiteral("no answer"), QString() };
@@ -188,7 +188,7 @@ TEST_F(MarkdownSpecTest, FrontMatterIsATableOrACodeBlock)
         std::optional<platform::IsolatedWebPage::ScriptResult> result;
         m_view->page().callInPage(QStringLiteral("await window.GlimEditor.mount(markdown, true, '/');\n"
                                                  "return window.GlimEditor.getRenderedHTML().replace(/>\\n+</g, '><').trim();"),
-            { { QStringLiteral("markdown"), QString::fromUtf8(c.markdown) } }, [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+            { { QStringLiteral("markdown"), QString::fromUtf8(c.markdown) } }, m_view.get(), [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
         ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
         ASSERT_TRUE(result->ok) << result->error.toStdString();
         EXPECT_EQ(result->value.toString().toStdString(), c.expected);
@@ -210,7 +210,7 @@ TEST_F(MarkdownSpecTest, GrabsForLooking)
         m_view->page().callInPage(QStringLiteral("window.setAppearance(appearance); await window.GlimEditor.mount(markdown, true, '/'); "
                                                  "document.querySelector('details').open = true; return true;"),
             { { QStringLiteral("markdown"), readme }, { QStringLiteral("appearance"), QString::fromLatin1(appearance) } },
-            [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
+            m_view.get(), [&](const platform::IsolatedWebPage::ScriptResult &r) { result = r; });
         ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }, 15000));
         test::settle(600);
         m_view->grab().save(QStringLiteral("%1/markdown-readme-%2.png").arg(target, QString::fromLatin1(appearance)));
