@@ -208,6 +208,19 @@ void CodeView::replaceText(const QString &documentText)
     m_lineNumbers->update();
 }
 
+void CodeView::appendText(const QString &documentText)
+{
+    m_replacing = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(documentText);
+    document()->setUndoRedoEnabled(m_editable);
+    m_replacing = false;
+    m_blockCount = document()->blockCount();
+    m_lineNumbers->update();
+}
+
 void CodeView::scrollToOffset(qsizetype offset)
 {
     const qsizetype clamped = std::clamp<qsizetype>(offset, 0, std::max(0, document()->characterCount() - 1));
@@ -274,7 +287,7 @@ void CodeView::perform(LineCommand command)
 
 bool CodeView::apply(const QList<CodeEdit> &edits, const std::optional<QList<TextRange>> &selection)
 {
-    if (edits.isEmpty() || !m_editable)
+    if (edits.isEmpty() || !m_editable || isReadOnly())
         return false;
     const QList<TextRange> before = selectedRanges();
     const QList<TextRange> after = selection ? *selection : CodeEditing::mapSelection(before, edits);

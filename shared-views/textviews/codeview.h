@@ -75,6 +75,8 @@ public:
     // Replaces the whole text from outside: no edit is reported and the undo
     // history is emptied.
     void replaceText(const QString &documentText);
+    // Appends text from outside as replaceText does: no edit is reported, nothing to undo.
+    void appendText(const QString &documentText);
     // Scrolls so that the line holding offset is the first visible one.
     void scrollToOffset(qsizetype offset);
     // The character range of the visible lines.

@@ -33,6 +33,8 @@ SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, E
     m_findDelay.setSingleShot(true);
     m_findDelay.setInterval(editDelayMs);
     connect(&m_findDelay, &QTimer::timeout, this, [this] { runFind(m_query); });
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, &SourceTextView::loadMore);
     connect(m_view, &CodeView::changed, this, &SourceTextView::viewChanged);
     connect(m_view, &CodeView::scrolled, this, &SourceTextView::scheduleHighlight);
     connect(m_view, &CodeView::appearanceChanged, this, [this] {
@@ -67,10 +69,11 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
         auto map = std::make_shared<const LineEndingMap>(source, pieceLength);
         if (!m_view->hasMarkedText()) {
             // The same text given back (after a save) keeps the document, its caret and its history.
-            const bool same = m_lastSource && (m_span.edited() ? wholeDocumentText() == map->documentText() : m_map->documentText() == map->documentText());
+            const bool same = m_lastSource && !isLoading()
+                && (m_span.edited() ? wholeDocumentText() == map->documentText() : m_map->documentText() == map->documentText());
             if (!same) {
                 cancelHighlight();
-                m_view->replaceText(map->documentText());
+                install(map->documentText());
                 m_painted.reset();
             }
             adopt(std::move(map));
@@ -82,6 +85,49 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
     applySearch(sourceChanged);
     if (jumpChanged && jump && m_lastSource)
         m_view->scrollToOffset(m_map->toDocument(std::clamp<qsizetype>(jump->offset, 0, m_lastSource->size())));
+}
+
+void SourceTextView::install(const QString &documentText)
+{
+    stopLoading();
+    if (documentText.size() <= progressiveLimit)
+        return m_view->replaceText(documentText);
+    // The first part ends at a line break near its end, when there is one.
+    qsizetype cut = documentText.lastIndexOf(u'\n', loadChunk * 2);
+    cut = cut > loadChunk ? cut + 1 : loadChunk * 2;
+    if (documentText[cut - 1].isHighSurrogate())
+        ++cut;
+    m_view->replaceText(documentText.left(cut));
+    m_loadedUpTo = cut;
+    m_view->setReadOnly(true);
+    m_loadTimer.start();
+}
+
+void SourceTextView::loadMore()
+{
+    const QString &document = m_map->documentText();
+    qsizetype end = std::min(m_loadedUpTo + loadChunk, document.size());
+    if (end < document.size() && document[end - 1].isHighSurrogate())
+        ++end;
+    m_view->appendText(document.sliced(m_loadedUpTo, end - m_loadedUpTo));
+    m_loadedUpTo = end;
+    if (end < document.size())
+        return;
+    stopLoading();
+    scheduleHighlight();
+    Q_EMIT loadFinished();
+}
+
+void SourceTextView::stopLoading()
+{
+    if (!isLoading())
+        return;
+    m_loadTimer.stop();
+    m_loadedUpTo = -1;
+    m_view->setReadOnly(!m_view->isEditable());
+    if (!m_view->isEditable()) {
+        m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
 }
 
 void SourceTextView::adopt(std::shared_ptr<const LineEndingMap> map)

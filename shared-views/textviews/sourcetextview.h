@@ -51,6 +51,10 @@ public:
     static constexpr int editDelayMs = 120;
     // Lines longer than this many UTF-16 units are shown in pieces this long.
     static constexpr qsizetype pieceLength = 4096;
+    // A longer document shows its first part at once and takes the rest in
+    // parts of loadChunk units between events; it takes no typing until then.
+    static constexpr qsizetype progressiveLimit = 1 << 20;
+    static constexpr qsizetype loadChunk = 1 << 16;
 
     // onEdit present: editable, reporting every change.
     SourceTextView(const QString &language, PreviewSearch *search, EditCallback onEdit, TextCallback onError, QWidget *parent = nullptr);
@@ -74,16 +78,22 @@ public:
     const std::optional<TextRange> &painted() const { return m_painted; }
     // Highlight passes started so far.
     int highlightPasses() const { return m_passes; }
+    // The document is still taking in the rest of a long content.
+    bool isLoading() const { return m_loadedUpTo >= 0; }
 
 Q_SIGNALS:
     void highlightFinished();
     void findFinished();
     void lineStartsFinished();
+    void loadFinished();
 
 private:
     void applySearch(bool sourceChanged);
     void viewChanged(int position, int removed, int added, int blockDelta);
     void adopt(std::shared_ptr<const LineEndingMap> map);
+    void install(const QString &documentText);
+    void loadMore();
+    void stopLoading();
     QString wholeDocumentText() const;
     void scheduleHighlight();
     void startPass(std::uint64_t generation, const QString &text, TextRange range);
@@ -115,6 +125,9 @@ private:
     };
     std::shared_ptr<Keeper> m_keeper;
     QTimer m_findDelay;
+    QTimer m_loadTimer;
+    // How far a long document has been taken in; -1 once it is whole.
+    qsizetype m_loadedUpTo = -1;
     QString m_query;
     std::optional<TextRange> m_painted;
     int m_passes = 0;

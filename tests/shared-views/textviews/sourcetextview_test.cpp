@@ -273,6 +273,7 @@ TEST_F(SourceTextViewTest, AKeyPressInALargeTextNeverReadsTheWholeText)
         text += QStringLiteral("line %1 of a longer file\r\n").arg(i);
     auto view = make(QString(), true, false);
     view->setContent(text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isLoading(); }, 30000));
     CodeView &code = view->codeView();
     const int before = view->wholeTextReads();
     code.setSelectedRanges({ { 5000, 0 } });
@@ -329,6 +330,30 @@ TEST_F(SourceTextViewTest, PositionsPastTheEndAreClampedBeforeTheyReachACursor)
     EXPECT_TRUE(code.apply({ { { 400, 3 }, QStringLiteral("!") } }));
     EXPECT_EQ(code.toPlainText(), QStringLiteral("short\n!"));
     EXPECT_TRUE(WarningRecorder::warnings().isEmpty()) << WarningRecorder::warnings().join(u'\n').toStdString();
+}
+
+TEST_F(SourceTextViewTest, ALongTextShowsItsFirstPartAtOnceAndTakesTheRestBetweenEvents)
+{
+    QString text;
+    for (int i = 0; text.size() < 3 * SourceTextView::progressiveLimit; ++i)
+        text += QStringLiteral("row %1 of many\r\n").arg(i);
+    auto view = make(QString(), true, false);
+    QSignalSpy finished(view.get(), &SourceTextView::loadFinished);
+    view->setContent(text);
+    CodeView &code = view->codeView();
+    EXPECT_TRUE(view->isLoading());
+    EXPECT_LT(code.document()->characterCount(), SourceTextView::progressiveLimit) << "only the first part is in at once";
+    code.setSelectedRanges({ { 0, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("x"));
+    EXPECT_TRUE(reports.isEmpty()) << "no typing while the rest comes in";
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_EQ(code.toPlainText(), view->lineEndings().documentText());
+    EXPECT_EQ(view->currentSource(), text);
+    code.setSelectedRanges({ { 0, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("x"));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(view->currentSource(), QStringLiteral("x") + text);
 }
 
 } // namespace
