@@ -64,8 +64,11 @@ void openIn(benchmark::State &state, const QString &text, bool peer)
     double ours = 0;
     for (auto _ : state) {
         ours = firstScreenMs([&] {
-            auto *view = new SourceTextView(QStringLiteral("json"), nullptr, nullptr, nullptr);
+            auto *view = new SourceTextView(QString(), nullptr, nullptr, nullptr);
+            QElapsedTimer set;
+            set.start();
             view->setContent(text);
+            state.counters["set_content_ms"] = double(set.nsecsElapsed()) / 1e6;
             return view;
         });
     }

@@ -65,7 +65,14 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
     // A jump given with the first content is where the view starts, not a request.
     const bool jumpChanged = m_lastSource.has_value() && m_jump != jump;
     m_jump = jump;
-    if (sourceChanged) {
+    if (sourceChanged && !m_view->hasMarkedText() && source.size() > progressiveLimit && !m_span.edited()) {
+        cancelHighlight();
+        installLong(source);
+        m_painted.reset();
+        m_lastSource = source;
+        startLineStarts();
+        scheduleHighlight();
+    } else if (sourceChanged) {
         auto map = std::make_shared<const LineEndingMap>(source, pieceLength);
         if (!m_view->hasMarkedText()) {
             // The same text given back (after a save) keeps the document, its caret and its history.
@@ -103,6 +110,31 @@ void SourceTextView::install(const QString &documentText)
     m_loadTimer.start();
 }
 
+void SourceTextView::installLong(const QString &source)
+{
+    stopLoading();
+    // The head's document is a prefix of the whole one's: pieces and
+    // breaks depend only on what comes before them.
+    qsizetype cut = std::min(source.size(), loadChunk * 2);
+    if (source[cut - 1].isHighSurrogate())
+        ++cut;
+    auto head = std::make_shared<const LineEndingMap>(source.left(cut), pieceLength);
+    m_view->replaceText(head->documentText());
+    m_loadedUpTo = head->documentText().size();
+    m_view->setReadOnly(true);
+    adopt(std::move(head));
+    const std::uint64_t generation = ++m_mapGeneration;
+    whenFinished(this, QtConcurrent::run([source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
+        [this, generation](const QFuture<std::shared_ptr<const LineEndingMap>> &future) {
+            if (generation != m_mapGeneration || !isLoading())
+                return;
+            adopt(future.result());
+            m_loadTimer.start();
+            if (!m_query.isEmpty())
+                runFind(m_query);
+        });
+}
+
 void SourceTextView::loadMore()
 {
     const QString &document = m_map->documentText();
@@ -122,6 +154,7 @@ void SourceTextView::stopLoading()
 {
     if (!isLoading())
         return;
+    ++m_mapGeneration;
     m_loadTimer.stop();
     m_loadedUpTo = -1;
     m_view->setReadOnly(!m_view->isEditable());

@@ -92,6 +92,7 @@ private:
     void viewChanged(int position, int removed, int added, int blockDelta);
     void adopt(std::shared_ptr<const LineEndingMap> map);
     void install(const QString &documentText);
+    void installLong(const QString &source);
     void loadMore();
     void stopLoading();
     QString wholeDocumentText() const;
@@ -128,6 +129,7 @@ private:
     QTimer m_loadTimer;
     // How far a long document has been taken in; -1 once it is whole.
     qsizetype m_loadedUpTo = -1;
+    std::uint64_t m_mapGeneration = 0;
     QString m_query;
     std::optional<TextRange> m_painted;
     int m_passes = 0;
