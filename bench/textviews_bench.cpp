@@ -3,13 +3,17 @@
 // read to the first paint, beside the same text in a bare QPlainTextEdit
 // (peer_ms; the one-line peer is left out, it does not finish); and typing
 // in a 20 MB, 400,000-line file in the raw editor, key event to repaint
-// (median_ms and worst_ms over 40 keys).
+// (median_ms and worst_ms over 40 keys); the longest the GUI thread is held
+// (stall_ms) while a find of "a" with millions of matches runs and while 8 MB
+// of random bytes come in as text.
+#include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/sourcetextview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -126,6 +130,65 @@ void BM_TypingIn20MB(benchmark::State &state)
     state.counters["worst_ms"] = keys.back();
 }
 BENCHMARK(BM_TypingIn20MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest single wait of the event loop from start() until done().
+template<typename Start, typename Done> double longestStallMs(Start &&start, Done &&done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    qint64 worst = clock.nsecsElapsed();
+    qint64 last = worst;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    }
+    return double(worst) / 1e6;
+}
+
+void BM_FindManyMatches(benchmark::State &state)
+{
+    QString text;
+    text.reserve(10'200'000);
+    while (text.size() < 10'110'000)
+        text += QStringLiteral("aaaaaaaaa\n");
+    PreviewSearch search;
+    SourceTextView view(QString(), &search, nullptr, nullptr);
+    view.resize(900, 700);
+    view.show();
+    view.setContent(text);
+    while (view.isLoading())
+        QCoreApplication::processEvents();
+    double stall = 0;
+    for (auto _ : state) {
+        bool found = false;
+        const auto connection = QObject::connect(&view, &SourceTextView::findFinished, [&] { found = true; });
+        stall = longestStallMs([&] { search.setQuery(QStringLiteral("a")); }, [&] { return found; });
+        QObject::disconnect(connection);
+    }
+    state.counters["matches"] = double(view.codeView().matches().size());
+    state.counters["stall_ms"] = stall;
+}
+BENCHMARK(BM_FindManyMatches)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RandomBytesShown(benchmark::State &state)
+{
+    QByteArray bytes(8'000'000, Qt::Uninitialized);
+    QRandomGenerator generator(51);
+    generator.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    const QString text = QString::fromLatin1(bytes);
+    double stall = 0;
+    for (auto _ : state) {
+        SourceTextView view(QString(), nullptr, nullptr, nullptr);
+        view.resize(900, 700);
+        view.show();
+        stall = longestStallMs([&] { view.setContent(text); }, [&] { return !view.isLoading(); });
+    }
+    state.counters["stall_ms"] = stall;
+}
+BENCHMARK(BM_RandomBytesShown)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

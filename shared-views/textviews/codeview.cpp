@@ -181,7 +181,7 @@ void CodeView::selectMatch(int k)
         return;
     m_selectedMatch = k;
     viewport()->update();
-    const TextRange match = m_matches[k];
+    const TextRange match = m_matches.at(k);
     const QTextBlock block = document()->findBlock(int(match.location));
     if (!block.isValid())
         return;
