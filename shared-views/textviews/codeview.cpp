@@ -279,9 +279,55 @@ void CodeView::setSelectedRanges(const QList<TextRange> &ranges)
     setTextCursor(cursor);
 }
 
+namespace {
+
+// A command's edits and selection moved from a span of lines to the whole document.
+CodeEditStep shifted(CodeEditStep step, qsizetype by)
+{
+    for (CodeEdit &edit : step.edits)
+        edit.range.location += by;
+    if (step.selection) {
+        for (TextRange &range : *step.selection)
+            range.location += by;
+    }
+    return step;
+}
+
+} // namespace
+
+TextRange CodeView::linesOf(const QList<TextRange> &ranges) const
+{
+    qsizetype from = ranges.front().location;
+    qsizetype to = ranges.front().end();
+    for (const TextRange &range : ranges) {
+        from = std::min(from, range.location);
+        to = std::max(to, range.end());
+    }
+    const QTextBlock first = document()->findBlock(int(from));
+    const QTextBlock last = document()->findBlock(int(to));
+    if (!first.isValid() || !last.isValid())
+        return { 0, document()->characterCount() - 1 };
+    const qsizetype start = first.position();
+    // The line break after the last line belongs to the span, as in the whole text.
+    const qsizetype end = std::min<qsizetype>(last.position() + last.length(), document()->characterCount() - 1);
+    return { start, end - start };
+}
+
+CodeEditStep CodeView::lineStep(const std::function<CodeEditStep(const QString &, const QList<TextRange> &)> &command) const
+{
+    // Only the lines of the selection are read, never the whole document.
+    const QList<TextRange> selection = selectedRanges();
+    const TextRange span = linesOf(selection);
+    QList<TextRange> local = selection;
+    for (TextRange &range : local)
+        range.location -= span.location;
+    return shifted(command(documentText(span), local), span.location);
+}
+
 void CodeView::perform(LineCommand command)
 {
-    const CodeEditStep step = CodeEditing::lineCommand(command, toPlainText(), selectedRanges(), m_language);
+    const CodeEditStep step
+        = lineStep([&](const QString &text, const QList<TextRange> &selection) { return CodeEditing::lineCommand(command, text, selection, m_language); });
     apply(step.edits, step.selection);
 }
 
@@ -362,7 +408,7 @@ void CodeView::keyPressEvent(QKeyEvent *event)
     }
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
-        const CodeEditStep step = CodeEditing::tab(toPlainText(), selectedRanges(), m_language);
+        const CodeEditStep step = lineStep([&](const QString &text, const QList<TextRange> &selection) { return CodeEditing::tab(text, selection, m_language); });
         apply(step.edits, step.selection);
         return event->accept();
     }

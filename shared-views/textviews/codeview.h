@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -128,6 +129,9 @@ private:
     };
 
     bool isCommandKey(const QKeyEvent &event) const;
+    // The whole lines the ranges touch.
+    TextRange linesOf(const QList<TextRange> &ranges) const;
+    CodeEditStep lineStep(const std::function<CodeEditStep(const QString &, const QList<TextRange> &)> &command) const;
     void applyColours();
     void updateMargins();
     void paintMatches(QPainter &painter, const QRect &area);
