@@ -164,6 +164,9 @@ TEST_F(TextPreviewViewTest, SavingFromTheRawEditorKeepsEveryUntouchedLineBreak)
             const QString name = QStringLiteral("lines%1.txt").arg(++file);
             auto view = open(name, row.bytes);
             session.setEditing(true);
+            session.setEditing(false);
+            EXPECT_FALSE(session.hasUnsavedChanges()) << "entering and leaving editing changes nothing";
+            session.setEditing(true);
             auto *source = qobject_cast<SourceTextView *>(view->contentView());
             ASSERT_NE(source, nullptr);
             CodeView &code = source->codeView();
