@@ -112,7 +112,8 @@ void BM_TypingIn20MB(benchmark::State &state)
         view.resize(900, 700);
         view.show();
         view.setContent(text);
-        QCoreApplication::processEvents();
+        while (view.isLoading())
+            QCoreApplication::processEvents();
         CodeView &code = view.codeView();
         code.setSelectedRanges({ { text.size() / 2, 0 } });
         code.setFocus();
@@ -123,7 +124,7 @@ void BM_TypingIn20MB(benchmark::State &state)
             code.viewport()->repaint();
             keys.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
-        benchmark::DoNotOptimize(reports);
+        state.counters["keys_reported"] = reports;
     }
     std::sort(keys.begin(), keys.end());
     state.counters["median_ms"] = keys[keys.size() / 2];
