@@ -8,6 +8,7 @@
 #include "core/files/fileerror.h"
 #include "core/markdown/localimageschemehandler.h"
 #include "platform/filemanager/filemanager.h"
+#include "shared-views/textviews/sourcescan.h"
 #include "shared-views/web/markdownlogging.h"
 
 #include <QElapsedTimer>
@@ -103,9 +104,12 @@ void MarkdownDocument::handleMarkdownChange(const QString &text)
         return;
     if (m_session->isReadOnlyInline())
         return;
-    if (text == m_sourceText)
+    // The page hands back LF breaks only: the document's own breaks come
+    // back where the user did not change them, new lines take its first style.
+    QString merged = LineEndingMap(m_sourceText).restore(text);
+    if (merged == m_sourceText)
         return;
-    m_sourceText = text;
+    m_sourceText = std::move(merged);
     m_session->setHasUnsavedChanges(m_sourceText != m_savedText);
     Q_EMIT changed();
 }

@@ -64,6 +64,7 @@ public:
     // Throws FileError; nothing is written then and savedText stays.
     void saveDocument(const QUrl &destination, const TextEncodingDetector::DecodedText &decoded);
 
+    // The page's whole text, with LF line breaks only.
     void handleMarkdownChange(const QString &text);
     void openLink(const QString &reference);
     void handleToast(const QString &text);

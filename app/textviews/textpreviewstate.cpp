@@ -282,7 +282,7 @@ void TextPreviewState::makeEditor()
         return;
     setEditorError(std::nullopt);
     if (m_suspended) {
-        if (sameText(m_suspended->source, m_source)) {
+        if (sameText(m_suspended->source, source())) {
             Editor editor = std::move(m_suspended->editor);
             m_suspended.reset();
             setEditor(std::move(editor));
@@ -290,7 +290,7 @@ void TextPreviewState::makeEditor()
         }
         m_suspended.reset();
     }
-    const QString snapshot = m_source;
+    const QString snapshot = source();
     const std::uint64_t build = ++m_buildGeneration;
     switch (m_format) {
     case TextFormat::table:
@@ -347,7 +347,7 @@ void TextPreviewState::installBuilt(std::uint64_t build, const QString &snapshot
         setEditorError(built.error);
         return;
     }
-    if (m_editingSource || m_editor || !sameText(m_source, snapshot))
+    if (m_editingSource || m_editor || !sameText(source(), snapshot))
         return;
     if (built.table) {
         auto editor = std::make_shared<TableEditor>(std::move(*built.table));
@@ -366,7 +366,7 @@ void TextPreviewState::installEditor(Editor editor)
 {
     EditorHistory &history = historyOf(editor);
     // A new editor is dirty exactly when its text already differs from the file.
-    history.setSaved(sameText(m_savedText, m_source) ? std::optional(history.change()) : std::nullopt);
+    history.setSaved(sameText(m_savedText, source()) ? std::optional(history.change()) : std::nullopt);
     const QPointer<TextPreviewState> self(this);
     history.onDirtyChange = [self](bool dirty) {
         if (self && self->m_session && self->m_session->text().get() == self)
@@ -387,14 +387,14 @@ void TextPreviewState::setEditing(TextEditMode mode, DocumentSession &session)
             return;
         }
         setSource(folded);
-        session.setHasUnsavedChanges(m_source != m_savedText);
+        session.setHasUnsavedChanges(source() != m_savedText);
     } else {
         setSource(m_savedText);
     }
     if (m_editor) {
         if (TableEditor *table = tableEditor())
             setTableSort(table->currentSort());
-        m_suspended = Suspended { m_source, *m_editor };
+        m_suspended = Suspended { source(), *m_editor };
     }
     cancelEditorBuild();
     setTableResult(std::nullopt);
@@ -422,6 +422,15 @@ void TextPreviewState::endFieldEditing(DocumentSession &session)
     }
 }
 
+void TextPreviewState::applySourceEdit(std::function<QString()> current, bool modified, DocumentSession &session)
+{
+    if (session.text().get() != this || !current)
+        return;
+    m_pendingSource = std::move(current);
+    Q_EMIT sourceChanged();
+    session.setHasUnsavedChanges(modified);
+}
+
 void TextPreviewState::applySourceEdit(const QString &text, DocumentSession &session)
 {
     if (session.text().get() != this)
@@ -441,17 +450,17 @@ QString TextPreviewState::serializedText(bool validating) const
         // rebuilt, and a draft that does not parse refuses the save.
         if (root->edited())
             return root->resolvedValue().source(m_fileExtension);
-        return m_source;
+        return source();
     }
     if (validating) {
         if (m_format == TextFormat::table) {
-            const QByteArray utf8 = m_source.toUtf8();
+            const QByteArray utf8 = source().toUtf8();
             static_cast<void>(DelimitedTable::decode(utf8, delimiterFor(m_fileExtension), DelimitedTable::unlimited, DelimitedTable::unlimited));
         } else if (m_format == TextFormat::structured && m_fileExtension != u"plist") {
-            static_cast<void>(StructuredValue::decode(m_source, m_fileExtension, PreviewScope::application));
+            static_cast<void>(StructuredValue::decode(source(), m_fileExtension, PreviewScope::application));
         }
     }
-    return m_source;
+    return source();
 }
 
 void TextPreviewState::discardChanges()
@@ -540,10 +549,28 @@ void TextPreviewState::copyRows(
 
 // --- Plain setters
 
+const QString &TextPreviewState::source() const
+{
+    settleSource();
+    return m_source;
+}
+
+void TextPreviewState::settleSource() const
+{
+    if (!m_pendingSource)
+        return;
+    const std::function<QString()> current = std::exchange(m_pendingSource, nullptr);
+    m_source = current();
+    ++m_sourceBuilds;
+}
+
 void TextPreviewState::setSource(const QString &source)
 {
-    if (m_source == source)
+    if (m_pendingSource) {
+        m_pendingSource = nullptr;
+    } else if (m_source.isSharedWith(source) || m_source == source) {
         return;
+    }
     m_source = source;
     Q_EMIT sourceChanged();
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -82,9 +83,13 @@ public:
     bool loaded() const { return m_loaded; }
     // Why the first load failed.
     const std::optional<QString> &loadError() const { return m_loadError; }
-    // The current text, with unsaved edits.
-    const QString &source() const { return m_source; }
+    // The current text, with unsaved edits; an edit reported lazily is built now.
+    const QString &source() const;
     void setSource(const QString &source);
+    // Builds the text of an edit reported lazily, before the editor that knows it goes.
+    void settleSource() const;
+    // Texts built from lazily reported edits so far.
+    int sourceBuilds() const { return m_sourceBuilds; }
     // The text as last read from or written to disk.
     const QString &savedText() const { return m_savedText; }
     // The last successful read, which writes the text back in the file's own form.
@@ -114,6 +119,10 @@ public:
     void endFieldEditing(DocumentSession &session);
     // The raw-text editor's edit callback.
     void applySourceEdit(const QString &text, DocumentSession &session);
+    // The same for an editor that builds its whole text only on demand:
+    // current gives it when first needed, modified tells whether it differs
+    // from the saved text. Costs nothing in proportion to the text.
+    void applySourceEdit(std::function<QString()> current, bool modified, DocumentSession &session);
     // The document as text, from the editor when there is one. validating
     // checks raw table and JSON text first and throws the parser's error.
     QString serializedText(bool validating) const;
@@ -217,7 +226,9 @@ private:
     int m_revision = 0;
     bool m_loaded = false;
     std::optional<QString> m_loadError;
-    QString m_source;
+    mutable QString m_source;
+    mutable std::function<QString()> m_pendingSource;
+    mutable int m_sourceBuilds = 0;
     QString m_savedText;
     std::optional<TextSource> m_readSource;
 

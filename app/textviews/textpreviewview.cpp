@@ -19,6 +19,11 @@ namespace tolvane {
 
 namespace {
 
+bool sameText(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
 QWidget *progressIndicator()
 {
     auto *page = new QWidget;
@@ -47,12 +52,20 @@ TextPreviewView::TextPreviewView(const QUrl &url, DocumentSession &session, QWid
     connect(state, &TextPreviewState::editorChanged, this, &TextPreviewView::refresh);
     connect(state, &TextPreviewState::editorErrorChanged, this, &TextPreviewView::refresh);
     connect(state, &TextPreviewState::sourceChanged, this, &TextPreviewView::sourceChanged);
+    // After a save the raw editor measures its edits against the text written.
+    connect(state, &TextPreviewState::savedTextChanged, this, [this] {
+        if (!m_sourceView || m_forwardingEdit)
+            return;
+        m_givenUnsaved = !sameText(m_state->source(), m_state->savedText());
+        m_sourceView->setContent(m_state->source());
+    });
     connect(&session, &DocumentSession::editingChanged, this, &TextPreviewView::editingChanged);
     refresh();
 }
 
 TextPreviewView::~TextPreviewView()
 {
+    m_state->settleSource();
     // A state the session still shows belongs to the next view of the same file.
     if (m_session.text() != m_state)
         m_state->cancelLoading();
@@ -117,6 +130,8 @@ void TextPreviewView::refresh()
     m_builtKey = key;
     m_content = content;
     m_builtRevision = m_state->revision();
+    // The raw editor's text is built before the editor goes.
+    m_state->settleSource();
     m_sourceView = nullptr;
     delete m_view;
     m_view = makeContent(content);
@@ -139,8 +154,13 @@ void TextPreviewView::editingChanged()
 
 void TextPreviewView::sourceChanged()
 {
-    if (m_sourceView)
+    // The raw editor's own edits are in it already.
+    if (m_forwardingEdit)
+        return;
+    if (m_sourceView) {
+        m_givenUnsaved = !sameText(m_state->source(), m_state->savedText());
         return m_sourceView->setContent(m_state->source());
+    }
     if (m_content == Content::diff) {
         m_built = false;
         refresh();
@@ -156,13 +176,17 @@ void TextPreviewView::reportError(const QString &message)
 SourceTextView *TextPreviewView::makeSourceView(const QString &language, bool editable)
 {
     QPointer<TextPreviewView> self(this);
-    SourceTextView::TextCallback onEdit;
+    SourceTextView::EditCallback onEdit;
     if (editable) {
-        onEdit = [self](const QString &text) {
-            if (self)
-                self->m_state->applySourceEdit(text, self->m_session);
+        onEdit = [self](bool modified) {
+            if (!self || !self->m_sourceView)
+                return;
+            self->m_forwardingEdit = true;
+            self->m_state->applySourceEdit(self->m_sourceView->sourceProvider(), modified || self->m_givenUnsaved, self->m_session);
+            self->m_forwardingEdit = false;
         };
     }
+    m_givenUnsaved = editable && !sameText(m_state->source(), m_state->savedText());
     m_sourceView = new SourceTextView(language, m_session.search().get(), std::move(onEdit), [self](const QString &message) {
         if (self)
             self->reportError(message);

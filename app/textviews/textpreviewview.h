@@ -80,6 +80,10 @@ private:
     int m_builtKey = -1;
     int m_builtRevision = -1;
     bool m_wasEditing = false;
+    // The raw editor's content differed from the saved text when it was given.
+    bool m_givenUnsaved = false;
+    // An edit of the raw editor is being handed to the state.
+    bool m_forwardingEdit = false;
 };
 
 } // namespace tolvane

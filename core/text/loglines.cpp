@@ -1,5 +1,6 @@
 #include "core/text/loglines.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tolvane {
@@ -97,9 +98,93 @@ LogLevel LogLines::levelOfLine(QByteArrayView line)
     return LogLevel::all;
 }
 
+namespace {
+
+// UTF-8 length of a UTF-16 text; an unpaired surrogate counts as U+FFFD.
+qint64 utf8Length(QStringView text)
+{
+    qint64 length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80)
+            length += 1;
+        else if (unit < 0x800)
+            length += 2;
+        else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            length += 4;
+            ++i;
+        } else
+            length += 3;
+    }
+    return length;
+}
+
+// The level of a line judged on its first 128 bytes in UTF-8, as levelOfLine does.
+LogLevel levelOfText(QStringView line)
+{
+    char word[8];
+    qsizetype length = 0;
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool inScan = i < line.size() && bytes < levelScanBytes;
+        const char16_t unit = inScan ? line[i].unicode() : u' ';
+        if (unit < 0x80 && isAsciiLetter(char(unit))) {
+            if (length < qsizetype(sizeof word))
+                word[length] = char(unit);
+            ++length;
+        } else {
+            if (length >= 4 && length <= 8) {
+                const LogLevel level = levelOfWord(word, length);
+                if (level != LogLevel::all)
+                    return level;
+            }
+            length = 0;
+        }
+        if (!inScan)
+            break;
+        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : (QChar::isLowSurrogate(unit) && i > 0 && QChar::isHighSurrogate(line[i - 1].unicode())) ? 1 : 3;
+    }
+    return LogLevel::all;
+}
+
+} // namespace
+
 LogLines LogLines::read(const QString &text, LogLevel level, const QString &query, std::stop_token stop)
 {
-    return readUtf8(text.toUtf8(), level, query, std::move(stop));
+    // Split in place: no copy of the whole text besides the rows.
+    LogLines result;
+    const QString lowerQuery = query.toLower();
+    const QStringView all(text);
+    const qsizetype size = all.size();
+    qsizetype p = 0;
+    qsizetype nextLf = -2;
+    qsizetype nextCr = -2;
+    while (p < size) {
+        if (stop.stop_requested())
+            break;
+        if (nextLf != -1 && nextLf < p)
+            nextLf = all.indexOf(u'\n', p);
+        if (nextCr != -1 && nextCr < p)
+            nextCr = all.indexOf(u'\r', p);
+        qsizetype lineStop = size;
+        if (nextLf >= 0)
+            lineStop = nextLf;
+        if (nextCr >= 0)
+            lineStop = std::min(lineStop, nextCr);
+        const QStringView line = all.sliced(p, lineStop - p);
+        p = lineStop;
+        if (p < size)
+            p += (all[p] == u'\r' && p + 1 < size && all[p + 1] == u'\n') ? 2 : 1;
+        const LogLevel lineLevel = levelOfText(line);
+        if (level != LogLevel::all && lineLevel != level)
+            continue;
+        QString lineText = line.toString();
+        if (!lowerQuery.isEmpty() && !lineText.toLower().contains(lowerQuery))
+            continue;
+        result.width = qMax(result.width, utf8Length(line));
+        result.rows.push_back({ std::move(lineText), lineLevel });
+    }
+    return result;
 }
 
 LogLines LogLines::readUtf8(QByteArrayView utf8, LogLevel level, const QString &query, std::stop_token stop)

@@ -57,6 +57,31 @@ void LineNumbers::setStarts(std::vector<qsizetype> starts)
     update();
 }
 
+void LineNumbers::setBreaks(const std::vector<LineEndingMap::Break> *breaks)
+{
+    m_breaks = breaks;
+    update();
+}
+
+bool LineNumbers::isPiece(int blockNumber) const
+{
+    return m_breaks && blockNumber > 0 && std::size_t(blockNumber) <= m_breaks->size()
+        && (*m_breaks)[std::size_t(blockNumber - 1)] == LineEndingMap::Break::soft;
+}
+
+qsizetype LineNumbers::lineOf(int blockNumber) const
+{
+    if (!m_breaks)
+        return blockNumber + 1;
+    const auto end = m_breaks->begin() + std::min<qsizetype>(blockNumber, qsizetype(m_breaks->size()));
+    return 1 + (end - m_breaks->begin()) - std::count(m_breaks->begin(), end, LineEndingMap::Break::soft);
+}
+
+qsizetype LineNumbers::numberOf(int blockNumber) const
+{
+    return isPiece(blockNumber) ? 0 : lineOf(blockNumber);
+}
+
 void LineNumbers::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -67,13 +92,19 @@ void LineNumbers::paintEvent(QPaintEvent *)
     const int top = m_view.viewport()->y() - y();
     QTextBlock block = m_view.firstVisibleBlock();
     const QPointF offset = m_view.contentOffset();
+    // Pieces of a cut line carry no number; real lines count on.
+    qsizetype line = block.isValid() ? lineOf(block.blockNumber()) - (isPiece(block.blockNumber()) ? 0 : 1) : 0;
     while (block.isValid()) {
+        const bool piece = isPiece(block.blockNumber());
+        if (!piece)
+            ++line;
+        const qsizetype shown = piece ? 0 : line;
         const QRectF box = m_view.blockBoundingGeometry(block).translated(offset);
         if (box.top() > m_view.viewport()->height())
             break;
         if (block.isVisible() && block.layout()->lineCount() > 0) {
             const QTextLine line = block.layout()->lineAt(0);
-            const QString number = QString::number(block.blockNumber() + 1);
+            const QString number = shown > 0 ? QString::number(shown) : QString();
             const int width = metrics.horizontalAdvance(number);
             const qreal mid = top + box.top() + line.y() + line.height() / 2;
             painter.drawText(QPointF(m_thickness - width - 10, mid - metrics.height() / 2.0 + metrics.ascent()), number);
@@ -105,9 +136,13 @@ CodeView::CodeView(bool editable, const QString &language, QWidget *parent)
         Q_EMIT scrolled();
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CodeView::scrolled);
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (!m_replacing && (removed > 0 || added > 0))
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        const int blocks = document()->blockCount();
+        const int delta = blocks - std::exchange(m_blockCount, blocks);
+        if (!m_replacing && (removed > 0 || added > 0)) {
+            Q_EMIT changed(position, removed, added, delta);
             Q_EMIT edited();
+        }
     });
     connect(document(), &QTextDocument::blockCountChanged, m_lineNumbers, qOverload<>(&QWidget::update));
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
@@ -146,7 +181,7 @@ void CodeView::selectMatch(int k)
         return;
     m_selectedMatch = k;
     viewport()->update();
-    const TextRange match = m_matches[k];
+    const TextRange match = m_matches.at(k);
     const QTextBlock block = document()->findBlock(int(match.location));
     if (!block.isValid())
         return;
@@ -168,7 +203,21 @@ void CodeView::replaceText(const QString &documentText)
     m_replacing = true;
     setPlainText(documentText);
     m_replacing = false;
+    m_blockCount = document()->blockCount();
     m_stepSelections.clear();
+    m_lineNumbers->update();
+}
+
+void CodeView::appendText(const QString &documentText)
+{
+    m_replacing = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(documentText);
+    document()->setUndoRedoEnabled(m_editable);
+    m_replacing = false;
+    m_blockCount = document()->blockCount();
     m_lineNumbers->update();
 }
 
@@ -201,9 +250,12 @@ TextRange CodeView::visibleRange() const
 
 QString CodeView::documentText(TextRange range) const
 {
+    const qsizetype limit = std::max(0, document()->characterCount() - 1);
+    const qsizetype from = std::clamp<qsizetype>(range.location, 0, limit);
+    const qsizetype to = std::clamp<qsizetype>(range.end(), from, limit);
     QTextCursor cursor(document());
-    cursor.setPosition(int(range.location));
-    cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     QString text = cursor.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
@@ -227,24 +279,72 @@ void CodeView::setSelectedRanges(const QList<TextRange> &ranges)
     setTextCursor(cursor);
 }
 
+namespace {
+
+// A command's edits and selection moved from a span of lines to the whole document.
+CodeEditStep shifted(CodeEditStep step, qsizetype by)
+{
+    for (CodeEdit &edit : step.edits)
+        edit.range.location += by;
+    if (step.selection) {
+        for (TextRange &range : *step.selection)
+            range.location += by;
+    }
+    return step;
+}
+
+} // namespace
+
+TextRange CodeView::linesOf(const QList<TextRange> &ranges) const
+{
+    qsizetype from = ranges.front().location;
+    qsizetype to = ranges.front().end();
+    for (const TextRange &range : ranges) {
+        from = std::min(from, range.location);
+        to = std::max(to, range.end());
+    }
+    const QTextBlock first = document()->findBlock(int(from));
+    const QTextBlock last = document()->findBlock(int(to));
+    if (!first.isValid() || !last.isValid())
+        return { 0, document()->characterCount() - 1 };
+    const qsizetype start = first.position();
+    // The line break after the last line belongs to the span, as in the whole text.
+    const qsizetype end = std::min<qsizetype>(last.position() + last.length(), document()->characterCount() - 1);
+    return { start, end - start };
+}
+
+CodeEditStep CodeView::lineStep(const std::function<CodeEditStep(const QString &, const QList<TextRange> &)> &command) const
+{
+    // Only the lines of the selection are read, never the whole document.
+    const QList<TextRange> selection = selectedRanges();
+    const TextRange span = linesOf(selection);
+    QList<TextRange> local = selection;
+    for (TextRange &range : local)
+        range.location -= span.location;
+    return shifted(command(documentText(span), local), span.location);
+}
+
 void CodeView::perform(LineCommand command)
 {
-    const CodeEditStep step = CodeEditing::lineCommand(command, toPlainText(), selectedRanges(), m_language);
+    const CodeEditStep step
+        = lineStep([&](const QString &text, const QList<TextRange> &selection) { return CodeEditing::lineCommand(command, text, selection, m_language); });
     apply(step.edits, step.selection);
 }
 
 bool CodeView::apply(const QList<CodeEdit> &edits, const std::optional<QList<TextRange>> &selection)
 {
-    if (edits.isEmpty() || !m_editable)
+    if (edits.isEmpty() || !m_editable || isReadOnly())
         return false;
     const QList<TextRange> before = selectedRanges();
     const QList<TextRange> after = selection ? *selection : CodeEditing::mapSelection(before, edits);
     const int stepsBefore = document()->availableUndoSteps();
+    const qsizetype limit = std::max(0, document()->characterCount() - 1);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
-        cursor.setPosition(int(it->range.location));
-        cursor.setPosition(int(it->range.end()), QTextCursor::KeepAnchor);
+        const qsizetype from = std::clamp<qsizetype>(it->range.location, 0, limit);
+        cursor.setPosition(int(from));
+        cursor.setPosition(int(std::clamp<qsizetype>(it->range.end(), from, limit)), QTextCursor::KeepAnchor);
         cursor.insertText(it->replacement);
     }
     cursor.endEditBlock();
@@ -308,7 +408,7 @@ void CodeView::keyPressEvent(QKeyEvent *event)
     }
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
-        const CodeEditStep step = CodeEditing::tab(toPlainText(), selectedRanges(), m_language);
+        const CodeEditStep step = lineStep([&](const QString &text, const QList<TextRange> &selection) { return CodeEditing::tab(text, selection, m_language); });
         apply(step.edits, step.selection);
         return event->accept();
     }

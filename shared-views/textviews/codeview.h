@@ -1,10 +1,12 @@
 #pragma once
 
 #include "shared-views/textviews/codeediting.h"
+#include "shared-views/textviews/sourcescan.h"
 
 #include <QHash>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,15 @@ public:
     // New line starts; the thickness follows their count.
     void setStarts(std::vector<qsizetype> starts);
     int thickness() const { return m_thickness; }
+    // The breaks of the document's LFs when some are soft: a piece after a
+    // soft break gets no number and numbers count real lines only. Must
+    // outlive its use; none numbers every block.
+    void setBreaks(const std::vector<LineEndingMap::Break> *breaks);
+    // The number shown beside a block, 0 for none.
+    qsizetype numberOf(int blockNumber) const;
+    // The real line a block belongs to, from 1.
+    qsizetype lineOf(int blockNumber) const;
+    bool isPiece(int blockNumber) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +43,7 @@ protected:
 private:
     CodeView &m_view;
     std::vector<qsizetype> m_starts { 0 };
+    const std::vector<LineEndingMap::Break> *m_breaks = nullptr;
     int m_thickness = 44;
 };
 
@@ -64,6 +76,8 @@ public:
     // Replaces the whole text from outside: no edit is reported and the undo
     // history is emptied.
     void replaceText(const QString &documentText);
+    // Appends text from outside as replaceText does: no edit is reported, nothing to undo.
+    void appendText(const QString &documentText);
     // Scrolls so that the line holding offset is the first visible one.
     void scrollToOffset(qsizetype offset);
     // The character range of the visible lines.
@@ -87,6 +101,9 @@ public:
 Q_SIGNALS:
     // The text changed by typing, pasting, undo or a command.
     void edited();
+    // The same change in detail: at position, removed units were replaced by
+    // added ones, and the block count moved by blockDelta.
+    void changed(int position, int removed, int added, int blockDelta);
     // The visible range may have changed.
     void scrolled();
     // The palette turned light or dark: colours must be resolved again.
@@ -112,6 +129,9 @@ private:
     };
 
     bool isCommandKey(const QKeyEvent &event) const;
+    // The whole lines the ranges touch.
+    TextRange linesOf(const QList<TextRange> &ranges) const;
+    CodeEditStep lineStep(const std::function<CodeEditStep(const QString &, const QList<TextRange> &)> &command) const;
     void applyColours();
     void updateMargins();
     void paintMatches(QPainter &painter, const QRect &area);
@@ -127,6 +147,7 @@ private:
     bool m_composing = false;
     bool m_replacing = false;
     bool m_applyingPalette = false;
+    int m_blockCount = 1;
     // Selections around each command, by the undo item count after it.
     QHash<int, StepSelections> m_stepSelections;
 };

@@ -51,50 +51,121 @@ QList<TextRange> findMatches(QStringView text, const QString &query, std::stop_t
 
 } // namespace SourceScan
 
-LineEndingMap::LineEndingMap(const QString &source)
+namespace {
+
+QStringView breakText(LineEndingMap::Break kind)
 {
+    switch (kind) {
+    case LineEndingMap::Break::lf:
+        return u"\n";
+    case LineEndingMap::Break::crlf:
+        return u"\r\n";
+    case LineEndingMap::Break::cr:
+        return u"\r";
+    case LineEndingMap::Break::soft:
+        break;
+    }
+    return {};
+}
+
+// Appends document text whose LFs stand for breaks from index next on.
+void appendWithBreaks(QString &out, QStringView text, const std::vector<LineEndingMap::Break> &breaks, std::size_t &next, LineEndingMap::Break fallback)
+{
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(u'\n', from);
+        if (at < 0)
+            break;
+        out += text.sliced(from, at - from);
+        out += breakText(next < breaks.size() ? breaks[next] : fallback);
+        ++next;
+        from = at + 1;
+    }
+    out += text.sliced(from);
+}
+
+qsizetype countBreaks(QStringView text)
+{
+    return text.count(u'\n');
+}
+
+} // namespace
+
+LineEndingMap::LineEndingMap(const QString &source, qsizetype pieceLength)
+{
+    const char16_t *units = QStringView(source).utf16();
+    const qsizetype size = source.size();
     bool sawBreak = false;
-    m_document.reserve(source.size());
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QChar c = source[i];
-        if (c != u'\r') {
-            if (c == u'\n' && !sawBreak)
-                sawBreak = true;
-            m_document += c;
+    // Source offset minus document offset at the current position.
+    qsizetype shift = 0;
+    qsizetype lineLength = 0;
+    // While plain, the document is the source itself; from the first CR or
+    // cut on it is built in runs, copied up to runStart.
+    qsizetype runStart = 0;
+    auto beginCopy = [&](qsizetype at) {
+        if (m_plain) {
+            m_plain = false;
+            m_document.reserve(size + size / std::max<qsizetype>(pieceLength, 64) + 1);
+        }
+        m_document += QStringView(source).sliced(runStart, at - runStart);
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit == u'\n') {
+            m_breaks.push_back(Break::lf);
+            sawBreak = true;
+            lineLength = 0;
             continue;
         }
-        const bool pair = i + 1 < source.size() && source[i + 1] == u'\n';
-        if (!sawBreak) {
-            sawBreak = true;
-            m_lineBreak = pair ? QStringLiteral("\r\n") : QStringLiteral("\r");
+        if (unit == u'\r') {
+            const bool pair = i + 1 < size && units[i + 1] == u'\n';
+            beginCopy(i);
+            m_document += u'\n';
+            m_breaks.push_back(pair ? Break::crlf : Break::cr);
+            if (!sawBreak) {
+                sawBreak = true;
+                m_newBreak = pair ? Break::crlf : Break::cr;
+            }
+            lineLength = 0;
+            if (pair) {
+                const qsizetype document = i - shift;
+                ++i;
+                ++shift;
+                m_shifts.push_back({ document + 1, i, shift });
+            }
+            runStart = i + 1;
+            continue;
         }
-        m_document += u'\n';
-        if (pair) {
-            m_pairs.push_back(i);
-            ++i;
+        if (pieceLength > 0 && lineLength >= pieceLength && !QChar::isLowSurrogate(unit)) {
+            beginCopy(i);
+            const qsizetype document = i - shift;
+            m_document += u'\n';
+            m_breaks.push_back(Break::soft);
+            m_softBreaks = true;
+            --shift;
+            m_shifts.push_back({ document + 1, i, shift });
+            lineLength = 0;
+            runStart = i;
         }
+        ++lineLength;
     }
+    if (m_plain)
+        m_document = source;
+    else
+        m_document += QStringView(source).sliced(runStart);
 }
 
 qsizetype LineEndingMap::toDocument(qsizetype sourceOffset) const
 {
-    const auto before = std::lower_bound(m_pairs.begin(), m_pairs.end(), sourceOffset) - m_pairs.begin();
-    return sourceOffset - before;
+    const auto after = std::upper_bound(m_shifts.begin(), m_shifts.end(), sourceOffset, [](qsizetype offset, const Shift &s) { return offset < s.source; });
+    return sourceOffset - (after == m_shifts.begin() ? 0 : std::prev(after)->shift);
 }
 
 qsizetype LineEndingMap::toSource(qsizetype documentOffset) const
 {
-    // The k-th pair's LF sits at document offset pairs[k] - k.
-    qsizetype low = 0;
-    qsizetype high = qsizetype(m_pairs.size());
-    while (low < high) {
-        const qsizetype mid = (low + high) / 2;
-        if (m_pairs[mid] - mid < documentOffset)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return documentOffset + low;
+    const auto after =
+        std::upper_bound(m_shifts.begin(), m_shifts.end(), documentOffset, [](qsizetype offset, const Shift &s) { return offset < s.document; });
+    return documentOffset + (after == m_shifts.begin() ? 0 : std::prev(after)->shift);
 }
 
 TextRange LineEndingMap::toDocument(TextRange sourceRange) const
@@ -103,13 +174,74 @@ TextRange LineEndingMap::toDocument(TextRange sourceRange) const
     return { start, toDocument(sourceRange.end()) - start };
 }
 
-QString LineEndingMap::restore(const QString &documentText) const
+QString LineEndingMap::restore(QStringView documentText) const
 {
-    if (m_lineBreak == u"\n")
-        return documentText;
-    QString text = documentText;
-    text.replace(u'\n', m_lineBreak);
-    return text;
+    if (m_plain)
+        return documentText.toString();
+    const QStringView document = m_document;
+    const qsizetype shorter = std::min(document.size(), documentText.size());
+    qsizetype head = 0;
+    while (head < shorter && document[head] == documentText[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && document[document.size() - 1 - tail] == documentText[documentText.size() - 1 - tail])
+        ++tail;
+    QString out;
+    out.reserve(documentText.size() + documentText.size() / 8);
+    std::size_t next = 0;
+    appendWithBreaks(out, document.first(head), m_breaks, next, m_newBreak);
+    const std::vector<Break> none;
+    std::size_t fresh = 0;
+    appendWithBreaks(out, documentText.sliced(head, documentText.size() - tail - head), none, fresh, m_newBreak);
+    next += std::size_t(countBreaks(document.sliced(head, document.size() - tail - head)));
+    appendWithBreaks(out, document.last(tail), m_breaks, next, m_newBreak);
+    return out;
+}
+
+QString LineEndingMap::assemble(QStringView documentText, const std::vector<Break> &breaks, Break newBreak)
+{
+    if (newBreak == Break::lf && std::all_of(breaks.begin(), breaks.end(), [](Break b) { return b == Break::lf; }))
+        return documentText.toString();
+    QString out;
+    out.reserve(documentText.size() + qsizetype(breaks.size()));
+    std::size_t next = 0;
+    appendWithBreaks(out, documentText, breaks, next, newBreak);
+    return out;
+}
+
+void EditSpan::reset(qsizetype length)
+{
+    m_givenLength = length;
+    m_length = length;
+    m_head = 0;
+    m_tail = 0;
+    m_edited = false;
+}
+
+void EditSpan::edit(qsizetype position, qsizetype removed, qsizetype added)
+{
+    position = std::clamp<qsizetype>(position, 0, m_length);
+    removed = std::clamp<qsizetype>(removed, 0, m_length - position);
+    added = std::max<qsizetype>(added, 0);
+    const qsizetype tail = m_length - position - removed;
+    m_head = m_edited ? std::min(m_head, position) : position;
+    m_tail = m_edited ? std::min(m_tail, tail) : tail;
+    m_edited = true;
+    m_length += added - removed;
+}
+
+TextRange EditSpan::current() const
+{
+    if (!m_edited)
+        return { m_length, 0 };
+    return { m_head, std::max<qsizetype>(0, m_length - m_tail - m_head) };
+}
+
+TextRange EditSpan::given() const
+{
+    if (!m_edited)
+        return { m_givenLength, 0 };
+    return { std::min(m_head, m_givenLength), std::max<qsizetype>(0, m_givenLength - m_tail - m_head) };
 }
 
 } // namespace tolvane

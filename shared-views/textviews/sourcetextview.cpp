@@ -15,13 +15,14 @@
 
 namespace tolvane {
 
-SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, TextCallback onEdit, TextCallback onError, QWidget *parent)
+SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, EditCallback onEdit, TextCallback onError, QWidget *parent)
     : QWidget(parent)
     , m_view(new CodeView(bool(onEdit), language, this))
     , m_language(language)
     , m_search(search)
     , m_onEdit(std::move(onEdit))
     , m_onError(std::move(onError))
+    , m_map(std::make_shared<const LineEndingMap>())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,7 +30,12 @@ SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, T
     m_view->focusOnAttach = m_view->isEditable() && (!search || !search->isPresented());
     m_editDelay.setSingleShot(true);
     m_editDelay.setInterval(editDelayMs);
-    connect(m_view, &CodeView::edited, this, &SourceTextView::viewChanged);
+    m_findDelay.setSingleShot(true);
+    m_findDelay.setInterval(editDelayMs);
+    connect(&m_findDelay, &QTimer::timeout, this, [this] { runFind(m_query); });
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, &SourceTextView::loadMore);
+    connect(m_view, &CodeView::changed, this, &SourceTextView::viewChanged);
     connect(m_view, &CodeView::scrolled, this, &SourceTextView::scheduleHighlight);
     connect(m_view, &CodeView::appearanceChanged, this, [this] {
         m_painted.reset();
@@ -43,6 +49,11 @@ SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, T
 
 SourceTextView::~SourceTextView()
 {
+    if (m_keeper) {
+        m_keeper->kept = currentSource();
+        m_keeper->view = nullptr;
+    }
+    m_view->lineNumbers().setBreaks(nullptr);
     m_highlightStop.request_stop();
     m_findStop.request_stop();
     m_lineStop.request_stop();
@@ -50,27 +61,163 @@ SourceTextView::~SourceTextView()
 
 void SourceTextView::setContent(const QString &source, const std::optional<FileJump> &jump)
 {
-    const bool sourceChanged = !m_lastSource || *m_lastSource != source;
+    const bool sourceChanged = !m_lastSource || !(m_lastSource->isSharedWith(source) || *m_lastSource == source);
     // A jump given with the first content is where the view starts, not a request.
     const bool jumpChanged = m_lastSource.has_value() && m_jump != jump;
     m_jump = jump;
-    if (sourceChanged) {
-        LineEndingMap map(source);
+    if (sourceChanged && !m_view->hasMarkedText() && source.size() > progressiveLimit && !m_span.edited()) {
+        cancelHighlight();
+        installLong(source);
+        m_painted.reset();
+        m_lastSource = source;
+        startLineStarts();
+        scheduleHighlight();
+    } else if (sourceChanged) {
+        auto map = std::make_shared<const LineEndingMap>(source, pieceLength);
         if (!m_view->hasMarkedText()) {
-            if (m_view->toPlainText() != map.documentText()) {
+            // The same text given back (after a save) keeps the document, its caret and its history.
+            const bool same = m_lastSource && !isLoading()
+                && (m_span.edited() ? wholeDocumentText() == map->documentText() : m_map->documentText() == map->documentText());
+            if (!same) {
                 cancelHighlight();
-                m_view->replaceText(map.documentText());
+                install(map->documentText());
                 m_painted.reset();
             }
-            m_map = std::move(map);
+            adopt(std::move(map));
+            m_lastSource = source;
         }
-        m_lastSource = source;
         startLineStarts();
         scheduleHighlight();
     }
     applySearch(sourceChanged);
-    if (jumpChanged && jump)
-        m_view->scrollToOffset(m_map.toDocument(std::clamp<qsizetype>(jump->offset, 0, m_lastSource->size())));
+    if (jumpChanged && jump && m_lastSource)
+        m_view->scrollToOffset(m_map->toDocument(std::clamp<qsizetype>(jump->offset, 0, m_lastSource->size())));
+}
+
+void SourceTextView::install(const QString &documentText)
+{
+    stopLoading();
+    if (documentText.size() <= progressiveLimit)
+        return m_view->replaceText(documentText);
+    // The first part ends at a line break near its end, when there is one.
+    qsizetype cut = documentText.lastIndexOf(u'\n', loadChunk * 2);
+    cut = cut > loadChunk ? cut + 1 : loadChunk * 2;
+    if (documentText[cut - 1].isHighSurrogate())
+        ++cut;
+    m_view->replaceText(documentText.left(cut));
+    m_loadedUpTo = cut;
+    m_view->setReadOnly(true);
+    m_loadTimer.start();
+}
+
+void SourceTextView::installLong(const QString &source)
+{
+    stopLoading();
+    // The head's document is a prefix of the whole one's: pieces and
+    // breaks depend only on what comes before them.
+    qsizetype cut = std::min(source.size(), loadChunk * 2);
+    if (source[cut - 1].isHighSurrogate())
+        ++cut;
+    auto head = std::make_shared<const LineEndingMap>(source.left(cut), pieceLength);
+    m_view->replaceText(head->documentText());
+    m_loadedUpTo = head->documentText().size();
+    m_view->setReadOnly(true);
+    adopt(std::move(head));
+    const std::uint64_t generation = ++m_mapGeneration;
+    whenFinished(this, QtConcurrent::run([source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
+        [this, generation](const QFuture<std::shared_ptr<const LineEndingMap>> &future) {
+            if (generation != m_mapGeneration || !isLoading())
+                return;
+            adopt(future.result());
+            m_loadTimer.start();
+            if (!m_query.isEmpty())
+                runFind(m_query);
+        });
+}
+
+void SourceTextView::loadMore()
+{
+    const QString &document = m_map->documentText();
+    qsizetype end = std::min(m_loadedUpTo + loadChunk, document.size());
+    if (end < document.size() && document[end - 1].isHighSurrogate())
+        ++end;
+    m_view->appendText(document.sliced(m_loadedUpTo, end - m_loadedUpTo));
+    m_loadedUpTo = end;
+    if (end < document.size())
+        return;
+    stopLoading();
+    scheduleHighlight();
+    Q_EMIT loadFinished();
+}
+
+void SourceTextView::stopLoading()
+{
+    if (!isLoading())
+        return;
+    ++m_mapGeneration;
+    m_loadTimer.stop();
+    m_loadedUpTo = -1;
+    m_view->setReadOnly(!m_view->isEditable());
+    if (!m_view->isEditable()) {
+        m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+}
+
+void SourceTextView::adopt(std::shared_ptr<const LineEndingMap> map)
+{
+    m_map = std::move(map);
+    m_breaks = m_map->breaks();
+    m_span.reset(m_map->documentText().size());
+    m_removedAt = -1;
+    m_removed.clear();
+    m_view->lineNumbers().setBreaks(m_map->hasSoftBreaks() ? &m_breaks : nullptr);
+}
+
+QString SourceTextView::wholeDocumentText() const
+{
+    ++m_wholeTextReads;
+    return m_view->toPlainText();
+}
+
+QString SourceTextView::currentSource() const
+{
+    if (!m_span.edited())
+        return m_lastSource.value_or(QString());
+    return LineEndingMap::assemble(wholeDocumentText(), m_breaks, m_map->newBreak());
+}
+
+std::function<QString()> SourceTextView::sourceProvider()
+{
+    if (!m_keeper)
+        m_keeper = std::make_shared<Keeper>(Keeper { this, {} });
+    return [keeper = m_keeper] { return keeper->view ? keeper->view->currentSource() : keeper->kept; };
+}
+
+bool SourceTextView::isModified() const
+{
+    if (!m_span.edited())
+        return false;
+    if (m_span.length() != m_span.givenLength())
+        return true;
+    // Equal lengths: only the span between the untouched head and tail can differ.
+    const TextRange span = m_span.current();
+    const QStringView given = QStringView(m_map->documentText()).sliced(span.location, span.length);
+    constexpr qsizetype chunk = 65536;
+    qsizetype breaks = 0;
+    for (qsizetype at = 0; at < span.length; at += chunk) {
+        const qsizetype length = std::min(chunk, span.length - at);
+        const QString current = m_view->documentText({ span.location + at, length });
+        if (current != given.sliced(at, length))
+            return true;
+        breaks += current.count(u'\n');
+    }
+    if (breaks == 0)
+        return false;
+    const auto first = std::size_t(m_view->document()->findBlock(int(span.location)).blockNumber());
+    const std::vector<LineEndingMap::Break> &read = m_map->breaks();
+    if (first + std::size_t(breaks) > read.size() || first + std::size_t(breaks) > m_breaks.size())
+        return true;
+    return !std::equal(m_breaks.begin() + qsizetype(first), m_breaks.begin() + qsizetype(first) + breaks, read.begin() + qsizetype(first));
 }
 
 void SourceTextView::applySearch(bool sourceChanged)
@@ -85,15 +232,48 @@ void SourceTextView::applySearch(bool sourceChanged)
     }
 }
 
-void SourceTextView::viewChanged()
+void SourceTextView::viewChanged(int position, int removed, int added, int blockDelta)
 {
     cancelHighlight();
     ++m_findGeneration;
     m_findStop.request_stop();
     m_view->setMatches({});
     m_painted.reset();
+    const qsizetype length = m_view->document()->characterCount() - 1;
+    const qsizetype at = std::clamp<qsizetype>(position, 0, length);
+    // Qt may count the document's closing separator in a change.
+    const qsizetype inserted = std::clamp<qsizetype>(added, 0, length - at);
+    const qsizetype deleted = std::clamp<qsizetype>(removed - (added - inserted), 0, m_span.length() - std::min(at, m_span.length()));
+    m_span.edit(at, deleted, inserted);
+    // A change the numbers do not explain leaves the whole text in question.
+    if (m_span.length() != length)
+        m_span.edit(0, m_span.length(), length);
+    // The breaks of the changed lines: kept when their number stays, the
+    // ones an undo brings back as they were, new ones in the first style.
+    const qsizetype addedBreaks = inserted > 0 ? m_view->documentText({ at, inserted }).count(u'\n') : 0;
+    const qsizetype removedBreaks = std::max<qsizetype>(0, addedBreaks - blockDelta);
+    const qsizetype first = std::min<qsizetype>(m_view->document()->findBlock(int(at)).blockNumber(), qsizetype(m_breaks.size()));
+    if (addedBreaks != removedBreaks) {
+        const auto from = m_breaks.begin() + first;
+        const auto to = from + std::min<qsizetype>(removedBreaks, qsizetype(m_breaks.size()) - first);
+        std::vector<LineEndingMap::Break> taken(from, to);
+        m_breaks.erase(from, to);
+        if (addedBreaks > 0 && first == m_removedAt && qsizetype(m_removed.size()) == addedBreaks) {
+            m_breaks.insert(m_breaks.begin() + first, m_removed.begin(), m_removed.end());
+            m_removedAt = -1;
+            m_removed.clear();
+        } else {
+            m_breaks.insert(m_breaks.begin() + first, std::size_t(addedBreaks), m_map->newBreak());
+        }
+        if (!taken.empty()) {
+            m_removedAt = first;
+            m_removed = std::move(taken);
+        }
+    }
     if (m_onEdit)
-        m_onEdit(m_map.restore(m_view->toPlainText()));
+        m_onEdit(isModified());
+    if (!m_query.isEmpty())
+        m_findDelay.start();
     scheduleHighlight();
 }
 
@@ -220,6 +400,7 @@ void SourceTextView::runFind(const QString &query)
 {
     ++m_findGeneration;
     m_findStop.request_stop();
+    m_findDelay.stop();
     m_view->setMatches({});
     if (query.isEmpty()) {
         if (m_search)
@@ -229,19 +410,27 @@ void SourceTextView::runFind(const QString &query)
     }
     m_findStop = std::stop_source();
     const std::uint64_t generation = m_findGeneration;
-    const QString source = m_lastSource.value_or(QString());
-    whenFinished(this, QtConcurrent::run([source, query, stop = m_findStop.get_token()] { return SourceScan::findMatches(source, query, stop); }),
+    // An edited text is searched in its document form, which needs no mapping.
+    const bool edited = m_span.edited();
+    const QString text = edited ? wholeDocumentText() : m_lastSource.value_or(QString());
+    std::shared_ptr<const LineEndingMap> map = edited ? nullptr : m_map;
+    whenFinished(this,
+        QtConcurrent::run([text, map, query, stop = m_findStop.get_token()] {
+            QList<TextRange> found = SourceScan::findMatches(text, query, stop);
+            if (map) {
+                for (TextRange &match : found)
+                    match = map->toDocument(match);
+            }
+            return found;
+        }),
         [this, generation](const QFuture<QList<TextRange>> &future) {
-            const QList<TextRange> found = future.result();
+            QList<TextRange> found = future.result();
             if (generation != m_findGeneration)
                 return;
-            QList<TextRange> matches;
-            matches.reserve(found.size());
-            for (const TextRange &match : found)
-                matches.append(m_map.toDocument(match));
-            m_view->setMatches(std::move(matches));
+            const int count = int(found.size());
+            m_view->setMatches(std::move(found));
             if (m_search)
-                m_search->setMatchCount(int(found.size()));
+                m_search->setMatchCount(count);
             m_view->selectMatch(0);
             Q_EMIT findFinished();
         });

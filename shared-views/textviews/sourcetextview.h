@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -21,8 +22,11 @@ class PreviewSearch;
 // with line numbers, marks the matches of the find query, shades diff lines
 // and scrolls to jumps. Long texts are highlighted in windows around the
 // visible range. Offsets given and reported are offsets into the source as
-// given (with its own line breaks); the document holds LF breaks only.
-// Editability and language are fixed at creation. GUI thread.
+// given (with its own line breaks); the document holds LF breaks only, and
+// lines longer than pieceLength are shown cut into pieces. Edits are tracked
+// as they happen: a key press costs work in proportion to the edit, and the
+// whole text is built only when asked for. Editability and language are
+// fixed at creation. GUI thread.
 class SourceTextView : public QWidget
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ public:
         bool operator==(const FileJump &) const = default;
     };
     using TextCallback = std::function<void(const QString &)>;
+    // Reports an edit: whether the text now differs from the content given.
+    using EditCallback = std::function<void(bool modified)>;
 
     // Texts up to this many UTF-16 units are highlighted whole.
     static constexpr qsizetype wholeTextLimit = 48000;
@@ -43,29 +49,53 @@ public:
     static constexpr qsizetype windowMargin = 12000;
     // The wait before an editable view highlights.
     static constexpr int editDelayMs = 120;
+    // Lines longer than this many UTF-16 units are shown in pieces this long.
+    static constexpr qsizetype pieceLength = 4096;
+    // A longer document shows its first part at once and takes the rest in
+    // parts of loadChunk units between events; it takes no typing until then.
+    static constexpr qsizetype progressiveLimit = 1 << 20;
+    static constexpr qsizetype loadChunk = 1 << 16;
 
-    // onEdit present: editable, reporting every change with the whole text.
-    SourceTextView(const QString &language, PreviewSearch *search, TextCallback onEdit, TextCallback onError, QWidget *parent = nullptr);
+    // onEdit present: editable, reporting every change.
+    SourceTextView(const QString &language, PreviewSearch *search, EditCallback onEdit, TextCallback onError, QWidget *parent = nullptr);
     ~SourceTextView() override;
 
     // The latest description: installs a changed source, finds again and scrolls to a new jump.
     void setContent(const QString &source, const std::optional<FileJump> &jump = std::nullopt);
 
     CodeView &codeView() { return *m_view; }
-    const LineEndingMap &lineEndings() const { return m_map; }
+    const LineEndingMap &lineEndings() const { return *m_map; }
+    // The text as edited, with the line breaks of the content given where the
+    // user did not touch them and its first break style for new lines.
+    QString currentSource() const;
+    // Builds currentSource() when called, also after the view is gone.
+    std::function<QString()> sourceProvider();
+    // The text differs from the content given (an edit typed back counts as none).
+    bool isModified() const;
+    // Times the whole document text was read since creation.
+    int wholeTextReads() const { return m_wholeTextReads; }
     // The document range highlighted or being highlighted.
     const std::optional<TextRange> &painted() const { return m_painted; }
     // Highlight passes started so far.
     int highlightPasses() const { return m_passes; }
+    // The document is still taking in the rest of a long content.
+    bool isLoading() const { return m_loadedUpTo >= 0; }
 
 Q_SIGNALS:
     void highlightFinished();
     void findFinished();
     void lineStartsFinished();
+    void loadFinished();
 
 private:
     void applySearch(bool sourceChanged);
-    void viewChanged();
+    void viewChanged(int position, int removed, int added, int blockDelta);
+    void adopt(std::shared_ptr<const LineEndingMap> map);
+    void install(const QString &documentText);
+    void installLong(const QString &source);
+    void loadMore();
+    void stopLoading();
+    QString wholeDocumentText() const;
     void scheduleHighlight();
     void startPass(std::uint64_t generation, const QString &text, TextRange range);
     void paint(TextRange range, const std::vector<SourceHighlighter::Token> &tokens);
@@ -76,11 +106,30 @@ private:
     CodeView *m_view;
     const QString m_language;
     QPointer<PreviewSearch> m_search;
-    const TextCallback m_onEdit;
+    const EditCallback m_onEdit;
     const TextCallback m_onError;
     std::optional<QString> m_lastSource;
     std::optional<FileJump> m_jump;
-    LineEndingMap m_map;
+    std::shared_ptr<const LineEndingMap> m_map;
+    // The break of every LF of the document as edited.
+    std::vector<LineEndingMap::Break> m_breaks;
+    EditSpan m_span;
+    // The breaks the last edit removed and where, so that undoing it brings them back as they were.
+    qsizetype m_removedAt = -1;
+    std::vector<LineEndingMap::Break> m_removed;
+    mutable int m_wholeTextReads = 0;
+    // What a source provider reads: the view, or the text it had when it went.
+    struct Keeper
+    {
+        const SourceTextView *view = nullptr;
+        QString kept;
+    };
+    std::shared_ptr<Keeper> m_keeper;
+    QTimer m_findDelay;
+    QTimer m_loadTimer;
+    // How far a long document has been taken in; -1 once it is whole.
+    qsizetype m_loadedUpTo = -1;
+    std::uint64_t m_mapGeneration = 0;
     QString m_query;
     std::optional<TextRange> m_painted;
     int m_passes = 0;

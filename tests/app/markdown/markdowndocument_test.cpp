@@ -3,6 +3,7 @@
 #include "app/session/documentsession.h"
 #include "core/files/fileerror.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/support/linebreakcases.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -149,6 +150,34 @@ TEST_F(MarkdownDocumentTest, EditsSetTheDirtyFlagOnlyForTheShownDocument)
     m_session->open(other, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
     m_document->handleMarkdownChange(QStringLiteral("late\n"));
     EXPECT_EQ(m_document->sourceText(), QStringLiteral("one\n"));
+}
+
+// The page's editor hands back its whole text with LF breaks only.
+TEST_F(MarkdownDocumentTest, PageEditsKeepEveryUntouchedLineBreak)
+{
+    for (const test::LineBreakCase &row : test::lineBreakCases()) {
+        SCOPED_TRACE(row.name);
+        const QString lf = test::lfForm(QString::fromUtf8(row.bytes));
+        QString typed = lf;
+        typed.insert(test::typedOffset(lf), u'X');
+        QString added = lf;
+        added.insert(test::newLineOffset(lf), QStringLiteral("\nN"));
+        const std::pair<QString, QByteArray> edits[] = { { typed, row.typed }, { added, row.newLine } };
+        for (const auto &[page, saved] : edits) {
+            open(QStringLiteral("doc.md"), row.bytes);
+            // Entering and leaving editing reports the text unchanged.
+            m_document->handleMarkdownChange(lf);
+            EXPECT_FALSE(m_session->hasUnsavedChanges()) << "entering and leaving editing changes nothing";
+            EXPECT_EQ(m_document->sourceText().toUtf8(), row.bytes);
+            m_document->handleMarkdownChange(page);
+            EXPECT_TRUE(m_session->hasUnsavedChanges());
+            save();
+            EXPECT_EQ(readAll(m_path), saved);
+            m_document->handleMarkdownChange(lf);
+            EXPECT_EQ(m_document->sourceText().toUtf8(), row.bytes) << "typed back, the file's breaks return";
+            EXPECT_TRUE(m_session->hasUnsavedChanges());
+        }
+    }
 }
 
 TEST_F(MarkdownDocumentTest, OutsideChangesReloadThroughTheSession)

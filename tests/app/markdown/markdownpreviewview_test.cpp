@@ -8,6 +8,12 @@
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/platform/web/webtestsupport.h"
+#include "tests/shared-views/web/markdownviewtestsupport.h"
+#include "tests/support/linebreakcases.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWebEngineView>
 
 #include <QDir>
 #include <QImage>
@@ -75,6 +81,36 @@ TEST_F(MarkdownPreviewViewTest, AFailedReadShowsTheFailureUntilAReloadSucceeds)
     m_session->onReloadFromDisk()();
     EXPECT_FALSE(view->failureView());
     ASSERT_TRUE(waitForEditor(*view));
+}
+
+// The whole road: the page's editor joins its lines with LF, the document
+// writes the file's own breaks back.
+TEST_F(MarkdownPreviewViewTest, EditingInThePageKeepsTheFilesLineBreaks)
+{
+    for (const test::LineBreakCase &row : test::lineBreakCases()) {
+        SCOPED_TRACE(row.name);
+        const QString path = m_dir + QStringLiteral("/breaks_%1.md").arg(QString::fromLatin1(row.name));
+        const QUrl url = test::writeFile(path, row.bytes);
+        auto view = makeView(url);
+        ASSERT_TRUE(waitForEditor(*view));
+        m_session->setEditing(true);
+        ASSERT_TRUE(test::waitUntil([&] { return test::callInView(*view->webView(), QStringLiteral("return !!document.querySelector('.cm-content')")).toBool(); }, 10000));
+        m_session->setEditing(false);
+        QTest::qWait(600);
+        EXPECT_FALSE(m_session->hasUnsavedChanges()) << "entering and leaving editing changes nothing";
+
+        m_session->setEditing(true);
+        test::callInView(*view->webView(), QStringLiteral("const c = document.querySelector('.cm-content'); c.focus(); "
+                                                          "const last = c.lastChild; window.getSelection().collapse(last, last.childNodes.length); return true"));
+        QWidget *target = view->webView()->webView().focusProxy() ? view->webView()->webView().focusProxy() : &view->webView()->webView();
+        QTest::keyClicks(target, QStringLiteral("X"));
+        m_session->setEditing(false);
+        ASSERT_TRUE(test::waitUntil([&] { return m_session->hasUnsavedChanges(); }, 5000));
+        ASSERT_TRUE(m_session->save());
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), row.bytes + "X");
+    }
 }
 
 TEST_F(MarkdownPreviewViewTest, TheBackgroundIsTheThemesPageColour)

@@ -9,6 +9,7 @@
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/sourcetextview.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/support/linebreakcases.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -23,6 +24,12 @@ using namespace tolvane;
 namespace {
 
 using Content = TextPreviewView::Content;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class TextPreviewViewTest : public ::testing::Test
 {
@@ -138,6 +145,79 @@ TEST_F(TextPreviewViewTest, CrlfFileEditedAndSavedKeepsItsLineBreaks)
         EXPECT_EQ(saved.readAll(), row.saved);
         session.setEditing(false);
     }
+}
+
+TEST_F(TextPreviewViewTest, SavingFromTheRawEditorKeepsEveryUntouchedLineBreak)
+{
+    int file = 0;
+    for (const test::LineBreakCase &row : test::lineBreakCases()) {
+        SCOPED_TRACE(row.name);
+        const QString lf = test::lfForm(QString::fromUtf8(row.bytes));
+        struct Edit
+        {
+            qsizetype at;
+            QString keys;
+            QByteArray saved;
+        };
+        const Edit edits[] = { { test::typedOffset(lf), QStringLiteral("X"), row.typed }, { test::newLineOffset(lf), QStringLiteral("\nN"), row.newLine } };
+        for (const Edit &edit : edits) {
+            const QString name = QStringLiteral("lines%1.txt").arg(++file);
+            auto view = open(name, row.bytes);
+            session.setEditing(true);
+            session.setEditing(false);
+            EXPECT_FALSE(session.hasUnsavedChanges()) << "entering and leaving editing changes nothing";
+            session.setEditing(true);
+            auto *source = qobject_cast<SourceTextView *>(view->contentView());
+            ASSERT_NE(source, nullptr);
+            CodeView &code = source->codeView();
+            code.setSelectedRanges({ { edit.at, 0 } });
+            for (const QChar key : edit.keys) {
+                if (key == u'\n')
+                    QTest::keyClick(&code, Qt::Key_Return);
+                else
+                    QTest::keyClicks(&code, QString(key));
+            }
+            EXPECT_TRUE(session.hasUnsavedChanges());
+            ASSERT_TRUE(session.save());
+            EXPECT_EQ(readAll(path(name)), edit.saved);
+            EXPECT_EQ(session.text()->savedText().toUtf8(), edit.saved);
+            EXPECT_FALSE(session.hasUnsavedChanges());
+            // After the save the editor compares against the saved text.
+            QTest::keyClicks(&code, QStringLiteral("y"));
+            EXPECT_TRUE(session.hasUnsavedChanges());
+            QTest::keyClick(&code, Qt::Key_Backspace);
+            EXPECT_FALSE(session.hasUnsavedChanges());
+            session.setEditing(false);
+        }
+    }
+}
+
+TEST_F(TextPreviewViewTest, TypingInTheRawEditorBuildsNoWholeTextUntilItIsNeeded)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += "line " + QByteArray::number(i) + " of the file\r\n";
+    auto view = open(QStringLiteral("big.txt"), bytes);
+    session.setEditing(true);
+    auto *source = qobject_cast<SourceTextView *>(view->contentView());
+    ASSERT_NE(source, nullptr);
+    CodeView &code = source->codeView();
+    const int reads = source->wholeTextReads();
+    const int builds = session.text()->sourceBuilds();
+    code.setSelectedRanges({ { 100, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("abc"));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&code, Qt::Key_Backspace);
+    EXPECT_FALSE(session.hasUnsavedChanges()) << "typed back to the saved text";
+    QTest::keyClicks(&code, QStringLiteral("Q"));
+    EXPECT_EQ(source->wholeTextReads(), reads) << "no key press read the whole document";
+    EXPECT_EQ(session.text()->sourceBuilds(), builds);
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(session.text()->sourceBuilds(), builds + 1) << "the save built the text once";
+    const QByteArray saved = readAll(path(QStringLiteral("big.txt")));
+    EXPECT_EQ(saved.size(), bytes.size() + 1);
+    EXPECT_EQ(saved.count("\r\n"), bytes.count("\r\n"));
 }
 
 TEST_F(TextPreviewViewTest, DiffChipsJumpToTheirFiles)

@@ -156,4 +156,31 @@ TEST(LogLines, TitlesAreTheLevelKeys)
     }
 }
 
+TEST(LogLinesSplit, TheTextIsSplitInPlaceAsItsUtf8FormWouldBe)
+{
+    struct Row
+    {
+        const char *name;
+        QString text;
+        LogLevel level;
+        QString query;
+    };
+    const QString wide = QString(60, QChar(0x00E9));
+    const Row rows[] = {
+        { "mixed_breaks", QStringLiteral("INFO a\r\nWARN b\rERROR c\nDEBUG d"), LogLevel::all, {} },
+        { "filtered", QStringLiteral("INFO a\nWARN b\nwarn c\n"), LogLevel::warn, {} },
+        { "query", QStringLiteral("INFO Alpha\nINFO beta\n"), LogLevel::all, QStringLiteral("ALPHA") },
+        { "level_word_past_128_bytes", wide + QStringLiteral(" ERROR x\n") + QString(62, QChar(0x00E9)) + QStringLiteral("ERROR y\n"), LogLevel::all, {} },
+        { "astral", QString::fromUtf8("\xF0\x9F\x98\x80 FATAL z\n"), LogLevel::all, {} },
+        { "empty_lines", QStringLiteral("\n\r\n\rINFO\n"), LogLevel::all, {} },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const LogLines split = LogLines::read(row.text, row.level, row.query);
+        const LogLines bytes = LogLines::readUtf8(row.text.toUtf8(), row.level, row.query);
+        EXPECT_EQ(split.rows, bytes.rows);
+        EXPECT_EQ(split.width, bytes.width);
+    }
+}
+
 } // namespace

@@ -169,6 +169,17 @@ TEST(CodeView, SelectingAMatchOutOfRangeChangesNothing)
     }
 }
 
+TEST(CodeView, SelectingAMatchNeverCopiesTheMatchList)
+{
+    Editor editor(QStringLiteral("aa bb aa"), QStringLiteral("python"), false);
+    // The find hands over a list it still shares with its result store.
+    const QList<TextRange> shared { { 0, 2 }, { 6, 2 } };
+    editor.view.setMatches(shared);
+    editor.view.selectMatch(1);
+    EXPECT_EQ(editor.view.selectedMatch(), 1);
+    EXPECT_EQ(editor.view.matches().constData(), shared.constData()) << "millions of matches are not copied on the GUI thread";
+}
+
 TEST(CodeView, RulerWidensWithTheLineCount)
 {
     CodeView view(false, {});

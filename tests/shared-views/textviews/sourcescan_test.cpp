@@ -1,5 +1,7 @@
 #include "shared-views/textviews/sourcescan.h"
 
+#include "tests/support/linebreakcases.h"
+
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -103,6 +105,76 @@ TEST(LineEndingMap, MapsOffsetsAndRestoresTheFilesBreaks)
         EXPECT_EQ(map.toSource(document), source);
     }
     EXPECT_EQ(map.toDocument(TextRange { 3, 5 }), (TextRange { 2, 4 })) << "a match over a CRLF shrinks by one";
+}
+
+TEST(LineEndingMap, EditedTextKeepsEveryUntouchedBreakByteForByte)
+{
+    for (const test::LineBreakCase &row : test::lineBreakCases()) {
+        SCOPED_TRACE(row.name);
+        const QString source = QString::fromUtf8(row.bytes);
+        const LineEndingMap map(source);
+        const QString lf = test::lfForm(source);
+        EXPECT_EQ(map.documentText(), lf);
+        EXPECT_EQ(map.restore(lf), source) << "an unedited text comes back byte for byte";
+        EXPECT_EQ(LineEndingMap::assemble(map.documentText(), map.breaks(), map.newBreak()), source);
+        QString typed = lf;
+        typed.insert(test::typedOffset(lf), u'X');
+        EXPECT_EQ(map.restore(typed).toUtf8(), row.typed);
+        QString added = lf;
+        added.insert(test::newLineOffset(lf), QStringLiteral("\nN"));
+        EXPECT_EQ(map.restore(added).toUtf8(), row.newLine);
+    }
+}
+
+TEST(LineEndingMap, LongLinesAreCutIntoPiecesThatStandForNoBytes)
+{
+    const QString source = QStringLiteral("abcdefghij\r\nxy");
+    const LineEndingMap map(source, 4);
+    EXPECT_EQ(map.documentText(), QStringLiteral("abcd\nefgh\nij\nxy"));
+    EXPECT_TRUE(map.hasSoftBreaks());
+    using B = LineEndingMap::Break;
+    EXPECT_EQ(map.breaks(), (std::vector<B> { B::soft, B::soft, B::crlf }));
+    EXPECT_EQ(map.newBreak(), B::crlf);
+    EXPECT_EQ(map.restore(map.documentText()), source);
+    EXPECT_EQ(map.restore(QStringLiteral("abcd\nefZgh\nij\nxy")), QStringLiteral("abcdefZghij\r\nxy")) << "typing in a piece";
+    // Source: a..j(0-9) CR(10) LF(11) x(12) y(13); document: abcd(0-3) \n(4) efgh(5-8) \n(9) ij(10-11) \n(12) xy(13-14).
+    const std::pair<qsizetype, qsizetype> pairs[] = { { 0, 0 }, { 3, 3 }, { 4, 5 }, { 8, 10 }, { 10, 12 }, { 12, 13 }, { 14, 15 } };
+    for (const auto &[offset, document] : pairs) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(map.toDocument(offset), document);
+        EXPECT_EQ(map.toSource(document), offset);
+    }
+    const QString surrogates = QString(3, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b");
+    EXPECT_EQ(LineEndingMap(surrogates, 4).documentText(), QStringLiteral("aaa") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("\nb"))
+        << "a surrogate pair is never cut";
+}
+
+TEST(LineEndingMap, PlainTextsShareTheirDocument)
+{
+    const QString source = QString::fromLatin1("a\nb\n");
+    const LineEndingMap map(source, 4);
+    EXPECT_TRUE(map.documentText().isSharedWith(source)) << "an LF text with short lines is not copied";
+}
+
+TEST(EditSpan, TracksWhatMayDifferFromTheGivenText)
+{
+    EditSpan span(10);
+    EXPECT_FALSE(span.edited());
+    span.edit(4, 0, 1);
+    EXPECT_EQ(span.length(), 11);
+    EXPECT_EQ(span.current(), (TextRange { 4, 1 }));
+    EXPECT_EQ(span.given(), (TextRange { 4, 0 }));
+    span.edit(4, 1, 0);
+    EXPECT_EQ(span.length(), 10);
+    EXPECT_EQ(span.current(), (TextRange { 4, 0 })) << "typed back: nothing left to compare";
+    span.edit(1, 1, 1);
+    span.edit(8, 1, 1);
+    EXPECT_EQ(span.current(), (TextRange { 1, 8 }));
+    EXPECT_EQ(span.given(), (TextRange { 1, 8 }));
+    span.reset(3);
+    EXPECT_FALSE(span.edited());
+    span.edit(7, 9, 1);
+    EXPECT_EQ(span.length(), 4) << "an edit past the end is clamped";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "tests/support/linebreakcases.h"
+
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -30,11 +32,18 @@ bool hasFormats(CodeView &view, int blockNumber)
 class SourceTextViewTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<SourceTextView> make(const QString &language, bool editable)
+    // recordText: every edit also records the whole text, as built on demand.
+    std::unique_ptr<SourceTextView> make(const QString &language, bool editable, bool recordText = true)
     {
         auto view = std::make_unique<SourceTextView>(language, &search,
-            editable ? SourceTextView::TextCallback([this](const QString &text) { edits.append(text); }) : nullptr,
+            editable ? SourceTextView::EditCallback([this, recordText](bool modified) {
+                reports.append(modified);
+                if (recordText)
+                    edits.append(m_current->currentSource());
+            })
+                     : nullptr,
             [this](const QString &message) { errors.append(message); });
+        m_current = view.get();
         view->resize(600, 400);
         view->show();
         return view;
@@ -42,7 +51,29 @@ protected:
 
     PreviewSearch search;
     QStringList edits;
+    QList<bool> reports;
     QStringList errors;
+
+private:
+    SourceTextView *m_current = nullptr;
+};
+
+// Warnings Qt prints, such as a cursor set past the end of its document.
+struct WarningRecorder
+{
+    WarningRecorder() { previous = qInstallMessageHandler(&WarningRecorder::record); }
+    ~WarningRecorder() { qInstallMessageHandler(previous); }
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            warnings().append(message);
+    }
+    static QStringList &warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    QtMessageHandler previous = nullptr;
 };
 
 TEST_F(SourceTextViewTest, EditedCrlfAndCrFilesKeepTheirLineBreaks)
@@ -190,6 +221,139 @@ TEST_F(SourceTextViewTest, UnknownLanguageShowsPlainText)
     ASSERT_TRUE(done.wait(30000));
     EXPECT_FALSE(hasFormats(view->codeView(), 0));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SourceTextViewTest, EveryLineBreakTheUserDidNotTouchIsKept)
+{
+    for (const test::LineBreakCase &row : test::lineBreakCases()) {
+        SCOPED_TRACE(row.name);
+        const QString source = QString::fromUtf8(row.bytes);
+        const QString lf = test::lfForm(source);
+        {
+            auto view = make(QString(), true);
+            view->setContent(source);
+            EXPECT_EQ(view->currentSource(), source);
+            CodeView &code = view->codeView();
+            code.setSelectedRanges({ { test::typedOffset(lf), 0 } });
+            QTest::keyClicks(&code, QStringLiteral("X"));
+            EXPECT_EQ(view->currentSource().toUtf8(), row.typed);
+            EXPECT_TRUE(view->isModified());
+            QTest::keyClick(&code, Qt::Key_Backspace);
+            EXPECT_EQ(view->currentSource(), source);
+            EXPECT_FALSE(view->isModified()) << "typed back to the text given";
+        }
+        {
+            auto view = make(QString(), true);
+            view->setContent(source);
+            CodeView &code = view->codeView();
+            code.setSelectedRanges({ { test::newLineOffset(lf), 0 } });
+            QTest::keyClick(&code, Qt::Key_Return);
+            QTest::keyClicks(&code, QStringLiteral("N"));
+            EXPECT_EQ(view->currentSource().toUtf8(), row.newLine);
+        }
+        {
+            // A break joined away and brought back by undo is the break it was.
+            auto view = make(QString(), true);
+            view->setContent(source);
+            CodeView &code = view->codeView();
+            code.setSelectedRanges({ { test::typedOffset(lf) + 1, 0 } });
+            QTest::keyClick(&code, Qt::Key_Backspace);
+            EXPECT_TRUE(view->isModified() || test::typedOffset(lf) == lf.size());
+            code.undoStep();
+            EXPECT_EQ(view->currentSource(), source);
+            EXPECT_FALSE(view->isModified());
+        }
+    }
+}
+
+TEST_F(SourceTextViewTest, AKeyPressInALargeTextNeverReadsTheWholeText)
+{
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("line %1 of a longer file\r\n").arg(i);
+    auto view = make(QString(), true, false);
+    view->setContent(text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isLoading(); }, 30000));
+    CodeView &code = view->codeView();
+    const int before = view->wholeTextReads();
+    code.setSelectedRanges({ { 5000, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("typed"));
+    ASSERT_EQ(reports.size(), 5);
+    EXPECT_TRUE(reports.back());
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&code, Qt::Key_Backspace);
+    ASSERT_EQ(reports.size(), 10);
+    EXPECT_FALSE(reports.back()) << "typed back: clean, found without reading the whole text";
+    EXPECT_EQ(view->wholeTextReads(), before) << "no key press read the whole document";
+    QTest::keyClicks(&code, QStringLiteral("!"));
+    QString expected = text;
+    expected.insert(view->lineEndings().toSource(code.textCursor().position() - 1), u'!');
+    EXPECT_EQ(view->currentSource(), expected);
+    EXPECT_EQ(view->wholeTextReads(), before + 1) << "the whole text is built when asked for";
+}
+
+TEST_F(SourceTextViewTest, AVeryLongLineIsShownAndEditedInPieces)
+{
+    QString line;
+    line.reserve(100000);
+    for (int i = 0; line.size() < 100000; ++i)
+        line += QStringLiteral("{\"k%1\":%1},").arg(i);
+    const QString text = line + QStringLiteral("\r\nsecond\r\n");
+    auto view = make(QString(), true, false);
+    view->setContent(text);
+    CodeView &code = view->codeView();
+    const int pieces = int((line.size() + SourceTextView::pieceLength - 1) / SourceTextView::pieceLength);
+    EXPECT_EQ(code.document()->blockCount(), pieces + 2);
+    for (int block = 0; block < code.document()->blockCount(); ++block)
+        EXPECT_LE(code.document()->findBlockByNumber(block).length() - 1, SourceTextView::pieceLength);
+    EXPECT_EQ(code.lineNumbers().numberOf(0), 1);
+    EXPECT_EQ(code.lineNumbers().numberOf(1), 0) << "a piece carries no number";
+    EXPECT_EQ(code.lineNumbers().numberOf(pieces), 2) << "the line after the long one is line 2";
+    EXPECT_EQ(view->currentSource(), text);
+    const qsizetype at = SourceTextView::pieceLength + 10;
+    code.setSelectedRanges({ { at, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("Z"));
+    QString expected = text;
+    expected.insert(at - 1, u'Z');
+    EXPECT_EQ(view->currentSource(), expected) << "pieces stand for no bytes";
+}
+
+TEST_F(SourceTextViewTest, PositionsPastTheEndAreClampedBeforeTheyReachACursor)
+{
+    auto view = make(QString(), true, false);
+    view->setContent(QStringLiteral("short\r\n"));
+    CodeView &code = view->codeView();
+    WarningRecorder recorder;
+    WarningRecorder::warnings().clear();
+    EXPECT_EQ(code.documentText({ 3, 100 }), QStringLiteral("rt\n"));
+    EXPECT_EQ(code.documentText({ 500, 10 }), QString());
+    EXPECT_TRUE(code.apply({ { { 400, 3 }, QStringLiteral("!") } }));
+    EXPECT_EQ(code.toPlainText(), QStringLiteral("short\n!"));
+    EXPECT_TRUE(WarningRecorder::warnings().isEmpty()) << WarningRecorder::warnings().join(u'\n').toStdString();
+}
+
+TEST_F(SourceTextViewTest, ALongTextShowsItsFirstPartAtOnceAndTakesTheRestBetweenEvents)
+{
+    QString text;
+    for (int i = 0; text.size() < 3 * SourceTextView::progressiveLimit; ++i)
+        text += QStringLiteral("row %1 of many\r\n").arg(i);
+    auto view = make(QString(), true, false);
+    QSignalSpy finished(view.get(), &SourceTextView::loadFinished);
+    view->setContent(text);
+    CodeView &code = view->codeView();
+    EXPECT_TRUE(view->isLoading());
+    EXPECT_LT(code.document()->characterCount(), SourceTextView::progressiveLimit) << "only the first part is in at once";
+    code.setSelectedRanges({ { 0, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("x"));
+    EXPECT_TRUE(reports.isEmpty()) << "no typing while the rest comes in";
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(view->isLoading());
+    EXPECT_EQ(code.toPlainText(), view->lineEndings().documentText());
+    EXPECT_EQ(view->currentSource(), text);
+    code.setSelectedRanges({ { 0, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("x"));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(view->currentSource(), QStringLiteral("x") + text);
 }
 
 } // namespace
