@@ -113,12 +113,25 @@ private:
     const std::stop_token &m_stop;
 };
 
+// Office suites write PNG pictures that stop after their last image data,
+// without the closing chunk; other readers show them, libpng stops at the
+// missing chunk. Such a picture gets its closing chunk back.
+QByteArray withClosingPngChunk(const QByteArray &bytes)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    static const QByteArray closing("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    if (!bytes.startsWith(signature) || bytes.right(64).contains("IEND"))
+        return bytes;
+    return bytes + closing;
+}
+
 } // namespace
 
 namespace pptx {
 
-QImage decodePicture(const QByteArray &bytes, int pixels, PreviewScope scope, const std::stop_token &stop)
+QImage decodePicture(const QByteArray &data, int pixels, PreviewScope scope, const std::stop_token &stop)
 {
+    const QByteArray bytes = withClosingPngChunk(data);
     StoppableBuffer buffer(bytes, stop);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);

@@ -376,6 +376,17 @@ TEST(PPTXRendererPictures, DecodedAndFailures)
     }
 }
 
+TEST(PPTXRendererPictures, APngWithoutItsClosingChunkIsDrawn)
+{
+    // As LibreOffice writes some of its deck pictures: everything up to the last image data.
+    const QByteArray png = pngBytes(64, 32, Qt::red);
+    ASSERT_EQ(png.right(8).left(4), QByteArray("IEND"));
+    const PPTXParser deck = blankDeck(400, 400, { { "ppt/media/unclosed.png", png.chopped(12) } });
+    const QImage image = deck.render(slideOf({ element(QRectF(0.25, 0.25, 0.5, 0.25), P::Picture { QStringLiteral("ppt/media/unclosed.png") }) }), 400);
+    EXPECT_EQ(inkBox(image, 0xFFFFFF), QRect(100, 100, 200, 100));
+    EXPECT_EQ(rgbAt(image, 150, 150), 0xFF0000u);
+}
+
 TEST(PPTXRendererPictures, TiffWebPAndSvgDecode)
 {
     const auto encoded = [](const char *format) {
