@@ -15,6 +15,8 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/shell/editcommands.h"
 #include "app/shell/previewwindowcontroller.h"
+#include "shared-views/data/structuredtreeeditor.h"
+#include "shared-views/data/structuredtreemodel.h"
 #include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
@@ -29,6 +31,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -303,6 +306,18 @@ const QList<EditRow> &editRows()
         { "log", {}, typeIntoCode, codeText },
         { "CSV", formattedEditor, [](PreviewWindowController *c) { QTest::keyClick(c->window()->windowHandle(), Qt::Key_N, Qt::ControlModifier); },
             serialized },
+        { "JSON", formattedEditor,
+            [](PreviewWindowController *c) {
+                // Renaming a key in the tree, as its inline field commits it.
+                StructuredTreeEditor *tree = visibleChild<StructuredTreeEditor>(c);
+                ASSERT_NE(tree, nullptr);
+                StructuredTreeModel &model = *tree->treeModel();
+                const QModelIndex first = model.index(0, StructuredTreeModel::keyColumn, model.index(0, 0));
+                ASSERT_TRUE(model.commitKey(first.isValid() ? first : model.index(0, StructuredTreeModel::keyColumn), QStringLiteral("renamed")));
+                tree->setFocus(Qt::MouseFocusReason);
+            },
+            // The tree writes its own layout: compared as data.
+            [](PreviewWindowController *c) { return QString::fromUtf8(QJsonDocument::fromJson(serialized(c).toUtf8()).toJson(QJsonDocument::Compact)); } },
         { "env", formattedEditor, [](PreviewWindowController *c) { QTest::keyClick(c->window()->windowHandle(), Qt::Key_N, Qt::ControlModifier); },
             serialized },
         { "RTF", {},
