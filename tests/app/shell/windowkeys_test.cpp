@@ -406,6 +406,30 @@ TEST_F(WindowKeysTest, CtrlCAndEditCopyPutTheFocusedViewsSelectionOnTheClipboard
                 return QStringLiteral("beta");
             },
             true },
+        { "log",
+            [](PreviewWindowController *c) {
+                press(c, Qt::Key_A, Qt::ControlModifier);
+                return QStringLiteral("beta");
+            },
+            true },
+        // The outline copies the selected row's value.
+        { "JSON",
+            [](PreviewWindowController *c) {
+                StructuredTreeEditor *tree = visibleChild<StructuredTreeEditor>(c);
+                if (!tree)
+                    return QStringLiteral("<no tree>");
+                const QModelIndex root = tree->model()->index(0, 0);
+                const QModelIndex first = tree->model()->hasChildren(root) ? tree->model()->index(0, 0, root) : root;
+                tree->setCurrentIndex(first);
+                return QStringLiteral("1");
+            },
+            false },
+        { "RTF",
+            [](PreviewWindowController *c) {
+                press(c, Qt::Key_A, Qt::ControlModifier);
+                return QStringLiteral("beta");
+            },
+            true },
         { "workbook",
             [](PreviewWindowController *c) {
                 press(c, Qt::Key_A, Qt::ControlModifier);
