@@ -5,6 +5,7 @@
 // Keys go in through the window system, as typed: shortcuts first, then the
 // focused widget and up to the window.
 
+#include "app/image/annotationeditor.h"
 #include "app/image/imagecanvas.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/image/imagepreviewview.h"
@@ -492,6 +493,39 @@ TEST_F(WindowKeysTest, ALiveTextContextMenuKeepsTheSelectionItWasOpenedOn)
     menu->actions().front()->trigger();
     menu->close();
     EXPECT_EQ(QApplication::clipboard()->text(), line->text());
+}
+
+TEST_F(WindowKeysTest, EscapeInTheImageEditorEndsTheTextEntryThenTheCropAndNeverTheWindow)
+{
+    PreviewWindowController *controller = open(kindNamed("image"), true);
+    ImagePreviewView *view = imageView(controller);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model().displayedImage() != nullptr; }, 10000));
+    const ImagePreviewModel &model = view->model();
+    ImageCanvas *canvas = view->canvas();
+    const QPoint middle = canvas->imageRect().center().toPoint();
+
+    view->editor().selectTool(ImageEditTool::text);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(model.pendingTextAnchor().has_value()) << "a text entry is open";
+    QTest::qWait(100);
+    type(controller, QStringLiteral("Hi"));
+    press(controller, Qt::Key_Escape);
+    EXPECT_FALSE(model.pendingTextAnchor().has_value()) << "Escape drops the text entry";
+    EXPECT_TRUE(model.annotations().isEmpty());
+    ASSERT_TRUE(isOpen(controller));
+
+    view->editor().selectTool(ImageEditTool::crop);
+    ASSERT_TRUE(model.cropRect().has_value());
+    press(controller, Qt::Key_Escape);
+    EXPECT_FALSE(model.cropRect().has_value()) << "Escape leaves the crop";
+    EXPECT_NE(model.selectedTool(), std::optional(ImageEditTool::crop));
+    ASSERT_TRUE(isOpen(controller));
+
+    press(controller, Qt::Key_Escape);
+    press(controller, Qt::Key_Escape);
+    EXPECT_TRUE(isOpen(controller)) << "while editing Escape never closes the window";
+    controller->session().setHasUnsavedChanges(false);
 }
 
 TEST_F(WindowKeysTest, NoKeySequenceIsClaimedTwiceInAWindowInPreviewOrEditing)
