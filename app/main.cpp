@@ -9,6 +9,7 @@
 #include "app/shell/analyticsservice.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
+#include "app/shell/editcommands.h"
 #include "app/shell/guithreadwatchdog.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/lastwindowpolicy.h"
@@ -157,29 +158,13 @@ int brevixApplicationMain(int argc, char **argv)
                 window->close();
             break;
         case C::undo:
-        case C::redo: {
-            // The active window's editor histories first, then the focused widget.
-            const bool redo = command == C::redo;
-            bool done = false;
-            for (tolvane::PreviewWindowController *controller : windows.controllers()) {
-                if (controller->window() == QApplication::activeWindow())
-                    done = controller->undo(redo);
-            }
-            if (!done)
-                tolvane::AppMenuActions::invokeOnFocusWidget(redo ? "redo" : "undo");
-            break;
-        }
+        case C::redo:
         case C::cut:
-            tolvane::AppMenuActions::invokeOnFocusWidget("cut");
-            break;
         case C::copy:
-            tolvane::AppMenuActions::invokeOnFocusWidget("copy");
-            break;
         case C::paste:
-            tolvane::AppMenuActions::invokeOnFocusWidget("paste");
-            break;
         case C::selectAll:
-            tolvane::AppMenuActions::invokeOnFocusWidget("selectAll");
+            // The active window's editor histories, then the view that owns the focus.
+            tolvane::performEditCommand(*tolvane::editCommand(command), windows.controllers());
             break;
         case C::performUpdate:
             updates.performUpdateAction(false, std::nullopt);

@@ -501,8 +501,14 @@ bool ImageCanvas::forwardToLayers(QEvent *event)
 
 void ImageCanvas::mousePressEvent(QMouseEvent *event)
 {
-    if (QWidget *view = parentWidget())
-        view->setFocus(Qt::MouseFocusReason);
+    // The view that takes clicks (the viewer, not a layout row between) owns the focus, and with it
+    // the window's Edit commands and the editing keys.
+    for (QWidget *view = parentWidget(); view; view = view->isWindow() ? nullptr : view->parentWidget()) {
+        if (view->focusPolicy() & Qt::ClickFocus) {
+            view->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
     if (forwardToLayers(event))
         return;
     if (event->button() == Qt::LeftButton && m_model.canPan()) {

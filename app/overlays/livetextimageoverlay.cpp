@@ -51,8 +51,9 @@ PreviewTextLine::PreviewTextLine(const ImageProcessingEngine::TextLine &line, QW
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::IBeamCursor);
     setAccessibleName(m_text);
-    m_copy->setShortcut(QKeySequence::Copy);
-    m_copy->setShortcutContext(Qt::WidgetShortcut);
+    // The key is the window's Copy: shown in the menu, never bound here.
+    m_copy->setText(qtTrId("edit.copy") + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    m_copy->setEnabled(false);
     connect(m_copy, &QAction::triggered, this, &PreviewTextLine::copy);
     addAction(m_copy);
 }
@@ -75,6 +76,11 @@ void PreviewTextLine::copy() const
 {
     if (hasSelection())
         QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void PreviewTextLine::selectAll()
+{
+    setSelection(0, int(m_text.size()));
 }
 
 int PreviewTextLine::positionAt(const QPointF &point) const
@@ -101,6 +107,11 @@ void PreviewTextLine::paintEvent(QPaintEvent *)
 
 void PreviewTextLine::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        // Kept here: the picture under the line would take the focus and with it the selection.
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;

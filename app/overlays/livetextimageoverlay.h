@@ -29,8 +29,9 @@ QRectF lineRect(const QRectF &bounds, const QRectF &imageRect);
 
 // One recognised line laid invisibly over the picture where it stands: its
 // text is set at 40 points and scaled onto the line, so a selection shows as
-// a translucent highlight over the picture. Ctrl+C and the context menu copy
-// the selection.
+// a translucent highlight over the picture. The window's Copy (Ctrl+C, the
+// Edit menu) and the line's context menu copy the selection; the line claims
+// no key of its own.
 class PreviewTextLine : public QWidget
 {
     Q_OBJECT
@@ -52,8 +53,13 @@ public:
     // The line is obsolete: it goes once it loses the focus.
     bool removeOnResign() const { return m_removeOnResign; }
     void setRemoveOnResign(bool value) { m_removeOnResign = value; }
+    // The context menu's Copy.
     QAction *copyAction() const { return m_copy; }
+
+public Q_SLOTS:
+    // The Edit commands that reach the line while it has the focus.
     void copy() const;
+    void selectAll();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,11 +12,13 @@
 #include "app/session/documentsession.h"
 #include "app/shell/analyticsservice.h"
 #include "app/shell/appupdatemanager.h"
+#include "app/shell/editcommands.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileinfosummary.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLineEdit>
@@ -275,6 +277,7 @@ void QuickGlimPanelController::ensurePanel()
         layout->addWidget(m_services.makeContent(*m_session, *this));
     m_panel->keyHandler = [this](const QKeyEvent &event) { return m_services.routeKey && m_services.routeKey(event); };
     m_panel->sessionKeyHandler = [this](const QKeyEvent &event) { return m_session->handleKeyDown(event, m_panel); };
+    m_panel->installEventFilter(this);
     m_panel->mayBringToFront = [this] { return !isPresentingSheetOrSharing() && !hasModalWindow(); };
     m_panel->shouldClose = [this] { return windowShouldClose(); };
     m_panel->willClose = [this] { windowWillClose(); };
@@ -282,6 +285,21 @@ void QuickGlimPanelController::ensurePanel()
         if (isPanelVisible() && !m_session->fileURL().isEmpty())
             m_userResizedInCurrentSession = true;
     };
+}
+
+bool QuickGlimPanelController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The panel has no menu bar: the keys of the window's Edit menu end here once the
+    // focused widget and its parents let them go.
+    if (watched == m_panel && event->type() == QEvent::KeyPress) {
+        if (const std::optional<EditCommand> command = editCommandForKey(static_cast<const QKeyEvent &>(*event))) {
+            if (sendEditCommand(*command, m_panel->focusWidget())) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void QuickGlimPanelController::show(const QUrl &url, AnalyticsPreviewSource source)

@@ -126,6 +126,10 @@ public:
     bool windowShouldClose();
     void windowWillClose();
 
+protected:
+    // An Edit key that came up to the panel unhandled goes to the view that owns the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void ensurePanel();
     void startFollowingFinder();

@@ -1,5 +1,7 @@
 #include "app/shell/appmenuactions.h"
 
+#include "app/shell/editcommands.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -110,13 +112,9 @@ void AppMenuActions::fillMenu(QMenu &menu, const QList<MenuEntry> &entries) cons
 
 bool AppMenuActions::invokeOnFocusWidget(const char *method)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return false;
-    const QByteArray signature = QByteArray(method) + "()";
-    if (focus->metaObject()->indexOfMethod(signature.constData()) < 0)
-        return false;
-    return QMetaObject::invokeMethod(focus, method);
+    // A view's inner widget (a row, a viewport) leaves the command to the view that owns it.
+    QWidget *target = commandTarget(method, QApplication::focusWidget());
+    return target && QMetaObject::invokeMethod(target, method);
 }
 
 } // namespace tolvane

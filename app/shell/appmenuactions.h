@@ -37,8 +37,8 @@ public:
     // actions, owned by the menu.
     void fillMenu(QMenu &menu, const QList<MenuEntry> &entries) const;
 
-    // Calls a standard editing slot ("cut", "copy", "paste", "selectAll") on the focused widget
-    // when it has one; false otherwise.
+    // Calls a standard editing slot ("cut", "copy", "paste", "selectAll") on the first widget
+    // from the focused one up to its window that has it; false when none has.
     static bool invokeOnFocusWidget(const char *method);
 
 private:

@@ -27,9 +27,12 @@ ShortcutAction previewShortcutAction(const ShortcutKey &key, const ShortcutConte
         if (context.activeEditor == ActiveEditor::table)
             return ShortcutAction::appendTableRow;
     }
-    // A focused text editor keeps its own keys.
-    if (context.focusInTextView)
+    // A focused text editor keeps its own keys; a rich document's text view also takes its formatting keys.
+    if (context.focusInTextView) {
+        if (context.category == FileCategory::richDocument && context.focusInRichText && command)
+            return ShortcutAction::formattingShortcut;
         return ShortcutAction::pass;
+    }
     if (context.category == FileCategory::image && key.key == Qt::Key_T && (flags & ~Qt::ShiftModifier) == Qt::ControlModifier) {
         if (key.isAutoRepeat || context.isOCRRunning)
             return ShortcutAction::consume;

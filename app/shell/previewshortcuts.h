@@ -20,6 +20,7 @@ enum class ActiveEditor {
     none,
     form,
     table,
+    tree,
 };
 
 // The window and session state the shortcut rules look at.
@@ -41,6 +42,8 @@ struct ShortcutContext
     bool hasTranslateImage = false;
     // The focus is in a text editor of the content.
     bool focusInTextView = false;
+    // That editor is a rich text view (not a one-line field).
+    bool focusInRichText = false;
     bool sheetAttached = false;
     bool hasMediaToggle = false;
     bool mediaInWebFallback = false;
@@ -61,6 +64,8 @@ enum class ShortcutAction {
     nextSibling,
     close,
     toggleMediaPlayback,
+    // The rich text view's formatting keys decide (Ctrl+B, Ctrl+I, Ctrl+U; Ctrl+F finds).
+    formattingShortcut,
 };
 
 // HTML and media files: Ctrl+E toggles editing in the window's key handling,

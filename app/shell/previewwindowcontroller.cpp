@@ -1,5 +1,6 @@
 #include "app/shell/previewwindowcontroller.h"
 
+#include "app/office/documenttextview.h"
 #include "app/preview/previewrootview.h"
 #include "app/quickpanel/panelframe.h"
 #include "app/session/documentsession.h"
@@ -33,6 +34,15 @@ bool isComposing(const QWidget *focus)
         cursor = rich->textCursor();
     const QTextLayout *layout = cursor.isNull() ? nullptr : cursor.block().layout();
     return layout && !layout->preeditAreaText().isEmpty();
+}
+
+bool insideWebView(const QWidget *widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (widget->inherits("QWebEngineView"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -142,12 +152,16 @@ ShortcutContext PreviewWindowController::shortcutContext() const
     const QWidget *focus = m_window ? m_window->focusWidget() : nullptr;
     context.focusInTextView = focus && (focus->inherits("QPlainTextEdit") || focus->inherits("QTextEdit") || focus->inherits("QLineEdit"))
         && !(qobject_cast<const QPlainTextEdit *>(focus) && qobject_cast<const QPlainTextEdit *>(focus)->isReadOnly() && !session.isEditing());
+    const auto *rich = qobject_cast<const QTextEdit *>(focus);
+    context.focusInRichText = rich && rich->acceptRichText();
     context.sheetAttached = QApplication::activeModalWidget() != nullptr;
     if (EnvironmentEditor *form = session.text()->environmentEditor()) {
         context.activeEditor = ActiveEditor::form;
         context.formHasFocusedField = form->hasFocusedField();
     } else if (session.text()->tableEditor()) {
         context.activeEditor = ActiveEditor::table;
+    } else if (session.text()->treeRoot()) {
+        context.activeEditor = ActiveEditor::tree;
     }
     context.composing = isComposing(focus);
     return context;
@@ -193,6 +207,11 @@ bool PreviewWindowController::handleShortcut(const QKeyEvent &event)
     case ShortcutAction::toggleMediaPlayback:
         session.onToggleMediaPlayback()();
         return true;
+    case ShortcutAction::formattingShortcut: {
+        auto *text = qobject_cast<QTextEdit *>(m_window->focusWidget());
+        const QString letter = key.key >= Qt::Key_A && key.key <= Qt::Key_Z ? QString(QChar(key.key)).toLower() : QString();
+        return text && DocumentTextView::performFormattingShortcut(*text, letter);
+    }
     }
     return false;
 }
@@ -222,6 +241,8 @@ EditorHistory *PreviewWindowController::undoHistory(const QKeyEvent &event, bool
             return &table->history();
         if (EnvironmentEditor *form = text.environmentEditor())
             return &form->history();
+        if (const StructuredEditNode::Ptr root = text.treeRoot())
+            return &root->history();
         return nullptr;
     }
     return nullptr;
@@ -263,7 +284,24 @@ bool PreviewWindowController::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    return key.key() == Qt::Key_Z ? handleUndo(key) : handleShortcut(key);
+    return routeKey(key, widget);
+}
+
+bool PreviewWindowController::routeKey(const QKeyEvent &event, QWidget *receiver)
+{
+    // A press goes to the focused widget and, while each lets it go, up to the window.
+    QWidget *focus = m_window->focusWidget();
+    if (receiver == (focus ? focus : m_window.data())) {
+        if (m_session->handleKeyDown(event, m_window))
+            return true;
+        if (event.key() == Qt::Key_Z)
+            return handleUndo(event);
+        // Escape closes the window only once nothing inside took it. A web page takes
+        // every key and answers later: there the window decides at once.
+        if ((event.key() != Qt::Key_Escape || insideWebView(focus)) && handleShortcut(event))
+            return true;
+    }
+    return receiver == m_window && event.key() == Qt::Key_Escape && handleShortcut(event);
 }
 
 void PreviewWindowController::windowWillClose()

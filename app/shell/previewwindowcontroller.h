@@ -100,6 +100,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One key press on its way from the focused widget up to the window; whether consumed.
+    bool routeKey(const QKeyEvent &event, QWidget *receiver);
     EditorHistory *undoHistory(const QKeyEvent &event, bool commitField);
     void windowWillClose();
     void closeFindBar();

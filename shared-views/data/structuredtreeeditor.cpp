@@ -301,6 +301,12 @@ void StructuredTreeEditor::copyValue(const QModelIndex &index)
         Q_EMIT copyValueRequested(node->shared_from_this());
 }
 
+void StructuredTreeEditor::copy()
+{
+    if (const QModelIndex row = selectedRow(); row.isValid())
+        copyValue(row);
+}
+
 void StructuredTreeEditor::beginEditing(const QModelIndex &index)
 {
     if (!index.isValid() || !(m_model->flags(index) & Qt::ItemIsEditable))

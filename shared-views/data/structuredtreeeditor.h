@@ -48,6 +48,11 @@ public:
     // The view-mode context menu for a row.
     QMenu *makeContextMenu(const QModelIndex &clicked);
 
+public Q_SLOTS:
+    // The window's Copy (the Edit menu; Ctrl+C the outline takes itself): the selected row's value.
+    void copy();
+
+public:
 Q_SIGNALS:
     void copyPathRequested(const QString &path);
     void copyValueRequested(const StructuredEditNode::Ptr &node);

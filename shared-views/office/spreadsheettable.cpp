@@ -353,7 +353,7 @@ protected:
 SheetTableView::SheetTableView(QWidget *parent)
     : QTableView(parent), m_copy(new QAction(this)), m_copyWithHeaders(new QAction(this))
 {
-    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Ctrl+C is the window's Copy, which reaches copy(); without a window menu the key press does.
     m_copyWithHeaders->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     for (QAction *action : { m_copy, m_copyWithHeaders }) {
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -377,8 +377,19 @@ void SheetTableView::updateActions()
     m_copyWithHeaders->setEnabled(any);
 }
 
+void SheetTableView::copy()
+{
+    if (m_copy->isEnabled())
+        m_copy->trigger();
+}
+
 void SheetTableView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && selectionModel() && selectionModel()->hasSelection()) {
         clearSelection();
         event->accept();

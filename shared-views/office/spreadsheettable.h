@@ -61,6 +61,10 @@ public:
     // Enables the copy keys while rows are selected.
     void updateActions();
 
+public Q_SLOTS:
+    // The window's Copy (Ctrl+C, the Edit menu): the selected rows, without titles.
+    void copy();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

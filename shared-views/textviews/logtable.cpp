@@ -193,8 +193,8 @@ std::optional<QString> LogTableView::clickedLineText(int row) const
 void LogTableView::copySelection()
 {
     const QString text = selectionText();
-    if (!text.isEmpty() && copy)
-        copy(text);
+    if (!text.isEmpty() && onCopy)
+        onCopy(text);
 }
 
 bool LogTableView::isCopyKey(const QKeyEvent &event) const
@@ -237,8 +237,8 @@ void LogTableView::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyLine = menu.addAction(qtTrId("log.copy_line"));
     copyLine->setEnabled(row >= 0);
     if (menu.exec(event->globalPos()) == copyLine)
-        if (const std::optional<QString> text = clickedLineText(row); text && copy)
-            copy(*text);
+        if (const std::optional<QString> text = clickedLineText(row); text && onCopy)
+            onCopy(*text);
 }
 
 LogTable::LogTable(QWidget *parent) : QWidget(parent), m_table(new LogTableView(this)), m_empty(new QLabel(this))

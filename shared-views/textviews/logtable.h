@@ -66,7 +66,11 @@ public:
     std::optional<QString> clickedLineText(int row) const;
 
     // Receives text to put on the pasteboard.
-    std::function<void(const QString &)> copy;
+    std::function<void(const QString &)> onCopy;
+
+public Q_SLOTS:
+    // The window's Copy (the Edit menu; Ctrl+C the table takes itself): the selected rows.
+    void copy() { copySelection(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -106,7 +110,7 @@ public:
 
     // Receives the row count after each read.
     std::function<void(int)> countChanged;
-    void setCopy(std::function<void(const QString &)> copy) { m_table->copy = std::move(copy); }
+    void setCopy(std::function<void(const QString &)> copy) { m_table->onCopy = std::move(copy); }
 
     LogTableView &table() { return *m_table; }
     // Completed reads so far.

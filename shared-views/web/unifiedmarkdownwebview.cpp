@@ -80,6 +80,10 @@ UnifiedMarkdownWebView::~UnifiedMarkdownWebView()
     // A page that never loaded has no engine side yet; stopping it would make one.
     if (m_loadStarted)
         m_page->triggerAction(QWebEnginePage::Stop);
+    // The page fails its pending calls as it goes: they report to the callbacks, which must still be here.
+    delete m_view;
+    m_view = nullptr;
+    m_page = nullptr;
 }
 
 void UnifiedMarkdownWebView::load()

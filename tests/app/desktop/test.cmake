@@ -86,3 +86,14 @@ target_compile_definitions(app_desktop_lastwindow PRIVATE BREVIX_EXECUTABLE="$<T
 add_dependencies(app_desktop_lastwindow brevix)
 add_test(NAME app_desktop_lastwindow COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_lastwindow>)
 set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The first keys of a window (find bar, Escape, copy) on the same kind of desktop.
+add_executable(app_desktop_windowkeys ${CMAKE_CURRENT_LIST_DIR}/windowkeysdesktop.cpp)
+set_target_properties(app_desktop_windowkeys PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_windowkeys PRIVATE TolvaneTestSupport)
+target_compile_definitions(app_desktop_windowkeys PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_windowkeys brevix)
+gtest_discover_tests(app_desktop_windowkeys
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)

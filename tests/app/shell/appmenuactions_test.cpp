@@ -1,7 +1,9 @@
 #include "app/shell/appmenuactions.h"
+#include "app/shell/editcommands.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,4 +118,62 @@ TEST(AppMenuActions, EditingCommandsReachTheFocusedWidget)
     EXPECT_FALSE(AppMenuActions::invokeOnFocusWidget("noSuchSlot"));
 }
 
+// A viewer whose undo the Edit menu should reach while an inner widget of it has the focus.
+class UndoingView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    int undos = 0;
+
+public Q_SLOTS:
+    void undo() { ++undos; }
+};
+
+TEST(AppMenuActions, EditingCommandsWalkUpToTheViewThatHasThem)
+{
+    QWidget window;
+    auto *view = new UndoingView(&window);
+    auto *row = new QWidget(view);
+    auto *inner = new QWidget(row);
+    inner->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    inner->setFocus();
+    if (QApplication::focusWidget() != inner)
+        GTEST_SKIP() << "no focus on this platform";
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("undo"));
+    EXPECT_EQ(view->undos, 1);
+    EXPECT_EQ(editCommandTarget(EditCommand::undo, inner), view);
+    EXPECT_EQ(editCommandTarget(EditCommand::copy, inner), nullptr) << "the walk stops at the window";
+}
+
+TEST(AppMenuActions, TheEditMenusKeysNameTheirCommands)
+{
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<EditCommand> command;
+    } rows[] = {
+        { Qt::Key_Z, Qt::ControlModifier, EditCommand::undo },
+        { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, EditCommand::redo },
+        { Qt::Key_X, Qt::ControlModifier, EditCommand::cut },
+        { Qt::Key_C, Qt::ControlModifier, EditCommand::copy },
+        { Qt::Key_V, Qt::ControlModifier, EditCommand::paste },
+        { Qt::Key_A, Qt::ControlModifier, EditCommand::selectAll },
+        { Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt },
+        { Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, std::nullopt },
+        { Qt::Key_F, Qt::ControlModifier, std::nullopt },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(row.modifiers, Qt::Key(row.key))).toString().toStdString());
+        const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers);
+        EXPECT_EQ(editCommandForKey(event), row.command);
+    }
+}
+
 } // namespace
+
+#include "appmenuactions_test.moc"

@@ -156,6 +156,42 @@ TEST(PreviewShortcuts, RulesDecideInOrder)
                 return c;
             }(),
             ShortcutAction::pass },
+        { "Ctrl-F in a rich document's text view is its formatting key", { Qt::Key_F, ctrl }, [] {
+                ShortcutContext c;
+                c.category = FileCategory::richDocument;
+                c.focusInTextView = true;
+                c.focusInRichText = true;
+                return c;
+            }(), ShortcutAction::formattingShortcut },
+        { "Ctrl-B in a rich document's text view too", { Qt::Key_B, ctrl }, [] {
+                ShortcutContext c;
+                c.category = FileCategory::richDocument;
+                c.focusInTextView = true;
+                c.focusInRichText = true;
+                return c;
+            }(), ShortcutAction::formattingShortcut },
+        { "Ctrl-Shift-B is not a formatting key", { Qt::Key_B, ctrl | shift }, [] {
+                ShortcutContext c;
+                c.category = FileCategory::richDocument;
+                c.focusInTextView = true;
+                c.focusInRichText = true;
+                return c;
+            }(), ShortcutAction::pass },
+        { "Escape in a rich document's text view stays there", { Qt::Key_Escape }, [] {
+                ShortcutContext c;
+                c.category = FileCategory::richDocument;
+                c.focusInTextView = true;
+                c.focusInRichText = true;
+                return c;
+            }(), ShortcutAction::pass },
+        { "a one-line field of a rich document keeps Ctrl-B", { Qt::Key_B, ctrl },
+            [] {
+                ShortcutContext c;
+                c.category = FileCategory::richDocument;
+                c.focusInTextView = true;
+                return c;
+            }(),
+            ShortcutAction::pass },
         { "space toggles playback", { Qt::Key_Space }, media(FileCategory::video), ShortcutAction::toggleMediaPlayback },
         { "space held toggles once", { Qt::Key_Space, {}, true }, media(FileCategory::audio), ShortcutAction::consume },
         { "space in the player's own controls", { Qt::Key_Space },
@@ -206,6 +242,7 @@ TEST(PreviewShortcuts, UndoGoesToTheStructuredEditorsUnlessATextEditorHasIt)
     } rows[] = {
         { "table undo", { Qt::Key_Z, ctrl }, editing(ActiveEditor::table), UndoTarget::editorHistory },
         { "table redo", { Qt::Key_Z, ctrl | Qt::ShiftModifier }, editing(ActiveEditor::table), UndoTarget::editorHistory },
+        { "tree undo", { Qt::Key_Z, ctrl }, editing(ActiveEditor::tree), UndoTarget::editorHistory },
         { "Ctrl-Alt-Z is not undo", { Qt::Key_Z, ctrl | Qt::AltModifier }, editing(ActiveEditor::table), UndoTarget::pass },
         { "Meta-Z is not undo", { Qt::Key_Z, Qt::MetaModifier }, editing(ActiveEditor::table), UndoTarget::pass },
         { "not editing", { Qt::Key_Z, ctrl },
