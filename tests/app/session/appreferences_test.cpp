@@ -97,6 +97,7 @@ TEST_F(AppPreferencesTest, TheReadmeChoosesDarkTheWayThePreferencesReadIt)
     const QString readme = sourceFile(QStringLiteral("README.md"));
     ASSERT_FALSE(readme.isEmpty());
     make().setAppearanceMode(AppAppearanceMode::dark);
+    AppPreferences::waitForSettingsWrites();
     QSettings().sync();
     QString written;
     for (const QString &key : QSettings().allKeys()) {
