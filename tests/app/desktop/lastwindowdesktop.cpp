@@ -76,6 +76,10 @@ protected:
 TEST_F(LastWindowDesktop, ClosingTheLastWindowKeepsTheApplicationAndTheSpaceBar)
 {
     m_application.setStandardErrorFile(m_log);
+    // The interceptor's debug lines tell when the key grab runs.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("io.brevix.Brevix.SpaceInterceptor.debug=true"));
+    m_application.setProcessEnvironment(environment);
     m_application.setWorkingDirectory(fixture());
     m_application.start(brevix, { QStringLiteral("notes.txt") });
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^notes\\.txt$")).size() == 1; }, 20000)) << log().toStdString();

@@ -80,13 +80,29 @@ struct Item
 std::vector<Item> corpusItems()
 {
     std::vector<Item> items;
+    // BREVIX_SWEEP_ONLY narrows the sweep to the paths it matches, to look into one failure.
+    const QRegularExpression only(qEnvironmentVariable("BREVIX_SWEEP_ONLY"));
     const QDir dir(corpus);
     for (const QString &kind : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir kindDir(dir.filePath(kind));
-        for (const QString &name : kindDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-            items.push_back({ kind, kindDir.filePath(name) });
+        for (const QString &name : kindDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (only.match(kindDir.filePath(name)).hasMatch())
+                items.push_back({ kind, kindDir.filePath(name) });
+        }
     }
     return items;
+}
+
+// A stack as the watchdog printed it, with readable names.
+QString demangled(const QString &stack)
+{
+    QProcess filter;
+    filter.start(QStringLiteral("c++filt"), {});
+    filter.write(stack.toLocal8Bit());
+    filter.closeWriteChannel();
+    filter.waitForFinished(5000);
+    const QString text = QString::fromLocal8Bit(filter.readAllStandardOutput());
+    return text.isEmpty() ? stack : text;
 }
 
 // The corpus folder's kind ("image-png") to the kind it belongs to ("image").
@@ -122,6 +138,8 @@ protected:
     static void SetUpTestSuite()
     {
         qputenv("BREVIX_GUI_WATCHDOG_MS", "250");
+        // A stall prints where the GUI thread was, for the failure's report.
+        qputenv("BREVIX_GUI_WATCHDOG_STACKS", "1");
         // The web engine's sandbox cannot run as root.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -228,7 +246,8 @@ protected:
             reasons << (m_app->exitStatus() == QProcess::CrashExit ? QStringLiteral("the application crashed")
                                                                    : QStringLiteral("the application ended (exit %1)").arg(m_app->exitCode()));
         }
-        for (const QString &line : logSince(offset).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString log = logSince(offset);
+        for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts)) {
             for (const QRegularExpression &pattern : faultLines()) {
                 if (pattern.match(line).hasMatch()) {
                     reasons << QStringLiteral("stderr: ") + line.left(300);
@@ -236,7 +255,10 @@ protected:
                 }
             }
         }
-        return reasons.join(QStringLiteral("; "));
+        QString failure = reasons.join(QStringLiteral("; "));
+        if (const qsizetype stack = log.indexOf(QLatin1String("the blocked GUI thread is at:")); stack >= 0)
+            failure += u'\n' + demangled(log.mid(stack, 6000));
+        return failure;
     }
 
     DesktopSession desktop;
@@ -249,7 +271,9 @@ protected:
 TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
 {
     const std::vector<Item> items = corpusItems();
-    ASSERT_GE(items.size(), 300u);
+    if (qEnvironmentVariableIsEmpty("BREVIX_SWEEP_ONLY")) {
+        ASSERT_GE(items.size(), 300u);
+    }
     // The first count files of each kind; every file for 0.
     const auto sample = [&items](int count) {
         std::vector<Item> chosen;
