@@ -62,22 +62,23 @@ for f in "$out"/text-plain/*; do mv "$f" "$f.txt"; done
 find /var/log -maxdepth 2 -name '*.log' | pick log 6 2000000
 # dpkg's log in pieces of 400 lines gives more real logs of one shape.
 if [[ -f /var/log/dpkg.log ]]; then
-    split -l 400 -d -a 2 --additional-suffix=.log /var/log/dpkg.log "$work/dpkg-part-"
-    find "$work" -maxdepth 1 -name 'dpkg-part-*.log' | pick log 12
+    mkdir -p "$work/dpkg"
+    split -l 400 -d -a 2 --additional-suffix=.log /var/log/dpkg.log "$work/dpkg/part-"
+    find "$work/dpkg" -maxdepth 1 -name 'part-*.log' | pick log 12
 fi
 # Diffs: deterministic edits of a packaged source tree, as git shows them.
 (
     cd "$work"
-    mkdir tree && cd tree
+    mkdir tree diffs && cd tree
     git init -q && git config user.email corpus@localhost && git config user.name corpus
     find /usr/lib/python3/dist-packages/docx -name '*.py' -size +3k | sort | head -n 10 | while IFS= read -r f; do cp "$f" .; done
     git add -A && git commit -qm base
     for f in *.py; do
         sed -i -e '5,8d' -e 's/return /return  /' -e '20a # changed here' "$f"
-        git diff --no-color -- "$f" >"$work/${f%.py}.diff"
+        git diff --no-color -- "$f" >"$work/diffs/${f%.py}.diff"
     done
 )
-find "$work" -maxdepth 1 -name '*.diff' -size +0 | pick diff 10
+find "$work/diffs" -maxdepth 1 -name '*.diff' -size +0 | pick diff 10
 
 # Data.
 find /usr/share/distro-info /usr/share/doc/gawk -name '*.csv' | pick csv 6

@@ -1,7 +1,7 @@
 // The real application's space-bar panel over a real Thunar, run by
 // tests/support/desktop-session.sh: a sample of each kind of the real-file
-// corpus lies in Thunar's folder, space shows the first file and Down walks
-// the panel over the rest. The process stays up, the panel follows each
+// corpus lies in Thunar's folder, space shows one file and the arrows walk
+// the panel to the end of the list and back to its top. The process stays up, the panel follows each
 // arrow, and nothing on stderr signals a fault.
 
 #include "platform/atspi/filemanageraccessibility.h"
@@ -155,7 +155,7 @@ protected:
     QProcess m_app;
 };
 
-TEST_F(PanelSweepDesktop, ThePanelFollowsDownOverASampleOfEveryKind)
+TEST_F(PanelSweepDesktop, ThePanelFollowsTheArrowsOverASampleOfEveryKind)
 {
     const qint64 pid = qEnvironmentVariableIntValue("DESKTOP_THUNAR_PID");
     std::vector<QString> order = { m_names.begin(), m_names.end() };
@@ -169,52 +169,59 @@ TEST_F(PanelSweepDesktop, ThePanelFollowsDownOverASampleOfEveryKind)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !shownName().isEmpty(); }, 5000 * slowdown)) << log().toStdString();
 
     QStringList failures;
-    QStringList seen { shownName() };
+    QSet<QString> seen { shownName() };
     int passed = 1;
-    // One arrow for each further file; the panel shows another file after each.
-    for (size_t step = 1; step < order.size(); ++step) {
-        const qint64 offset = QFileInfo(m_log).size();
-        const QString before = seen.last();
-        xdotool({ QStringLiteral("key"), QStringLiteral("Down") });
-        QString now;
-        const bool moved = QTest::qWaitFor(
-            [&] {
-                now = shownName();
-                return (!now.isEmpty() && now != before) || !isRunning();
-            },
-            3000 * slowdown);
-        // Thunar's order may differ from ours at the end of the list.
-        if (moved && isRunning() && now == before)
-            break;
-        if (!moved && isRunning() && QSet<QString>(seen.begin(), seen.end()).size() >= int(order.size()))
-            break;
-        QStringList reasons;
-        if (!isRunning()) {
-            reasons << (m_app.exitStatus() == QProcess::CrashExit ? QStringLiteral("the application crashed")
-                                                                  : QStringLiteral("the application ended (exit %1)").arg(m_app.exitCode()));
-        }
-        else if (!moved)
-            reasons << QStringLiteral("the panel stayed on %1").arg(before);
-        QTest::qWait(150 * slowdown);
-        for (const QString &line : log(offset).split(u'\n', Qt::SkipEmptyParts)) {
-            for (const QRegularExpression &pattern : faultLines()) {
-                if (pattern.match(line).hasMatch()) {
-                    reasons << QStringLiteral("stderr: ") + line.left(300);
-                    break;
+    // Down to the end of Thunar's list, then Up to its top: every file shows
+    // once at least, whatever Thunar's order. An arrow that leaves the panel
+    // where it was, twice, is the end of the list.
+    for (const QString &key : { QStringLiteral("Down"), QStringLiteral("Up") }) {
+        int stays = 0;
+        QString shown = shownName();
+        for (int step = 0; step < 2 * int(order.size()) && stays < 2 && isRunning(); ++step) {
+            const qint64 offset = QFileInfo(m_log).size();
+            const QString before = shown;
+            xdotool({ QStringLiteral("key"), key });
+            QString now;
+            const bool moved = QTest::qWaitFor(
+                [&] {
+                    now = shownName();
+                    return (!now.isEmpty() && now != before) || !isRunning();
+                },
+                (stays ? 1000 : 3000) * slowdown);
+            QStringList reasons;
+            if (!isRunning()) {
+                reasons << (m_app.exitStatus() == QProcess::CrashExit ? QStringLiteral("the application crashed")
+                                                                      : QStringLiteral("the application ended (exit %1)").arg(m_app.exitCode()));
+            }
+            stays = moved ? 0 : stays + 1;
+            QTest::qWait(150 * slowdown);
+            for (const QString &line : log(offset).split(u'\n', Qt::SkipEmptyParts)) {
+                for (const QRegularExpression &pattern : faultLines()) {
+                    if (pattern.match(line).hasMatch()) {
+                        reasons << QStringLiteral("stderr: ") + line.left(300);
+                        break;
+                    }
                 }
             }
+            if (reasons.isEmpty()) {
+                passed += moved;
+            } else {
+                std::printf("FAILED (panel): %s after %s: %s\n", qPrintable(key), qPrintable(before), qPrintable(reasons.join(QStringLiteral("; "))));
+                std::fflush(stdout);
+                failures << before;
+            }
+            if (moved && !now.isEmpty()) {
+                seen.insert(now);
+                shown = now;
+            }
         }
-        if (reasons.isEmpty()) {
-            ++passed;
-        } else {
-            std::printf("FAILED (panel): after %s: %s\n", qPrintable(before), qPrintable(reasons.join(QStringLiteral("; "))));
-            std::fflush(stdout);
-            failures << before;
-        }
-        if (!isRunning())
-            break;
-        seen << now;
     }
+    QStringList missed;
+    for (const QString &name : order) {
+        if (!seen.contains(name))
+            missed << name;
+    }
+    EXPECT_TRUE(missed.isEmpty()) << "the panel never showed " << qPrintable(missed.join(QStringLiteral(", ")));
     xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
     EXPECT_TRUE(QTest::qWaitFor([this] { return shownName().isEmpty(); }, 3000 * slowdown)) << "Escape closes the panel";
     EXPECT_TRUE(isRunning()) << log().right(3000).toStdString();
