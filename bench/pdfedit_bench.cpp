@@ -42,7 +42,8 @@ QByteArray generatedFile(bool images)
         if (images)
             resources += " /XObject << /Im1 " + QByteArray::number(first + 2) + " 0 R >>";
         resources += " >>";
-        bodies.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + QByteArray::number(first + 1) + " 0 R /Resources " + resources + " >>");
+        bodies.append(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + QByteArray::number(first + 1) + " 0 R /Resources " + resources + " >>");
         QByteArray content;
         for (int line = 0; line < 4; ++line)
             content += "BT /F1 12 Tf 72 " + QByteArray::number(720 - 16 * line) + " Td (Line " + QByteArray::number(line + 1) + " of page "
@@ -91,9 +92,7 @@ struct Fixture
     QString path;
     double qpdfSeconds = 0;
 
-    explicit Fixture(bool images)
-        : bytes(generatedFile(images))
-        , path(folder().filePath(images ? QStringLiteral("images.pdf") : QStringLiteral("text.pdf")))
+    explicit Fixture(bool images) : bytes(generatedFile(images)), path(folder().filePath(images ? QStringLiteral("images.pdf") : QStringLiteral("text.pdf")))
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

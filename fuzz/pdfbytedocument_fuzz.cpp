@@ -23,10 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const std::optional<PDFToken> object = document.resolve(token);
                 if (object && object->kind == PDFToken::Kind::dictionary)
                     document.streamBytes(*object);
-            } catch (const PDFReadError &) {
-            }
+            } catch (const PDFReadError &) { }
         }
-    } catch (const PDFReadError &) {
-    }
+    } catch (const PDFReadError &) { }
     return 0;
 }

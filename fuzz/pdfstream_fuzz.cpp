@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
             const QByteArray decoded = document.streamBytes(*document.resolve(token));
             if (QByteArrayView(form).isEmpty() && decoded != data)
                 __builtin_trap();
-        } catch (const PDFReadError &) {
-        }
+        } catch (const PDFReadError &) { }
     }
     const auto prefix = inflatePrefix(data);
     const auto all = inflateAll(data);

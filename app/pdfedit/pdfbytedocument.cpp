@@ -46,8 +46,7 @@ QByteArray xrefEntry(qint64 offset, qint64 generation)
 
 } // namespace
 
-PDFByteDocument::PDFByteDocument(QByteArray data)
-    : m_bytes(std::move(data))
+PDFByteDocument::PDFByteDocument(QByteArray data) : m_bytes(std::move(data))
 {
     const QByteArrayView bytes(m_bytes);
     const std::optional<qint64> start = startXRefOffset(bytes);

@@ -40,10 +40,8 @@ class PDFReadError : public TolvaneError
 {
 public:
     explicit PDFReadError(PDFReadErrorCase value, QString detail = {})
-        : TolvaneError(QString::fromLatin1(pdfReadErrorKey(value)), std::move(detail))
-        , m_case(value)
-    {
-    }
+        : TolvaneError(QString::fromLatin1(pdfReadErrorKey(value)), std::move(detail)), m_case(value)
+    { }
 
     PDFReadErrorCase errorCase() const noexcept { return m_case; }
 

@@ -14,11 +14,8 @@ public:
     static constexpr int maximumDepth = 63;
 
     PDFScanner(QByteArrayView bytes, qsizetype position = 0, bool allowsReferences = true)
-        : bytes(bytes)
-        , position(position)
-        , allowsReferences(allowsReferences)
-    {
-    }
+        : bytes(bytes), position(position), allowsReferences(allowsReferences)
+    { }
 
     QByteArrayView bytes;
     qsizetype position = 0;

@@ -250,15 +250,13 @@ TEST(PDFByteDocument, DecodesUnfilteredAndSingleFlateStreamsOnly)
         { "null in the array", streamBody("/Filter [null]", text), std::nullopt, PDFReadErrorCase::unsupportedStream },
         { "Predictor 1", streamBody("/Filter /FlateDecode /DecodeParms << /Predictor 1 >>", packed), text },
         { "Predictor 2", streamBody("/Filter /FlateDecode /DecodeParms << /Predictor 2 >>", packed), std::nullopt, PDFReadErrorCase::unsupportedStream },
-        { "Predictor 12", streamBody("/Filter /FlateDecode /DecodeParms << /Predictor 12 >>", packed), std::nullopt,
-            PDFReadErrorCase::unsupportedStream },
+        { "Predictor 12", streamBody("/Filter /FlateDecode /DecodeParms << /Predictor 12 >>", packed), std::nullopt, PDFReadErrorCase::unsupportedStream },
         { "Predictor not an integer", streamBody("/Filter /FlateDecode /DecodeParms << /Predictor /Up >>", packed), text },
         { "parameter array without Predictor", streamBody("/Filter /FlateDecode /DecodeParms [<< /Columns 4 >>]", packed), text },
         { "parameter array with Predictor 12", streamBody("/Filter /FlateDecode /DecodeParms [<< /Predictor 12 >>]", packed), std::nullopt,
             PDFReadErrorCase::unsupportedStream },
         { "empty parameter array", streamBody("/Filter /FlateDecode /DecodeParms []", packed), text },
-        { "parameters through a reference", streamBody("/Filter /FlateDecode /DecodeParms 5 0 R", packed), std::nullopt,
-            PDFReadErrorCase::unsupportedStream },
+        { "parameters through a reference", streamBody("/Filter /FlateDecode /DecodeParms 5 0 R", packed), std::nullopt, PDFReadErrorCase::unsupportedStream },
         { "parameters unresolvable", streamBody("/Filter /FlateDecode /DecodeParms 9 0 R", packed), std::nullopt, PDFReadErrorCase::invalidReference },
     };
     for (const StreamRow &row : rows) {

@@ -107,7 +107,13 @@ TEST(PDFScanner, ParsesEveryObjectFormAndRefusesMalformedOnes)
         { "unterminated array", "[1 2", true, {}, PDFReadErrorCase::syntax },
         { "array of mixed", "[1 0 R (x) /N]", true, "[r:1/0 s:78 n:N ]" },
         { "comments between", "[% c\n1%d\r2]", true, "[w:1 w:2 ]" },
-        { "vertical tab is regular", "a\x0b" "b c", true, "w:a\x0b" "b", std::nullopt, 3 },
+        { "vertical tab is regular",
+            "a\x0b"
+            "b c",
+            true,
+            "w:a\x0b"
+            "b",
+            std::nullopt, 3 },
         { "stray bracket", ")", true, {}, PDFReadErrorCase::syntax },
         { "stray brace", "}", true, {}, PDFReadErrorCase::syntax },
         { "nothing left", "  % only a comment", true, {}, PDFReadErrorCase::syntax },
@@ -150,9 +156,19 @@ TEST(PDFScanner, IntegersAreWholeSignedDecimalTextsThatFit)
         const char *text;
         std::optional<qint64> value;
     } rows[] = {
-        { "0", 0 }, { "+7", 7 }, { "-12", -12 }, { "9223372036854775807", INT64_MAX }, { "-9223372036854775808", INT64_MIN },
-        { "9223372036854775808", std::nullopt }, { "1.0", std::nullopt }, { "", std::nullopt }, { "+", std::nullopt }, { "1e3", std::nullopt },
-        { "+-1", std::nullopt }, { "--1", std::nullopt }, { " 1", std::nullopt },
+        { "0", 0 },
+        { "+7", 7 },
+        { "-12", -12 },
+        { "9223372036854775807", INT64_MAX },
+        { "-9223372036854775808", INT64_MIN },
+        { "9223372036854775808", std::nullopt },
+        { "1.0", std::nullopt },
+        { "", std::nullopt },
+        { "+", std::nullopt },
+        { "1e3", std::nullopt },
+        { "+-1", std::nullopt },
+        { "--1", std::nullopt },
+        { " 1", std::nullopt },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);

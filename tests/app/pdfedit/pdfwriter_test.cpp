@@ -132,8 +132,8 @@ TEST(PDFObjectWriter, CopiesALongChainOfReferencesWithoutExhaustingTheStack)
 
 TEST(PDFIncrementalUpdate, AppendsOneSectionThatLinksBack)
 {
-    const QByteArray file = buildFile({ "<< /Type /Catalog >>", "(2)", "(3)", "(4)", "(5)", "(6)", "(7)", "(8)", "(9)" },
-        "/Root 1 0 R /Info 2 0 R /XRefStm 99 /Prev 5 0 R /ID [<01> <02>]");
+    const QByteArray file = buildFile(
+        { "<< /Type /Catalog >>", "(2)", "(3)", "(4)", "(5)", "(6)", "(7)", "(8)", "(9)" }, "/Root 1 0 R /Info 2 0 R /XRefStm 99 /Prev 5 0 R /ID [<01> <02>]");
     PDFByteDocument document(file);
     EXPECT_EQ(document.incrementalUpdate(), file);
     document.updates()[{ 3, 0 }] = "(three)";
@@ -241,8 +241,8 @@ QByteArray replacePageText(const QByteArray &input, const QByteArray &line)
     const PDFToken page = *document.resolve(pageRef);
     const PDFRef content = document.addStream("BT /FB 24 Tf 72 400 Td (" + line + ") Tj ET\n");
     const QByteArray resources = "<< /Font << /FB << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >> >> >>";
-    document.updates()[pageRef.ref] = document.rewriteDictionary(page, { "Contents", "Resources" },
-        "/Contents " + QByteArray::number(content.number) + " 0 R /Resources " + resources);
+    document.updates()[pageRef.ref]
+        = document.rewriteDictionary(page, { "Contents", "Resources" }, "/Contents " + QByteArray::number(content.number) + " 0 R /Resources " + resources);
     return document.incrementalUpdate();
 }
 
@@ -301,8 +301,8 @@ TEST(PDFByteDocument, RefusesObjectStreamsAndEncryptedFilesMadeByQpdf)
     const QString streams = dir + QStringLiteral("/objstm.pdf");
     const QString encrypted = dir + QStringLiteral("/encrypted.pdf");
     ASSERT_EQ(run(QStringLiteral("qpdf"), { QStringLiteral("--object-streams=generate"), qt, streams }).exitCode, 0);
-    ASSERT_EQ(run(QStringLiteral("qpdf"), { QStringLiteral("--encrypt"), QStringLiteral("u"), QStringLiteral("o"), QStringLiteral("256"),
-                  QStringLiteral("--"), qt, encrypted })
+    ASSERT_EQ(run(QStringLiteral("qpdf"),
+                  { QStringLiteral("--encrypt"), QStringLiteral("u"), QStringLiteral("o"), QStringLiteral("256"), QStringLiteral("--"), qt, encrypted })
                   .exitCode,
         0);
     EXPECT_EQ(errorOf([&] { PDFByteDocument document(readAll(streams)); }), PDFReadErrorCase::unsupportedStream);
