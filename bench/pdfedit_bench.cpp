@@ -1,0 +1,145 @@
+// Speed of one incremental edit of the PDF engine (open, resolve a page,
+// rewrite it, add a stream, write the update) against a qpdf rewrite of the
+// same file, on 500 pages of text and on 500 pages with a 60 KB image each.
+#include "app/pdfedit/pdfbytedocument.h"
+#include "bench/benchsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using namespace tolvane;
+
+namespace {
+
+constexpr int pageCount = 500;
+constexpr int imageBytes = 60000;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Objects: 1 catalog, 2 pages, 3 font, then per page its dictionary, its
+// content stream and, with images, its image.
+QByteArray generatedFile(bool images)
+{
+    QList<QByteArray> bodies { "<< /Type /Catalog /Pages 2 0 R >>", {}, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>" };
+    QByteArray kids;
+    const int perPage = images ? 3 : 2;
+    QByteArray image(imageBytes, Qt::Uninitialized);
+    for (int i = 0; i < imageBytes; ++i)
+        image[i] = char((i * 7919) >> 3);
+    for (int page = 0; page < pageCount; ++page) {
+        const int first = 4 + page * perPage;
+        kids += QByteArray::number(first) + " 0 R ";
+        QByteArray resources = "<< /Font << /F1 3 0 R >>";
+        if (images)
+            resources += " /XObject << /Im1 " + QByteArray::number(first + 2) + " 0 R >>";
+        resources += " >>";
+        bodies.append(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + QByteArray::number(first + 1) + " 0 R /Resources " + resources + " >>");
+        QByteArray content;
+        for (int line = 0; line < 4; ++line)
+            content += "BT /F1 12 Tf 72 " + QByteArray::number(720 - 16 * line) + " Td (Line " + QByteArray::number(line + 1) + " of page "
+                + QByteArray::number(page + 1) + " of the benchmark file) Tj ET\n";
+        if (images)
+            content += "q 200 0 0 100 72 400 cm /Im1 Do Q\n";
+        bodies.append("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+        if (images)
+            bodies.append("<< /Type /XObject /Subtype /Image /Width 200 /Height 100 /ColorSpace /DeviceRGB /BitsPerComponent 8 /Length "
+                + QByteArray::number(imageBytes) + " >>\nstream\n" + image + "\nendstream");
+    }
+    bodies[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
+    QByteArray out("%PDF-1.4\n");
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < bodies.size(); ++i) {
+        offsets.append(out.size());
+        out += QByteArray::number(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(bodies.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
+// The edit: the middle page gets a second content stream.
+QByteArray edit(const QByteArray &bytes)
+{
+    PDFByteDocument document(bytes);
+    const PDFToken catalog = *document.resolve(document.trailer().entry("Root"));
+    const PDFToken pages = *document.resolve(catalog.entry("Pages"));
+    const PDFToken pageRef = pages.entry("Kids")->elements->at(pageCount / 2);
+    const PDFToken page = *document.resolve(pageRef);
+    const PDFToken contents = *page.entry("Contents");
+    const PDFRef added = document.addStream("q 1 0 0 1 0 0 cm BT /F1 12 Tf 72 700 Td (Edited) Tj ET Q\n");
+    document.updates()[pageRef.ref] = document.rewriteDictionary(page, { "Contents" },
+        "/Contents [" + QByteArrayView(document.bytes()).sliced(contents.start, contents.end - contents.start).toByteArray() + ' '
+            + QByteArray::number(added.number) + " 0 R]");
+    return document.incrementalUpdate();
+}
+
+struct Fixture
+{
+    QByteArray bytes;
+    QString path;
+    double qpdfSeconds = 0;
+
+    explicit Fixture(bool images) : bytes(generatedFile(images)), path(folder().filePath(images ? QStringLiteral("images.pdf") : QStringLiteral("text.pdf")))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        file.close();
+        // qpdf in.pdf out.pdf, timed from Python around the process, best of three.
+        const QString script = QStringLiteral("import subprocess, sys, time\n"
+                                              "best = None\n"
+                                              "for _ in range(3):\n"
+                                              "    start = time.perf_counter()\n"
+                                              "    subprocess.run(['qpdf', sys.argv[1], sys.argv[2]], check=True)\n"
+                                              "    took = time.perf_counter() - start\n"
+                                              "    best = took if best is None else min(best, took)\n"
+                                              "print(best)\n");
+        qpdfSeconds = tolvane::bench::peerSeconds(QStringLiteral("python3"), { QStringLiteral("-c"), script, path, path + QStringLiteral(".qpdf.pdf") });
+    }
+};
+
+void runEdit(benchmark::State &state, const Fixture &fixture)
+{
+    double best = 1e9;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray out = edit(fixture.bytes);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(out.size());
+    }
+    state.counters["file_MB"] = double(fixture.bytes.size()) / 1e6;
+    state.counters["edit_s"] = best;
+    state.counters["qpdf_s"] = fixture.qpdfSeconds;
+    // Must stay at or below 0.05.
+    state.counters["ratio_to_qpdf"] = fixture.qpdfSeconds > 0 ? best / fixture.qpdfSeconds : 0;
+}
+
+void BM_IncrementalEdit500TextPages(benchmark::State &state)
+{
+    static const Fixture fixture(false);
+    runEdit(state, fixture);
+}
+BENCHMARK(BM_IncrementalEdit500TextPages)->Unit(benchmark::kMillisecond);
+
+void BM_IncrementalEdit500ImagePages(benchmark::State &state)
+{
+    static const Fixture fixture(true);
+    runEdit(state, fixture);
+}
+BENCHMARK(BM_IncrementalEdit500ImagePages)->Unit(benchmark::kMillisecond);
+
+} // namespace
