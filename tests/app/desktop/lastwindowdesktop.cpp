@@ -78,7 +78,7 @@ TEST_F(LastWindowDesktop, ClosingTheLastWindowKeepsTheApplicationAndTheSpaceBar)
     m_application.setStandardErrorFile(m_log);
     // The interceptor's debug lines tell when the key grab runs.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("io.brevix.Brevix.SpaceInterceptor.debug=true"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("io.brevix.Brevix.SpaceInterceptor=true"));
     m_application.setProcessEnvironment(environment);
     m_application.setWorkingDirectory(fixture());
     m_application.start(brevix, { QStringLiteral("notes.txt") });
