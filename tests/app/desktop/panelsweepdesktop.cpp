@@ -5,6 +5,7 @@
 // arrow, and nothing on stderr signals a fault.
 
 #include "platform/atspi/filemanageraccessibility.h"
+#include "tests/support/desktopprobe.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@
 namespace tolvane {
 namespace {
 
+using test::xdotool;
+
 const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
 const QString corpus = QStringLiteral(BREVIX_CORPUS_DIR);
 
@@ -34,34 +37,10 @@ constexpr int slowdown = 4;
 constexpr int slowdown = 1;
 #endif
 
-QString xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QString activeTitle()
-{
-    return xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") });
-}
-
 bool isVisible(const QString &title)
 {
     return !xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), u'^' + QRegularExpression::escape(title) + u'$' })
                 .isEmpty();
-}
-
-const QList<QRegularExpression> &faultLines()
-{
-    static const QList<QRegularExpression> patterns {
-        QRegularExpression(QStringLiteral("GUI thread blocked")),
-        QRegularExpression(QStringLiteral("(Uncaught|SyntaxError|TypeError|ReferenceError|RangeError)")),
-        QRegularExpression(QStringLiteral("^(QWidget|QObject|QPainter|QPixmap|QImage|QLayout|QTextCursor|QAction|QFont)[^ ]*: ")),
-        QRegularExpression(QStringLiteral("(ASSERT|AddressSanitizer|runtime error:|Segmentation|Aborted)")),
-    };
-    return patterns;
 }
 
 class PanelSweepDesktop : public ::testing::Test
@@ -111,9 +90,9 @@ protected:
         bool active = false;
         for (int attempt = 0; attempt < 10 && !active; ++attempt) {
             xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
-            active = QTest::qWaitFor([this] { return activeTitle() == m_thunarTitle; }, 1000);
+            active = QTest::qWaitFor([this] { return test::activeWindowTitle() == m_thunarTitle; }, 1000);
         }
-        ASSERT_TRUE(active) << activeTitle().toStdString();
+        ASSERT_TRUE(active) << test::activeWindowTitle().toStdString();
         QTest::qWait(500);
     }
 
@@ -195,14 +174,8 @@ TEST_F(PanelSweepDesktop, ThePanelFollowsTheArrowsOverASampleOfEveryKind)
             }
             stays = moved ? 0 : stays + 1;
             QTest::qWait(150 * slowdown);
-            for (const QString &line : log(offset).split(u'\n', Qt::SkipEmptyParts)) {
-                for (const QRegularExpression &pattern : faultLines()) {
-                    if (pattern.match(line).hasMatch()) {
-                        reasons << QStringLiteral("stderr: ") + line.left(300);
-                        break;
-                    }
-                }
-            }
+            for (const QString &line : test::faultLinesIn(log(offset)))
+                reasons << QStringLiteral("stderr: ") + line;
             if (reasons.isEmpty()) {
                 passed += moved;
             } else {

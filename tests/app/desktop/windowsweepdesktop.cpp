@@ -6,6 +6,7 @@
 // A file that fails prints its path and the reasons; the run ends with
 // "N passed, M failed".
 
+#include "tests/support/desktopprobe.h"
 #include "tests/support/desktopsession.h"
 #include "tests/support/testsupport.h"
 
@@ -56,19 +57,6 @@ const QMap<QString, QString> &kindsNotBuilt()
         { QStringLiteral("font"), QStringLiteral("font preview") },
     };
     return kinds;
-}
-
-// Lines on stderr that tell of a fault, whatever the file.
-const QList<QRegularExpression> &faultLines()
-{
-    static const QList<QRegularExpression> patterns {
-        QRegularExpression(QStringLiteral("GUI thread blocked")),
-        QRegularExpression(QStringLiteral("(Uncaught|SyntaxError|TypeError|ReferenceError|RangeError)")),
-        QRegularExpression(QStringLiteral("^(QWidget|QObject|QPainter|QPixmap|QImage|QLayout|QTextCursor|QAction|QFont)[^ ]*: ")),
-        QRegularExpression(QStringLiteral("(ASSERT|AddressSanitizer|runtime error:|Segmentation|Aborted)")),
-        QRegularExpression(QStringLiteral("(libpng error|Corrupt JPEG|Premature end of JPEG|QSvgHandler)")),
-    };
-    return patterns;
 }
 
 struct Item
@@ -247,14 +235,8 @@ protected:
                                                                    : QStringLiteral("the application ended (exit %1)").arg(m_app->exitCode()));
         }
         const QString log = logSince(offset);
-        for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts)) {
-            for (const QRegularExpression &pattern : faultLines()) {
-                if (pattern.match(line).hasMatch()) {
-                    reasons << QStringLiteral("stderr: ") + line.left(300);
-                    break;
-                }
-            }
-        }
+        for (const QString &line : test::faultLinesIn(log))
+            reasons << QStringLiteral("stderr: ") + line;
         QString failure = reasons.join(QStringLiteral("; "));
         if (const qsizetype stack = log.indexOf(QLatin1String("the blocked GUI thread is at:")); stack >= 0)
             failure += u'\n' + demangled(log.mid(stack, 6000));
