@@ -1,0 +1,746 @@
+#include "core/media/mediaanalysis.h"
+
+#include "core/base/cancellationerror.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTransform>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace tolvane {
+
+namespace {
+
+QString ownKey(MediaError::Code code)
+{
+    switch (code) {
+    case MediaError::formatNotRecognized:
+        return QStringLiteral("media.format_not_recognized");
+    case MediaError::decodeFailed:
+        return QStringLiteral("media.decode_failed");
+    case MediaError::invalidSourceMedia:
+        return QStringLiteral("media.invalid_source");
+    case MediaError::decoderNotFound:
+        return QStringLiteral("media.decoder_not_found");
+    }
+    return QStringLiteral("media.decode_failed");
+}
+
+QString ffmpegText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+[[noreturn]] void fail(MediaError::Code code) { throw MediaError(code); }
+[[noreturn]] void failFFmpeg(int code) { throw MediaError(code, ffmpegText(code)); }
+
+struct FormatCloser {
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FrameCloser {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+struct PacketCloser {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct SwrCloser {
+    void operator()(SwrContext *context) const { swr_free(&context); }
+};
+struct SwsCloser {
+    void operator()(SwsContext *context) const { sws_freeContext(context); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameCloser>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketCloser>;
+
+int readDevice(void *opaque, uint8_t *buffer, int size)
+{
+    auto *device = static_cast<QIODevice *>(opaque);
+    const qint64 count = device->read(reinterpret_cast<char *>(buffer), size);
+    if (count < 0)
+        return AVERROR(EIO);
+    if (count == 0)
+        return AVERROR_EOF;
+    return int(count);
+}
+
+int64_t seekDevice(void *opaque, int64_t offset, int whence)
+{
+    auto *device = static_cast<QIODevice *>(opaque);
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE)
+        return device->size();
+    qint64 target = offset;
+    if (whence == SEEK_CUR)
+        target += device->pos();
+    else if (whence == SEEK_END)
+        target += device->size();
+    else if (whence != SEEK_SET)
+        return AVERROR(EINVAL);
+    if (target < 0 || !device->seek(target))
+        return AVERROR(EINVAL);
+    return target;
+}
+
+// Demuxers that would open further files or URLs get a refusal.
+int refuseNestedOpen(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **) { return AVERROR(EPERM); }
+
+// One opened container over a file or bytes, read through our own I/O so
+// that a name never selects a protocol.
+class MediaInput
+{
+public:
+    explicit MediaInput(const QUrl &url)
+    {
+        if (!url.isLocalFile())
+            failFFmpeg(AVERROR(EINVAL));
+        auto file = std::make_unique<QFile>(url.toLocalFile());
+        if (!file->open(QIODevice::ReadOnly))
+            failFFmpeg(file->exists() ? AVERROR(EACCES) : AVERROR(ENOENT));
+        m_size = file->size();
+        m_device = std::move(file);
+        open();
+    }
+
+    explicit MediaInput(const QByteArray &data)
+    {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(data);
+        buffer->open(QIODevice::ReadOnly);
+        m_size = data.size();
+        m_device = std::move(buffer);
+        open();
+    }
+
+    ~MediaInput()
+    {
+        m_format.reset();
+        if (m_io) {
+            av_freep(&m_io->buffer);
+            avio_context_free(&m_io);
+        }
+    }
+
+    MediaInput(const MediaInput &) = delete;
+    MediaInput &operator=(const MediaInput &) = delete;
+
+    AVFormatContext *format() const { return m_format.get(); }
+    qint64 size() const { return m_size; }
+
+    // Stream info, the first stream of the type (attached pictures excepted)
+    // with a decoder, and a finite duration above 0; else "not recognised".
+    AVStream *playableStream(AVMediaType type, double *duration)
+    {
+        findStreamInfo();
+        AVStream *stream = firstStream(type);
+        if (!stream || !avcodec_find_decoder(stream->codecpar->codec_id))
+            fail(MediaError::formatNotRecognized);
+        double seconds = std::nan("");
+        if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
+            seconds = double(m_format->duration) / AV_TIME_BASE;
+        else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+            seconds = double(stream->duration) * av_q2d(stream->time_base);
+        if (!std::isfinite(seconds) || !(seconds > 0))
+            fail(MediaError::formatNotRecognized);
+        *duration = seconds;
+        return stream;
+    }
+
+    void findStreamInfo()
+    {
+        if (m_infoFound)
+            return;
+        if (avformat_find_stream_info(m_format.get(), nullptr) < 0)
+            fail(MediaError::formatNotRecognized);
+        m_infoFound = true;
+    }
+
+    AVStream *firstStream(AVMediaType type) const
+    {
+        for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+            AVStream *stream = m_format->streams[i];
+            if (stream->codecpar->codec_type != type)
+                continue;
+            if (type == AVMEDIA_TYPE_VIDEO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+                continue;
+            return stream;
+        }
+        return nullptr;
+    }
+
+private:
+    void open()
+    {
+        constexpr int bufferSize = 64 * 1024;
+        auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
+        if (!buffer)
+            failFFmpeg(AVERROR(ENOMEM));
+        m_io = avio_alloc_context(buffer, bufferSize, 0, m_device.get(), readDevice, nullptr, seekDevice);
+        if (!m_io) {
+            av_free(buffer);
+            failFFmpeg(AVERROR(ENOMEM));
+        }
+        AVFormatContext *context = avformat_alloc_context();
+        if (!context)
+            failFFmpeg(AVERROR(ENOMEM));
+        context->pb = m_io;
+        context->flags |= AVFMT_FLAG_CUSTOM_IO;
+        context->io_open = refuseNestedOpen;
+        AVDictionary *options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "none", 0);
+        const int opened = avformat_open_input(&context, nullptr, nullptr, &options);
+        av_dict_free(&options);
+        if (opened < 0)
+            fail(MediaError::formatNotRecognized); // the context is freed on failure
+        m_format.reset(context);
+    }
+
+    std::unique_ptr<QIODevice> m_device;
+    AVIOContext *m_io = nullptr;
+    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    qint64 m_size = 0;
+    bool m_infoFound = false;
+};
+
+std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(const AVStream *stream)
+{
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        fail(MediaError::decoderNotFound);
+    std::unique_ptr<AVCodecContext, CodecCloser> context(avcodec_alloc_context3(codec));
+    if (!context)
+        failFFmpeg(AVERROR(ENOMEM));
+    if (avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
+        fail(MediaError::decoderNotFound);
+    context->pkt_timebase = stream->time_base;
+    if (avcodec_open2(context.get(), codec, nullptr) < 0)
+        fail(MediaError::decoderNotFound);
+    return context;
+}
+
+std::optional<QString> tag(const AVFormatContext *format, const AVStream *stream, const char *key)
+{
+    const AVDictionaryEntry *entry = av_dict_get(format->metadata, key, nullptr, 0);
+    if (!entry && stream)
+        entry = av_dict_get(stream->metadata, key, nullptr, 0);
+    if (!entry || !entry->value)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(entry->value).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+bool isPcm(AVCodecID id) { return id >= AV_CODEC_ID_PCM_S16LE && id < AV_CODEC_ID_ADPCM_IMA_QT; }
+
+QString codecName(const AVCodecParameters *parameters)
+{
+    switch (parameters->codec_id) {
+    case AV_CODEC_ID_AAC:
+    case AV_CODEC_ID_AAC_LATM:
+        return QStringLiteral("AAC");
+    case AV_CODEC_ID_MP3:
+        return QStringLiteral("MP3");
+    case AV_CODEC_ID_ALAC:
+        return QStringLiteral("ALAC");
+    case AV_CODEC_ID_FLAC:
+        return QStringLiteral("FLAC");
+    case AV_CODEC_ID_OPUS:
+        return QStringLiteral("Opus");
+    default:
+        break;
+    }
+    if (isPcm(parameters->codec_id)) {
+        int bits = av_get_bits_per_sample(parameters->codec_id);
+        if (bits <= 0)
+            bits = parameters->bits_per_coded_sample;
+        return QStringLiteral("PCM %1-bit").arg(bits);
+    }
+    const uint32_t tag = parameters->codec_tag;
+    const char chars[4] = { char(tag & 0xff), char((tag >> 8) & 0xff), char((tag >> 16) & 0xff), char(tag >> 24) };
+    bool printable = tag != 0;
+    for (const char c : chars)
+        printable = printable && c >= 0x20 && c < 0x7f;
+    if (printable)
+        return QString::fromLatin1(chars, 4);
+    return QString::fromUtf8(avcodec_get_name(parameters->codec_id));
+}
+
+// Degrees of the stream's display matrix, rounded, in 0...359.
+int displayRotation(const AVStream *stream)
+{
+    size_t size = 0;
+    const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (!matrix || size < 9 * sizeof(int32_t))
+        return 0;
+    const double angle = av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+    if (!std::isfinite(angle))
+        return 0;
+    // The matrix angle is counter-clockwise; the picture turns clockwise by its negation.
+    int degrees = int(std::lround(-angle)) % 360;
+    if (degrees < 0)
+        degrees += 360;
+    return degrees;
+}
+
+bool quarterTurn(int degrees) { return degrees == 90 || degrees == 270; }
+
+// Decodes one stream, handing each frame to a callback that returns false to stop.
+class StreamDecoder
+{
+public:
+    StreamDecoder(MediaInput &input, AVStream *stream)
+        : m_input(input)
+        , m_stream(stream)
+        , m_codec(openDecoder(stream))
+        , m_packet(av_packet_alloc())
+        , m_frame(av_frame_alloc())
+    {
+        if (!m_packet || !m_frame)
+            failFFmpeg(AVERROR(ENOMEM));
+    }
+
+    AVCodecContext *codec() const { return m_codec.get(); }
+
+    void seekBefore(double seconds)
+    {
+        const double start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : double(m_stream->start_time) * av_q2d(m_stream->time_base);
+        const double target = (seconds + start) / av_q2d(m_stream->time_base);
+        const int64_t ts = std::isfinite(target) && std::abs(target) < 9e18 ? int64_t(target) : 0;
+        if (av_seek_frame(m_input.format(), m_stream->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+            av_seek_frame(m_input.format(), m_stream->index, INT64_MIN, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+        avcodec_flush_buffers(m_codec.get());
+        m_flushed = false;
+    }
+
+    // Feeds packets until the callback declines or the stream ends.
+    template<typename Callback>
+    void run(const std::stop_token &stop, Callback &&onFrame)
+    {
+        for (;;) {
+            throwIfCancelled(stop);
+            int received = avcodec_receive_frame(m_codec.get(), m_frame.get());
+            if (received == 0) {
+                const bool more = onFrame(m_frame.get());
+                av_frame_unref(m_frame.get());
+                if (!more)
+                    return;
+                continue;
+            }
+            // Anything but a frame or the end (EAGAIN, a damaged frame) asks for the next packet.
+            if (received == AVERROR_EOF || m_flushed)
+                return;
+            const int read = av_read_frame(m_input.format(), m_packet.get());
+            if (read == AVERROR_EOF) {
+                avcodec_send_packet(m_codec.get(), nullptr);
+                m_flushed = true;
+                continue;
+            }
+            if (read < 0)
+                failFFmpeg(read);
+            if (m_packet->stream_index == m_stream->index)
+                avcodec_send_packet(m_codec.get(), m_packet.get()); // damaged packets are skipped
+            av_packet_unref(m_packet.get());
+        }
+    }
+
+    double seconds(int64_t timestamp) const
+    {
+        const int64_t start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time;
+        return double(timestamp - start) * av_q2d(m_stream->time_base);
+    }
+
+    double frameDuration(const AVFrame *frame) const
+    {
+        if (frame->pkt_duration > 0)
+            return double(frame->pkt_duration) * av_q2d(m_stream->time_base);
+        const AVRational rate = m_stream->avg_frame_rate;
+        return rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+    }
+
+private:
+    MediaInput &m_input;
+    AVStream *m_stream;
+    std::unique_ptr<AVCodecContext, CodecCloser> m_codec;
+    PacketPtr m_packet;
+    FramePtr m_frame;
+    bool m_flushed = false;
+};
+
+// The frame as RGBA at the given size (before turning), then turned as displayed.
+QImage toImage(const AVFrame *frame, int width, int height, int rotation)
+{
+    if (frame->width <= 0 || frame->height <= 0 || width <= 0 || height <= 0)
+        fail(MediaError::decodeFailed);
+    if (qint64(width) * qint64(height) * 4 > MediaAnalysis::frameByteLimit
+        || qint64(frame->width) * qint64(frame->height) * 4 > MediaAnalysis::frameByteLimit)
+        fail(MediaError::decodeFailed);
+    std::unique_ptr<SwsContext, SwsCloser> scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), width, height,
+                                                                 AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!scaler)
+        fail(MediaError::decodeFailed);
+    QImage image(width, height, QImage::Format_RGBA8888);
+    if (image.isNull())
+        fail(MediaError::decodeFailed);
+    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
+    const int strides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
+    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)
+        fail(MediaError::decodeFailed);
+    if (rotation == 0)
+        return image;
+    return image.transformed(QTransform().rotate(rotation));
+}
+
+void checkFrameSize(const AVCodecParameters *parameters)
+{
+    if (qint64(parameters->width) * qint64(parameters->height) * 4 > MediaAnalysis::frameByteLimit)
+        fail(MediaError::decodeFailed);
+}
+
+MediaAudioInfo readAudioInfo(MediaInput &input)
+{
+    double duration = 0;
+    const AVStream *stream = input.playableStream(AVMEDIA_TYPE_AUDIO, &duration);
+    const AVCodecParameters *parameters = stream->codecpar;
+    if (parameters->sample_rate <= 0 || parameters->ch_layout.nb_channels <= 0)
+        fail(MediaError::decodeFailed);
+    MediaAudioInfo info;
+    info.codec = codecName(parameters);
+    info.sampleRate = parameters->sample_rate;
+    info.channels = parameters->ch_layout.nb_channels;
+    info.duration = duration;
+    const AVFormatContext *format = input.format();
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream *candidate = format->streams[i];
+        if (candidate->disposition & AV_DISPOSITION_ATTACHED_PIC) {
+            if (candidate->attached_pic.data && candidate->attached_pic.size > 0)
+                info.artwork = QByteArray(reinterpret_cast<const char *>(candidate->attached_pic.data), candidate->attached_pic.size);
+            break;
+        }
+    }
+    if (parameters->bit_rate > 0) {
+        info.bitRate = double(parameters->bit_rate);
+    } else if (parameters->block_align > 0) {
+        info.bitRate = double(parameters->block_align) * info.sampleRate * 8;
+    } else {
+        const qint64 artwork = info.artwork ? info.artwork->size() : 0;
+        const double rate = double(std::max<qint64>(input.size() - artwork, 0)) * 8 / duration;
+        info.bitRate = std::isfinite(rate) ? rate : 0;
+    }
+    info.title = tag(format, stream, "title");
+    info.artist = tag(format, stream, "artist");
+    info.album = tag(format, stream, "album");
+    return info;
+}
+
+MediaVideoInfo readVideoInfo(MediaInput &input)
+{
+    double duration = 0;
+    const AVStream *stream = input.playableStream(AVMEDIA_TYPE_VIDEO, &duration);
+    const AVCodecParameters *parameters = stream->codecpar;
+    MediaVideoInfo info;
+    const double width = std::max(parameters->width, 0);
+    const double height = std::max(parameters->height, 0);
+    info.size = quarterTurn(displayRotation(stream)) ? QSizeF(height, width) : QSizeF(width, height);
+    const AVRational rate = stream->avg_frame_rate;
+    info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+    info.duration = duration;
+    return info;
+}
+
+QList<float> readWaveform(MediaInput &input, const std::stop_token &stop)
+{
+    double duration = 0;
+    AVStream *stream = input.playableStream(AVMEDIA_TYPE_AUDIO, &duration);
+    StreamDecoder decoder(input, stream);
+    throwIfCancelled(stop);
+
+    std::vector<float> slots(MediaAnalysis::waveformSlots, 0.0f);
+    const double scale = MediaAnalysis::waveformSlots / duration;
+    std::vector<float> scratch;
+    std::unique_ptr<SwrContext, SwrCloser> resampler;
+    AVChannelLayout layout {};
+    int sourceFormat = -1;
+    int sourceRate = 0;
+    bool delivered = false;
+
+    decoder.run(stop, [&](AVFrame *frame) {
+        const int channels = frame->ch_layout.nb_channels;
+        const int rate = frame->sample_rate;
+        if (channels <= 0 || rate <= 0 || frame->best_effort_timestamp == AV_NOPTS_VALUE)
+            fail(MediaError::decodeFailed);
+        if (frame->nb_samples <= 0)
+            return true;
+        if (!resampler || sourceFormat != frame->format || sourceRate != rate || av_channel_layout_compare(&layout, &frame->ch_layout) != 0) {
+            av_channel_layout_uninit(&layout);
+            if (av_channel_layout_copy(&layout, &frame->ch_layout) < 0)
+                fail(MediaError::decodeFailed);
+            SwrContext *context = nullptr;
+            if (swr_alloc_set_opts2(&context, &layout, AV_SAMPLE_FMT_FLT, rate, &layout, AVSampleFormat(frame->format), rate, 0, nullptr) < 0
+                || swr_init(context) < 0) {
+                swr_free(&context);
+                fail(MediaError::decodeFailed);
+            }
+            resampler.reset(context);
+            sourceFormat = frame->format;
+            sourceRate = rate;
+        }
+        const size_t needed = size_t(frame->nb_samples) * size_t(channels);
+        if (scratch.size() < needed)
+            scratch.assign(needed, 0.0f);
+        auto *out = reinterpret_cast<uint8_t *>(scratch.data());
+        const int count = swr_convert(resampler.get(), &out, frame->nb_samples, const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+        if (count < 0)
+            fail(MediaError::decodeFailed);
+        if (count == 0)
+            return true;
+        delivered = true;
+        const double start = decoder.seconds(frame->best_effort_timestamp);
+        const double step = scale / rate;
+        const float *sample = scratch.data();
+        for (int j = 0; j < count; ++j) {
+            double position = j * step + start * scale;
+            if (!(position >= 0))
+                position = 0;
+            position = std::min(position, double(MediaAnalysis::waveformSlots - 1));
+            float sum = 0;
+            for (int c = 0; c < channels; ++c)
+                sum += std::fabs(*sample++);
+            if (!std::isfinite(sum))
+                fail(MediaError::decodeFailed);
+            float &slot = slots[size_t(position)];
+            slot = std::max(slot, sum / float(channels));
+        }
+        return true;
+    });
+    av_channel_layout_uninit(&layout);
+    throwIfCancelled(stop);
+    if (!delivered)
+        fail(MediaError::decodeFailed);
+    const float peak = *std::max_element(slots.begin(), slots.end());
+    if (peak > 0) {
+        for (float &value : slots)
+            value /= peak;
+    }
+    return QList<float>(slots.begin(), slots.end());
+}
+
+// The decoded frame that satisfies the pick, or the last one at the end of the stream.
+template<typename Pick>
+QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &stop, Pick &&pick, int width, int height, int rotation)
+{
+    decoder.seekBefore(seconds);
+    FramePtr previous(av_frame_alloc());
+    FramePtr chosen(av_frame_alloc());
+    if (!previous || !chosen)
+        failFFmpeg(AVERROR(ENOMEM));
+    bool havePrevious = false;
+    bool found = false;
+    decoder.run(stop, [&](AVFrame *frame) {
+        const int64_t timestamp = frame->best_effort_timestamp;
+        if (timestamp == AV_NOPTS_VALUE)
+            return true;
+        const double time = decoder.seconds(timestamp);
+        const int choice = pick(time, decoder.frameDuration(frame), havePrevious);
+        if (choice == 0) { // keep looking
+            av_frame_unref(previous.get());
+            if (av_frame_ref(previous.get(), frame) < 0)
+                failFFmpeg(AVERROR(ENOMEM));
+            havePrevious = true;
+            return true;
+        }
+        if (choice == 1) { // this frame
+            if (av_frame_ref(chosen.get(), frame) < 0)
+                failFFmpeg(AVERROR(ENOMEM));
+        } else { // the one before
+            av_frame_move_ref(chosen.get(), previous.get());
+        }
+        found = true;
+        return false;
+    });
+    if (!found) {
+        if (!havePrevious)
+            fail(MediaError::decodeFailed);
+        av_frame_move_ref(chosen.get(), previous.get());
+    }
+    const int w = width > 0 ? width : chosen->width;
+    const int h = height > 0 ? height : chosen->height;
+    return toImage(chosen.get(), w, h, rotation);
+}
+
+QImage readFrame(MediaInput &input, double seconds, const std::stop_token &stop)
+{
+    input.findStreamInfo();
+    AVStream *stream = input.firstStream(AVMEDIA_TYPE_VIDEO);
+    if (!stream)
+        fail(MediaError::formatNotRecognized);
+    checkFrameSize(stream->codecpar);
+    StreamDecoder decoder(input, stream);
+    // 1: this frame's span holds the time; -1: the time fell before this frame, so the previous one.
+    auto pick = [seconds](double time, double span, bool havePrevious) {
+        if (time > seconds)
+            return havePrevious ? -1 : 1;
+        if (span > 0 && seconds < time + span)
+            return 1;
+        return 0;
+    };
+    return frameNear(decoder, seconds, stop, pick, 0, 0, displayRotation(stream));
+}
+
+QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, const std::stop_token &stop)
+{
+    double duration = 0;
+    AVStream *stream = input.playableStream(AVMEDIA_TYPE_VIDEO, &duration);
+    checkFrameSize(stream->codecpar);
+    const int rotation = displayRotation(stream);
+    const bool swapped = quarterTurn(rotation);
+    const double shownWidth = swapped ? stream->codecpar->height : stream->codecpar->width;
+    const double shownHeight = swapped ? stream->codecpar->width : stream->codecpar->height;
+    if (!(shownWidth > 0) || !(shownHeight > 0))
+        fail(MediaError::decodeFailed);
+    const double box = std::isfinite(maxWidth) ? std::max(maxWidth, 1.0) : shownWidth;
+    const double factor = std::min({ 1.0, box / shownWidth, box / shownHeight });
+    const int fittedWidth = std::max(1, int(std::lround(shownWidth * factor)));
+    const int fittedHeight = std::max(1, int(std::lround(shownHeight * factor)));
+    const int width = swapped ? fittedHeight : fittedWidth;
+    const int height = swapped ? fittedWidth : fittedHeight;
+
+    const double tolerance = std::max(duration / std::max(3.0 * count, 1.0), 0.05);
+    const int n = count >= 2 ? count : 1;
+    StreamDecoder decoder(input, stream);
+    QList<QImage> images;
+    images.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        throwIfCancelled(stop);
+        const double time = (i + 0.5) / n * duration;
+        auto pick = [time, tolerance](double frameTime, double, bool) { return frameTime >= time - tolerance ? 1 : 0; };
+        images.append(frameNear(decoder, time, stop, pick, width, height, rotation));
+    }
+    return images;
+}
+
+bool startsWith(const QString &path, const QByteArray &signature)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TolvaneError(QStringLiteral("media.unreadable"), file.errorString());
+    const QByteArray head = file.read(signature.size());
+    if (file.error() != QFileDevice::NoError)
+        throw TolvaneError(QStringLiteral("media.unreadable"), file.errorString());
+    return head == signature;
+}
+
+} // namespace
+
+MediaError::MediaError(Code code)
+    : TolvaneError(ownKey(code))
+    , m_code(code)
+{
+}
+
+MediaError::MediaError(int ffmpegCode, QString detail)
+    : TolvaneError(QStringLiteral("media.failed"), std::move(detail))
+    , m_code(ffmpegCode)
+{
+}
+
+bool MediaAnalysis::hasWebMediaSignature(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QString path = url.toLocalFile();
+    const QString extension = QFileInfo(path).suffix().toLower();
+    QByteArray signature;
+    if (extension == QLatin1String("webm"))
+        signature = QByteArray("\x1a\x45\xdf\xa3", 4);
+    else if (extension == QLatin1String("ogg"))
+        signature = QByteArrayLiteral("OggS");
+    else
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    return startsWith(path, signature);
+}
+
+MediaAudioInfo MediaAnalysis::audioInfo(const QUrl &url)
+{
+    MediaInput input(url);
+    return readAudioInfo(input);
+}
+
+MediaVideoInfo MediaAnalysis::videoInfo(const QUrl &url)
+{
+    MediaInput input(url);
+    return readVideoInfo(input);
+}
+
+QList<float> MediaAnalysis::waveform(const QUrl &url, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    MediaInput input(url);
+    return readWaveform(input, stop);
+}
+
+QImage MediaAnalysis::videoFrame(const QUrl &url, double seconds, std::stop_token stop)
+{
+    if (!std::isfinite(seconds))
+        fail(MediaError::invalidSourceMedia);
+    MediaInput input(url);
+    return readFrame(input, seconds, stop);
+}
+
+QList<QImage> MediaAnalysis::videoThumbnails(const QUrl &url, int count, double maxWidth, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    MediaInput input(url);
+    return readThumbnails(input, count, maxWidth, stop);
+}
+
+MediaAudioInfo MediaAnalysis::audioInfo(const QByteArray &data)
+{
+    MediaInput input(data);
+    return readAudioInfo(input);
+}
+
+MediaVideoInfo MediaAnalysis::videoInfo(const QByteArray &data)
+{
+    MediaInput input(data);
+    return readVideoInfo(input);
+}
+
+QList<float> MediaAnalysis::waveform(const QByteArray &data, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    MediaInput input(data);
+    return readWaveform(input, stop);
+}
+
+QImage MediaAnalysis::videoFrame(const QByteArray &data, double seconds, std::stop_token stop)
+{
+    if (!std::isfinite(seconds))
+        fail(MediaError::invalidSourceMedia);
+    MediaInput input(data);
+    return readFrame(input, seconds, stop);
+}
+
+} // namespace tolvane
