@@ -114,8 +114,13 @@ public:
         if (!url.isLocalFile())
             failFFmpeg(AVERROR(EINVAL));
         auto file = std::make_unique<QFile>(url.toLocalFile());
+        if (!file->exists())
+            failFFmpeg(AVERROR(ENOENT));
+        // A pipe or a device would block or never end.
+        if (!QFileInfo(file->fileName()).isFile())
+            fail(MediaError::formatNotRecognized);
         if (!file->open(QIODevice::ReadOnly))
-            failFFmpeg(file->exists() ? AVERROR(EACCES) : AVERROR(ENOENT));
+            failFFmpeg(AVERROR(EACCES));
         m_size = file->size();
         m_device = std::move(file);
         open();

@@ -9,12 +9,15 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 using namespace tolvane;
 using test::makeMedia;
 
 namespace {
+
+constexpr int AVERROR_ENOENT_CODE = -ENOENT; // FFmpeg's AVERROR(ENOENT)
 
 QStringList sine(double seconds, int rate = 44100, int channels = 2)
 {
@@ -169,7 +172,9 @@ TEST(MediaAnalysis, NotMediaIsNotRecognised)
         EXPECT_EQ(errorCode([&] { MediaAnalysis::audioInfo(QUrl::fromLocalFile(path)); }), MediaError::formatNotRecognized);
         EXPECT_EQ(errorCode([&] { MediaAnalysis::waveform(QUrl::fromLocalFile(path)); }), MediaError::formatNotRecognized);
     }
-    EXPECT_NE(errorCode([&] { MediaAnalysis::audioInfo(QUrl::fromLocalFile(folder + QStringLiteral("/missing.wav"))); }), 0);
+    EXPECT_EQ(errorCode([&] { MediaAnalysis::audioInfo(QUrl::fromLocalFile(folder + QStringLiteral("/missing.wav"))); }), AVERROR_ENOENT_CODE);
+    // A device is never read: it could block or never end.
+    EXPECT_EQ(errorCode([&] { MediaAnalysis::waveform(QUrl::fromLocalFile(QStringLiteral("/dev/zero"))); }), MediaError::formatNotRecognized);
 }
 
 TEST(MediaAnalysis, NestedOpensAreRefused)
@@ -297,6 +302,27 @@ TEST(MediaAnalysis, ExactFrames)
     const QString turned = makeMedia(QStringLiteral("turned.mp4"), { QStringLiteral("-i"), path, QStringLiteral("-c"), QStringLiteral("copy"),
                                                                      QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90") });
     EXPECT_EQ(MediaAnalysis::videoFrame(QUrl::fromLocalFile(turned), 1.0).size(), QSize(48, 64));
+}
+
+TEST(MediaAnalysis, QuarterTurnsShowTheDisplayedOrientation)
+{
+    // A white block in the top left corner; the matrix of rotate=90 turns it a quarter counter-clockwise
+    // to the bottom left, where ffmpeg shows it too.
+    const QString plain = makeMedia(QStringLiteral("corner.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                    QStringLiteral("color=black:size=64x48:rate=10:duration=1,drawbox=x=0:y=0:w=16:h=12:color=white:t=fill"),
+                                                                    QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+    const QString turned = makeMedia(QStringLiteral("turned.mp4"), { QStringLiteral("-i"), plain, QStringLiteral("-c"), QStringLiteral("copy"),
+                                                                     QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90") });
+    const QImage upright = MediaAnalysis::videoFrame(QUrl::fromLocalFile(plain), 0.5);
+    EXPECT_GT(qRed(upright.pixel(4, 4)), 200);
+    const QImage frame = MediaAnalysis::videoFrame(QUrl::fromLocalFile(turned), 0.5);
+    ASSERT_EQ(frame.size(), QSize(48, 64));
+    EXPECT_GT(qRed(frame.pixel(4, 59)), 200);
+    EXPECT_LT(qRed(frame.pixel(4, 4)), 50);
+    EXPECT_LT(qRed(frame.pixel(43, 4)), 50);
+    const QImage thumbnail = MediaAnalysis::videoThumbnails(QUrl::fromLocalFile(turned), 1, 64).constFirst();
+    ASSERT_EQ(thumbnail.size(), QSize(48, 64));
+    EXPECT_GT(qRed(thumbnail.pixel(4, 59)), 200);
 }
 
 TEST(MediaAnalysis, FrameRefusals)
