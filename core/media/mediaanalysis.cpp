@@ -63,6 +63,13 @@ struct FrameCloser {
 struct PacketCloser {
     void operator()(AVPacket *packet) const { av_packet_free(&packet); }
 };
+struct IoCloser {
+    void operator()(AVIOContext *context) const
+    {
+        av_freep(&context->buffer);
+        avio_context_free(&context);
+    }
+};
 struct SwrCloser {
     void operator()(SwrContext *context) const { swr_free(&context); }
 };
@@ -96,7 +103,7 @@ int64_t seekDevice(void *opaque, int64_t offset, int whence)
         target += device->size();
     else if (whence != SEEK_SET)
         return AVERROR(EINVAL);
-    if (target < 0 || !device->seek(target))
+    if (target < 0 || target > device->size() || !device->seek(target))
         return AVERROR(EINVAL);
     return target;
 }
@@ -136,14 +143,7 @@ public:
         open();
     }
 
-    ~MediaInput()
-    {
-        m_format.reset();
-        if (m_io) {
-            av_freep(&m_io->buffer);
-            avio_context_free(&m_io);
-        }
-    }
+    ~MediaInput() { m_format.reset(); } // the container before its I/O
 
     MediaInput(const MediaInput &) = delete;
     MediaInput &operator=(const MediaInput &) = delete;
@@ -199,7 +199,7 @@ private:
         auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
         if (!buffer)
             failFFmpeg(AVERROR(ENOMEM));
-        m_io = avio_alloc_context(buffer, bufferSize, 0, m_device.get(), readDevice, nullptr, seekDevice);
+        m_io.reset(avio_alloc_context(buffer, bufferSize, 0, m_device.get(), readDevice, nullptr, seekDevice));
         if (!m_io) {
             av_free(buffer);
             failFFmpeg(AVERROR(ENOMEM));
@@ -207,7 +207,7 @@ private:
         AVFormatContext *context = avformat_alloc_context();
         if (!context)
             failFFmpeg(AVERROR(ENOMEM));
-        context->pb = m_io;
+        context->pb = m_io.get();
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
         context->io_open = refuseNestedOpen;
         AVDictionary *options = nullptr;
@@ -220,7 +220,8 @@ private:
     }
 
     std::unique_ptr<QIODevice> m_device;
-    AVIOContext *m_io = nullptr;
+    // Members, not destructor work, so that a constructor that throws frees them too.
+    std::unique_ptr<AVIOContext, IoCloser> m_io;
     std::unique_ptr<AVFormatContext, FormatCloser> m_format;
     qint64 m_size = 0;
     bool m_infoFound = false;

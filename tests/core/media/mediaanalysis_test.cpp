@@ -177,6 +177,17 @@ TEST(MediaAnalysis, NotMediaIsNotRecognised)
     EXPECT_EQ(errorCode([&] { MediaAnalysis::waveform(QUrl::fromLocalFile(QStringLiteral("/dev/zero"))); }), MediaError::formatNotRecognized);
 }
 
+TEST(MediaAnalysis, FixturesThatBrokeTheReaderAreRefused)
+{
+    // Under the sanitizers (scripts/fuzz.sh replays these too) each one also shows that nothing leaks.
+    for (const char *name : { "media/ogg-damaged-header-leaked-its-reader.ogg" }) {
+        SCOPED_TRACE(name);
+        const QUrl url = QUrl::fromLocalFile(test::fixturePath(QString::fromLatin1(name)));
+        EXPECT_NE(errorCode([&] { MediaAnalysis::audioInfo(url); }), 0);
+        EXPECT_NE(errorCode([&] { MediaAnalysis::waveform(url); }), 0);
+    }
+}
+
 TEST(MediaAnalysis, NestedOpensAreRefused)
 {
     // A concatenation list names another file; the reader never follows it.
