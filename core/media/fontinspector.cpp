@@ -11,7 +11,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_IDS_H
+
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -122,7 +126,76 @@ FontFace readFace(FT_Face face, const QByteArray &data, int index)
 
 bool selectUnicode(FT_Face face) { return FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0; }
 
+struct OutlinePen {
+    QPainterPath *path;
+    QPointF offset;
+    QPointF point(const FT_Vector *vector) const { return offset + QPointF(vector->x / 64.0, -vector->y / 64.0); }
+};
+
+int moveTo(const FT_Vector *to, void *user)
+{
+    auto *pen = static_cast<OutlinePen *>(user);
+    pen->path->closeSubpath();
+    pen->path->moveTo(pen->point(to));
+    return 0;
+}
+
+int lineTo(const FT_Vector *to, void *user)
+{
+    auto *pen = static_cast<OutlinePen *>(user);
+    pen->path->lineTo(pen->point(to));
+    return 0;
+}
+
+int conicTo(const FT_Vector *control, const FT_Vector *to, void *user)
+{
+    auto *pen = static_cast<OutlinePen *>(user);
+    pen->path->quadTo(pen->point(control), pen->point(to));
+    return 0;
+}
+
+int cubicTo(const FT_Vector *control1, const FT_Vector *control2, const FT_Vector *to, void *user)
+{
+    auto *pen = static_cast<OutlinePen *>(user);
+    pen->path->cubicTo(pen->point(control1), pen->point(control2), pen->point(to));
+    return 0;
+}
+
 } // namespace
+
+QPainterPath FontFace::outline(const QString &text, qreal pixelSize) const
+{
+    QPainterPath path;
+    const Library library;
+    const Face face(library, data, index);
+    if (!face.handle || text.isEmpty() || !(pixelSize > 0) || pixelSize > 4096)
+        return path;
+    if (FT_Set_Char_Size(face.handle, 0, FT_F26Dot6(std::lround(pixelSize * 64)), 72, 72) != 0)
+        return path;
+    std::unique_ptr<hb_font_t, void (*)(hb_font_t *)> font(hb_ft_font_create(face.handle, nullptr), hb_font_destroy);
+    std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t *)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()), 0, int(text.size()));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(font.get(), buffer.get(), nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t *glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    FT_Outline_Funcs functions {};
+    functions.move_to = moveTo;
+    functions.line_to = lineTo;
+    functions.conic_to = conicTo;
+    functions.cubic_to = cubicTo;
+    QPointF pen;
+    for (unsigned i = 0; i < count; ++i) {
+        if (FT_Load_Glyph(face.handle, glyphs[i].codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 && face.handle->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+            OutlinePen outlinePen { &path, pen + QPointF(positions[i].x_offset / 64.0, -positions[i].y_offset / 64.0) };
+            FT_Outline_Decompose(&face.handle->glyph->outline, &functions, &outlinePen);
+            path.closeSubpath();
+        }
+        pen += QPointF(positions[i].x_advance / 64.0, -positions[i].y_advance / 64.0);
+    }
+    return path;
+}
 
 FontCharacterSet FontFace::coverage() const
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPainterPath>
 #include <QString>
 #include <QUrl>
 
@@ -35,6 +36,9 @@ struct FontFace
     FontCharacterSet coverage() const;
     // The face's glyph for the scalar; 0 when it has none.
     quint16 glyphID(char32_t scalar) const;
+    // The text shaped with this face (not with an installed font of the same
+    // name) as outlines at the pixel size, the baseline at y = 0 and y down.
+    QPainterPath outline(const QString &text, qreal pixelSize) const;
 };
 
 // Reads font files with FreeType and groups characters with ICU. Blocking:

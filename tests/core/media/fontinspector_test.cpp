@@ -19,7 +19,7 @@ const QString dejaVuBold = QStringLiteral("/usr/share/fonts/truetype/dejavu/Deja
 const QString dejaVuMono = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
 
 // Builds font files with fontTools: a collection, a copy without some names,
-// a collection of many tiny faces, a tiny face with Mac names only, or a WOFF copy.
+// a collection of many tiny faces, a tiny face with Mac names only, or a WOFF or WOFF2 copy.
 const char *const fontScript = R"(
 import sys
 from fontTools.ttLib import TTFont, TTCollection
@@ -49,8 +49,8 @@ elif mode == 'many':
     c = TTCollection(); c.fonts = [tiny({'familyName': 'Tiny', 'styleName': 'Regular'})] * int(sys.argv[3]); c.save(out)
 elif mode == 'mac':
     tiny({'familyName': 'Tiny', 'styleName': 'Regular', 'designer': 'Zo\u00eb \u2020', 'version': 'Version 1.0'}, mac=True).save(out)
-elif mode == 'woff':
-    f = TTFont(sys.argv[3]); f.flavor = 'woff'; f.save(out)
+elif mode in ('woff', 'woff2'):
+    f = TTFont(sys.argv[3]); f.flavor = mode; f.save(out)
 )";
 
 QString makeFont(const QString &mode, const QString &name, const QStringList &arguments = {})
@@ -134,10 +134,14 @@ TEST(FontInspector, MissingNamesFallBackOrStayAbsent)
     const FontFace mac = facesOf(makeFont(QStringLiteral("mac"), QStringLiteral("mac.ttf"))).constFirst();
     EXPECT_EQ(mac.designer, QStringLiteral("Zo\u00eb \u2020"));
     EXPECT_EQ(mac.version, QStringLiteral("Version 1.0"));
-    // A WOFF wrapper reads like the font inside.
-    const FontFace woff = facesOf(makeFont(QStringLiteral("woff"), QStringLiteral("sans.woff"), { dejaVuSans })).constFirst();
-    EXPECT_EQ(woff.postScriptName, QStringLiteral("DejaVuSans"));
-    EXPECT_EQ(woff.glyphCount, 6253);
+    // WOFF and WOFF2 wrappers read like the font inside.
+    for (const QString &flavor : { QStringLiteral("woff"), QStringLiteral("woff2") }) {
+        SCOPED_TRACE(flavor.toStdString());
+        const FontFace woff = facesOf(makeFont(flavor, QStringLiteral("sans.") + flavor, { dejaVuSans })).constFirst();
+        EXPECT_EQ(woff.postScriptName, QStringLiteral("DejaVuSans"));
+        EXPECT_EQ(woff.glyphCount, 6253);
+        EXPECT_EQ(woff.glyphID(U'A'), 36);
+    }
 }
 
 TEST(FontInspector, UnreadableFilesInBothScopes)
@@ -196,6 +200,24 @@ TEST(FontInspector, GlyphsAndCoverage)
     EXPECT_TRUE(std::is_sorted(coverage.begin(), coverage.end()));
     EXPECT_TRUE(coverage.contains(U'\U00010300'));
     EXPECT_FALSE(coverage.contains(U'\u4E2D'));
+}
+
+TEST(FontInspector, OutlinesComeFromTheFaceItself)
+{
+    const FontFace sans = facesOf(dejaVuSans).constFirst();
+    const QRectF letter = sans.outline(QStringLiteral("H"), 100).boundingRect();
+    // DejaVu Sans draws H 72.9 units of 100 high, standing on the baseline.
+    EXPECT_NEAR(letter.top(), -72.9, 0.5);
+    EXPECT_NEAR(letter.bottom(), 0, 0.5);
+    EXPECT_GT(sans.outline(QStringLiteral("HH"), 100).boundingRect().width(), 1.5 * letter.width());
+    EXPECT_TRUE(sans.outline(QString(), 100).isEmpty());
+    EXPECT_TRUE(sans.outline(QStringLiteral("H"), 0).isEmpty());
+    // The second face of a collection is the monospaced one: narrow letters take as much room as wide ones.
+    const QList<FontFace> wqy = facesOf(QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    ASSERT_EQ(wqy.size(), 2);
+    const auto width = [](const FontFace &face, const char *text) { return face.outline(QString::fromLatin1(text), 50).boundingRect().width(); };
+    EXPECT_LT(width(wqy[0], "i.i"), 0.6 * width(wqy[0], "WWW"));
+    EXPECT_GT(width(wqy[1], "i.i"), 0.6 * width(wqy[1], "WWW"));
 }
 
 TEST(FontInspector, CharacterGroups)
