@@ -1,0 +1,332 @@
+#pragma once
+
+// The FFmpeg layer under the media readers: owners of FFmpeg's objects, a
+// container opened over our own I/O (a file or bytes) with nested opens
+// refused, and a decoding loop. Private to the framework.
+
+#include "core/base/cancellationerror.h"
+#include "core/media/mediaanalysis.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+#include <libavutil/error.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace tolvane::mediaio {
+
+inline QString ffmpegText(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+[[noreturn]] inline void fail(MediaError::Code code) { throw MediaError(code); }
+[[noreturn]] inline void failFFmpeg(int code) { throw MediaError(code, ffmpegText(code)); }
+
+struct FormatCloser {
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FrameCloser {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+struct PacketCloser {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct IoCloser {
+    void operator()(AVIOContext *context) const
+    {
+        av_freep(&context->buffer);
+        avio_context_free(&context);
+    }
+};
+struct SwrCloser {
+    void operator()(SwrContext *context) const { swr_free(&context); }
+};
+struct SwsCloser {
+    void operator()(SwsContext *context) const { sws_freeContext(context); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameCloser>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketCloser>;
+
+inline int readDevice(void *opaque, uint8_t *buffer, int size)
+{
+    auto *device = static_cast<QIODevice *>(opaque);
+    const qint64 count = device->read(reinterpret_cast<char *>(buffer), size);
+    if (count < 0)
+        return AVERROR(EIO);
+    if (count == 0)
+        return AVERROR_EOF;
+    return int(count);
+}
+
+inline int64_t seekDevice(void *opaque, int64_t offset, int whence)
+{
+    auto *device = static_cast<QIODevice *>(opaque);
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE)
+        return device->size();
+    qint64 target = offset;
+    if (whence == SEEK_CUR)
+        target += device->pos();
+    else if (whence == SEEK_END)
+        target += device->size();
+    else if (whence != SEEK_SET)
+        return AVERROR(EINVAL);
+    if (target < 0 || target > device->size() || !device->seek(target))
+        return AVERROR(EINVAL);
+    return target;
+}
+
+// Demuxers that would open further files or URLs get a refusal.
+inline int refuseNestedOpen(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **) { return AVERROR(EPERM); }
+
+// One opened container over a file or bytes, read through our own I/O so
+// that a name never selects a protocol.
+class MediaInput
+{
+public:
+    explicit MediaInput(const QUrl &url)
+    {
+        if (!url.isLocalFile())
+            failFFmpeg(AVERROR(EINVAL));
+        auto file = std::make_unique<QFile>(url.toLocalFile());
+        if (!file->exists())
+            failFFmpeg(AVERROR(ENOENT));
+        // A pipe or a device would block or never end.
+        if (!QFileInfo(file->fileName()).isFile())
+            fail(MediaError::formatNotRecognized);
+        if (!file->open(QIODevice::ReadOnly))
+            failFFmpeg(AVERROR(EACCES));
+        m_size = file->size();
+        m_device = std::move(file);
+        open();
+    }
+
+    explicit MediaInput(const QByteArray &data)
+    {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(data);
+        buffer->open(QIODevice::ReadOnly);
+        m_size = data.size();
+        m_device = std::move(buffer);
+        open();
+    }
+
+    ~MediaInput() { m_format.reset(); } // the container before its I/O
+
+    MediaInput(const MediaInput &) = delete;
+    MediaInput &operator=(const MediaInput &) = delete;
+
+    AVFormatContext *format() const { return m_format.get(); }
+    qint64 size() const { return m_size; }
+
+    // Stream info, the first stream of the type (attached pictures excepted)
+    // with a decoder, and a finite duration above 0; else "not recognised".
+    AVStream *playableStream(AVMediaType type, double *duration)
+    {
+        findStreamInfo();
+        AVStream *stream = firstStream(type);
+        if (!stream || !avcodec_find_decoder(stream->codecpar->codec_id))
+            fail(MediaError::formatNotRecognized);
+        double seconds = std::nan("");
+        if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
+            seconds = double(m_format->duration) / AV_TIME_BASE;
+        else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+            seconds = double(stream->duration) * av_q2d(stream->time_base);
+        if (!std::isfinite(seconds) || !(seconds > 0))
+            fail(MediaError::formatNotRecognized);
+        *duration = seconds;
+        return stream;
+    }
+
+    void findStreamInfo()
+    {
+        if (m_infoFound)
+            return;
+        if (avformat_find_stream_info(m_format.get(), nullptr) < 0)
+            fail(MediaError::formatNotRecognized);
+        m_infoFound = true;
+    }
+
+    AVStream *firstStream(AVMediaType type) const
+    {
+        for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+            AVStream *stream = m_format->streams[i];
+            if (stream->codecpar->codec_type != type)
+                continue;
+            if (type == AVMEDIA_TYPE_VIDEO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+                continue;
+            return stream;
+        }
+        return nullptr;
+    }
+
+private:
+    void open()
+    {
+        constexpr int bufferSize = 64 * 1024;
+        auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
+        if (!buffer)
+            failFFmpeg(AVERROR(ENOMEM));
+        m_io.reset(avio_alloc_context(buffer, bufferSize, 0, m_device.get(), readDevice, nullptr, seekDevice));
+        if (!m_io) {
+            av_free(buffer);
+            failFFmpeg(AVERROR(ENOMEM));
+        }
+        AVFormatContext *context = avformat_alloc_context();
+        if (!context)
+            failFFmpeg(AVERROR(ENOMEM));
+        context->pb = m_io.get();
+        context->flags |= AVFMT_FLAG_CUSTOM_IO;
+        context->io_open = refuseNestedOpen;
+        AVDictionary *options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "none", 0);
+        const int opened = avformat_open_input(&context, nullptr, nullptr, &options);
+        av_dict_free(&options);
+        if (opened < 0)
+            fail(MediaError::formatNotRecognized); // the context is freed on failure
+        m_format.reset(context);
+    }
+
+    std::unique_ptr<QIODevice> m_device;
+    // Members, not destructor work, so that a constructor that throws frees them too.
+    std::unique_ptr<AVIOContext, IoCloser> m_io;
+    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    qint64 m_size = 0;
+    bool m_infoFound = false;
+};
+
+inline std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(const AVStream *stream)
+{
+    const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        fail(MediaError::decoderNotFound);
+    std::unique_ptr<AVCodecContext, CodecCloser> context(avcodec_alloc_context3(codec));
+    if (!context)
+        failFFmpeg(AVERROR(ENOMEM));
+    if (avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
+        fail(MediaError::decoderNotFound);
+    context->pkt_timebase = stream->time_base;
+    if (avcodec_open2(context.get(), codec, nullptr) < 0)
+        fail(MediaError::decoderNotFound);
+    return context;
+}
+
+// Degrees of the stream's display matrix, rounded, in 0...359.
+inline int displayRotation(const AVStream *stream)
+{
+    size_t size = 0;
+    const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (!matrix || size < 9 * sizeof(int32_t))
+        return 0;
+    const double angle = av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+    if (!std::isfinite(angle))
+        return 0;
+    // The matrix angle is counter-clockwise; the picture turns clockwise by its negation.
+    int degrees = int(std::lround(-angle)) % 360;
+    if (degrees < 0)
+        degrees += 360;
+    return degrees;
+}
+
+inline bool quarterTurn(int degrees) { return degrees == 90 || degrees == 270; }
+
+// Decodes one stream, handing each frame to a callback that returns false to stop.
+class StreamDecoder
+{
+public:
+    StreamDecoder(MediaInput &input, AVStream *stream)
+        : m_input(input)
+        , m_stream(stream)
+        , m_codec(openDecoder(stream))
+        , m_packet(av_packet_alloc())
+        , m_frame(av_frame_alloc())
+    {
+        if (!m_packet || !m_frame)
+            failFFmpeg(AVERROR(ENOMEM));
+    }
+
+    AVCodecContext *codec() const { return m_codec.get(); }
+
+    void seekBefore(double seconds)
+    {
+        const double start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : double(m_stream->start_time) * av_q2d(m_stream->time_base);
+        const double target = (seconds + start) / av_q2d(m_stream->time_base);
+        const int64_t ts = std::isfinite(target) && std::abs(target) < 9e18 ? int64_t(target) : 0;
+        if (av_seek_frame(m_input.format(), m_stream->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+            av_seek_frame(m_input.format(), m_stream->index, INT64_MIN, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+        avcodec_flush_buffers(m_codec.get());
+        m_flushed = false;
+    }
+
+    // Feeds packets until the callback declines or the stream ends.
+    template<typename Callback>
+    void run(const std::stop_token &stop, Callback &&onFrame)
+    {
+        for (;;) {
+            throwIfCancelled(stop);
+            int received = avcodec_receive_frame(m_codec.get(), m_frame.get());
+            if (received == 0) {
+                const bool more = onFrame(m_frame.get());
+                av_frame_unref(m_frame.get());
+                if (!more)
+                    return;
+                continue;
+            }
+            // Anything but a frame or the end (EAGAIN, a damaged frame) asks for the next packet.
+            if (received == AVERROR_EOF || m_flushed)
+                return;
+            const int read = av_read_frame(m_input.format(), m_packet.get());
+            if (read == AVERROR_EOF) {
+                avcodec_send_packet(m_codec.get(), nullptr);
+                m_flushed = true;
+                continue;
+            }
+            if (read < 0)
+                failFFmpeg(read);
+            if (m_packet->stream_index == m_stream->index)
+                avcodec_send_packet(m_codec.get(), m_packet.get()); // damaged packets are skipped
+            av_packet_unref(m_packet.get());
+        }
+    }
+
+    double seconds(int64_t timestamp) const
+    {
+        const int64_t start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time;
+        return double(timestamp - start) * av_q2d(m_stream->time_base);
+    }
+
+    double frameDuration(const AVFrame *frame) const
+    {
+        if (frame->pkt_duration > 0)
+            return double(frame->pkt_duration) * av_q2d(m_stream->time_base);
+        const AVRational rate = m_stream->avg_frame_rate;
+        return rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+    }
+
+private:
+    MediaInput &m_input;
+    AVStream *m_stream;
+    std::unique_ptr<AVCodecContext, CodecCloser> m_codec;
+    PacketPtr m_packet;
+    FramePtr m_frame;
+    bool m_flushed = false;
+};
+
+
+} // namespace tolvane::mediaio

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/base/previewscope.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <optional>
+#include <stop_token>
+
+namespace tolvane {
+
+// Code points in ascending order, each once.
+using FontCharacterSet = QList<char32_t>;
+
+// One face of a font file or collection. It keeps the file's bytes and its
+// index, so that a collection's later faces stay reachable.
+struct FontFace
+{
+    QByteArray data;
+    int index = 0;
+    QString postScriptName;
+    QString family;
+    QString style; // the subfamily name, else the full name
+    std::optional<QString> version;
+    qint64 glyphCount = 0;
+    std::optional<QString> designer;
+    std::optional<QString> manufacturer;
+    std::optional<QString> copyright;
+
+    // The characters the face's Unicode map covers, read afresh on each call.
+    FontCharacterSet coverage() const;
+    // The face's glyph for the scalar; 0 when it has none.
+    quint16 glyphID(char32_t scalar) const;
+    // The text shaped with this face (not with an installed font of the same
+    // name) as outlines at the pixel size, the baseline at y = 0 and y down.
+    QPainterPath outline(const QString &text, qreal pixelSize) const;
+};
+
+// Reads font files with FreeType and groups characters with ICU. Blocking:
+// run it off the GUI thread.
+class FontInspector
+{
+public:
+    enum class Group {
+        latin,
+        extended,
+        numbers,
+        symbols,
+        cjk,
+    };
+    static constexpr Group allGroups[] = { Group::latin, Group::extended, Group::numbers, Group::symbols, Group::cjk };
+
+    static constexpr qint64 quickLookSizeLimit = 50331648;
+    static constexpr int quickLookFaceLimit = 128;
+
+    // The faces of the file in its own order. Throws InspectionError
+    // ("font.unreadable") for anything that is not a font, PreviewLimitError
+    // past the Quick Look limits and CancellationError when stopped.
+    static QList<FontFace> faces(const QUrl &url, PreviewScope scope, std::stop_token stop = {});
+    static QList<FontFace> faces(const QByteArray &data, PreviewScope scope, std::stop_token stop = {});
+
+    // The set's scalars by group, each list ascending; groups without any are left out.
+    static std::map<Group, QList<char32_t>> characters(const FontCharacterSet &set, std::stop_token stop = {});
+    static Group group(char32_t scalar);
+    // White space, controls and surrogates belong to no group.
+    static bool isGrouped(char32_t scalar);
+};
+
+} // namespace tolvane

@@ -1,0 +1,442 @@
+#include "core/media/mediaanalysis.h"
+
+#include "core/media/ffmpegmedia_p.h"
+
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+extern "C" {
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace tolvane {
+
+namespace {
+
+using namespace mediaio;
+
+QString ownKey(MediaError::Code code)
+{
+    switch (code) {
+    case MediaError::formatNotRecognized:
+        return QStringLiteral("media.format_not_recognized");
+    case MediaError::decodeFailed:
+        return QStringLiteral("media.decode_failed");
+    case MediaError::invalidSourceMedia:
+        return QStringLiteral("media.invalid_source");
+    case MediaError::decoderNotFound:
+        return QStringLiteral("media.decoder_not_found");
+    }
+    return QStringLiteral("media.decode_failed");
+}
+
+std::optional<QString> tag(const AVFormatContext *format, const AVStream *stream, const char *key)
+{
+    const AVDictionaryEntry *entry = av_dict_get(format->metadata, key, nullptr, 0);
+    if (!entry && stream)
+        entry = av_dict_get(stream->metadata, key, nullptr, 0);
+    if (!entry || !entry->value)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(entry->value).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+bool isPcm(AVCodecID id) { return id >= AV_CODEC_ID_PCM_S16LE && id < AV_CODEC_ID_ADPCM_IMA_QT; }
+
+QString codecName(const AVCodecParameters *parameters)
+{
+    switch (parameters->codec_id) {
+    case AV_CODEC_ID_AAC:
+    case AV_CODEC_ID_AAC_LATM:
+        return QStringLiteral("AAC");
+    case AV_CODEC_ID_MP3:
+        return QStringLiteral("MP3");
+    case AV_CODEC_ID_ALAC:
+        return QStringLiteral("ALAC");
+    case AV_CODEC_ID_FLAC:
+        return QStringLiteral("FLAC");
+    case AV_CODEC_ID_OPUS:
+        return QStringLiteral("Opus");
+    default:
+        break;
+    }
+    if (isPcm(parameters->codec_id)) {
+        int bits = av_get_bits_per_sample(parameters->codec_id);
+        if (bits <= 0)
+            bits = parameters->bits_per_coded_sample;
+        return QStringLiteral("PCM %1-bit").arg(bits);
+    }
+    const uint32_t tag = parameters->codec_tag;
+    const char chars[4] = { char(tag & 0xff), char((tag >> 8) & 0xff), char((tag >> 16) & 0xff), char(tag >> 24) };
+    bool printable = tag != 0;
+    for (const char c : chars)
+        printable = printable && c >= 0x20 && c < 0x7f;
+    if (printable)
+        return QString::fromLatin1(chars, 4);
+    return QString::fromUtf8(avcodec_get_name(parameters->codec_id));
+}
+
+// The frame as RGBA at the given size (before turning), then turned as displayed.
+QImage toImage(const AVFrame *frame, int width, int height, int rotation)
+{
+    if (frame->width <= 0 || frame->height <= 0 || width <= 0 || height <= 0)
+        fail(MediaError::decodeFailed);
+    if (qint64(width) * qint64(height) * 4 > MediaAnalysis::frameByteLimit
+        || qint64(frame->width) * qint64(frame->height) * 4 > MediaAnalysis::frameByteLimit)
+        fail(MediaError::decodeFailed);
+    std::unique_ptr<SwsContext, SwsCloser> scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), width, height,
+                                                                 AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!scaler)
+        fail(MediaError::decodeFailed);
+    QImage image(width, height, QImage::Format_RGBA8888);
+    if (image.isNull())
+        fail(MediaError::decodeFailed);
+    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
+    const int strides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
+    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)
+        fail(MediaError::decodeFailed);
+    if (rotation == 0)
+        return image;
+    return image.transformed(QTransform().rotate(rotation));
+}
+
+void checkFrameSize(const AVCodecParameters *parameters)
+{
+    if (qint64(parameters->width) * qint64(parameters->height) * 4 > MediaAnalysis::frameByteLimit)
+        fail(MediaError::decodeFailed);
+}
+
+MediaAudioInfo readAudioInfo(MediaInput &input)
+{
+    double duration = 0;
+    const AVStream *stream = input.playableStream(AVMEDIA_TYPE_AUDIO, &duration);
+    const AVCodecParameters *parameters = stream->codecpar;
+    if (parameters->sample_rate <= 0 || parameters->ch_layout.nb_channels <= 0)
+        fail(MediaError::decodeFailed);
+    MediaAudioInfo info;
+    info.codec = codecName(parameters);
+    info.sampleRate = parameters->sample_rate;
+    info.channels = parameters->ch_layout.nb_channels;
+    info.duration = duration;
+    const AVFormatContext *format = input.format();
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream *candidate = format->streams[i];
+        if (candidate->disposition & AV_DISPOSITION_ATTACHED_PIC) {
+            if (candidate->attached_pic.data && candidate->attached_pic.size > 0)
+                info.artwork = QByteArray(reinterpret_cast<const char *>(candidate->attached_pic.data), candidate->attached_pic.size);
+            break;
+        }
+    }
+    if (parameters->bit_rate > 0) {
+        info.bitRate = double(parameters->bit_rate);
+    } else if (parameters->block_align > 0) {
+        info.bitRate = double(parameters->block_align) * info.sampleRate * 8;
+    } else {
+        const qint64 artwork = info.artwork ? info.artwork->size() : 0;
+        const double rate = double(std::max<qint64>(input.size() - artwork, 0)) * 8 / duration;
+        info.bitRate = std::isfinite(rate) ? rate : 0;
+    }
+    info.title = tag(format, stream, "title");
+    info.artist = tag(format, stream, "artist");
+    info.album = tag(format, stream, "album");
+    return info;
+}
+
+MediaVideoInfo readVideoInfo(MediaInput &input)
+{
+    double duration = 0;
+    const AVStream *stream = input.playableStream(AVMEDIA_TYPE_VIDEO, &duration);
+    const AVCodecParameters *parameters = stream->codecpar;
+    MediaVideoInfo info;
+    const double width = std::max(parameters->width, 0);
+    const double height = std::max(parameters->height, 0);
+    info.size = quarterTurn(displayRotation(stream)) ? QSizeF(height, width) : QSizeF(width, height);
+    const AVRational rate = stream->avg_frame_rate;
+    info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+    info.duration = duration;
+    return info;
+}
+
+QList<float> readWaveform(MediaInput &input, const std::stop_token &stop)
+{
+    double duration = 0;
+    AVStream *stream = input.playableStream(AVMEDIA_TYPE_AUDIO, &duration);
+    StreamDecoder decoder(input, stream);
+    throwIfCancelled(stop);
+
+    std::vector<float> slots(MediaAnalysis::waveformSlots, 0.0f);
+    const double scale = MediaAnalysis::waveformSlots / duration;
+    std::vector<float> scratch;
+    std::unique_ptr<SwrContext, SwrCloser> resampler;
+    AVChannelLayout layout {};
+    int sourceFormat = -1;
+    int sourceRate = 0;
+    bool delivered = false;
+
+    decoder.run(stop, [&](AVFrame *frame) {
+        const int channels = frame->ch_layout.nb_channels;
+        const int rate = frame->sample_rate;
+        if (channels <= 0 || rate <= 0 || frame->best_effort_timestamp == AV_NOPTS_VALUE)
+            fail(MediaError::decodeFailed);
+        if (frame->nb_samples <= 0)
+            return true;
+        if (!resampler || sourceFormat != frame->format || sourceRate != rate || av_channel_layout_compare(&layout, &frame->ch_layout) != 0) {
+            av_channel_layout_uninit(&layout);
+            if (av_channel_layout_copy(&layout, &frame->ch_layout) < 0)
+                fail(MediaError::decodeFailed);
+            SwrContext *context = nullptr;
+            if (swr_alloc_set_opts2(&context, &layout, AV_SAMPLE_FMT_FLT, rate, &layout, AVSampleFormat(frame->format), rate, 0, nullptr) < 0
+                || swr_init(context) < 0) {
+                swr_free(&context);
+                fail(MediaError::decodeFailed);
+            }
+            resampler.reset(context);
+            sourceFormat = frame->format;
+            sourceRate = rate;
+        }
+        const size_t needed = size_t(frame->nb_samples) * size_t(channels);
+        if (scratch.size() < needed)
+            scratch.assign(needed, 0.0f);
+        auto *out = reinterpret_cast<uint8_t *>(scratch.data());
+        const int count = swr_convert(resampler.get(), &out, frame->nb_samples, const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+        if (count < 0)
+            fail(MediaError::decodeFailed);
+        if (count == 0)
+            return true;
+        delivered = true;
+        const double start = decoder.seconds(frame->best_effort_timestamp);
+        const double step = scale / rate;
+        const float *sample = scratch.data();
+        for (int j = 0; j < count; ++j) {
+            double position = j * step + start * scale;
+            if (!(position >= 0))
+                position = 0;
+            position = std::min(position, double(MediaAnalysis::waveformSlots - 1));
+            float sum = 0;
+            for (int c = 0; c < channels; ++c)
+                sum += std::fabs(*sample++);
+            if (!std::isfinite(sum))
+                fail(MediaError::decodeFailed);
+            float &slot = slots[size_t(position)];
+            slot = std::max(slot, sum / float(channels));
+        }
+        return true;
+    });
+    av_channel_layout_uninit(&layout);
+    throwIfCancelled(stop);
+    if (!delivered)
+        fail(MediaError::decodeFailed);
+    const float peak = *std::max_element(slots.begin(), slots.end());
+    if (peak > 0) {
+        for (float &value : slots)
+            value /= peak;
+    }
+    return QList<float>(slots.begin(), slots.end());
+}
+
+// The decoded frame that satisfies the pick, or the last one at the end of the stream.
+template<typename Pick>
+QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &stop, Pick &&pick, int width, int height, int rotation)
+{
+    decoder.seekBefore(seconds);
+    FramePtr previous(av_frame_alloc());
+    FramePtr chosen(av_frame_alloc());
+    if (!previous || !chosen)
+        failFFmpeg(AVERROR(ENOMEM));
+    bool havePrevious = false;
+    bool found = false;
+    decoder.run(stop, [&](AVFrame *frame) {
+        const int64_t timestamp = frame->best_effort_timestamp;
+        if (timestamp == AV_NOPTS_VALUE)
+            return true;
+        const double time = decoder.seconds(timestamp);
+        const int choice = pick(time, decoder.frameDuration(frame), havePrevious);
+        if (choice == 0) { // keep looking
+            av_frame_unref(previous.get());
+            if (av_frame_ref(previous.get(), frame) < 0)
+                failFFmpeg(AVERROR(ENOMEM));
+            havePrevious = true;
+            return true;
+        }
+        if (choice == 1) { // this frame
+            if (av_frame_ref(chosen.get(), frame) < 0)
+                failFFmpeg(AVERROR(ENOMEM));
+        } else { // the one before
+            av_frame_move_ref(chosen.get(), previous.get());
+        }
+        found = true;
+        return false;
+    });
+    if (!found) {
+        if (!havePrevious)
+            fail(MediaError::decodeFailed);
+        av_frame_move_ref(chosen.get(), previous.get());
+    }
+    const int w = width > 0 ? width : chosen->width;
+    const int h = height > 0 ? height : chosen->height;
+    return toImage(chosen.get(), w, h, rotation);
+}
+
+QImage readFrame(MediaInput &input, double seconds, const std::stop_token &stop)
+{
+    input.findStreamInfo();
+    AVStream *stream = input.firstStream(AVMEDIA_TYPE_VIDEO);
+    if (!stream)
+        fail(MediaError::formatNotRecognized);
+    checkFrameSize(stream->codecpar);
+    StreamDecoder decoder(input, stream);
+    // 1: this frame's span holds the time; -1: the time fell before this frame, so the previous one.
+    auto pick = [seconds](double time, double span, bool havePrevious) {
+        if (time > seconds)
+            return havePrevious ? -1 : 1;
+        if (span > 0 && seconds < time + span)
+            return 1;
+        return 0;
+    };
+    return frameNear(decoder, seconds, stop, pick, 0, 0, displayRotation(stream));
+}
+
+QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, const std::stop_token &stop)
+{
+    double duration = 0;
+    AVStream *stream = input.playableStream(AVMEDIA_TYPE_VIDEO, &duration);
+    checkFrameSize(stream->codecpar);
+    const int rotation = displayRotation(stream);
+    const bool swapped = quarterTurn(rotation);
+    const double shownWidth = swapped ? stream->codecpar->height : stream->codecpar->width;
+    const double shownHeight = swapped ? stream->codecpar->width : stream->codecpar->height;
+    if (!(shownWidth > 0) || !(shownHeight > 0))
+        fail(MediaError::decodeFailed);
+    const double box = std::isfinite(maxWidth) ? std::max(maxWidth, 1.0) : shownWidth;
+    const double factor = std::min({ 1.0, box / shownWidth, box / shownHeight });
+    const int fittedWidth = std::max(1, int(std::lround(shownWidth * factor)));
+    const int fittedHeight = std::max(1, int(std::lround(shownHeight * factor)));
+    const int width = swapped ? fittedHeight : fittedWidth;
+    const int height = swapped ? fittedWidth : fittedHeight;
+
+    const double tolerance = std::max(duration / std::max(3.0 * count, 1.0), 0.05);
+    const int n = count >= 2 ? count : 1;
+    StreamDecoder decoder(input, stream);
+    QList<QImage> images;
+    images.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        throwIfCancelled(stop);
+        const double time = (i + 0.5) / n * duration;
+        auto pick = [time, tolerance](double frameTime, double, bool) { return frameTime >= time - tolerance ? 1 : 0; };
+        images.append(frameNear(decoder, time, stop, pick, width, height, rotation));
+    }
+    return images;
+}
+
+bool startsWith(const QString &path, const QByteArray &signature)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TolvaneError(QStringLiteral("media.unreadable"), file.errorString());
+    const QByteArray head = file.read(signature.size());
+    if (file.error() != QFileDevice::NoError)
+        throw TolvaneError(QStringLiteral("media.unreadable"), file.errorString());
+    return head == signature;
+}
+
+} // namespace
+
+MediaError::MediaError(Code code)
+    : TolvaneError(ownKey(code))
+    , m_code(code)
+{
+}
+
+MediaError::MediaError(int ffmpegCode, QString detail)
+    : TolvaneError(QStringLiteral("media.failed"), std::move(detail))
+    , m_code(ffmpegCode)
+{
+}
+
+bool MediaAnalysis::hasWebMediaSignature(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QString path = url.toLocalFile();
+    const QString extension = QFileInfo(path).suffix().toLower();
+    QByteArray signature;
+    if (extension == QLatin1String("webm"))
+        signature = QByteArray("\x1a\x45\xdf\xa3", 4);
+    else if (extension == QLatin1String("ogg"))
+        signature = QByteArrayLiteral("OggS");
+    else
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    return startsWith(path, signature);
+}
+
+MediaAudioInfo MediaAnalysis::audioInfo(const QUrl &url)
+{
+    MediaInput input(url);
+    return readAudioInfo(input);
+}
+
+MediaVideoInfo MediaAnalysis::videoInfo(const QUrl &url)
+{
+    MediaInput input(url);
+    return readVideoInfo(input);
+}
+
+QList<float> MediaAnalysis::waveform(const QUrl &url, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    MediaInput input(url);
+    return readWaveform(input, stop);
+}
+
+QImage MediaAnalysis::videoFrame(const QUrl &url, double seconds, std::stop_token stop)
+{
+    if (!std::isfinite(seconds))
+        fail(MediaError::invalidSourceMedia);
+    MediaInput input(url);
+    return readFrame(input, seconds, stop);
+}
+
+QList<QImage> MediaAnalysis::videoThumbnails(const QUrl &url, int count, double maxWidth, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    MediaInput input(url);
+    return readThumbnails(input, count, maxWidth, stop);
+}
+
+MediaAudioInfo MediaAnalysis::audioInfo(const QByteArray &data)
+{
+    MediaInput input(data);
+    return readAudioInfo(input);
+}
+
+MediaVideoInfo MediaAnalysis::videoInfo(const QByteArray &data)
+{
+    MediaInput input(data);
+    return readVideoInfo(input);
+}
+
+QList<float> MediaAnalysis::waveform(const QByteArray &data, std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    MediaInput input(data);
+    return readWaveform(input, stop);
+}
+
+QImage MediaAnalysis::videoFrame(const QByteArray &data, double seconds, std::stop_token stop)
+{
+    if (!std::isfinite(seconds))
+        fail(MediaError::invalidSourceMedia);
+    MediaInput input(data);
+    return readFrame(input, seconds, stop);
+}
+
+} // namespace tolvane
