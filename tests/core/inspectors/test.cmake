@@ -5,3 +5,6 @@ foreach(_test core_inspectors_archivestream_test core_inspectors_tarreader_test 
         target_link_libraries(${_test} PRIVATE ZLIB::ZLIB)
     endif()
 endforeach()
+if(TARGET core_inspectors_diskimage_test)
+    target_link_libraries(core_inspectors_diskimage_test PRIVATE ZLIB::ZLIB)
+endif()
