@@ -99,5 +99,13 @@
         <source>The file is not an ISO 9660 image.</source>
         <translation>The file is not an ISO 9660 image.</translation>
     </message>
+    <message id="bundle.invalid_xml">
+        <source>The package's metadata is not well-formed XML.</source>
+        <translation>The package's metadata is not well-formed XML.</translation>
+    </message>
+    <message id="bundle.no_metadata">
+        <source>The package holds no PackageInfo or Distribution file.</source>
+        <translation>The package holds no PackageInfo or Distribution file.</translation>
+    </message>
 </context>
 </TS>
