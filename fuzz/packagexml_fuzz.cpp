@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         (void)tolvane::packagesFromXml(bytes);
     } catch (const tolvane::TolvaneError &) { }
-    (void)tolvane::installBytesOf(QString::fromUtf8(bytes.left(64)));
+    (void)tolvane::installBytesOf(QString::fromUtf8(bytes.first(std::min<qsizetype>(bytes.size(), 64))));
     return 0;
 }

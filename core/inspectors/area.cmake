@@ -15,6 +15,10 @@ pkg_check_modules(LIBGIT2 REQUIRED IMPORTED_TARGET libgit2)
 add_executable(tolvane-git-status ${CMAKE_CURRENT_LIST_DIR}/gitstatus/tolvane-git-status.c)
 set_target_properties(tolvane-git-status PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 target_link_libraries(tolvane-git-status PRIVATE PkgConfig::LIBGIT2)
+# Never sanitized: its address-space limit would stop the sanitizers' shadow
+# memory, and their leak report would turn every run into a failure.
+target_compile_options(tolvane-git-status PRIVATE -fno-sanitize=all)
+target_link_options(tolvane-git-status PRIVATE -fno-sanitize=all)
 tolvane_install_executable(tolvane-git-status)
 add_dependencies(TolvaneCore tolvane-git-status)
 file(RELATIVE_PATH _tolvane_lib_to_bin ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_BINDIR})

@@ -8,14 +8,6 @@
 #include <string.h>
 #include <sys/resource.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOLVANE_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVANE_SANITIZED 1
-#endif
 
 static int fail(const char *what)
 {
@@ -110,11 +102,12 @@ int main(int argc, char **argv)
         fputs("usage: tolvane-git-status FOLDER\n", stderr);
         return 2;
     }
-#ifndef TOLVANE_SANITIZED
     /* A hostile repository must not exhaust memory: 1 GiB of address space. */
     const struct rlimit limit = { 1UL << 30, 1UL << 30 };
-    setrlimit(RLIMIT_AS, &limit);
-#endif
+    if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        perror("setrlimit");
+        return 1;
+    }
     git_libgit2_init();
     git_libgit2_opts(GIT_OPT_SET_MWINDOW_MAPPED_LIMIT, (size_t)256 << 20);
     git_libgit2_opts(GIT_OPT_SET_MWINDOW_FILE_LIMIT, (size_t)64);
