@@ -69,13 +69,18 @@ public:
         char buffer[65536];
         m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.data()));
         m_stream.avail_in = uInt(input.size());
-        while (m_stream.avail_in > 0 && !m_finished) {
+        bool pending = false;
+        while ((m_stream.avail_in > 0 || pending) && !m_finished) {
             m_stream.next_out = reinterpret_cast<Bytef *>(buffer);
             m_stream.avail_out = sizeof buffer;
             const int result = inflate(&m_stream, Z_NO_FLUSH);
+            if (result == Z_BUF_ERROR && pending)
+                break;
             if (result != Z_OK && result != Z_STREAM_END)
                 unreadable();
             const qsizetype produced = qsizetype(sizeof buffer - m_stream.avail_out);
+            // A full buffer may leave output inside zlib.
+            pending = m_stream.avail_out == 0;
             if (produced > 0)
                 m_sink(QByteArrayView(buffer, produced));
             if (result == Z_STREAM_END)
@@ -269,11 +274,17 @@ class PayloadList
 public:
     explicit PayloadList(const std::stop_token &stop) : m_stop(stop), m_deadline(std::chrono::steady_clock::now() + payloadTimeout) { }
 
-    void add(const QByteArray &name)
+    // Cancellation and the time bound, checked per entry and per chunk.
+    void check() const
     {
         throwIfCancelled(m_stop);
         if (std::chrono::steady_clock::now() > m_deadline)
             throw InspectionError(QStringLiteral("inspection.timeout"));
+    }
+
+    void add(const QByteArray &name)
+    {
+        check();
         m_text += name.size() + 1;
         if (m_text > payloadTextLimit)
             throw PreviewLimitError();
@@ -559,6 +570,7 @@ Installer installer(const QUrl &url, const QUrl &temporaryParent, const std::sto
             PayloadDecoder decoder(list);
             for (qint64 at = 0;; at += streamChunk) {
                 throwIfCancelled(stop);
+                list.check();
                 const QByteArray chunk = file.readAt(at, streamChunk);
                 if (chunk.isEmpty())
                     break;
@@ -613,7 +625,10 @@ Installer installer(const QUrl &url, const QUrl &temporaryParent, const std::sto
             if (lastPart(entry.path) != QLatin1String("Payload") || entry.type != XarEntry::Type::file)
                 continue;
             PayloadDecoder decoder(list);
-            archive.streamMember(entry, stop, [&decoder](QByteArrayView chunk) { decoder.feed(chunk); });
+            archive.streamMember(entry, stop, [&decoder, &list](QByteArrayView chunk) {
+                list.check();
+                decoder.feed(chunk);
+            });
             decoder.finish();
         }
         result.payload = list.paths;

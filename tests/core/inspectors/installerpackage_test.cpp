@@ -445,3 +445,16 @@ TEST(InstallerBundle, InfoPlistDistributionAndPayload)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo + QStringLiteral("/Contents/Info.plist")).constData(), 0600), 0);
     EXPECT_THROW(BundleInspector::installer(QUrl::fromLocalFile(fifo), {}), FileError);
 }
+
+TEST(InstallerBundle, HighlyCompressedPayloadIsReadToItsEnd)
+{
+    const QString package = test::makeTempDir() + QStringLiteral("/Zeros.pkg");
+    test::writeFile(package + QStringLiteral("/Contents/Info.plist"), "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>");
+    const QString payloadTree = test::makeTempDir();
+    test::writeFile(payloadTree + QStringLiteral("/zeros"), QByteArray(8 * 1048576, '\0'));
+    test::writeFile(payloadTree + QStringLiteral("/zz-last"), "x");
+    test::writeFile(package + QStringLiteral("/Contents/Archive.pax.gz"), payloadOf(payloadTree));
+    const BundleInspector::Installer result = BundleInspector::installer(QUrl::fromLocalFile(package), {});
+    EXPECT_FALSE(result.payloadError) << result.payloadError.value_or(QString()).toStdString();
+    EXPECT_EQ(result.payload.size(), 2);
+}
