@@ -18,7 +18,10 @@
 #include <cerrno>
 #include <cstring>
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -88,6 +91,36 @@ QString extensionOf(const QString &name)
     if (dot <= 0 || dot == name.size() - 1)
         return {};
     return name.mid(dot + 1).toLower();
+}
+
+// kindForName on a file name as the file system gives it, without building
+// texts for the common ASCII extensions.
+FolderScanner::Kind kindOfRawName(const char *name, size_t length)
+{
+    static const std::unordered_map<std::string, FolderScanner::Kind> ascii = [] {
+        std::unordered_map<std::string, FolderScanner::Kind> m;
+        for (auto it = kindsByExtension().constBegin(); it != kindsByExtension().constEnd(); ++it)
+            m.emplace(it.key().toStdString(), it.value());
+        return m;
+    }();
+    const std::string_view text(name, length);
+    const size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == length)
+        return FolderScanner::Kind::other;
+    const std::string_view extension = text.substr(dot + 1);
+    if (extension.size() > 16)
+        return FolderScanner::Kind::other;
+    char lower[16];
+    for (size_t i = 0; i < extension.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(extension[i]);
+        if (c >= 0x80)
+            return FolderScanner::kindForName(QFile::decodeName(QByteArray(name, qsizetype(length))));
+        lower[i] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    thread_local std::string key;
+    key.assign(lower, extension.size());
+    const auto found = ascii.find(key);
+    return found == ascii.end() ? FolderScanner::Kind::other : found->second;
 }
 
 FileError listingError(int error, const QString &path)
@@ -233,8 +266,7 @@ FolderScanner::Totals FolderScanner::walk(const QString &folder, qint64 limit, c
             ++totals.files;
             if (entry->fts_statp)
                 totals.bytes += qint64(entry->fts_statp->st_size);
-            const QString name = QFile::decodeName(QByteArray(entry->fts_name, qsizetype(entry->fts_namelen)));
-            ++totals.counts[kindForName(name)];
+            ++totals.counts[kindOfRawName(entry->fts_name, size_t(entry->fts_namelen))];
             break;
         }
         }
