@@ -37,6 +37,8 @@ constexpr qint64 payloadTextLimit = 33554432;
 constexpr std::chrono::seconds payloadTimeout { 20 };
 constexpr quint64 pbzxChunkLimit = 67108864;
 constexpr qint64 streamChunk = 1048576;
+// Larger than any RSA signature of a supported key size.
+constexpr quint64 signatureLimit = 65536;
 
 [[noreturn]] void unreadable()
 {
@@ -194,6 +196,8 @@ Verdict checkSignature(const XarArchive &archive)
         const EVP_MD *md = digestOfStyle(toc.checksumStyle);
         if (!md) {
             checksumFailure = QStringLiteral("unknown table of contents checksum \"") + toc.checksumStyle + u'"';
+        } else if (toc.checksumSize != quint64(EVP_MD_get_size(md))) {
+            checksumFailure = QStringLiteral("the table of contents checksum has the wrong size");
         } else {
             try {
                 checksum = archive.heap(*toc.checksumOffset, toc.checksumSize);
@@ -236,6 +240,10 @@ Verdict checkSignature(const XarArchive &archive)
         return finish(BundleInspector::Signature::invalid, QStringLiteral("invalid"));
     }
     QByteArray signature;
+    if (toc.signatureSize == 0 || toc.signatureSize > signatureLimit) {
+        lines.append(QStringLiteral("the signature has an impossible size"));
+        return finish(BundleInspector::Signature::invalid, QStringLiteral("invalid"));
+    }
     try {
         signature = archive.heap(toc.signatureOffset, toc.signatureSize);
     } catch (const TolvaneError &) {

@@ -329,6 +329,23 @@ TEST(InstallerFlat, SignatureStates)
     QByteArray badChecksum = unsignedOne;
     const quint64 tocSize = qFromBigEndian<quint64>(badChecksum.constData() + 8);
     badChecksum[qsizetype(28 + tocSize)] = char(badChecksum[qsizetype(28 + tocSize)] ^ 1);
+    // Sizes that name the whole archive are refused before anything is read.
+    auto withToc = [&members, leafKey, &leaf](const QByteArray &from, const QByteArray &to) {
+        QByteArray bytes = writeXar(members, leafKey, { leaf.der });
+        const quint64 tocSize = qFromBigEndian<quint64>(bytes.constData() + 8);
+        QByteArray toc = inflateZlib(QByteArrayView(bytes).sliced(28, qsizetype(tocSize)), 1 << 20);
+        toc.replace(from, to);
+        uLongf length = compressBound(uLong(toc.size()));
+        QByteArray compressed(qsizetype(length), '\0');
+        compress2(reinterpret_cast<Bytef *>(compressed.data()), &length, reinterpret_cast<const Bytef *>(toc.constData()), uLong(toc.size()), 9);
+        compressed.truncate(qsizetype(length));
+        QByteArray header = bytes.left(28);
+        qToBigEndian<quint64>(quint64(compressed.size()), header.data() + 8);
+        qToBigEndian<quint64>(quint64(toc.size()), header.data() + 16);
+        return header + compressed + bytes.mid(qsizetype(28 + tocSize)) + QByteArray(70000, 'z');
+    };
+    const QByteArray hugeSignature = withToc("<size>256</size>", "<size>69000</size>");
+    const QByteArray hugeChecksum = withToc("<size>20</size>", "<size>69000</size>");
     const struct {
         const char *name;
         QByteArray bytes;
@@ -342,6 +359,8 @@ TEST(InstallerFlat, SignatureStates)
         { "no certificates", writeXar(members, leafKey, {}), Signature::invalid },
         { "unsigned", unsignedOne, Signature::unsigned_ },
         { "bad checksum", badChecksum, Signature::invalid },
+        { "huge signature", hugeSignature, Signature::invalid },
+        { "huge checksum", hugeChecksum, Signature::invalid },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
