@@ -47,5 +47,65 @@
         <source>An item with the same name already exists in the destination folder.</source>
         <translation>An item with the same name already exists in the destination folder.</translation>
     </message>
+    <message id="folder.unreadable">
+        <source>The folder could not be read.</source>
+        <translation>The folder could not be read.</translation>
+    </message>
+    <message id="folder.git_error">
+        <source>The version-control status could not be read.</source>
+        <translation>The version-control status could not be read.</translation>
+    </message>
+    <message id="folder.directory">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="file.link">
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message id="project.swift">
+        <source>Swift</source>
+        <translation>Swift</translation>
+    </message>
+    <message id="project.node">
+        <source>Node.js</source>
+        <translation>Node.js</translation>
+    </message>
+    <message id="project.python">
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message id="project.rust">
+        <source>Rust</source>
+        <translation>Rust</translation>
+    </message>
+    <message id="project.go">
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message id="project.docker">
+        <source>Docker</source>
+        <translation>Docker</translation>
+    </message>
+    <message id="project.make">
+        <source>Make</source>
+        <translation>Make</translation>
+    </message>
+    <message id="bundle.invalid_plist">
+        <source>The disk image's property list could not be read.</source>
+        <translation>The disk image's property list could not be read.</translation>
+    </message>
+    <message id="bundle.invalid_iso">
+        <source>The file is not an ISO 9660 image.</source>
+        <translation>The file is not an ISO 9660 image.</translation>
+    </message>
+    <message id="bundle.invalid_xml">
+        <source>The package's metadata is not well-formed XML.</source>
+        <translation>The package's metadata is not well-formed XML.</translation>
+    </message>
+    <message id="bundle.no_metadata">
+        <source>The package holds no PackageInfo or Distribution file.</source>
+        <translation>The package holds no PackageInfo or Distribution file.</translation>
+    </message>
 </context>
 </TS>
