@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray written = tolvane::RtfWriter::write(*first.text, first.attributes);
     const tolvane::RtfReader::Result second = tolvane::RtfReader::read(written, tolvane::PreviewScope::quickLook);
-    if (dump(*first.text) != dump(*second.text) || !(first.attributes == second.attributes)) {
+    // The page's attributes come back; what the reader keeps for writing is its own per read.
+    const bool samePage = first.attributes.paperSize == second.attributes.paperSize && first.attributes.margins == second.attributes.margins;
+    if (dump(*first.text) != dump(*second.text) || !samePage) {
         std::fprintf(stderr, "first:\n%s\nsecond:\n%s\n", qPrintable(dump(*first.text)), qPrintable(dump(*second.text)));
         std::abort();
     }

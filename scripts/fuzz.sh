@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan and UBSan) in build-fuzz/, replays
 # every input once through each target (its seed corpus fuzz/corpus/<target>/
-# and every file under tests/fixtures/, since every target takes any bytes),
+# and every file under tests/fixtures/, since every target takes any bytes;
+# a fixture over 64 KiB only through the targets of its own format),
 # then fuzzes each for a few seconds on a copy of its corpus:
 #   scripts/fuzz.sh [SECONDS]    SECONDS=0 only replays.
 # Or only the targets whose sources changed since COMMIT (the target, its
@@ -133,7 +134,17 @@ run_target() {
     local name="$1" target="build-fuzz/fuzz/$1" work seeds inputs start runs
     work="$(mktemp -d)"
     mapfile -t seeds < <([[ -d "fuzz/corpus/$name" ]] && find "fuzz/corpus/$name" -type f | sort)
-    inputs=("${seeds[@]}" "${fixtures[@]}")
+    inputs=("${seeds[@]}")
+    # A fixture over 64 KiB goes only through the targets of its own format
+    # (tests/fixtures/pdf/ to pdf*_fuzz): a large file that another reader
+    # takes byte by byte says nothing new and can take minutes there.
+    local fixture folder
+    for fixture in "${fixtures[@]}"; do
+        folder="$(basename "$(dirname "$fixture")")"
+        if (($(stat -c %s "$fixture") <= 65536)) || [[ "$name" == "$folder"* ]]; then
+            inputs+=("$fixture")
+        fi
+    done
     if ((${#inputs[@]})) && ! "$target" -artifact_prefix="$work/" "${inputs[@]}" >"$work/log" 2>&1; then
         { echo "fuzz: $name FAILED replaying its corpus and the fixtures"; tail -50 "$work/log"; } >"$results/$name"
     elif [[ "$seconds" != "0" ]]; then
