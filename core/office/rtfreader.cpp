@@ -303,7 +303,6 @@ public:
             endTable();
         }
         finishParagraph(false);
-        giveDefaultFontToUnfontedText();
         m_document->setUndoRedoEnabled(true);
         m_document->setModified(false);
         std::set<QString> unkept(m_unkept.begin(), m_unkept.end());
@@ -321,31 +320,6 @@ public:
 
 private:
     GroupState &state() { return m_states.back(); }
-
-    // Text read before the font table, or in a font it does not define, is in
-    // the document's default font, as it reads back once written.
-    void giveDefaultFontToUnfontedText()
-    {
-        const auto font = m_fonts.constFind(m_defaultFont);
-        if (font == m_fonts.constEnd() || font->name.trimmed().isEmpty() || symbolfont::fontOf(font->name))
-            return;
-        std::vector<std::pair<int, int>> ranges;
-        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (fragment.charFormat().fontFamilies().toStringList().isEmpty() && !fragment.charFormat().isImageFormat())
-                    ranges.emplace_back(fragment.position(), fragment.length());
-            }
-        }
-        QTextCharFormat format;
-        format.setFontFamilies(QStringList { font->name.trimmed() });
-        QTextCursor cursor(m_document.get());
-        for (const auto &[position, length] : ranges) {
-            cursor.setPosition(position);
-            cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(format);
-        }
-    }
 
     void openGroup()
     {
