@@ -291,9 +291,6 @@ public:
         // A missing last brace is forgiven, other open groups are not.
         if (m_states.size() > 2)
             unreadable();
-        // A row, table or paragraph still open ends in the state the document closed with.
-        if (m_states.empty())
-            m_states.push_back(m_endState);
         if (!m_states.empty())
             m_lastPara = state().para;
         flush();
@@ -342,8 +339,6 @@ private:
         if (m_states.size() <= 1) {
             // The document's own group ends here; anything after it is ignored.
             m_lastPara = closing.para;
-            m_endState = closing;
-            m_endState.destination = Destination::text;
             m_states.clear();
             return;
         }
@@ -1652,7 +1647,6 @@ private:
     qsizetype m_at = 0;
     std::vector<GroupState> m_states;
     ParaState m_lastPara;
-    GroupState m_endState;
     // The last token opened a group ("{" or "{\*").
     bool m_groupStart = false;
     bool m_ignorable = false;
