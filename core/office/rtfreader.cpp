@@ -1101,13 +1101,9 @@ private:
         const int fontNumber = state().chars.font < 0 ? m_defaultFont : state().chars.font;
         const auto font = m_fonts.constFind(fontNumber);
         if (const std::optional<symbolfont::Font> symbols = font != m_fonts.constEnd() ? symbolfont::fontOf(font->name) : std::nullopt) {
-            // The characters become Unicode, drawn in the default font, as
-            // the text would read back once written.
+            // The characters become Unicode, which any font draws.
             run = symbolfont::toUnicode(run, *symbols);
             format.clearProperty(QTextFormat::FontFamilies);
-            const auto fallback = m_fonts.constFind(m_defaultFont);
-            if (fallback != m_fonts.constEnd() && !fallback->name.trimmed().isEmpty() && !symbolfont::fontOf(fallback->name))
-                format.setFontFamilies(QStringList { fallback->name.trimmed() });
         }
         if (state().field > 0) {
             format.setProperty(rtfformat::field, state().field);

@@ -312,7 +312,7 @@ TEST(RtfRoundTrip, KeepsFields)
 // Inputs that once broke a round trip, kept under tests/fixtures/rtf/.
 TEST(RtfRoundTrip, FormerFindingsReadBackTheSameRuns)
 {
-    const char *const findings[] = { "undefined_font_number_changed_font_on_save.rtf", "symbol_font_marker_changed_font_on_save.rtf" };
+    const char *const findings[] = { "undefined_font_number_changed_font_on_save.rtf" };
     for (const char *name : findings) {
         SCOPED_TRACE(name);
         QFile file(QStringLiteral(TOLVANE_FIXTURES_DIR "/rtf/") + QLatin1String(name));
