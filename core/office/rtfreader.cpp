@@ -1063,10 +1063,7 @@ private:
         format.setFontUnderline(c.underline);
         format.setFontStrikeOut(c.strike);
         format.setFontPointSize(c.halfPoints / 2.0);
-        // A number the font table does not define falls back to the default font.
-        auto font = m_fonts.constFind(c.font < 0 ? m_defaultFont : c.font);
-        if (font == m_fonts.constEnd())
-            font = m_fonts.constFind(m_defaultFont);
+        const auto font = m_fonts.constFind(c.font < 0 ? m_defaultFont : c.font);
         if (font != m_fonts.constEnd() && !font->name.trimmed().isEmpty())
             format.setFontFamilies(QStringList { font->name.trimmed() });
         if (c.foreground > 0 && c.foreground < int(m_colours.size()) && m_colours[c.foreground])

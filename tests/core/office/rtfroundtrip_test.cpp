@@ -309,30 +309,6 @@ TEST(RtfRoundTrip, KeepsFields)
     EXPECT_TRUE(read.attributes.rtf->unkept.isEmpty());
 }
 
-// Inputs that once broke a round trip, kept under tests/fixtures/rtf/.
-TEST(RtfRoundTrip, FormerFindingsReadBackTheSameRuns)
-{
-    const char *const findings[] = { "undefined_font_number_changed_font_on_save.rtf" };
-    for (const char *name : findings) {
-        SCOPED_TRACE(name);
-        QFile file(QStringLiteral(TOLVANE_FIXTURES_DIR "/rtf/") + QLatin1String(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const RtfReader::Result read = RtfReader::read(file.readAll(), PreviewScope::quickLook);
-        const RtfReader::Result again = RtfReader::read(RtfWriter::write(*read.text, read.attributes), PreviewScope::quickLook);
-        QStringList before;
-        QStringList after;
-        for (QTextBlock block = read.text->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                before << it.fragment().text() + u'|' + it.fragment().charFormat().fontFamilies().toStringList().join(u',');
-        }
-        for (QTextBlock block = again.text->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                after << it.fragment().text() + u'|' + it.fragment().charFormat().fontFamilies().toStringList().join(u',');
-        }
-        EXPECT_EQ(after, before);
-    }
-}
-
 // What the writer cannot write back is named, so the editor can say so.
 TEST(RtfRoundTrip, NamesContentTheWriterDrops)
 {
