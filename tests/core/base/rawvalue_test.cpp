@@ -16,6 +16,7 @@
 #include "core/imaging/imageannotationitem.h"
 #include "core/imaging/imageexportformat.h"
 #include "core/imaging/smartmosaiccategory.h"
+#include "core/inspectors/folderscanner.h"
 #include "core/ipc/sharedappearance.h"
 #include "core/markdown/markdownexportformat.h"
 #include "core/previewactions/previewactiondescriptor.h"
@@ -33,6 +34,14 @@
 #include <vector>
 
 using namespace tolvane;
+
+namespace tolvane {
+// The folder scanner's kinds are a nested enumeration; the rows find their text here.
+QString toRaw(FolderScanner::Kind kind)
+{
+    return FolderScanner::toRaw(kind);
+}
+} // namespace tolvane
 
 namespace {
 
@@ -135,6 +144,7 @@ const Enumeration rawValueEnumerations[] = {
     enumeration("smartMosaicSceneFromRaw", allSmartMosaicScenes, smartMosaicSceneFromRaw),
     enumeration("settingsTabFromRaw", allSettingsTabs, settingsTabFromRaw),
     enumeration("appAppearanceModeFromRaw", allAppAppearanceModes, appAppearanceModeFromRaw),
+    enumeration("kindFromRaw", FolderScanner::allKinds, &FolderScanner::kindFromRaw),
     // The system language is stored as no language code.
     enumeration("appLanguageOptionFromRaw", allAppLanguageOptions, appLanguageOptionFromRaw, 0, true),
     analytics("analyticsEventFromRaw", allAnalyticsEvents, analyticsEventFromRaw),
