@@ -50,7 +50,7 @@ public:
     // The wait before an editable view highlights.
     static constexpr int editDelayMs = 120;
     // Lines longer than this many UTF-16 units are shown in pieces this long.
-    static constexpr qsizetype pieceLength = 4096;
+    static constexpr qsizetype pieceLength = 1024;
     // A longer document shows its first part at once and takes the rest in
     // parts of loadChunk units between events; it takes no typing until then.
     static constexpr qsizetype progressiveLimit = 1 << 20;

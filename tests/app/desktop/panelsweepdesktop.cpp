@@ -72,7 +72,8 @@ protected:
         settings.setValue(QStringLiteral("pref.finderSpaceIntercept"), true);
         settings.sync();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("BREVIX_GUI_WATCHDOG_MS"), QStringLiteral("250"));
+        // The sanitizers slow every event down alike: the bound scales with them.
+        environment.insert(QStringLiteral("BREVIX_GUI_WATCHDOG_MS"), QString::number(250 * slowdown));
         if (geteuid() == 0)
             environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
         m_app.setProcessEnvironment(environment);

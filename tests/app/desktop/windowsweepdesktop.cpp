@@ -2,7 +2,8 @@
 // of its own on a real desktop, then closes it: the process stays up, no alert
 // appears, the window shows within a bound and its content is not blank,
 // nothing on stderr signals a fault and the GUI thread never blocks past
-// 250 ms. A sample of each kind is shown again in the dark appearance.
+// 250 ms (four times that in the sanitized build). A sample of each kind is
+// shown again in the dark appearance.
 // A file that fails prints its path and the reasons; the run ends with
 // "N passed, M failed".
 
@@ -125,7 +126,8 @@ class WindowSweepDesktop : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        qputenv("BREVIX_GUI_WATCHDOG_MS", "250");
+        // The sanitizers slow every event down alike: the bound scales with them.
+        qputenv("BREVIX_GUI_WATCHDOG_MS", QByteArray::number(250 * slowdown));
         // A stall prints where the GUI thread was, for the failure's report.
         qputenv("BREVIX_GUI_WATCHDOG_STACKS", "1");
         // The web engine's sandbox cannot run as root.
