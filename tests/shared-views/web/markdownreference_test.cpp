@@ -28,7 +28,7 @@ void tolvaneTestBeforeApplication()
 namespace tolvane {
 namespace {
 
-struct SpecExample
+struct ReferenceExample
 {
     QString file;
     int number;
@@ -36,12 +36,12 @@ struct SpecExample
     QString markdown;
 };
 
-// The examples of a spec text in the CommonMark format whose section or
-// extension tag is wanted; numbered as the spec numbers them.
-QList<SpecExample> specExamples(const QString &file, const QByteArray &text, const QStringList &sections, const QStringList &extensions)
+// The examples of a CommonMark reference text whose section or
+// extension tag is wanted, numbered as that text numbers them.
+QList<ReferenceExample> referenceExamples(const QString &file, const QByteArray &text, const QStringList &sections, const QStringList &extensions)
 {
     const QString fence = QString(32, QLatin1Char('`'));
-    QList<SpecExample> examples;
+    QList<ReferenceExample> examples;
     QString section;
     int number = 0;
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
@@ -81,13 +81,13 @@ QByteArray run(const QString &program, const QStringList &arguments, const QByte
 }
 
 // Differences between markdown-it and cmark-gfm that are not the page's:
-// spec versions and the two parsers' own readings.
+// versions of the reference texts and the two parsers' own readings.
 const std::map<std::pair<QString, int>, const char *> knownDifferences = {
     { { QStringLiteral("commonmark"), 602 }, "linkify-it finds no address with a + before the @ inside angle brackets" },
     { { QStringLiteral("gfm"), 630 }, "linkify-it takes a + in the domain of an address" },
 };
 
-class MarkdownSpecTest : public ::testing::Test
+class MarkdownReferenceTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -133,14 +133,14 @@ return { ours: normal(window.GlimEditor.getRenderedHTML()), expected: normal(win
     std::unique_ptr<UnifiedMarkdownWebView> m_view;
 };
 
-TEST_F(MarkdownSpecTest, HTMLBlocksAutolinksAndStrikethroughRenderAsCmarkGfm)
+TEST_F(MarkdownReferenceTest, HTMLBlocksAutolinksAndStrikethroughRenderAsCmarkGfm)
 {
-    QFile commonMark(QStringLiteral(COMMONMARK_SPEC));
+    QFile commonMark(QStringLiteral(COMMONMARK_EXAMPLES));
     ASSERT_TRUE(commonMark.open(QIODevice::ReadOnly));
-    QList<SpecExample> examples = specExamples(QStringLiteral("commonmark"), commonMark.readAll(), { QStringLiteral("HTML blocks"), QStringLiteral("Autolinks") }, {});
+    QList<ReferenceExample> examples = referenceExamples(QStringLiteral("commonmark"), commonMark.readAll(), { QStringLiteral("HTML blocks"), QStringLiteral("Autolinks") }, {});
     const QByteArray gfm = run(QStringLiteral("gzip"), { QStringLiteral("-dc"), QStringLiteral("/usr/share/doc/cmark-gfm/spec.txt.gz") });
     ASSERT_FALSE(gfm.isEmpty());
-    examples += specExamples(QStringLiteral("gfm"), gfm, {}, { QStringLiteral("autolink"), QStringLiteral("strikethrough") });
+    examples += referenceExamples(QStringLiteral("gfm"), gfm, {}, { QStringLiteral("autolink"), QStringLiteral("strikethrough") });
     ASSERT_GT(examples.size(), 60);
     // README layouts that wrap Markdown in raw HTML.
     examples += {
@@ -149,7 +149,7 @@ TEST_F(MarkdownSpecTest, HTMLBlocksAutolinksAndStrikethroughRenderAsCmarkGfm)
             QStringLiteral("<div align=\"center\">\n\n# Title\n\n[![badge](https://img.example/b.svg)](https://example.org)\n\n</div>\n\nAfter.\n") },
     };
     int compared = 0;
-    for (const SpecExample &example : examples) {
+    for (const ReferenceExample &example : examples) {
         const QByteArray cmark = run(QStringLiteral("/usr/bin/cmark-gfm"),
             { QStringLiteral("--unsafe"), QStringLiteral("-e"), QStringLiteral("autolink"), QStringLiteral("-e"), QStringLiteral("strikethrough") }, example.markdown.toUtf8());
         const auto [ours, expected] = compare(example.markdown, QString::fromUtf8(cmark));
@@ -168,7 +168,7 @@ TEST_F(MarkdownSpecTest, HTMLBlocksAutolinksAndStrikethroughRenderAsCmarkGfm)
 
 // Front matter shows as a table of its keys and values, or as a YAML code
 // block when it is not one "key: value" a line; never as a heading.
-TEST_F(MarkdownSpecTest, FrontMatterIsATableOrACodeBlock)
+TEST_F(MarkdownReferenceTest, FrontMatterIsATableOrACodeBlock)
 {
     struct Case
     {
@@ -195,7 +195,7 @@ TEST_F(MarkdownSpecTest, FrontMatterIsATableOrACodeBlock)
     }
 }
 
-TEST_F(MarkdownSpecTest, GrabsForLooking)
+TEST_F(MarkdownReferenceTest, GrabsForLooking)
 {
     const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
     if (target.isEmpty())
