@@ -13,9 +13,7 @@
 
 namespace tolvane {
 
-namespace {
-
-FileError errnoError(int error, const QString &path)
+FileError fileErrorForErrno(int error, const QString &path)
 {
     switch (error) {
     case ENOENT:
@@ -29,8 +27,6 @@ FileError errnoError(int error, const QString &path)
     }
 }
 
-} // namespace
-
 BoundedFile::BoundedFile(const QString &path) : m_path(path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -38,12 +34,12 @@ BoundedFile::BoundedFile(const QString &path) : m_path(path)
         throw FileError(FileErrorCode::fileReadNoSuchFile, path);
     m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (m_fd < 0)
-        throw errnoError(errno, path);
+        throw fileErrorForErrno(errno, path);
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) {
         const int error = errno;
         ::close(m_fd);
-        throw errnoError(error, path);
+        throw fileErrorForErrno(error, path);
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(m_fd);
@@ -70,7 +66,7 @@ QByteArray BoundedFile::readAt(qint64 offset, qint64 count) const
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw errnoError(errno, m_path);
+            throw fileErrorForErrno(errno, m_path);
         }
         if (got == 0)
             break;
@@ -92,7 +88,7 @@ QByteArray BoundedFile::read(qint64 count) const
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw errnoError(errno, m_path);
+            throw fileErrorForErrno(errno, m_path);
         }
         if (got == 0)
             break;

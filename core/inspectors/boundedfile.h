@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/fileerror.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,5 +42,8 @@ private:
 // The whole of a regular file of at most cap bytes: at most cap + 1 bytes are
 // read, and more throws PreviewLimitError. Other failures throw FileError.
 QByteArray readBoundedFile(const QString &path, qint64 cap);
+
+// The file error for an errno of opening or reading path.
+FileError fileErrorForErrno(int error, const QString &path);
 
 } // namespace tolvane

@@ -123,20 +123,6 @@ FolderScanner::Kind kindOfRawName(const char *name, size_t length)
     return found == ascii.end() ? FolderScanner::Kind::other : found->second;
 }
 
-FileError listingError(int error, const QString &path)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return FileError(FileErrorCode::fileReadNoSuchFile, path);
-    case EACCES:
-    case EPERM:
-        return FileError(FileErrorCode::fileReadNoPermission, path);
-    default:
-        return FileError(FileErrorCode::fileReadUnknown, path);
-    }
-}
-
 QString localText(const char *key, const char *fallback)
 {
     const QString text = localizedString(key);
@@ -348,12 +334,12 @@ FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std:
         throw FileError(FileErrorCode::fileReadNoSuchFile, path);
     const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw listingError(errno, path);
+        throw fileErrorForErrno(errno, path);
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         const int error = errno;
         ::close(fd);
-        throw listingError(error, path);
+        throw fileErrorForErrno(error, path);
     }
     const DirCloser closer { dir };
 
@@ -370,7 +356,7 @@ FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std:
         const dirent *entry = ::readdir(dir);
         if (!entry) {
             if (errno != 0)
-                throw listingError(errno, path);
+                throw fileErrorForErrno(errno, path);
             break;
         }
         const char *raw = entry->d_name;
@@ -379,7 +365,7 @@ FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std:
         throwIfCancelled(stop);
         struct stat info {};
         if (::fstatat(::dirfd(dir), raw, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            throw listingError(errno, base.filePath(QFile::decodeName(raw)));
+            throw fileErrorForErrno(errno, base.filePath(QFile::decodeName(raw)));
 
         Item item;
         item.name = QFile::decodeName(raw);
