@@ -1,0 +1,422 @@
+#include "quicklook/quicklookrootview.h"
+
+#include "core/base/localization.h"
+#include "core/base/logging.h"
+#include "core/base/tolvaneerror.h"
+#include "core/ipc/quicklookbridge.h"
+#include "platform/pasteboard/pasteboard.h"
+#include "quicklook/qllogview.h"
+#include "shared-views/chrome/chromestyle.h"
+#include "shared-views/chrome/inspectionviews.h"
+#include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/symbols.h"
+#include "shared-views/data/datagrid.h"
+#include "shared-views/data/environmentrows.h"
+#include "shared-views/data/structuredtreeeditor.h"
+#include "shared-views/data/structuredtreemodel.h"
+#include "shared-views/textviews/futurereply.h"
+#include "shared-views/textviews/sourcetextview.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+Q_LOGGING_CATEGORY(lcQuickLookToast, TOLVANE_IDENTIFIER_PREFIX ".app.quicklook.Toast", QtInfoMsg)
+
+namespace tolvane {
+
+namespace {
+
+class TimerToastClock final : public ToastClock
+{
+public:
+    TimerToastClock()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_fire)
+                std::exchange(m_fire, {})();
+        });
+    }
+    void start(int milliseconds, std::function<void()> fire) override
+    {
+        m_fire = std::move(fire);
+        m_timer.start(milliseconds);
+    }
+    void stop() override
+    {
+        m_timer.stop();
+        m_fire = {};
+    }
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_fire;
+};
+
+// The image fitted into the space offered, aspect kept, 16 points of margin.
+class ImagePane final : public QWidget
+{
+public:
+    ImagePane(QImage image, const QString &name, QWidget *parent)
+        : QWidget(parent)
+        , m_image(std::move(image))
+    {
+        setAccessibleName(name);
+        setMinimumSize(48, 48);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_image.isNull())
+            return;
+        const QRectF area = QRectF(rect()).adjusted(16, 16, -16, -16);
+        if (area.width() <= 0 || area.height() <= 0)
+            return;
+        const QSizeF size = QSizeF(m_image.size()).scaled(area.size(), Qt::KeepAspectRatio);
+        const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+// The toast: its text on an accent capsule; clicks pass through to the viewer.
+class ToastLabel final : public QLabel
+{
+public:
+    explicit ToastLabel(QWidget *parent) : QLabel(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(capsulePath(QRectF(rect())), SwissPalette::accentFill().resolve(this));
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+const char *categorySymbol(FileCategory category)
+{
+    switch (category) {
+    case FileCategory::spreadsheet:
+        return "tablecells";
+    case FileCategory::archive:
+        return "doc.zipper";
+    case FileCategory::richDocument:
+        return "doc.richtext";
+    default:
+        return "doc";
+    }
+}
+
+} // namespace
+
+// ---- QLNotice
+
+QLNotice::QLNotice(const QString &message, QWidget *parent)
+    : QWidget(parent)
+    , m_label(new InkLabel(SwissPalette::secondaryInk(), this))
+{
+    m_label->setFont(chromeFont(12));
+    m_label->setText(message);
+    m_label->setWordWrap(true);
+    auto *layout = new QHBoxLayout(this);
+    // Room for the symbol before the text.
+    layout->setContentsMargins(14 + 18, 7, 14, 7);
+    layout->addWidget(m_label, 1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QString QLNotice::message() const
+{
+    return m_label->text();
+}
+
+void QLNotice::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SwissPalette::surface().resolve(this));
+    const QRectF symbol(14, (height() - 14) / 2.0, 14, 14);
+    Symbols::paint(painter, symbol, "info.circle"_sym, 12, SwissPalette::secondaryInk().resolve(this));
+}
+
+// ---- QLUnavailable
+
+QLUnavailable::QLUnavailable(const QString &title, const QString &symbol, QWidget *parent)
+    : QWidget(parent)
+    , m_symbol(symbol)
+    , m_title(new InkLabel(SwissPalette::ink(), this))
+    , m_description(new InkLabel(SwissPalette::secondaryInk(), this))
+{
+    m_title->setFont(chromeFont(15, QFont::DemiBold));
+    m_title->setText(title);
+    m_title->setAlignment(Qt::AlignHCenter);
+    m_title->setWordWrap(true);
+    m_description->setFont(chromeFont(12));
+    m_description->setAlignment(Qt::AlignHCenter);
+    m_description->setWordWrap(true);
+    m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_description->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(8);
+    layout->addStretch(1);
+    // The symbol is painted into this gap.
+    layout->addSpacing(44);
+    layout->addWidget(m_title);
+    layout->addWidget(m_description);
+    layout->addStretch(1);
+}
+
+QString QLUnavailable::title() const
+{
+    return m_title->text();
+}
+
+void QLUnavailable::setDescription(const QString &text, int maxLines)
+{
+    m_fullDescription = text;
+    m_maxLines = maxLines;
+    m_description->setVisible(!text.isEmpty());
+    layoutDescription();
+}
+
+QString QLUnavailable::description() const
+{
+    return m_description->text();
+}
+
+QAbstractButton *QLUnavailable::setAction(const QString &title, std::function<void()> action)
+{
+    if (!m_button) {
+        m_button = new QPushButton(this);
+        auto *row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(m_button);
+        row->addStretch(1);
+        auto *layout = static_cast<QVBoxLayout *>(this->layout());
+        layout->insertLayout(layout->count() - 1, row);
+    }
+    m_button->setText(title);
+    QObject::disconnect(m_button, &QAbstractButton::clicked, nullptr, nullptr);
+    connect(m_button, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return m_button;
+}
+
+void QLUnavailable::layoutDescription()
+{
+    if (m_fullDescription.isEmpty())
+        return;
+    const qreal width = std::max(40, this->width() - 48);
+    m_description->setText(cutToLines(m_fullDescription, m_description->font(), width, m_maxLines));
+}
+
+void QLUnavailable::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutDescription();
+}
+
+void QLUnavailable::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect titleArea = m_title->geometry();
+    const QRectF symbol(width() / 2.0 - 18, titleArea.top() - 8 - 36, 36, 36);
+    Symbols::paint(painter, symbol, m_symbol, 32, SwissPalette::mutedInk().resolve(this));
+}
+
+QLFailure::QLFailure(const QString &message, std::function<void()> open, QWidget *parent)
+    : QLUnavailable(localizedString("error.load_failed"), "doc.badge.ellipsis"_sym, parent)
+{
+    setDescription(message, 5);
+    setAction(localizedString("quicklook.open"), std::move(open));
+}
+
+// ---- QuickLookRootView
+
+QuickLookRootView::QuickLookRootView(QuickLookDocument document, Services services, QWidget *parent)
+    : QWidget(parent)
+    , m_document(std::move(document))
+    , m_services(std::move(services))
+{
+    if (!m_services.toastClock)
+        m_services.toastClock = std::make_shared<TimerToastClock>();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (m_document.notice) {
+        m_notice = new QLNotice(*m_document.notice, this);
+        layout->addWidget(m_notice);
+    }
+    m_viewer = makeViewer();
+    layout->addWidget(m_viewer, 1);
+
+    m_toastLabel = new ToastLabel(this);
+    m_toastLabel->setFont(chromeFont(12, QFont::Medium));
+    m_toastLabel->setAlignment(Qt::AlignCenter);
+    m_toastLabel->hide();
+}
+
+QuickLookRootView::~QuickLookRootView()
+{
+    m_alive.reset();
+    m_services.toastClock->stop();
+}
+
+QWidget *QuickLookRootView::makeViewer()
+{
+    auto copy = [this](const QString &text, bool concealed) { this->copy(text, concealed); };
+    auto plainCopy = [this](const QString &text) { this->copy(text, false); };
+    auto toast = [this](const QString &text) { setToast(text); };
+
+    return std::visit(
+        [&](const auto &content) -> QWidget * {
+            using T = std::decay_t<decltype(content)>;
+            if constexpr (std::is_same_v<T, QuickLookDocument::Environment>) {
+                if (content.entries.isEmpty())
+                    return new QLUnavailable(localizedString("file.empty"), "lock"_sym, this);
+                return new EnvironmentRows(content.entries, std::nullopt, copy, this);
+            } else if constexpr (std::is_same_v<T, QuickLookDocument::Structured>) {
+                m_structuredRoot = StructuredEditNode::make(content.rootKey, content.value);
+                auto *editor = new StructuredTreeEditor(new StructuredTreeModel(m_structuredRoot, QString(), true, false, this), this);
+                connect(editor, &StructuredTreeEditor::copyPathRequested, this, [this](const QString &path) { this->copy(path, false); });
+                connect(editor, &StructuredTreeEditor::copyValueRequested, this, [this](const StructuredEditNode::Ptr &node) { copyValue(node); });
+                return editor;
+            } else if constexpr (std::is_same_v<T, QuickLookDocument::Table>) {
+                if (content.table.headers().isEmpty())
+                    return new QLUnavailable(localizedString("table.empty"), "tablecells"_sym, this);
+                DataGrid::Inputs inputs(content.table);
+                inputs.copy = plainCopy;
+                return new DataGrid(std::move(inputs), this);
+            } else if constexpr (std::is_same_v<T, QuickLookDocument::Log>) {
+                return new QLLogView(content.text, plainCopy, this);
+            } else if constexpr (std::is_same_v<T, QuickLookDocument::Source>) {
+                auto *view = new SourceTextView(content.language, nullptr, {}, toast, this);
+                view->setContent(content.text);
+                return view;
+            } else if constexpr (std::is_same_v<T, QuickLookDocument::Image>) {
+                return new ImagePane(content.image, m_document.info.name, this);
+            } else if constexpr (std::is_same_v<T, QuickLookDocument::Failure>) {
+                return new QLFailure(content.message, [this] { openInApp(); }, this);
+            } else {
+                // Rich text, archives, workbooks, decks, fonts, web pages and
+                // Markdown get their own viewers; until then, the file's name.
+                return namePage();
+            }
+        },
+        m_document.content);
+}
+
+QWidget *QuickLookRootView::namePage()
+{
+    auto *page = new QLUnavailable(m_document.info.name, QString::fromLatin1(categorySymbol(m_document.info.category)), this);
+    page->setDescription(m_document.info.formattedSize(), 1);
+    page->setAction(localizedString("quicklook.open"), [this] { openInApp(); });
+    return page;
+}
+
+void QuickLookRootView::copy(const QString &text, bool concealed)
+{
+    platform::Pasteboard &pasteboard = m_services.pasteboard ? *m_services.pasteboard : platform::Pasteboard::general();
+    const bool copied = platform::copyString(text, pasteboard, concealed);
+    setToast(localizedString(copied ? "status.copied" : "file.copy_failed"));
+}
+
+void QuickLookRootView::copyValue(const StructuredEditNode::Ptr &node)
+{
+    if (!node)
+        return;
+    StructuredValue value;
+    try {
+        value = node->resolvedValue();
+    } catch (const TolvaneError &error) {
+        setToast(error.description());
+        return;
+    }
+    if (const std::optional<QString> scalar = value.scalar()) {
+        copy(*scalar, false);
+        return;
+    }
+    // A large object's JSON is written off the GUI thread.
+    whenFinished(this, QtConcurrent::run([value = std::move(value)] { return value.json(true); }), [this](const QFuture<QString> &future) {
+        try {
+            copy(future.result(), false);
+        } catch (const TolvaneError &error) {
+            setToast(error.description());
+        }
+    });
+}
+
+void QuickLookRootView::openInApp()
+{
+    QuickLookHandoffPayload payload;
+    payload.action = QStringLiteral("openFile");
+    payload.target = m_document.info.url.toLocalFile();
+    if (m_services.sendHandoff)
+        m_services.sendHandoff(payload);
+    else
+        QuickLookBridge::shared().sendHandoff(payload);
+    setToast(localizedString("quicklook.opening_file").arg(m_document.info.name));
+}
+
+void QuickLookRootView::setToast(const std::optional<QString> &text)
+{
+    if (text == m_toast)
+        return;
+    m_toast = text;
+    m_services.toastClock->stop();
+    if (m_toast) {
+        m_toastLabel->setText(*m_toast);
+        placeToast();
+        m_toastLabel->show();
+        m_toastLabel->raise();
+        std::weak_ptr<bool> alive = m_alive;
+        m_services.toastClock->start(toastMilliseconds, [this, alive] {
+            if (alive.lock())
+                setToast(std::nullopt);
+        });
+    } else {
+        m_toastLabel->hide();
+    }
+    update();
+    Q_EMIT toastChanged();
+}
+
+void QuickLookRootView::placeToast()
+{
+    const QSize text = m_toastLabel->fontMetrics().size(Qt::TextSingleLine, m_toastLabel->text());
+    const QSize capsule(std::min(text.width() + 24, std::max(24, width() - 32)), text.height() + 12);
+    m_toastLabel->setGeometry(QRect(QPoint((width() - capsule.width()) / 2, 48), capsule));
+    QPalette palette = m_toastLabel->palette();
+    palette.setColor(QPalette::WindowText, SwissPalette::onAccent().resolve(this));
+    m_toastLabel->setPalette(palette);
+}
+
+void QuickLookRootView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_toast)
+        placeToast();
+}
+
+void QuickLookRootView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SwissPalette::canvas().resolve(this));
+}
+
+} // namespace tolvane
