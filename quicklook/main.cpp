@@ -1,6 +1,7 @@
 #include "core/base/localization.h"
 #include "core/base/logging.h"
 #include "core/base/logrules.h"
+#include "platform/appearance/appearance.h"
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesandbox.h"
 #include "quicklook/quicklookdocument.h"
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
     }
     if (show) {
         qCWarning(lcQuickLookEntry, "Showing a preview without the sandbox (development window)");
+        // Light or dark as the desktop prefers.
+        tolvane::platform::Appearance::shared();
         tolvane::QuickLookPreviewController controller;
         controller.view()->setWindowTitle(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName());
         controller.view()->show();
