@@ -1,0 +1,131 @@
+#include "platform/sandbox/bubblewrap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+
+namespace tolvane::platform {
+
+namespace {
+
+// The top-level links of a merged /usr (/bin → usr/bin, ...), as this system has them.
+QStringList mergedUsrLinks()
+{
+    QStringList arguments;
+    for (const char *name : { "bin", "sbin", "lib", "lib32", "lib64", "libx32" }) {
+        const QString path = QLatin1Char('/') + QLatin1String(name);
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            continue;
+        const QString target = QFile::symLinkTarget(path);
+        if (!target.startsWith(QLatin1String("/usr/")))
+            continue;
+        arguments << QStringLiteral("--symlink") << target.mid(1) << path;
+    }
+    return arguments;
+}
+
+int depth(const QString &path)
+{
+    return int(QDir::cleanPath(path).count(QLatin1Char('/')));
+}
+
+} // namespace
+
+QString BubblewrapCommand::executable()
+{
+    return QStringLiteral("/usr/bin/bwrap");
+}
+
+bool BubblewrapCommand::isUsable()
+{
+    static const bool usable = [] {
+        if (!QFileInfo(executable()).isExecutable())
+            return false;
+        QProcess probe;
+        probe.start(executable(), BubblewrapCommand().arguments(QStringLiteral("/usr/bin/true")));
+        return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }();
+    return usable;
+}
+
+BubblewrapCommand &BubblewrapCommand::readOnly(const QString &path)
+{
+    m_mounts.push_back({ Kind::readOnly, QDir::cleanPath(path), std::nullopt });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::readOnlyIfPresent(const QString &path)
+{
+    m_mounts.push_back({ Kind::readOnlyTry, QDir::cleanPath(path), std::nullopt });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::writable(const QString &path)
+{
+    m_mounts.push_back({ Kind::writable, QDir::cleanPath(path), std::nullopt });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::tmpfs(const QString &path, std::optional<int> perms)
+{
+    m_mounts.push_back({ Kind::tmpfs, QDir::cleanPath(path), perms });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::setEnvironment(const QString &name, const QString &value)
+{
+    m_environment.emplace_back(name, value);
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::changeDirectory(const QString &path)
+{
+    m_directory = path;
+    return *this;
+}
+
+QStringList BubblewrapCommand::arguments(const QString &program, const QStringList &programArguments) const
+{
+    QStringList arguments = { QStringLiteral("--unshare-all"), QStringLiteral("--die-with-parent"), QStringLiteral("--new-session"), QStringLiteral("--clearenv"),
+                              QStringLiteral("--ro-bind"), QStringLiteral("/usr"), QStringLiteral("/usr") };
+    arguments << mergedUsrLinks();
+    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev") << QStringLiteral("--tmpfs")
+              << QStringLiteral("/tmp");
+
+    // Parents first; at equal depth a tmpfs goes before what is bound into it.
+    std::vector<Mount> mounts = m_mounts;
+    std::stable_sort(mounts.begin(), mounts.end(), [](const Mount &a, const Mount &b) {
+        if (depth(a.path) != depth(b.path))
+            return depth(a.path) < depth(b.path);
+        return a.kind == Kind::tmpfs && b.kind != Kind::tmpfs;
+    });
+    for (const Mount &mount : mounts) {
+        switch (mount.kind) {
+        case Kind::readOnly:
+            arguments << QStringLiteral("--ro-bind") << mount.path << mount.path;
+            break;
+        case Kind::readOnlyTry:
+            arguments << QStringLiteral("--ro-bind-try") << mount.path << mount.path;
+            break;
+        case Kind::writable:
+            arguments << QStringLiteral("--bind") << mount.path << mount.path;
+            break;
+        case Kind::tmpfs:
+            if (mount.perms)
+                arguments << QStringLiteral("--perms") << QString::number(*mount.perms, 8).rightJustified(4, QLatin1Char('0'));
+            arguments << QStringLiteral("--tmpfs") << mount.path;
+            break;
+        }
+    }
+    for (const auto &[name, value] : m_environment)
+        arguments << QStringLiteral("--setenv") << name << value;
+    if (!m_directory.isEmpty())
+        arguments << QStringLiteral("--chdir") << m_directory;
+    arguments << QStringLiteral("--") << program << programArguments;
+    return arguments;
+}
+
+} // namespace tolvane::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tolvane::platform {
+
+// The arguments of one bubblewrap run: a program confined to a fresh set of
+// namespaces (no network, no bus, its own process table, a cleared
+// environment) that sees /usr read-only and only the paths given here. Mounts
+// are written parents first, so a folder bound inside a tmpfs stays visible.
+class BubblewrapCommand
+{
+public:
+    static QString executable();
+    // Whether bwrap can make its namespaces here: checked once per process,
+    // by running /usr/bin/true inside.
+    static bool isUsable();
+
+    // The path, at the same place, read-only; the -IfPresent forms skip a missing path.
+    BubblewrapCommand &readOnly(const QString &path);
+    BubblewrapCommand &readOnlyIfPresent(const QString &path);
+    // Read and write, the changes kept on the real file system.
+    BubblewrapCommand &writable(const QString &path);
+    // An empty in-memory folder; perms as octal, e.g. 0700.
+    BubblewrapCommand &tmpfs(const QString &path, std::optional<int> perms = std::nullopt);
+    BubblewrapCommand &setEnvironment(const QString &name, const QString &value);
+    BubblewrapCommand &changeDirectory(const QString &path);
+
+    // bwrap's arguments, ending with program and its arguments.
+    QStringList arguments(const QString &program, const QStringList &programArguments = {}) const;
+
+private:
+    enum class Kind { readOnly, readOnlyTry, writable, tmpfs };
+    struct Mount
+    {
+        Kind kind;
+        QString path;
+        std::optional<int> perms;
+    };
+
+    std::vector<Mount> m_mounts;
+    std::vector<std::pair<QString, QString>> m_environment;
+    QString m_directory;
+};
+
+} // namespace tolvane::platform
