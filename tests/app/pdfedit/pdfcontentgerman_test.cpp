@@ -1,6 +1,6 @@
 // The content-stream layer's golden cases once more, in a process running
 // under a German locale (decimal comma): numbers must read and write the same.
-#include "tests/app/pdfedit/pdffontcases.h"
+#include "tests/app/pdfedit/pdferasecases.h"
 
 #include <QDir>
 #include <QProcess>
