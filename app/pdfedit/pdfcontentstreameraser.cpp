@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace tolvane {
@@ -148,62 +149,123 @@ std::pair<QByteArray, std::optional<QByteArray>> Interpreter::run()
     return { out, newResources };
 }
 
+enum class Operator { other, q, Q, cm, BT, ET, Tm, Td, TD, TStar, TL, Tc, Tw, Ts, Tz, Tf, BMC, BDC, EMC, Tj, TJ, apostrophe, quotation, Do };
+
+// The operators the eraser follows, compared as exact byte strings.
+Operator operatorOf(const QByteArray &name)
+{
+    const char *c = name.constData();
+    switch (name.size()) {
+    case 1:
+        return c[0] == 'q' ? Operator::q : c[0] == 'Q' ? Operator::Q : c[0] == '\'' ? Operator::apostrophe : c[0] == '"' ? Operator::quotation : Operator::other;
+    case 2: {
+        static constexpr std::pair<char, char> pairs[] = { { 'c', 'm' }, { 'B', 'T' }, { 'E', 'T' }, { 'T', 'm' }, { 'T', 'd' }, { 'T', 'D' },
+            { 'T', '*' }, { 'T', 'L' }, { 'T', 'c' }, { 'T', 'w' }, { 'T', 's' }, { 'T', 'z' }, { 'T', 'f' }, { 'T', 'j' }, { 'T', 'J' },
+            { 'D', 'o' } };
+        static constexpr Operator codes[] = { Operator::cm, Operator::BT, Operator::ET, Operator::Tm, Operator::Td, Operator::TD, Operator::TStar,
+            Operator::TL, Operator::Tc, Operator::Tw, Operator::Ts, Operator::Tz, Operator::Tf, Operator::Tj, Operator::TJ, Operator::Do };
+        for (std::size_t i = 0; i < std::size(pairs); ++i) {
+            if (c[0] == pairs[i].first && c[1] == pairs[i].second)
+                return codes[i];
+        }
+        return Operator::other;
+    }
+    case 3:
+        if (name == "BMC")
+            return Operator::BMC;
+        if (name == "BDC")
+            return Operator::BDC;
+        if (name == "EMC")
+            return Operator::EMC;
+        return Operator::other;
+    default:
+        return Operator::other;
+    }
+}
+
 void Interpreter::dispatch(const PDFOperation &operation)
 {
-    const QByteArray &name = operation.name;
-    if (name == "q") {
+    switch (operatorOf(operation.name)) {
+    case Operator::q:
         m_graphicsStack.push_back(m_graphics);
-    } else if (name == "Q") {
+        break;
+    case Operator::Q:
         if (m_graphicsStack.empty())
             fail(PDFReadErrorCase::invalidGraphicsState, operation.start);
         m_graphics = std::move(m_graphicsStack.back());
         m_graphicsStack.pop_back();
-    } else if (name == "cm") {
+        break;
+    case Operator::cm:
         m_graphics.ctm = affineTransform(operation.operands) * m_graphics.ctm;
-    } else if (name == "BT") {
+        break;
+    case Operator::BT:
         m_textMatrix = m_lineMatrix = {};
         m_inTextObject = true;
-    } else if (name == "ET") {
+        break;
+    case Operator::ET:
         m_inTextObject = false;
-    } else if (name == "Tm") {
+        break;
+    case Operator::Tm:
         m_textMatrix = m_lineMatrix = affineTransform(operation.operands);
-    } else if (name == "Td" || name == "TD") {
+        break;
+    case Operator::Td:
+    case Operator::TD: {
         if (operation.operands.size() != 2)
             fail(PDFReadErrorCase::syntax, operation.start);
         const double tx = number(operation.operands[0]);
         const double ty = number(operation.operands[1]);
         m_lineMatrix = m_lineMatrix.translated(tx, ty);
         m_textMatrix = m_lineMatrix;
-        if (name == "TD")
+        if (operation.name == "TD")
             m_graphics.leading = -ty;
-    } else if (name == "T*") {
+        break;
+    }
+    case Operator::TStar:
         m_lineMatrix = m_lineMatrix.translated(0, -m_graphics.leading);
         m_textMatrix = m_lineMatrix;
-    } else if (name == "TL") {
+        break;
+    case Operator::TL:
         m_graphics.leading = lastNumber(operation);
-    } else if (name == "Tc") {
+        break;
+    case Operator::Tc:
         m_graphics.charSpace = lastNumber(operation);
-    } else if (name == "Tw") {
+        break;
+    case Operator::Tw:
         m_graphics.wordSpace = lastNumber(operation);
-    } else if (name == "Ts") {
+        break;
+    case Operator::Ts:
         m_graphics.rise = lastNumber(operation);
-    } else if (name == "Tz") {
+        break;
+    case Operator::Tz:
         m_graphics.scale = lastNumber(operation) / 100;
-    } else if (name == "Tf") {
+        break;
+    case Operator::Tf:
         selectFont(operation);
-    } else if (name == "BMC") {
+        break;
+    case Operator::BMC:
         m_markedContent.push_back({ std::nullopt, m_edit.count });
-    } else if (name == "BDC") {
+        break;
+    case Operator::BDC: {
         std::optional<PDFToken> properties;
         if (!operation.operands.empty())
             properties = operation.operands.back();
         m_markedContent.push_back({ std::move(properties), m_edit.count });
-    } else if (name == "EMC") {
+        break;
+    }
+    case Operator::EMC:
         endMarkedContent(operation);
-    } else if (name == "Tj" || name == "TJ" || name == "'" || name == "\"") {
+        break;
+    case Operator::Tj:
+    case Operator::TJ:
+    case Operator::apostrophe:
+    case Operator::quotation:
         showText(operation);
-    } else if (name == "Do") {
+        break;
+    case Operator::Do:
         drawForm(operation);
+        break;
+    case Operator::other:
+        break;
     }
 }
 
@@ -315,6 +377,7 @@ void Interpreter::drawForm(const PDFOperation &operation)
     if (m_edit.activeForms.size() >= maximumActiveForms || m_edit.activeForms.contains(reference->ref))
         fail(PDFReadErrorCase::invalidReference, nameToken.start);
     m_edit.activeForms.insert(reference->ref);
+    m_edit.budget.countOperations(PDFWorkBudget::operationsPerForm);
 
     Graphics formGraphics = m_graphics;
     if (const std::optional<PDFToken> matrix = pdf().resolve(form->entry("Matrix"))) {

@@ -42,9 +42,10 @@ bool isTextShowing(const QByteArray &name)
 
 } // namespace
 
-void PDFWorkBudget::countOperation()
+void PDFWorkBudget::countOperations(qint64 count)
 {
-    if (++m_operations > maximumOperations)
+    m_operations += count;
+    if (m_operations > maximumOperations)
         fail(PDFReadErrorCase::invalidReference, m_operations);
 }
 

@@ -32,8 +32,12 @@ class PDFWorkBudget
 public:
     static constexpr qint64 maximumOperations = 5000000;
     static constexpr qint64 maximumDecodedBytes = qint64(256) * 1024 * 1024;
+    // A form drawn costs as much as this many operations of its own (its
+    // stream is decoded and its resources looked up at every drawing).
+    static constexpr qint64 operationsPerForm = 16;
 
-    void countOperation();
+    void countOperation() { countOperations(1); }
+    void countOperations(qint64 count);
     void countDecoded(qint64 bytes);
     qint64 decodedLeft() const { return maximumDecodedBytes - m_decoded; }
 

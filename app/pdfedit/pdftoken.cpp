@@ -43,7 +43,8 @@ std::optional<double> PDFToken::numberValue() const
 
 const PDFToken *PDFDictionary::find(QByteArrayView key) const
 {
-    const auto it = index.constFind(key.toByteArray());
+    // A raw view of the key is enough for the lookup and allocates nothing.
+    const auto it = index.constFind(QByteArray::fromRawData(key.data(), key.size()));
     return it == index.constEnd() ? nullptr : &entries[*it].second;
 }
 
