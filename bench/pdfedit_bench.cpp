@@ -181,8 +181,7 @@ QByteArray densePageFile(QByteArray &content)
     const auto stream = [](const QByteArray &entries, const QByteArray &data) {
         return "<< /Length " + QByteArray::number(data.size()) + ' ' + entries + " >>\nstream\n" + data + "\nendstream";
     };
-    const QList<QByteArray> bodies { "<< /Type /Catalog >>",
-        "<< /Font << /F1 3 0 R /F2 4 0 R >> /XObject << /Fm1 6 0 R /Fm2 7 0 R >> >>",
+    const QList<QByteArray> bodies { "<< /Type /Catalog >>", "<< /Font << /F1 3 0 R /F2 4 0 R >> /XObject << /Fm1 6 0 R /Fm2 7 0 R >> >>",
         "<< /Type /Font /Subtype /TrueType /BaseFont /Dense /FirstChar 32 /Widths " + widths + " >>",
         "<< /Type /Font /Subtype /Type0 /BaseFont /DenseCID /Encoding /Identity-H /DescendantFonts [5 0 R] >>",
         "<< /Type /Font /Subtype /CIDFontType2 /W [1 [500 520 540] 4 200 480] >>",
@@ -231,4 +230,3 @@ void BM_EraseDensePage(benchmark::State &state)
 BENCHMARK(BM_EraseDensePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

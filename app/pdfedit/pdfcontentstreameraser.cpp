@@ -157,13 +157,16 @@ Operator operatorOf(const QByteArray &name)
     const char *c = name.constData();
     switch (name.size()) {
     case 1:
-        return c[0] == 'q' ? Operator::q : c[0] == 'Q' ? Operator::Q : c[0] == '\'' ? Operator::apostrophe : c[0] == '"' ? Operator::quotation : Operator::other;
+        return c[0] == 'q' ? Operator::q
+            : c[0] == 'Q'  ? Operator::Q
+            : c[0] == '\'' ? Operator::apostrophe
+            : c[0] == '"'  ? Operator::quotation
+                           : Operator::other;
     case 2: {
-        static constexpr std::pair<char, char> pairs[] = { { 'c', 'm' }, { 'B', 'T' }, { 'E', 'T' }, { 'T', 'm' }, { 'T', 'd' }, { 'T', 'D' },
-            { 'T', '*' }, { 'T', 'L' }, { 'T', 'c' }, { 'T', 'w' }, { 'T', 's' }, { 'T', 'z' }, { 'T', 'f' }, { 'T', 'j' }, { 'T', 'J' },
-            { 'D', 'o' } };
-        static constexpr Operator codes[] = { Operator::cm, Operator::BT, Operator::ET, Operator::Tm, Operator::Td, Operator::TD, Operator::TStar,
-            Operator::TL, Operator::Tc, Operator::Tw, Operator::Ts, Operator::Tz, Operator::Tf, Operator::Tj, Operator::TJ, Operator::Do };
+        static constexpr std::pair<char, char> pairs[] = { { 'c', 'm' }, { 'B', 'T' }, { 'E', 'T' }, { 'T', 'm' }, { 'T', 'd' }, { 'T', 'D' }, { 'T', '*' },
+            { 'T', 'L' }, { 'T', 'c' }, { 'T', 'w' }, { 'T', 's' }, { 'T', 'z' }, { 'T', 'f' }, { 'T', 'j' }, { 'T', 'J' }, { 'D', 'o' } };
+        static constexpr Operator codes[] = { Operator::cm, Operator::BT, Operator::ET, Operator::Tm, Operator::Td, Operator::TD, Operator::TStar, Operator::TL,
+            Operator::Tc, Operator::Tw, Operator::Ts, Operator::Tz, Operator::Tf, Operator::Tj, Operator::TJ, Operator::Do };
         for (std::size_t i = 0; i < std::size(pairs); ++i) {
             if (c[0] == pairs[i].first && c[1] == pairs[i].second)
                 return codes[i];
@@ -357,8 +360,7 @@ void Interpreter::endMarkedContent(const PDFOperation &operation)
         if (list && list->entry("ActualText"))
             m_replacements.push_back({ properties.start, properties.end, pdf().rewriteDictionary(*list, { "ActualText" }, {}) });
     } else if (properties.entry("ActualText")) {
-        m_replacements.push_back(
-            { properties.start, properties.end, PDFByteDocument::rewriteDictionary(properties, { "ActualText" }, {}, m_content) });
+        m_replacements.push_back({ properties.start, properties.end, PDFByteDocument::rewriteDictionary(properties, { "ActualText" }, {}, m_content) });
     }
 }
 
@@ -404,8 +406,7 @@ void Interpreter::drawForm(const PDFOperation &operation)
 
 } // namespace
 
-std::pair<QByteArray, std::optional<QByteArray>> rewrite(
-    QByteArrayView content, const std::optional<PDFToken> &resources, const Graphics &graphics, Edit &edit)
+std::pair<QByteArray, std::optional<QByteArray>> rewrite(QByteArrayView content, const std::optional<PDFToken> &resources, const Graphics &graphics, Edit &edit)
 {
     return Interpreter(content, resources, graphics, edit).run();
 }

@@ -271,8 +271,7 @@ PDFTextOperations textOperations(QByteArrayView content)
             if (!marked.empty()) {
                 const Marked entry = std::move(marked.back());
                 marked.pop_back();
-                if (entry.actualText && entry.actualText->kind == PDFToken::Kind::string
-                    && qsizetype(result.texts.size()) == entry.textCount + 1)
+                if (entry.actualText && entry.actualText->kind == PDFToken::Kind::string && qsizetype(result.texts.size()) == entry.textCount + 1)
                     result.actualTexts[entry.textCount] = { entry.actualText->start, entry.actualText->end };
             }
         } else if (isTextShowing(name)) {

@@ -54,8 +54,8 @@ struct PDFAffine
 
     PDFAffine operator*(const PDFAffine &then) const
     {
-        return { a * then.a + b * then.c, a * then.b + b * then.d, c * then.a + d * then.c, c * then.b + d * then.d,
-            tx * then.a + ty * then.c + then.tx, tx * then.b + ty * then.d + then.ty };
+        return { a * then.a + b * then.c, a * then.b + b * then.d, c * then.a + d * then.c, c * then.b + d * then.d, tx * then.a + ty * then.c + then.tx,
+            tx * then.b + ty * then.d + then.ty };
     }
     QPointF map(double x, double y) const { return { x * a + y * c + tx, x * b + y * d + ty }; }
     // [1 0 0 1 dx dy] * this.

@@ -51,7 +51,8 @@ struct OperationRow
 };
 
 class PDFOperationReader : public testing::TestWithParam<OperationRow>
-{ };
+{
+};
 
 TEST_P(PDFOperationReader, ReadsOperationsWithTheirRanges)
 {
@@ -63,20 +64,19 @@ TEST_P(PDFOperationReader, ReadsOperationsWithTheirRanges)
     }
 }
 
-const QByteArray grayImage = QByteArray("BI /W 2 /H 2 /BPC 8 /CS /G ID ") + QByteArray("\x01" "EI\x02", 4) + " EI";
+const QByteArray grayImage = QByteArray("BI /W 2 /H 2 /BPC 8 /CS /G ID ")
+    + QByteArray("\x01"
+                 "EI\x02",
+        4)
+    + " EI";
 
 INSTANTIATE_TEST_SUITE_P(Streams, PDFOperationReader,
     testing::Values(OperationRow { "rectangle", "0 0 612 792 re f", "re(wwww)@0-14 f()@15-16" },
-        OperationRow { "markedContent", "/Span <</ActualText (x)>> BDC", "BDC(nd)@0-29" },
-        OperationRow { "sixOperands", "1 0 0 1 0 0 cm", "cm(wwwwww)@0-14" },
-        OperationRow { "keywordIsOperator", "true", "true()@0-4" },
-        OperationRow { "nullEndsOperation", "1 null 2", "null(w)@0-6" },
-        OperationRow { "infinityIsOperator", "1 inf", "inf(w)@0-5" },
-        OperationRow { "referenceIsOperation", "1 0 R", "R(ww)@0-5" },
-        OperationRow { "leftoverOperandsDropped", "q 1 2 (x)", "q()@0-1" },
-        OperationRow { "commentsPassed", "% a\rq %b\n Q", "q()@4-5 Q()@10-11" },
-        OperationRow { "exponentIsNumber", "1e2 .5 -3. Tz", "Tz(www)@0-13" },
-        OperationRow { "arrayAndString", "[(a) -2 <41>] TJ", "TJ(a)@0-16" },
+        OperationRow { "markedContent", "/Span <</ActualText (x)>> BDC", "BDC(nd)@0-29" }, OperationRow { "sixOperands", "1 0 0 1 0 0 cm", "cm(wwwwww)@0-14" },
+        OperationRow { "keywordIsOperator", "true", "true()@0-4" }, OperationRow { "nullEndsOperation", "1 null 2", "null(w)@0-6" },
+        OperationRow { "infinityIsOperator", "1 inf", "inf(w)@0-5" }, OperationRow { "referenceIsOperation", "1 0 R", "R(ww)@0-5" },
+        OperationRow { "leftoverOperandsDropped", "q 1 2 (x)", "q()@0-1" }, OperationRow { "commentsPassed", "% a\rq %b\n Q", "q()@4-5 Q()@10-11" },
+        OperationRow { "exponentIsNumber", "1e2 .5 -3. Tz", "Tz(www)@0-13" }, OperationRow { "arrayAndString", "[(a) -2 <41>] TJ", "TJ(a)@0-16" },
         OperationRow { "unbalancedString", "(abc Tj", "", PDFReadErrorCase::syntax },
         OperationRow { "danglingDictionary", "<< /A 1 BDC", "", PDFReadErrorCase::syntax },
         OperationRow { "inlineImageOneOperation", "q " + grayImage + " Q", "q()@0-1 BI()@2-39 Q()@40-41" }),
@@ -137,7 +137,8 @@ struct ImageRow
 };
 
 class PDFInlineImage : public testing::TestWithParam<ImageRow>
-{ };
+{
+};
 
 TEST_P(PDFInlineImage, EndsJustPastEI)
 {
@@ -165,7 +166,10 @@ inline QByteArray flateImage()
 inline QByteArray jpegImage()
 {
     // SOI, an APP0 segment holding the bytes EI, scan data with a stuffed FF, EOI.
-    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x04" "EI" "\x12\xFF\x00\x34\xFF\xD9", 14);
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x04"
+                          "EI"
+                          "\x12\xFF\x00\x34\xFF\xD9",
+        14);
     return "BI /W 1 /H 1 /CS /G /BPC 8 /F /DCT ID " + jpeg + " EI";
 }
 
@@ -194,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Images, PDFInlineImage,
         ImageRow { "explicitLengthWithFilter", "BI /L 10 /F /LZW ID 0123456789 EI", 33 },
         ImageRow { "realLengthPassedOver", "BI /L 10.0 /W 1 /H 1 /BPC 8 /CS /G ID x EI", 42 },
         ImageRow { "negativeLength", "BI /L -1 ID x EI", -1, PDFReadErrorCase::syntax },
-        ImageRow { "lengthPastEnd", "BI /L 99 ID x EI", -1, PDFReadErrorCase::syntax },
-        ImageRow { "hexEndsAtBracket", "BI /F /AHx ID 41 42> EI", 23 },
+        ImageRow { "lengthPastEnd", "BI /L 99 ID x EI", -1, PDFReadErrorCase::syntax }, ImageRow { "hexEndsAtBracket", "BI /F /AHx ID 41 42> EI", 23 },
         ImageRow { "hexWithoutEnd", "BI /F /AHx ID 41 42 EI", -1, PDFReadErrorCase::syntax },
         ImageRow { "ascii85ChainEndsAtMarker", "BI /F [/A85 /Fl] ID 9jqo^~> EI", 30 },
         ImageRow { "ascii85WithoutEnd", "BI /F /A85 ID 9jqo^ EI", -1, PDFReadErrorCase::syntax },
@@ -239,7 +242,8 @@ struct ScanRow
 };
 
 class PDFTextOperationScan : public testing::TestWithParam<ScanRow>
-{ };
+{
+};
 
 TEST_P(PDFTextOperationScan, ListsShownTexts)
 {
@@ -252,16 +256,14 @@ TEST_P(PDFTextOperationScan, ListsShownTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, PDFTextOperationScan,
-    testing::Values(ScanRow { "arrayConcatenated", "BT [(A) 120 (B)] TJ ET", "AB@3-19#0~0 " },
-        ScanRow { "emptyTextCounted", "() Tj (x) Tj", "x@6-12#1~0 " },
+    testing::Values(ScanRow { "arrayConcatenated", "BT [(A) 120 (B)] TJ ET", "AB@3-19#0~0 " }, ScanRow { "emptyTextCounted", "() Tj (x) Tj", "x@6-12#1~0 " },
         ScanRow { "allFourOperators", "BT (a) Tj [(b)] TJ (c) ' 1 2 (d) \" ET", "a@3-9#0~0 b@10-18#1~0 c@19-24#2~0 d@25-34#3~2 " },
         ScanRow { "quotationWrongCountKeepsSpacing", "3 Tc 1 (d) \" ", "d@5-12#0~3 " },
         ScanRow { "spacingScaled", "2 Tc BT 2 0 0 2 0 0 Tm (x) Tj", "x@23-29#0~4 " },
         ScanRow { "spacingHalfScale", "2 Tc 50 Tz BT 2 0 0 2 0 0 Tm (x) Tj", "x@29-35#0~2 " },
         ScanRow { "ctmCounts", "2 Tc 3 0 0 3 0 0 cm BT (x) Tj", "x@23-29#0~6 " },
         ScanRow { "restoredByQ", "q 2 Tc 50 Tz 3 0 0 3 0 0 cm Q BT (x) Tj", "x@33-39#0~0 " },
-        ScanRow { "unbalancedQIgnored", "Q 1 Tc BT (x) Tj", "x@10-16#0~1 " },
-        ScanRow { "badTcIsZero", "2 Tc /x Tc BT (x) Tj", "x@14-20#0~0 " },
+        ScanRow { "unbalancedQIgnored", "Q 1 Tc BT (x) Tj", "x@10-16#0~1 " }, ScanRow { "badTcIsZero", "2 Tc /x Tc BT (x) Tj", "x@14-20#0~0 " },
         ScanRow { "badTzIsOne", "2 Tc 50 Tz Tz BT (x) Tj", "x@17-23#0~2 " },
         ScanRow { "actualTextOne", "/Span <</ActualText (hi)>> BDC BT (x) Tj ET EMC", "x@34-40#0~0 A0=20-24 " },
         ScanRow { "actualTextTwo", "/Span <</ActualText (hi)>> BDC BT (x) Tj (y) Tj ET EMC", "x@34-40#0~0 y@41-47#1~0 " },
@@ -269,10 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, PDFTextOperationScan,
         ScanRow { "actualTextNotString", "/Span <</ActualText 5>> BDC (x) Tj EMC", "x@28-34#0~0 " },
         ScanRow { "namedPropertiesNotLooked", "/Span /P0 BDC (x) Tj EMC", "x@14-20#0~0 " },
         ScanRow { "nestedMarkedContent", "/Span <</ActualText (o)>> BDC /X BMC (x) Tj EMC EMC", "x@37-43#0~0 A0=20-23 " },
-        ScanRow { "strayEMCIgnored", "EMC (x) Tj", "x@4-10#0~0 " },
-        ScanRow { "noOperands", "BT Tj ET", "", PDFReadErrorCase::syntax },
-        ScanRow { "badMatrix", "1 0 0 1 0 cm", "", PDFReadErrorCase::syntax },
-        ScanRow { "badTm", "BT 1 0 0 1 0 /x Tm", "", PDFReadErrorCase::syntax },
+        ScanRow { "strayEMCIgnored", "EMC (x) Tj", "x@4-10#0~0 " }, ScanRow { "noOperands", "BT Tj ET", "", PDFReadErrorCase::syntax },
+        ScanRow { "badMatrix", "1 0 0 1 0 cm", "", PDFReadErrorCase::syntax }, ScanRow { "badTm", "BT 1 0 0 1 0 /x Tm", "", PDFReadErrorCase::syntax },
         ScanRow { "numberShownIsEmpty", "5 Tj (x) Tj", "x@5-11#1~0 " },
         ScanRow { "inlineImagePassed", "BI /W 1 /H 1 /BPC 8 /CS /G ID T EI (x) Tj", "x@35-41#0~0 " }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -88,8 +88,8 @@ struct EraseOutcome
     PDFContentStreamEraser::Edit edit;
 };
 
-inline EraseOutcome eraseIn(PDFByteDocument &document, const QByteArray &content, const QRectF &target, int resourcesObject = 2,
-    const QHash<qsizetype, double> &sourceSpacing = {})
+inline EraseOutcome eraseIn(
+    PDFByteDocument &document, const QByteArray &content, const QRectF &target, int resourcesObject = 2, const QHash<qsizetype, double> &sourceSpacing = {})
 {
     PDFToken reference;
     reference.kind = PDFToken::Kind::ref;
@@ -104,7 +104,8 @@ inline EraseOutcome eraseIn(PDFByteDocument &document, const QByteArray &content
 }
 
 class PDFEraser : public testing::TestWithParam<EraseRow>
-{ };
+{
+};
 
 TEST_P(PDFEraser, RemovesExactlyTheGlyphsUnderTheTarget)
 {
@@ -127,38 +128,37 @@ const QRectF everywhere(-1000, -1000, 2000, 2000);
 INSTANTIATE_TEST_SUITE_P(Operators, PDFEraser,
     testing::Values(EraseRow { "nothingUnderTarget", "BT /F1 10 Tf (Hello) Tj ET q 1 0 0 1 5 5 cm Q", QRectF(500, 500, 10, 10),
                         "BT /F1 10 Tf (Hello) Tj ET q 1 0 0 1 5 5 cm Q" },
-        EraseRow { "helloBothL", "BT /F1 10 Tf 0 0 Td (Hello) Tj ET", QRectF(10, 0, 4.44, 10),
-            "BT /F1 10 Tf 0 0 Td  [ <4865> -444.000000 <6F> ] TJ  ET", 1, "Test 10 0 0" },
-        EraseRow { "allGlyphsOnlyShift", "BT /F1 12 Tf (AB) Tj ET", everywhere, "BT /F1 12 Tf  [  -1000.000000  ] TJ  ET", 1, "Test 12 0 0" },
-        EraseRow { "oneStringOfArray", "BT /F1 10 Tf [(Ab) -250 (cd)] TJ ET", QRectF(14, 0, 2, 10),
-            "BT /F1 10 Tf [(Ab) -250   -500.000000 <64> ] TJ ET", 1, "Test 10 0 0" },
-        EraseRow { "apostrophe", "BT /F1 10 Tf 0 20 Td (x) ' ET", QRectF(0, 20, 10, 10), "BT /F1 10 Tf 0 20 Td  T* [  -500.000000  ] TJ  ET", 1,
+        EraseRow { "helloBothL", "BT /F1 10 Tf 0 0 Td (Hello) Tj ET", QRectF(10, 0, 4.44, 10), "BT /F1 10 Tf 0 0 Td  [ <4865> -444.000000 <6F> ] TJ  ET", 1,
             "Test 10 0 0" },
+        EraseRow { "allGlyphsOnlyShift", "BT /F1 12 Tf (AB) Tj ET", everywhere, "BT /F1 12 Tf  [  -1000.000000  ] TJ  ET", 1, "Test 12 0 0" },
+        EraseRow { "oneStringOfArray", "BT /F1 10 Tf [(Ab) -250 (cd)] TJ ET", QRectF(14, 0, 2, 10), "BT /F1 10 Tf [(Ab) -250   -500.000000 <64> ] TJ ET", 1,
+            "Test 10 0 0" },
+        EraseRow {
+            "apostrophe", "BT /F1 10 Tf 0 20 Td (x) ' ET", QRectF(0, 20, 10, 10), "BT /F1 10 Tf 0 20 Td  T* [  -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
         EraseRow { "apostropheUsesLeading", "BT /F1 10 Tf 12 TL 0 20 Td (x) ' ET", QRectF(0, 8, 10, 10),
             "BT /F1 10 Tf 12 TL 0 20 Td  T* [  -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
         EraseRow { "quotation", "BT /F1 10 Tf 0 20 Td 2.50 1 (x) \" ET", QRectF(0, 20, 10, 10),
             "BT /F1 10 Tf 0 20 Td  2.50 Tw 1 Tc T* [  -600.000000  ] TJ  ET", 1, "Test 10 0 1" },
         EraseRow { "quotationTwoOperands", "BT /F1 10 Tf 1 (x) \" ET", everywhere, "", 0, {}, PDFReadErrorCase::syntax },
         EraseRow { "quotationNotNumber", "BT /F1 10 Tf /a 1 (x) \" ET", everywhere, "", 0, {}, PDFReadErrorCase::syntax },
-        EraseRow { "wordSpaceOneByte", "BT /F1 10 Tf 5 Tw (a b) Tj ET", QRectF(14, 0, 2, 10), "BT /F1 10 Tf 5 Tw  [ <6120> -500.000000  ] TJ  ET", 1,
+        EraseRow {
+            "wordSpaceOneByte", "BT /F1 10 Tf 5 Tw (a b) Tj ET", QRectF(14, 0, 2, 10), "BT /F1 10 Tf 5 Tw  [ <6120> -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
+        EraseRow { "noWordSpaceTwoBytes", "BT /F2 10 Tf 5 Tw <00200001> Tj ET", QRectF(12, 0, 2, 10), "BT /F2 10 Tf 5 Tw  [ <0020> -500.000000  ] TJ  ET", 1,
+            "Uni 10 0 0" },
+        EraseRow {
+            "compositeRangeWidth", "BT /F2 10 Tf [<000F> <0001>] TJ ET", QRectF(5, 0, 1, 10), "BT /F2 10 Tf [<000F>   -500.000000  ] TJ ET", 1, "Uni 10 0 0" },
+        EraseRow {
+            "sixDecimals", "BT /F1 7 Tf 0.5 Tc (lA) Tj ET", QRectF(0, 0, 1.5, 10), "BT /F1 7 Tf 0.5 Tc  [  -293.428571 <41> ] TJ  ET", 1, "Test 7 0 0.5" },
+        EraseRow { "kerningMovesLaterGlyphs", "BT /F1 10 Tf [(a) -1000 (b)] TJ ET", QRectF(17, 0, 1, 10), "BT /F1 10 Tf [(a) -1000   -500.000000  ] TJ ET", 1,
             "Test 10 0 0" },
-        EraseRow { "noWordSpaceTwoBytes", "BT /F2 10 Tf 5 Tw <00200001> Tj ET", QRectF(12, 0, 2, 10),
-            "BT /F2 10 Tf 5 Tw  [ <0020> -500.000000  ] TJ  ET", 1, "Uni 10 0 0" },
-        EraseRow { "compositeRangeWidth", "BT /F2 10 Tf [<000F> <0001>] TJ ET", QRectF(5, 0, 1, 10), "BT /F2 10 Tf [<000F>   -500.000000  ] TJ ET",
-            1, "Uni 10 0 0" },
-        EraseRow { "sixDecimals", "BT /F1 7 Tf 0.5 Tc (lA) Tj ET", QRectF(0, 0, 1.5, 10), "BT /F1 7 Tf 0.5 Tc  [  -293.428571 <41> ] TJ  ET", 1,
-            "Test 7 0 0.5" },
-        EraseRow { "kerningMovesLaterGlyphs", "BT /F1 10 Tf [(a) -1000 (b)] TJ ET", QRectF(17, 0, 1, 10),
-            "BT /F1 10 Tf [(a) -1000   -500.000000  ] TJ ET", 1, "Test 10 0 0" },
-        EraseRow { "horizontalScale", "BT /F1 10 Tf 50 Tz (ab) Tj ET", QRectF(3, 0, 1, 10), "BT /F1 10 Tf 50 Tz  [ <61> -500.000000  ] TJ  ET", 1,
-            "Test 10 0 0" },
-        EraseRow { "riseMovesCentre", "BT /F1 10 Tf 20 Ts (a) Tj ET", QRectF(0, 22, 10, 2), "BT /F1 10 Tf 20 Ts  [  -500.000000  ] TJ  ET", 1,
-            "Test 10 0 0" },
-        EraseRow { "ctmScalesSize", "2 0 0 2 0 0 cm BT /F1 10 Tf (a) Tj ET", QRectF(4, 5, 2, 2), "2 0 0 2 0 0 cm BT /F1 10 Tf  [  -500.000000  ] TJ  ET",
-            1, "Test 20 0 0" },
+        EraseRow {
+            "horizontalScale", "BT /F1 10 Tf 50 Tz (ab) Tj ET", QRectF(3, 0, 1, 10), "BT /F1 10 Tf 50 Tz  [ <61> -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
+        EraseRow { "riseMovesCentre", "BT /F1 10 Tf 20 Ts (a) Tj ET", QRectF(0, 22, 10, 2), "BT /F1 10 Tf 20 Ts  [  -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
+        EraseRow { "ctmScalesSize", "2 0 0 2 0 0 cm BT /F1 10 Tf (a) Tj ET", QRectF(4, 5, 2, 2), "2 0 0 2 0 0 cm BT /F1 10 Tf  [  -500.000000  ] TJ  ET", 1,
+            "Test 20 0 0" },
         EraseRow { "restoredByQ", "q 2 0 0 2 0 0 cm Q BT /F1 10 Tf (a) Tj ET", QRectF(4, 5, 2, 2), "q 2 0 0 2 0 0 cm Q BT /F1 10 Tf (a) Tj ET" },
-        EraseRow { "standardFontAdvances", "BT /F3 10 Tf (W ) Tj ET", QRectF(10, 0, 2, 10), "BT /F3 10 Tf  [ <57> -278.000000  ] TJ  ET", 1,
-            "Helvetica 10 0 0" },
+        EraseRow {
+            "standardFontAdvances", "BT /F3 10 Tf (W ) Tj ET", QRectF(10, 0, 2, 10), "BT /F3 10 Tf  [ <57> -278.000000  ] TJ  ET", 1, "Helvetica 10 0 0" },
         EraseRow { "sizeZeroErasesNothing", "BT /F1 0 Tf (ab) Tj ET", everywhere, "BT /F1 0 Tf (ab) Tj ET" },
         EraseRow { "scaleZeroErasesNothing", "BT /F1 10 Tf 0 Tz (ab) Tj ET", everywhere, "BT /F1 10 Tf 0 Tz (ab) Tj ET" },
         EraseRow { "negativeSize", "BT /F1 -10 Tf (a) Tj ET", QRectF(-3, -3, 1, 1), "BT /F1 -10 Tf  [  -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
@@ -179,16 +179,16 @@ INSTANTIATE_TEST_SUITE_P(Operators, PDFEraser,
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Edges, PDFEraser,
-    testing::Values(EraseRow { "centreOnLeftBottomEdge", "BT /F1 10 Tf (a) Tj ET", QRectF(2.5, 3, 1, 1), "BT /F1 10 Tf  [  -500.000000  ] TJ  ET", 1,
-                        "Test 10 0 0" },
+    testing::Values(
+        EraseRow { "centreOnLeftBottomEdge", "BT /F1 10 Tf (a) Tj ET", QRectF(2.5, 3, 1, 1), "BT /F1 10 Tf  [  -500.000000  ] TJ  ET", 1, "Test 10 0 0" },
         EraseRow { "centreOnRightTopEdge", "BT /F1 10 Tf (a) Tj ET", QRectF(1.5, 2, 1, 1), "BT /F1 10 Tf (a) Tj ET" },
         EraseRow { "overlapWithoutCentre", "BT /F1 10 Tf (a) Tj ET", QRectF(0, 0, 2, 10), "BT /F1 10 Tf (a) Tj ET" },
-        EraseRow { "rotation90", "BT /F1 10 Tf 0 1 -1 0 0 0 Tm (a) Tj ET", everywhere, "BT /F1 10 Tf 0 1 -1 0 0 0 Tm  [  -500.000000  ] TJ  ET", 1,
-            "Test 10 90 0" },
+        EraseRow {
+            "rotation90", "BT /F1 10 Tf 0 1 -1 0 0 0 Tm (a) Tj ET", everywhere, "BT /F1 10 Tf 0 1 -1 0 0 0 Tm  [  -500.000000  ] TJ  ET", 1, "Test 10 90 0" },
         EraseRow { "rotation180", "BT /F1 10 Tf -1 0 0 -1 5 5 Tm (a) Tj ET", everywhere, "BT /F1 10 Tf -1 0 0 -1 5 5 Tm  [  -500.000000  ] TJ  ET", 1,
             "Test 10 180 0" },
-        EraseRow { "rotation270", "BT /F1 10 Tf 0 -1 1 0 0 0 Tm (a) Tj ET", everywhere, "BT /F1 10 Tf 0 -1 1 0 0 0 Tm  [  -500.000000  ] TJ  ET", 1,
-            "Test 10 270 0" },
+        EraseRow {
+            "rotation270", "BT /F1 10 Tf 0 -1 1 0 0 0 Tm (a) Tj ET", everywhere, "BT /F1 10 Tf 0 -1 1 0 0 0 Tm  [  -500.000000  ] TJ  ET", 1, "Test 10 270 0" },
         EraseRow { "spacingOfStyleScaled", "BT /F1 10 Tf 2 Tc 50 Tz 2 0 0 2 0 0 Tm (a) Tj ET", everywhere,
             "BT /F1 10 Tf 2 Tc 50 Tz 2 0 0 2 0 0 Tm  [  -700.000000  ] TJ  ET", 1, "Test 20 0 2" },
         EraseRow { "recordedSpacingOverrides", "BT /F1 10 Tf (a) Tj (b) Tj (c) Tj 1 Tc (d) Tj ET", QRectF(16, 0, 2, 10),
@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, PDFEraser,
             "BT /F1 10 Tf  [  -500.000000  ] TJ  ET /Span <</ActualText (Hi)>> BDC EMC", 1, "Test 10 0 0" },
         EraseRow { "namedPropertiesInlined", "/Span /P0 BDC BT /F1 10 Tf (a) Tj ET EMC", everywhere,
             "/Span << /MCID 0  >> BDC BT /F1 10 Tf  [  -500.000000  ] TJ  ET EMC", 1, "Test 10 0 0" },
-        EraseRow { "bmcNothingToDrop", "/Span BMC BT /F1 10 Tf (a) Tj ET EMC", everywhere, "/Span BMC BT /F1 10 Tf  [  -500.000000  ] TJ  ET EMC", 1,
-            "Test 10 0 0" },
+        EraseRow {
+            "bmcNothingToDrop", "/Span BMC BT /F1 10 Tf (a) Tj ET EMC", everywhere, "/Span BMC BT /F1 10 Tf  [  -500.000000  ] TJ  ET EMC", 1, "Test 10 0 0" },
         EraseRow { "strayEMC", "EMC", everywhere, "", 0, {}, PDFReadErrorCase::syntax },
         EraseRow { "unclosedBDC", "/Span <<>> BDC", everywhere, "", 0, {}, PDFReadErrorCase::syntax },
         EraseRow { "imageNeverEntered", "/Im Do /Missing Do 5 Do Do", everywhere, "/Im Do /Missing Do 5 Do Do" },
@@ -250,8 +250,7 @@ TEST(PDFEraserForms, NewNamesPassNamesInUse)
     const EraseOutcome outcome = eraseIn(document, "/Fm1 Do", QRectF(0, 0, 100, 100), 3);
     EXPECT_EQ(outcome.content, "/Glim15__ Do");
     ASSERT_TRUE(outcome.resources);
-    EXPECT_EQ(outcome.resources->toStdString(),
-        "<< /Font << /F1 4 0 R >> /XObject << /Fm1 8 0 R /Glim15 8 0 R /Glim15_ 8 0 R /Glim15__ 15 0 R  >> >>");
+    EXPECT_EQ(outcome.resources->toStdString(), "<< /Font << /F1 4 0 R >> /XObject << /Fm1 8 0 R /Glim15 8 0 R /Glim15_ 8 0 R /Glim15__ 15 0 R  >> >>");
 }
 
 TEST(PDFEraserForms, MatrixAppliesBeforeTheHitTestAndNestedCopiesChain)

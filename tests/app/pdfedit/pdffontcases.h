@@ -29,7 +29,8 @@ struct MetricsRow
 };
 
 class PDFFontWidths : public testing::TestWithParam<MetricsRow>
-{ };
+{
+};
 
 TEST_P(PDFFontWidths, FollowTheFontsOwnRules)
 {
@@ -63,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, PDFFontWidths,
         MetricsRow { "firstCharMissing", "<< /Widths [1] >>", {}, "", 1, PDFReadErrorCase::invalidFont },
         MetricsRow { "firstCharReference", "<< /FirstChar 2 0 R /Widths [1] >>", {}, "", 1, PDFReadErrorCase::invalidFont },
         MetricsRow { "noWidthsNoName", "<< /Subtype /TrueType >>", {}, "", 1, PDFReadErrorCase::invalidFont },
-        MetricsRow { "helveticaWinAnsi", "<< /BaseFont /Helvetica >>", { { 'W', 944 }, { ' ', 278 }, { 0x8E, 611 }, { 0x81, 0 }, { 300, 0 } },
-            "Helvetica" },
+        MetricsRow { "helveticaWinAnsi", "<< /BaseFont /Helvetica >>", { { 'W', 944 }, { ' ', 278 }, { 0x8E, 611 }, { 0x81, 0 }, { 300, 0 } }, "Helvetica" },
         MetricsRow { "helveticaMacRoman", "<< /BaseFont /Helvetica /Encoding /MacRomanEncoding >>", { { 0x8E, 556 }, { 'W', 944 } }, "Helvetica" },
         MetricsRow { "timesBold", "<< /BaseFont /Times-Bold >>", { { 'W', 1000 }, { 'a', 500 } }, "Times-Bold" },
         MetricsRow { "courierOblique", "<< /BaseFont /Courier-Oblique >>", { { 'W', 600 }, { 'i', 600 } }, "Courier-Oblique" },
@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Fonts, PDFFontWidths,
         MetricsRow { "unknownInstalledFontHasNoGlyphs", "<< /BaseFont /NoSuchFontAnywhere >>", { { 'W', 0 } }, "NoSuchFontAnywhere" },
         MetricsRow { "typeZeroW", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [1 [500 600] 10 20 300] /DW 700 >>] >>",
             { { 1, 500 }, { 2, 600 }, { 15, 300 }, { 21, 700 }, { 10, 300 }, { 20, 300 } }, "", 2 },
-        MetricsRow { "typeZeroNoDW", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [10 20 300] >>] >>", { { 21, 1000 }, { 9, 1000 } },
-            "", 2 },
+        MetricsRow {
+            "typeZeroNoDW", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [10 20 300] >>] >>", { { 21, 1000 }, { 9, 1000 } }, "", 2 },
         MetricsRow { "typeZeroNotNumberRemoves", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [5 [500 /x 700] 4 8 9] >>] >>",
             { { 5, 500 }, { 6, 9 }, { 7, 700 } }, "", 2 },
-        MetricsRow { "typeZeroLaterReplaces", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [5 [100] 5 [200]] >>] >>", { { 5, 200 } },
-            "", 2 },
-        MetricsRow { "typeZeroLaterRemoves", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [5 [100] 5 [/x]] /DW 3 >>] >>",
-            { { 5, 3 } }, "", 2 },
+        MetricsRow {
+            "typeZeroLaterReplaces", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [5 [100] 5 [200]] >>] >>", { { 5, 200 } }, "", 2 },
+        MetricsRow {
+            "typeZeroLaterRemoves", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [5 [100] 5 [/x]] /DW 3 >>] >>", { { 5, 3 } }, "", 2 },
         MetricsRow { "explicitBeatsEarlierRange", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [1 9 300 5 [100]] >>] >>",
             { { 5, 100 }, { 6, 300 } }, "", 2 },
         MetricsRow { "typeZeroArrayByReference", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [7 3 0 R] >>] >>",
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Fonts, PDFFontWidths,
             PDFReadErrorCase::invalidFont },
         MetricsRow { "codePastLimit", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [70000 [500]] >>] >>", {}, "", 2,
             PDFReadErrorCase::invalidFont },
-        MetricsRow { "lastElementStarts", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [1] >>] >>", {}, "", 2,
-            PDFReadErrorCase::invalidFont },
-        MetricsRow { "rangeWithoutWidth", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [1 2] >>] >>", {}, "", 2,
-            PDFReadErrorCase::invalidFont },
+        MetricsRow {
+            "lastElementStarts", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [1] >>] >>", {}, "", 2, PDFReadErrorCase::invalidFont },
+        MetricsRow {
+            "rangeWithoutWidth", "<< /Subtype /Type0 /Encoding /Identity-H /DescendantFonts [<< /W [1 2] >>] >>", {}, "", 2, PDFReadErrorCase::invalidFont },
         MetricsRow { "unresolvableEntry", "<< /Subtype /Type0 /Encoding 9 0 R >>", {}, "", 2, PDFReadErrorCase::invalidReference }),
     [](const auto &info) { return std::string(info.param.name); });
 
