@@ -1,7 +1,9 @@
 // Speed of one incremental edit of the PDF engine (open, resolve a page,
 // rewrite it, add a stream, write the update) against a qpdf rewrite of the
-// same file, on 500 pages of text and on 500 pages with a 60 KB image each.
+// same file, on 500 pages of text and on 500 pages with a 60 KB image each;
+// and one glyph erase on a dense generated page.
 #include "app/pdfedit/pdfbytedocument.h"
+#include "app/pdfedit/pdfcontentstreameraser.h"
 #include "bench/benchsupport.h"
 
 #include <QElapsedTimer>
@@ -141,5 +143,90 @@ void BM_IncrementalEdit500ImagePages(benchmark::State &state)
     runEdit(state, fixture);
 }
 BENCHMARK(BM_IncrementalEdit500ImagePages)->Unit(benchmark::kMillisecond);
+
+// A page of 20,000 glyphs in TJ arrays: 100 lines of 160 glyphs in a simple
+// font with Widths, 20 lines in a Type0 font, and two forms (one drawing the
+// other) of 20 lines of 40 glyphs each, drawn once each.
+QByteArray densePageFile(QByteArray &content)
+{
+    QByteArray widths = "[";
+    for (int code = 32; code < 127; ++code)
+        widths += QByteArray::number(300 + code * 3) + ' ';
+    widths += ']';
+    const auto line = [](int glyphs, bool twoBytes) {
+        QByteArray out = "[";
+        for (int part = 0; part < glyphs / 20; ++part) {
+            if (twoBytes) {
+                out += '<';
+                for (int i = 0; i < 20; ++i)
+                    out += QByteArray::number(1 + (part * 20 + i) % 200, 16).rightJustified(4, '0');
+                out += "> -40 ";
+            } else {
+                out += "(Lorem ipsum dolor s) -40 ";
+            }
+        }
+        return out + "] TJ";
+    };
+    QByteArray formText = "BT /F1 8 Tf 10 300 Td 10 TL ";
+    for (int i = 0; i < 20; ++i)
+        formText += line(40, false) + " T*\n";
+    formText += "ET\n";
+    content = "q BT /F1 6 Tf 20 780 Td 7 TL\n";
+    for (int i = 0; i < 100; ++i)
+        content += line(160, false) + " T*\n";
+    content += "ET BT /F2 6 Tf 20 60 Td 7 TL\n";
+    for (int i = 0; i < 20; ++i)
+        content += line(160, true) + " T*\n";
+    content += "ET Q /Fm2 Do\n";
+    const auto stream = [](const QByteArray &entries, const QByteArray &data) {
+        return "<< /Length " + QByteArray::number(data.size()) + ' ' + entries + " >>\nstream\n" + data + "\nendstream";
+    };
+    const QList<QByteArray> bodies { "<< /Type /Catalog >>", "<< /Font << /F1 3 0 R /F2 4 0 R >> /XObject << /Fm1 6 0 R /Fm2 7 0 R >> >>",
+        "<< /Type /Font /Subtype /TrueType /BaseFont /Dense /FirstChar 32 /Widths " + widths + " >>",
+        "<< /Type /Font /Subtype /Type0 /BaseFont /DenseCID /Encoding /Identity-H /DescendantFonts [5 0 R] >>",
+        "<< /Type /Font /Subtype /CIDFontType2 /W [1 [500 520 540] 4 200 480] >>",
+        stream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >>", formText),
+        stream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Matrix [1 0 0 1 300 0] /Resources << /Font << /F1 3 0 R >> /XObject << /Fm1 6 0 R >> >>",
+            formText + "/Fm1 Do\n") };
+    QByteArray out("%PDF-1.4\n");
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < bodies.size(); ++i) {
+        offsets.append(out.size());
+        out += QByteArray::number(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(bodies.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
+void BM_EraseDensePage(benchmark::State &state)
+{
+    QByteArray content;
+    const QByteArray file = densePageFile(content);
+    double best = 1e9;
+    int erased = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        PDFByteDocument document(file);
+        PDFToken reference;
+        reference.kind = PDFToken::Kind::ref;
+        reference.ref = { 2, 0 };
+        PDFContentStreamEraser::Edit edit;
+        edit.target = QRectF(100, 300, 200, 200);
+        edit.pdf = &document;
+        const auto result = PDFContentStreamEraser::rewrite(content, document.resolve(reference), {}, edit);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        erased = int(edit.glyphCenters.size());
+        benchmark::DoNotOptimize(result.first.size());
+    }
+    state.counters["erased_glyphs"] = erased;
+    // Must stay at or below 50.
+    state.counters["erase_ms"] = best;
+}
+BENCHMARK(BM_EraseDensePage)->Unit(benchmark::kMillisecond);
 
 } // namespace

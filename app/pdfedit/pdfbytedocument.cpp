@@ -184,6 +184,11 @@ QByteArray PDFByteDocument::streamBytes(const PDFToken &dictionary)
 
 QByteArray PDFByteDocument::rewriteDictionary(const PDFToken &dictionary, const QSet<QByteArray> &dropping, QByteArrayView adding) const
 {
+    return rewriteDictionary(dictionary, dropping, adding, m_bytes);
+}
+
+QByteArray PDFByteDocument::rewriteDictionary(const PDFToken &dictionary, const QSet<QByteArray> &dropping, QByteArrayView adding, QByteArrayView source)
+{
     if (dictionary.kind != PDFToken::Kind::dictionary || !dictionary.dictionary)
         fail(PDFReadErrorCase::syntax, dictionary.start);
     QByteArray out("<< ");
@@ -191,9 +196,9 @@ QByteArray PDFByteDocument::rewriteDictionary(const PDFToken &dictionary, const 
         if (dropping.contains(entry->first))
             continue;
         const PDFToken &value = entry->second;
-        if (!value.keyStart || *value.keyStart < 0 || *value.keyStart > value.end || value.end > m_bytes.size())
+        if (!value.keyStart || *value.keyStart < 0 || *value.keyStart > value.end || value.end > source.size())
             fail(PDFReadErrorCase::syntax, value.start);
-        out.append(m_bytes.constData() + *value.keyStart, value.end - *value.keyStart);
+        out.append(source.data() + *value.keyStart, value.end - *value.keyStart);
         out.append(' ');
     }
     out.append(adding);

@@ -38,6 +38,8 @@ public:
 
     // The dictionary rebuilt from the file's text of every entry kept, then adding.
     QByteArray rewriteDictionary(const PDFToken &dictionary, const QSet<QByteArray> &dropping, QByteArrayView adding) const;
+    // As rewriteDictionary, for a dictionary whose positions are in source.
+    static QByteArray rewriteDictionary(const PDFToken &dictionary, const QSet<QByteArray> &dropping, QByteArrayView adding, QByteArrayView source);
     // Writes one new stream object into updates; its reference.
     PDFRef addStream(QByteArrayView content, const std::optional<PDFToken> &dictionary = std::nullopt,
         const std::optional<QByteArray> &resources = std::nullopt, const std::optional<QByteArray> &bbox = std::nullopt);

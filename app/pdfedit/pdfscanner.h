@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pdfedit/pdfoperation.h"
 #include "app/pdfedit/pdftoken.h"
 
 #include <QByteArrayView>
@@ -20,6 +21,8 @@ public:
     QByteArrayView bytes;
     qsizetype position = 0;
     bool allowsReferences = true;
+    // Charged for every operation read and every inline Flate image inflated.
+    PDFWorkBudget *budget = nullptr;
 
     // Moves past white space and comments; true when a byte remains.
     bool skipWhitespace();
@@ -29,6 +32,10 @@ public:
     PDFToken parseObject(int depth = 0);
     // Moves past one JPEG image starting at position; throws PDFReadError(syntax).
     void skipJPEG();
+    // The next content-stream operation; none at the end. Throws PDFReadError.
+    std::optional<PDFOperation> nextOperation();
+    // From just past "BI" to just past the image's "EI". Throws PDFReadError.
+    void skipInlineImage();
 
     static bool isWhitespace(unsigned char c) { return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
     static bool isDelimiter(unsigned char c)

@@ -1,7 +1,11 @@
 #include "app/pdfedit/pdftoken.h"
 
+#include "core/base/cnumericlocale.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace tolvane {
 
@@ -21,9 +25,26 @@ std::optional<qint64> PDFToken::intValue() const
     return pdfInteger(text);
 }
 
+std::optional<double> PDFToken::numberValue() const
+{
+    if (kind != Kind::word || text.isEmpty())
+        return std::nullopt;
+    const char *begin = text.constData();
+    const unsigned char first = static_cast<unsigned char>(*begin);
+    // strtod would pass leading white space itself.
+    if (first == ' ' || (first >= 9 && first <= 13))
+        return std::nullopt;
+    char *end = nullptr;
+    const double value = strtod_l(begin, &end, CNumericLocale::cLocale());
+    if (end != begin + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 const PDFToken *PDFDictionary::find(QByteArrayView key) const
 {
-    const auto it = index.constFind(key.toByteArray());
+    // A raw view of the key is enough for the lookup and allocates nothing.
+    const auto it = index.constFind(QByteArray::fromRawData(key.data(), key.size()));
     return it == index.constEnd() ? nullptr : &entries[*it].second;
 }
 

@@ -42,6 +42,9 @@ public:
 
     // The integer of a word token; none for every other kind.
     std::optional<qint64> intValue() const;
+    // The finite value of a word token that is wholly a C-locale floating-point
+    // literal; none for other text and every other kind.
+    std::optional<double> numberValue() const;
 };
 
 // Entries in the order they were first stored; a later duplicate key replaces
