@@ -126,6 +126,8 @@ elif ((list)); then
 fi
 
 mapfile -t fixtures < <(find tests/fixtures -type f | sort)
+# Leaks of the libraries the targets call, not of our code (fuzz/lsan.supp).
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
 
