@@ -1,5 +1,6 @@
 #include "app/preview/filepreviewcontent.h"
 
+#include "app/filesystem/archivepreviewview.h"
 #include "app/image/imagepreviewview.h"
 #include "app/markdown/markdownpreviewview.h"
 #include "app/office/presentationpreviewview.h"
@@ -126,10 +127,11 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
         return new MarkdownPreviewView(m_url, m_session);
     case PreviewViewKind::html:
         return new HTMLPreviewView(m_session.htmlDocument(), m_session);
+    case PreviewViewKind::archive:
+        return new ArchivePreviewView(m_url, m_session);
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:
     case PreviewViewKind::folder:
-    case PreviewViewKind::archive:
     case PreviewViewKind::bundleInfo:
     case PreviewViewKind::font:
         return new ViewerPendingPage(m_url, m_session.fileInfo(), m_reveal);
