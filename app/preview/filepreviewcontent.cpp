@@ -1,6 +1,7 @@
 #include "app/preview/filepreviewcontent.h"
 
 #include "app/filesystem/archivepreviewview.h"
+#include "app/filesystem/folderpreviewview.h"
 #include "app/image/imagepreviewview.h"
 #include "app/markdown/markdownpreviewview.h"
 #include "app/office/presentationpreviewview.h"
@@ -129,9 +130,10 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
         return new HTMLPreviewView(m_session.htmlDocument(), m_session);
     case PreviewViewKind::archive:
         return new ArchivePreviewView(m_url, m_session);
+    case PreviewViewKind::folder:
+        return new FolderPreviewView(m_url, m_session);
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:
-    case PreviewViewKind::folder:
     case PreviewViewKind::bundleInfo:
     case PreviewViewKind::font:
         return new ViewerPendingPage(m_url, m_session.fileInfo(), m_reveal);
