@@ -135,7 +135,7 @@ QString folderDateText(const std::optional<QDateTime> &modified, double columnWi
 {
     if (!modified)
         return QStringLiteral("\u2014");
-    const QLocale locale;
+    const QLocale locale = nameOrderLocale();
     const QDateTime local = modified->toLocalTime();
     QString text = locale.toString(local.date(), QLocale::ShortFormat);
     if (columnWidth >= 128)

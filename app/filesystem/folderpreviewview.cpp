@@ -291,8 +291,13 @@ private:
         void paintPicture(QPainter &painter, const QRectF &box, const FolderScanner::Item &item, int dimension) const
         {
             const QImage picture = m_view->m_thumbnails->picture(item, dimension, m_view->devicePixelRatioF());
-            if (picture.isNull())
+            if (picture.isNull()) {
+                QString symbol = item.isLink ? "link"_sym : systemSymbol(item.category);
+                if (!Symbols::contains(symbol))
+                    symbol = "doc"_sym;
+                Symbols::paint(painter, box, symbol, dimension <= 32 ? 14 : 28, SwissPalette::mutedInk().resolve(m_view));
                 return;
+            }
             QSizeF size = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
             const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
             QPainterPath clip;
@@ -715,7 +720,7 @@ void FolderContents::showPage()
     scroll->setWidgetResizable(false);
     scroll->setFixedHeight(crumbs->sizeHint().height());
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    crumbs->setAutoFillBackground(false);
     m_breadcrumb = crumbs;
     toolbar->addWidget(scroll, 1);
     if (!m_host.path().empty())

@@ -194,9 +194,12 @@ QImage ThumbnailLoader::picture(const FolderScanner::Item &item, int dimension, 
         return cached;
     const int pixels = int(std::lround(side * scale));
     const bool hasThumbnail = !item.isLink && (item.category == FileCategory::image || item.category == FileCategory::pdf || item.category == FileCategory::font);
-    QImage icon = workspaceIcon(item.url, item.category).pixmap(QSize(side, side), scale).toImage();
+    const QIcon theme = workspaceIcon(item.url, item.category);
+    // Without a theme icon the caller draws the category's symbol.
+    QImage icon = theme.isNull() ? QImage() : theme.pixmap(QSize(side, side), scale).toImage();
     if (!hasThumbnail) {
-        cache.insert(key, icon, thumbnailCost(side, scale));
+        if (!icon.isNull())
+            cache.insert(key, icon, thumbnailCost(side, scale));
         return icon;
     }
     if (!m_running.contains(key)) {
@@ -213,6 +216,8 @@ QImage ThumbnailLoader::picture(const FolderScanner::Item &item, int dimension, 
                     if (!self || *stop)
                         return;
                     self->m_running.remove(key);
+                    if (image.isNull())
+                        return;
                     ThumbnailCache::shared().insert(key, image, thumbnailCost(side, scale));
                     Q_EMIT self->loaded(key);
                 },
