@@ -41,7 +41,17 @@ FolderListing::Order::~Order() = default;
 
 bool FolderListing::Order::precedes(const FolderScanner::Item &a, const FolderScanner::Item &b, FileColumn column) const
 {
-    const auto byName = [&] { return m_collator->compare(a.name, b.name) < 0; };
+    return precedes(a, b, column, [&] { return m_collator->compare(a.name, b.name) < 0; });
+}
+
+QCollatorSortKey FolderListing::Order::key(const QString &name) const
+{
+    return m_collator->sortKey(name);
+}
+
+template<typename ByName>
+bool FolderListing::Order::precedes(const FolderScanner::Item &a, const FolderScanner::Item &b, FileColumn column, const ByName &byName)
+{
     switch (column) {
     case FileColumn::name:
         return byName();
@@ -72,10 +82,25 @@ void FolderListing::append(std::vector<FolderScanner::Item> items, int depth, co
     if (!query.isEmpty()) {
         std::erase_if(items, [&](const FolderScanner::Item &item) { return !expanded.contains(item.url) && !item.name.toLower().contains(query); });
     }
-    std::stable_sort(items.begin(), items.end(), [&](const FolderScanner::Item &a, const FolderScanner::Item &b) {
-        return descending ? order.precedes(b, a, sort) : order.precedes(a, b, sort);
-    });
+    // Sort keys once per item: a 10,000-entry folder compares its names about 130,000 times.
+    struct Keyed
+    {
+        FolderScanner::Item item;
+        QCollatorSortKey key;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
     for (FolderScanner::Item &item : items) {
+        QCollatorSortKey key = order.key(item.name);
+        keyed.push_back({ std::move(item), std::move(key) });
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed &a, const Keyed &b) {
+        const Keyed &first = descending ? b : a;
+        const Keyed &second = descending ? a : b;
+        return Order::precedes(first.item, second.item, sort, [&] { return first.key.compare(second.key) < 0; });
+    });
+    for (Keyed &entry : keyed) {
+        FolderScanner::Item &item = entry.item;
         throwIfCancelled(stop);
         const bool open = item.category == FileCategory::folder && expanded.contains(item.url);
         rows.push_back({ item, depth });

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCollator;
+class QCollatorSortKey;
 
 namespace tolvane {
 
@@ -56,6 +57,9 @@ struct FolderListing
         Order();
         ~Order();
         bool precedes(const FolderScanner::Item &a, const FolderScanner::Item &b, FileColumn column) const;
+        QCollatorSortKey key(const QString &name) const;
+        // The column's rule with byName() deciding ties.
+        template<typename ByName> static bool precedes(const FolderScanner::Item &a, const FolderScanner::Item &b, FileColumn column, const ByName &byName);
 
     private:
         std::unique_ptr<QCollator> m_collator;
