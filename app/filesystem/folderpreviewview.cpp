@@ -133,6 +133,59 @@ private:
     bool m_descending;
 };
 
+// The first header line: statistics and badges side by side when both fit,
+// else the badges below in a strip that scrolls sideways.
+class SummaryRow : public QWidget
+{
+public:
+    SummaryRow(QWidget *stats, QWidget *badges) : m_stats(stats), m_badges(badges), m_strip(new QScrollArea(this))
+    {
+        m_stats->setParent(this);
+        m_strip->setFrameShape(QFrame::NoFrame);
+        m_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_strip->viewport()->setAutoFillBackground(false);
+        m_strip->setWidget(m_badges);
+        m_strip->setWidgetResizable(false);
+        // setWidget() made it paint the window colour.
+        m_badges->setAutoFillBackground(false);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    bool isWide(int width) const { return m_stats->sizeHint().width() + 12 + m_badges->sizeHint().width() <= width; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int stats = m_stats->sizeHint().height();
+        const int badges = m_badges->sizeHint().height();
+        return isWide(width) ? std::max(stats, badges) : stats + 7 + badges;
+    }
+    QSize sizeHint() const override { return { m_stats->sizeHint().width() + 12 + m_badges->sizeHint().width(), heightForWidth(10000) }; }
+    QSize minimumSizeHint() const override { return { 100, heightForWidth(100) }; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const QSize stats = m_stats->sizeHint();
+        const QSize badges = m_badges->sizeHint();
+        m_badges->resize(badges);
+        if (isWide(width())) {
+            const int line = std::max(stats.height(), badges.height());
+            m_stats->setGeometry(0, (line - stats.height()) / 2, stats.width(), stats.height());
+            m_strip->setGeometry(width() - badges.width(), (line - badges.height()) / 2, badges.width(), badges.height());
+        } else {
+            m_stats->setGeometry(0, 0, std::min(stats.width(), width()), stats.height());
+            m_strip->setGeometry(0, stats.height() + 7, width(), badges.height());
+        }
+        updateGeometry();
+    }
+
+private:
+    QWidget *m_stats;
+    QWidget *m_badges;
+    QScrollArea *m_strip;
+};
+
 } // namespace
 
 // The rows of the listing for the entries view.
@@ -792,8 +845,8 @@ void FolderContents::rebuildHeader()
             item->widget()->deleteLater();
         delete item;
     }
-    auto *row = new QWidget;
-    auto *summary = new QHBoxLayout(row);
+    auto *statsGroup = new QWidget;
+    auto *summary = new QHBoxLayout(statsGroup);
     summary->setContentsMargins(0, 0, 0, 0);
     summary->setSpacing(12);
     summary->addWidget(new CountStrip(m_stats.files, m_stats.folders));
@@ -812,8 +865,9 @@ void FolderContents::rebuildHeader()
         badge->setToolTip(qtTrId("folder.partial_help"));
         summary->addWidget(badge);
     }
-    summary->addStretch(1);
-    auto *badges = new QHBoxLayout;
+    auto *badgeGroup = new QWidget;
+    auto *badges = new QHBoxLayout(badgeGroup);
+    badges->setContentsMargins(0, 0, 0, 0);
     badges->setSpacing(5);
     for (const QString &project : m_directory->projects)
         badges->addWidget(new InfoBadge(project, std::nullopt));
@@ -827,8 +881,7 @@ void FolderContents::rebuildHeader()
         badge->setToolTip(*m_gitError);
         badges->addWidget(badge);
     }
-    summary->addLayout(badges);
-    column->addWidget(row);
+    column->addWidget(new SummaryRow(statsGroup, badgeGroup));
     if (m_stats.files >= 1)
         column->addWidget(new TypeBreakdown(m_stats));
 }
