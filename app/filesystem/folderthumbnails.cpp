@@ -166,23 +166,34 @@ QImage renderThumbnail(const FolderScanner::Item &item, int pixels, const std::a
     }
 }
 
-ThumbnailLoader::ThumbnailLoader(QObject *parent) : QObject(parent)
+namespace {
+
+// Two threads for every loader of the process; it outlives them, so no loader ever waits for a render.
+QThreadPool &thumbnailPool()
 {
-    m_pool.setMaxThreadCount(2);
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool;
+        made->setMaxThreadCount(2);
+        return made;
+    }();
+    return *pool;
 }
+
+} // namespace
+
+ThumbnailLoader::ThumbnailLoader(QObject *parent) : QObject(parent) { }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
     cancelAll();
-    m_pool.waitForDone();
 }
 
 void ThumbnailLoader::cancelAll()
 {
+    // Renders in flight see their flag and drop what they made.
     for (const auto &flag : std::as_const(m_running))
         *flag = true;
     m_running.clear();
-    m_pool.clear();
 }
 
 QImage ThumbnailLoader::picture(const FolderScanner::Item &item, int dimension, qreal scale)
@@ -206,7 +217,9 @@ QImage ThumbnailLoader::picture(const FolderScanner::Item &item, int dimension, 
         auto stop = std::make_shared<std::atomic_bool>(false);
         m_running.insert(key, stop);
         QPointer<ThumbnailLoader> self(this);
-        m_pool.start([self, item, pixels, side, scale, key, stop, icon] {
+        thumbnailPool().start([self, item, pixels, side, scale, key, stop, icon] {
+            if (*stop)
+                return;
             QImage image = renderThumbnail(item, pixels, *stop);
             if (*stop)
                 return;

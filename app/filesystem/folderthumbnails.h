@@ -67,8 +67,9 @@ qint64 thumbnailCost(int side, qreal scale);
 // refused); stop ends the work early.
 QImage renderThumbnail(const FolderScanner::Item &item, int pixels, const std::atomic_bool &stop);
 
-// Loads the pictures of visible entries on a small pool, a cancelled flag per
-// request, and keeps them in the shared cache. GUI thread.
+// Loads the pictures of visible entries on a small shared pool, a cancelled
+// flag per request, and keeps them in the shared cache. Never waits for a
+// render. GUI thread.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
@@ -87,7 +88,6 @@ Q_SIGNALS:
     void loaded(const QString &key);
 
 private:
-    QThreadPool m_pool;
     QHash<QString, std::shared_ptr<std::atomic_bool>> m_running;
 };
 
