@@ -2,6 +2,7 @@
 
 #include "app/overlays/pdfpagetext.h"
 #include "core/inspectors/boundedfile.h"
+#include "core/media/mediaanalysis.h"
 #include "platform/pdf/pdfdocument.h"
 
 #include <QBuffer>
@@ -157,6 +158,19 @@ QImage renderThumbnail(const FolderScanner::Item &item, int pixels, const std::a
         }
         case FileCategory::font:
             return fontThumbnail(readBoundedFile(path, thumbnailReadCap), pixels);
+        case FileCategory::video: {
+            // Read through the bounded open, decoded from memory.
+            const QByteArray bytes = readBoundedFile(path, thumbnailReadCap);
+            if (stop)
+                return {};
+            const double duration = MediaAnalysis::videoInfo(bytes).duration;
+            const QImage frame = MediaAnalysis::videoFrame(bytes, duration > 2 ? 1.0 : 0.0);
+            return frame.isNull() ? frame : frame.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        case FileCategory::audio: {
+            const MediaAudioInfo info = MediaAnalysis::audioInfo(readBoundedFile(path, thumbnailReadCap));
+            return info.artwork ? imageThumbnail(*info.artwork, QString(), pixels) : QImage();
+        }
         default:
             return {};
         }
@@ -204,7 +218,9 @@ QImage ThumbnailLoader::picture(const FolderScanner::Item &item, int dimension, 
     if (QImage cached = cache.find(key); !cached.isNull())
         return cached;
     const int pixels = int(std::lround(side * scale));
-    const bool hasThumbnail = !item.isLink && (item.category == FileCategory::image || item.category == FileCategory::pdf || item.category == FileCategory::font);
+    const bool hasThumbnail = !item.isLink
+        && (item.category == FileCategory::image || item.category == FileCategory::pdf || item.category == FileCategory::font
+            || item.category == FileCategory::video || item.category == FileCategory::audio);
     const QIcon theme = workspaceIcon(item.url, item.category);
     // Without a theme icon the caller draws the category's symbol.
     QImage icon = theme.isNull() ? QImage() : theme.pixmap(QSize(side, side), scale).toImage();

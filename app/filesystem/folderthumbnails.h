@@ -62,7 +62,7 @@ int thumbnailSide(int dimension);
 qint64 thumbnailCost(int side, qreal scale);
 
 // The picture of an item, off the GUI thread: an image scaled down, a PDF's
-// first page, a font's "Aa"; a null image for kinds that take the workspace
+// first page, a video's frame, an audio file's artwork, a font's "Aa"; a null image for kinds that take the workspace
 // icon and for failures. Files are opened without blocking (FIFOs and devices
 // refused); stop ends the work early.
 QImage renderThumbnail(const FolderScanner::Item &item, int pixels, const std::atomic_bool &stop);

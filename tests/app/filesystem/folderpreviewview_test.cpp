@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,44 @@ TEST_F(FolderPreviewViewTest, AFifoIsNeverOpened)
     entry.category = FileCategory::image;
     const std::atomic_bool stop = false;
     EXPECT_TRUE(renderThumbnail(entry, 48, stop).isNull());
+}
+
+TEST(FolderThumbnail, KindsWithAPictureRenderOneAndOthersAndFailuresGiveNone)
+{
+    const QString dir = test::makeTempDir();
+    QImage png(400, 200, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save(dir + QStringLiteral("/wide.png")));
+    test::writeFile(dir + QStringLiteral("/broken.png"), "not an image");
+    test::writeFile(dir + QStringLiteral("/notes.txt"), "text");
+    // A short clip when the peer tool is there; the row is skipped otherwise.
+    QProcess::execute(QStringLiteral("/usr/bin/ffmpeg"), { QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QStringLiteral("-i"), QStringLiteral("testsrc=size=320x160:rate=10"), QStringLiteral("-t"), QStringLiteral("1"), dir + QStringLiteral("/clip.mp4") });
+    struct Case
+    {
+        QString path;
+        FileCategory category;
+        QSize size;
+    };
+    const Case cases[] = {
+        { dir + QStringLiteral("/wide.png"), FileCategory::image, QSize(96, 48) },
+        { dir + QStringLiteral("/broken.png"), FileCategory::image, QSize() },
+        { dir + QStringLiteral("/notes.txt"), FileCategory::text, QSize() },
+        { QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), FileCategory::font, QSize(96, 96) },
+        { dir + QStringLiteral("/missing.png"), FileCategory::image, QSize() },
+        { dir + QStringLiteral("/clip.mp4"), FileCategory::video, QSize(96, 48) },
+    };
+    const std::atomic_bool stop = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (!QFile::exists(c.path) && c.size.isValid())
+            continue;
+        FolderScanner::Item entry;
+        entry.url = QUrl::fromLocalFile(c.path);
+        entry.category = c.category;
+        const QImage picture = renderThumbnail(entry, 96, stop);
+        EXPECT_EQ(picture.size(), c.size.isValid() ? c.size : QSize(0, 0));
+    }
 }
 
 TEST(FolderContents, ReadmeHeightFollowsTheBrowser)
