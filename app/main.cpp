@@ -1,4 +1,5 @@
 #include "app/launcher/applicationentry.h"
+#include "app/filesystem/filesystemcommands.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"
@@ -183,6 +184,11 @@ int brevixApplicationMain(int argc, char **argv)
         return tolvane::statusMenuModel(updates.phase(), updates.showsBadge(), appPreferences.recentFileURLs());
     });
 
+    // An entry of a folder or archive preview opens in a preview window, with its scratch folder.
+    tolvane::FileSystemCommands::shared().openInPreviewWindow
+        = [&delegate](const QUrl &url, const std::shared_ptr<tolvane::PreviewDirectory> &directory, tolvane::AnalyticsPreviewSource source) {
+              delegate.windowManager().open(url, false, directory, source);
+          };
     // A file link the user clicks in an HTML page opens in a preview window.
     tolvane::HTMLLinkOpener::shared().openInPreviewWindow = [&delegate](const QUrl &url, tolvane::AnalyticsPreviewSource source) {
         delegate.windowManager().open(url, false, nullptr, source);

@@ -1,5 +1,7 @@
 #include "app/preview/filepreviewcontent.h"
 
+#include "app/filesystem/archivepreviewview.h"
+#include "app/filesystem/folderpreviewview.h"
 #include "app/image/imagepreviewview.h"
 #include "app/markdown/markdownpreviewview.h"
 #include "app/office/presentationpreviewview.h"
@@ -126,10 +128,12 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
         return new MarkdownPreviewView(m_url, m_session);
     case PreviewViewKind::html:
         return new HTMLPreviewView(m_session.htmlDocument(), m_session);
+    case PreviewViewKind::archive:
+        return new ArchivePreviewView(m_url, m_session);
+    case PreviewViewKind::folder:
+        return new FolderPreviewView(m_url, m_session);
     case PreviewViewKind::pdf:
     case PreviewViewKind::media:
-    case PreviewViewKind::folder:
-    case PreviewViewKind::archive:
     case PreviewViewKind::bundleInfo:
     case PreviewViewKind::font:
         return new ViewerPendingPage(m_url, m_session.fileInfo(), m_reveal);

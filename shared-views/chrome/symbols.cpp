@@ -26,6 +26,8 @@ constexpr const char *docQuestionmarkSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M3 0h6l4 4v12H3zM4.5 1.5v13h7V5H8V1.5z"/><path d="M6.2 7.3a1.8 1.8 0 1 1 2.6 1.6c-.5.3-.7.6-.7 1.1v.4" fill="none" stroke="#000" stroke-width="1.3"/><circle cx="8.1" cy="12.3" r=".8"/></svg>)";
 constexpr const char *folderBadgeQuestionmarkSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path fill-rule="evenodd" d="M0 2h5.5L7 3.5h9V14H0zM1.5 5v7.5h13V5z"/><path d="M6.3 7.2a1.7 1.7 0 1 1 2.5 1.5c-.5.3-.7.5-.7 1v.2" fill="none" stroke="#000" stroke-width="1.2"/><circle cx="8.1" cy="11.4" r=".75"/></svg>)";
+constexpr const char *arrowTriangleBranchSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M4 1a2 2 0 0 1 .75 3.85v6.3A2 2 0 1 1 3.25 11.15V4.85A2 2 0 0 1 4 1zm8 0a2 2 0 0 1 .75 3.85V6.5A2.5 2.5 0 0 1 10.25 9H4.75V7.5h5.5a1 1 0 0 0 1-1V4.85A2 2 0 0 1 12 1z"/></svg>)";
 constexpr const char *arrowUpRightSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M5 2h9v9h-2V5.4l-8.3 8.3-1.4-1.4L10.6 4H5z"/></svg>)";
 constexpr const char *xmarkCircleFillSvg
@@ -92,6 +94,7 @@ constexpr Entry table[] = {
     { "arrow.right", "scalable/actions/go-next-symbolic.svg", nullptr },
     { "arrow.right.and.line.vertical.and.arrow.left", nullptr, arrowsInwardLineSvg },
     { "arrow.triangle.2.circlepath", "scalable/emblems/emblem-synchronizing-symbolic.svg", nullptr },
+    { "arrow.triangle.branch", nullptr, arrowTriangleBranchSvg },
     { "arrow.up", "scalable/actions/go-up-symbolic.svg", nullptr },
     { "arrow.up.forward.app", nullptr, arrowUpRightSquareSvg },
     { "arrow.up.left.and.arrow.down.right", "scalable/actions/view-fullscreen-symbolic.svg", nullptr },

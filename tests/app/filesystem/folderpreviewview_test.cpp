@@ -1,0 +1,287 @@
+#include "app/filesystem/folderpreviewview.h"
+
+#include "app/filesystem/browsersplit.h"
+#include "app/filesystem/filesystemcommands.h"
+#include "app/filesystem/folderthumbnails.h"
+#include "app/filesystem/inlinefilepreview.h"
+#include "app/filesystem/inspectorpane.h"
+#include "app/session/documentsession.h"
+#include "tests/app/session/sessiontestsupport.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace tolvane {
+namespace {
+
+class FolderPreviewViewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = FileSystemCommands::shared();
+        FileSystemCommands::shared().openInPreviewWindow = [this](const QUrl &url, const std::shared_ptr<PreviewDirectory> &, AnalyticsPreviewSource) {
+            opened.push_back(url);
+        };
+        root = test::makeTempDir();
+        QDir(root).mkpath(QStringLiteral("sub/inner"));
+        test::writeFile(root + QStringLiteral("/README.md"), "# Read me\n");
+        test::writeFile(root + QStringLiteral("/a.txt"), "alpha");
+        test::writeFile(root + QStringLiteral("/blob.qqq"), "????");
+        test::writeFile(root + QStringLiteral("/sub/b.md"), "# b");
+        test::writeFile(root + QStringLiteral("/sub/inner/c.txt"), "c");
+    }
+
+    void TearDown() override { FileSystemCommands::shared() = saved; }
+
+    std::unique_ptr<FolderPreviewView> open()
+    {
+        session.open(QUrl::fromLocalFile(root), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        auto view = std::make_unique<FolderPreviewView>(QUrl::fromLocalFile(root), session);
+        view->resize(1000, 640);
+        view->show();
+        EXPECT_TRUE(waitForPage(*view, QUrl::fromLocalFile(root)));
+        return view;
+    }
+
+    bool waitForPage(FolderPreviewView &view, const QUrl &folder)
+    {
+        return test::waitUntil(
+            [&] { return view.contents() && view.contents()->url() == folder && view.contents()->directory() && !view.contents()->listing().rows.empty(); },
+            20000);
+    }
+
+    const FolderScanner::Item &item(FolderContents &page, const QString &name)
+    {
+        for (const FolderScanner::Item &entry : page.directory()->items)
+            if (entry.name == name)
+                return entry;
+        ADD_FAILURE() << name.toStdString();
+        return page.directory()->items.front();
+    }
+
+    FileSystemCommands saved;
+    std::vector<QUrl> opened;
+    QString root;
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+};
+
+TEST_F(FolderPreviewViewTest, ListsTheFolderAndCountsItsWholeTree)
+{
+    auto view = open();
+    FolderContents *page = view->contents();
+    EXPECT_TRUE(session.folderHasReadme());
+    EXPECT_FALSE(session.folderShowReadme());
+    EXPECT_NE(page->readmeCard(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return !page->scanning(); }, 20000));
+    EXPECT_EQ(page->stats().files, 5);
+    EXPECT_EQ(page->stats().folders, 2);
+    ASSERT_TRUE(session.dynamicSubtitle());
+    EXPECT_EQ(*session.dynamicSubtitle(), folderSubtitle(page->stats()));
+    QStringList names;
+    for (const FolderListing::Row &row : page->listing().rows)
+        names.append(row.item.name);
+    EXPECT_EQ(names, (QStringList { QStringLiteral("a.txt"), QStringLiteral("blob.qqq"), QStringLiteral("README.md"), QStringLiteral("sub") }));
+}
+
+TEST_F(FolderPreviewViewTest, DrillingKeepsTheSortAndTheRootCrumbReturns)
+{
+    auto view = open();
+    view->contents()->toggleSort(FileColumn::size);
+    view->contents()->toggleSort(FileColumn::size);
+    view->contents()->toggleExpanded(QUrl::fromLocalFile(root + QStringLiteral("/sub")));
+    ASSERT_TRUE(test::waitUntil([&] { return view->contents()->listing().rows.size() == 6; }, 20000));
+    // inner sits two levels down: sub and inner both go onto the stack.
+    FolderScanner::Item inner;
+    for (const FolderListing::Row &row : view->contents()->listing().rows)
+        if (row.item.name == QStringLiteral("inner"))
+            inner = row.item;
+    ASSERT_EQ(inner.category, FileCategory::folder);
+    view->contents()->activate(inner, false);
+    ASSERT_TRUE(waitForPage(*view, inner.url));
+    EXPECT_EQ(view->path(), (std::vector<QUrl> { QUrl::fromLocalFile(root + QStringLiteral("/sub")), inner.url }));
+    EXPECT_EQ(view->sort(), FileColumn::size);
+    EXPECT_TRUE(view->descending());
+    EXPECT_TRUE(view->contents()->expanded().isEmpty());
+    view->setPath({});
+    ASSERT_TRUE(waitForPage(*view, QUrl::fromLocalFile(root)));
+}
+
+TEST_F(FolderPreviewViewTest, ClicksSelectDoubleClicksOpenAndUnknownFilesHaveNoOpenButton)
+{
+    auto view = open();
+    FolderContents *page = view->contents();
+    page->activate(item(*page, QStringLiteral("a.txt")), true);
+    EXPECT_EQ(opened, (std::vector<QUrl> { item(*page, QStringLiteral("a.txt")).url }));
+    page->activate(item(*page, QStringLiteral("blob.qqq")), true);
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_TRUE(page->selection());
+    auto *pane = qobject_cast<InspectorPane *>(page->split()->detail());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->openButton(), nullptr);
+    page->activate(item(*page, QStringLiteral("a.txt")), false);
+    pane = qobject_cast<InspectorPane *>(page->split()->detail());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_NE(pane->openButton(), nullptr);
+    page->select(std::nullopt);
+    EXPECT_FALSE(page->split()->isShowing());
+}
+
+TEST_F(FolderPreviewViewTest, MenusOfferWhatTheItemAllows)
+{
+    auto view = open();
+    FolderContents *page = view->contents();
+    struct Case
+    {
+        const char *name;
+        QStringList items;
+    };
+    const Case cases[] = {
+        { "sub", { qtTrId("folder.drill"), qtTrId("folder.terminal"), qtTrId("action.reveal_in_finder"), qtTrId("file.copy_path") } },
+        { "a.txt", { qtTrId("file.preview"), qtTrId("quickglim.open_window"), qtTrId("action.reveal_in_finder"), qtTrId("file.copy_path") } },
+        { "blob.qqq", { qtTrId("action.reveal_in_finder"), qtTrId("file.copy_path") } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QMenu menu;
+        page->fillItemMenu(menu, item(*page, QString::fromLatin1(c.name)));
+        QStringList shown;
+        for (QAction *action : menu.actions())
+            shown.append(action->text());
+        EXPECT_EQ(shown, c.items);
+    }
+}
+
+// A FIFO once made the nested preview and the thumbnail block on their open.
+TEST_F(FolderPreviewViewTest, AFifoIsNeverOpened)
+{
+    const QString fifo = root + QStringLiteral("/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(InlineFilePreview::isSafeToOpen(QUrl::fromLocalFile(fifo)));
+    InlineFilePreview preview(QUrl::fromLocalFile(fifo));
+    preview.show();
+    EXPECT_NE(preview.failure(), nullptr);
+    EXPECT_EQ(preview.content(), nullptr);
+    FolderScanner::Item entry;
+    entry.url = QUrl::fromLocalFile(fifo);
+    entry.name = QStringLiteral("pipe.png");
+    entry.category = FileCategory::image;
+    const std::atomic_bool stop = false;
+    EXPECT_TRUE(renderThumbnail(entry, 48, stop).isNull());
+}
+
+TEST(FolderThumbnail, KindsWithAPictureRenderOneAndOthersAndFailuresGiveNone)
+{
+    const QString dir = test::makeTempDir();
+    QImage png(400, 200, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save(dir + QStringLiteral("/wide.png")));
+    test::writeFile(dir + QStringLiteral("/broken.png"), "not an image");
+    test::writeFile(dir + QStringLiteral("/notes.txt"), "text");
+    // A short clip when the peer tool is there; the row is skipped otherwise.
+    QProcess::execute(QStringLiteral("/usr/bin/ffmpeg"), { QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QStringLiteral("-i"), QStringLiteral("testsrc=size=320x160:rate=10"), QStringLiteral("-t"), QStringLiteral("1"), dir + QStringLiteral("/clip.mp4") });
+    struct Case
+    {
+        QString path;
+        FileCategory category;
+        QSize size;
+    };
+    const Case cases[] = {
+        { dir + QStringLiteral("/wide.png"), FileCategory::image, QSize(96, 48) },
+        { dir + QStringLiteral("/broken.png"), FileCategory::image, QSize() },
+        { dir + QStringLiteral("/notes.txt"), FileCategory::text, QSize() },
+        { QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), FileCategory::font, QSize(96, 96) },
+        { dir + QStringLiteral("/missing.png"), FileCategory::image, QSize() },
+        { dir + QStringLiteral("/clip.mp4"), FileCategory::video, QSize(96, 48) },
+    };
+    const std::atomic_bool stop = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (!QFile::exists(c.path) && c.size.isValid())
+            continue;
+        FolderScanner::Item entry;
+        entry.url = QUrl::fromLocalFile(c.path);
+        entry.category = c.category;
+        const QImage picture = renderThumbnail(entry, 96, stop);
+        EXPECT_EQ(picture.size(), c.size.isValid() ? c.size : QSize(0, 0));
+    }
+}
+
+TEST(FolderContents, ReadmeHeightFollowsTheBrowser)
+{
+    EXPECT_EQ(FolderContents::readmeHeight(400), 124);
+    EXPECT_EQ(FolderContents::readmeHeight(1000), 180);
+}
+
+TEST(BrowserSplit, WidthsOfTheTwoLayouts)
+{
+    struct Case
+    {
+        int width;
+        bool showing;
+        BrowserSplitLayout expected;
+    };
+    const Case cases[] = {
+        { 1000, true, { false, 550, 450, true } },
+        { 1001, true, { false, 551, 450, true } },
+        { 780, true, { false, 429, 351, true } },
+        { 779, true, { true, 779, 779, false } },
+        { 1000, false, { false, 1000, 0, false } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(browserSplitLayout(c.width, c.showing), c.expected);
+    }
+}
+
+TEST(ThumbnailCache, EvictsTheLeastRecentlyUsedBeyondEitherLimit)
+{
+    ThumbnailCache cache(3, 100);
+    const QImage picture(1, 1, QImage::Format_ARGB32);
+    cache.insert(QStringLiteral("a"), picture, 10);
+    cache.insert(QStringLiteral("b"), picture, 10);
+    cache.insert(QStringLiteral("c"), picture, 10);
+    EXPECT_FALSE(cache.find(QStringLiteral("a")).isNull());
+    cache.insert(QStringLiteral("d"), picture, 10);
+    EXPECT_TRUE(cache.find(QStringLiteral("b")).isNull());
+    EXPECT_EQ(cache.count(), 3);
+    cache.insert(QStringLiteral("e"), picture, 90);
+    EXPECT_LE(cache.totalCost(), 100);
+    EXPECT_FALSE(cache.find(QStringLiteral("e")).isNull());
+    EXPECT_FALSE(cache.find(QStringLiteral("d")).isNull());
+    EXPECT_TRUE(cache.find(QStringLiteral("a")).isNull());
+    EXPECT_EQ(cache.count(), 2);
+}
+
+TEST(ThumbnailKey, ChangesWithTheFileTheSizeClassAndTheScale)
+{
+    FolderScanner::Item item;
+    item.url = QUrl::fromLocalFile(QStringLiteral("/x/a.png"));
+    item.size = 10;
+    const QString key = thumbnailKey(item, thumbnailSide(26), 1);
+    EXPECT_EQ(thumbnailSide(32), 48);
+    EXPECT_EQ(thumbnailSide(70), 160);
+    EXPECT_NE(key, thumbnailKey(item, thumbnailSide(70), 1));
+    EXPECT_NE(key, thumbnailKey(item, thumbnailSide(26), 2));
+    item.size = 11;
+    EXPECT_NE(key, thumbnailKey(item, thumbnailSide(26), 1));
+    EXPECT_EQ(thumbnailCost(48, 2), 48 * 48 * 4 * 4);
+}
+
+TEST(TypeBreakdown, ShowsOnlyKindsWithACountInKindOrder)
+{
+    FolderScanner::Totals totals;
+    totals.files = 3;
+    totals.counts = { { FolderScanner::Kind::other, 1 }, { FolderScanner::Kind::code, 2 } };
+    EXPECT_EQ(TypeBreakdown::kinds(totals), (std::vector<FolderScanner::Kind> { FolderScanner::Kind::code, FolderScanner::Kind::other }));
+}
+
+} // namespace
+} // namespace tolvane
