@@ -1,0 +1,58 @@
+// One steady-state frame of the welcome deck, painted offscreen at scale 1 and
+// device pixel ratio 2 with the cards' chrome already cached: the work of every
+// frame while the deck animates only its lean. It should stay under 4 ms.
+
+#include "app/welcome/welcomeherostage.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+using namespace tolvane;
+
+namespace {
+
+// Timers that never fire: the deck rests as it is.
+class StillScheduler : public HeroScheduler
+{
+public:
+    qint64 now() const override { return 100000; }
+    int start(int, std::function<void()>) override { return 1; }
+    void stop(int) override { }
+};
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "welcomehero_bench";
+    static char *argv[] = { name, nullptr };
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void BM_SteadyStateFrame(benchmark::State &state)
+{
+    application();
+    StillScheduler scheduler;
+    WelcomeHeroStage stage(nullptr, nullptr, &scheduler);
+    stage.model().setTilt({ qreal(state.range(0)), qreal(state.range(0)) });
+    const QSizeF size(460, 272);
+    QImage image(QSize(920, 544), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    const auto frame = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        stage.paintStage(painter, size, false, 2);
+    };
+    frame();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+// Flat and leaning by 2.5 degrees.
+BENCHMARK(BM_SteadyStateFrame)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
