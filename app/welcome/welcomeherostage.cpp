@@ -87,6 +87,7 @@ WelcomeHeroStage::WelcomeHeroStage(QWindow *window, QWidget *parent, HeroSchedul
     , m_scheduler(scheduler ? *scheduler : *m_ownScheduler)
     , m_model(m_scheduler)
 {
+    installAccessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

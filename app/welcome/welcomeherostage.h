@@ -73,6 +73,9 @@ public:
 
     QSize sizeHint() const override { return { 460, 272 }; }
 
+    // Exposes the six dots to accessibility as buttons named by the titles.
+    static void installAccessibility();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

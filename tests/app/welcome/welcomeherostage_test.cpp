@@ -3,6 +3,7 @@
 #include "tests/app/welcome/manualscheduler.h"
 #include "tests/support/testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -155,6 +156,26 @@ TEST_F(StageInput, HoverOverACardStopsTheAdvance)
     EXPECT_FALSE(stage->model().canAutoAdvance());
     QTest::mouseMove(stage, QPoint(5, 5));
     EXPECT_TRUE(stage->model().hoveredCards().empty());
+}
+
+TEST_F(StageInput, ExposesTheDotsAsSixButtonsOneSelected)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stage);
+    ASSERT_TRUE(accessible);
+    ASSERT_EQ(accessible->childCount(), 6);
+    int selected = 0;
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface *dot = accessible->child(i);
+        ASSERT_TRUE(dot);
+        EXPECT_EQ(dot->role(), QAccessible::Button);
+        EXPECT_EQ(dot->text(QAccessible::Name), heroCapabilityTitle(heroCapabilities[std::size_t(i)]));
+        selected += dot->state().selected ? 1 : 0;
+    }
+    EXPECT_EQ(selected, 1);
+    EXPECT_TRUE(accessible->child(0)->state().selected);
+    accessible->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(stage->model().active(), C::code);
+    EXPECT_TRUE(accessible->child(4)->state().selected);
 }
 
 } // namespace
