@@ -72,16 +72,20 @@ void paintPdf(QPainter &painter, const HeroCardLook &look)
         const QFont titleFont = font(11.5, QFont::DemiBold, Face::serif);
         const QString shortTitle = QStringLiteral("Sales");
         const QString longTitle = QStringLiteral("Sales Outlook");
-        // Room for the title beside the caret inside the padded frame.
+        // Room for the title beside the caret inside the padded frame; the long
+        // title shrinks to fit, and both titles share one size while they cross-fade.
         constexpr qreal room = 94 + 3 - 6 - 1.5 - 1.2;
-        const qreal shortWidth = std::min(textWidth(titleFont, shortTitle), room);
-        const qreal longWidth = std::min(textWidth(titleFont, longTitle), room);
+        const qreal longFit = std::clamp(room / textWidth(titleFont, longTitle), 0.85, 1.0);
+        QFont drawnFont = titleFont;
+        drawnFont.setPointSizeF(titleFont.pointSizeF() * mix(1, longFit, l.finish));
+        const qreal shortWidth = textWidth(drawnFont, shortTitle);
+        const qreal longWidth = std::min(textWidth(drawnFont, longTitle), room);
         const qreal titleWidth = mix(shortWidth, longWidth, l.finish);
-        const QRectF textBox(0, y + 2, room, 14);
+        const QRectF textBox(0, y + 2, room + 6, 14);
         if (l.finish < 1)
-            text(painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, titleFont, withAlpha(ink(dark), 1 - l.finish), shortTitle, 0.85);
+            text(painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, drawnFont, withAlpha(ink(dark), 1 - l.finish), shortTitle);
         if (l.finish > 0)
-            text(painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, titleFont, withAlpha(ink(dark), l.finish), longTitle, 0.85);
+            text(painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, drawnFont, withAlpha(ink(dark), l.finish), longTitle);
         if (editing > 0) {
             painter.save();
             painter.setOpacity(painter.opacity() * editing);

@@ -23,8 +23,9 @@ namespace {
 
 constexpr qreal perspective = 0.45;
 constexpr qreal titlePoints = 11;
-// Card images are drawn a little sharper than the largest card shows.
-constexpr qreal cardImageHeadroom = 1.1;
+// Card images are drawn at the stage's pixel density; the front card's 3.5 %
+// enlargement scales them up that little.
+constexpr qreal cardImageHeadroom = 1.0;
 
 QFont titleFont(bool narrow)
 {
@@ -317,9 +318,33 @@ void WelcomeHeroStage::paintDots(QPainter &painter, QSizeF size, const HeroStage
     painter.setOpacity(1);
 }
 
-void WelcomeHeroStage::paintStage(QPainter &painter, QSizeF size, bool dark, qreal devicePixelRatio)
+namespace {
+
+// Everything a still frame is drawn from, as bytes to compare.
+QByteArray stillKey(const HeroStageFrame &frame, QSizeF size, bool dark, qreal devicePixelRatio)
 {
-    const HeroStageFrame frame = m_model.frameAt(m_scheduler.now(), HeroDeckLayout::sizing(size).scale);
+    QByteArray key;
+    const auto add = [&key](qreal value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    for (const HeroStageFrame::Card &card : frame.cards) {
+        const HeroDeckLayout::Placement &p = card.placement;
+        for (qreal value : { p.x, p.y, p.rotation, p.scale, p.opacity, qreal(p.z), qreal(int(p.density)), card.levels.lift, card.levels.edit,
+                 card.levels.finish, card.front, card.picture })
+            add(value);
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        add(frame.dotActive[i]);
+        add(frame.titleOpacity[i]);
+    }
+    for (qreal value : { frame.leanX, frame.leanY, frame.swell, frame.deckFade, frame.fadingFrom ? qreal(heroRawValue(*frame.fadingFrom)) : -1.0,
+             size.width(), size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
+        add(value);
+    return key;
+}
+
+} // namespace
+
+void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark, qreal devicePixelRatio)
+{
     const HeroDeckLayout::Sizing sizing = HeroDeckLayout::sizing(size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -350,8 +375,27 @@ void WelcomeHeroStage::paintStage(QPainter &painter, QSizeF size, bool dark, qre
     painter.setRenderHint(QPainter::Antialiasing);
     paintDots(painter, size, frame, dark);
     painter.restore();
-    if (!m_model.isAnimating(m_scheduler.now()))
-        m_animation.stop();
+}
+
+void WelcomeHeroStage::paintStage(QPainter &painter, QSizeF size, bool dark, qreal devicePixelRatio)
+{
+    const qint64 now = m_scheduler.now();
+    const HeroStageFrame frame = m_model.frameAt(now, HeroDeckLayout::sizing(size).scale);
+    if (m_model.isAnimating(now)) {
+        paintFrame(painter, size, frame, dark, devicePixelRatio);
+        return;
+    }
+    m_animation.stop();
+    const QByteArray key = stillKey(frame, size, dark, devicePixelRatio);
+    if (key != m_stillKey || m_stillFrame.isNull()) {
+        m_stillFrame = QImage((size * devicePixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        m_stillFrame.setDevicePixelRatio(devicePixelRatio);
+        m_stillFrame.fill(Qt::transparent);
+        QPainter still(&m_stillFrame);
+        paintFrame(still, size, frame, dark, devicePixelRatio);
+        m_stillKey = key;
+    }
+    painter.drawImage(QRectF(QPointF(0, 0), size), m_stillFrame);
 }
 
 void WelcomeHeroStage::paintEvent(QPaintEvent *)

@@ -97,6 +97,7 @@ private:
     const QImage &cardImage(const HeroCardLook &look, qreal pixelScale);
     void paintDeck(QPainter &painter, const HeroStageFrame &frame, HeroCapability active, bool dark, qreal pixelScale, qreal opacity);
     void paintDots(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark);
+    void paintFrame(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark, qreal devicePixelRatio);
     struct DotsGeometry
     {
         QRectF dots; // the six hit areas side by side
@@ -116,6 +117,9 @@ private:
     HeroShadowCache m_shadows;
     QHash<QString, QImage> m_cardImages;
     qreal m_cardPixelScale = 0;
+    // The last still frame, drawn again as it is while nothing moves.
+    QImage m_stillFrame;
+    QByteArray m_stillKey;
     std::optional<HeroCapability> m_pressed;
     std::optional<HeroCapability> m_pressedDot;
 };
