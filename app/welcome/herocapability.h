@@ -13,12 +13,12 @@ namespace tolvane {
 enum class HeroCapability { pdf, image, markdown, table, code, media };
 
 // Every capability in declaration order.
-inline constexpr std::array<HeroCapability, 6> heroCapabilities = { HeroCapability::pdf, HeroCapability::image, HeroCapability::markdown,
-    HeroCapability::table, HeroCapability::code, HeroCapability::media };
+inline constexpr std::array<HeroCapability, 6> heroCapabilities
+    = { HeroCapability::pdf, HeroCapability::image, HeroCapability::markdown, HeroCapability::table, HeroCapability::code, HeroCapability::media };
 
 // The circular order in which the cards sit around the deck.
-inline constexpr std::array<HeroCapability, 6> heroDeckOrder = { HeroCapability::table, HeroCapability::image, HeroCapability::pdf,
-    HeroCapability::code, HeroCapability::media, HeroCapability::markdown };
+inline constexpr std::array<HeroCapability, 6> heroDeckOrder
+    = { HeroCapability::table, HeroCapability::image, HeroCapability::pdf, HeroCapability::code, HeroCapability::media, HeroCapability::markdown };
 
 inline constexpr int heroRawValue(HeroCapability capability)
 {

@@ -25,8 +25,7 @@ Placement placement(int offset, bool spread, qreal stageScale)
     const HeroCardDensity behind = stageScale < 0.65 ? HeroCardDensity::minimal : HeroCardDensity::compact;
     switch (std::abs(offset)) {
     case 0: {
-        const HeroCardDensity density
-            = stageScale >= 0.9 ? HeroCardDensity::full : (stageScale >= 0.65 ? HeroCardDensity::compact : HeroCardDensity::minimal);
+        const HeroCardDensity density = stageScale >= 0.9 ? HeroCardDensity::full : (stageScale >= 0.65 ? HeroCardDensity::compact : HeroCardDensity::minimal);
         return { 0, -14, 0, 1.035, 1, 2, density };
     }
     case 1:

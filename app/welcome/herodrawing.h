@@ -14,8 +14,7 @@ enum class Face { sans, mono, serif };
 // DejaVu in the given face at a size in points.
 QFont font(qreal points, QFont::Weight weight, Face face = Face::sans);
 // One line of text in rect at alignment, shrunk down to minScale of its size when too wide.
-void text(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QFont &font, const QColor &colour, const QString &text,
-    qreal minScale = 1);
+void text(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QFont &font, const QColor &colour, const QString &text, qreal minScale = 1);
 qreal textWidth(const QFont &font, const QString &text);
 void capsule(QPainter &painter, const QRectF &rect, const QColor &colour);
 void roundedRect(QPainter &painter, const QRectF &rect, qreal radius, const QColor &colour);

@@ -175,8 +175,8 @@ void HeroStageModel::retargetLean(const HeroCurve &curve)
 template<typename F> void HeroStageModel::forEachValue(F &&visit) const
 {
     for (const CardChannels &card : m_cards) {
-        for (const HeroAnimatedValue *value : { &card.x, &card.y, &card.rotation, &card.scale, &card.opacity, &card.lift, &card.edit, &card.finish,
-                 &card.front, &card.picture })
+        for (const HeroAnimatedValue *value :
+            { &card.x, &card.y, &card.rotation, &card.scale, &card.opacity, &card.lift, &card.edit, &card.finish, &card.front, &card.picture })
             visit(*value);
     }
     for (const HeroAnimatedValue &value : m_dots)
@@ -198,8 +198,8 @@ qint64 HeroStageModel::animationEndsAt() const
 void HeroStageModel::settleAnimations()
 {
     for (CardChannels &card : m_cards) {
-        for (HeroAnimatedValue *value : { &card.x, &card.y, &card.rotation, &card.scale, &card.opacity, &card.lift, &card.edit, &card.finish,
-                 &card.front, &card.picture })
+        for (HeroAnimatedValue *value :
+            { &card.x, &card.y, &card.rotation, &card.scale, &card.opacity, &card.lift, &card.edit, &card.finish, &card.front, &card.picture })
             value->settle();
     }
     for (HeroAnimatedValue &value : m_dots)

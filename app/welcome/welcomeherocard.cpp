@@ -57,7 +57,8 @@ void paintPdf(QPainter &painter, const HeroCardLook &look)
     // Header.
     symbol(painter, QRectF(0, 1, 14, 14), "doc.text.fill"_sym, 13.5, rgb(240, 99, 80), true);
     if (look.density == HeroCardDensity::full)
-        text(painter, QRectF(19, 0, 75, 16), Qt::AlignLeft | Qt::AlignVCenter, font(10.5, QFont::DemiBold, Face::mono), secondaryInk(dark), QStringLiteral("Q3.pdf"));
+        text(painter, QRectF(19, 0, 75, 16), Qt::AlignLeft | Qt::AlignVCenter, font(10.5, QFont::DemiBold, Face::mono), secondaryInk(dark),
+            QStringLiteral("Q3.pdf"));
     else
         capsule(painter, QRectF(19, 6.25, 34, 3.5), ink(dark, 0.24));
     // Rule.
@@ -138,7 +139,8 @@ void paintPdf(QPainter &painter, const HeroCardLook &look)
     // Footer at the bottom.
     painter.fillRect(QRectF(0, 132 - 10 - 5 - 0.6, 94, 0.6), ink(dark, 0.12));
     if (look.density == HeroCardDensity::full)
-        text(painter, QRectF(0, 122, 60, 10), Qt::AlignLeft | Qt::AlignVCenter, font(8.5, QFont::Medium, Face::mono), secondaryInk(dark), QStringLiteral("1 / 12"));
+        text(painter, QRectF(0, 122, 60, 10), Qt::AlignLeft | Qt::AlignVCenter, font(8.5, QFont::Medium, Face::mono), secondaryInk(dark),
+            QStringLiteral("1 / 12"));
     capsule(painter, QRectF(94 - 14, 127 - 1.25, 14, 2.5), ink(dark, 0.24));
 }
 
@@ -238,6 +240,29 @@ QPainterPath columnOutline(const QRectF &box, qreal leading, qreal trailing)
     return path;
 }
 
+constexpr qreal columnShadowMargin = 6;
+
+// The lifted column's shadow (radius 4), blurred once per device pixel ratio.
+const QImage &columnShadow(qreal devicePixelRatio)
+{
+    static QHash<int, QImage> cache;
+    const int key = int(std::lround(devicePixelRatio * 100));
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return *found;
+    const QSizeF logical(26 + 2 * columnShadowMargin, 132 + 2 * columnShadowMargin);
+    QImage image((logical * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.scale(devicePixelRatio, devicePixelRatio);
+        painter.fillRect(QRectF(columnShadowMargin, columnShadowMargin, 26, 132), Qt::black);
+    }
+    heroBlurAlpha(image, 2 * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return *cache.insert(key, image);
+}
+
 // The sheet of the table capability, 104 by 132.
 void paintGrid(QPainter &painter, const HeroCardLook &look)
 {
@@ -275,11 +300,10 @@ void paintGrid(QPainter &painter, const HeroCardLook &look)
         if (isLifted && lifted > 0) {
             // The raised column's shadow and opaque fill.
             painter.save();
-            painter.setPen(Qt::NoPen);
-            for (int k = 4; k >= 1; --k) {
-                painter.setBrush(QColor::fromRgbF(0, 0, 0, float(0.26 * lifted * 0.25)));
-                painter.drawRoundedRect(box.translated(0, 3).adjusted(-k, -k, k, k), k, k);
-            }
+            painter.setOpacity(painter.opacity() * 0.26 * lifted);
+            const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+            painter.drawImage(
+                box.translated(0, 3).adjusted(-columnShadowMargin, -columnShadowMargin, columnShadowMargin, columnShadowMargin), columnShadow(dpr));
             painter.restore();
             painter.fillRect(box, withAlpha(dark ? rgb(66, 85, 108) : QColor(Qt::white), lifted));
         }
@@ -314,8 +338,8 @@ void paintGrid(QPainter &painter, const HeroCardLook &look)
                 colour = ink(dark, 0.88);
             else
                 colour = ink(dark, 0.72);
-            text(painter, cell.adjusted(1, 0, -1, 0), Qt::AlignCenter, font(9.5, r == 0 || total ? QFont::DemiBold : QFont::Normal, Face::mono),
-                colour, columns[c][r], 0.82);
+            text(painter, cell.adjusted(1, 0, -1, 0), Qt::AlignCenter, font(9.5, r == 0 || total ? QFont::DemiBold : QFont::Normal, Face::mono), colour,
+                columns[c][r], 0.82);
         }
         if (isLifted && lifted > 0) {
             painter.setPen(QPen(withAlpha(blue, 0.85 * lifted), 1));
@@ -344,7 +368,8 @@ void paintCode(QPainter &painter, const HeroCardLook &look)
 
     symbol(painter, QRectF(0, 2, 10, 10), "chevron.left.forwardslash.chevron.right"_sym, 9, mint, true);
     if (look.density == HeroCardDensity::full)
-        text(painter, QRectF(14, 0, 84, 14), Qt::AlignLeft | Qt::AlignVCenter, font(10, QFont::DemiBold, Face::mono), white(0.88), QStringLiteral("Glim.swift"));
+        text(
+            painter, QRectF(14, 0, 84, 14), Qt::AlignLeft | Qt::AlignVCenter, font(10, QFont::DemiBold, Face::mono), white(0.88), QStringLiteral("Glim.swift"));
     else
         capsule(painter, QRectF(14, 5.25, 44, 3.5), white(0.6));
     painter.fillRect(QRectF(0, 20, 98, 0.6), white(0.14));
@@ -544,9 +569,8 @@ void heroBlurAlpha(QImage &image, qreal sigma)
         const int count = horizontal ? w : h;
         const int lines = horizontal ? h : w;
         for (int k = 0; k < lines; ++k) {
-            const auto at = [&](int i) -> QRgb & {
-                return horizontal ? reinterpret_cast<QRgb *>(image.scanLine(k))[i] : reinterpret_cast<QRgb *>(image.scanLine(i))[k];
-            };
+            const auto at
+                = [&](int i) -> QRgb & { return horizontal ? reinterpret_cast<QRgb *>(image.scanLine(k))[i] : reinterpret_cast<QRgb *>(image.scanLine(i))[k]; };
             for (int i = 0; i < count; ++i)
                 line[std::size_t(i)] = qAlpha(at(i));
             int sum = 0;
@@ -575,8 +599,8 @@ const QImage &HeroShadowCache::shadow(bool front, bool dark, qreal devicePixelRa
     if (found != m_images.end())
         return *found;
     const QSizeF logical = cardRect.size() + QSizeF(2 * margin, 2 * margin);
-    QImage image(QSize(int(std::ceil(logical.width() * devicePixelRatio)), int(std::ceil(logical.height() * devicePixelRatio))),
-        QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        QSize(int(std::ceil(logical.width() * devicePixelRatio)), int(std::ceil(logical.height() * devicePixelRatio))), QImage::Format_ARGB32_Premultiplied);
     QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     const auto [first, second] = WelcomeHeroCard::shadows(front, dark);

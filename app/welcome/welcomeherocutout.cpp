@@ -118,8 +118,8 @@ void swatch(QPainter &painter, qreal opacity)
     if (opacity <= 0)
         return;
     static constexpr int table[25] = { 0, 1, 2, 4, 3, 1, 0, 3, 4, 2, 0, 1, 3, 2, 0, 1, 2, 3, 0, 1, 0, 3, 2, 1, 0 };
-    const QColor colours[5] = { QColor::fromRgbF(1, 1, 1, 0.31f), QColor::fromRgbF(1, 1, 1, 0.09f), srgbColor(0xB9D7A2), srgbColor(0x87AE73),
-        srgbColor(0x457A4B) };
+    const QColor colours[5]
+        = { QColor::fromRgbF(1, 1, 1, 0.31f), QColor::fromRgbF(1, 1, 1, 0.09f), srgbColor(0xB9D7A2), srgbColor(0x87AE73), srgbColor(0x457A4B) };
     const QRectF frame(5, height - 5 - 30, 30, 30);
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);

@@ -114,10 +114,13 @@ void WelcomeHeroStage::attachWindow(QWindow *window)
         return;
     m_window = window;
     delete m_activity;
-    m_activity = new CadroWindowActivity(window, [this](bool inFront) {
-        m_windowInFront = inFront;
-        updateActivity();
-    }, this);
+    m_activity = new CadroWindowActivity(
+        window,
+        [this](bool inFront) {
+            m_windowInFront = inFront;
+            updateActivity();
+        },
+        this);
 }
 
 void WelcomeHeroStage::setTilt(QSizeF tilt)
@@ -251,8 +254,8 @@ const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelS
         m_cardImages.clear();
         m_cardPixelScale = pixelScale;
     }
-    const QString key = QString::asprintf("%d %.3f %.3f %.3f %.3f %.3f %d %d", heroRawValue(look.capability), look.front, look.levels.lift,
-        look.levels.edit, look.levels.finish, look.picture, int(look.density), look.dark ? 1 : 0);
+    const QString key = QString::asprintf("%d %.3f %.3f %.3f %.3f %.3f %d %d", heroRawValue(look.capability), look.front, look.levels.lift, look.levels.edit,
+        look.levels.finish, look.picture, int(look.density), look.dark ? 1 : 0);
     auto found = m_cardImages.find(key);
     if (found != m_cardImages.end())
         return *found;
@@ -335,8 +338,8 @@ QByteArray stillKey(const HeroStageFrame &frame, QSizeF size, bool dark, qreal d
         add(frame.dotActive[i]);
         add(frame.titleOpacity[i]);
     }
-    for (qreal value : { frame.leanX, frame.leanY, frame.swell, frame.deckFade, frame.fadingFrom ? qreal(heroRawValue(*frame.fadingFrom)) : -1.0,
-             size.width(), size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
+    for (qreal value : { frame.leanX, frame.leanY, frame.swell, frame.deckFade, frame.fadingFrom ? qreal(heroRawValue(*frame.fadingFrom)) : -1.0, size.width(),
+             size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
         add(value);
     return key;
 }

@@ -29,10 +29,9 @@ TEST_P(StageSizing, GivesGapScaleAndWidthClass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StageSizing,
-    testing::Values(SizingCase { { 460, 272 }, 12, 1, false }, SizingCase { { 500, 236 }, 12, 200.0 / 224, false },
-        SizingCase { { 800, 200 }, 8, 0.75, false }, SizingCase { { 400, 176 }, 0, 152.0 / 224, false },
-        SizingCase { { 200, 150 }, 0, 200.0 / 460, true }, SizingCase { { 400, 24 }, 0, 0, false }, SizingCase { { 400, 10 }, 0, 0, false },
-        SizingCase { { 259, 272 }, 12, 259.0 / 460, true }, SizingCase { { 260, 272 }, 12, 260.0 / 460, false }));
+    testing::Values(SizingCase { { 460, 272 }, 12, 1, false }, SizingCase { { 500, 236 }, 12, 200.0 / 224, false }, SizingCase { { 800, 200 }, 8, 0.75, false },
+        SizingCase { { 400, 176 }, 0, 152.0 / 224, false }, SizingCase { { 200, 150 }, 0, 200.0 / 460, true }, SizingCase { { 400, 24 }, 0, 0, false },
+        SizingCase { { 400, 10 }, 0, 0, false }, SizingCase { { 259, 272 }, 12, 259.0 / 460, true }, SizingCase { { 260, 272 }, 12, 260.0 / 460, false }));
 
 TEST(DotsMetrics, NarrowRoomsTakeSmallerDotsAndACondensedTitle)
 {
@@ -92,8 +91,8 @@ TEST_P(CardDensity, FollowsTheStageScale)
 
 INSTANTIATE_TEST_SUITE_P(Table, CardDensity,
     testing::Values(DensityCase { 1, D::full, D::compact }, DensityCase { 0.9, D::full, D::compact }, DensityCase { 0.8999, D::compact, D::compact },
-        DensityCase { 200.0 / 224, D::compact, D::compact }, DensityCase { 0.65, D::compact, D::compact },
-        DensityCase { 0.6499, D::minimal, D::minimal }, DensityCase { 0.3, D::minimal, D::minimal }));
+        DensityCase { 200.0 / 224, D::compact, D::compact }, DensityCase { 0.65, D::compact, D::compact }, DensityCase { 0.6499, D::minimal, D::minimal },
+        DensityCase { 0.3, D::minimal, D::minimal }));
 
 TEST(CardPlacement, PdfActivePutsMarkdownBehindAndInvisible)
 {

@@ -14,7 +14,10 @@ using P = HeroPhase;
 class StageModel : public testing::Test
 {
 protected:
-    StageModel() { model.changed = [this] { ++changes; }; }
+    StageModel()
+    {
+        model.changed = [this] { ++changes; };
+    }
 
     ManualScheduler clock;
     HeroStageModel model { clock };

@@ -72,7 +72,8 @@ TEST(WelcomeHeroGallery, EveryCardInEveryPhaseDensityAndAppearance)
                 ++row;
             }
             painter.end();
-            save(sheet, QStringLiteral("cards-%1-%2").arg(QLatin1String(names[heroRawValue(capability)]), dark ? QStringLiteral("dark") : QStringLiteral("light")));
+            save(sheet,
+                QStringLiteral("cards-%1-%2").arg(QLatin1String(names[heroRawValue(capability)]), dark ? QStringLiteral("dark") : QStringLiteral("light")));
         }
     }
 }
@@ -102,11 +103,12 @@ TEST_F(StageGallery, TheStageAtFourSizesAndTwoDensities)
     for (bool dark : { false, true }) {
         for (const QSizeF &size : sizes) {
             for (qreal dpr : { 1.0, 2.0 }) {
-                save(grab(size, dark, dpr), QStringLiteral("stage-%1x%2-@%3x-%4")
-                                                .arg(int(size.width()))
-                                                .arg(int(size.height()))
-                                                .arg(int(dpr))
-                                                .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+                save(grab(size, dark, dpr),
+                    QStringLiteral("stage-%1x%2-@%3x-%4")
+                        .arg(int(size.width()))
+                        .arg(int(size.height()))
+                        .arg(int(dpr))
+                        .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
             }
         }
     }
