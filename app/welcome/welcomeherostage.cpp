@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tolvane {
 
@@ -250,8 +251,10 @@ std::optional<HeroCapability> WelcomeHeroStage::dotAt(QPointF point) const
 
 const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelScale)
 {
-    if (pixelScale != m_cardPixelScale) {
+    if (pixelScale != m_cardPixelScale || m_paintDevicePixelRatio != m_cardDevicePixelRatio) {
         m_cardImages.clear();
+        m_cardDevicePixelRatio = m_paintDevicePixelRatio;
+        m_previousCardImages.clear();
         m_cardPixelScale = pixelScale;
     }
     const QString key = QString::asprintf("%d %.3f %.3f %.3f %.3f %.3f %d %d", heroRawValue(look.capability), look.front, look.levels.lift, look.levels.edit,
@@ -259,9 +262,10 @@ const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelS
     auto found = m_cardImages.find(key);
     if (found != m_cardImages.end())
         return *found;
-    // Only settled looks are worth keeping; moving ones change every frame.
-    if (m_cardImages.size() > 24)
-        m_cardImages.clear();
+    // A card that looks as in the last frame keeps its image; the rest are dropped.
+    auto previous = m_previousCardImages.find(key);
+    if (previous != m_previousCardImages.end())
+        return *m_cardImages.insert(key, *previous);
     const qreal margin = HeroShadowCache::margin;
     const QSizeF logical = HeroDeckLayout::cardSize + QSizeF(2 * margin, 2 * margin);
     QImage image(QSize(int(std::ceil(logical.width() * pixelScale)), int(std::ceil(logical.height() * pixelScale))), QImage::Format_ARGB32_Premultiplied);
@@ -270,7 +274,7 @@ const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelS
     {
         QPainter painter(&image);
         painter.translate(margin, margin);
-        const qreal devicePixel = 1 / std::max(devicePixelRatioF(), 1.0);
+        const qreal devicePixel = 1 / std::max(m_paintDevicePixelRatio, 1.0);
         WelcomeHeroCard::paint(painter, look, devicePixel, m_shadows);
     }
     return *m_cardImages.insert(key, image);
@@ -348,6 +352,8 @@ QByteArray stillKey(const HeroStageFrame &frame, QSizeF size, bool dark, qreal d
 
 void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark, qreal devicePixelRatio)
 {
+    m_previousCardImages = std::exchange(m_cardImages, {});
+    m_paintDevicePixelRatio = devicePixelRatio;
     const HeroDeckLayout::Sizing sizing = HeroDeckLayout::sizing(size);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -115,8 +115,12 @@ private:
     bool m_shown = false;
     QVariantAnimation m_animation;
     HeroShadowCache m_shadows;
+    // The card images of the last frame and of the one being painted.
     QHash<QString, QImage> m_cardImages;
+    QHash<QString, QImage> m_previousCardImages;
     qreal m_cardPixelScale = 0;
+    qreal m_paintDevicePixelRatio = 1; // of the frame being painted
+    qreal m_cardDevicePixelRatio = 1; // of the card images kept
     // The last still frame, drawn again as it is while nothing moves.
     QImage m_stillFrame;
     QByteArray m_stillKey;
