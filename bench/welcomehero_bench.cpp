@@ -29,8 +29,10 @@ QApplication &application()
     static char name[] = "welcomehero_bench";
     static char *argv[] = { name, nullptr };
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing the application down at exit crashes in the
+    // platform's thread cleanup.
+    static QApplication *const app = new QApplication(argc, argv);
+    return *app;
 }
 
 void BM_SteadyStateFrame(benchmark::State &state)
