@@ -5,6 +5,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <gio/gio.h>
+
 namespace tolvane {
 
 namespace {
@@ -14,6 +16,8 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString interfaceNamespace = QStringLiteral("org.gnome.desktop.interface");
 const QString animationsKey = QStringLiteral("enable-animations");
+constexpr const char *schemaId = "org.gnome.desktop.interface";
+constexpr const char *keyName = "enable-animations";
 
 std::optional<bool> boolFromValue(QVariant value)
 {
@@ -34,8 +38,10 @@ ReduceMotion &ReduceMotion::shared()
 
 ReduceMotion::ReduceMotion(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(std::move(bus))
 {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        useDesktopSettings();
         return;
+    }
     qRegisterMetaType<QDBusVariant>();
     m_bus.connect(
         portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this, SLOT(handleSettingChanged(QString, QString, QDBusVariant)));
@@ -46,15 +52,44 @@ ReduceMotion::ReduceMotion(QDBusConnection bus, QObject *parent) : QObject(paren
         finished->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         // A change signal that came first is newer than this answer.
-        if (reply.isError() || m_answered)
+        if (m_answered)
             return;
+        if (reply.isError()) {
+            useDesktopSettings();
+            return;
+        }
         if (const std::optional<bool> enabled = boolFromValue(QVariant::fromValue(reply.value())))
             setAnimationsEnabled(*enabled);
     });
 }
 
+void ReduceMotion::useDesktopSettings()
+{
+    if (m_settings)
+        return;
+    // g_settings_new aborts on a schema that is not installed: look it up first.
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
+    if (!schema)
+        return;
+    const bool hasKey = g_settings_schema_has_key(schema, keyName);
+    g_settings_schema_unref(schema);
+    if (!hasKey)
+        return;
+    m_settings = g_settings_new(schemaId);
+    const auto changed = +[](GSettings *settings, const char *, gpointer self) {
+        static_cast<ReduceMotion *>(self)->setAnimationsEnabled(g_settings_get_boolean(settings, keyName));
+    };
+    g_signal_connect(m_settings, "changed::enable-animations", G_CALLBACK(changed), this);
+    setAnimationsEnabled(g_settings_get_boolean(m_settings, keyName));
+}
+
 ReduceMotion::~ReduceMotion()
 {
+    if (m_settings) {
+        g_signal_handlers_disconnect_by_data(m_settings, this);
+        g_object_unref(m_settings);
+    }
     if (m_bus.isConnected())
         m_bus.disconnect(
             portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this, SLOT(handleSettingChanged(QString, QString, QDBusVariant)));

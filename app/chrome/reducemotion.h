@@ -4,11 +4,14 @@
 #include <QDBusVariant>
 #include <QObject>
 
+using GSettings = struct _GSettings;
+
 namespace tolvane {
 
 // Whether the user asks for reduced motion: the desktop's "enable-animations"
 // (org.gnome.desktop.interface) turned off, read through
-// org.freedesktop.portal.Settings without waiting; off while unknown or without a portal.
+// org.freedesktop.portal.Settings without waiting, or from GSettings where no
+// portal answers; off while unknown or when neither has the key.
 class ReduceMotion : public QObject
 {
     Q_OBJECT
@@ -32,7 +35,11 @@ private Q_SLOTS:
     void handleSettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
 
 private:
+    // Reads and follows the key in GSettings, when its schema is installed.
+    void useDesktopSettings();
+
     QDBusConnection m_bus;
+    GSettings *m_settings = nullptr;
     bool m_on = false;
     bool m_answered = false;
 };

@@ -128,6 +128,7 @@ constexpr Entry table[] = {
     { "doc.zipper", "scalable/mimetypes/package-x-generic-symbolic.svg", nullptr },
     { "ellipsis", "scalable/actions/view-more-horizontal-symbolic.svg", nullptr },
     { "ellipsis.circle", "scalable/actions/view-more-symbolic.svg", nullptr },
+    { "envelope.fill", "scalable/status/mail-unread-symbolic.svg", nullptr },
     { "exclamationmark.circle", "scalable/status/dialog-error-symbolic.svg", nullptr },
     { "exclamationmark.triangle", "scalable/status/dialog-warning-symbolic.svg", nullptr },
     { "externaldrive", "scalable/devices/drive-harddisk-symbolic.svg", nullptr },

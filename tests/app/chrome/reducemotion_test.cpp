@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gio/gio.h>
+
 #include <optional>
 
 using tolvane::ReduceMotion;
@@ -16,6 +18,8 @@ using tolvane::ReduceMotion;
 void tolvaneTestBeforeApplication()
 {
     tolvane::test::startPrivateSessionBus();
+    // The desktop settings of this process only, never the user's.
+    qputenv("GSETTINGS_BACKEND", "memory");
 }
 
 namespace {
@@ -97,6 +101,31 @@ TEST(ReduceMotionTest, OffWithoutAnAnswer)
     EXPECT_FALSE(reduceMotion.isOn());
     ReduceMotion noBus(QDBusConnection(QStringLiteral("tolvane-no-bus")));
     EXPECT_FALSE(noBus.isOn());
+}
+
+// Where no portal answers, the key is read from GSettings and followed there.
+TEST(ReduceMotionTest, FollowsDesktopSettingsWithoutAPortal)
+{
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    GSettingsSchema *schema = source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE) : nullptr;
+    if (!schema)
+        GTEST_SKIP() << "the desktop interface schema is not installed";
+    g_settings_schema_unref(schema);
+    GSettings *settings = g_settings_new("org.gnome.desktop.interface");
+    g_settings_set_boolean(settings, "enable-animations", FALSE);
+
+    portal().animations = std::nullopt;
+    ReduceMotion withoutKey(QDBusConnection::sessionBus());
+    EXPECT_TRUE(tolvane::test::waitUntil([&] { return withoutKey.isOn(); }));
+    ReduceMotion noBus(QDBusConnection(QStringLiteral("tolvane-no-bus")));
+    EXPECT_TRUE(noBus.isOn());
+
+    QSignalSpy changed(&noBus, &ReduceMotion::changed);
+    g_settings_set_boolean(settings, "enable-animations", TRUE);
+    EXPECT_TRUE(tolvane::test::waitUntil([&] { return !noBus.isOn() && !withoutKey.isOn(); }));
+    EXPECT_EQ(changed.count(), 1);
+    g_settings_reset(settings, "enable-animations");
+    g_object_unref(settings);
 }
 
 #include "reducemotion_test.moc"

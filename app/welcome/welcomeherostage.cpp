@@ -1,0 +1,462 @@
+#include "app/welcome/welcomeherostage.h"
+
+#include "app/chrome/cadrokit.h"
+#include "app/chrome/reducemotion.h"
+#include "app/welcome/herodrawing.h"
+#include "shared-views/chrome/palette.h"
+
+#include <QMatrix4x4>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace tolvane {
+
+using namespace herodrawing;
+
+namespace {
+
+constexpr qreal perspective = 0.45;
+constexpr qreal titlePoints = 11;
+// Card images are drawn at the stage's pixel density; the front card's 3.5 %
+// enlargement scales them up that little.
+constexpr qreal cardImageHeadroom = 1.0;
+
+QFont titleFont(bool narrow)
+{
+    QFont font = herodrawing::font(titlePoints, QFont::Normal);
+    if (narrow)
+        font.setStretch(QFont::Condensed);
+    return font;
+}
+
+qreal longestTitle(bool narrow)
+{
+    qreal width = 0;
+    for (HeroCapability capability : heroCapabilities)
+        width = std::max(width, textWidth(titleFont(narrow), heroCapabilityTitle(capability)));
+    return width;
+}
+
+} // namespace
+
+QtHeroScheduler::QtHeroScheduler(QObject *parent) : QObject(parent)
+{
+    m_clock.start();
+}
+
+QtHeroScheduler::~QtHeroScheduler()
+{
+    for (const auto &[handle, timer] : m_timers)
+        delete timer;
+}
+
+int QtHeroScheduler::start(int milliseconds, std::function<void()> callback)
+{
+    const int handle = ++m_next;
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [this, handle, timer, callback = std::move(callback)] {
+        m_timers.erase(handle);
+        timer->deleteLater();
+        callback();
+    });
+    m_timers.emplace(handle, timer);
+    timer->start(milliseconds);
+    return handle;
+}
+
+void QtHeroScheduler::stop(int handle)
+{
+    const auto found = m_timers.find(handle);
+    if (found == m_timers.end())
+        return;
+    found->second->stop();
+    found->second->deleteLater();
+    m_timers.erase(found);
+}
+
+WelcomeHeroStage::WelcomeHeroStage(QWindow *window, QWidget *parent, HeroScheduler *scheduler)
+    : QWidget(parent)
+    , m_ownScheduler(scheduler ? nullptr : std::make_unique<QtHeroScheduler>())
+    , m_scheduler(scheduler ? *scheduler : *m_ownScheduler)
+    , m_model(m_scheduler)
+{
+    installAccessibility();
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setLayoutDirection(Qt::LeftToRight);
+    m_animation.setStartValue(0.0);
+    m_animation.setEndValue(1.0);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    m_model.changed = [this] { modelChanged(); };
+    ReduceMotion &reduceMotion = ReduceMotion::shared();
+    m_model.setReduceMotion(reduceMotion.isOn());
+    connect(&reduceMotion, &ReduceMotion::changed, this, [this] { m_model.setReduceMotion(ReduceMotion::shared().isOn()); });
+    attachWindow(window);
+}
+
+WelcomeHeroStage::~WelcomeHeroStage()
+{
+    m_model.changed = nullptr;
+}
+
+void WelcomeHeroStage::attachWindow(QWindow *window)
+{
+    if (!window || window == m_window)
+        return;
+    m_window = window;
+    delete m_activity;
+    m_activity = new CadroWindowActivity(
+        window,
+        [this](bool inFront) {
+            m_windowInFront = inFront;
+            updateActivity();
+        },
+        this);
+}
+
+void WelcomeHeroStage::setTilt(QSizeF tilt)
+{
+    m_model.setTilt(tilt);
+}
+
+void WelcomeHeroStage::setDropTargeted(bool targeted)
+{
+    m_model.setDropTargeted(targeted);
+}
+
+void WelcomeHeroStage::updateActivity()
+{
+    m_model.setWindowActive(m_windowInFront && m_shown && m_window);
+    if (!m_model.windowActive())
+        m_animation.stop();
+}
+
+void WelcomeHeroStage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_shown = true;
+    if (!m_window && window()->windowHandle())
+        attachWindow(window()->windowHandle());
+    else if (m_activity)
+        m_activity->refresh();
+    updateActivity();
+}
+
+void WelcomeHeroStage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_shown = false;
+    updateActivity();
+}
+
+void WelcomeHeroStage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        update();
+}
+
+void WelcomeHeroStage::modelChanged()
+{
+    update();
+    const qint64 now = m_scheduler.now();
+    if (!m_model.windowActive() || !m_model.isAnimating(now)) {
+        m_animation.stop();
+        return;
+    }
+    // One progress over the changes that run; painting reads the values at the clock.
+    m_animation.stop();
+    m_animation.setDuration(int(std::max<qint64>(m_model.animationEndsAt() - now, 1)));
+    m_animation.start();
+}
+
+QTransform WelcomeHeroStage::deckTransform(QSizeF size, const HeroStageFrame &frame) const
+{
+    const HeroDeckLayout::Sizing sizing = HeroDeckLayout::sizing(size);
+    const HeroDeckLayout::Frame place = HeroDeckLayout::frame(size);
+    const QPointF centre(HeroDeckLayout::canvasSize.width() / 2, HeroDeckLayout::canvasSize.height() / 2);
+    QTransform transform = QTransform::fromTranslate(-centre.x(), -centre.y());
+    if (frame.leanX != 0 || frame.leanY != 0) {
+        QMatrix4x4 lean;
+        lean.rotate(float(frame.leanY), 0, 1, 0);
+        lean.rotate(float(frame.leanX), 1, 0, 0);
+        transform *= lean.toTransform(float(std::max(HeroDeckLayout::canvasSize.width(), HeroDeckLayout::canvasSize.height()) / perspective));
+    }
+    const qreal scale = sizing.scale * frame.swell;
+    transform *= QTransform::fromScale(scale, scale);
+    transform *= QTransform::fromTranslate(place.canvasCentre.x(), place.canvasCentre.y());
+    return transform;
+}
+
+QTransform WelcomeHeroStage::cardTransform(const HeroDeckLayout::Placement &placement)
+{
+    QTransform transform = QTransform::fromTranslate(-HeroDeckLayout::cardSize.width() / 2, -HeroDeckLayout::cardSize.height() / 2);
+    transform *= QTransform::fromScale(placement.scale, placement.scale);
+    transform *= QTransform().rotate(placement.rotation);
+    transform *= QTransform::fromTranslate(HeroDeckLayout::canvasSize.width() / 2 + placement.x, HeroDeckLayout::canvasSize.height() / 2 + placement.y);
+    return transform;
+}
+
+std::optional<HeroCapability> WelcomeHeroStage::cardAt(QPointF point) const
+{
+    const HeroStageFrame frame = m_model.frameAt(m_scheduler.now());
+    const QTransform deck = deckTransform(size(), frame);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(0, 0), HeroDeckLayout::cardSize), HeroDeckLayout::cardCornerRadius, HeroDeckLayout::cardCornerRadius);
+    for (auto it = frame.paintOrder.rbegin(); it != frame.paintOrder.rend(); ++it) {
+        const HeroStageFrame::Card &card = frame.cards[std::size_t(*it)];
+        if (!card.clickable)
+            continue;
+        bool invertible = false;
+        const QTransform inverse = (cardTransform(card.placement) * deck).inverted(&invertible);
+        if (invertible && outline.contains(inverse.map(point)))
+            return card.capability;
+    }
+    return std::nullopt;
+}
+
+WelcomeHeroStage::DotsGeometry WelcomeHeroStage::dotsGeometry(QSizeF size) const
+{
+    const HeroDeckLayout::Sizing sizing = HeroDeckLayout::sizing(size);
+    const HeroDeckLayout::DotsMetrics metrics = HeroDeckLayout::dotsMetrics(sizing.narrow);
+    const qreal titleWidth = longestTitle(sizing.narrow);
+    const qreal rowWidth = 6 * metrics.dotWidth + metrics.spacing + titleWidth;
+    const qreal top = HeroDeckLayout::frame(size).dotsTop;
+    const qreal left = (size.width() - rowWidth) / 2;
+    DotsGeometry geometry;
+    geometry.dotWidth = metrics.dotWidth;
+    geometry.dots = QRectF(left, top, 6 * metrics.dotWidth, HeroDeckLayout::dotsRowHeight);
+    geometry.title = QRectF(geometry.dots.right() + metrics.spacing, top, titleWidth + 1, HeroDeckLayout::dotsRowHeight);
+    return geometry;
+}
+
+std::optional<HeroCapability> WelcomeHeroStage::dotAt(QPointF point) const
+{
+    const DotsGeometry geometry = dotsGeometry(size());
+    if (!geometry.dots.contains(point))
+        return std::nullopt;
+    const int index = std::clamp(int((point.x() - geometry.dots.left()) / geometry.dotWidth), 0, 5);
+    return heroCapabilities[std::size_t(index)];
+}
+
+const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelScale)
+{
+    if (pixelScale != m_cardPixelScale || m_paintDevicePixelRatio != m_cardDevicePixelRatio) {
+        m_cardImages.clear();
+        m_cardDevicePixelRatio = m_paintDevicePixelRatio;
+        m_previousCardImages.clear();
+        m_cardPixelScale = pixelScale;
+    }
+    const QString key = QString::asprintf("%d %.3f %.3f %.3f %.3f %.3f %d %d", heroRawValue(look.capability), look.front, look.levels.lift, look.levels.edit,
+        look.levels.finish, look.picture, int(look.density), look.dark ? 1 : 0);
+    auto found = m_cardImages.find(key);
+    if (found != m_cardImages.end())
+        return *found;
+    // A card that looks as in the last frame keeps its image; the rest are dropped.
+    auto previous = m_previousCardImages.find(key);
+    if (previous != m_previousCardImages.end())
+        return *m_cardImages.insert(key, *previous);
+    const qreal margin = HeroShadowCache::margin;
+    const QSizeF logical = HeroDeckLayout::cardSize + QSizeF(2 * margin, 2 * margin);
+    QImage image(QSize(int(std::ceil(logical.width() * pixelScale)), int(std::ceil(logical.height() * pixelScale))), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelScale);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(margin, margin);
+        const qreal devicePixel = 1 / std::max(m_paintDevicePixelRatio, 1.0);
+        WelcomeHeroCard::paint(painter, look, devicePixel, m_shadows);
+    }
+    return *m_cardImages.insert(key, image);
+}
+
+void WelcomeHeroStage::paintDeck(QPainter &painter, const HeroStageFrame &frame, HeroCapability active, bool dark, qreal pixelScale, qreal opacity)
+{
+    const qreal margin = HeroShadowCache::margin;
+    const QTransform base = painter.transform();
+    for (int index : frame.paintOrder) {
+        const HeroStageFrame::Card &card = frame.cards[std::size_t(index)];
+        if (card.placement.opacity <= 0.001)
+            continue;
+        Q_UNUSED(active);
+        HeroCardLook look { card.capability, card.front, card.levels, card.picture, card.placement.density, dark };
+        const QImage &image = cardImage(look, pixelScale);
+        painter.setTransform(cardTransform(card.placement) * base);
+        painter.setOpacity(opacity * card.placement.opacity);
+        painter.drawImage(QRectF(-margin, -margin, HeroDeckLayout::cardSize.width() + 2 * margin, HeroDeckLayout::cardSize.height() + 2 * margin), image);
+    }
+    painter.setTransform(base);
+    painter.setOpacity(1);
+}
+
+void WelcomeHeroStage::paintDots(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark)
+{
+    const DotsGeometry geometry = dotsGeometry(size);
+    const qreal centreY = geometry.dots.center().y();
+    for (std::size_t i = 0; i < 6; ++i) {
+        const qreal active = std::clamp(frame.dotActive[i], 0.0, 1.2);
+        const qreal width = mix(4.5, geometry.dotWidth, active);
+        const qreal centreX = geometry.dots.left() + geometry.dotWidth * (qreal(i) + 0.5);
+        const QColor idle = withAlpha(CadroPalette::mutedInk().resolve(dark), 0.38);
+        const QColor on = withAlpha(CadroPalette::ink().resolve(dark), 0.72);
+        const qreal t = std::clamp(active, 0.0, 1.0);
+        const QColor colour = QColor::fromRgbF(float(mix(idle.redF(), on.redF(), t)), float(mix(idle.greenF(), on.greenF(), t)),
+            float(mix(idle.blueF(), on.blueF(), t)), float(mix(idle.alphaF(), on.alphaF(), t)));
+        capsule(painter, QRectF(centreX - width / 2, centreY - 2.25, width, 4.5), colour);
+    }
+    const bool narrow = HeroDeckLayout::sizing(size).narrow;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (frame.titleOpacity[i] <= 0.001)
+            continue;
+        painter.setOpacity(frame.titleOpacity[i]);
+        text(painter, geometry.title, Qt::AlignLeft | Qt::AlignVCenter, titleFont(narrow), CadroPalette::mutedInk().resolve(dark),
+            heroCapabilityTitle(heroCapabilities[i]), 0.85);
+    }
+    painter.setOpacity(1);
+}
+
+namespace {
+
+// Everything a still frame is drawn from, as bytes to compare.
+QByteArray stillKey(const HeroStageFrame &frame, QSizeF size, bool dark, qreal devicePixelRatio)
+{
+    QByteArray key;
+    const auto add = [&key](qreal value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    for (const HeroStageFrame::Card &card : frame.cards) {
+        const HeroDeckLayout::Placement &p = card.placement;
+        for (qreal value : { p.x, p.y, p.rotation, p.scale, p.opacity, qreal(p.z), qreal(int(p.density)), card.levels.lift, card.levels.edit,
+                 card.levels.finish, card.front, card.picture })
+            add(value);
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        add(frame.dotActive[i]);
+        add(frame.titleOpacity[i]);
+    }
+    for (qreal value : { frame.leanX, frame.leanY, frame.swell, frame.deckFade, frame.fadingFrom ? qreal(heroRawValue(*frame.fadingFrom)) : -1.0, size.width(),
+             size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
+        add(value);
+    return key;
+}
+
+} // namespace
+
+void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark, qreal devicePixelRatio)
+{
+    m_previousCardImages = std::exchange(m_cardImages, {});
+    m_paintDevicePixelRatio = devicePixelRatio;
+    const HeroDeckLayout::Sizing sizing = HeroDeckLayout::sizing(size);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (sizing.scale > 0) {
+        painter.setTransform(deckTransform(size, frame), true);
+        // The floor glow under the deck.
+        const QRectF glow(HeroDeckLayout::canvasSize.width() / 2 - 164, HeroDeckLayout::canvasSize.height() / 2 + 91 - 13, 328, 26);
+        QRadialGradient gradient(0.5, 0.5, 0.5);
+        gradient.setCoordinateMode(QGradient::ObjectMode);
+        gradient.setColorAt(0, withAlpha(CadroPalette::ink().resolve(dark), 0.085));
+        gradient.setColorAt(1, withAlpha(CadroPalette::ink().resolve(dark), 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawEllipse(glow);
+        // Quantised, so a resize does not redraw the cards on every step.
+        const qreal pixelScale = std::ceil(devicePixelRatio * sizing.scale * cardImageHeadroom * 4) / 4;
+        if (frame.fadingFrom) {
+            const HeroStageFrame old = HeroStageModel::restingFrame(*frame.fadingFrom, sizing.scale);
+            paintDeck(painter, old, *frame.fadingFrom, dark, pixelScale, 1 - frame.deckFade);
+            paintDeck(painter, frame, m_model.active(), dark, pixelScale, frame.deckFade);
+        } else {
+            paintDeck(painter, frame, m_model.active(), dark, pixelScale, 1);
+        }
+    }
+    painter.restore();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintDots(painter, size, frame, dark);
+    painter.restore();
+}
+
+void WelcomeHeroStage::paintStage(QPainter &painter, QSizeF size, bool dark, qreal devicePixelRatio)
+{
+    const qint64 now = m_scheduler.now();
+    const HeroStageFrame frame = m_model.frameAt(now, HeroDeckLayout::sizing(size).scale);
+    if (m_model.isAnimating(now)) {
+        paintFrame(painter, size, frame, dark, devicePixelRatio);
+        return;
+    }
+    m_animation.stop();
+    const QByteArray key = stillKey(frame, size, dark, devicePixelRatio);
+    if (key != m_stillKey || m_stillFrame.isNull()) {
+        m_stillFrame = QImage((size * devicePixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        m_stillFrame.setDevicePixelRatio(devicePixelRatio);
+        m_stillFrame.fill(Qt::transparent);
+        QPainter still(&m_stillFrame);
+        paintFrame(still, size, frame, dark, devicePixelRatio);
+        m_stillKey = key;
+    }
+    painter.drawImage(QRectF(QPointF(0, 0), size), m_stillFrame);
+}
+
+void WelcomeHeroStage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintStage(painter, size(), isDarkPalette(palette()), devicePixelRatioF());
+}
+
+void WelcomeHeroStage::updateHover(QPointF point)
+{
+    const std::optional<HeroCapability> over = cardAt(point);
+    for (HeroCapability capability : heroCapabilities)
+        m_model.setCardHovered(capability, over == capability);
+    m_model.setHoveringDots(dotsGeometry(size()).dots.contains(point));
+}
+
+void WelcomeHeroStage::mouseMoveEvent(QMouseEvent *event)
+{
+    updateHover(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void WelcomeHeroStage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_pressed = cardAt(event->position());
+    m_pressedDot = dotAt(event->position());
+    event->accept();
+}
+
+void WelcomeHeroStage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const std::optional<HeroCapability> card = cardAt(event->position());
+    const std::optional<HeroCapability> dot = dotAt(event->position());
+    if (m_pressed && card == m_pressed)
+        m_model.select(*card);
+    else if (m_pressedDot && dot == m_pressedDot)
+        m_model.select(*dot);
+    m_pressed.reset();
+    m_pressedDot.reset();
+    event->accept();
+}
+
+void WelcomeHeroStage::leaveEvent(QEvent *event)
+{
+    for (HeroCapability capability : heroCapabilities)
+        m_model.setCardHovered(capability, false);
+    m_model.setHoveringDots(false);
+    QWidget::leaveEvent(event);
+}
+
+} // namespace tolvane
