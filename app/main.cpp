@@ -1,11 +1,14 @@
 #include "app/launcher/applicationentry.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/panelscheduler.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
 #include "app/session/relauncher.h"
 #include "app/session/systemhelpers.h"
+#include "app/settings/defaultappassociations.h"
+#include "app/settings/defaultappssettingsview.h"
 #include "app/shell/analyticsservice.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
@@ -25,6 +28,7 @@
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
+#include "platform/xfconf/thunarviewsettings.h"
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesandbox.h"
 #include "shared-views/web/markdowneditorpagepool.h"
@@ -34,6 +38,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
@@ -206,6 +211,21 @@ int brevixApplicationMain(int argc, char **argv)
         [&windows](const QUrl &url) { return windows.controller(url) != nullptr; },
     });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
+    // The settings window's pages over the application's single models.
+    windows.makeSettingsContent = [&appPreferences](tolvane::SettingsNavigationState &navigation) -> QWidget * {
+        tolvane::DefaultAppsSettingsView::Services services;
+        services.navigation = &navigation;
+        services.defaults = &tolvane::DefaultAppAssociations::shared();
+        services.analytics = &tolvane::AnalyticsService::shared();
+        services.space.interceptor = &tolvane::FinderSpaceInterceptor::shared();
+        services.space.preference = [&appPreferences] { return appPreferences.finderSpaceInterceptEnabled(); };
+        services.space.scheduler = &tolvane::QtPanelScheduler::shared();
+        if (!QStandardPaths::findExecutable(QStringLiteral("xfconf-query")).isEmpty())
+            services.space.thunar = new tolvane::platform::ThunarViewSettings(std::make_shared<tolvane::platform::ProcessXfconfRunner>(), qApp);
+        services.updates = &tolvane::AppUpdateManager::shared();
+        services.shortVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion();
+        return new tolvane::DefaultAppsSettingsView(std::move(services));
+    };
     // The last window closing leaves the status item and the space bar running.
     tolvane::LastWindowPolicy lastWindow(app, {
         [&statusItem] { return statusItem && statusItem->exists(); },
