@@ -10,3 +10,5 @@ target_compile_definitions(app_settings_defaultappsdesktop_test PRIVATE
     BREVIX_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/app/desktop/io.brevix.Brevix.desktop"
     BREVIX_BIN_DIR="$<TARGET_FILE_DIR:brevix>")
 add_dependencies(app_settings_defaultappsdesktop_test settings_defaultapps_probe brevix)
+# The Thunar card's test starts the real xfconfd on a private bus.
+target_link_libraries(app_settings_thunarcard_test PRIVATE TolvaneIpcTestSupport)
