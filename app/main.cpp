@@ -9,6 +9,7 @@
 #include "app/session/systemhelpers.h"
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/defaultappssettingsview.h"
+#include "app/settings/generalsettingsview.h"
 #include "app/shell/analyticsservice.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
@@ -224,6 +225,23 @@ int brevixApplicationMain(int argc, char **argv)
             services.space.thunar = new tolvane::platform::ThunarViewSettings(std::make_shared<tolvane::platform::ProcessXfconfRunner>(), qApp);
         services.updates = &tolvane::AppUpdateManager::shared();
         services.shortVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion();
+        services.makeGeneralPage = [&appPreferences](bool compact) -> QWidget * {
+            tolvane::AppUpdateManager &updates = tolvane::AppUpdateManager::shared();
+            tolvane::GeneralSettingsView::Services general;
+            general.prefs = &appPreferences;
+            general.loginItem = &tolvane::LaunchAtLoginManager::shared();
+            general.analytics = &tolvane::AnalyticsService::shared();
+            general.updates = &updates;
+            general.lastCheckedAt = [&updates] { return updates.lastCheckedAt(); };
+            general.checkForUpdates = [&updates] { updates.checkForUpdates(false); };
+            general.automaticChecks = [&updates] { return updates.automaticallyChecksForUpdates(); };
+            general.setAutomaticChecks = [&updates](bool on) { updates.setAutomaticallyChecksForUpdates(on); };
+            general.currentVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion().value_or(QStringLiteral("1.0.0"));
+            general.relaunch = [] { tolvane::relaunchApplication(); };
+            auto *page = new tolvane::GeneralSettingsView(std::move(general), compact);
+            QObject::connect(&updates, &tolvane::AppUpdateManager::automaticChecksChanged, page, &tolvane::GeneralSettingsView::showUpdates);
+            return page;
+        };
         return new tolvane::DefaultAppsSettingsView(std::move(services));
     };
     // The last window closing leaves the status item and the space bar running.

@@ -292,6 +292,16 @@ bool CadroPillButton::isHovered() const
     return m_fade->isHovered();
 }
 
+void CadroPillButton::setAppearance(Appearance appearance)
+{
+    if (appearance == m_appearance)
+        return;
+    m_appearance = appearance;
+    updateShadow();
+    updateGeometry();
+    update();
+}
+
 QSize CadroPillButton::sizeHint() const
 {
     const bool primary = m_appearance == Appearance::primary;

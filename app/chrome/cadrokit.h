@@ -134,6 +134,7 @@ public:
     CadroPillButton(const QString &title, Appearance appearance, QWidget *parent = nullptr);
 
     Appearance appearance() const { return m_appearance; }
+    void setAppearance(Appearance appearance);
     // 0.46 disabled, 0.68 pressed, 1 otherwise.
     qreal currentOpacity() const;
     // The shadow's opacity now: 0.13 for an enabled, hovered primary pill, else 0.

@@ -159,5 +159,109 @@
         <source>Thunar's settings cannot be read: xfconf-query is not installed.</source>
         <translation>Thunar's settings cannot be read: xfconf-query is not installed.</translation>
     </message>
+    <message id="settings.general.appearance">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="settings.general.behavior">
+        <source>Behaviour</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message id="settings.general.updates">
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message id="settings.appearance.title">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="settings.appearance.subtitle">
+        <source>Follow the desktop, or keep Brevix light or dark.</source>
+        <translation>Follow the desktop, or keep Brevix light or dark.</translation>
+    </message>
+    <message id="settings.language.title">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="settings.language.subtitle">
+        <source>The language of menus and settings.</source>
+        <translation>The language of menus and settings.</translation>
+    </message>
+    <message id="settings.language.relaunch_hint">
+        <source>The new language takes effect when Brevix starts again.</source>
+        <translation>The new language takes effect when Brevix starts again.</translation>
+    </message>
+    <message id="settings.language.relaunch_action">
+        <source>Relaunch</source>
+        <translation>Relaunch</translation>
+    </message>
+    <message id="settings.launch_at_login.title">
+        <source>Open at Login</source>
+        <translation>Open at Login</translation>
+    </message>
+    <message id="settings.launch_at_login.subtitle">
+        <source>Start Brevix when you log in, so the space bar works in Thunar at once.</source>
+        <translation>Start Brevix when you log in, so the space bar works in Thunar at once.</translation>
+    </message>
+    <message id="settings.launch_at_login.approval_hint">
+        <source>Your desktop must allow Brevix to start at login.</source>
+        <translation>Your desktop must allow Brevix to start at login.</translation>
+    </message>
+    <message id="settings.launch_at_login.open_login_items">
+        <source>Show Entry</source>
+        <translation>Show Entry</translation>
+    </message>
+    <message id="settings.updates.current_version_fmt">
+        <source>Brevix %1</source>
+        <translation>Brevix %1</translation>
+    </message>
+    <message id="settings.updates.status.up_to_date_fmt">
+        <source>Up to date · checked at %1</source>
+        <translation>Up to date · checked at %1</translation>
+    </message>
+    <message id="settings.updates.status.available_fmt">
+        <source>Version %1 is available.</source>
+        <translation>Version %1 is available.</translation>
+    </message>
+    <message id="settings.updates.status.ready_fmt">
+        <source>Version %1 is ready to install.</source>
+        <translation>Version %1 is ready to install.</translation>
+    </message>
+    <message id="settings.updates.status.installing_fmt">
+        <source>Installing version %1…</source>
+        <translation>Installing version %1…</translation>
+    </message>
+    <message id="settings.updates.status.idle">
+        <source>Not checked yet.</source>
+        <translation>Not checked yet.</translation>
+    </message>
+    <message id="settings.updates.status.checking">
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message id="settings.updates.action.check">
+        <source>Check Now</source>
+        <translation>Check Now</translation>
+    </message>
+    <message id="settings.updates.action.checking">
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message id="settings.updates.action.install_fmt">
+        <source>Install %1</source>
+        <translation>Install %1</translation>
+    </message>
+    <message id="settings.updates.auto_check.title">
+        <source>Check Automatically</source>
+        <translation>Check Automatically</translation>
+    </message>
+    <message id="settings.updates.auto_check.subtitle">
+        <source>Look for a new version in the background, at most every fifteen minutes.</source>
+        <translation>Look for a new version in the background, at most every fifteen minutes.</translation>
+    </message>
+    <message id="update.move_apps.short">
+        <source>Move Brevix to its installation folder to update it.</source>
+        <translation>Move Brevix to its installation folder to update it.</translation>
+    </message>
 </context>
 </TS>

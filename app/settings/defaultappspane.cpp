@@ -2,6 +2,7 @@
 
 #include "app/chrome/cadrokit.h"
 #include "app/settings/defaultappassociations.h"
+#include "app/settings/minispinner.h"
 #include "app/settings/settingspageheader.h"
 #include "app/settings/settingspresentation.h"
 #include "app/shell/analyticsvalues.h"
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -51,35 +51,6 @@ int badgeWidth(int more)
 }
 
 constexpr int markSize = 11;
-
-// A small spinner that turns while shown.
-class MiniSpinner : public QWidget
-{
-public:
-    explicit MiniSpinner(QWidget *parent = nullptr) : QWidget(parent)
-    {
-        setFixedSize(12, 12);
-        m_timer.setInterval(80);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_step = (m_step + 1) % 12;
-            QWidget::update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent *) override { m_timer.start(); }
-    void hideEvent(QHideEvent *) override { m_timer.stop(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintSpinner(painter, QRectF(rect()), CadroPalette::mutedInk().resolve(this), m_step);
-    }
-
-private:
-    QTimer m_timer;
-    int m_step = 0;
-};
 
 // The notice over the list's foot; clicks and scrolling pass through it.
 class NoticeLine : public QWidget

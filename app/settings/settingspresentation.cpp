@@ -5,6 +5,7 @@
 #include "shared-views/chrome/symbols.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMimeDatabase>
 
 namespace tolvane {
@@ -110,6 +111,38 @@ SpacePageState spacePageState(bool accessibilityGranted, bool preference, bool t
     state.row = preference && !tapActive ? SpacePageState::Row::restart : SpacePageState::Row::none;
     state.switchOn = preference;
     return state;
+}
+
+UpdateRowPresentation updateRowPresentation(const AppUpdatePhase &phase, const std::optional<QDateTime> &checkedAt)
+{
+    using Kind = AppUpdatePhase::Kind;
+    using Tint = UpdateRowPresentation::Tint;
+    const QString version = phase.update.version;
+    const QString check = qtTrId("settings.updates.action.check");
+    switch (phase.kind) {
+    case Kind::upToDate:
+        return { Tint::ink,
+            qtTrId("settings.updates.status.up_to_date_fmt").arg(checkedAt ? QLocale().toString(checkedAt->toLocalTime().time(), QLocale::ShortFormat) : QString()),
+            false, check, false, true, false, false };
+    case Kind::available:
+        return { Tint::green,
+            (phase.readyToInstall ? qtTrId("settings.updates.status.ready_fmt") : qtTrId("settings.updates.status.available_fmt")).arg(version), false,
+            qtTrId("settings.updates.action.install_fmt").arg(version), true, true, false, true };
+    case Kind::installing:
+        return { Tint::green, qtTrId("settings.updates.status.installing_fmt").arg(version), false, qtTrId("update.badge.installing"), true, false, true,
+            true };
+    case Kind::requiresApplicationsFolder:
+        return { Tint::amber, qtTrId("update.move_apps.short"), true, qtTrId("update.badge.move_apps"), true, true, false, true };
+    case Kind::failed:
+        return { Tint::ink, phase.message, false, check, false, true, false, false };
+    case Kind::retryableFailure:
+        return { Tint::amber, phase.message, true, qtTrId("update.badge.retry"), true, true, false, true };
+    case Kind::checking:
+        return { Tint::ink, qtTrId("settings.updates.status.checking"), false, qtTrId("settings.updates.action.checking"), false, false, true, false };
+    case Kind::idle:
+        break;
+    }
+    return { Tint::ink, qtTrId("settings.updates.status.idle"), false, check, false, true, false, false };
 }
 
 RefreshWhileVisible::RefreshWhileVisible(PanelScheduler &scheduler, std::function<void()> refresh)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/chrome/appupdatephase.h"
 #include "app/shell/analyticsvalues.h"
 #include "app/shell/settingstab.h"
 #include "core/defaultapps/managedfiletypegroup.h"
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,25 @@ struct SpacePageState
     friend bool operator==(const SpacePageState &, const SpacePageState &) = default;
 };
 SpacePageState spacePageState(bool accessibilityGranted, bool preference, bool tapActive);
+
+// How the general page's update row shows a phase.
+struct UpdateRowPresentation
+{
+    enum class Tint { ink, green, amber };
+    Tint tile = Tint::ink;
+    QString status;
+    // The status line in amber.
+    bool attention = false;
+    QString action;
+    bool primary = false;
+    bool enabled = true;
+    bool spinner = false;
+    // Pressing performs the update action (else it checks for updates).
+    bool performs = false;
+    friend bool operator==(const UpdateRowPresentation &, const UpdateRowPresentation &) = default;
+};
+// checkedAt: the last check's time, shown as a time of day only.
+UpdateRowPresentation updateRowPresentation(const AppUpdatePhase &phase, const std::optional<QDateTime> &checkedAt);
 
 // Calls refresh at once when shown and then every second while visible;
 // hiding stops it.

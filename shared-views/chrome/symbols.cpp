@@ -72,6 +72,8 @@ constexpr const char *clockSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 .5a7.5 7.5 0 1 1 0 15 7.5 7.5 0 0 1 0-15zM8 2a6 6 0 1 0 0 12A6 6 0 0 0 8 2z"/><path d="M7.25 3.5h1.5v4.2l2.9 1.7-.75 1.3-3.65-2.1z"/></svg>)";
 constexpr const char *waveformSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 6.5h1.5v3H1zm3-3h1.5v9H4zm3-2.5h1.5v14H7zm3 3.5h1.5v7H10zm3 2h1.5v3H13z"/></svg>)";
+constexpr const char *chevronUpChevronDownSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 1.5 12.5 6l-1.1 1.1L8 3.7 4.6 7.1 3.5 6zm0 13L3.5 10l1.1-1.1L8 12.3l3.4-3.4 1.1 1.1z"/></svg>)";
 constexpr const char *sliderHorizontal3Svg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M0 3h16v1.5H0zm0 4.25h16v1.5H0zM0 11.5h16V13H0z"/><circle cx="5" cy="3.75" r="2"/><circle cx="11" cy="8" r="2"/><circle cx="6.5" cy="12.25" r="2"/></svg>)";
 constexpr const char *sparklesSvg
@@ -92,6 +94,7 @@ struct Entry
 constexpr Entry table[] = {
     { "app.badge.checkmark", "scalable/legacy/system-software-install-symbolic.svg", nullptr },
     { "arrow.clockwise", "scalable/actions/view-refresh-symbolic.svg", nullptr },
+    { "arrow.clockwise.circle", "scalable/actions/view-refresh-symbolic.svg", nullptr },
     { "arrow.counterclockwise", "scalable/actions/edit-undo-symbolic.svg", nullptr },
     { "arrow.down", "scalable/actions/go-down-symbolic.svg", nullptr },
     { "arrow.down.doc", nullptr, arrowDownDocSvg },
@@ -110,6 +113,7 @@ constexpr Entry table[] = {
     { "book", "scalable/places/user-bookmarks-symbolic.svg", nullptr },
     { "camera", "scalable/devices/camera-photo-symbolic.svg", nullptr },
     { "camera.fill", "scalable/devices/camera-photo-symbolic.svg", nullptr },
+    { "character.book.closed", "scalable/places/user-bookmarks-symbolic.svg", nullptr },
     { "checkmark", "scalable/actions/object-select-symbolic.svg", nullptr },
     { "checkmark.circle", nullptr, checkmarkCircleSvg },
     { "checkmark.circle.fill", "scalable/emblems/emblem-ok-symbolic.svg", nullptr },
@@ -119,6 +123,7 @@ constexpr Entry table[] = {
     { "chevron.left.forwardslash.chevron.right", nullptr, sourceCodeSvg },
     { "chevron.right", "scalable/ui/pan-end-symbolic.svg", nullptr },
     { "chevron.up", "scalable/ui/pan-up-symbolic.svg", nullptr },
+    { "chevron.up.chevron.down", nullptr, chevronUpChevronDownSvg },
     { "circle.lefthalf.filled", nullptr, circleLeftHalfSvg },
     { "clock", nullptr, clockSvg },
     { "clock.arrow.circlepath", "scalable/actions/document-open-recent-symbolic.svg", nullptr },
@@ -177,6 +182,7 @@ constexpr Entry table[] = {
     { "play.fill", "scalable/actions/media-playback-start-symbolic.svg", nullptr },
     { "plus", "scalable/actions/list-add-symbolic.svg", nullptr },
     { "plus.circle", "scalable/actions/list-add-symbolic.svg", nullptr },
+    { "power", "scalable/actions/system-shutdown-symbolic.svg", nullptr },
     { "printer", "scalable/devices/printer-symbolic.svg", nullptr },
     { "puzzlepiece.extension", "scalable/mimetypes/application-x-addon-symbolic.svg", nullptr },
     { "questionmark.circle", "scalable/status/dialog-question-symbolic.svg", nullptr },

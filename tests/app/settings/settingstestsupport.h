@@ -8,7 +8,10 @@
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/app/session/sessiontestsupport.h"
 
+#include <QCoreApplication>
+#include <QDirIterator>
 #include <QHash>
+#include <QTranslator>
 #include <QStringList>
 
 #include <deque>
@@ -113,6 +116,31 @@ public:
     SessionAnalytics analytics;
     HeldRunner held;
     std::unique_ptr<DefaultAppAssociations> model;
+};
+
+// Installs every string table among the resources while it lives.
+class Translations
+{
+public:
+    Translations()
+    {
+        QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") });
+        while (it.hasNext()) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(it.next())) {
+                QCoreApplication::installTranslator(translator.get());
+                m_tables.push_back(std::move(translator));
+            }
+        }
+    }
+    ~Translations()
+    {
+        for (auto &table : m_tables)
+            QCoreApplication::removeTranslator(table.get());
+    }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_tables;
 };
 
 } // namespace tolvane::test

@@ -68,30 +68,6 @@ public:
     bool refuseWrites = false;
 };
 
-class Translations
-{
-public:
-    Translations()
-    {
-        QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") });
-        while (it.hasNext()) {
-            auto translator = std::make_unique<QTranslator>();
-            if (translator->load(it.next())) {
-                QCoreApplication::installTranslator(translator.get());
-                m_tables.push_back(std::move(translator));
-            }
-        }
-    }
-    ~Translations()
-    {
-        for (auto &table : m_tables)
-            QCoreApplication::removeTranslator(table.get());
-    }
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> m_tables;
-};
-
 class SettingsWindowTest : public ::testing::Test
 {
 protected:

@@ -12,3 +12,5 @@ target_compile_definitions(app_settings_defaultappsdesktop_test PRIVATE
 add_dependencies(app_settings_defaultappsdesktop_test settings_defaultapps_probe brevix)
 # The Thunar card's test starts the real xfconfd on a private bus.
 target_link_libraries(app_settings_thunarcard_test PRIVATE TolvaneIpcTestSupport)
+tolvane_add_translations(app_settings_generalsettings_test ${PROJECT_SOURCE_DIR}/app/i18n)
+target_compile_definitions(app_settings_generalsettings_test PRIVATE GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery")
