@@ -2,6 +2,7 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/panelscheduler.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
+#include "app/chrome/websitelink.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -238,6 +240,10 @@ int brevixApplicationMain(int argc, char **argv)
             general.setAutomaticChecks = [&updates](bool on) { updates.setAutomaticallyChecksForUpdates(on); };
             general.currentVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion().value_or(QStringLiteral("1.0.0"));
             general.relaunch = [] { tolvane::relaunchApplication(); };
+            general.feedbackAddress = tolvane::feedbackAddress();
+            general.sendFeedback = [] { tolvane::sendFeedback(); };
+            general.websiteAddress = tolvane::websiteAddress();
+            general.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
             auto *page = new tolvane::GeneralSettingsView(std::move(general), compact);
             QObject::connect(&updates, &tolvane::AppUpdateManager::automaticChecksChanged, page, &tolvane::GeneralSettingsView::showUpdates);
             return page;

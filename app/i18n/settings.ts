@@ -263,5 +263,61 @@
         <source>Move Brevix to its installation folder to update it.</source>
         <translation>Move Brevix to its installation folder to update it.</translation>
     </message>
+    <message id="settings.general.reading">
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message id="settings.general.support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="settings.hide_dock.title">
+        <source>Hide from the Taskbar</source>
+        <translation>Hide from the Taskbar</translation>
+    </message>
+    <message id="settings.hide_dock.subtitle">
+        <source>Brevix keeps running in the status area without a taskbar entry.</source>
+        <translation>Brevix keeps running in the status area without a taskbar entry.</translation>
+    </message>
+    <message id="settings.reading.swiss">
+        <source>Swiss</source>
+        <translation>Swiss</translation>
+    </message>
+    <message id="settings.reading.green">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="settings.reading.decrease">
+        <source>Smaller text</source>
+        <translation>Smaller text</translation>
+    </message>
+    <message id="settings.reading.increase">
+        <source>Larger text</source>
+        <translation>Larger text</translation>
+    </message>
+    <message id="font.points">
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message id="feedback.settings.title">
+        <source>Send Feedback</source>
+        <translation>Send Feedback</translation>
+    </message>
+    <message id="feedback.settings.subtitle_fmt">
+        <source>Write to %1 with ideas or problems.</source>
+        <translation>Write to %1 with ideas or problems.</translation>
+    </message>
+    <message id="feedback.action.send">
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+    <message id="settings.website.title">
+        <source>Web Site</source>
+        <translation>Web Site</translation>
+    </message>
+    <message id="settings.website.open">
+        <source>Visit</source>
+        <translation>Visit</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/chrome/cadrokit.h"
 #include "app/chrome/cadroswitch.h"
+#include "app/chrome/websitelink.h"
 #include "app/preview/glasssegmentbutton.h"
 #include "app/session/launchatloginmanager.h"
 #include "app/settings/minispinner.h"
@@ -11,6 +12,8 @@
 #include "app/shell/analyticsparameters.h"
 #include "app/shell/analyticsservice.h"
 #include "shared-views/chrome/chromestyle.h"
+#include "shared-views/chrome/readingcanvastheme.h"
+#include "shared-views/chrome/readingpickers.h"
 #include "shared-views/chrome/symbols.h"
 
 #include <QGuiApplication>
@@ -153,6 +156,145 @@ void logSetting(AnalyticsService &analytics, const QString &key, const QString &
 QString onOff(bool on)
 {
     return toRaw(on ? AnalyticsSettingValue::on : AnalyticsSettingValue::off);
+}
+
+// One reading theme: a sample in the theme's paper and ink, its name under it.
+class ThemeCard : public QAbstractButton
+{
+public:
+    ThemeCard(ReadingCanvasTheme theme, bool compact) : m_theme(theme), m_sampleHeight(compact ? 54 : 65)
+    {
+        setObjectName(QStringLiteral("theme.") + toRaw(theme));
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFixedHeight(m_sampleHeight + 7 + 16);
+        setText(name());
+        setAccessibleName(name());
+    }
+
+    void show(bool selected, int fontSize)
+    {
+        m_selected = selected;
+        m_fontSize = fontSize;
+        setCheckable(true);
+        setChecked(selected);
+        update();
+    }
+    bool isSelected() const { return m_selected; }
+
+    QString name() const
+    {
+        switch (m_theme) {
+        case ReadingCanvasTheme::swiss:
+            return qtTrId("settings.reading.swiss");
+        case ReadingCanvasTheme::sepia:
+            return qtTrId("md.appearance.sepia");
+        case ReadingCanvasTheme::green:
+            break;
+        }
+        return qtTrId("settings.reading.green");
+    }
+
+protected:
+    void nextCheckState() override { }
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor paper, ink;
+        switch (m_theme) {
+        case ReadingCanvasTheme::swiss:
+            paper = QColor::fromRgbF(0.99f, 0.99f, 0.99f);
+            ink = QColor::fromRgbF(0.12f, 0.12f, 0.12f);
+            break;
+        case ReadingCanvasTheme::sepia:
+            paper = QColor(0xF7, 0xF0, 0xE2);
+            ink = QColor(0x33, 0x29, 0x20);
+            break;
+        case ReadingCanvasTheme::green:
+            paper = QColor(0xE3, 0xED, 0xCD);
+            ink = QColor(0x1F, 0x2D, 0x21);
+            break;
+        }
+        const QRectF sample(0, 0, width(), m_sampleHeight);
+        QPainterPath path;
+        path.addRoundedRect(sample, 9, 9);
+        painter.fillPath(path, paper);
+        const qreal line = m_selected ? 1.5 : hairlineWidth(this);
+        QPainterPath outline;
+        outline.addRoundedRect(sample.adjusted(line / 2, line / 2, -line / 2, -line / 2), 9 - line / 2, 9 - line / 2);
+        const AdaptiveColor border { 0x09090B, 0xFFFFFF, 0.15, 0.16 };
+        painter.strokePath(outline, QPen(m_selected ? CadroPalette::ink().resolve(this) : border.resolve(this), line));
+        painter.setPen(ink);
+        painter.setFont(serifFont(m_fontSize + 6, QFont::Medium));
+        painter.drawText(sample, Qt::AlignCenter, qtTrId("reading.sample"));
+        if (m_selected)
+            Symbols::paint(painter, QRectF(width() - 6 - 14, 6, 14, 14), "checkmark.circle.fill"_sym, 13, ink);
+        painter.setPen((m_selected ? CadroPalette::ink() : CadroPalette::mutedInk()).resolve(this));
+        painter.setFont(chromeFont(11.5, m_selected ? QFont::DemiBold : QFont::Normal));
+        painter.drawText(QRectF(0, m_sampleHeight + 7, width(), 16), Qt::AlignHCenter | Qt::AlignTop, name());
+    }
+
+private:
+    ReadingCanvasTheme m_theme;
+    int m_sampleHeight;
+    bool m_selected = false;
+    int m_fontSize = 15;
+};
+
+// A minus or plus step of the font-size stepper.
+class StepButton : public QAbstractButton
+{
+public:
+    StepButton(QString symbol, const QString &label) : m_symbol(std::move(symbol))
+    {
+        setFixedSize(34, 28);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(label);
+        setText(label);
+    }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor colour = CadroPalette::ink().resolve(this);
+        if (!isEnabled())
+            colour.setAlphaF(0.3f);
+        Symbols::paint(painter, QRectF(rect()), m_symbol, 11, colour);
+    }
+
+private:
+    QString m_symbol;
+};
+
+class StepperBackdrop : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(capsulePath(QRectF(rect())), CadroPalette::ink().withOpacity(0.05).resolve(this));
+    }
+};
+
+CadroPillButton *linkButton(const QString &title)
+{
+    // The arrow is part of the title.
+    return new CadroPillButton(title + QStringLiteral(" ↗"), CadroPillButton::Appearance::glass);
+}
+
+void logFileAction(AnalyticsService &analytics, AnalyticsFileAction command)
+{
+    analytics.log(AnalyticsEvent::fileAction,
+        AnalyticsParameters()
+            .set(AnalyticsParamKey::surface, toRaw(AnalyticsSurface::general))
+            .set(AnalyticsParamKey::result, toRaw(AnalyticsResult::requested))
+            .set(AnalyticsParamKey::fileCommand, toRaw(command)));
 }
 
 } // namespace
@@ -312,7 +454,19 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     m_loginError = textLabel({}, 11.5, CadroPalette::warning());
     loginColumn->addWidget(m_loginError);
     connect(m_loginSwitch, &QAbstractButton::clicked, this, &GeneralSettingsView::flipLogin);
-    column->addWidget(section(qtTrId("settings.general.behavior"), { loginBlock }, compact));
+    m_dockSwitch = new CadroSwitch(CadroPalette::success());
+    m_dockSwitch->setAccessibleName(qtTrId("settings.hide_dock.title"));
+    QWidget *dock = standardRow("dock.rectangle"_sym, CadroPalette::ink(), qtTrId("settings.hide_dock.title"), qtTrId("settings.hide_dock.subtitle"),
+        m_dockSwitch, 0)
+                        .widget;
+    connect(m_dockSwitch, &QAbstractButton::clicked, this, [this](bool on) {
+        if (on != m_services.prefs->hideDockIcon()) {
+            m_services.prefs->setHideDockIcon(on);
+            logSetting(*m_services.analytics, QStringLiteral("hide_dock"), onOff(on));
+        }
+        showDock();
+    });
+    column->addWidget(section(qtTrId("settings.general.behavior"), { loginBlock, dock }, compact));
 
     // Updates.
     auto *updateControl = new QWidget;
@@ -341,6 +495,69 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
                              .widget;
     connect(m_autoSwitch, &QAbstractButton::clicked, this, &GeneralSettingsView::flipAutomaticChecks);
     column->addWidget(section(qtTrId("settings.general.updates"), { update.widget, automatic }, compact));
+
+    // Reading: the theme cards and the font size.
+    m_compact = compact;
+    auto *themes = new QWidget;
+    auto *themeRow = new QHBoxLayout(themes);
+    themeRow->setContentsMargins(0, 0, 0, 0);
+    themeRow->setSpacing(10);
+    themes->setAccessibleName(qtTrId("md.appearance.canvas"));
+    for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
+        auto *card = new ThemeCard(theme, compact);
+        connect(card, &QAbstractButton::clicked, this, [this, theme] {
+            if (theme == m_services.prefs->markdownCanvasTheme())
+                return;
+            m_services.prefs->setMarkdownCanvasTheme(theme);
+            logSetting(*m_services.analytics, QStringLiteral("reading_theme"), toRaw(theme));
+        });
+        themeRow->addWidget(card);
+        m_themeCards.push_back(card);
+    }
+    auto *size = new QWidget;
+    auto *sizeRow = new QHBoxLayout(size);
+    sizeRow->setContentsMargins(0, 0, 0, 0);
+    InkLabel *sizeLabel = textLabel(qtTrId("md.appearance.font_size"), 13, CadroPalette::ink(), QFont::Medium, false);
+    sizeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    sizeRow->addWidget(sizeLabel, 1);
+    auto *stepper = new StepperBackdrop;
+    auto *stepperRow = new QHBoxLayout(stepper);
+    stepperRow->setContentsMargins(0, 0, 0, 0);
+    stepperRow->setSpacing(0);
+    m_decrease = new StepButton("minus"_sym, qtTrId("settings.reading.decrease"));
+    m_increase = new StepButton("plus"_sym, qtTrId("settings.reading.increase"));
+    m_fontSize = textLabel({}, 12, CadroPalette::ink(), QFont::Medium, false);
+    m_fontSize->setAlignment(Qt::AlignCenter);
+    m_fontSize->setFixedWidth(54);
+    stepperRow->addWidget(m_decrease);
+    stepperRow->addWidget(m_fontSize);
+    stepperRow->addWidget(m_increase);
+    sizeRow->addWidget(stepper);
+    connect(m_decrease, &QAbstractButton::clicked, this, [this] { stepFontSize(-1); });
+    connect(m_increase, &QAbstractButton::clicked, this, [this] { stepFontSize(1); });
+    column->addWidget(section(qtTrId("settings.general.reading"), { themes, size }, compact));
+
+    // Support: feedback and the web site.
+    m_feedback = linkButton(qtTrId("feedback.action.send"));
+    QWidget *feedback = standardRow("envelope.open"_sym, CadroPalette::ink(), qtTrId("feedback.settings.title"),
+        qtTrId("feedback.settings.subtitle_fmt").arg(m_services.feedbackAddress), m_feedback, 8)
+                            .widget;
+    connect(m_feedback, &QAbstractButton::clicked, this, [this] {
+        logFileAction(*m_services.analytics, AnalyticsFileAction::feedback);
+        if (m_services.sendFeedback)
+            m_services.sendFeedback();
+    });
+    m_website = linkButton(qtTrId("settings.website.open"));
+    const QUrl site = websiteLinkUrl(m_services.websiteAddress);
+    QWidget *website = standardRow("globe"_sym, CadroPalette::ink(), qtTrId("settings.website.title"), site.host(), m_website, 8).widget;
+    connect(m_website, &QAbstractButton::clicked, this, [this] {
+        logFileAction(*m_services.analytics, AnalyticsFileAction::website);
+        const QUrl url = websiteLinkUrl(m_services.websiteAddress);
+        const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+        if (web && m_services.openUrl)
+            m_services.openUrl(url);
+    });
+    column->addWidget(section(qtTrId("settings.general.support"), { feedback, website }, compact));
     column->addStretch();
     scroll->setWidget(content);
     content->setAutoFillBackground(false);
@@ -350,6 +567,9 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     connect(m_services.loginItem, &LaunchAtLoginManager::statusChanged, this, &GeneralSettingsView::showLogin);
     connect(m_services.loginItem, &LaunchAtLoginManager::errorMessageChanged, this, &GeneralSettingsView::showLogin);
     connect(m_services.updates, &AppUpdatePhaseSource::phaseChanged, this, &GeneralSettingsView::showUpdates);
+    connect(m_services.prefs, &AppPreferences::hideDockIconChanged, this, &GeneralSettingsView::showDock);
+    connect(m_services.prefs, &AppPreferences::markdownCanvasThemeChanged, this, &GeneralSettingsView::showReading);
+    connect(m_services.prefs, &AppPreferences::markdownFontSizeChanged, this, &GeneralSettingsView::showReading);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && isVisible())
             m_services.loginItem->refresh();
@@ -358,6 +578,8 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     showLanguage();
     showLogin();
     showUpdates();
+    showDock();
+    showReading();
 }
 
 GeneralSettingsView::~GeneralSettingsView() = default;
@@ -426,6 +648,33 @@ void GeneralSettingsView::showLogin()
     m_approvalHint->setVisible(approval);
     m_loginError->setText(login.errorMessage());
     m_loginError->setVisible(!approval && login.hasErrorMessage());
+}
+
+void GeneralSettingsView::showDock()
+{
+    const QSignalBlocker quiet(m_dockSwitch);
+    m_dockSwitch->setChecked(m_services.prefs->hideDockIcon());
+    m_dockSwitch->update();
+}
+
+void GeneralSettingsView::showReading()
+{
+    const int size = m_services.prefs->markdownFontSize();
+    for (std::size_t i = 0; i < m_themeCards.size(); ++i)
+        static_cast<ThemeCard *>(m_themeCards[i])->show(allReadingCanvasThemes[i] == m_services.prefs->markdownCanvasTheme(), size);
+    m_fontSize->setText(qtTrId("font.points").arg(size));
+    // A size outside 12–22 written elsewhere still steps back towards the range.
+    m_decrease->setEnabled(canDecreaseReadingFontSize(size));
+    m_increase->setEnabled(canIncreaseReadingFontSize(size));
+}
+
+void GeneralSettingsView::stepFontSize(int step)
+{
+    const int size = m_services.prefs->markdownFontSize();
+    if (step < 0 ? !canDecreaseReadingFontSize(size) : !canIncreaseReadingFontSize(size))
+        return;
+    m_services.prefs->setMarkdownFontSize(size + step);
+    logSetting(*m_services.analytics, QStringLiteral("font_size"), toRaw(step < 0 ? AnalyticsSettingValue::decrease : AnalyticsSettingValue::increase));
 }
 
 void GeneralSettingsView::showUpdates()

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -77,6 +78,10 @@ public:
         std::function<void()> relaunch;
         // Shows the login entry (the approval hint's button).
         std::function<void()> openLoginItems;
+        QString feedbackAddress;
+        std::function<void()> sendFeedback;
+        QString websiteAddress;
+        std::function<void(const QUrl &)> openUrl;
     };
 
     GeneralSettingsView(Services services, bool compact, QWidget *parent = nullptr);
@@ -93,6 +98,13 @@ public:
     CadroPillButton *updateButton() const { return m_updateButton; }
     InkLabel *updateStatus() const { return m_updateStatus; }
     CadroSwitch *automaticCheckSwitch() const { return m_autoSwitch; }
+    CadroSwitch *dockSwitch() const { return m_dockSwitch; }
+    std::vector<QAbstractButton *> themeCards() const { return m_themeCards; }
+    QAbstractButton *decreaseButton() const { return m_decrease; }
+    QAbstractButton *increaseButton() const { return m_increase; }
+    InkLabel *fontSizeValue() const { return m_fontSize; }
+    CadroPillButton *feedbackButton() const { return m_feedback; }
+    CadroPillButton *websiteButton() const { return m_website; }
 
     // Shows the update phase and the automatic checks as they are now.
     void showUpdates();
@@ -107,6 +119,9 @@ private:
     void showAppearance();
     void showLanguage();
     void showLogin();
+    void showDock();
+    void showReading();
+    void stepFontSize(int step);
 
     Services m_services;
     std::vector<QAbstractButton *> m_segments;
@@ -122,6 +137,14 @@ private:
     CadroPillButton *m_updateButton = nullptr;
     QWidget *m_updateSpinner = nullptr;
     CadroSwitch *m_autoSwitch = nullptr;
+    CadroSwitch *m_dockSwitch = nullptr;
+    std::vector<QAbstractButton *> m_themeCards;
+    QAbstractButton *m_decrease = nullptr;
+    QAbstractButton *m_increase = nullptr;
+    InkLabel *m_fontSize = nullptr;
+    CadroPillButton *m_feedback = nullptr;
+    CadroPillButton *m_website = nullptr;
+    bool m_compact = false;
 };
 
 } // namespace tolvane

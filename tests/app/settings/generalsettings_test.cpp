@@ -84,6 +84,10 @@ protected:
         services.setAutomaticChecks = [this](bool on) { automatic = on; };
         services.currentVersion = QStringLiteral("0.1.0");
         services.relaunch = [this] { ++relaunches; };
+        services.feedbackAddress = QStringLiteral("feedback@example.org");
+        services.sendFeedback = [this] { outside << QStringLiteral("feedback after ") + QString::number(analytics.takeEvents().size()); };
+        services.websiteAddress = website;
+        services.openUrl = [this](const QUrl &url) { outside << QStringLiteral("open ") + url.toString(); };
         page = std::make_unique<GeneralSettingsView>(std::move(services), false);
         page->resize(528, 900);
         analytics.takeEvents();
@@ -105,6 +109,8 @@ protected:
     ScriptedUpdates updates;
     bool automatic = true;
     int relaunches = 0;
+    QString website = QStringLiteral("https://brevix.example/start");
+    QStringList outside;
     std::unique_ptr<GeneralSettingsView> page;
 };
 
@@ -264,6 +270,75 @@ TEST_F(GeneralSettingsTest, AutomaticChecksLogOnlyAChange)
     EXPECT_TRUE(page->automaticCheckSwitch()->isChecked()) << "a change made elsewhere shows";
 }
 
+TEST_F(GeneralSettingsTest, DockThemeAndSizeWriteThenLogAndIgnoreTheCurrentValue)
+{
+    QTest::mouseClick(page->dockSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(prefs->hideDockIcon());
+    EXPECT_TRUE(page->dockSwitch()->isChecked());
+    EXPECT_EQ(settingEvents(), QStringList { QStringLiteral("event setting_changed origin=settings setting_key=hide_dock setting_value=on") });
+
+    const ReadingCanvasTheme current = prefs->markdownCanvasTheme();
+    QTest::mouseClick(page->themeCards()[std::size_t(current)], Qt::LeftButton);
+    EXPECT_TRUE(settingEvents().isEmpty()) << "the selected card";
+    const std::size_t other = current == ReadingCanvasTheme::sepia ? 2 : 1;
+    QTest::mouseClick(page->themeCards()[other], Qt::LeftButton);
+    EXPECT_EQ(prefs->markdownCanvasTheme(), allReadingCanvasThemes[other]);
+    EXPECT_EQ(settingEvents(),
+        QStringList { QStringLiteral("event setting_changed origin=settings setting_key=reading_theme setting_value=") + toRaw(allReadingCanvasThemes[other]) });
+    EXPECT_TRUE(page->themeCards()[other]->isChecked());
+
+    prefs->setMarkdownFontSize(20);
+    EXPECT_EQ(page->fontSizeValue()->text(), qtTrId("font.points").arg(20));
+    EXPECT_TRUE(settingEvents().isEmpty()) << "a change made elsewhere logs nothing here";
+    prefs->setMarkdownFontSize(21);
+    QTest::mouseClick(page->increaseButton(), Qt::LeftButton);
+    EXPECT_EQ(prefs->markdownFontSize(), 22);
+    EXPECT_FALSE(page->increaseButton()->isEnabled());
+    EXPECT_TRUE(page->decreaseButton()->isEnabled());
+    EXPECT_EQ(settingEvents(), QStringList { QStringLiteral("event setting_changed origin=settings setting_key=font_size setting_value=increase") });
+    prefs->setMarkdownFontSize(12);
+    EXPECT_FALSE(page->decreaseButton()->isEnabled());
+    EXPECT_TRUE(page->increaseButton()->isEnabled());
+}
+
+// A size outside 12–22 written by another path (a hand-off's font size)
+// must not lock the stepper: it steps back one point at a time.
+TEST_F(GeneralSettingsTest, AFontSizeOutsideTheRangeStillSteps)
+{
+    struct Case
+    {
+        int size;
+        bool minus;
+        bool plus;
+    };
+    const Case cases[] = { { 30, true, false }, { 23, true, false }, { 8, false, true }, { 11, false, true }, { 15, true, true } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.size);
+        prefs->setMarkdownFontSize(c.size);
+        EXPECT_EQ(page->decreaseButton()->isEnabled(), c.minus);
+        EXPECT_EQ(page->increaseButton()->isEnabled(), c.plus);
+    }
+    prefs->setMarkdownFontSize(30);
+    settingEvents();
+    QTest::mouseClick(page->decreaseButton(), Qt::LeftButton);
+    EXPECT_EQ(prefs->markdownFontSize(), 29);
+    EXPECT_EQ(settingEvents(), QStringList { QStringLiteral("event setting_changed origin=settings setting_key=font_size setting_value=decrease") });
+    prefs->setMarkdownFontSize(8);
+    QTest::mouseClick(page->increaseButton(), Qt::LeftButton);
+    EXPECT_EQ(prefs->markdownFontSize(), 9);
+}
+
+TEST_F(GeneralSettingsTest, SupportButtonsLogBeforeTheyAct)
+{
+    QTest::mouseClick(page->feedbackButton(), Qt::LeftButton);
+    EXPECT_EQ(outside, QStringList { QStringLiteral("feedback after 1") }) << "the event came first";
+    analytics.takeEvents();
+    outside.clear();
+    QTest::mouseClick(page->websiteButton(), Qt::LeftButton);
+    EXPECT_EQ(analytics.takeEvents(), QStringList { QStringLiteral("event file_action file_command=website result=requested surface=general") });
+    EXPECT_EQ(outside, QStringList { QStringLiteral("open https://brevix.example/start") });
+}
+
 } // namespace
 
 namespace {
@@ -281,6 +356,7 @@ TEST_F(GeneralSettingsTest, Gallery)
         EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
     };
     prefs->setAppLanguage(AppLanguageOption::de);
+    page->resize(528, 1300);
     for (const bool dark : { false, true }) {
         updates.set(AppUpdatePhase::available({ QStringLiteral("2.0") }, false));
         save(*page, QStringLiteral("regular-available"), dark);
@@ -298,7 +374,7 @@ TEST_F(GeneralSettingsTest, Gallery)
     services.setAutomaticChecks = [](bool) { };
     services.currentVersion = QStringLiteral("0.1.0");
     GeneralSettingsView compact(std::move(services), true);
-    compact.resize(428, 900);
+    compact.resize(428, 1250);
     for (const bool dark : { false, true })
         save(compact, QStringLiteral("compact"), dark);
 }
