@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTest>
 
@@ -337,6 +339,60 @@ TEST_F(GeneralSettingsTest, SupportButtonsLogBeforeTheyAct)
     QTest::mouseClick(page->websiteButton(), Qt::LeftButton);
     EXPECT_EQ(analytics.takeEvents(), QStringList { QStringLiteral("event file_action file_command=website result=requested surface=general") });
     EXPECT_EQ(outside, QStringList { QStringLiteral("open https://brevix.example/start") });
+}
+
+// The real login item: the autostart entry in the sandbox's configuration
+// folder comes and goes with the switch and is a valid desktop entry.
+TEST_F(GeneralSettingsTest, TheSwitchWritesAndRemovesARealAutostartEntry)
+{
+    AutostartLoginItemService service(QStringLiteral("/usr/bin/brevix"));
+    LaunchAtLoginManager manager(service, [] { return false; });
+    GeneralSettingsView::Services services;
+    services.prefs = prefs.get();
+    services.loginItem = &manager;
+    services.analytics = analytics.service.get();
+    services.updates = &updates;
+    services.automaticChecks = [] { return false; };
+    services.setAutomaticChecks = [](bool) { };
+    GeneralSettingsView real(std::move(services), false);
+    const QString path = service.entry().entryPath();
+    ASSERT_TRUE(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << path.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    QTest::mouseClick(real.loginSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(real.loginSwitch()->isChecked());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty()) {
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), { path });
+        ASSERT_TRUE(validate.waitForFinished(30000));
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    }
+    QTest::mouseClick(real.loginSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(real.loginSwitch()->isChecked());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(settingEvents(), (QStringList { QStringLiteral("event setting_changed origin=settings result=success setting_key=login setting_value=on"),
+                                   QStringLiteral("event setting_changed origin=settings result=success setting_key=login setting_value=off") }));
+}
+
+TEST_F(GeneralSettingsTest, AWebSiteAddressThatIsNoWebURLOpensNothingButIsLogged)
+{
+    for (const char *address : { "javascript:alert(1)", "file:///etc/passwd", "" }) {
+        SCOPED_TRACE(address);
+        GeneralSettingsView::Services services;
+        services.prefs = prefs.get();
+        services.loginItem = login.get();
+        services.analytics = analytics.service.get();
+        services.updates = &updates;
+        services.automaticChecks = [] { return false; };
+        services.setAutomaticChecks = [](bool) { };
+        services.websiteAddress = QString::fromLatin1(address);
+        services.openUrl = [this](const QUrl &url) { outside << url.toString(); };
+        GeneralSettingsView other(std::move(services), false);
+        analytics.takeEvents();
+        QTest::mouseClick(other.websiteButton(), Qt::LeftButton);
+        EXPECT_EQ(analytics.takeEvents(), QStringList { QStringLiteral("event file_action file_command=website result=requested surface=general") });
+        EXPECT_TRUE(outside.isEmpty());
+    }
 }
 
 } // namespace
