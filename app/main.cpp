@@ -30,6 +30,7 @@
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
+#include "platform/filemanager/filemanager.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesandbox.h"
@@ -240,6 +241,11 @@ int brevixApplicationMain(int argc, char **argv)
             general.setAutomaticChecks = [&updates](bool on) { updates.setAutomaticallyChecksForUpdates(on); };
             general.currentVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion().value_or(QStringLiteral("1.0.0"));
             general.relaunch = [] { tolvane::relaunchApplication(); };
+            // The approval hint's button shows the autostart entry in the file manager.
+            general.openLoginItems = [] {
+                const tolvane::AutostartLoginItemService service;
+                tolvane::platform::revealItems({ QUrl::fromLocalFile(service.entry().entryPath()) });
+            };
             general.feedbackAddress = tolvane::feedbackAddress();
             general.sendFeedback = [] { tolvane::sendFeedback(); };
             general.websiteAddress = tolvane::websiteAddress();
