@@ -304,6 +304,8 @@ LanguageMenuButton::LanguageMenuButton(AppPreferences &prefs, AnalyticsService &
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The pill keeps to the row's trailing edge while its width follows the name.
+    layout->addStretch();
     layout->addWidget(m_button);
     m_button->setObjectName(QStringLiteral("languageMenu"));
     connect(m_button, &QAbstractButton::clicked, this, &LanguageMenuButton::showMenu);

@@ -411,8 +411,11 @@ TEST_F(GeneralSettingsTest, Gallery)
         const QString path = QStringLiteral(GALLERY_DIR "/settings-general-%1-%2.png").arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
         EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
     };
+    page->resize(476, 1300);
+    page->show();
+    QCoreApplication::processEvents();
+    // Chosen while the page shows: the hint comes in under the language row.
     prefs->setAppLanguage(AppLanguageOption::de);
-    page->resize(528, 1300);
     for (const bool dark : { false, true }) {
         updates.set(AppUpdatePhase::available({ QStringLiteral("2.0") }, false));
         save(*page, QStringLiteral("regular-available"), dark);
