@@ -15,9 +15,7 @@ namespace tolvane {
 
 Q_LOGGING_CATEGORY(lcDefaultApps, "settings.DefaultAppAssociations")
 
-namespace {
-
-} // namespace
+namespace { } // namespace
 
 DefaultAppAssociations::Reading DefaultAppAssociations::read(const DefaultAppManager &manager, const std::vector<ManagedFileTypeGroup> &groups)
 {
@@ -160,7 +158,7 @@ void DefaultAppAssociations::takeReading(const Reading &reading)
     const std::size_t recommended = recommendedGroups().size();
     if (recommended > 0) {
         const int defaults = recommendedDefaultCount();
-        coverage = defaults == 0 ? AnalyticsDefaultsCoverage::none
+        coverage = defaults == 0                   ? AnalyticsDefaultsCoverage::none
             : std::size_t(defaults) == recommended ? AnalyticsDefaultsCoverage::all
                                                    : AnalyticsDefaultsCoverage::some;
     }
@@ -187,8 +185,7 @@ void DefaultAppAssociations::refresh()
 {
     auto reading = std::make_shared<Reading>();
     const DefaultAppManager &manager = m_manager;
-    m_runner([reading, &manager, groups = m_groups] { *reading = read(manager, groups); },
-        [this, reading] { takeReading(*reading); });
+    m_runner([reading, &manager, groups = m_groups] { *reading = read(manager, groups); }, [this, reading] { takeReading(*reading); });
 }
 
 void DefaultAppAssociations::apply(const std::optional<ManagedFileTypeGroup> &group, AnalyticsOrigin origin)

@@ -182,7 +182,8 @@ public:
             QPointer<DefaultAppAssociations> model(&m_defaults);
             const ManagedFileTypeGroup target = m_group;
             QMetaObject::invokeMethod(
-                &m_defaults, [model, target] {
+                &m_defaults,
+                [model, target] {
                     if (model)
                         model->apply(target, AnalyticsOrigin::settings);
                 },
@@ -220,8 +221,7 @@ private:
 
 } // namespace
 
-ExtensionsLabel::ExtensionsLabel(const ManagedFileTypeGroup &group, QWidget *parent)
-    : QWidget(parent), m_group(group), m_unclaimed(unclaimedExtensions(group))
+ExtensionsLabel::ExtensionsLabel(const ManagedFileTypeGroup &group, QWidget *parent) : QWidget(parent), m_group(group), m_unclaimed(unclaimedExtensions(group))
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setFixedHeight(15);
@@ -318,7 +318,8 @@ DefaultAppsPane::DefaultAppsPane(DefaultAppAssociations &defaults, QWidget *pare
     connect(m_applyAll, &QAbstractButton::clicked, this, [this] {
         QPointer<DefaultAppAssociations> model(&m_defaults);
         QMetaObject::invokeMethod(
-            &m_defaults, [model] {
+            &m_defaults,
+            [model] {
                 if (model)
                     model->apply(std::nullopt, AnalyticsOrigin::settings);
             },

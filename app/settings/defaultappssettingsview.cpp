@@ -172,8 +172,8 @@ private:
     {
         using Kind = AppUpdatePhase::Kind;
         const std::optional<Kind> kind = m_updates ? std::optional<Kind>(m_updates->phase().kind) : std::nullopt;
-        const bool badge = kind && (*kind == Kind::available || *kind == Kind::installing || *kind == Kind::retryableFailure
-                                       || *kind == Kind::requiresApplicationsFolder);
+        const bool badge
+            = kind && (*kind == Kind::available || *kind == Kind::installing || *kind == Kind::retryableFailure || *kind == Kind::requiresApplicationsFolder);
         m_dot->setVisible(badge);
         if (badge) {
             const bool amber = *kind == Kind::requiresApplicationsFolder || *kind == Kind::retryableFailure;

@@ -369,8 +369,8 @@ void LanguageMenuButton::apply(AppLanguageOption option)
     if (option == m_prefs.appLanguage())
         return;
     m_prefs.setAppLanguage(option);
-    logSetting(m_analytics, QStringLiteral("language"),
-        toRaw(option == AppLanguageOption::system ? AnalyticsSettingValue::system : AnalyticsSettingValue::explicit_));
+    logSetting(
+        m_analytics, QStringLiteral("language"), toRaw(option == AppLanguageOption::system ? AnalyticsSettingValue::system : AnalyticsSettingValue::explicit_));
 }
 
 GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidget *parent) : QWidget(parent), m_services(std::move(services))
@@ -402,8 +402,8 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
         m_segments.push_back(segment);
     }
     segments->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QWidget *appearance = standardRow("circle.lefthalf.filled"_sym, CadroPalette::ink(), qtTrId("settings.appearance.title"),
-        qtTrId("settings.appearance.subtitle"), segments, 8)
+    QWidget *appearance = standardRow(
+        "circle.lefthalf.filled"_sym, CadroPalette::ink(), qtTrId("settings.appearance.title"), qtTrId("settings.appearance.subtitle"), segments, 8)
                               .widget;
 
     auto *languageBlock = new QWidget;
@@ -411,9 +411,9 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     languageColumn->setContentsMargins(0, 0, 0, 0);
     languageColumn->setSpacing(10);
     m_language = new LanguageMenuButton(*m_services.prefs, *m_services.analytics);
-    languageColumn->addWidget(standardRow("character.book.closed"_sym, CadroPalette::ink(), qtTrId("settings.language.title"),
-        qtTrId("settings.language.subtitle"), m_language, 8)
-                                  .widget);
+    languageColumn->addWidget(
+        standardRow("character.book.closed"_sym, CadroPalette::ink(), qtTrId("settings.language.title"), qtTrId("settings.language.subtitle"), m_language, 8)
+            .widget);
     m_relaunchHint = new QWidget;
     auto *hint = new QHBoxLayout(m_relaunchHint);
     hint->setContentsMargins(0, 0, 0, 0);
@@ -436,8 +436,8 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     loginColumn->setSpacing(10);
     m_loginSwitch = new CadroSwitch(CadroPalette::success());
     m_loginSwitch->setAccessibleName(qtTrId("settings.launch_at_login.title"));
-    const StandardRow login = standardRow("power"_sym, CadroPalette::ink(), qtTrId("settings.launch_at_login.title"),
-        qtTrId("settings.launch_at_login.subtitle"), m_loginSwitch, 0);
+    const StandardRow login = standardRow(
+        "power"_sym, CadroPalette::ink(), qtTrId("settings.launch_at_login.title"), qtTrId("settings.launch_at_login.subtitle"), m_loginSwitch, 0);
     m_loginTile = login.tile;
     loginColumn->addWidget(login.widget);
     m_approvalHint = new QWidget;
@@ -458,9 +458,9 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     connect(m_loginSwitch, &QAbstractButton::clicked, this, &GeneralSettingsView::flipLogin);
     m_dockSwitch = new CadroSwitch(CadroPalette::success());
     m_dockSwitch->setAccessibleName(qtTrId("settings.hide_dock.title"));
-    QWidget *dock = standardRow("dock.rectangle"_sym, CadroPalette::ink(), qtTrId("settings.hide_dock.title"), qtTrId("settings.hide_dock.subtitle"),
-        m_dockSwitch, 0)
-                        .widget;
+    QWidget *dock
+        = standardRow("dock.rectangle"_sym, CadroPalette::ink(), qtTrId("settings.hide_dock.title"), qtTrId("settings.hide_dock.subtitle"), m_dockSwitch, 0)
+              .widget;
     connect(m_dockSwitch, &QAbstractButton::clicked, this, [this](bool on) {
         if (on != m_services.prefs->hideDockIcon()) {
             m_services.prefs->setHideDockIcon(on);
@@ -607,8 +607,8 @@ void GeneralSettingsView::flipLogin(bool on)
     LaunchAtLoginManager &login = *m_services.loginItem;
     login.setEnabled(on);
     const AnalyticsResult result = login.status() == LoginItemStatus::requiresApproval ? AnalyticsResult::pending
-        : login.hasErrorMessage()                                                     ? AnalyticsResult::failed
-                                                                                      : AnalyticsResult::success;
+        : login.hasErrorMessage()                                                      ? AnalyticsResult::failed
+                                                                                       : AnalyticsResult::success;
     logSetting(*m_services.analytics, QStringLiteral("login"), onOff(on), result);
     // The switch shows the real status, whatever was asked.
     showLogin();
@@ -681,8 +681,7 @@ void GeneralSettingsView::stepFontSize(int step)
 
 void GeneralSettingsView::showUpdates()
 {
-    const UpdateRowPresentation row
-        = updateRowPresentation(m_services.updates->phase(), m_services.lastCheckedAt ? m_services.lastCheckedAt() : std::nullopt);
+    const UpdateRowPresentation row = updateRowPresentation(m_services.updates->phase(), m_services.lastCheckedAt ? m_services.lastCheckedAt() : std::nullopt);
     m_updateTile->setTint(tintColour(row.tile));
     m_updateStatus->setInk(row.attention ? CadroPalette::warning() : CadroPalette::mutedInk());
     m_updateStatus->setText(row.status);

@@ -122,7 +122,8 @@ UpdateRowPresentation updateRowPresentation(const AppUpdatePhase &phase, const s
     switch (phase.kind) {
     case Kind::upToDate:
         return { Tint::ink,
-            qtTrId("settings.updates.status.up_to_date_fmt").arg(checkedAt ? QLocale().toString(checkedAt->toLocalTime().time(), QLocale::ShortFormat) : QString()),
+            qtTrId("settings.updates.status.up_to_date_fmt")
+                .arg(checkedAt ? QLocale().toString(checkedAt->toLocalTime().time(), QLocale::ShortFormat) : QString()),
             false, check, false, true, false, false };
     case Kind::available:
         return { Tint::green,
@@ -145,8 +146,7 @@ UpdateRowPresentation updateRowPresentation(const AppUpdatePhase &phase, const s
     return { Tint::ink, qtTrId("settings.updates.status.idle"), false, check, false, true, false, false };
 }
 
-RefreshWhileVisible::RefreshWhileVisible(PanelScheduler &scheduler, std::function<void()> refresh)
-    : m_scheduler(scheduler), m_refresh(std::move(refresh))
+RefreshWhileVisible::RefreshWhileVisible(PanelScheduler &scheduler, std::function<void()> refresh) : m_scheduler(scheduler), m_refresh(std::move(refresh))
 { }
 
 RefreshWhileVisible::~RefreshWhileVisible() = default;
@@ -159,7 +159,8 @@ void RefreshWhileVisible::setVisible(bool visible)
     }
     if (m_timer)
         return;
-    m_timer = m_scheduler.start(std::chrono::milliseconds(intervalMs), [this] { m_refresh(); }, true);
+    m_timer = m_scheduler.start(
+        std::chrono::milliseconds(intervalMs), [this] { m_refresh(); }, true);
     m_refresh();
 }
 

@@ -122,8 +122,8 @@ protected:
             }
             painter.setPen(CadroPalette::mutedInk().resolve(this));
             painter.setFont(chromeFont(11));
-            painter.drawText(QRectF(share * qreal(i), m_padding + 23 + 8, share, QFontMetrics(painter.font()).height()), Qt::AlignHCenter | Qt::AlignTop,
-                entry.caption);
+            painter.drawText(
+                QRectF(share * qreal(i), m_padding + 23 + 8, share, QFontMetrics(painter.font()).height()), Qt::AlignHCenter | Qt::AlignTop, entry.caption);
         }
     }
 
@@ -205,9 +205,10 @@ SpaceGlimSettingsView::SpaceGlimSettingsView(Services services, bool compact, QW
     permission->setContentsMargins(0, 0, 0, 0);
     permission->setSpacing(9);
     permission->addWidget(new SymbolView("lock.shield"_sym, 15, CadroPalette::mutedInk()));
-    permission->addWidget(wrappedLabel(
-        qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName()), 11.5,
-        CadroPalette::mutedInk()), 1);
+    permission->addWidget(
+        wrappedLabel(qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName()), 11.5,
+            CadroPalette::mutedInk()),
+        1);
     m_grant = new CadroPillButton(qtTrId("settings.space_intercept.grant"), CadroPillButton::Appearance::primary);
     permission->addWidget(m_grant);
     mainColumn->addWidget(m_permissionRow);

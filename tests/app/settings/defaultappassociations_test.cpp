@@ -39,10 +39,8 @@ TEST(DefaultAppAssociations, BeforeTheFirstRefreshOnlyTheAlwaysGroupsAreRecommen
     EXPECT_EQ(f.model->defaultCount(), 0);
     EXPECT_EQ(f.model->recommendedDefaultCount(), 0);
     EXPECT_TRUE(f.model->handlers().isEmpty());
-    EXPECT_EQ(ids(f.model->recommendedGroups()),
-        (QStringList { "markdown", "jpeg_png", "pdf", "plain_text", "data_config", "logs_diff_env" }));
-    EXPECT_EQ(ids(f.model->optionalGroups()),
-        (QStringList { "video", "audio", "archives", "source", "html", "spreadsheets", "documents", "fonts" }));
+    EXPECT_EQ(ids(f.model->recommendedGroups()), (QStringList { "markdown", "jpeg_png", "pdf", "plain_text", "data_config", "logs_diff_env" }));
+    EXPECT_EQ(ids(f.model->optionalGroups()), (QStringList { "video", "audio", "archives", "source", "html", "spreadsheets", "documents", "fonts" }));
 }
 
 TEST(DefaultAppAssociations, RefreshReadsEveryGroupOffTheCallersTurn)
@@ -173,12 +171,10 @@ TEST(DefaultAppAssociations, ApplyOutcomes)
             },
             QStringLiteral("markdown"), Notice::failed(qtTrId("settings.apply_incomplete")),
             { event("markdown", "none", "started"), failedEvent("markdown", "none", "other") } },
-        { "some groups taken, then a refusal",
-            [](AssociationsFixture &f) { f.desktop.refused.insert(QStringLiteral("text/plain")); }, std::nullopt, Notice::failed(refusal),
-            { event("recommended", "none", "started"), event("recommended", "none", "partial") } },
-        { "refused at once",
-            [](AssociationsFixture &f) { f.desktop.refused.insert(QStringLiteral("application/pdf")); }, QStringLiteral("pdf"), Notice::failed(refusal),
-            { event("pdf", "none", "started"), failedEvent("pdf", "none", "permission") } },
+        { "some groups taken, then a refusal", [](AssociationsFixture &f) { f.desktop.refused.insert(QStringLiteral("text/plain")); }, std::nullopt,
+            Notice::failed(refusal), { event("recommended", "none", "started"), event("recommended", "none", "partial") } },
+        { "refused at once", [](AssociationsFixture &f) { f.desktop.refused.insert(QStringLiteral("application/pdf")); }, QStringLiteral("pdf"),
+            Notice::failed(refusal), { event("pdf", "none", "started"), failedEvent("pdf", "none", "permission") } },
         { "a refusal after which every target is default anyway",
             [](AssociationsFixture &f) {
                 f.desktop.setGroupToBrevix(QStringLiteral("pdf"));

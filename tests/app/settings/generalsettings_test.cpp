@@ -17,8 +17,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -223,7 +223,8 @@ TEST(UpdateRow, EveryPhaseHasItsTileTextAndButton)
     const QString check = qtTrId("settings.updates.action.check");
     const QString install = qtTrId("settings.updates.action.install_fmt").arg(QStringLiteral("2.0"));
     const Case cases[] = {
-        { "up to date", AppUpdatePhase::upToDate(), { Tint::ink, qtTrId("settings.updates.status.up_to_date_fmt").arg(time), false, check, false, true, false, false } },
+        { "up to date", AppUpdatePhase::upToDate(),
+            { Tint::ink, qtTrId("settings.updates.status.up_to_date_fmt").arg(time), false, check, false, true, false, false } },
         { "available", AppUpdatePhase::available(update, false),
             { Tint::green, qtTrId("settings.updates.status.available_fmt").arg(QStringLiteral("2.0")), false, install, true, true, false, true } },
         { "ready", AppUpdatePhase::available(update, true),
@@ -286,7 +287,8 @@ TEST_F(GeneralSettingsTest, DockThemeAndSizeWriteThenLogAndIgnoreTheCurrentValue
     QTest::mouseClick(page->themeCards()[other], Qt::LeftButton);
     EXPECT_EQ(prefs->markdownCanvasTheme(), allReadingCanvasThemes[other]);
     EXPECT_EQ(settingEvents(),
-        QStringList { QStringLiteral("event setting_changed origin=settings setting_key=reading_theme setting_value=") + toRaw(allReadingCanvasThemes[other]) });
+        QStringList {
+            QStringLiteral("event setting_changed origin=settings setting_key=reading_theme setting_value=") + toRaw(allReadingCanvasThemes[other]) });
     EXPECT_TRUE(page->themeCards()[other]->isChecked());
 
     prefs->setMarkdownFontSize(20);
@@ -353,7 +355,7 @@ TEST_F(GeneralSettingsTest, TheSwitchWritesAndRemovesARealAutostartEntry)
     services.analytics = analytics.service.get();
     services.updates = &updates;
     services.automaticChecks = [] { return false; };
-    services.setAutomaticChecks = [](bool) { };
+    services.setAutomaticChecks = [](bool) {};
     GeneralSettingsView real(std::move(services), false);
     const QString path = service.entry().entryPath();
     ASSERT_TRUE(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << path.toStdString();
@@ -370,8 +372,9 @@ TEST_F(GeneralSettingsTest, TheSwitchWritesAndRemovesARealAutostartEntry)
     QTest::mouseClick(real.loginSwitch(), Qt::LeftButton);
     EXPECT_FALSE(real.loginSwitch()->isChecked());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(settingEvents(), (QStringList { QStringLiteral("event setting_changed origin=settings result=success setting_key=login setting_value=on"),
-                                   QStringLiteral("event setting_changed origin=settings result=success setting_key=login setting_value=off") }));
+    EXPECT_EQ(settingEvents(),
+        (QStringList { QStringLiteral("event setting_changed origin=settings result=success setting_key=login setting_value=on"),
+            QStringLiteral("event setting_changed origin=settings result=success setting_key=login setting_value=off") }));
 }
 
 TEST_F(GeneralSettingsTest, AWebSiteAddressThatIsNoWebURLOpensNothingButIsLogged)
@@ -384,7 +387,7 @@ TEST_F(GeneralSettingsTest, AWebSiteAddressThatIsNoWebURLOpensNothingButIsLogged
         services.analytics = analytics.service.get();
         services.updates = &updates;
         services.automaticChecks = [] { return false; };
-        services.setAutomaticChecks = [](bool) { };
+        services.setAutomaticChecks = [](bool) {};
         services.websiteAddress = QString::fromLatin1(address);
         services.openUrl = [this](const QUrl &url) { outside << url.toString(); };
         GeneralSettingsView other(std::move(services), false);
@@ -430,7 +433,7 @@ TEST_F(GeneralSettingsTest, Gallery)
     services.analytics = analytics.service.get();
     services.updates = &updates;
     services.automaticChecks = [] { return true; };
-    services.setAutomaticChecks = [](bool) { };
+    services.setAutomaticChecks = [](bool) {};
     services.currentVersion = QStringLiteral("0.1.0");
     GeneralSettingsView compact(std::move(services), true);
     compact.resize(428, 1250);

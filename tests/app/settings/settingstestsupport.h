@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QHash>
-#include <QTranslator>
 #include <QStringList>
+#include <QTranslator>
 
 #include <deque>
 #include <memory>

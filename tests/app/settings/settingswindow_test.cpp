@@ -374,8 +374,8 @@ TEST_P(SettingsGallery, DefaultsPage)
     view->setPalette(GetParam() ? platform::Appearance::darkPalette() : platform::Appearance::lightPalette());
     view->show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(view->grab().save(
-        QStringLiteral(GALLERY_DIR "/settings-defaults-applying-%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
+    EXPECT_TRUE(
+        view->grab().save(QStringLiteral(GALLERY_DIR "/settings-defaults-applying-%1.png").arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light"))));
     models.desktop.refused.insert(QStringLiteral("text/plain"));
     settle();
     save(QStringLiteral("defaults-failed"));

@@ -70,8 +70,8 @@ int main(int argc, char **argv)
         waitFor(model, &DefaultAppAssociations::applyFinished);
         const DefaultAppAssociations::Notice notice = model.notice().value_or(DefaultAppAssociations::Notice::applying());
         const char *kind = notice.kind == DefaultAppAssociations::Notice::Kind::failed ? "failed"
-            : notice.kind == DefaultAppAssociations::Notice::Kind::updated           ? "updated"
-                                                                                     : "applying";
+            : notice.kind == DefaultAppAssociations::Notice::Kind::updated             ? "updated"
+                                                                                       : "applying";
         print(QStringLiteral("notice\t") + QLatin1String(kind) + QLatin1Char('\t') + QString(notice.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     } else if (command != QLatin1String("refresh")) {
         print(QStringLiteral("usage"));
