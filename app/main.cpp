@@ -1,12 +1,17 @@
+#include "app/chrome/websitelink.h"
 #include "app/launcher/applicationentry.h"
 #include "app/filesystem/filesystemcommands.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/panelscheduler.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
 #include "app/session/relauncher.h"
 #include "app/session/systemhelpers.h"
+#include "app/settings/defaultappassociations.h"
+#include "app/settings/defaultappssettingsview.h"
+#include "app/settings/generalsettingsview.h"
 #include "app/shell/analyticsservice.h"
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
@@ -26,15 +31,19 @@
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
+#include "platform/filemanager/filemanager.h"
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesandbox.h"
+#include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
@@ -212,6 +221,47 @@ int brevixApplicationMain(int argc, char **argv)
         [&windows](const QUrl &url) { return windows.controller(url) != nullptr; },
     });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
+    // The settings window's pages over the application's single models.
+    windows.makeSettingsContent = [&appPreferences](tolvane::SettingsNavigationState &navigation) -> QWidget * {
+        tolvane::DefaultAppsSettingsView::Services services;
+        services.navigation = &navigation;
+        services.defaults = &tolvane::DefaultAppAssociations::shared();
+        services.analytics = &tolvane::AnalyticsService::shared();
+        services.space.interceptor = &tolvane::FinderSpaceInterceptor::shared();
+        services.space.preference = [&appPreferences] { return appPreferences.finderSpaceInterceptEnabled(); };
+        services.space.scheduler = &tolvane::QtPanelScheduler::shared();
+        if (!QStandardPaths::findExecutable(QStringLiteral("xfconf-query")).isEmpty())
+            services.space.thunar = new tolvane::platform::ThunarViewSettings(std::make_shared<tolvane::platform::ProcessXfconfRunner>(), qApp);
+        services.updates = &tolvane::AppUpdateManager::shared();
+        services.shortVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion();
+        services.makeGeneralPage = [&appPreferences](bool compact) -> QWidget * {
+            tolvane::AppUpdateManager &updates = tolvane::AppUpdateManager::shared();
+            tolvane::GeneralSettingsView::Services general;
+            general.prefs = &appPreferences;
+            general.loginItem = &tolvane::LaunchAtLoginManager::shared();
+            general.analytics = &tolvane::AnalyticsService::shared();
+            general.updates = &updates;
+            general.lastCheckedAt = [&updates] { return updates.lastCheckedAt(); };
+            general.checkForUpdates = [&updates] { updates.checkForUpdates(false); };
+            general.automaticChecks = [&updates] { return updates.automaticallyChecksForUpdates(); };
+            general.setAutomaticChecks = [&updates](bool on) { updates.setAutomaticallyChecksForUpdates(on); };
+            general.currentVersion = tolvane::DefaultAppsSettingsView::manifestShortVersion().value_or(QStringLiteral("1.0.0"));
+            general.relaunch = [] { tolvane::relaunchApplication(); };
+            // The approval hint's button shows the autostart entry in the file manager.
+            general.openLoginItems = [] {
+                const tolvane::AutostartLoginItemService service;
+                tolvane::platform::revealItems({ QUrl::fromLocalFile(service.entry().entryPath()) });
+            };
+            general.feedbackAddress = tolvane::feedbackAddress();
+            general.sendFeedback = [] { tolvane::sendFeedback(); };
+            general.websiteAddress = tolvane::websiteAddress();
+            general.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+            auto *page = new tolvane::GeneralSettingsView(std::move(general), compact);
+            QObject::connect(&updates, &tolvane::AppUpdateManager::automaticChecksChanged, page, &tolvane::GeneralSettingsView::showUpdates);
+            return page;
+        };
+        return new tolvane::DefaultAppsSettingsView(std::move(services));
+    };
     // The last window closing leaves the status item and the space bar running.
     tolvane::LastWindowPolicy lastWindow(app, {
         [&statusItem] { return statusItem && statusItem->exists(); },

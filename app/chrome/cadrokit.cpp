@@ -130,6 +130,21 @@ CadroStatusPill::CadroStatusPill(const QString &title, const AdaptiveColor &tint
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void CadroStatusPill::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    updateGeometry();
+    update();
+}
+
+void CadroStatusPill::setTint(const AdaptiveColor &tint)
+{
+    m_tint = tint;
+    update();
+}
+
 QSize CadroStatusPill::sizeHint() const
 {
     const qreal text = QFontMetricsF(chromeFont(11, QFont::Medium)).horizontalAdvance(m_title);
@@ -167,6 +182,12 @@ void CadroIconTile::setSelected(bool selected)
 qreal CadroIconTile::idleFillOpacity(const AdaptiveColor &tint)
 {
     return tint == CadroPalette::ink() ? 0.06 : 0.11;
+}
+
+void CadroIconTile::setTint(const AdaptiveColor &tint)
+{
+    m_tint = tint;
+    update();
 }
 
 QSize CadroIconTile::sizeHint() const
@@ -269,6 +290,16 @@ qreal CadroPillButton::shadowOpacity() const
 bool CadroPillButton::isHovered() const
 {
     return m_fade->isHovered();
+}
+
+void CadroPillButton::setAppearance(Appearance appearance)
+{
+    if (appearance == m_appearance)
+        return;
+    m_appearance = appearance;
+    updateShadow();
+    updateGeometry();
+    update();
 }
 
 QSize CadroPillButton::sizeHint() const

@@ -60,6 +60,10 @@ class CadroStatusPill : public QWidget
 public:
     CadroStatusPill(const QString &title, const AdaptiveColor &tint, bool checked, QWidget *parent = nullptr);
 
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    void setTint(const AdaptiveColor &tint);
+
     QSize sizeHint() const override;
 
 protected:
@@ -80,6 +84,7 @@ public:
     CadroIconTile(const QString &symbol, qreal size, const AdaptiveColor &tint, bool selected, QWidget *parent = nullptr);
 
     void setSelected(bool selected);
+    void setTint(const AdaptiveColor &tint);
     // The symbol's size and the corner radius for the tile's size.
     static qreal symbolSize(qreal size) { return 0.49 * size; }
     static qreal cornerRadius(qreal size) { return 0.28 * size; }
@@ -129,6 +134,7 @@ public:
     CadroPillButton(const QString &title, Appearance appearance, QWidget *parent = nullptr);
 
     Appearance appearance() const { return m_appearance; }
+    void setAppearance(Appearance appearance);
     // 0.46 disabled, 0.68 pressed, 1 otherwise.
     qreal currentOpacity() const;
     // The shadow's opacity now: 0.13 for an enabled, hovered primary pill, else 0.

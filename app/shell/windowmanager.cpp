@@ -36,14 +36,19 @@ AnalyticsSurface surfaceOf(SettingsTab tab)
     return AnalyticsSurface::general;
 }
 
-// The settings pages come with the settings window's own subsystem; until then a placeholder.
-std::unique_ptr<QWidget> makeSettingsWindow()
+// The settings window around content; a placeholder without one.
+std::unique_ptr<QWidget> makeSettingsWindow(QWidget *content)
 {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(qtTrId("settings.window.title"));
     window->setMinimumSize(620, 440);
     window->resize(720, 500);
     auto *column = new QVBoxLayout(window.get());
+    if (content) {
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(content);
+        return window;
+    }
     auto *label = new QLabel(qtTrId("shell.settings.placeholder"));
     label->setAlignment(Qt::AlignCenter);
     column->addWidget(label);
@@ -215,7 +220,7 @@ void WindowManager::showSettings(std::optional<SettingsTab> tab)
         m_settingsNavigation.setTab(*tab);
     m_analytics.log(AnalyticsEvent::surfaceViewed, AnalyticsParameters().set(AnalyticsParamKey::surface, toRaw(surfaceOf(m_settingsNavigation.tab()))));
     if (!m_settingsWindow) {
-        m_settingsWindow = makeSettingsWindow();
+        m_settingsWindow = makeSettingsWindow(makeSettingsContent ? makeSettingsContent(m_settingsNavigation) : nullptr);
         m_settingsNavigation.attach(m_settingsWindow.get());
         centreOnScreen(m_settingsWindow.get());
     }

@@ -72,6 +72,9 @@ public:
     // The window the last request brought to the front.
     QWidget *lastActivatedWindow() const { return m_lastActivated; }
 
+    // The settings window's content, made once with the window; unset: a placeholder.
+    std::function<QWidget *(SettingsNavigationState &navigation)> makeSettingsContent;
+
     // Stand-in for the space-bar interception until it exists: whether the space-bar preview is ready.
     std::function<bool()> isSpacePreviewReady = [] { return false; };
 

@@ -66,6 +66,16 @@ constexpr const char *pencilTipSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 0l4 9v7H4V9zm0 3.6L5.9 8.3h4.2zM5.5 9.8v4.7h5V9.8z"/></svg>)";
 constexpr const char *rectangleSvg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 3h14v10H1zm1.5 1.5v7h11v-7z"/></svg>)";
+constexpr const char *spaceSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 6h1.5v3.5h11V6H15v5H1z"/></svg>)";
+constexpr const char *checkmarkCircleSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 .5a7.5 7.5 0 1 1 0 15 7.5 7.5 0 0 1 0-15zM8 2a6 6 0 1 0 0 12A6 6 0 0 0 8 2z"/><path d="M10.9 5.2 12 6.2 7.1 11.1 4.2 8.2l1.1-1.1 1.8 1.8z"/></svg>)";
+constexpr const char *clockSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 .5a7.5 7.5 0 1 1 0 15 7.5 7.5 0 0 1 0-15zM8 2a6 6 0 1 0 0 12A6 6 0 0 0 8 2z"/><path d="M7.25 3.5h1.5v4.2l2.9 1.7-.75 1.3-3.65-2.1z"/></svg>)";
+constexpr const char *waveformSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M1 6.5h1.5v3H1zm3-3h1.5v9H4zm3-2.5h1.5v14H7zm3 3.5h1.5v7H10zm3 2h1.5v3H13z"/></svg>)";
+constexpr const char *chevronUpChevronDownSvg
+    = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M8 1.5 12.5 6l-1.1 1.1L8 3.7 4.6 7.1 3.5 6zm0 13L3.5 10l1.1-1.1L8 12.3l3.4-3.4 1.1 1.1z"/></svg>)";
 constexpr const char *sliderHorizontal3Svg
     = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16"><path d="M0 3h16v1.5H0zm0 4.25h16v1.5H0zM0 11.5h16V13H0z"/><circle cx="5" cy="3.75" r="2"/><circle cx="11" cy="8" r="2"/><circle cx="6.5" cy="12.25" r="2"/></svg>)";
 constexpr const char *sparklesSvg
@@ -86,6 +96,7 @@ struct Entry
 constexpr Entry table[] = {
     { "app.badge.checkmark", "scalable/legacy/system-software-install-symbolic.svg", nullptr },
     { "arrow.clockwise", "scalable/actions/view-refresh-symbolic.svg", nullptr },
+    { "arrow.clockwise.circle", "scalable/actions/view-refresh-symbolic.svg", nullptr },
     { "arrow.counterclockwise", "scalable/actions/edit-undo-symbolic.svg", nullptr },
     { "arrow.down", "scalable/actions/go-down-symbolic.svg", nullptr },
     { "arrow.down.doc", nullptr, arrowDownDocSvg },
@@ -105,7 +116,9 @@ constexpr Entry table[] = {
     { "book", "scalable/places/user-bookmarks-symbolic.svg", nullptr },
     { "camera", "scalable/devices/camera-photo-symbolic.svg", nullptr },
     { "camera.fill", "scalable/devices/camera-photo-symbolic.svg", nullptr },
+    { "character.book.closed", "scalable/places/user-bookmarks-symbolic.svg", nullptr },
     { "checkmark", "scalable/actions/object-select-symbolic.svg", nullptr },
+    { "checkmark.circle", nullptr, checkmarkCircleSvg },
     { "checkmark.circle.fill", "scalable/emblems/emblem-ok-symbolic.svg", nullptr },
     { "checkmark.shield", "scalable/status/security-high-symbolic.svg", nullptr },
     { "chevron.down", "scalable/ui/pan-down-symbolic.svg", nullptr },
@@ -113,7 +126,9 @@ constexpr Entry table[] = {
     { "chevron.left.forwardslash.chevron.right", nullptr, sourceCodeSvg },
     { "chevron.right", "scalable/ui/pan-end-symbolic.svg", nullptr },
     { "chevron.up", "scalable/ui/pan-up-symbolic.svg", nullptr },
+    { "chevron.up.chevron.down", nullptr, chevronUpChevronDownSvg },
     { "circle.lefthalf.filled", nullptr, circleLeftHalfSvg },
+    { "clock", nullptr, clockSvg },
     { "clock.arrow.circlepath", "scalable/actions/document-open-recent-symbolic.svg", nullptr },
     { "crop", nullptr, cropSvg },
     { "curlybraces", nullptr, curlyBracesSvg },
@@ -122,13 +137,16 @@ constexpr Entry table[] = {
     { "doc.badge.plus", "scalable/actions/document-new-symbolic.svg", nullptr },
     { "doc.on.clipboard", "scalable/actions/edit-paste-symbolic.svg", nullptr },
     { "doc.on.doc", nullptr, docOnDocSvg },
+    { "doc.plaintext", "scalable/mimetypes/text-x-generic-symbolic.svg", nullptr },
     { "doc.questionmark", nullptr, docQuestionmarkSvg },
     { "doc.richtext", "scalable/actions/format-text-rich-symbolic.svg", nullptr },
     { "doc.text.fill", "scalable/mimetypes/x-office-document-symbolic.svg", nullptr },
     { "doc.zipper", "scalable/mimetypes/package-x-generic-symbolic.svg", nullptr },
+    { "dock.rectangle", "scalable/places/user-desktop-symbolic.svg", nullptr },
     { "ellipsis", "scalable/actions/view-more-horizontal-symbolic.svg", nullptr },
     { "ellipsis.circle", "scalable/actions/view-more-symbolic.svg", nullptr },
     { "envelope.fill", "scalable/status/mail-unread-symbolic.svg", nullptr },
+    { "envelope.open", "scalable/status/mail-read-symbolic.svg", nullptr },
     { "exclamationmark.circle", "scalable/status/dialog-error-symbolic.svg", nullptr },
     { "exclamationmark.triangle", "scalable/status/dialog-warning-symbolic.svg", nullptr },
     { "externaldrive", "scalable/devices/drive-harddisk-symbolic.svg", nullptr },
@@ -168,9 +186,11 @@ constexpr Entry table[] = {
     { "person.crop.rectangle", "scalable/status/avatar-default-symbolic.svg", nullptr },
     { "photo", "scalable/mimetypes/image-x-generic-symbolic.svg", nullptr },
     { "photo.on.rectangle", "scalable/mimetypes/image-x-generic-symbolic.svg", nullptr },
+    { "photo.on.rectangle.angled", "scalable/mimetypes/image-x-generic-symbolic.svg", nullptr },
     { "play.fill", "scalable/actions/media-playback-start-symbolic.svg", nullptr },
     { "plus", "scalable/actions/list-add-symbolic.svg", nullptr },
     { "plus.circle", "scalable/actions/list-add-symbolic.svg", nullptr },
+    { "power", "scalable/actions/system-shutdown-symbolic.svg", nullptr },
     { "printer", "scalable/devices/printer-symbolic.svg", nullptr },
     { "puzzlepiece.extension", "scalable/mimetypes/application-x-addon-symbolic.svg", nullptr },
     { "questionmark.circle", "scalable/status/dialog-question-symbolic.svg", nullptr },
@@ -182,6 +202,7 @@ constexpr Entry table[] = {
     { "sidebar.left", "scalable/actions/sidebar-show-symbolic.svg", nullptr },
     { "sidebar.right", "scalable/actions/sidebar-show-right-symbolic.svg", nullptr },
     { "slider.horizontal.3", nullptr, sliderHorizontal3Svg },
+    { "space", nullptr, spaceSvg },
     { "sparkles", nullptr, sparklesSvg },
     { "speaker.slash", "scalable/status/audio-volume-muted-symbolic.svg", nullptr },
     { "speaker.wave.2", "scalable/status/audio-volume-high-symbolic.svg", nullptr },
@@ -195,9 +216,11 @@ constexpr Entry table[] = {
     { "terminal", "scalable/legacy/utilities-terminal-symbolic.svg", nullptr },
     { "text.alignleft", "scalable/actions/format-justify-left-symbolic.svg", nullptr },
     { "text.viewfinder", nullptr, textViewfinderSvg },
+    { "textformat", "scalable/legacy/preferences-desktop-font-symbolic.svg", nullptr },
     { "textformat.size", "scalable/legacy/preferences-desktop-font-symbolic.svg", nullptr },
     { "translate", nullptr, translateSvg },
     { "trash", "scalable/places/user-trash-symbolic.svg", nullptr },
+    { "waveform", nullptr, waveformSvg },
     { "xmark", "scalable/ui/window-close-symbolic.svg", nullptr },
     { "xmark.circle.fill", nullptr, xmarkCircleFillSvg },
 };
