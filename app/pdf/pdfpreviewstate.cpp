@@ -26,21 +26,6 @@ const char *errorKey(PDFPreviewState::PDFError::Kind kind)
     return "error.pdf_decode_failed";
 }
 
-// Reads the whole file first: the engine reads lazily, and a file rewritten
-// in place would change under the shown document.
-std::shared_ptr<platform::PdfDocument> readDocument(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return nullptr;
-    std::shared_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data);
-    if (!document || document->pageCount() <= 0)
-        return nullptr;
-    return document;
-}
 
 void findPages(QPromise<QList<PDFPreviewState::Match>> &promise, std::shared_ptr<platform::PdfDocument> document, QString needle)
 {
@@ -58,6 +43,39 @@ void findPages(QPromise<QList<PDFPreviewState::Match>> &promise, std::shared_ptr
 }
 
 } // namespace
+
+// Reads the whole file first: the engine reads lazily, and a file rewritten
+// in place would change under the shown document.
+PDFPreviewState::Loaded PDFPreviewState::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    std::shared_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data);
+    if (!document || document->pageCount() <= 0)
+        return {};
+    Loaded loaded;
+    const int pages = document->pageCount();
+    loaded.geometry.reserve(pages);
+    for (int i = 0; i < pages; ++i) {
+        PDFPageGeometry page;
+        const std::optional<QRectF> box = document->cropBox(i);
+        const std::optional<QTransform> transform = document->displayTransform(i);
+        if (box && transform) {
+            page.userToShown = *transform;
+            page.size = transform->mapRect(*box).size();
+        }
+        // A page that cannot be read still takes a place.
+        if (!(page.size.width() > 0.5 && page.size.height() > 0.5))
+            page.size = QSizeF(612, 792);
+        loaded.geometry.append(page);
+    }
+    loaded.document = std::move(document);
+    return loaded;
+}
 
 PDFPreviewState::PDFError::PDFError(Kind kind) : TolvaneError(QString::fromLatin1(errorKey(kind))), m_kind(kind)
 { }
@@ -92,21 +110,21 @@ void PDFPreviewState::read(const QUrl &url)
         m_readWatcher->disconnect(this);
         m_readWatcher->deleteLater();
     }
-    auto *watcher = new QFutureWatcher<std::shared_ptr<platform::PdfDocument>>(this);
+    auto *watcher = new QFutureWatcher<Loaded>(this);
     m_readWatcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url] {
         if (watcher != m_readWatcher)
             return;
         m_readWatcher = nullptr;
         watcher->deleteLater();
-        takeRead(url, watcher->future().isValid() && watcher->future().resultCount() > 0 ? watcher->result() : nullptr);
+        takeRead(url, watcher->future().resultCount() > 0 ? watcher->result() : Loaded());
     });
-    watcher->setFuture(QtConcurrent::run(readDocument, url.toLocalFile()));
+    watcher->setFuture(QtConcurrent::run(&PDFPreviewState::load, url.toLocalFile()));
 }
 
-void PDFPreviewState::takeRead(const QUrl &url, std::shared_ptr<platform::PdfDocument> document)
+void PDFPreviewState::takeRead(const QUrl &url, Loaded loaded)
 {
-    if (!document) {
+    if (!loaded.document) {
         if (m_document) {
             if (m_session)
                 m_session->setErrorMessage(PDFError(PDFError::read).description());
@@ -119,15 +137,16 @@ void PDFPreviewState::takeRead(const QUrl &url, std::shared_ptr<platform::PdfDoc
         return;
     }
     m_url = url;
-    setDocument(std::move(document));
+    setDocument(std::move(loaded.document), std::move(loaded.geometry));
 }
 
-void PDFPreviewState::setDocument(std::shared_ptr<platform::PdfDocument> document)
+void PDFPreviewState::setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry)
 {
     // A search of the old document is cancelled before it goes and run
     // again over the new one, without moving the view.
     cancelFind();
     m_document = std::move(document);
+    m_pageGeometry = std::move(geometry);
     if (m_failed) {
         m_failed = false;
         Q_EMIT failedChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/overlays/overlaybatchtranslator.h"
+#include "app/pdf/pdfpagelayout.h"
 #include "app/pdf/pdfundomanager.h"
 #include "app/pdf/previewpdfview.h"
 #include "core/base/tolvaneerror.h"
@@ -64,8 +65,18 @@ public:
     const std::shared_ptr<platform::PdfDocument> &document() const { return m_document; }
     // The first read failed; no document will come.
     bool failed() const { return m_failed; }
+    // Each page's shown size and placement, read with the document.
+    const QList<PDFPageGeometry> &pageGeometry() const { return m_pageGeometry; }
     // Swaps document in as open() does once it has read one.
-    void setDocument(std::shared_ptr<platform::PdfDocument> document);
+    void setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry);
+
+    struct Loaded
+    {
+        std::shared_ptr<platform::PdfDocument> document;
+        QList<PDFPageGeometry> geometry;
+    };
+    // Reads and opens a file, as open() does on its worker; no document on failure.
+    static Loaded load(const QString &path);
 
     const QUrl &url() const { return m_url; }
     // Moves on with every document swapped in.
@@ -146,7 +157,7 @@ Q_SIGNALS:
 
 private:
     void read(const QUrl &url);
-    void takeRead(const QUrl &url, std::shared_ptr<platform::PdfDocument> document);
+    void takeRead(const QUrl &url, Loaded loaded);
     void takePageMatches(const QList<Match> &matches);
     void finishFind();
     void undoStateUpdated();
@@ -165,7 +176,8 @@ private:
     std::shared_ptr<OverlayBatchTranslator> m_drawerTranslator;
     std::shared_ptr<platform::PdfDocument> m_document;
     bool m_failed = false;
-    QFutureWatcher<std::shared_ptr<platform::PdfDocument>> *m_readWatcher = nullptr;
+    QList<PDFPageGeometry> m_pageGeometry;
+    QFutureWatcher<Loaded> *m_readWatcher = nullptr;
     PDFUndoManager m_undoManager;
     QList<Match> m_matches;
     int m_activeMatch = -1;

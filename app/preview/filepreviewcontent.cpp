@@ -5,6 +5,7 @@
 #include "app/office/presentationpreviewview.h"
 #include "app/office/richdocumentpreviewview.h"
 #include "app/office/spreadsheetpreviewview.h"
+#include "app/pdf/pdfpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -127,6 +128,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::html:
         return new HTMLPreviewView(m_session.htmlDocument(), m_session);
     case PreviewViewKind::pdf:
+        return new PDFPreviewView(m_url, m_session, m_isQuickGlimPanel);
     case PreviewViewKind::media:
     case PreviewViewKind::folder:
     case PreviewViewKind::archive:
