@@ -185,6 +185,22 @@ TEST_F(PDFDocumentViewTest, TheNightPaperDarkensThePage)
     EXPECT_NEAR(dark.blue(), 45, 2);
 }
 
+TEST_F(PDFDocumentViewTest, TheSurroundFollowsTheAppearance)
+{
+    PDFPreviewState &state = open({});
+    PDFDocumentView &shown = show(state);
+    shown.setScale(1);
+    const QPoint outside(10, 300);
+    EXPECT_EQ(pixelAt(outside), QColor(0xF4, 0xF4, 0xF5));
+    QPalette dark = shown.palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, Qt::white);
+    shown.setPalette(dark);
+    EXPECT_EQ(pixelAt(outside), QColor(0x18, 0x18, 0x1B));
+}
+
 // Records what reaches the desktop's URL handlers.
 class UrlRecorder : public QObject
 {
