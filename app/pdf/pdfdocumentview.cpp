@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -393,6 +394,17 @@ void PDFDocumentView::wheelEvent(QWheelEvent *event)
         return;
     }
     PreviewPDFView::wheelEvent(event);
+}
+
+void PDFDocumentView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(event->key() == Qt::Key_Home ? bar->minimum() : bar->maximum());
+        event->accept();
+        return;
+    }
+    PreviewPDFView::keyPressEvent(event);
 }
 
 std::optional<platform::PdfDocument::Link> PDFDocumentView::linkAt(const QPoint &point) const

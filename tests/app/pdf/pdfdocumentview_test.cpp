@@ -146,7 +146,10 @@ TEST_F(PDFDocumentViewTest, DrawsTheFirstPageAndOnlyWhatIsNearTheScreen)
     EXPECT_EQ(state.pageIndex(), 0);
     EXPECT_LE(shown.tiles().count(), 40) << "only the screen and one ahead";
 
-    shown.verticalScrollBar()->setValue(shown.verticalScrollBar()->maximum());
+    QTest::keyClick(&shown, Qt::Key_PageDown);
+    EXPECT_EQ(shown.verticalScrollBar()->value(), shown.verticalScrollBar()->pageStep());
+    QTest::keyClick(&shown, Qt::Key_End);
+    EXPECT_EQ(shown.verticalScrollBar()->value(), shown.verticalScrollBar()->maximum());
     EXPECT_EQ(state.pageIndex(), 499);
     EXPECT_TRUE(test::waitUntil([&] { return shown.pendingTiles() == 0; }));
     EXPECT_LE(shown.tiles().bytes(), shown.tiles().budget());
