@@ -28,6 +28,7 @@ constexpr qsizetype listPages = 24;
 
 const QColor matchColor = QColor::fromRgbF(1.0f, 0.8f, 0.0f, 0.48f);
 const QColor activeMatchColor = QColor::fromRgbF(1.0f, 0.584f, 0.0f, 0.8f);
+const QColor selectionColor = QColor::fromRgbF(0.0f, 0.48f, 1.0f, 0.3f);
 
 } // namespace
 
@@ -101,8 +102,10 @@ void PDFDocumentView::documentChanged()
     ++m_generation;
     m_tiles.clear();
     m_links.clear();
+    m_texts.clear();
     m_linksAsked.clear();
     m_selectionText.clear();
+    m_selection = {};
     m_lists = std::make_shared<PDFListCache>();
     m_document = m_state->document();
     m_geometry = m_state->pageGeometry();
@@ -314,13 +317,18 @@ void PDFDocumentView::requestLinks(int page)
         return;
     m_linksAsked.insert(page);
     m_pool.start(
-        [this, page, document = m_document, generation = m_generation] {
+        [this, page, document = m_document, generation = m_generation, toShown = m_geometry[page].userToShown] {
             QList<platform::PdfDocument::Link> links = document->links(page);
+            platform::PdfDocument::PageText text = document->pageText(page).value_or(platform::PdfDocument::PageText());
+            for (platform::PdfDocument::TextCharacter &character : text.characters)
+                character.quad = toShown.map(character.quad);
             QMetaObject::invokeMethod(
                 this,
-                [this, page, generation, links = std::move(links)] {
-                    if (generation == m_generation)
-                        m_links.insert(page, links);
+                [this, page, generation, links = std::move(links), text = std::move(text)] {
+                    if (generation != m_generation)
+                        return;
+                    m_links.insert(page, links);
+                    m_texts.insert(page, text);
                 },
                 Qt::QueuedConnection);
         },
@@ -352,10 +360,18 @@ void PDFDocumentView::paintEvent(QPaintEvent *)
             painter.drawImage(QRectF(rect.topLeft() + QPointF(tile.topLeft()) / dpr, QSizeF(tile.size()) / dpr), image);
         }
     }
+    painter.setPen(Qt::NoPen);
+    if (m_selection.page >= first && m_selection.page <= last) {
+        const QRectF rect = m_layout.pageRect(m_selection.page).translated(-offset);
+        const QTransform toView = QTransform::fromScale(m_layout.scale(), m_layout.scale()) * QTransform::fromTranslate(rect.left(), rect.top());
+        painter.setBrush(selectionColor);
+        for (const platform::PdfDocument::TextCharacter &character : m_texts.value(m_selection.page).characters)
+            if (character.position >= m_selection.from && character.position <= m_selection.to)
+                painter.drawPolygon(toView.map(character.quad));
+    }
     if (!m_state)
         return;
     const QList<PDFPreviewState::Match> &matches = m_state->matches();
-    painter.setPen(Qt::NoPen);
     for (qsizetype i = 0; i < matches.size(); ++i) {
         const PDFPreviewState::Match &match = matches[i];
         if (match.page < first || match.page > last)
@@ -421,8 +437,77 @@ std::optional<platform::PdfDocument::Link> PDFDocumentView::linkAt(const QPoint 
     return std::nullopt;
 }
 
+std::optional<std::pair<int, QPointF>> PDFDocumentView::pagePoint(const QPoint &point) const
+{
+    const QPointF at = documentOffset() + point;
+    const int page = m_layout.pageAt(at.y());
+    const QRectF rect = m_layout.pageRect(page);
+    if (rect.isNull())
+        return std::nullopt;
+    return std::pair(page, (at - rect.topLeft()) / m_layout.scale());
+}
+
+qsizetype PDFDocumentView::characterNear(int page, const QPointF &point) const
+{
+    const auto text = m_texts.constFind(page);
+    if (text == m_texts.cend())
+        return -1;
+    qsizetype best = -1;
+    double bestDistance = 0;
+    for (const platform::PdfDocument::TextCharacter &character : text->characters) {
+        const QRectF box = character.quad.boundingRect();
+        if (box.contains(point))
+            return character.position;
+        const QPointF d = box.center() - point;
+        // Lines weigh more than columns: a point beside a line picks from it.
+        const double distance = d.x() * d.x() + 16 * d.y() * d.y();
+        if (best < 0 || distance < bestDistance) {
+            best = character.position;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void PDFDocumentView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressAt = pagePoint(event->position().toPoint());
+        m_dragged = false;
+        if (m_selection.page >= 0) {
+            m_selection = {};
+            m_selectionText.clear();
+            viewport()->update();
+        }
+        event->accept();
+        return;
+    }
+    PreviewPDFView::mousePressEvent(event);
+}
+
 void PDFDocumentView::mouseMoveEvent(QMouseEvent *event)
 {
+    if ((event->buttons() & Qt::LeftButton) && m_pressAt) {
+        const auto at = pagePoint(event->position().toPoint());
+        m_dragged = true;
+        const int page = m_pressAt->first;
+        const QRectF rect = m_layout.pageRect(page);
+        // The drag selects on the page where it started, the point held to that page.
+        const QPointF local = at && at->first == page ? at->second
+                                                      : (documentOffset() + event->position() - rect.topLeft()) / m_layout.scale();
+        const qsizetype a = characterNear(page, m_pressAt->second);
+        const qsizetype b = characterNear(page, local);
+        if (a >= 0 && b >= 0) {
+            m_selection = { page, std::min(a, b), std::max(a, b) };
+            const QString &text = m_texts.value(page).text;
+            m_selectionText = text.mid(m_selection.from, m_selection.to - m_selection.from + 1);
+            // A character beyond the BMP ends in its second unit.
+            if (m_selection.to + 1 < text.size() && text.at(m_selection.to).isHighSurrogate())
+                m_selectionText += text.at(m_selection.to + 1);
+            viewport()->update();
+        }
+        return;
+    }
     const std::optional<platform::PdfDocument::Link> link = linkAt(event->position().toPoint());
     viewport()->setCursor(link && platform::pdfLinkAction(*link) != platform::PdfLinkAction::none ? Qt::PointingHandCursor : Qt::ArrowCursor);
     PreviewPDFView::mouseMoveEvent(event);
@@ -432,6 +517,12 @@ void PDFDocumentView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return PreviewPDFView::mouseReleaseEvent(event);
+    m_pressAt.reset();
+    if (m_dragged) {
+        m_dragged = false;
+        event->accept();
+        return;
+    }
     const std::optional<platform::PdfDocument::Link> link = linkAt(event->position().toPoint());
     if (!link)
         return PreviewPDFView::mouseReleaseEvent(event);

@@ -42,7 +42,7 @@ public:
     void goToPage(int page, const QPointF &target = {});
     const PDFPageLayout &layout() const { return m_layout; }
     const PDFTileCache &tiles() const { return m_tiles; }
-    // The page's links have been read.
+    // The page's links and text have been read.
     bool hasLinks(int page) const { return m_links.contains(page); }
     // Tiles asked of the pool and not yet back.
     int pendingTiles() const { return int(m_pending.size()); }
@@ -60,6 +60,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -98,6 +99,20 @@ private:
     QHash<int, QList<platform::PdfDocument::Link>> m_links;
     QSet<int> m_linksAsked;
     QString m_selectionText;
+    // Each read page's text, its quads in the page's shown points.
+    QHash<int, platform::PdfDocument::PageText> m_texts;
+    // A drag selects characters of one page, from and to in its text.
+    struct Selection
+    {
+        int page = -1;
+        qsizetype from = 0;
+        qsizetype to = -1;
+    } m_selection;
+    std::optional<std::pair<int, QPointF>> m_pressAt;
+    bool m_dragged = false;
+    // The page and point in its shown coordinates under a viewport point.
+    std::optional<std::pair<int, QPointF>> pagePoint(const QPoint &point) const;
+    qsizetype characterNear(int page, const QPointF &point) const;
     QThreadPool m_pool;
     // Recorded pages shared by the workers; guarded by m_listsMutex.
     std::shared_ptr<struct PDFListCache> m_lists;

@@ -246,6 +246,26 @@ TEST_F(PDFDocumentViewTest, LinksMoveTheViewOrOpenWebAndMailOnly)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
+TEST_F(PDFDocumentViewTest, ADragSelectsTheTextUnderIt)
+{
+    PDFPreviewState &state = open({});
+    PDFDocumentView &shown = show(state);
+    shown.setScale(2);
+    shown.verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(test::waitUntil([&] { return shown.hasLinks(0); }));
+    const QRectF page = shown.layout().pageRect(0);
+    // "Page 1 needle" sits at x 10, baseline 30 points from the top, 12 points high.
+    auto at = [&](double x, double y) { return (page.topLeft() + QPointF(x, y) * 2).toPoint(); };
+    QTest::mousePress(shown.viewport(), Qt::LeftButton, {}, at(54, 26));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at(140, 26)), shown.viewport()->mapToGlobal(QPointF(at(140, 26))), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(shown.viewport(), &move);
+    QTest::mouseRelease(shown.viewport(), Qt::LeftButton, {}, at(140, 26));
+    EXPECT_EQ(shown.selectionString(), QStringLiteral("needle"));
+    // A click elsewhere clears it.
+    QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, at(150, 80));
+    EXPECT_TRUE(shown.selectionString().isEmpty());
+}
+
 TEST_F(PDFDocumentViewTest, ThePageShowsTheFailureForAnUnreadableFile)
 {
     url = fixture.write(QStringLiteral("bad.pdf"), "%PDF-1.4\nnothing\n");
