@@ -16,6 +16,7 @@ PDFPreviewView::PDFPreviewView(const QUrl &url, DocumentSession &session, bool i
     , m_url(url)
     , m_session(session)
     , m_isQuickGlimPanel(isQuickGlimPanel)
+    , m_sessionAlive(&session)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,6 +40,8 @@ PDFPreviewView::PDFPreviewView(const QUrl &url, DocumentSession &session, bool i
 
 PDFPreviewView::~PDFPreviewView()
 {
+    if (!m_sessionAlive)
+        return;
     if (const auto &pdf = m_session.pdf()) {
         pdf->cancelFind();
         pdf->clearDrawerTranslation();

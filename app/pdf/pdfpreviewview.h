@@ -28,6 +28,7 @@ public:
     // The document view once the document is in.
     PDFDocumentView *documentView() const { return m_view; }
     bool failed() const { return m_failed; }
+    bool isQuickGlimPanel() const { return m_isQuickGlimPanel; }
 
 private:
     void openDocument();
@@ -41,6 +42,8 @@ private:
     PDFDocumentView *m_view = nullptr;
     QWidget *m_shown = nullptr;
     QPointer<PDFPreviewState> m_connected;
+    // The session may go first when its window closes.
+    QPointer<DocumentSession> m_sessionAlive;
     QTimer m_findDelay;
 };
 
