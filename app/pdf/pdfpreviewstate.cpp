@@ -1,28 +1,169 @@
 #include "app/pdf/pdfpreviewstate.h"
 
 #include "app/session/documentsession.h"
+#include "platform/pdf/pdfdocument.h"
+
+#include <QFile>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
 namespace tolvane {
 
-PDFPreviewState::PDFPreviewState(const QUrl &url, DocumentSession &session) : m_url(url), m_session(&session)
+namespace {
+
+const char *errorKey(PDFPreviewState::PDFError::Kind kind)
+{
+    switch (kind) {
+    case PDFPreviewState::PDFError::read:
+        return "error.pdf_decode_failed";
+    case PDFPreviewState::PDFError::write:
+        return "error.pdf_save_failed";
+    case PDFPreviewState::PDFError::exportImage:
+        return "error.pdf_export_failed";
+    }
+    return "error.pdf_decode_failed";
+}
+
+
+void findPages(QPromise<QList<PDFPreviewState::Match>> &promise, std::shared_ptr<platform::PdfDocument> document, QString needle)
+{
+    const int pages = document->pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (promise.isCanceled())
+            return;
+        // The document's lock is taken for this page only.
+        QList<PDFPreviewState::Match> found;
+        for (QList<QPolygonF> &quads : document->search(page, needle))
+            found.append({ page, std::move(quads) });
+        if (!found.isEmpty())
+            promise.addResult(std::move(found));
+    }
+}
+
+} // namespace
+
+// Reads the whole file first: the engine reads lazily, and a file rewritten
+// in place would change under the shown document.
+PDFPreviewState::Loaded PDFPreviewState::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    std::shared_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data);
+    if (!document || document->pageCount() <= 0)
+        return {};
+    Loaded loaded;
+    const int pages = document->pageCount();
+    loaded.geometry.reserve(pages);
+    for (int i = 0; i < pages; ++i) {
+        PDFPageGeometry page;
+        const std::optional<QRectF> box = document->cropBox(i);
+        const std::optional<QTransform> transform = document->displayTransform(i);
+        if (box && transform) {
+            page.userToShown = *transform;
+            page.size = transform->mapRect(*box).size();
+        }
+        // A page that cannot be read still takes a place.
+        if (!(page.size.width() > 0.5 && page.size.height() > 0.5))
+            page.size = QSizeF(612, 792);
+        loaded.geometry.append(page);
+    }
+    loaded.document = std::move(document);
+    return loaded;
+}
+
+PDFPreviewState::PDFError::PDFError(Kind kind) : TolvaneError(QString::fromLatin1(errorKey(kind))), m_kind(kind)
 { }
+
+PDFPreviewState::PDFPreviewState(const QUrl &url, DocumentSession &session) : m_url(url), m_session(&session)
+{
+    connect(&m_undoManager, &PDFUndoManager::changed, this, &PDFPreviewState::undoStateUpdated);
+}
+
+PDFPreviewState::~PDFPreviewState()
+{
+    if (m_findWatcher)
+        m_findWatcher->cancel();
+    if (m_readWatcher)
+        m_readWatcher->cancel();
+}
 
 void PDFPreviewState::open(const QUrl &url, DocumentSession &session)
 {
     if (const auto &existing = session.pdf()) {
-        existing->replaceDocument(url);
+        existing->read(url);
         return;
     }
-    session.setPdf(std::make_shared<PDFPreviewState>(url, session));
+    auto state = std::make_shared<PDFPreviewState>(url, session);
+    session.setPdf(state);
+    state->read(url);
 }
 
-void PDFPreviewState::replaceDocument(const QUrl &url)
+void PDFPreviewState::read(const QUrl &url)
 {
+    if (m_readWatcher) {
+        m_readWatcher->disconnect(this);
+        m_readWatcher->deleteLater();
+    }
+    auto *watcher = new QFutureWatcher<Loaded>(this);
+    m_readWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url] {
+        if (watcher != m_readWatcher)
+            return;
+        m_readWatcher = nullptr;
+        watcher->deleteLater();
+        takeRead(url, watcher->future().resultCount() > 0 ? watcher->result() : Loaded());
+    });
+    watcher->setFuture(QtConcurrent::run(&PDFPreviewState::load, url.toLocalFile()));
+}
+
+void PDFPreviewState::takeRead(const QUrl &url, Loaded loaded)
+{
+    if (!loaded.document) {
+        if (m_document) {
+            if (m_session)
+                m_session->setErrorMessage(PDFError(PDFError::read).description());
+            return;
+        }
+        if (!m_failed) {
+            m_failed = true;
+            Q_EMIT failedChanged();
+        }
+        return;
+    }
     m_url = url;
+    setDocument(std::move(loaded.document), std::move(loaded.geometry));
+}
+
+void PDFPreviewState::setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry)
+{
+    // A search of the old document is cancelled before it goes and run
+    // again over the new one, without moving the view.
+    cancelFind();
+    m_document = std::move(document);
+    m_pageGeometry = std::move(geometry);
+    if (m_failed) {
+        m_failed = false;
+        Q_EMIT failedChanged();
+    }
+    m_undoManager.clear();
     ++m_documentRevision;
+    const int count = m_document ? m_document->pageCount() : 0;
+    setPage(std::clamp(m_pageIndex, 0, std::max(0, count - 1)), count);
     Q_EMIT documentReplaced();
+    beginFind(false);
+}
+
+void PDFPreviewState::undoStateUpdated()
+{
+    if (m_session)
+        m_session->setHasUnsavedChanges(m_undoManager.isDirty());
+    Q_EMIT undoStateChanged();
 }
 
 void PDFPreviewState::setPage(int index, int count)
@@ -93,7 +234,82 @@ void PDFPreviewState::toggleTranslation()
 }
 
 void PDFPreviewState::cancelFind()
-{ }
+{
+    if (m_findWatcher) {
+        m_findWatcher->disconnect(this);
+        m_findWatcher->cancel();
+        m_findWatcher->deleteLater();
+        m_findWatcher = nullptr;
+    }
+    const bool had = !m_matches.isEmpty() || m_activeMatch >= 0;
+    m_matches.clear();
+    m_activeMatch = -1;
+    if (had)
+        Q_EMIT matchesChanged();
+    if (m_session)
+        m_session->search()->setMatchCount(0);
+}
+
+void PDFPreviewState::beginFind(bool revealFirstMatch)
+{
+    m_revealFirstMatch = revealFirstMatch;
+    if (!m_session || !m_document)
+        return;
+    const QString query = m_session->search()->query();
+    if (query.isEmpty())
+        return;
+    auto *watcher = new QFutureWatcher<QList<Match>>(this);
+    m_findWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::resultReadyAt, this, [this, watcher](int index) {
+        if (watcher == m_findWatcher)
+            takePageMatches(watcher->resultAt(index));
+    });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        if (watcher != m_findWatcher)
+            return;
+        m_findWatcher = nullptr;
+        watcher->deleteLater();
+        finishFind();
+    });
+    watcher->setFuture(QtConcurrent::run(findPages, m_document, query));
+}
+
+void PDFPreviewState::takePageMatches(const QList<Match> &matches)
+{
+    const bool first = m_matches.isEmpty();
+    m_matches.append(matches);
+    if (m_session)
+        m_session->search()->setCount(int(m_matches.size()));
+    if (first && m_revealFirstMatch)
+        showCurrentMatch();
+    else
+        Q_EMIT matchesChanged();
+}
+
+void PDFPreviewState::finishFind()
+{
+    if (m_session && m_session->search()->count() != m_matches.size())
+        m_session->search()->setCount(int(m_matches.size()));
+    Q_EMIT matchesChanged();
+    Q_EMIT findFinished();
+}
+
+void PDFPreviewState::showCurrentMatch()
+{
+    if (!m_session)
+        return;
+    const int index = m_session->search()->index();
+    if (index < 0 || index >= m_matches.size())
+        return;
+    m_activeMatch = index;
+    Q_EMIT matchesChanged();
+    const Match &match = m_matches.at(index);
+    QRectF area;
+    for (const QPolygonF &quad : match.quads)
+        area |= quad.boundingRect();
+    if (m_view)
+        m_view->revealArea(match.page, area);
+}
 
 void PDFPreviewState::clearDrawerTranslation()
 {

@@ -1,32 +1,82 @@
 #pragma once
 
 #include "app/overlays/overlaybatchtranslator.h"
+#include "app/pdf/pdfpagelayout.h"
+#include "app/pdf/pdfundomanager.h"
 #include "app/pdf/previewpdfview.h"
+#include "core/base/tolvaneerror.h"
 #include "shared-views/textviews/previewsearch.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QPolygonF>
 #include <QUrl>
 
 #include <memory>
 
 namespace tolvane {
 
+namespace platform {
+class PdfDocument;
+}
+
 class DocumentSession;
 
 // The per-document state of the PDF viewer, kept in the document session's
-// pdf. Here only what the session calls: opening (or reopening in place) and
-// the three stops of a reset; the PDF subsystem fills in the document.
+// pdf: the document, the page and zoom the view shows, undo, the tint and find.
 class PDFPreviewState : public QObject
 {
     Q_OBJECT
 
 public:
-    PDFPreviewState(const QUrl &url, DocumentSession &session);
+    // The failures of reading, saving and exporting a document.
+    class PDFError : public TolvaneError
+    {
+    public:
+        enum Kind { read, write, exportImage };
+        explicit PDFError(Kind kind);
+        Kind kind() const { return m_kind; }
 
-    // Stores a new state in session, or swaps the document of the existing
-    // one in place (page and scale kept).
+    private:
+        Kind m_kind;
+    };
+
+    // One hit of find: its page and the quads it covers there, in the page's
+    // shown coordinates (points, y downward).
+    struct Match
+    {
+        int page = -1;
+        QList<QPolygonF> quads;
+    };
+
+    // A state without a document yet; open() reads one.
+    PDFPreviewState(const QUrl &url, DocumentSession &session);
+    ~PDFPreviewState() override;
+
+    // Stores a new state in session and reads url into it on a worker, or
+    // reads url again into the existing state, which keeps showing its
+    // document (and page and scale) until the new one is in. A file that is
+    // not a PDF, is locked or has no pages fails: a new state then reports
+    // failed(); a reload sets the session's error and keeps the document.
     static void open(const QUrl &url, DocumentSession &session);
+
+    // The shown document; null until the first read finished.
+    const std::shared_ptr<platform::PdfDocument> &document() const { return m_document; }
+    // The first read failed; no document will come.
+    bool failed() const { return m_failed; }
+    // Each page's shown size and placement, read with the document.
+    const QList<PDFPageGeometry> &pageGeometry() const { return m_pageGeometry; }
+    // Swaps document in as open() does once it has read one.
+    void setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry);
+
+    struct Loaded
+    {
+        std::shared_ptr<platform::PdfDocument> document;
+        QList<PDFPageGeometry> geometry;
+    };
+    // Reads and opens a file, as open() does on its worker; no document on failure.
+    static Loaded load(const QString &path);
 
     const QUrl &url() const { return m_url; }
     // Moves on with every document swapped in.
@@ -67,16 +117,36 @@ public:
     // With selected text, translates it in the drawer; else ends a running
     // translation; else starts translating the page.
     void toggleTranslation();
-    // The document's own find state.
-    PreviewSearch &search() { return m_search; }
+    // Every PDF edit; its state tokens tell the session about unsaved changes.
+    PDFUndoManager &undoManager() { return m_undoManager; }
+    bool canUndo() const { return m_undoManager.canUndo(); }
+    bool canRedo() const { return m_undoManager.canRedo(); }
+    // The current edit state is the one written last: the session reports it clean.
+    void markSaved() { m_undoManager.markSaved(); }
 
-    // Stops a running find in the document.
+    // Find, over the session's shared search. cancelFind stops a running
+    // find and clears its matches, highlights and count.
     void cancelFind();
+    // Starts finding the shared query, case-insensitively, page by page on a
+    // worker; with revealFirstMatch the first hit becomes current at once.
+    void beginFind(bool revealFirstMatch);
+    // Makes the match at the shared index current and scrolls to it.
+    void showCurrentMatch();
+    const QList<Match> &matches() const { return m_matches; }
+    // Position in matches() of the match shown as current; -1 for none.
+    int activeMatch() const { return m_activeMatch; }
+    bool revealFirstMatch() const { return m_revealFirstMatch; }
+    bool isFinding() const { return m_findWatcher != nullptr; }
     void clearDrawerTranslation();
     void endTranslation();
 
 Q_SIGNALS:
     void documentReplaced();
+    void failedChanged();
+    void undoStateChanged();
+    // The match list or the current match changed.
+    void matchesChanged();
+    void findFinished();
     void pageChanged();
     void showingAppearanceChanged();
     void sidebarVisibleChanged();
@@ -86,7 +156,11 @@ Q_SIGNALS:
     void drawerTranslatorChanged();
 
 private:
-    void replaceDocument(const QUrl &url);
+    void read(const QUrl &url);
+    void takeRead(const QUrl &url, Loaded loaded);
+    void takePageMatches(const QList<Match> &matches);
+    void finishFind();
+    void undoStateUpdated();
 
     QUrl m_url;
     QPointer<DocumentSession> m_session;
@@ -100,7 +174,15 @@ private:
     double m_scale = 1.0;
     std::shared_ptr<OverlayBatchTranslator> m_overlayTranslator;
     std::shared_ptr<OverlayBatchTranslator> m_drawerTranslator;
-    PreviewSearch m_search;
+    std::shared_ptr<platform::PdfDocument> m_document;
+    bool m_failed = false;
+    QList<PDFPageGeometry> m_pageGeometry;
+    QFutureWatcher<Loaded> *m_readWatcher = nullptr;
+    PDFUndoManager m_undoManager;
+    QList<Match> m_matches;
+    int m_activeMatch = -1;
+    bool m_revealFirstMatch = true;
+    QFutureWatcher<QList<Match>> *m_findWatcher = nullptr;
 };
 
 } // namespace tolvane

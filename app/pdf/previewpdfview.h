@@ -2,18 +2,19 @@
 
 #include "app/pdf/pdfpaper.h"
 
+#include <QAbstractScrollArea>
+#include <QRectF>
 #include <QString>
-#include <QWidget>
 
 namespace tolvane {
 
 // The PDF view a document session's keys act on: the PDF viewer implements it.
-class PreviewPDFView : public QWidget
+class PreviewPDFView : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    using QAbstractScrollArea::QAbstractScrollArea;
 
     // The text of the current selection; empty without one.
     virtual QString selectionString() const = 0;
@@ -28,6 +29,8 @@ public:
     virtual void setAutoScales(bool) { }
     // Tints the page: a white background and a colour matrix over the content.
     virtual void applyPaper(PDFPaper) { }
+    // Scrolls so that area (points on the page as shown) is in view.
+    virtual void revealArea(int /*page*/, const QRectF & /*area*/) { }
 };
 
 } // namespace tolvane

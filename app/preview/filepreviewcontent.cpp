@@ -7,6 +7,7 @@
 #include "app/office/presentationpreviewview.h"
 #include "app/office/richdocumentpreviewview.h"
 #include "app/office/spreadsheetpreviewview.h"
+#include "app/pdf/pdfpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -133,6 +134,7 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::folder:
         return new FolderPreviewView(m_url, m_session);
     case PreviewViewKind::pdf:
+        return new PDFPreviewView(m_url, m_session, m_isQuickGlimPanel);
     case PreviewViewKind::media:
     case PreviewViewKind::bundleInfo:
     case PreviewViewKind::font:

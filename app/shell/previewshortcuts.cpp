@@ -59,6 +59,9 @@ UndoTarget undoTarget(const ShortcutKey &key, const ShortcutContext &context)
         return UndoTarget::pass;
     if (context.isEditing && context.activeEditor == ActiveEditor::form && context.formHasFocusedField)
         return context.composing ? UndoTarget::pass : UndoTarget::formHistory;
+    // A PDF's edits undo in the document, unless a text field has the focus.
+    if (context.category == FileCategory::pdf)
+        return context.focusInTextView ? UndoTarget::pass : UndoTarget::pdfHistory;
     // Text editors keep their own undo.
     if (!context.isEditing || context.focusInTextView || context.activeEditor == ActiveEditor::none)
         return UndoTarget::pass;

@@ -83,6 +83,8 @@ enum class UndoTarget {
     formHistory,
     // The active structured editor's history.
     editorHistory,
+    // The PDF document's undo manager.
+    pdfHistory,
 };
 
 // Nothing for keys other than Z with Ctrl (and maybe Shift) and neither Alt nor Meta.

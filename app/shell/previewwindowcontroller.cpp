@@ -1,6 +1,7 @@
 #include "app/shell/previewwindowcontroller.h"
 
 #include "app/office/documenttextview.h"
+#include "app/pdf/pdfpreviewstate.h"
 #include "app/preview/previewrootview.h"
 #include "app/quickpanel/panelframe.h"
 #include "app/session/documentsession.h"
@@ -244,12 +245,29 @@ EditorHistory *PreviewWindowController::undoHistory(const QKeyEvent &event, bool
         if (const StructuredEditNode::Ptr root = text.treeRoot())
             return &root->history();
         return nullptr;
+    case UndoTarget::pdfHistory:
+        return nullptr;
     }
     return nullptr;
 }
 
+PDFUndoManager *PreviewWindowController::pdfUndoManager(const QKeyEvent &event) const
+{
+    const ShortcutKey key { event.key(), event.modifiers(), event.isAutoRepeat() };
+    if (undoTarget(key, shortcutContext()) != UndoTarget::pdfHistory || !m_session->pdf())
+        return nullptr;
+    return &m_session->pdf()->undoManager();
+}
+
 bool PreviewWindowController::handleUndo(const QKeyEvent &event)
 {
+    if (PDFUndoManager *pdf = pdfUndoManager(event)) {
+        if (event.modifiers() & Qt::ShiftModifier)
+            pdf->redo();
+        else
+            pdf->undo();
+        return true;
+    }
     EditorHistory *history = undoHistory(event, true);
     if (!history)
         return false;
@@ -278,7 +296,7 @@ bool PreviewWindowController::eventFilter(QObject *watched, QEvent *event)
     const auto &key = *static_cast<QKeyEvent *>(event);
     if (shortcutOverride) {
         // An editor history takes Ctrl+Z before the menu's Undo: the key then arrives as a press.
-        if (key.key() == Qt::Key_Z && undoHistory(key, false)) {
+        if (key.key() == Qt::Key_Z && (undoHistory(key, false) || pdfUndoManager(key))) {
             event->accept();
             return true;
         }

@@ -24,6 +24,7 @@ class AnalyticsService;
 class AppUpdateManager;
 class DocumentSession;
 class EditorHistory;
+class PDFUndoManager;
 
 // What a preview window asks of its session beyond the session itself.
 struct PreviewSessionHooks
@@ -103,6 +104,8 @@ private:
     // One key press on its way from the focused widget up to the window; whether consumed.
     bool routeKey(const QKeyEvent &event, QWidget *receiver);
     EditorHistory *undoHistory(const QKeyEvent &event, bool commitField);
+    // The PDF document's undo manager when the key undoes there.
+    PDFUndoManager *pdfUndoManager(const QKeyEvent &event) const;
     void windowWillClose();
     void closeFindBar();
 

@@ -4,7 +4,13 @@
 
 #include <QImage>
 
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -30,32 +36,172 @@ fz_matrix toMatrix(const QTransform &t)
     return fz_make_matrix(float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), float(t.dx()), float(t.dy()));
 }
 
+// The engine's store of decoded resources.
+constexpr size_t storeBytes = size_t(64) << 20;
+
+// An allocator that refuses to hold more than a budget at once.
+struct BudgetAllocator
+{
+    std::atomic<size_t> used { 0 };
+    size_t budget = 0;
+    // Each block starts with its size, padded to keep the alignment of malloc.
+    static constexpr size_t header = 16;
+
+    static void *allocate(void *opaque, size_t size)
+    {
+        auto *self = static_cast<BudgetAllocator *>(opaque);
+        if (size > self->budget || self->used.fetch_add(size) + size > self->budget) {
+            if (size <= self->budget)
+                self->used.fetch_sub(size);
+            return nullptr;
+        }
+        auto *block = static_cast<unsigned char *>(std::malloc(size + header));
+        if (!block) {
+            self->used.fetch_sub(size);
+            return nullptr;
+        }
+        std::memcpy(block, &size, sizeof size);
+        return block + header;
+    }
+    static void release(void *opaque, void *pointer)
+    {
+        if (!pointer)
+            return;
+        auto *block = static_cast<unsigned char *>(pointer) - header;
+        size_t size = 0;
+        std::memcpy(&size, block, sizeof size);
+        static_cast<BudgetAllocator *>(opaque)->used.fetch_sub(size);
+        std::free(block);
+    }
+    static void *reallocate(void *opaque, void *old, size_t size)
+    {
+        if (!old)
+            return allocate(opaque, size);
+        if (size == 0) {
+            release(opaque, old);
+            return nullptr;
+        }
+        size_t oldSize = 0;
+        std::memcpy(&oldSize, static_cast<unsigned char *>(old) - header, sizeof oldSize);
+        void *fresh = allocate(opaque, size);
+        if (!fresh)
+            return nullptr;
+        std::memcpy(fresh, old, std::min(oldSize, size));
+        release(opaque, old);
+        return fresh;
+    }
+};
+
 } // namespace
 
 struct PdfDocument::Engine
 {
+    // Declared first: the contexts below use them until they are dropped.
+    std::array<std::mutex, FZ_LOCK_MAX> engineLocks;
+    BudgetAllocator allocator;
     QByteArray data;
     fz_context *ctx = nullptr;
     pdf_document *doc = nullptr;
     int pages = 0;
+    // Guards ctx and doc: every call into the document.
+    std::mutex mutex;
+    // Clones of ctx for drawing outside the mutex, one per drawing at a time.
+    std::mutex spareMutex;
+    std::vector<fz_context *> spare;
+    // Drops display lists that outlive their drawing, from any thread.
+    std::mutex dropMutex;
+    fz_context *dropCtx = nullptr;
     // The last page drawn, recorded in PDF user space, so that drawing one
     // page band by band interprets its content once.
     int listPage = -1;
     fz_display_list *list = nullptr;
 
-    ~Engine()
-    {
-        if (!ctx)
-            return;
-        fz_drop_display_list(ctx, list);
-        pdf_drop_document(ctx, doc);
-        fz_drop_context(ctx);
-    }
+    ~Engine();
 
-    fz_display_list *pageList(int index);
+    fz_display_list *pageList(int index, fz_cookie *cookie = nullptr);
+    fz_context *takeClone();
+    void giveClone(fz_context *clone);
+
+    static void lock(void *user, int which) { static_cast<Engine *>(user)->engineLocks[size_t(which)].lock(); }
+    static void unlock(void *user, int which) { static_cast<Engine *>(user)->engineLocks[size_t(which)].unlock(); }
 };
 
-fz_display_list *PdfDocument::Engine::pageList(int index)
+class PdfDocument::DisplayList
+{
+public:
+    DisplayList(std::shared_ptr<Engine> engine, fz_display_list *list) : m_engine(std::move(engine)), m_list(list) { }
+    ~DisplayList()
+    {
+        const std::lock_guard guard(m_engine->dropMutex);
+        fz_drop_display_list(m_engine->dropCtx, m_list);
+    }
+    DisplayList(const DisplayList &) = delete;
+    DisplayList &operator=(const DisplayList &) = delete;
+
+    Engine &engine() const { return *m_engine; }
+    fz_display_list *list() const { return m_list; }
+
+private:
+    const std::shared_ptr<Engine> m_engine;
+    fz_display_list *const m_list;
+};
+
+struct PdfCookie::Impl
+{
+    fz_cookie cookie {};
+};
+
+PdfCookie::PdfCookie() : m_impl(std::make_unique<Impl>())
+{ }
+
+PdfCookie::~PdfCookie() = default;
+
+void PdfCookie::abort()
+{
+    // The engine polls this field from the drawing thread.
+    __atomic_store_n(&m_impl->cookie.abort, 1, __ATOMIC_RELAXED);
+}
+
+bool PdfCookie::aborted() const
+{
+    return __atomic_load_n(&m_impl->cookie.abort, __ATOMIC_RELAXED) != 0;
+}
+
+PdfDocument::Engine::~Engine()
+{
+    if (!ctx)
+        return;
+    for (fz_context *clone : spare)
+        fz_drop_context(clone);
+    fz_drop_context(dropCtx);
+    fz_drop_display_list(ctx, list);
+    pdf_drop_document(ctx, doc);
+    fz_drop_context(ctx);
+}
+
+fz_context *PdfDocument::Engine::takeClone()
+{
+    {
+        const std::lock_guard guard(spareMutex);
+        if (!spare.empty()) {
+            fz_context *clone = spare.back();
+            spare.pop_back();
+            return clone;
+        }
+    }
+    const std::lock_guard guard(mutex);
+    return fz_clone_context(ctx);
+}
+
+void PdfDocument::Engine::giveClone(fz_context *clone)
+{
+    if (!clone)
+        return;
+    const std::lock_guard guard(spareMutex);
+    spare.push_back(clone);
+}
+
+fz_display_list *PdfDocument::Engine::pageList(int index, fz_cookie *cookie)
 {
     if (listPage == index)
         return list;
@@ -79,7 +225,7 @@ fz_display_list *PdfDocument::Engine::pageList(int index)
         const fz_matrix toUser = fz_invert_matrix(pageCtm);
         recorded = fz_new_display_list(ctx, box);
         device = fz_new_list_device(ctx, recorded);
-        pdf_run_page(ctx, page, device, toUser, nullptr);
+        pdf_run_page(ctx, page, device, toUser, cookie);
         fz_close_device(ctx, device);
     }
     fz_always(ctx)
@@ -92,6 +238,10 @@ fz_display_list *PdfDocument::Engine::pageList(int index)
         fz_drop_display_list(ctx, recorded);
         recorded = nullptr;
     }
+    if (recorded && cookie && cookie->abort) {
+        fz_drop_display_list(ctx, recorded);
+        recorded = nullptr;
+    }
     if (recorded) {
         list = recorded;
         listPage = index;
@@ -99,28 +249,39 @@ fz_display_list *PdfDocument::Engine::pageList(int index)
     return recorded;
 }
 
-std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data)
+std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size_t allocationBudget)
 {
-    auto engine = std::make_unique<Engine>();
+    auto engine = std::make_shared<Engine>();
     engine->data = data;
-    engine->ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    const fz_locks_context locks { engine.get(), &Engine::lock, &Engine::unlock };
+    fz_alloc_context budget { &engine->allocator, &BudgetAllocator::allocate, &BudgetAllocator::reallocate, &BudgetAllocator::release };
+    engine->allocator.budget = allocationBudget;
+    engine->ctx = fz_new_context(allocationBudget ? &budget : nullptr, &locks, storeBytes);
     if (!engine->ctx)
         return nullptr;
     fz_context *ctx = engine->ctx;
     fz_set_error_callback(ctx, logEngineMessage, nullptr);
     fz_set_warning_callback(ctx, logEngineMessage, nullptr);
+    engine->dropCtx = fz_clone_context(ctx);
+    if (!engine->dropCtx)
+        return nullptr;
 
     fz_stream *stream = nullptr;
     pdf_document *doc = nullptr;
     int pages = 0;
+    bool locked = false;
     fz_var(pages);
     fz_var(stream);
     fz_var(doc);
+    fz_var(locked);
     fz_try(ctx)
     {
         stream = fz_open_memory(ctx, reinterpret_cast<const unsigned char *>(engine->data.constData()), size_t(engine->data.size()));
         doc = pdf_open_document_with_stream(ctx, stream);
-        pages = pdf_count_pages(ctx, doc);
+        // A file with only an owner password opens with the empty user password.
+        locked = pdf_needs_password(ctx, doc) && !pdf_authenticate_password(ctx, doc, "");
+        if (!locked)
+            pages = pdf_count_pages(ctx, doc);
     }
     fz_always(ctx)
     {
@@ -131,6 +292,10 @@ std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data)
         pdf_drop_document(ctx, doc);
         doc = nullptr;
     }
+    if (doc && locked) {
+        pdf_drop_document(ctx, doc);
+        doc = nullptr;
+    }
     if (!doc)
         return nullptr;
     engine->doc = doc;
@@ -138,7 +303,7 @@ std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data)
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(engine)));
 }
 
-PdfDocument::PdfDocument(std::unique_ptr<Engine> engine) : m_engine(std::move(engine))
+PdfDocument::PdfDocument(std::shared_ptr<Engine> engine) : m_engine(std::move(engine))
 { }
 
 PdfDocument::~PdfDocument() = default;
@@ -150,6 +315,7 @@ int PdfDocument::pageCount() const
 
 std::optional<QRectF> PdfDocument::mediaBox(int index)
 {
+    const std::lock_guard guard(m_engine->mutex);
     if (index < 0 || index >= m_engine->pages)
         return std::nullopt;
     fz_context *ctx = m_engine->ctx;
@@ -205,6 +371,7 @@ QPointF toPoint(fz_point p)
 
 std::optional<QRectF> PdfDocument::cropBox(int index)
 {
+    const std::lock_guard guard(m_engine->mutex);
     if (index < 0 || index >= m_engine->pages)
         return std::nullopt;
     fz_rect box;
@@ -217,6 +384,7 @@ std::optional<QRectF> PdfDocument::cropBox(int index)
 
 int PdfDocument::rotation(int index)
 {
+    const std::lock_guard guard(m_engine->mutex);
     if (index < 0 || index >= m_engine->pages)
         return 0;
     fz_rect box;
@@ -232,6 +400,7 @@ int PdfDocument::rotation(int index)
 
 std::optional<QTransform> PdfDocument::displayTransform(int index)
 {
+    const std::lock_guard guard(m_engine->mutex);
     if (index < 0 || index >= m_engine->pages)
         return std::nullopt;
     fz_rect box;
@@ -244,6 +413,7 @@ std::optional<QTransform> PdfDocument::displayTransform(int index)
 
 std::optional<PdfDocument::PageText> PdfDocument::pageText(int index)
 {
+    const std::lock_guard guard(m_engine->mutex);
     if (index < 0 || index >= m_engine->pages)
         return std::nullopt;
     fz_context *ctx = m_engine->ctx;
@@ -316,15 +486,10 @@ std::optional<PdfDocument::PageText> PdfDocument::pageText(int index)
     return result;
 }
 
-bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userToDevice)
+namespace {
+
+bool drawList(fz_context *ctx, fz_display_list *list, QImage &target, const QTransform &userToDevice, fz_cookie *cookie)
 {
-    Q_ASSERT(target.format() == QImage::Format_RGBA8888_Premultiplied);
-    if (index < 0 || index >= m_engine->pages || target.isNull())
-        return false;
-    fz_context *ctx = m_engine->ctx;
-    fz_display_list *list = m_engine->pageList(index);
-    if (!list)
-        return false;
     unsigned char *samples = target.bits();
     const int width = target.width();
     const int height = target.height();
@@ -348,7 +513,7 @@ bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userTo
         clip = fz_new_path(ctx);
         fz_rectto(ctx, clip, box.x0, box.y0, box.x1, box.y1);
         fz_clip_path(ctx, device, clip, 0, ctm, scissor);
-        fz_run_display_list(ctx, list, device, ctm, scissor, nullptr);
+        fz_run_display_list(ctx, list, device, ctm, scissor, cookie);
         fz_pop_clip(ctx, device);
         fz_close_device(ctx, device);
         drawn = true;
@@ -363,7 +528,216 @@ bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userTo
     {
         drawn = false;
     }
+    return drawn && !(cookie && cookie->abort);
+}
+
+QString fromUtf8(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QRectF toRect(fz_rect r)
+{
+    return QRectF(QPointF(r.x0, r.y0), QPointF(r.x1, r.y1)).normalized();
+}
+
+// The number of quads found, or -1 when the engine failed.
+int searchText(fz_context *ctx, fz_stext_page *text, const char *needle, int *marks, fz_quad *quads, int room)
+{
+    int count = -1;
+    fz_var(count);
+    fz_try(ctx)
+    {
+        count = fz_search_stext_page(ctx, text, needle, marks, quads, room);
+    }
+    fz_catch(ctx)
+    {
+        count = -1;
+    }
+    return count;
+}
+
+} // namespace
+
+bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userToDevice)
+{
+    Q_ASSERT(target.format() == QImage::Format_RGBA8888_Premultiplied);
+    if (index < 0 || index >= m_engine->pages || target.isNull())
+        return false;
+    const std::lock_guard guard(m_engine->mutex);
+    fz_display_list *list = m_engine->pageList(index);
+    if (!list)
+        return false;
+    return drawList(m_engine->ctx, list, target, userToDevice, nullptr);
+}
+
+std::shared_ptr<PdfDocument::DisplayList> PdfDocument::displayList(int index, PdfCookie *cookie)
+{
+    if (index < 0 || index >= m_engine->pages)
+        return nullptr;
+    const std::lock_guard guard(m_engine->mutex);
+    fz_display_list *list = m_engine->pageList(index, cookie ? &cookie->m_impl->cookie : nullptr);
+    if (!list)
+        return nullptr;
+    return std::make_shared<DisplayList>(m_engine, fz_keep_display_list(m_engine->ctx, list));
+}
+
+bool PdfDocument::render(const DisplayList &list, QImage &target, const QTransform &userToDevice, PdfCookie *cookie)
+{
+    Q_ASSERT(target.format() == QImage::Format_RGBA8888_Premultiplied);
+    if (target.isNull())
+        return false;
+    Engine &engine = list.engine();
+    fz_context *clone = engine.takeClone();
+    if (!clone)
+        return false;
+    const bool drawn = drawList(clone, list.list(), target, userToDevice, cookie ? &cookie->m_impl->cookie : nullptr);
+    engine.giveClone(clone);
     return drawn;
+}
+
+QList<PdfDocument::Link> PdfDocument::links(int index)
+{
+    QList<Link> result;
+    if (index < 0 || index >= m_engine->pages)
+        return result;
+    const std::lock_guard guard(m_engine->mutex);
+    fz_context *ctx = m_engine->ctx;
+    pdf_document *doc = m_engine->doc;
+    fz_page *page = nullptr;
+    fz_link *links = nullptr;
+    fz_var(page);
+    fz_var(links);
+    fz_try(ctx)
+    {
+        page = reinterpret_cast<fz_page *>(pdf_load_page(ctx, doc, index));
+        links = fz_load_links(ctx, page);
+        for (fz_link *link = links; link; link = link->next) {
+            Link item;
+            item.area = toRect(link->rect);
+            item.uri = fromUtf8(link->uri);
+            if (link->uri && !fz_is_external_link(ctx, link->uri)) {
+                float x = 0;
+                float y = 0;
+                const fz_location location = fz_resolve_link(ctx, &doc->super, link->uri, &x, &y);
+                const int target = fz_page_number_from_location(ctx, &doc->super, location);
+                if (target >= 0 && target < m_engine->pages) {
+                    item.page = target;
+                    item.target = QPointF(std::isfinite(x) ? x : 0, std::isfinite(y) ? y : 0);
+                }
+            }
+            result.append(item);
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_link(ctx, links);
+        fz_drop_page(ctx, page);
+    }
+    fz_catch(ctx)
+    {
+        result.clear();
+    }
+    return result;
+}
+
+QList<PdfDocument::Match> PdfDocument::search(int index, const QString &needle)
+{
+    QList<Match> result;
+    if (index < 0 || index >= m_engine->pages || needle.isEmpty())
+        return result;
+    const QByteArray utf8 = needle.toUtf8();
+    const std::lock_guard guard(m_engine->mutex);
+    fz_context *ctx = m_engine->ctx;
+    fz_page *page = nullptr;
+    fz_stext_page *text = nullptr;
+    fz_var(page);
+    fz_var(text);
+    fz_try(ctx)
+    {
+        page = reinterpret_cast<fz_page *>(pdf_load_page(ctx, m_engine->doc, index));
+        fz_stext_options options {};
+        text = fz_new_stext_page_from_page(ctx, page, &options);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_page(ctx, page);
+    }
+    fz_catch(ctx)
+    {
+        fz_drop_stext_page(ctx, text);
+        text = nullptr;
+    }
+    if (!text)
+        return result;
+    // The engine stops quietly when the quads fill: search again with room.
+    std::vector<fz_quad> quads;
+    std::vector<int> marks;
+    int count = 0;
+    for (int room = 256; room <= (1 << 22); room *= 4) {
+        quads.assign(size_t(room), fz_quad {});
+        marks.assign(size_t(room), 0);
+        count = searchText(ctx, text, utf8.constData(), marks.data(), quads.data(), room);
+        if (count < 0) {
+            count = 0;
+            break;
+        }
+        if (count < room)
+            break;
+    }
+    fz_drop_stext_page(ctx, text);
+    for (int i = 0; i < count; ++i) {
+        const fz_quad &q = quads[size_t(i)];
+        const QPolygonF quad({ toPoint(q.ll), toPoint(q.lr), toPoint(q.ur), toPoint(q.ul) });
+        if (marks[size_t(i)] || result.isEmpty())
+            result.append(Match { quad });
+        else
+            result.back().append(quad);
+    }
+    return result;
+}
+
+namespace {
+
+void walkOutline(fz_context *ctx, fz_document *doc, fz_outline *node, int depth, int pages, QList<PdfDocument::OutlineItem> &out)
+{
+    // Bounded: a hostile outline may be deep or long.
+    for (; node && out.size() < 100000; node = node->next) {
+        int page = -1;
+        if (node->uri && !fz_is_external_link(ctx, node->uri)) {
+            const int target = fz_page_number_from_location(ctx, doc, node->page);
+            if (target >= 0 && target < pages)
+                page = target;
+        }
+        out.append({ fromUtf8(node->title), page, depth });
+        if (depth < 64)
+            walkOutline(ctx, doc, node->down, depth + 1, pages, out);
+    }
+}
+
+} // namespace
+
+QList<PdfDocument::OutlineItem> PdfDocument::outline()
+{
+    QList<OutlineItem> result;
+    const std::lock_guard guard(m_engine->mutex);
+    fz_context *ctx = m_engine->ctx;
+    fz_outline *root = nullptr;
+    fz_var(root);
+    fz_try(ctx)
+    {
+        root = fz_load_outline(ctx, &m_engine->doc->super);
+        walkOutline(ctx, &m_engine->doc->super, root, 0, m_engine->pages, result);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_outline(ctx, root);
+    }
+    fz_catch(ctx)
+    {
+        result.clear();
+    }
+    return result;
 }
 
 } // namespace tolvane::platform

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -14,12 +15,56 @@ class QImage;
 
 namespace tolvane::platform {
 
+// Set from any thread to stop a drawing under way.
+class PdfCookie
+{
+public:
+    PdfCookie();
+    ~PdfCookie();
+    PdfCookie(const PdfCookie &) = delete;
+    PdfCookie &operator=(const PdfCookie &) = delete;
+    void abort();
+    bool aborted() const;
+
+private:
+    friend class PdfDocument;
+    struct Impl;
+    const std::unique_ptr<Impl> m_impl;
+};
+
 // A PDF document opened from bytes, over the PDF engine. Pages are rendered
 // into caller-owned images, so that a caller can draw a page piece by piece.
-// Not thread-safe: one thread uses a document at a time.
+// Thread-safe: one mutex guards every call into the document, and a page's
+// recorded display list draws outside it, on any thread.
 class PdfDocument
 {
 public:
+    // A page's content recorded once; draws on any thread without the document.
+    class DisplayList;
+
+    // A link on a page: its area in the page as shown (see displayTransform),
+    // and either a page of this document (page >= 0, target in the target
+    // page's shown coordinates) or the URI the file gives.
+    struct Link
+    {
+        QRectF area;
+        int page = -1;
+        QPointF target;
+        QString uri;
+    };
+
+    // An entry of the document's outline, depth-first; depth 0 at the root.
+    struct OutlineItem
+    {
+        QString title;
+        int page = -1;
+        int depth = 0;
+    };
+
+    // One hit of a search: the quads it covers on the page as shown (a hit
+    // across lines has one per line).
+    using Match = QList<QPolygonF>;
+
     // One character of a page's text: where it starts in PageText::text
     // (UTF-16 units; characters outside the BMP take two) and its quad in PDF
     // user space, corners in the order lower left, lower right, upper right,
@@ -46,8 +91,10 @@ public:
         QList<TextLine> lines;
     };
 
-    // Null when the bytes are not a PDF the engine can open.
-    static std::unique_ptr<PdfDocument> open(const QByteArray &data);
+    // Null when the bytes are not a PDF the engine can open, or when they
+    // need a password other than the empty one. allocationBudget, when not
+    // 0, bounds the bytes the engine holds at once.
+    static std::unique_ptr<PdfDocument> open(const QByteArray &data, std::size_t allocationBudget = 0);
 
     ~PdfDocument();
     PdfDocument(const PdfDocument &) = delete;
@@ -82,10 +129,27 @@ public:
     // the page cannot be loaded or drawn.
     bool renderPage(int index, QImage &target, const QTransform &userToDevice);
 
+    // The page's content, recorded in PDF user space; null when the page
+    // cannot be loaded or cookie stopped the recording.
+    std::shared_ptr<DisplayList> displayList(int index, PdfCookie *cookie = nullptr);
+
+    // Draws list as renderPage draws its page, without taking the document's
+    // lock; false when drawing failed or cookie stopped it.
+    static bool render(const DisplayList &list, QImage &target, const QTransform &userToDevice, PdfCookie *cookie = nullptr);
+
+    // The page's links, as the file gives them; nothing is followed here.
+    QList<Link> links(int index);
+
+    // Every hit of needle on the page, in reading order; the engine ignores
+    // case (also of letters beyond ASCII).
+    QList<Match> search(int index, const QString &needle);
+
+    QList<OutlineItem> outline();
+
 private:
     struct Engine;
-    explicit PdfDocument(std::unique_ptr<Engine> engine);
-    const std::unique_ptr<Engine> m_engine;
+    explicit PdfDocument(std::shared_ptr<Engine> engine);
+    const std::shared_ptr<Engine> m_engine;
 };
 
 } // namespace tolvane::platform

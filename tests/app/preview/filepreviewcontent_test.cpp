@@ -6,6 +6,7 @@
 #include "app/office/presentationpreviewview.h"
 #include "app/office/richdocumentpreviewview.h"
 #include "app/office/spreadsheetpreviewview.h"
+#include "app/pdf/pdfpreviewview.h"
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
@@ -138,10 +139,15 @@ TEST_F(FilePreviewContentTest, TextShowsTheTextViewAndLaterViewersTheirPendingPa
     EXPECT_NE(qobject_cast<MarkdownPreviewView *>(markdown.viewer()), nullptr);
 
     open(file(QStringLiteral("book.pdf"), "%PDF-1.4\n"));
+    FilePreviewContent pdf(session.fileURL(), session, false, reveal);
+    EXPECT_EQ(pdf.kind(), PreviewViewKind::pdf);
+    EXPECT_NE(qobject_cast<PDFPreviewView *>(pdf.viewer()), nullptr);
+
+    open(file(QStringLiteral("tune.mp3"), "ID3"));
     FilePreviewContent pending(session.fileURL(), session, false, reveal);
     auto *page = qobject_cast<ViewerPendingPage *>(pending.viewer());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->findChild<QLabel *>("title")->text(), QStringLiteral("book.pdf"));
+    EXPECT_EQ(page->findChild<QLabel *>("title")->text(), QStringLiteral("tune.mp3"));
     page->findChild<QAbstractButton *>("revealButton")->click();
     EXPECT_EQ(revealed, QList<QUrl> { session.fileURL() });
 }

@@ -277,6 +277,36 @@ TEST(PreviewShortcuts, UndoGoesToTheStructuredEditorsUnlessATextEditorHasIt)
             }(),
             UndoTarget::pass },
         { "other keys", { Qt::Key_Y, ctrl }, editing(ActiveEditor::table), UndoTarget::pass },
+        { "a PDF undoes in its document, also when not editing", { Qt::Key_Z, ctrl },
+            [] {
+                ShortcutContext c;
+                c.category = FileCategory::pdf;
+                return c;
+            }(),
+            UndoTarget::pdfHistory },
+        { "a PDF redoes there too", { Qt::Key_Z, ctrl | Qt::ShiftModifier },
+            [] {
+                ShortcutContext c;
+                c.category = FileCategory::pdf;
+                c.isEditing = true;
+                return c;
+            }(),
+            UndoTarget::pdfHistory },
+        { "a text field over a PDF keeps its undo", { Qt::Key_Z, ctrl },
+            [] {
+                ShortcutContext c;
+                c.category = FileCategory::pdf;
+                c.focusInTextView = true;
+                return c;
+            }(),
+            UndoTarget::pass },
+        { "Ctrl-Alt-Z over a PDF is not undo", { Qt::Key_Z, ctrl | Qt::AltModifier },
+            [] {
+                ShortcutContext c;
+                c.category = FileCategory::pdf;
+                return c;
+            }(),
+            UndoTarget::pass },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,9 +1,11 @@
 #include "app/shell/previewwindowcontroller.h"
 
+#include "app/pdf/pdfpreviewstate.h"
 #include "app/quickpanel/panelframe.h"
 #include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/tableeditor.h"
 #include "tests/app/shell/shelltestsupport.h"
+#include "tests/support/pdfsamples.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -161,6 +163,31 @@ TEST_F(PreviewWindowControllerTest, CtrlNAppendsATableRowAndCtrlZTakesItBack)
     EXPECT_EQ(table.table().rowCount(), rows);
     QTest::keyClick(controller->window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(table.table().rowCount(), rows + 1);
+}
+
+TEST_F(PreviewWindowControllerTest, CtrlZUndoesAPDFStateChangeAndShiftRedoesIt)
+{
+    windows->open(test::writeFile(m_dir + QStringLiteral("/doc.pdf"), pdfsample::document({})), false, nullptr, AnalyticsPreviewSource::osOpen);
+    PreviewWindowController *controller = windows->controllers().back();
+    QApplication::setActiveWindow(controller->window());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    DocumentSession &session = controller->session();
+    QTRY_VERIFY(session.pdf() && session.pdf()->document());
+    PDFPreviewState &pdf = *session.pdf();
+    pdf.setPaper(PDFPaper::sepia);
+    pdf.undoManager().record([&pdf] { pdf.setPaper(PDFPaper::swiss); }, [&pdf] { pdf.setPaper(PDFPaper::sepia); });
+    EXPECT_TRUE(session.hasUnsavedChanges());
+
+    // Keys go to the focused widget: the document view once it shows.
+    QTRY_VERIFY(controller->window()->focusWidget() != nullptr);
+    QWidget *focus = controller->window()->focusWidget();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pdf.paper(), PDFPaper::swiss);
+    EXPECT_FALSE(session.hasUnsavedChanges());
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pdf.paper(), PDFPaper::sepia);
+    EXPECT_TRUE(controller->undo(false));
+    EXPECT_EQ(pdf.paper(), PDFPaper::swiss);
 }
 
 } // namespace

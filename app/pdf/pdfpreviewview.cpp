@@ -1,0 +1,124 @@
+#include "app/pdf/pdfpreviewview.h"
+
+#include "app/pdf/pdfdocumentview.h"
+#include "app/pdf/pdfpreviewstate.h"
+#include "app/session/documentsession.h"
+#include "shared-views/chrome/inspectionviews.h"
+#include "shared-views/textviews/previewsearch.h"
+
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace tolvane {
+
+PDFPreviewView::PDFPreviewView(const QUrl &url, DocumentSession &session, bool isQuickGlimPanel, QWidget *parent)
+    : QWidget(parent)
+    , m_url(url)
+    , m_session(session)
+    , m_isQuickGlimPanel(isQuickGlimPanel)
+    , m_sessionAlive(&session)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_findDelay.setSingleShot(true);
+    m_findDelay.setInterval(findDelayMs);
+    connect(&m_findDelay, &QTimer::timeout, this, [this] {
+        if (const auto &pdf = m_session.pdf())
+            pdf->beginFind(true);
+    });
+    PreviewSearch *search = m_session.search().get();
+    connect(search, &PreviewSearch::queryChanged, this, &PDFPreviewView::queryChanged);
+    connect(search, &PreviewSearch::indexChanged, this, [this] {
+        if (const auto &pdf = m_session.pdf())
+            pdf->showCurrentMatch();
+    });
+    connect(&m_session, &DocumentSession::pdfChanged, this, &PDFPreviewView::updateContent);
+    openDocument();
+    updateContent();
+}
+
+PDFPreviewView::~PDFPreviewView()
+{
+    if (!m_sessionAlive)
+        return;
+    if (const auto &pdf = m_session.pdf()) {
+        pdf->cancelFind();
+        pdf->clearDrawerTranslation();
+        pdf->endTranslation();
+    }
+}
+
+void PDFPreviewView::openDocument()
+{
+    if (m_session.fileURL() != m_url.adjusted(QUrl::NormalizePathSegments) || m_session.pdf())
+        return;
+    PDFPreviewState::open(m_url, m_session);
+}
+
+void PDFPreviewView::updateContent()
+{
+    const std::shared_ptr<PDFPreviewState> &pdf = m_session.pdf();
+    const bool ready = pdf && pdf->document() && m_session.fileURL() == m_url.adjusted(QUrl::NormalizePathSegments);
+    m_failed = pdf && pdf->failed();
+    if (pdf.get() != m_connected) {
+        if (m_connected)
+            disconnect(m_connected, nullptr, this, nullptr);
+        m_connected = pdf.get();
+        if (pdf) {
+            connect(pdf.get(), &PDFPreviewState::documentReplaced, this, &PDFPreviewView::updateContent);
+            connect(pdf.get(), &PDFPreviewState::failedChanged, this, &PDFPreviewView::updateContent);
+        }
+    }
+    QWidget *wanted = nullptr;
+    bool created = false;
+    if (ready) {
+        if (!m_view) {
+            m_view = new PDFDocumentView(*pdf, this);
+            pdf->setView(m_view);
+            m_view->setObjectName(QStringLiteral("pdfDocumentView"));
+            created = true;
+        }
+        wanted = m_view;
+    } else if (m_failed) {
+        if (m_shown && m_shown->inherits("tolvane::PreviewFailure"))
+            return;
+        wanted = new PreviewFailure(PDFPreviewState::PDFError(PDFPreviewState::PDFError::read).description(), this);
+    } else {
+        if (m_shown && qobject_cast<QProgressBar *>(m_shown->findChild<QProgressBar *>()))
+            return;
+        auto *holder = new QWidget(this);
+        auto *column = new QVBoxLayout(holder);
+        auto *bar = new QProgressBar(holder);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedWidth(96);
+        column->addWidget(bar, 0, Qt::AlignCenter);
+        wanted = holder;
+    }
+    if (wanted == m_shown)
+        return;
+    if (m_shown && m_shown != m_view)
+        m_shown->deleteLater();
+    m_shown = wanted;
+    layout()->addWidget(wanted);
+    wanted->show();
+    if (created && !m_session.search()->isPresented())
+        m_view->setFocus(Qt::OtherFocusReason);
+    // A query already typed is searched once the document shows.
+    if (created)
+        queryChanged();
+}
+
+void PDFPreviewView::queryChanged()
+{
+    const std::shared_ptr<PDFPreviewState> &pdf = m_session.pdf();
+    if (!pdf)
+        return;
+    pdf->cancelFind();
+    m_findDelay.stop();
+    if (!m_session.search()->query().isEmpty())
+        m_findDelay.start();
+}
+
+} // namespace tolvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace tolvane {
+
+class DocumentSession;
+class PDFDocumentView;
+class PDFPreviewState;
+
+// The page that shows a PDF in a preview window: it opens the session's PDF
+// state for its file, shows a progress bar while the document is read, the
+// failure view when it cannot be, and else the document view; it runs find
+// as the shared query changes.
+class PDFPreviewView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int findDelayMs = 120;
+
+    PDFPreviewView(const QUrl &url, DocumentSession &session, bool isQuickGlimPanel, QWidget *parent = nullptr);
+    ~PDFPreviewView() override;
+
+    // The document view once the document is in.
+    PDFDocumentView *documentView() const { return m_view; }
+    bool failed() const { return m_failed; }
+    bool isQuickGlimPanel() const { return m_isQuickGlimPanel; }
+
+private:
+    void openDocument();
+    void updateContent();
+    void queryChanged();
+
+    QUrl m_url;
+    DocumentSession &m_session;
+    bool m_isQuickGlimPanel;
+    bool m_failed = false;
+    PDFDocumentView *m_view = nullptr;
+    QWidget *m_shown = nullptr;
+    QPointer<PDFPreviewState> m_connected;
+    // The session may go first when its window closes.
+    QPointer<DocumentSession> m_sessionAlive;
+    QTimer m_findDelay;
+};
+
+} // namespace tolvane

@@ -1,0 +1,236 @@
+// The PDF viewer over generated documents: from the open request to the first
+// tile of a 500-page file (magenta page 1), frames of a fling through 500
+// pages, find (first match and whole run, against pdftotext and a search of
+// its output), and the resident memory that 2,000 pages at 200 % add.
+#include "app/pdf/pdfdocumentview.h"
+#include "app/pdf/pdfpreviewstate.h"
+#include "app/session/documentsession.h"
+#include "bench/benchanalytics.h"
+#include "tests/support/pdfsamples.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+using namespace tolvane;
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "pdfviewer_bench";
+    static char *argv[] = { name, nullptr };
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication *application = new QApplication(argc, argv);
+    return *application;
+}
+
+QString writeSample(QTemporaryDir &dir, int pages, const QString &name)
+{
+    pdfsample::Options options;
+    options.pages = pages;
+    options.magentaFirstPage = true;
+    options.width = 612;
+    options.height = 792;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(pdfsample::document(options));
+    return path;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        app();
+        AnalyticsEnvironment environment;
+        environment.client = std::make_shared<bench::NullAnalyticsClient>();
+        environment.clock = std::make_shared<bench::ImmediateAnalyticsClock>();
+        environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
+        environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
+        analytics = std::make_unique<AnalyticsService>(environment);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<AnalyticsService> analytics;
+};
+
+void BM_OpenToFirstTile500Pages(benchmark::State &state)
+{
+    Fixture fixture;
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, 500, QStringLiteral("big.pdf"));
+    for (auto _ : state) {
+        DocumentSession session(*fixture.analytics);
+        const QUrl url = QUrl::fromLocalFile(path);
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        QElapsedTimer timer;
+        timer.start();
+        PDFPreviewState::open(url, session);
+        std::unique_ptr<PDFDocumentView> view;
+        const bool shown = waitFor([&] {
+            if (!view && session.pdf()->document()) {
+                view = std::make_unique<PDFDocumentView>(*session.pdf());
+                view->resize(900, 700);
+                view->show();
+            }
+            return view && view->tiles().count() > 0;
+        });
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (!shown) {
+            state.SkipWithError("no tile");
+            return;
+        }
+        const QImage frame = view->viewport()->grab().toImage();
+        if (frame.pixelColor(450, 100) != QColor(Qt::magenta)) {
+            state.SkipWithError("page 1 is not magenta");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        state.counters["first_tile_ms"] = ms;
+    }
+}
+BENCHMARK(BM_OpenToFirstTile500Pages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Fling500Pages(benchmark::State &state)
+{
+    Fixture fixture;
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, 500, QStringLiteral("big.pdf"));
+    DocumentSession session(*fixture.analytics);
+    const QUrl url = QUrl::fromLocalFile(path);
+    session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    PDFPreviewState::open(url, session);
+    waitFor([&] { return session.pdf()->document() != nullptr; });
+    PDFDocumentView view(*session.pdf());
+    view.resize(900, 700);
+    view.show();
+    QScrollBar *bar = view.verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(0);
+        double worst = 0;
+        double total = 0;
+        int frames = 0;
+        // 120 px a frame, as a fast fling moves.
+        for (int y = 0; y < bar->maximum(); y += 120) {
+            QElapsedTimer timer;
+            timer.start();
+            bar->setValue(y);
+            view.viewport()->repaint();
+            QCoreApplication::processEvents();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+        }
+        state.counters["frames"] = frames;
+        state.counters["frame_mean_ms"] = total / frames;
+        state.counters["frame_worst_ms"] = worst;
+    }
+}
+BENCHMARK(BM_Fling500Pages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Find500Pages(benchmark::State &state)
+{
+    Fixture fixture;
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, 500, QStringLiteral("big.pdf"));
+    DocumentSession session(*fixture.analytics);
+    const QUrl url = QUrl::fromLocalFile(path);
+    session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    PDFPreviewState::open(url, session);
+    waitFor([&] { return session.pdf()->document() != nullptr; });
+    PDFPreviewState &pdf = *session.pdf();
+    session.search()->setQuery(QStringLiteral("needle"));
+    for (auto _ : state) {
+        pdf.cancelFind();
+        QElapsedTimer timer;
+        timer.start();
+        pdf.beginFind(true);
+        waitFor([&] { return !pdf.matches().isEmpty(); });
+        const double first = double(timer.nsecsElapsed()) / 1e6;
+        waitFor([&] { return !pdf.isFinding(); });
+        const double whole = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(whole / 1000);
+        state.counters["first_match_ms"] = first;
+        state.counters["whole_run_ms"] = whole;
+        state.counters["matches"] = double(pdf.matches().size());
+
+        // The peer: pdftotext over the whole file, then a search of its text.
+        QElapsedTimer peer;
+        peer.start();
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+        process.waitForFinished(60000);
+        const QByteArray text = process.readAllStandardOutput().toLower();
+        int hits = 0;
+        for (qsizetype at = text.indexOf("needle"); at >= 0; at = text.indexOf("needle", at + 1))
+            ++hits;
+        state.counters["pdftotext_grep_ms"] = double(peer.nsecsElapsed()) / 1e6;
+        state.counters["pdftotext_hits"] = hits;
+    }
+}
+BENCHMARK(BM_Find500Pages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Resident2000PagesAt200(benchmark::State &state)
+{
+    Fixture fixture;
+    QTemporaryDir dir;
+    const QString path = writeSample(dir, 2000, QStringLiteral("huge.pdf"));
+    for (auto _ : state) {
+        const double before = residentMiB();
+        DocumentSession session(*fixture.analytics);
+        const QUrl url = QUrl::fromLocalFile(path);
+        session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        PDFPreviewState::open(url, session);
+        waitFor([&] { return session.pdf()->document() != nullptr; });
+        PDFDocumentView view(*session.pdf());
+        view.resize(900, 700);
+        view.show();
+        view.setScale(2);
+        QScrollBar *bar = view.verticalScrollBar();
+        double peak = 0;
+        for (int y = 0; y < bar->maximum(); y += bar->maximum() / 200) {
+            bar->setValue(y);
+            waitFor([&] { return view.pendingTiles() == 0; }, 5000);
+            peak = std::max(peak, residentMiB() - before);
+        }
+        state.counters["added_resident_peak_mib"] = peak;
+        state.counters["tile_cache_mib"] = double(view.tiles().bytes()) / (1 << 20);
+    }
+}
+BENCHMARK(BM_Resident2000PagesAt200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

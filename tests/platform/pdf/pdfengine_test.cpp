@@ -1,0 +1,207 @@
+#include "platform/pdf/pdfdocument.h"
+#include "platform/pdf/pdflinkpolicy.h"
+
+#include "tests/support/pdfsamples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace tolvane::platform {
+namespace {
+
+QByteArray hostile()
+{
+    pdfsample::Options options;
+    options.pages = 3;
+    options.hostileLinks = true;
+    return pdfsample::document(options);
+}
+
+TEST(PdfEngineLinks, OnlyPagesAndWebAndMailLinksAreFollowed)
+{
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(hostile());
+    ASSERT_TRUE(document);
+    const QList<PdfDocument::Link> links = document->links(0);
+    ASSERT_EQ(links.size(), 7);
+    // Sorted by position: the sample lays its links out left to right.
+    QList<PdfDocument::Link> sorted = links;
+    std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.area.left() < b.area.left(); });
+    const PdfLinkAction expected[] = { PdfLinkAction::goToPage, PdfLinkAction::openExternal, PdfLinkAction::openExternal, PdfLinkAction::none,
+        PdfLinkAction::none, PdfLinkAction::none, PdfLinkAction::none };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        SCOPED_TRACE(sorted[i].uri.toStdString());
+        EXPECT_EQ(pdfLinkAction(sorted[i]), expected[i]);
+    }
+    EXPECT_EQ(sorted[0].page, 2);
+    // Shown coordinates: y downward from the top of the page.
+    EXPECT_NEAR(sorted[0].area.top(), 75, 0.5);
+    EXPECT_NEAR(sorted[0].area.bottom(), 95, 0.5);
+}
+
+TEST(PdfEngineLinks, UriRules)
+{
+    const struct
+    {
+        const char *uri;
+        PdfLinkAction action;
+    } cases[] = {
+        { "http://example.org/", PdfLinkAction::openExternal },
+        { "HTTPS://example.org/x?y", PdfLinkAction::openExternal },
+        { "mailto:a@example.org", PdfLinkAction::openExternal },
+        { "mailto:", PdfLinkAction::none },
+        { "http:///nohost", PdfLinkAction::none },
+        { "file:///etc/passwd", PdfLinkAction::none },
+        { "javascript:alert(1)", PdfLinkAction::none },
+        { "JavaScript:alert(1)", PdfLinkAction::none },
+        { "ftp://example.org/", PdfLinkAction::none },
+        { "smb://host/share", PdfLinkAction::none },
+        { "other.pdf", PdfLinkAction::none },
+        { "", PdfLinkAction::none },
+        { "#page=2", PdfLinkAction::none },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.uri);
+        PdfDocument::Link link;
+        link.uri = QString::fromUtf8(c.uri);
+        EXPECT_EQ(pdfLinkAction(link), c.action);
+    }
+}
+
+TEST(PdfEngineSearch, FoldsCaseAndCountsEveryHit)
+{
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(pdfsample::document({}));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->search(0, QStringLiteral("NEEDLE")).size(), 1);
+    EXPECT_EQ(document->search(1, QStringLiteral("needle")).size(), 3);
+    EXPECT_EQ(document->search(1, QStringLiteral("absent")).size(), 0);
+    EXPECT_EQ(document->search(1, QString()).size(), 0);
+    EXPECT_EQ(document->search(7, QStringLiteral("needle")).size(), 0);
+}
+
+TEST(PdfEngineSearch, ManyHitsOnOnePageAreAllFound)
+{
+    // 40 lines of 20 words: more hits than one fixed buffer of quads holds.
+    QByteArray content = "BT /F1 4 Tf 5 595 Td 5 TL\n";
+    for (int line = 0; line < 40; ++line) {
+        QByteArray text;
+        for (int word = 0; word < 20; ++word)
+            text += "ab ";
+        content += "(" + text + ") Tj T*\n";
+    }
+    content += "ET";
+    const QByteArray file = pdfsample::assemble({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 600] /Resources << /Font << /F1 3 0 R >> >> /Contents 5 0 R >>",
+        pdfsample::stream(content) });
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(file);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->search(0, QStringLiteral("ab")).size(), 800);
+}
+
+TEST(PdfEngineOpen, PasswordsAndPagelessFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdfsample::document({}));
+    }
+    auto encrypt = [&](const QString &user, const QString &name) {
+        const QString out = dir.filePath(name);
+        QProcess qpdf;
+        qpdf.start(QStringLiteral("qpdf"), { QStringLiteral("--encrypt"), user, QStringLiteral("owner-secret"), QStringLiteral("256"),
+                                             QStringLiteral("--"), plain, out });
+        EXPECT_TRUE(qpdf.waitForFinished(20000));
+        EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardError().toStdString();
+        QFile file(out);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const std::unique_ptr<PdfDocument> ownerOnly = PdfDocument::open(encrypt(QString(), QStringLiteral("owner.pdf")));
+    ASSERT_TRUE(ownerOnly) << "a file with only an owner password opens";
+    EXPECT_EQ(ownerOnly->pageCount(), 3);
+    EXPECT_EQ(ownerOnly->search(0, QStringLiteral("needle")).size(), 1);
+    EXPECT_FALSE(PdfDocument::open(encrypt(QStringLiteral("user-secret"), QStringLiteral("user.pdf")))) << "locked";
+
+    pdfsample::Options none;
+    none.pages = 0;
+    const std::unique_ptr<PdfDocument> empty = PdfDocument::open(pdfsample::document(none));
+    if (empty) {
+        EXPECT_EQ(empty->pageCount(), 0);
+    }
+    EXPECT_FALSE(PdfDocument::open("not a pdf at all"));
+}
+
+TEST(PdfEngineThreads, DisplayListsDrawOnWorkersWhileTheDocumentIsBusy)
+{
+    pdfsample::Options options;
+    options.pages = 8;
+    options.magentaFirstPage = true;
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(pdfsample::document(options));
+    ASSERT_TRUE(document);
+    const QTransform scale = QTransform::fromScale(1, -1) * QTransform::fromTranslate(0, 100);
+    auto draw = [&](int page) {
+        QImage image(200, 100, QImage::Format_RGBA8888_Premultiplied);
+        image.fill(Qt::white);
+        const std::shared_ptr<PdfDocument::DisplayList> list = document->displayList(page);
+        if (!list || !PdfDocument::render(*list, image, scale))
+            return QImage();
+        return image;
+    };
+    const QImage reference = draw(0);
+    ASSERT_FALSE(reference.isNull());
+    EXPECT_EQ(reference.pixelColor(100, 90), QColor(Qt::magenta));
+
+    std::atomic<int> mismatches = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t)
+        workers.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                const QImage image = draw((t + round) % 2 == 0 ? 0 : 1 + round % 7);
+                if ((t + round) % 2 == 0 && image != reference)
+                    ++mismatches;
+            }
+        });
+    for (int round = 0; round < 40; ++round) {
+        document->pageText(round % 8);
+        document->search(round % 8, QStringLiteral("needle"));
+    }
+    for (auto &worker : workers)
+        worker.join();
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(PdfEngineThreads, AnAbortedCookieStopsTheDrawing)
+{
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(pdfsample::document({}));
+    ASSERT_TRUE(document);
+    const std::shared_ptr<PdfDocument::DisplayList> list = document->displayList(0);
+    ASSERT_TRUE(list);
+    QImage image(200, 100, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::white);
+    PdfCookie cookie;
+    EXPECT_TRUE(PdfDocument::render(*list, image, QTransform(), &cookie));
+    cookie.abort();
+    EXPECT_TRUE(cookie.aborted());
+    EXPECT_FALSE(PdfDocument::render(*list, image, QTransform(), &cookie));
+}
+
+TEST(PdfEngineOutline, WalksTheOutline)
+{
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(pdfsample::document({}));
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(document->outline().isEmpty());
+}
+
+} // namespace
+} // namespace tolvane::platform
