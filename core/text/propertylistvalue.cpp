@@ -124,7 +124,8 @@ void checkBinaryShape(QByteArrayView bytes, bool withinXmlBudget)
     if (bytes.size() > std::numeric_limits<uint32_t>::max())
         throw PropertyListError(QStringLiteral("binary"));
     const std::optional<BinaryPropertyListShape> shape = measureBinaryPropertyList(bytes);
-    if (!shape || shape->containerDepth >= deepestParsedNesting)
+    // libplist aborts on a dictionary key holding a NUL when the tree is walked.
+    if (!shape || shape->containerDepth >= deepestParsedNesting || shape->hasNulKey)
         throw PropertyListError(QStringLiteral("binary"));
     if (shape->exceedsExpansionCeiling(bytes.size()))
         throw PreviewLimitError();

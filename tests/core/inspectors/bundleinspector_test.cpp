@@ -166,6 +166,11 @@ TEST(BundleInspectorApplicationFacts, RefusesWhatIsNoDictionary)
         EXPECT_TRUE(error.detail().isEmpty());
     }
     EXPECT_THROW(applicationFacts("{ CFBundleName = Old; }", QStringLiteral("x")), PropertyListError);
+    QFile nulKey(test::fixturePath(QStringLiteral("plist/binary_dict_key_with_nul.bplist")));
+    ASSERT_TRUE(nulKey.open(QIODevice::ReadOnly));
+    EXPECT_THROW(applicationFacts(nulKey.readAll(), QStringLiteral("x")), PropertyListError);
+    EXPECT_THROW(applicationFacts("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a&#0;b</key><true/></dict></plist>", QStringLiteral("x")),
+        PropertyListError);
     EXPECT_THROW(applicationFacts("<plist><dict><key>a</key>", QStringLiteral("x")), PropertyListError);
 }
 
