@@ -27,6 +27,8 @@ namespace {
 constexpr qint64 plistLimit = 8388608;
 constexpr qint64 headLength = 4096;
 constexpr qint64 componentEntryLimit = 150000;
+// More items than this in one group folder are refused as too large.
+constexpr qint64 groupItemLimit = 150000;
 constexpr std::chrono::seconds assessmentTimeout { 15 };
 constexpr qint64 assessmentOutputLimit = 33554432;
 
@@ -104,6 +106,8 @@ QStringList sortedNames(const QString &folder)
     while (const dirent *entry = ::readdir(directory.get())) {
         if (entry->d_name[0] != '.')
             names.append(QFile::decodeName(entry->d_name));
+        if (names.size() > groupItemLimit)
+            throw PreviewLimitError();
         errno = 0;
     }
     if (errno != 0)

@@ -40,7 +40,8 @@ constexpr qint64 sealLimit = 16777216;
 constexpr qint64 signatureLimit = 33554432;
 constexpr qint64 chunkSize = 1048576;
 constexpr qint64 sealEntryLimit = 150000;
-constexpr int omitRuleLimit = 1000;
+constexpr int omitRuleLimit = 32;
+constexpr int folderDepthLimit = 128;
 constexpr int chainLimit = 16;
 constexpr quint32 flagAdHoc = 0x2;
 constexpr quint32 flagRuntime = 0x10000;
@@ -376,7 +377,8 @@ struct SealScope
 
     bool excluded(const QString &path) const
     {
-        if (path == QLatin1String("Info.plist") || path == QLatin1String("PkgInfo") || path == QLatin1String("MacOS/") + executable
+        if (path == QLatin1String("Info.plist") || path == QLatin1String("PkgInfo") || path == QLatin1String("CodeResources")
+            || path == QLatin1String("MacOS/") + executable
             || path.startsWith(QLatin1String("_CodeSignature/")))
             return true;
         for (const QString &item : nested) {
@@ -388,7 +390,7 @@ struct SealScope
 };
 
 // Every file and link below folder (relative to the Contents folder as prefix) that the seal does not list.
-void findAdded(int folder, const QString &prefix, const SealScope &scope, qint64 &examined, const std::stop_token &stop)
+std::vector<QByteArray> namesIn(int folder, const QString &prefix, qint64 &examined)
 {
     const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0)
@@ -401,10 +403,21 @@ void findAdded(int folder, const QString &prefix, const SealScope &scope, qint64
     std::vector<QByteArray> names;
     while (const dirent *entry = ::readdir(directory.get())) {
         const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.push_back(name);
+        if (name == "." || name == "..")
+            continue;
+        if (qint64(names.size()) + examined >= sealEntryLimit)
+            throw PreviewLimitError();
+        names.push_back(name);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+void findAdded(int folder, const QString &prefix, const SealScope &scope, qint64 &examined, int depth, const std::stop_token &stop)
+{
+    if (depth > folderDepthLimit)
+        throw PreviewLimitError();
+    const std::vector<QByteArray> names = namesIn(folder, prefix, examined);
     for (const QByteArray &name : names) {
         throwIfCancelled(stop);
         if (++examined > sealEntryLimit)
@@ -419,7 +432,7 @@ void findAdded(int folder, const QString &prefix, const SealScope &scope, qint64
             const Descriptor child(::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (child.get() < 0)
                 throw fileErrorForErrno(errno, path);
-            findAdded(child.get(), path + u'/', scope, examined, stop);
+            findAdded(child.get(), path + u'/', scope, examined, depth + 1, stop);
         } else if (!scope.sealed.count(path) && !scope.excluded(path)) {
             fault(SignatureProblem::resourceAdded, path);
         }
@@ -461,7 +474,7 @@ void checkSeal(int contents, const QByteArray &bytes, const QString &executable,
             scope.nested.append(path);
     }
     qint64 examined = 0;
-    findAdded(contents, QString(), scope, examined, stop);
+    findAdded(contents, QString(), scope, examined, 0, stop);
 }
 
 struct X509Free

@@ -385,6 +385,17 @@ TEST(BundleSignature, HostileSealedPathsNeverLeaveTheBundle)
     }
 }
 
+TEST(BundleSignature, DeepFoldersPassTheLimit)
+{
+    const QString bundle = makeBundle();
+    writeBytes(executablePath(bundle), test::machOSlice(sealedSpec()));
+    QString deep = bundle + QStringLiteral("/Contents/Resources");
+    for (int i = 0; i < 130; ++i)
+        deep += QStringLiteral("/d");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    EXPECT_THROW(signing(QUrl::fromLocalFile(bundle)), PreviewLimitError);
+}
+
 TEST(BundleSignature, MissingAndUnusableFilesAreFileErrors)
 {
     const QString bundle = makeBundle();
