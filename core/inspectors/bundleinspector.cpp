@@ -233,9 +233,9 @@ Application application(const QUrl &bundle, const std::stop_token &stop)
 
 QString capabilityKey(Capability capability)
 {
-    static const char *const names[] = { "sandbox", "runtime", "client", "server", "camera", "microphone", "files", "keychain", "appleEvents",
-        "location", "contacts", "calendars", "photos", "bluetooth", "printing", "appGroups", "iCloud" };
-    return QStringLiteral("capability.") + QLatin1String(names[int(capability)]);
+    static const char *const names[] = { "sandbox", "runtime", "client", "server", "camera", "microphone", "files", "keychain", "events", "location",
+        "contacts", "calendars", "photos", "bluetooth", "print", "groups", "icloud" };
+    return QStringLiteral("cap.") + QLatin1String(names[int(capability)]);
 }
 
 QString signatureProblemKey(SignatureProblem problem)

@@ -82,7 +82,7 @@ inline constexpr std::array<Capability, 17> allCapabilities { Capability::sandbo
     Capability::camera, Capability::microphone, Capability::files, Capability::keychain, Capability::appleEvents, Capability::location,
     Capability::contacts, Capability::calendars, Capability::photos, Capability::bluetooth, Capability::printing, Capability::appGroups,
     Capability::iCloud };
-// The localisation key of a capability's label ("capability.sandbox", ...).
+// The localisation key of a capability's label ("cap.sandbox", "cap.events", ...).
 QString capabilityKey(Capability capability);
 
 struct EntitlementPrefix

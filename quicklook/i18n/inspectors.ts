@@ -111,71 +111,71 @@
         <source>Gatekeeper and notarisation cannot be assessed on Linux: Apple's assessment tool and ticket service do not exist here.</source>
         <translation>Gatekeeper and notarisation cannot be assessed on Linux: Apple's assessment tool and ticket service do not exist here.</translation>
     </message>
-    <message id="capability.sandbox">
+    <message id="cap.sandbox">
         <source>App Sandbox</source>
         <translation>App Sandbox</translation>
     </message>
-    <message id="capability.runtime">
+    <message id="cap.runtime">
         <source>Hardened Runtime</source>
         <translation>Hardened Runtime</translation>
     </message>
-    <message id="capability.client">
+    <message id="cap.client">
         <source>Outgoing Network Connections</source>
         <translation>Outgoing Network Connections</translation>
     </message>
-    <message id="capability.server">
+    <message id="cap.server">
         <source>Incoming Network Connections</source>
         <translation>Incoming Network Connections</translation>
     </message>
-    <message id="capability.camera">
+    <message id="cap.camera">
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
-    <message id="capability.microphone">
+    <message id="cap.microphone">
         <source>Microphone</source>
         <translation>Microphone</translation>
     </message>
-    <message id="capability.files">
+    <message id="cap.files">
         <source>File Access</source>
         <translation>File Access</translation>
     </message>
-    <message id="capability.keychain">
+    <message id="cap.keychain">
         <source>Keychain Sharing</source>
         <translation>Keychain Sharing</translation>
     </message>
-    <message id="capability.appleEvents">
+    <message id="cap.events">
         <source>Apple Events</source>
         <translation>Apple Events</translation>
     </message>
-    <message id="capability.location">
+    <message id="cap.location">
         <source>Location</source>
         <translation>Location</translation>
     </message>
-    <message id="capability.contacts">
+    <message id="cap.contacts">
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
-    <message id="capability.calendars">
+    <message id="cap.calendars">
         <source>Calendars</source>
         <translation>Calendars</translation>
     </message>
-    <message id="capability.photos">
+    <message id="cap.photos">
         <source>Photos Library</source>
         <translation>Photos Library</translation>
     </message>
-    <message id="capability.bluetooth">
+    <message id="cap.bluetooth">
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
     </message>
-    <message id="capability.printing">
+    <message id="cap.print">
         <source>Printing</source>
         <translation>Printing</translation>
     </message>
-    <message id="capability.appGroups">
+    <message id="cap.groups">
         <source>App Groups</source>
         <translation>App Groups</translation>
     </message>
-    <message id="capability.iCloud">
+    <message id="cap.icloud">
         <source>iCloud</source>
         <translation>iCloud</translation>
     </message>
