@@ -290,6 +290,46 @@ Assessment assessment(const InspectionCommand &run)
     return result;
 }
 
+QString gatekeeperKey(std::optional<bool> accepted)
+{
+    return !accepted ? QStringLiteral("bundle.unknown") : *accepted ? QStringLiteral("bundle.accepted") : QStringLiteral("bundle.rejected");
+}
+
+QString notarizationKey(std::optional<bool> notarized)
+{
+    return !notarized ? QStringLiteral("bundle.unconfirmed") : *notarized ? QStringLiteral("bundle.notarized") : QStringLiteral("bundle.unnotarized");
+}
+
+QString signatureKey(Signature signature)
+{
+    switch (signature) {
+    case Signature::signed_:
+        return QStringLiteral("bundle.signed");
+    case Signature::adHoc:
+        return QStringLiteral("bundle.adhoc");
+    case Signature::unsigned_:
+        return QStringLiteral("bundle.unsigned");
+    case Signature::invalid:
+        return QStringLiteral("bundle.invalid");
+    }
+    return {};
+}
+
+QString architectureKey(Architecture architecture)
+{
+    switch (architecture) {
+    case Architecture::appleSilicon:
+        return QStringLiteral("bundle.arm");
+    case Architecture::intel:
+        return QStringLiteral("bundle.intel");
+    case Architecture::universal:
+        return QStringLiteral("bundle.universal");
+    case Architecture::unknown:
+        return QStringLiteral("bundle.unknown");
+    }
+    return {};
+}
+
 Assessment gatekeeper(const QUrl &bundle, const QString &tool, const std::stop_token &stop)
 {
     const QStringList arguments { QStringLiteral("-a"), QStringLiteral("-vvv"), QStringLiteral("-t"), QStringLiteral("exec"), bundle.toLocalFile() };

@@ -166,6 +166,16 @@ struct Assessment
 // InspectionError "quicklook.unsupported" in the preview extension.
 Assessment gatekeeper(const QUrl &bundle, const std::stop_token &stop = {});
 
+// The localisation keys of the Gatekeeper and notarisation answers:
+// "bundle.accepted", "bundle.rejected" or "bundle.unknown", and
+// "bundle.notarized", "bundle.unnotarized" or "bundle.unconfirmed".
+QString gatekeeperKey(std::optional<bool> accepted);
+QString notarizationKey(std::optional<bool> notarized);
+// "bundle.signed", "bundle.adhoc", "bundle.unsigned" or "bundle.invalid".
+QString signatureKey(Signature signature);
+// "bundle.arm", "bundle.intel", "bundle.universal" or "bundle.unknown".
+QString architectureKey(Architecture architecture);
+
 // Runs an assessment tool at the absolute path tool with the assessment's
 // arguments (15 s, 32 MiB) and reads its answer. Throws what
 // InspectionCommand::run throws.

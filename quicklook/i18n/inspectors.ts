@@ -211,5 +211,57 @@
         <source>The code signature is damaged.</source>
         <translation>The code signature is damaged.</translation>
     </message>
+    <message id="bundle.unknown">
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="bundle.accepted">
+        <source>Accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message id="bundle.rejected">
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message id="bundle.unconfirmed">
+        <source>Unconfirmed</source>
+        <translation>Unconfirmed</translation>
+    </message>
+    <message id="bundle.notarized">
+        <source>Notarized</source>
+        <translation>Notarized</translation>
+    </message>
+    <message id="bundle.unnotarized">
+        <source>Not notarized</source>
+        <translation>Not notarized</translation>
+    </message>
+    <message id="bundle.signed">
+        <source>Signed</source>
+        <translation>Signed</translation>
+    </message>
+    <message id="bundle.adhoc">
+        <source>Signed ad hoc</source>
+        <translation>Signed ad hoc</translation>
+    </message>
+    <message id="bundle.unsigned">
+        <source>Unsigned</source>
+        <translation>Unsigned</translation>
+    </message>
+    <message id="bundle.invalid">
+        <source>Invalid signature</source>
+        <translation>Invalid signature</translation>
+    </message>
+    <message id="bundle.arm">
+        <source>Apple silicon</source>
+        <translation>Apple silicon</translation>
+    </message>
+    <message id="bundle.intel">
+        <source>Intel</source>
+        <translation>Intel</translation>
+    </message>
+    <message id="bundle.universal">
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
 </context>
 </TS>

@@ -353,6 +353,30 @@ TEST(BundleInspectorGatekeeper, CannotBeAssessedOnLinux)
     EXPECT_NE(answer.detail, QStringLiteral("gatekeeper.unavailable"));
 }
 
+TEST(BundleInspectorGatekeeper, AnswersAndFactsHaveLabels)
+{
+    loadStringTables();
+    EXPECT_EQ(gatekeeperKey(std::nullopt), QStringLiteral("bundle.unknown"));
+    EXPECT_EQ(gatekeeperKey(true), QStringLiteral("bundle.accepted"));
+    EXPECT_EQ(gatekeeperKey(false), QStringLiteral("bundle.rejected"));
+    EXPECT_EQ(notarizationKey(std::nullopt), QStringLiteral("bundle.unconfirmed"));
+    EXPECT_EQ(notarizationKey(true), QStringLiteral("bundle.notarized"));
+    EXPECT_EQ(notarizationKey(false), QStringLiteral("bundle.unnotarized"));
+    // What Linux answers: neither decided, with our explanation.
+    const Assessment answer = gatekeeper(QUrl::fromLocalFile(test::makeTempDir()));
+    EXPECT_EQ(localizedMessage(gatekeeperKey(answer.accepted)), QStringLiteral("Unknown"));
+    EXPECT_EQ(localizedMessage(notarizationKey(answer.notarized)), QStringLiteral("Unconfirmed"));
+    QStringList keys { gatekeeperKey(true), gatekeeperKey(false), notarizationKey(true), notarizationKey(false) };
+    for (const Signature signature : { Signature::signed_, Signature::adHoc, Signature::unsigned_, Signature::invalid })
+        keys.append(signatureKey(signature));
+    for (const Architecture architecture : { Architecture::appleSilicon, Architecture::intel, Architecture::universal, Architecture::unknown })
+        keys.append(architectureKey(architecture));
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), 12);
+    for (const QString &key : std::as_const(keys))
+        EXPECT_NE(localizedMessage(key), key) << key.toStdString();
+}
+
 TEST(BundleInspectorGatekeeper, RefusedInTheExtension)
 {
     QProcess probe;
