@@ -241,6 +241,8 @@ Inside lookInside(int root, const QList<QByteArray> &parts, const QString &relat
 Descriptor openRegular(const Inside &inside, const QString &relative)
 {
     Descriptor fd(::openat(inside.parent.get(), inside.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0 && errno == ELOOP)
+        fault(SignatureProblem::resourceChanged, relative);
     if (fd.get() < 0)
         throw fileErrorForErrno(errno, relative);
     struct stat status {};
@@ -677,15 +679,19 @@ struct Check
         const Descriptor contents(::open(QFile::encodeName(contentsPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (contents.get() < 0)
             throw fileErrorForErrno(errno, contentsPath);
-        const std::optional<QByteArray> seal = readInside(contents.get(), QStringLiteral("_CodeSignature/CodeResources"), sealLimit);
+        // The seal is read only when a directory binds it.
         bool sealed = false;
+        for (const SliceSignature &signature : signatures) {
+            for (const CodeDirectory &directory : signature.blobs.directories)
+                sealed = sealed || directory.specialHash(3).has_value();
+        }
+        const std::optional<QByteArray> seal
+            = sealed ? readInside(contents.get(), QStringLiteral("_CodeSignature/CodeResources"), sealLimit) : std::nullopt;
         bool allCms = true;
         for (size_t i = 0; i < signatures.size(); ++i) {
             const SliceSignature &signature = signatures[i];
-            for (const CodeDirectory &directory : signature.blobs.directories) {
+            for (const CodeDirectory &directory : signature.blobs.directories)
                 checkSlots(directory, int(i), info, seal, signature.blobs);
-                sealed = sealed || directory.specialHash(3).has_value();
-            }
             checkPages(executable, signature.slice, int(i), signature.blobs.directories, stop);
             const CodeDirectory &primary = signature.blobs.directories.front();
             if (!signature.blobs.cms.isEmpty()) {

@@ -220,6 +220,28 @@ const Row rows[] = {
             QFile::remove(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"));
         },
         Signature::invalid, SignatureProblem::slotMismatch },
+    { "unsealed bundle ignores a strange seal file",
+        [](const QString &b) {
+            writeBytes(executablePath(b), test::machOSlice({}));
+            QFile::remove(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"));
+            ::mkfifo(QFile::encodeName(b + QStringLiteral("/Contents/_CodeSignature/CodeResources")).constData(), 0600);
+        },
+        Signature::adHoc, {} },
+    { "seal replaced by a link",
+        [](const QString &b) {
+            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            const QString outside = test::makeTempDir() + QStringLiteral("/CodeResources");
+            QFile::rename(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"), outside);
+            ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(b + QStringLiteral("/Contents/_CodeSignature/CodeResources")).constData());
+        },
+        Signature::invalid, SignatureProblem::resourceChanged },
+    { "seal that is a fifo",
+        [](const QString &b) {
+            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            QFile::remove(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"));
+            ::mkfifo(QFile::encodeName(b + QStringLiteral("/Contents/_CodeSignature/CodeResources")).constData(), 0600);
+        },
+        Signature::invalid, SignatureProblem::resourceChanged },
     { "unbound entitlements",
         [](const QString &b) {
             test::SliceSpec spec = sealedSpec();
