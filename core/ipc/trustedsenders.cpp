@@ -28,6 +28,16 @@ void setTrustedSenderExecutables(const QStringList &paths)
     notificationCenter().setTrustedExecutables(paths);
 }
 
+void relayNotificationsThrough(int fd, std::function<void()> onClosed)
+{
+    notificationCenter().relayThrough(fd, std::move(onClosed));
+}
+
+bool relayPreviewDone(bool success)
+{
+    return notificationCenter().relayDone(success);
+}
+
 platform::DistributedNotificationCenter &notificationCenter()
 {
     // Never destroyed: observers may still be called while static objects go away.
