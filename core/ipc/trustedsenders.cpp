@@ -20,7 +20,7 @@ QStringList defaultTrustedSenderExecutables()
     if (!QCoreApplication::instance())
         return {};
     const QString dir = QCoreApplication::applicationDirPath();
-    return { dir + QStringLiteral("/brevix"), dir + QStringLiteral("/BrevixQuickLook") };
+    return { dir + QStringLiteral("/brevix"), dir + QStringLiteral("/BrevixQuickLook"), dir + QStringLiteral("/BrevixQuickLookHost") };
 }
 
 void setTrustedSenderExecutables(const QStringList &paths)
