@@ -21,3 +21,8 @@ target_compile_definitions(quicklook_host_quicklookhost_test PRIVATE
     QL_HOST_APP="$<TARGET_FILE:ql_host_app>"
     IPC_PEER_QUICKLOOK="$<TARGET_FILE:ipc_peer_quicklook>")
 add_dependencies(quicklook_host_quicklookhost_test ql_host_under_test ql_fake_preview ql_host_app ipc_peer_quicklook)
+
+# Under an X server: --show maps the sandboxed window and Esc closes it.
+add_test(NAME quicklook_host_showwindow COMMAND ${CMAKE_CURRENT_LIST_DIR}/showwindow.sh $<TARGET_FILE:BrevixQuickLookHost>)
+set_tests_properties(quicklook_host_showwindow PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+add_dependencies(quicklook_host_quicklookhost_test BrevixQuickLookHost BrevixQuickLook)
