@@ -29,6 +29,22 @@ void tolvaneTestBeforeApplication()
     tolvane::test::startPrivateSessionBus();
 }
 
+// Records the Visible values of the host's PropertiesChanged signals.
+class VisibleRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<bool> values;
+
+public Q_SLOTS:
+    void changed(const QString &interface, const QVariantMap &properties, const QStringList &)
+    {
+        if (interface == QuickLookHost::serviceName() && properties.contains(QStringLiteral("Visible")))
+            values << properties.value(QStringLiteral("Visible")).toBool();
+    }
+};
+
 namespace {
 
 // The host on the private bus, the application peer as bin/brevix beside it,
@@ -140,7 +156,7 @@ TEST_F(QuickLookHostOnBus, RelaysHandoffsByteForByteAndDropsWhatAPreviewMayNotSa
 {
     auto app = application();
     // An extension on the bus that trusts the host: it would see a forged "updated".
-    PeerProcess listener(QStringLiteral(IPC_PEER_QUICKLOOK), env(QStringLiteral(QL_HOST)));
+    PeerProcess listener(QStringLiteral(IPC_PEER_QUICKLOOK), env(QStringLiteral(QL_HOST ":" QL_HOST_APP)));
     ASSERT_TRUE(listener.command({ QStringLiteral("listen-appearance") }));
 
     const QString target = m_root + QStringLiteral("/docs/Ünïcode folder/read me.md");
@@ -148,9 +164,10 @@ TEST_F(QuickLookHostOnBus, RelaysHandoffsByteForByteAndDropsWhatAPreviewMayNotSa
     const QString handoff = QString::fromUtf8(QuickLookHandoffPayload { QStringLiteral("openFile"), target, {}, {}, {} }.toJson());
     const QString file = script(QStringLiteral("hostile.txt"),
         { QStringLiteral("raw\tnot json"), QStringLiteral("oversized"), QStringLiteral("raw\t{\"kind\":\"exec\",\"name\":\"a.b.c\",\"object\":\"\"}"),
-            QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".appearance.updated\t{\"canvasTheme\":\"forged\",\"fontSize\":30,\"updatedAt\":1}"),
+            QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".appearance.updated\tgreen:30"),
             QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".ql.imageReady\tforged"), QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".app.quit\tx"),
-            QStringLiteral("done"), QStringLiteral("done"), QStringLiteral("handoff\t") + handoff, QStringLiteral("ready") });
+            QStringLiteral("done"), QStringLiteral("done"), QStringLiteral("save-appearance\tsepia\t17"), QStringLiteral("handoff\t") + handoff,
+            QStringLiteral("ready") });
     const QDBusMessage reply = showFile(QUrl::fromLocalFile(file).toString());
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     ASSERT_TRUE(logged(QStringLiteral("hostile.txt\tready")));
@@ -160,9 +177,11 @@ TEST_F(QuickLookHostOnBus, RelaysHandoffsByteForByteAndDropsWhatAPreviewMayNotSa
     EXPECT_EQ(*received, handoff);
     EXPECT_TRUE(tolvane::test::waitUntil([&] { return visible(); }));
     EXPECT_EQ(m_host.state(), QProcess::Running) << "hostile frames leave the host up";
-    // Everything the preview sent before the hand-off has been handled by now.
-    ASSERT_TRUE(listener.command({ QStringLiteral("load-appearance") }));
-    EXPECT_TRUE(listener.takeAll(QStringLiteral("appearance\t")).isEmpty()) << "a preview cannot post the application's notifications";
+    // The application's answer to the genuine save request comes after
+    // anything the host could have posted before it.
+    const std::optional<QString> update = listener.takeLine(QStringLiteral("appearance\t"));
+    ASSERT_TRUE(update);
+    EXPECT_TRUE(update->startsWith(QLatin1String("sepia:17"))) << "a preview cannot post the application's notifications: " << update->toStdString();
     EXPECT_TRUE(app->takeAll(QStringLiteral("handoff\t")).isEmpty());
 }
 
@@ -189,6 +208,9 @@ TEST_F(QuickLookHostOnBus, CarriesImagesAndAppearanceBothWays)
 
 TEST_F(QuickLookHostOnBus, ShowsOnePreviewAtATime)
 {
+    VisibleRecorder recorder;
+    ASSERT_TRUE(QDBusConnection::sessionBus().connect(QuickLookHost::serviceName(), QuickLookHost::objectPath(), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"), &recorder, SLOT(changed(QString, QVariantMap, QStringList))));
     const QString first = script(QStringLiteral("A.txt"), { QStringLiteral("args"), QStringLiteral("done"), QStringLiteral("ready") });
     const QString second = script(QStringLiteral("B.txt"), { QStringLiteral("done"), QStringLiteral("ready") });
     ASSERT_EQ(showFile(QUrl::fromLocalFile(first).toString(), QStringLiteral("x11:3a00007")).type(), QDBusMessage::ReplyMessage);
@@ -206,6 +228,9 @@ TEST_F(QuickLookHostOnBus, ShowsOnePreviewAtATime)
     ASSERT_EQ(call(QStringLiteral("ShowFile"), { QUrl::fromLocalFile(second).toString(), QString(), true }).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(logged(QStringLiteral("B.txt\tclosed")));
     EXPECT_FALSE(visible());
+    // Shown, hidden for the switch, shown again, closed.
+    EXPECT_TRUE(tolvane::test::waitUntil([&] { return recorder.values.size() >= 4; }));
+    EXPECT_EQ(recorder.values, (QList<bool> { true, false, true, false }));
 }
 
 TEST_F(QuickLookHostOnBus, CloseWhileLoadingDismissesWithoutShowing)
@@ -221,3 +246,5 @@ TEST_F(QuickLookHostOnBus, CloseWhileLoadingDismissesWithoutShowing)
 }
 
 } // namespace
+
+#include "quicklookhost_test.moc"
