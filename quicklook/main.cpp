@@ -10,12 +10,12 @@
 #include "quicklook/quicklookpreviewcontroller.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QKeySequence>
 #include <QLoggingCategory>
-#include <QShortcut>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -69,8 +69,11 @@ void showPreviewWindow(tolvane::QuickLookPreviewController &controller, const ch
 {
     QWidget *window = controller.view();
     window->setWindowTitle(QFileInfo(QString::fromLocal8Bit(file)).fileName());
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    auto *escape = new QAction(window);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(escape);
+    QObject::connect(escape, &QAction::triggered, window, &QWidget::close);
 }
 
 QUrl fileArgument(const char *argument)
