@@ -27,13 +27,15 @@ namespace tolvane {
 // of content it read but cannot write back.
 struct RichDocumentRtfSource
 {
-    // The raw font and colour table groups, and their entries by number.
+    // The raw font table groups, one after another (the entries of each add
+    // to those before), the raw colour table group, and their entries by number.
     QByteArray fontTable;
     QHash<int, QString> fonts;
     int defaultFont = 0;
     QByteArray colourTable;
     QList<QColor> colours;
-    // The raw list and list override tables; their largest list id and \ls.
+    // The raw list and list override tables, each one after another as the
+    // font tables; their largest list id and \ls.
     QByteArray listTable;
     QByteArray listOverrideTable;
     int lastListId = 0;

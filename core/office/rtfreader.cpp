@@ -38,6 +38,9 @@ constexpr double listIndent = 36.0;
 // Larger tables are read as lines of text.
 constexpr int maximumColumns = 256;
 constexpr qint64 maximumCells = 200000;
+// Cell edges in twips, and a column's width, as the writer bounds it (220 inches).
+constexpr int maximumEdge = 1 << 28;
+constexpr int maximumColumnWidth = 316800;
 // Bytes in a symbol font stand for the font's own codes.
 constexpr int rawCodePage = -1;
 
@@ -322,8 +325,8 @@ public:
 private:
     GroupState &state() { return m_states.back(); }
 
-    // Text read before the font table, or in a font it does not define, is in
-    // the document's default font, as it reads back once written.
+    // Text and pictures read before the font table, or in a font it does not
+    // define, are in the document's default font, as they read back once written.
     void giveDefaultFontToUnfontedText()
     {
         const auto font = m_fonts.constFind(m_defaultFont);
@@ -333,7 +336,7 @@ private:
         for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                if (fragment.charFormat().fontFamilies().toStringList().isEmpty() && !fragment.charFormat().isImageFormat())
+                if (fragment.charFormat().fontFamilies().toStringList().isEmpty())
                     ranges.emplace_back(fragment.position(), fragment.length());
             }
         }
@@ -352,11 +355,16 @@ private:
         if (int(m_states.size()) >= maximumDepth)
             unreadable();
         flush();
+        // "{\*{": the starred group names no destination, and is skipped whole.
+        if (m_ignorable)
+            skipMalformedStarredGroup();
         GroupState next = state();
         next.kind = GroupKind::plain;
         next.start = m_at - 1;
         m_states.push_back(next);
         m_groupStart = true;
+        // Characters a \u stands in for do not reach into another group.
+        m_skipBytes = 0;
     }
 
     void closeGroup()
@@ -365,6 +373,7 @@ private:
         const GroupState closing = state();
         m_states.pop_back();
         m_groupStart = false;
+        m_ignorable = false;
         if (m_states.size() <= 1) {
             // The document's own group ends here; anything after it is ignored.
             m_lastPara = closing.para;
@@ -419,6 +428,9 @@ private:
         m_groupStart = false;
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
             ++m_at;
+            // "{\*" must be followed by the destination's word.
+            if (m_ignorable && c != '*')
+                skipMalformedStarredGroup();
             controlSymbol(c, startsGroup);
             return;
         }
@@ -514,6 +526,9 @@ private:
     {
         if (startsGroup && m_ignorable) {
             m_ignorable = false;
+            // Nothing inside a skipped group becomes a destination of its own.
+            if (state().destination == Destination::skip)
+                return;
             if (word == "shppict" || word == "fldrslt")
                 return;
             if (word == "listtable" || word == "listoverridetable") {
@@ -563,12 +578,33 @@ private:
         textWord(word, v);
     }
 
+    // Text read since the group opened, before the word that makes the group a
+    // destination, is the destination's: the whole group is the destination,
+    // and a group kept verbatim for writing back gives the document no text.
+    void takeGroupTextIntoDestination()
+    {
+        m_pending.clear();
+        m_run.clear();
+        m_highSurrogate = 0;
+    }
+
+    // A "{\*" group without a destination word after the star is an unknown
+    // destination: skipped whole, as readers skip every unknown "{\*\dest".
+    void skipMalformedStarredGroup()
+    {
+        m_ignorable = false;
+        m_groupStart = false;
+        if (state().destination != Destination::skip)
+            skipGroup({});
+    }
+
     // A group whose content is not read: kept verbatim in the header, or
     // counted as content a save drops.
     void skipGroup(QByteArrayView word)
     {
         GroupState &s = state();
         s.destination = Destination::skip;
+        takeGroupTextIntoDestination();
         if (word == "fldinst")
             s.kind = s.field > 0 ? GroupKind::instruction : GroupKind::plain;
         else if (!m_bodyStarted && m_states.size() == 3)
@@ -631,9 +667,18 @@ private:
                 s.destination = Destination::skip;
             return true;
         }
+        // The document's tables stand in its text, not inside another
+        // destination, where they are skipped: a table kept verbatim inside
+        // another kept group would go back twice, and out of order.
+        const bool table = word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "listtable" || word == "listoverridetable";
+        if ((table || word == "listtext" || word == "pntext") && s.destination != Destination::text) {
+            skipGroup(word);
+            return true;
+        }
         if (word == "listtable" || word == "listoverridetable") {
             s.destination = word == "listtable" ? Destination::listTable : Destination::listOverrides;
             s.kind = GroupKind::kept;
+            takeGroupTextIntoDestination();
             return true;
         }
         if (word == "listtext" || word == "pntext") {
@@ -651,22 +696,27 @@ private:
         if (word == "fonttbl") {
             s.destination = Destination::fontTable;
             s.kind = GroupKind::kept;
+            takeGroupTextIntoDestination();
         } else if (word == "colortbl") {
+            takeGroupTextIntoDestination();
             s.kind = GroupKind::kept;
             s.destination = Destination::colorTable;
             m_colours.clear();
             m_colour = {};
         } else if (word == "stylesheet") {
+            takeGroupTextIntoDestination();
             s.destination = Destination::styleSheet;
             if (!m_bodyStarted && m_states.size() == 3)
                 s.kind = GroupKind::kept;
         } else if (word == "pict") {
+            takeGroupTextIntoDestination();
             s.destination = Destination::picture;
             m_picture.clear();
             m_pictureHex.clear();
             m_pictureType = PictureType::none;
             m_pictureSize = {};
         } else if (word == "NeXTGraphic") {
+            takeGroupTextIntoDestination();
             s.destination = Destination::attachment;
             m_attachmentName.clear();
         } else if (isSkippedDestination(word) || isUnkeptDestination(word) || word == "fldinst") {
@@ -824,7 +874,8 @@ private:
             m_cellDef = {};
             m_borderSide = -1;
         } else if (word == "cellx") {
-            m_cellDef.right = std::clamp(v, -31680, 31680 * 4);
+            // Edges only order the cells; widths are bounded where they are set.
+            m_cellDef.right = std::clamp(v, -31680, maximumEdge);
             m_rowDefs.push_back(m_cellDef);
             m_cellDef = {};
             m_borderSide = -1;
@@ -886,7 +937,14 @@ private:
         if (word == "par" || word == "nestrow")
             paragraph();
         else if (word == "sect") {
-            paragraph();
+            // A section break ends the paragraph or table it stands in, as
+            // \par does; right after a \par it adds no empty paragraph (as
+            // LibreOffice reads it).
+            if (state().destination == Destination::text) {
+                flush();
+                if (m_cursor.block().length() > 1 || (m_table && !state().para.inTable))
+                    paragraph();
+            }
             m_unkept.push_back(QStringLiteral("section"));
         } else if (word == "row")
             endRow();
@@ -975,7 +1033,11 @@ private:
             --m_skipBytes;
             return;
         }
-        m_ignorable = false;
+        // "{\*" followed by text names no destination.
+        if (m_ignorable) {
+            skipMalformedStarredGroup();
+            return;
+        }
         switch (state().destination) {
         case Destination::skip:
             return;
@@ -1025,12 +1087,19 @@ private:
         m_pending.append(char(c));
     }
 
+    // The font text in font number is drawn in: a number the font table does
+    // not define, or none, falls back to the default font.
+    QHash<int, Font>::const_iterator fontOfNumber(int number) const
+    {
+        auto font = m_fonts.constFind(number < 0 ? m_defaultFont : number);
+        if (font == m_fonts.constEnd())
+            font = m_fonts.constFind(m_defaultFont);
+        return font;
+    }
+
     int currentCodePage() const
     {
-        int font = m_states.back().chars.font;
-        if (font < 0)
-            font = m_defaultFont;
-        const auto it = m_fonts.constFind(font);
+        const auto it = fontOfNumber(m_states.back().chars.font);
         if (it != m_fonts.constEnd() && symbolfont::fontOf(it->name))
             return rawCodePage;
         const int page = it == m_fonts.constEnd() ? 0 : codePageOfCharset(it->charset);
@@ -1094,10 +1163,7 @@ private:
         format.setFontUnderline(c.underline);
         format.setFontStrikeOut(c.strike);
         format.setFontPointSize(c.halfPoints / 2.0);
-        // A number the font table does not define falls back to the default font.
-        auto font = m_fonts.constFind(c.font < 0 ? m_defaultFont : c.font);
-        if (font == m_fonts.constEnd())
-            font = m_fonts.constFind(m_defaultFont);
+        const auto font = fontOfNumber(c.font);
         if (font != m_fonts.constEnd() && !font->name.trimmed().isEmpty())
             format.setFontFamilies(QStringList { font->name.trimmed() });
         if (c.foreground > 0 && c.foreground < int(m_colours.size()) && m_colours[c.foreground])
@@ -1129,8 +1195,7 @@ private:
         QString run = std::exchange(m_run, QString());
         beginText();
         QTextCharFormat format = charFormat();
-        const int fontNumber = state().chars.font < 0 ? m_defaultFont : state().chars.font;
-        const auto font = m_fonts.constFind(fontNumber);
+        const auto font = fontOfNumber(state().chars.font);
         if (const std::optional<symbolfont::Font> symbols = font != m_fonts.constEnd() ? symbolfont::fontOf(font->name) : std::nullopt) {
             // The characters become Unicode, drawn in the default font, as
             // the text would read back once written.
@@ -1232,7 +1297,7 @@ private:
             def = i < m_rowDefs.size() ? m_rowDefs[i] : CellDef {};
             // A cell without a definition, or with an edge left of the last, gets an inch.
             if (i >= m_rowDefs.size() || def.right <= right)
-                def.right = right + 1440;
+                def.right = std::min(right, std::numeric_limits<int>::max() - 1440) + 1440;
             right = def.right;
         }
         if (!m_table->cells.empty())
@@ -1324,16 +1389,22 @@ private:
             QList<QTextLength> widths;
             int left = 0;
             for (int i = 0; i < columns; ++i) {
-                widths.append(QTextLength(QTextLength::FixedLength, std::max(edges[i] - left, 20) / twipsPerPoint));
+                widths.append(QTextLength(QTextLength::FixedLength, std::clamp(edges[i] - left, 20, maximumColumnWidth) / twipsPerPoint));
                 left = edges[i];
             }
             format.setColumnWidthConstraints(widths);
         }
-        if (m_cursor.block().length() == 1) {
-            QTextBlockFormat anchor = m_cursor.blockFormat();
-            anchor.setProperty(rtfformat::tableAnchor, true);
-            m_cursor.setBlockFormat(anchor);
+        // A table stands after an empty block of its own, as a written table
+        // reads back after the paragraph before it ends; so does a table
+        // right after another, which a written empty paragraph parts from it.
+        if (m_cursor.block().length() > 1 || m_cursor.position() == m_tableEnd) {
+            QTextBlockFormat next = m_cursor.blockFormat();
+            next.clearProperty(QTextFormat::PageBreakPolicy);
+            m_cursor.insertBlock(next, m_cursor.charFormat());
         }
+        QTextBlockFormat anchor = m_cursor.blockFormat();
+        anchor.setProperty(rtfformat::tableAnchor, true);
+        m_cursor.setBlockFormat(anchor);
         QTextTable *grid = m_cursor.insertTable(rows, columns, format);
         QTextDocument &cells = *table->cellText;
         for (int r = 0; r < rows; ++r) {
@@ -1384,6 +1455,7 @@ private:
             }
         }
         m_cursor.setPosition(grid->lastPosition() + 1);
+        m_tableEnd = m_cursor.position();
     }
 
     // Copies the blocks first...last of from into the cursor's empty cell,
@@ -1544,14 +1616,16 @@ private:
             m_lists.back().levels.back().text = m_levelText;
         switch (closing.kind) {
         case GroupKind::kept:
+            // Font and list tables add to each other, as they are read: all go
+            // back. A colour table replaces the one before.
             if (closing.destination == Destination::fontTable)
-                m_source->fontTable = raw.toByteArray();
+                m_source->fontTable += raw.toByteArray();
             else if (closing.destination == Destination::colorTable)
                 m_source->colourTable = raw.toByteArray();
             else if (closing.destination == Destination::listTable)
-                m_source->listTable = raw.toByteArray();
+                m_source->listTable += raw.toByteArray();
             else if (closing.destination == Destination::listOverrides)
-                m_source->listOverrideTable = raw.toByteArray();
+                m_source->listOverrideTable += raw.toByteArray();
             else
                 m_source->header.append(raw.toByteArray());
             break;
@@ -1737,6 +1811,8 @@ private:
     };
     std::unique_ptr<Table> m_table;
     QTextCursor m_mainCursor;
+    // Where the document went on after the last table laid out.
+    int m_tableEnd = -1;
 };
 
 } // namespace

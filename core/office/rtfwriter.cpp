@@ -3,6 +3,7 @@
 #include "core/office/rtfwriter.h"
 
 #include "core/office/rtfformat_p.h"
+#include "core/office/symbolfontcharacters.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -51,6 +52,8 @@ public:
                 m_nextFont = std::max(m_nextFont, it.key() + 1);
             m_nextListId = m_source->lastListId + 1;
             m_nextOverride = m_source->lastOverride + 1;
+            const auto fallback = m_source->fonts.constFind(m_source->defaultFont);
+            m_symbolDefault = fallback != m_source->fonts.constEnd() && symbolfont::fontOf(*fallback);
         }
     }
 
@@ -66,6 +69,8 @@ public:
         }
         for (const auto &[number, family] : m_newFonts)
             out += "{\\f" + QByteArray::number(number) + "\\fnil " + escaped(family) + ";}";
+        if (m_plainFont >= 0)
+            out += "{\\f" + QByteArray::number(m_plainFont) + "\\fnil ;}";
         out += "}\n";
         if (m_source && !m_source->colourTable.isEmpty())
             out += opened(m_source->colourTable);
@@ -333,6 +338,10 @@ private:
         const QStringList families = format.fontFamilies().toStringList();
         if (!families.isEmpty() && !families.first().trimmed().remove(u';').isEmpty())
             out += "\\f" + QByteArray::number(fontIndex(families.first()));
+        else if (m_symbolDefault)
+            // Text in no font would take the file's default, a symbol font,
+            // and read back as its symbols: it gets a font without a name.
+            out += "\\f" + QByteArray::number(plainFont());
         if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0)
             out += "\\fs" + QByteArray::number(std::clamp(int(std::lround(format.fontPointSize() * 2)), 2, 3276));
         if (format.fontWeight() >= QFont::DemiBold)
@@ -400,6 +409,13 @@ private:
         return number;
     }
 
+    int plainFont()
+    {
+        if (m_plainFont < 0)
+            m_plainFont = m_nextFont++;
+        return m_plainFont;
+    }
+
     int colourIndex(const QColor &colour)
     {
         const QColor rgb = colour.toRgb();
@@ -451,6 +467,9 @@ private:
     // Fonts and colours beyond the kept tables, and lists the file did not have.
     std::map<int, QString> m_newFonts;
     int m_nextFont = 1;
+    // When the default font is a symbol font, the unnamed font of text in none.
+    bool m_symbolDefault = false;
+    int m_plainFont = -1;
     QList<QColor> m_colours;
     QByteArray m_newLists;
     QByteArray m_newOverrides;

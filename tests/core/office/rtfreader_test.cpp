@@ -67,7 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, RtfReaderText,
         TextRow { "object_data_without_star", "{\\rtf1 {\\object{\\objdata 41}{\\result r}}}", QStringLiteral("r") },
         TextRow { "header_footer_skipped", "{\\rtf1 {\\header H}{\\footer F}body}", QStringLiteral("body") },
         TextRow { "bin_skips_raw_bytes", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", QStringLiteral("ab") },
-        TextRow { "missing_last_brace", "{\\rtf1 open", QStringLiteral("open") }),
+        TextRow { "missing_last_brace", "{\\rtf1 open", QStringLiteral("open") },
+        // A "{\\*" group names its destination first; without it, it is skipped whole.
+        TextRow { "starred_group_without_its_word", "{\\rtf1 a{\\*stray\\generator W;}{\\*{\\x y}lost}{\\*\\'41lost}b}", QStringLiteral("ab") },
+        // Text before a group's destination word is the destination's.
+        TextRow { "text_before_the_destination_word", "{\\rtf1{x\\fonttbl{\\f0 Times;}}{y\\*\\generator W;}{z\\info{\\title T}}body}", QStringLiteral("body") },
+        TextRow { "empty_starred_group_ends_there", "{\\rtf1 a{\\*}{\\b c}d}", QStringLiteral("acd") },
+        TextRow { "unicode_skip_ends_at_a_group", "{\\rtf1\\uc1 \\u8364{\\*\\generator W;}b}", QStringLiteral("\u20acb") },
+        // A section break ends a paragraph, but adds none right after a \\par.
+        TextRow { "section_break_after_a_paragraph", "{\\rtf1 a\\par\\sect b\\sect c}", QStringLiteral("a\nb\nc") },
+        TextRow { "symbol_default_font_for_undefined_number", "{\\rtf1\\deff0{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f5 a}", QStringLiteral("\u03b1") }),
     [](const testing::TestParamInfo<TextRow> &info) { return std::string(info.param.name); });
 
 TEST(RtfReader, ReadsCharacterAndParagraphFormats)

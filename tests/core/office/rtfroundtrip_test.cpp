@@ -309,28 +309,85 @@ TEST(RtfRoundTrip, KeepsFields)
     EXPECT_TRUE(read.attributes.rtf->unkept.isEmpty());
 }
 
-// Inputs that once broke a round trip, kept under tests/fixtures/rtf/.
+// Every run's text and looks, block by block, as the fuzz target's oracle compares them.
+QStringList runs(const QTextDocument &document)
+{
+    QStringList out;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString line = QString::number(int(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask)) + u'|';
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            line += it.fragment().text() + u'<' + QString::number(f.fontWeight() >= QFont::DemiBold) + QString::number(f.fontItalic())
+                + QString::number(f.fontPointSize()) + f.foreground().color().name() + u',' + f.fontFamilies().toStringList().join(u',')
+                + (f.isImageFormat() ? QStringLiteral(",image") : QString()) + u'>';
+        }
+        out << line;
+    }
+    return out;
+}
+
+// Inputs that once broke a round trip, kept under tests/fixtures/rtf/: the
+// structure, text and looks read back the same after a save.
 TEST(RtfRoundTrip, FormerFindingsReadBackTheSameRuns)
 {
     const char *const findings[] = { "undefined_font_number_changed_font_on_save.rtf", "symbol_font_marker_changed_font_on_save.rtf",
-        "row_open_at_the_last_brace_read_past_the_group_stack.rtf", "text_before_the_font_table_changed_font_on_save.rtf" };
+        "row_open_at_the_last_brace_read_past_the_group_stack.rtf", "text_before_the_font_table_changed_font_on_save.rtf",
+        "text_in_a_starred_group_without_its_word_saved_twice.rtf", "text_before_a_header_word_saved_twice.rtf",
+        "repeated_font_tables_lost_the_first_on_save.rtf", "font_table_in_the_style_sheet_changed_font_on_save.rtf",
+        "text_before_a_cell_made_a_table_without_its_anchor.rtf", "table_right_after_a_table_merged_on_save.rtf",
+        "cell_edge_past_the_bound_changed_columns_on_save.rtf", "picture_before_the_font_table_changed_font_on_save.rtf",
+        "unfonted_text_under_a_symbol_default_font_changed_on_save.rtf", "list_marker_inside_a_picture_kept_the_marker_on_save.rtf",
+        "empty_starred_group_skipped_the_next_group.rtf", "repeated_list_tables_lost_the_lists_on_save.rtf" };
     for (const char *name : findings) {
         SCOPED_TRACE(name);
         QFile file(QStringLiteral(TOLVANE_FIXTURES_DIR "/rtf/") + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const RtfReader::Result read = RtfReader::read(file.readAll(), PreviewScope::quickLook);
-        const RtfReader::Result again = RtfReader::read(RtfWriter::write(*read.text, read.attributes), PreviewScope::quickLook);
-        QStringList before;
-        QStringList after;
-        for (QTextBlock block = read.text->begin(); block.isValid(); block = block.next()) {
+        const QByteArray written = RtfWriter::write(*read.text, read.attributes);
+        const RtfReader::Result again = RtfReader::read(written, PreviewScope::quickLook);
+        EXPECT_EQ(runs(*again.text), runs(*read.text)) << written.toStdString();
+        EXPECT_EQ(structure(*again.text), structure(*read.text)) << written.toStdString();
+    }
+}
+
+// A group kept verbatim for writing back gives the document no text, so a
+// save writes what it holds once: unknown "{\\*" destinations are skipped
+// whole, text before a group's destination word is the destination's, and
+// every font table goes back, each adding to the ones before as on reading.
+TEST(RtfRoundTrip, KeptGroupsGiveTheDocumentNoText)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray rtf;
+        QString text;
+        QStringList fonts;
+    };
+    const Row rows[] = {
+        { "starred group without its word", "{\\rtf1{\\fonttbl{\\f0 Times;}}{\\*stray\\generator W;}body}", QStringLiteral("body"),
+            { QStringLiteral("Times") } },
+        { "starred group opening a group", "{\\rtf1{\\fonttbl{\\f0 Times;}}{\\*{\\x y}stray}body}", QStringLiteral("body"), { QStringLiteral("Times") } },
+        { "text before the font table word", "{\\rtf1{stray\\fonttbl{\\f0 Times;}}body}", QStringLiteral("body"), { QStringLiteral("Times") } },
+        { "text before a header word", "{\\rtf1{\\fonttbl{\\f0 Times;}}{stray\\info{\\title T}}body}", QStringLiteral("body"), { QStringLiteral("Times") } },
+        { "repeated font tables", "{\\rtf1{\\fonttbl{\\f0 Times;}}{\\fonttbl{\\f1 Arial;}}{\\f0 one }{\\f1 two}}", QStringLiteral("one two"),
+            { QStringLiteral("Times"), QStringLiteral("Arial") } },
+        { "font table inside the style sheet", "{\\rtf1{\\stylesheet{{\\fonttbl{\\f0 Inner;}}}}{\\fonttbl{\\f0 Outer;}}body}", QStringLiteral("body"),
+            { QStringLiteral("Outer") } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RtfReader::Result read = RtfReader::read(row.rtf, PreviewScope::application);
+        EXPECT_EQ(read.text->toPlainText(), row.text);
+        const QByteArray written = RtfWriter::write(*read.text, read.attributes);
+        EXPECT_LE(written.count("stray"), 1) << written.toStdString();
+        const RtfReader::Result again = RtfReader::read(written, PreviewScope::application);
+        EXPECT_EQ(again.text->toPlainText(), row.text) << written.toStdString();
+        QStringList fonts;
+        for (QTextBlock block = again.text->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
-                before << it.fragment().text() + u'|' + it.fragment().charFormat().fontFamilies().toStringList().join(u',');
-        }
-        for (QTextBlock block = again.text->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                after << it.fragment().text() + u'|' + it.fragment().charFormat().fontFamilies().toStringList().join(u',');
-        }
-        EXPECT_EQ(after, before);
+                if (!it.fragment().text().trimmed().isEmpty())
+                    fonts << it.fragment().charFormat().fontFamilies().toStringList().join(u',');
+        EXPECT_EQ(fonts, row.fonts) << written.toStdString();
     }
 }
 
