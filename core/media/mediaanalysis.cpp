@@ -22,6 +22,8 @@ using namespace mediaio;
 QString ownKey(MediaError::Code code)
 {
     switch (code) {
+    case MediaError::exportFailed:
+        return QStringLiteral("media.export_failed");
     case MediaError::formatNotRecognized:
         return QStringLiteral("media.format_not_recognized");
     case MediaError::decodeFailed:
@@ -349,6 +351,12 @@ bool startsWith(const QString &path, const QByteArray &signature)
 
 MediaError::MediaError(Code code)
     : TolvaneError(ownKey(code))
+    , m_code(code)
+{
+}
+
+MediaError::MediaError(Code code, QString detail)
+    : TolvaneError(ownKey(code), std::move(detail))
     , m_code(code)
 {
 }

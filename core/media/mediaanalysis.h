@@ -21,6 +21,7 @@ class MediaError : public TolvaneError
 {
 public:
     enum Code : int {
+        exportFailed = -11820,
         formatNotRecognized = -11828,
         decodeFailed = -11821,
         invalidSourceMedia = -11822,
@@ -28,6 +29,8 @@ public:
     };
 
     explicit MediaError(Code code);
+    // One of our own codes with a detail line (FFmpeg's text of what failed).
+    MediaError(Code code, QString detail);
     MediaError(int ffmpegCode, QString detail);
 
     int code() const noexcept { return m_code; }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/video/mediaexportoptions.h"
+
+#include <QUrl>
+
+#include <atomic>
+#include <stop_token>
+
+namespace tolvane {
+
+// The clip of an export in seconds of the source.
+struct MediaTimeRange
+{
+    double start = 0;
+    double duration = 0;
+};
+
+// The clip exports. Each one blocks: call it on a worker thread (through
+// MediaExportRunner). It writes a hidden file beside the destination, puts it
+// in place only when the whole clip was written, and then returns; otherwise
+// it removes that file and throws MediaError, FileError or CancellationError,
+// leaving the destination as it was. fraction receives the progress, at most
+// 0.98 until the file is placed.
+class MediaExportEngine
+{
+public:
+    // m4a (AAC), WAV, AIFF or ALAC in m4a; flac is refused (exportFLAC writes it).
+    static void exportAudio(const QUrl &source, MediaTimeRange clip, const AudioExportOptions &options, const QUrl &destination,
+                            std::stop_token stop, std::atomic<double> &fraction);
+    static void exportFLAC(const QUrl &source, MediaTimeRange clip, AudioSampleRateOption sampleRate, const QUrl &destination,
+                           std::stop_token stop, std::atomic<double> &fraction);
+
+    // The AAC bit rate asked of the encoder for the channel count.
+    static qint64 aacBitRate(AudioBitRateOption option, int channels);
+
+    static QTransform orientedTransform(const QTransform &preferred, int rotationDegrees, QSizeF naturalSize)
+    {
+        return tolvane::orientedTransform(preferred, rotationDegrees, naturalSize);
+    }
+};
+
+} // namespace tolvane
