@@ -102,7 +102,7 @@ class AudioExport
 public:
     AudioExport(const QUrl &source, MediaTimeRange clip, AudioExportFormat format, AudioBitRateOption bitRate, AudioSampleRateOption sampleRate,
                 const QUrl &destination, std::stop_token stop, std::atomic<double> &fraction)
-        : m_input(source)
+        : m_input(source, stop)
         , m_format(format)
         , m_bitRate(bitRate)
         , m_stop(std::move(stop))

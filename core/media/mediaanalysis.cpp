@@ -367,6 +367,8 @@ MediaError::MediaError(int ffmpegCode, QString detail)
 {
 }
 
+void MediaAnalysis::limitAllocations() { mediaio::limitAllocations(); }
+
 bool MediaAnalysis::hasWebMediaSignature(const QUrl &url)
 {
     if (!url.isLocalFile())

@@ -70,6 +70,11 @@ public:
     static constexpr int waveformSlots = 180;
     static constexpr qint64 frameByteLimit = qint64(1) << 30;
 
+    // Caps every single allocation of FFmpeg in this process at 256 MiB, so a
+    // header that claims a huge size fails instead of taking the memory. Call
+    // once at start-up; every open also makes sure of it.
+    static void limitAllocations();
+
     // True only for a regular local file named .webm that starts with the
     // EBML header, or named .ogg that starts with "OggS". Throws TolvaneError
     // ("media.unreadable") when an existing regular file cannot be read.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace tolvane {
 namespace {
 
@@ -223,6 +225,30 @@ TEST(AudioExport, DamagedFailedAndCancelledExportsKeepTheOldFile)
         EXPECT_NO_THROW(exportTo(source, destination, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original }, { 0, 4 }));
         EXPECT_NEAR(probeNumber(probe(destination, QStringLiteral("audio")).format, "duration"), 4.0, 0.03);
     }
+}
+
+TEST(AudioExport, CancellingWhileItRunsKeepsTheOldFile)
+{
+    const QString source = noise(QStringLiteral("long.wav"), 48000, QStringLiteral("stereo"), 60);
+    const QString folder = test::makeTempDir();
+    const QString destination = folder + QStringLiteral("/old.m4a");
+    test::writeFile(destination, "the old file");
+    std::stop_source task;
+    std::atomic<double> fraction { 0 };
+    // Cancels once the export is under way.
+    std::jthread watcher([&](std::stop_token done) {
+        while (!done.stop_requested() && fraction.load() < 0.05)
+            std::this_thread::yield();
+        task.request_stop();
+    });
+    EXPECT_THROW(MediaExportEngine::exportAudio(QUrl::fromLocalFile(source), { 0, 60 },
+                                                { AudioExportFormat::m4a, AudioBitRateOption::k256, AudioSampleRateOption::original },
+                                                QUrl::fromLocalFile(destination), task.get_token(), fraction),
+                 CancellationError);
+    EXPECT_GE(fraction.load(), 0.05);
+    EXPECT_LT(fraction.load(), 0.98);
+    EXPECT_EQ(readAll(destination), "the old file");
+    EXPECT_EQ(folderFiles(folder), QStringList { QStringLiteral("old.m4a") });
 }
 
 TEST(AudioExport, FlacIsRefusedByTheGeneralExport)
