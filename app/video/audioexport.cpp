@@ -1,6 +1,7 @@
 // The audio exports: decode with libavcodec, convert with libswresample to
 // interleaved 16-bit PCM at the output rate and channels, encode, mux.
 #include "app/video/exportoutput.h"
+#include "app/video/exportsink_p.h"
 #include "app/video/mediaexportengine.h"
 
 #include "core/base/cancellationerror.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <vector>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 extern "C" {
@@ -50,52 +50,6 @@ Encoding encodingOf(AudioExportFormat format)
     }
     fail(MediaError::formatNotRecognized);
 }
-
-// The temporary file as FFmpeg's output, written with write(2) so that a
-// failure keeps its errno.
-struct FileSink {
-    int fd = -1;
-    int error = 0;
-
-    ~FileSink()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    static int write(void *opaque, uint8_t *buffer, int size)
-    {
-        auto *sink = static_cast<FileSink *>(opaque);
-        int written = 0;
-        while (written < size) {
-            const ssize_t count = ::write(sink->fd, buffer + written, size_t(size - written));
-            if (count < 0) {
-                if (errno == EINTR)
-                    continue;
-                sink->error = errno;
-                return AVERROR(errno);
-            }
-            written += int(count);
-        }
-        return size;
-    }
-
-    static int64_t seek(void *opaque, int64_t offset, int whence)
-    {
-        auto *sink = static_cast<FileSink *>(opaque);
-        whence &= ~AVSEEK_FORCE;
-        if (whence == AVSEEK_SIZE) {
-            struct stat info {};
-            return ::fstat(sink->fd, &info) == 0 ? int64_t(info.st_size) : AVERROR(errno);
-        }
-        const off_t position = ::lseek(sink->fd, off_t(offset), whence);
-        return position < 0 ? AVERROR(errno) : int64_t(position);
-    }
-};
-
-struct OutputCloser {
-    void operator()(AVFormatContext *context) const { avformat_free_context(context); }
-};
 
 class AudioExport
 {
@@ -188,15 +142,7 @@ private:
         m_muxer.reset(context);
         // No tags, not even the muxer's own name.
         context->flags |= AVFMT_FLAG_BITEXACT;
-        constexpr int bufferSize = 64 * 1024;
-        auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
-        if (!buffer)
-            failFFmpeg(AVERROR(ENOMEM));
-        m_io.reset(avio_alloc_context(buffer, bufferSize, 1, &m_sink, nullptr, FileSink::write, FileSink::seek));
-        if (!m_io) {
-            av_free(buffer);
-            failFFmpeg(AVERROR(ENOMEM));
-        }
+        m_io = sinkWriter(m_sink);
         context->pb = m_io.get();
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
         AVStream *stream = avformat_new_stream(context, nullptr);
@@ -278,7 +224,9 @@ private:
         double time = m_decodedEnd;
         if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
             const int64_t origin = m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time;
-            time = double(frame->best_effort_timestamp - origin) * av_q2d(m_stream->time_base);
+            const double stamped = double(frame->best_effort_timestamp - origin) * av_q2d(m_stream->time_base);
+            if (std::isfinite(stamped)) // a zero time base gives no time
+                time = stamped;
         }
         const double length = double(frame->nb_samples) / rate;
         const double end = time + length;
