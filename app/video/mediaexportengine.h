@@ -31,6 +31,13 @@ public:
     static void exportFLAC(const QUrl &source, MediaTimeRange clip, AudioSampleRateOption sampleRate, const QUrl &destination,
                            std::stop_token stop, std::atomic<double> &fraction);
 
+    // Copies the clip's packets (the passthrough ways of videoExportWay):
+    // every video and audio stream, or, turned or without sound, the first
+    // video and audio stream, with the turn in the display matrix. A codec
+    // the container cannot hold fails with exportFailed before any file.
+    static void exportPassthrough(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
+                                  std::stop_token stop, std::atomic<double> &fraction);
+
     // The AAC bit rate asked of the encoder for the channel count.
     static qint64 aacBitRate(AudioBitRateOption option, int channels);
 

@@ -1,0 +1,202 @@
+#include "app/video/mediaexportengine.h"
+#include "app/video/videoexportway.h"
+
+#include "core/base/cancellationerror.h"
+#include "core/media/mediaanalysis.h"
+#include "tests/core/media/mediafixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace tolvane {
+namespace {
+
+using test::makeMedia;
+using test::probeNumber;
+
+TEST(VideoExportWay, OptionsChooseTheWay)
+{
+    const struct {
+        const char *name;
+        VideoExportOptions options;
+        VideoExportWay way;
+    } rows[] = {
+        { "gif", { .format = VideoExportFormat::gif, .rotationDegrees = 90 }, VideoExportWay::gif },
+        { "hevc", { .format = VideoExportFormat::mp4HEVC }, VideoExportWay::transcode },
+        { "30 fps", { .frameRate = VideoFrameRateOption::fps30 }, VideoExportWay::transcode },
+        { "720p mov", { .format = VideoExportFormat::mov, .resolution = VideoResolutionOption::p720 }, VideoExportWay::transcode },
+        { "plain", {}, VideoExportWay::wholeAsset },
+        { "mov", { .format = VideoExportFormat::mov }, VideoExportWay::wholeAsset },
+        { "360", { .rotationDegrees = 360 }, VideoExportWay::wholeAsset },
+        { "-90", { .rotationDegrees = -90 }, VideoExportWay::composition },
+        { "strip", { .stripAudio = true }, VideoExportWay::composition },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(videoExportWay(row.options), row.way);
+    }
+    EXPECT_EQ(normalizedRotation(-90), 270);
+    EXPECT_EQ(normalizedRotation(450), 90);
+    EXPECT_EQ(normalizedRotation(-720), 0);
+}
+
+// ffprobe's frame count, size, codec and rotation of the video, and the stream count.
+struct VideoProbe {
+    QString codec;
+    int frames = 0;
+    int width = 0;
+    int height = 0;
+    double duration = 0;
+    int rotation = 0;
+    int streams = 0;
+    int audioStreams = 0;
+};
+
+VideoProbe probeVideo(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"), QStringLiteral("-show_streams"),
+                                               QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"), path });
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    VideoProbe result;
+    const QJsonArray streams = root.value(QLatin1String("streams")).toArray();
+    result.streams = int(streams.size());
+    for (const QJsonValue &value : streams) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value(QLatin1String("codec_type")).toString();
+        if (type == QLatin1String("audio"))
+            ++result.audioStreams;
+        if (type != QLatin1String("video") || !result.codec.isEmpty())
+            continue;
+        result.codec = stream.value(QLatin1String("codec_name")).toString();
+        result.frames = stream.value(QLatin1String("nb_read_frames")).toString().toInt();
+        result.width = stream.value(QLatin1String("width")).toInt();
+        result.height = stream.value(QLatin1String("height")).toInt();
+        result.duration = probeNumber(stream, "duration");
+        for (const QJsonValue &side : stream.value(QLatin1String("side_data_list")).toArray()) {
+            if (side.toObject().contains(QLatin1String("rotation")))
+                result.rotation = side.toObject().value(QLatin1String("rotation")).toInt();
+        }
+    }
+    return result;
+}
+
+QStringList folderFiles(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+// 10 s of 30 fps H.264 with a keyframe every 2 s, and AAC sound.
+const QString &source(const char *extension)
+{
+    static std::map<std::string, QString> made;
+    QString &path = made[extension];
+    if (path.isEmpty() && std::string(extension) == "turned.mp4")
+        // Shown turned by a quarter: ffprobe reads its matrix as 90 (counter-clockwise).
+        path = makeMedia(QStringLiteral("turned.mp4"), { QStringLiteral("-i"), source("mp4"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                                         QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90") });
+    if (path.isEmpty())
+        path = makeMedia(QStringLiteral("source.") + QLatin1String(extension),
+                         { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=30:duration=10"),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=10"),
+                           QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-g"),
+                           QStringLiteral("60"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    return path;
+}
+
+TEST(VideoPassthrough, CopiesTheClipFromTheKeyframeBeforeItsStart)
+{
+    const struct {
+        const char *name;
+        const char *sourceExtension;
+        VideoExportOptions options;
+        const char *outputExtension;
+        int rotation;
+        int streams;
+    } rows[] = {
+        { "whole mp4", "mp4", {}, "mp4", 0, 2 },
+        { "mov from mp4", "mp4", { .format = VideoExportFormat::mov }, "mov", 0, 2 },
+        { "mp4 from mov", "mov", {}, "mp4", 0, 2 },
+        { "turned", "mp4", { .rotationDegrees = 90 }, "mp4", -90, 2 },
+        { "turned back", "mp4", { .rotationDegrees = -90 }, "mp4", 90, 2 },
+        { "without sound", "mp4", { .stripAudio = true }, "mp4", 0, 1 },
+        { "a turned source keeps its turn", "turned.mp4", {}, "mp4", 90, 2 },
+        { "a turned source turned on to upright", "turned.mp4", { .rotationDegrees = 90 }, "mp4", 0, 2 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = test::makeTempDir();
+        const QString destination = folder + QStringLiteral("/clip.") + QLatin1String(row.outputExtension);
+        std::atomic<double> fraction { 0 };
+        MediaExportEngine::exportPassthrough(QUrl::fromLocalFile(source(row.sourceExtension)), { 3.5, 3.0 }, row.options,
+                                             QUrl::fromLocalFile(destination), {}, fraction);
+        EXPECT_LE(fraction.load(), 0.98);
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QStringLiteral("h264"));
+        EXPECT_EQ(probe.width, 320);
+        EXPECT_EQ(probe.height, 240);
+        EXPECT_EQ(probe.frames, 90);
+        EXPECT_NEAR(probe.duration, 3.0, 1.0 / 30 + 1e-6);
+        EXPECT_EQ(probe.rotation, row.rotation);
+        EXPECT_EQ(probe.streams, row.streams);
+        EXPECT_EQ(folderFiles(folder), QStringList { QFileInfo(destination).fileName() });
+    }
+}
+
+TEST(VideoPassthrough, FailedAndCancelledCopiesKeepTheOldFile)
+{
+    const QByteArray whole = [] {
+        QFile file(source("mp4"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    // Moov first, then half of the samples.
+    const QString faststart = makeMedia(QStringLiteral("fast.mp4"), { QStringLiteral("-i"), source("mp4"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                                                      QStringLiteral("-movflags"), QStringLiteral("+faststart") });
+    QFile fast(faststart);
+    ASSERT_TRUE(fast.open(QIODevice::ReadOnly));
+    const QString half = test::makeTempDir() + QStringLiteral("/half.mp4");
+    test::writeFile(half, fast.readAll().left(QFileInfo(faststart).size() / 2));
+    const QString silent = makeMedia(QStringLiteral("sound.m4a"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                    QStringLiteral("sine=duration=2"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    std::stop_source cancelled;
+    cancelled.request_stop();
+    const struct {
+        const char *name;
+        QString path;
+        VideoExportOptions options;
+        std::stop_token stop;
+        int code; // 0: cancelled
+    } rows[] = {
+        { "half a file", half, {}, {}, MediaError::decodeFailed },
+        { "half a file, turned", half, { .rotationDegrees = 90 }, {}, MediaError::decodeFailed },
+        { "no video", silent, { .stripAudio = true }, {}, MediaError::exportFailed },
+        { "cancelled", source("mp4"), {}, cancelled.get_token(), 0 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = test::makeTempDir();
+        const QString destination = folder + QStringLiteral("/old.mp4");
+        test::writeFile(destination, "the old file");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportPassthrough(QUrl::fromLocalFile(row.path), { 0, 10 }, row.options, QUrl::fromLocalFile(destination), row.stop,
+                                                 fraction);
+            ADD_FAILURE() << "exported";
+        } catch (const MediaError &error) {
+            EXPECT_EQ(error.code(), row.code) << error.detail().toStdString();
+        } catch (const CancellationError &) {
+            EXPECT_EQ(row.code, 0);
+        }
+        QFile old(destination);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file");
+        EXPECT_EQ(folderFiles(folder), QStringList { QStringLiteral("old.mp4") });
+    }
+    EXPECT_FALSE(whole.isEmpty());
+}
+
+} // namespace
+} // namespace tolvane
