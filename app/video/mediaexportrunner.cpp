@@ -1,5 +1,7 @@
 #include "app/video/mediaexportrunner.h"
 
+#include "core/base/cancellationerror.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ MediaExportRunner::MediaExportRunner(std::stop_source task, MediaExportWork work
     // The worker holds only its own copies, so it may outlive the runner.
     std::thread([shared = m_shared, stop = m_task.get_token(), work = std::move(work)] {
         try {
+            throwIfCancelled(stop); // a task cancelled before it started writes nothing
             work(stop, shared->fraction);
         } catch (...) {
             shared->error = std::current_exception();

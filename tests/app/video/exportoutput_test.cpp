@@ -192,20 +192,36 @@ TEST(MediaExportRunner, FailureAndCancellationNeverReportOne)
     EXPECT_FALSE(cancelled.progress.contains(1.0));
 }
 
+TEST(MediaExportRunner, ATaskCancelledBeforeItStartsRunsNoWork)
+{
+    std::stop_source task;
+    task.request_stop();
+    bool worked = false;
+    RunOutcome outcome;
+    run([&](std::stop_token, std::atomic<double> &) { worked = true; }, outcome, task);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_THROW(std::rethrow_exception(outcome.error), CancellationError);
+    EXPECT_FALSE(worked);
+    EXPECT_TRUE(outcome.progress.isEmpty());
+}
+
 TEST(MediaExportRunner, ARunnerThatGoesAwayCancelsAndCallsNothing)
 {
+    auto started = std::make_shared<std::atomic<bool>>(false);
     auto ended = std::make_shared<std::atomic<bool>>(false);
     bool called = false;
-    {
-        MediaExportRunner runner(
-            std::stop_source {},
-            [ended](std::stop_token stop, std::atomic<double> &) {
-                while (!stop.stop_requested())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                *ended = true;
-            },
-            [&](double) { called = true; }, [&](std::exception_ptr) { called = true; });
-    }
+    auto runner = std::make_unique<MediaExportRunner>(
+        std::stop_source {},
+        [started, ended](std::stop_token stop, std::atomic<double> &) {
+            *started = true;
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            *ended = true;
+        },
+        [&](double) { called = true; }, [&](std::exception_ptr) { called = true; });
+    while (!started->load())
+        std::this_thread::yield();
+    runner.reset();
     EXPECT_TRUE(test::waitUntil([&] { return ended->load(); }, 20000));
     test::waitUntil([] { return false; }, 300);
     EXPECT_FALSE(called);
