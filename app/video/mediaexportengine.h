@@ -38,6 +38,15 @@ public:
     static void exportPassthrough(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
                                   std::stop_token stop, std::atomic<double> &fraction);
 
+    // Re-encodes the clip (the transcode way of videoExportWay): upright and
+    // turned, at renderSize and transcodeFrameRate, H.264 or HEVC at CRF 18,
+    // with the first sound stream copied unless it is stripped.
+    static void exportTranscode(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
+                                std::stop_token stop, std::atomic<double> &fraction);
+    // Frames per second of a transcode: the option's, or the source's nominal
+    // rate rounded (30 when unknown), at least 1.
+    static int transcodeFrameRate(VideoFrameRateOption option, double nominal);
+
     // The AAC bit rate asked of the encoder for the channel count.
     static qint64 aacBitRate(AudioBitRateOption option, int channels);
 

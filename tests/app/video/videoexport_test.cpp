@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tolvane {
 namespace {
 
@@ -47,6 +49,8 @@ TEST(VideoExportWay, OptionsChooseTheWay)
 // ffprobe's frame count, size, codec and rotation of the video, and the stream count.
 struct VideoProbe {
     QString codec;
+    QString tag;
+    QString frameRate;
     int frames = 0;
     int width = 0;
     int height = 0;
@@ -74,6 +78,8 @@ VideoProbe probeVideo(const QString &path)
         if (type != QLatin1String("video") || !result.codec.isEmpty())
             continue;
         result.codec = stream.value(QLatin1String("codec_name")).toString();
+        result.tag = stream.value(QLatin1String("codec_tag_string")).toString();
+        result.frameRate = stream.value(QLatin1String("avg_frame_rate")).toString();
         result.frames = stream.value(QLatin1String("nb_read_frames")).toString().toInt();
         result.width = stream.value(QLatin1String("width")).toInt();
         result.height = stream.value(QLatin1String("height")).toInt();
@@ -169,8 +175,10 @@ TEST(VideoPassthrough, FailedAndCancelledCopiesKeepTheOldFile)
         VideoExportOptions options;
         std::stop_token stop;
         int code; // 0: cancelled
+        MediaTimeRange clip = { 0, 10 };
     } rows[] = {
         { "half a file", half, {}, {}, MediaError::decodeFailed },
+        { "a clip past the end", source("mp4"), {}, {}, MediaError::decodeFailed, { 8, 4 } },
         { "half a file, turned", half, { .rotationDegrees = 90 }, {}, MediaError::decodeFailed },
         { "no video", silent, { .stripAudio = true }, {}, MediaError::exportFailed },
         { "cancelled", source("mp4"), {}, cancelled.get_token(), 0 },
@@ -182,7 +190,7 @@ TEST(VideoPassthrough, FailedAndCancelledCopiesKeepTheOldFile)
         test::writeFile(destination, "the old file");
         std::atomic<double> fraction { 0 };
         try {
-            MediaExportEngine::exportPassthrough(QUrl::fromLocalFile(row.path), { 0, 10 }, row.options, QUrl::fromLocalFile(destination), row.stop,
+            MediaExportEngine::exportPassthrough(QUrl::fromLocalFile(row.path), row.clip, row.options, QUrl::fromLocalFile(destination), row.stop,
                                                  fraction);
             ADD_FAILURE() << "exported";
         } catch (const MediaError &error) {
@@ -196,6 +204,115 @@ TEST(VideoPassthrough, FailedAndCancelledCopiesKeepTheOldFile)
         EXPECT_EQ(folderFiles(folder), QStringList { QStringLiteral("old.mp4") });
     }
     EXPECT_FALSE(whole.isEmpty());
+}
+
+TEST(VideoTranscode, FrameRate)
+{
+    const struct {
+        VideoFrameRateOption option;
+        double nominal;
+        int expected;
+    } rows[] = {
+        { VideoFrameRateOption::original, 30000.0 / 1001, 30 }, { VideoFrameRateOption::original, 24000.0 / 1001, 24 },
+        { VideoFrameRateOption::original, 60000.0 / 1001, 60 }, { VideoFrameRateOption::original, 0, 30 },
+        { VideoFrameRateOption::original, std::nan(""), 30 },   { VideoFrameRateOption::original, 0.4, 1 },
+        { VideoFrameRateOption::fps15, 29.97, 15 },              { VideoFrameRateOption::fps60, 0, 60 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.nominal);
+        EXPECT_EQ(MediaExportEngine::transcodeFrameRate(row.option, row.nominal), row.expected);
+    }
+}
+
+TEST(VideoTranscode, ReencodesUprightAtTheChosenSizeAndRate)
+{
+    const struct {
+        const char *name;
+        const char *sourceExtension;
+        VideoExportOptions options;
+        const char *outputExtension;
+        const char *codec;
+        int width, height, frames;
+        const char *frameRate;
+        int streams;
+    } rows[] = {
+        { "no larger than the source", "mp4", { .resolution = VideoResolutionOption::p480 }, "mp4", "h264", 320, 240, 90, "30/1", 2 },
+        { "15 fps", "mp4", { .frameRate = VideoFrameRateOption::fps15 }, "mp4", "h264", 320, 240, 45, "15/1", 2 },
+        { "turned", "mp4", { .frameRate = VideoFrameRateOption::fps30, .rotationDegrees = 90 }, "mp4", "h264", 240, 320, 90, "30/1", 2 },
+        { "hevc", "mp4", { .format = VideoExportFormat::mp4HEVC }, "mp4", "hevc", 320, 240, 90, "30/1", 2 },
+        { "mov without sound", "mp4", { .format = VideoExportFormat::mov, .resolution = VideoResolutionOption::p480, .stripAudio = true }, "mov", "h264",
+          320, 240, 90, "30/1", 1 },
+        { "a turned source comes out upright", "turned.mp4", { .resolution = VideoResolutionOption::p720 }, "mp4", "h264", 240, 320, 90, "30/1", 2 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = test::makeTempDir();
+        const QString destination = folder + QStringLiteral("/clip.") + QLatin1String(row.outputExtension);
+        std::atomic<double> fraction { 0 };
+        MediaExportEngine::exportTranscode(QUrl::fromLocalFile(source(row.sourceExtension)), { 3.5, 3.0 }, row.options,
+                                           QUrl::fromLocalFile(destination), {}, fraction);
+        EXPECT_LE(fraction.load(), 0.98);
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QString::fromUtf8(row.codec));
+        if (probe.codec == QLatin1String("hevc")) {
+            EXPECT_EQ(probe.tag, QStringLiteral("hvc1"));
+        }
+        EXPECT_EQ(probe.width, row.width);
+        EXPECT_EQ(probe.height, row.height);
+        EXPECT_EQ(probe.frames, row.frames);
+        EXPECT_EQ(probe.frameRate, QString::fromUtf8(row.frameRate));
+        EXPECT_NEAR(probe.duration, 3.0, 1.0 / 15 + 1e-6);
+        EXPECT_EQ(probe.rotation, 0);
+        EXPECT_EQ(probe.streams, row.streams);
+        EXPECT_EQ(folderFiles(folder), QStringList { QFileInfo(destination).fileName() });
+    }
+}
+
+TEST(VideoTranscode, FailedAndCancelledTranscodesKeepTheOldFile)
+{
+    const QString faststart = makeMedia(QStringLiteral("fast.mp4"), { QStringLiteral("-i"), source("mp4"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                                                      QStringLiteral("-movflags"), QStringLiteral("+faststart") });
+    QFile fast(faststart);
+    ASSERT_TRUE(fast.open(QIODevice::ReadOnly));
+    const QString half = test::makeTempDir() + QStringLiteral("/half.mp4");
+    test::writeFile(half, fast.readAll().left(QFileInfo(faststart).size() / 2));
+    const QString sound = makeMedia(QStringLiteral("sound.m4a"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                   QStringLiteral("sine=duration=2"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    std::stop_source cancelled;
+    cancelled.request_stop();
+    const struct {
+        const char *name;
+        QString path;
+        std::stop_token stop;
+        int code; // 0: cancelled
+        MediaTimeRange clip = { 0, 10 };
+    } rows[] = {
+        { "half a file", half, {}, MediaError::decodeFailed },
+        // Every packet decodes; the file just ends before the clip does.
+        { "a clip past the end", source("mp4"), {}, MediaError::decodeFailed, { 8, 4 } },
+        { "no video", sound, {}, MediaError::exportFailed },
+        { "cancelled", source("mp4"), cancelled.get_token(), 0 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = test::makeTempDir();
+        const QString destination = folder + QStringLiteral("/old.mp4");
+        test::writeFile(destination, "the old file");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportTranscode(QUrl::fromLocalFile(row.path), row.clip, { .frameRate = VideoFrameRateOption::fps10 },
+                                               QUrl::fromLocalFile(destination), row.stop, fraction);
+            ADD_FAILURE() << "exported";
+        } catch (const MediaError &error) {
+            EXPECT_EQ(error.code(), row.code) << error.detail().toStdString();
+        } catch (const CancellationError &) {
+            EXPECT_EQ(row.code, 0);
+        }
+        QFile old(destination);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file");
+        EXPECT_EQ(folderFiles(folder), QStringList { QStringLiteral("old.mp4") });
+    }
 }
 
 } // namespace
