@@ -47,6 +47,13 @@ public:
     // rate rounded (30 when unknown), at least 1.
     static int transcodeFrameRate(VideoFrameRateOption option, double nominal);
 
+    // A looping GIF of the clip, upright and turned, at renderSize and
+    // gifFrameRate; progress 0...0.75 while the palette is built, then up to 0.98.
+    static void exportGIF(const QUrl &source, MediaTimeRange clip, VideoFrameRateOption frameRate, VideoResolutionOption resolution,
+                          qint64 rotationDegrees, const QUrl &destination, std::stop_token stop, std::atomic<double> &fraction);
+    // 15 for original, at most 30.
+    static int gifFrameRate(VideoFrameRateOption option);
+
     // The AAC bit rate asked of the encoder for the channel count.
     static qint64 aacBitRate(AudioBitRateOption option, int channels);
 

@@ -315,5 +315,118 @@ TEST(VideoTranscode, FailedAndCancelledTranscodesKeepTheOldFile)
     }
 }
 
+// The frame delays (centiseconds) and the loop count of a GIF file's bytes.
+struct GifFacts {
+    QList<int> delays;
+    int loops = -1;
+};
+
+GifFacts gifFacts(const QByteArray &bytes)
+{
+    GifFacts facts;
+    const qsizetype netscape = bytes.indexOf("NETSCAPE2.0");
+    if (netscape >= 0 && netscape + 15 < bytes.size())
+        facts.loops = quint8(bytes[netscape + 13]) | (quint8(bytes[netscape + 14]) << 8);
+    // Graphic control extensions: 21 F9 04 flags delay(2, little-endian) index 00.
+    for (qsizetype at = bytes.indexOf(QByteArray("\x21\xF9\x04", 3)); at >= 0 && at + 8 <= bytes.size();
+         at = bytes.indexOf(QByteArray("\x21\xF9\x04", 3), at + 8)) {
+        if (bytes[at + 7] == 0)
+            facts.delays.append(quint8(bytes[at + 4]) | (quint8(bytes[at + 5]) << 8));
+    }
+    return facts;
+}
+
+TEST(GifExport, LoopsForEverAtTheChosenRateAndSize)
+{
+    EXPECT_EQ(MediaExportEngine::gifFrameRate(VideoFrameRateOption::original), 15);
+    EXPECT_EQ(MediaExportEngine::gifFrameRate(VideoFrameRateOption::fps60), 30);
+    EXPECT_EQ(MediaExportEngine::gifFrameRate(VideoFrameRateOption::fps24), 24);
+    const struct {
+        const char *name;
+        const char *sourceExtension;
+        VideoFrameRateOption rate;
+        VideoResolutionOption resolution;
+        qint64 rotation;
+        int frames, width, height;
+        double delay; // mean, centiseconds
+    } rows[] = {
+        { "original rate", "mp4", VideoFrameRateOption::original, VideoResolutionOption::original, 0, 15, 320, 240, 100.0 / 15 },
+        { "60 is 30", "mp4", VideoFrameRateOption::fps60, VideoResolutionOption::original, 0, 30, 320, 240, 100.0 / 30 },
+        { "turned", "mp4", VideoFrameRateOption::fps10, VideoResolutionOption::p480, 90, 10, 240, 320, 10 },
+        { "a turned source comes out upright", "turned.mp4", VideoFrameRateOption::fps10, VideoResolutionOption::original, 0, 10, 240, 320, 10 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = test::makeTempDir();
+        const QString destination = folder + QStringLiteral("/clip.gif");
+        test::writeFile(destination, "the old file");
+        std::atomic<double> fraction { 0 };
+        MediaExportEngine::exportGIF(QUrl::fromLocalFile(source(row.sourceExtension)), { 2.0, 1.0 }, row.rate, row.resolution, row.rotation,
+                                     QUrl::fromLocalFile(destination), {}, fraction);
+        EXPECT_GE(fraction.load(), 0.75);
+        EXPECT_LE(fraction.load(), 0.98);
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QStringLiteral("gif"));
+        EXPECT_EQ(probe.width, row.width);
+        EXPECT_EQ(probe.height, row.height);
+        QFile file(destination);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const GifFacts facts = gifFacts(file.readAll());
+        EXPECT_EQ(facts.loops, 0);
+        EXPECT_EQ(facts.delays.size(), row.frames);
+        double sum = 0;
+        for (int delay : facts.delays)
+            sum += delay;
+        EXPECT_NEAR(sum / std::max<qsizetype>(facts.delays.size(), 1), row.delay, 0.5);
+        EXPECT_EQ(folderFiles(folder), QStringList { QStringLiteral("clip.gif") });
+    }
+}
+
+TEST(GifExport, FailedAndCancelledGifsKeepTheOldFile)
+{
+    const QString faststart = makeMedia(QStringLiteral("fast.mp4"), { QStringLiteral("-i"), source("mp4"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                                                      QStringLiteral("-movflags"), QStringLiteral("+faststart") });
+    QFile fast(faststart);
+    ASSERT_TRUE(fast.open(QIODevice::ReadOnly));
+    const QString half = test::makeTempDir() + QStringLiteral("/half.mp4");
+    test::writeFile(half, fast.readAll().left(QFileInfo(faststart).size() / 2));
+    const QString sound = makeMedia(QStringLiteral("sound.m4a"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                   QStringLiteral("sine=duration=2"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    std::stop_source cancelled;
+    cancelled.request_stop();
+    const struct {
+        const char *name;
+        QString path;
+        std::stop_token stop;
+        int code; // 0: cancelled
+        MediaTimeRange clip = { 0, 10 };
+    } rows[] = {
+        { "half a file", half, {}, MediaError::decodeFailed },
+        { "a clip past the end", source("mp4"), {}, MediaError::decodeFailed, { 9, 2 } },
+        { "no video", sound, {}, MediaError::exportFailed },
+        { "cancelled", source("mp4"), cancelled.get_token(), 0 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = test::makeTempDir();
+        const QString destination = folder + QStringLiteral("/old.gif");
+        test::writeFile(destination, "the old file");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportGIF(QUrl::fromLocalFile(row.path), row.clip, VideoFrameRateOption::fps10, VideoResolutionOption::p480, 0,
+                                         QUrl::fromLocalFile(destination), row.stop, fraction);
+            ADD_FAILURE() << "exported";
+        } catch (const MediaError &error) {
+            EXPECT_EQ(error.code(), row.code) << error.detail().toStdString();
+        } catch (const CancellationError &) {
+            EXPECT_EQ(row.code, 0);
+        }
+        QFile old(destination);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file");
+        EXPECT_EQ(folderFiles(folder), QStringList { QStringLiteral("old.gif") });
+    }
+}
+
 } // namespace
 } // namespace tolvane
