@@ -31,11 +31,16 @@ public:
     static void exportFLAC(const QUrl &source, MediaTimeRange clip, AudioSampleRateOption sampleRate, const QUrl &destination,
                            std::stop_token stop, std::atomic<double> &fraction);
 
+    // The clip of a video in the way videoExportWay chooses: GIF, transcode,
+    // or a passthrough copy, re-encoded when a codec does not fit the container.
+    static void exportVideo(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
+                            std::stop_token stop, std::atomic<double> &fraction);
+
     // Copies the clip's packets (the passthrough ways of videoExportWay):
     // every video and audio stream, or, turned or without sound, the first
-    // video and audio stream, with the turn in the display matrix. A codec
-    // the container cannot hold fails with exportFailed before any file.
-    static void exportPassthrough(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
+    // video and audio stream, with the turn in the display matrix. Returns
+    // false, writing nothing, when a codec does not fit the container.
+    static bool exportPassthrough(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
                                   std::stop_token stop, std::atomic<double> &fraction);
 
     // Re-encodes the clip (the transcode way of videoExportWay): upright and

@@ -62,12 +62,15 @@ public:
             if (!wanted)
                 continue;
             if (avformat_query_codec(m_format, stream->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
-                throw MediaError(MediaError::exportFailed, QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)));
+                m_fits = false;
             m_streams.push_back({ stream });
         }
         m_output = std::make_unique<ExportOutput>(destination.toLocalFile(),
                                                   options.format == VideoExportFormat::mov ? QStringLiteral("mov") : QStringLiteral("mp4"));
     }
+
+    // Every copied stream's codec fits the container.
+    bool fits() const { return m_fits; }
 
     void run()
     {
@@ -216,6 +219,7 @@ private:
     AVStream *m_video = nullptr;
     const AVOutputFormat *m_format = nullptr;
     std::vector<CopiedStream> m_streams;
+    bool m_fits = true;
     std::unique_ptr<ExportOutput> m_output;
     FileSink m_sink;
     std::unique_ptr<AVIOContext, IoCloser> m_io;
@@ -224,13 +228,36 @@ private:
 
 } // namespace
 
-void MediaExportEngine::exportPassthrough(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
+bool MediaExportEngine::exportPassthrough(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
                                           std::stop_token stop, std::atomic<double> &fraction)
 {
     const VideoExportWay way = videoExportWay(options);
     if (way != VideoExportWay::wholeAsset && way != VideoExportWay::composition)
         fail(MediaError::exportFailed);
-    Passthrough(source, clip, options, destination, std::move(stop), fraction).run();
+    Passthrough passthrough(source, clip, options, destination, std::move(stop), fraction);
+    if (!passthrough.fits())
+        return false;
+    passthrough.run();
+    return true;
+}
+
+void MediaExportEngine::exportVideo(const QUrl &source, MediaTimeRange clip, const VideoExportOptions &options, const QUrl &destination,
+                                    std::stop_token stop, std::atomic<double> &fraction)
+{
+    switch (videoExportWay(options)) {
+    case VideoExportWay::gif:
+        exportGIF(source, clip, options.frameRate, options.resolution, options.rotationDegrees, destination, std::move(stop), fraction);
+        return;
+    case VideoExportWay::transcode:
+        exportTranscode(source, clip, options, destination, std::move(stop), fraction);
+        return;
+    case VideoExportWay::wholeAsset:
+    case VideoExportWay::composition:
+        // A codec the container cannot hold is re-encoded at the highest quality instead.
+        if (!exportPassthrough(source, clip, options, destination, stop, fraction))
+            exportTranscode(source, clip, options, destination, std::move(stop), fraction);
+        return;
+    }
 }
 
 } // namespace tolvane

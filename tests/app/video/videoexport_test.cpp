@@ -206,6 +206,36 @@ TEST(VideoPassthrough, FailedAndCancelledCopiesKeepTheOldFile)
     EXPECT_FALSE(whole.isEmpty());
 }
 
+TEST(VideoExport, TheEntryTakesTheChosenWay)
+{
+    // FFV1 does not fit an MPEG-4 file: the copy becomes a re-encode.
+    const QString lossless = makeMedia(QStringLiteral("lossless.mkv"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                         QStringLiteral("testsrc2=size=160x120:rate=10:duration=3"), QStringLiteral("-c:v"),
+                                                                         QStringLiteral("ffv1") });
+    const struct {
+        const char *name;
+        QString path;
+        VideoExportOptions options;
+        const char *extension;
+        const char *codec;
+        int frames;
+    } rows[] = {
+        { "copy", source("mp4"), {}, "mp4", "h264", 30 },
+        { "gif", source("mp4"), { .format = VideoExportFormat::gif }, "gif", "gif", 15 },
+        { "transcode", source("mp4"), { .frameRate = VideoFrameRateOption::fps10 }, "mp4", "h264", 10 },
+        { "a codec the container cannot hold", lossless, {}, "mp4", "h264", 10 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString destination = test::makeTempDir() + QStringLiteral("/clip.") + QLatin1String(row.extension);
+        std::atomic<double> fraction { 0 };
+        MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), { 1.0, 1.0 }, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QString::fromUtf8(row.codec));
+        EXPECT_EQ(probe.frames, row.frames);
+    }
+}
+
 TEST(VideoTranscode, FrameRate)
 {
     const struct {
