@@ -84,7 +84,7 @@ private:
         m_video = m_input->firstStream(AVMEDIA_TYPE_VIDEO);
         if (!m_video)
             fail(MediaError::exportFailed);
-        m_decoder = openDecoder(m_video);
+        m_decoder = openDecoder(m_video, 0);
     }
 
     QString chain() const
@@ -105,6 +105,7 @@ private:
         m_graph.reset(avfilter_graph_alloc());
         if (!m_graph)
             failFFmpeg(AVERROR(ENOMEM));
+        m_graph->nb_threads = 0; // FFmpeg's choice, for the filters that slice
         const AVCodecContext *decoder = m_decoder.get();
         const AVRational aspect = decoder->sample_aspect_ratio.num > 0 ? decoder->sample_aspect_ratio : AVRational { 1, 1 };
         const QByteArray source = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=%4/%5:pixel_aspect=%6/%7")

@@ -58,7 +58,7 @@ public:
         m_audio = options.stripAudio ? nullptr : m_input.firstStream(AVMEDIA_TYPE_AUDIO);
         if (m_audio && avformat_query_codec(m_format, m_audio->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
             throw MediaError(MediaError::exportFailed, QString::fromUtf8(avcodec_get_name(m_audio->codecpar->codec_id)));
-        m_decoder = openDecoder(m_video);
+        m_decoder = openDecoder(m_video, 0);
         m_turn = (displayRotation(m_video) + normalizedRotation(options.rotationDegrees)) % 360;
         const double width = m_video->codecpar->width;
         const double height = m_video->codecpar->height;
@@ -118,6 +118,7 @@ private:
         m_graph.reset(avfilter_graph_alloc());
         if (!m_graph)
             failFFmpeg(AVERROR(ENOMEM));
+        m_graph->nb_threads = 0; // FFmpeg's choice, for the filters that slice
         const AVCodecContext *decoder = m_decoder.get();
         const AVRational aspect = decoder->sample_aspect_ratio.num > 0 ? decoder->sample_aspect_ratio : AVRational { 1, 1 };
         const QByteArray source = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=%4/%5:pixel_aspect=%6/%7")

@@ -270,7 +270,8 @@ private:
     bool m_infoFound = false;
 };
 
-inline std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(const AVStream *stream)
+// threads: 1 decodes on the calling thread, 0 lets FFmpeg choose.
+inline std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(const AVStream *stream, int threads = 1)
 {
     const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -281,6 +282,7 @@ inline std::unique_ptr<AVCodecContext, CodecCloser> openDecoder(const AVStream *
     if (avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
         fail(MediaError::decoderNotFound);
     context->pkt_timebase = stream->time_base;
+    context->thread_count = threads;
     if (avcodec_open2(context.get(), codec, nullptr) < 0)
         fail(MediaError::decoderNotFound);
     return context;
