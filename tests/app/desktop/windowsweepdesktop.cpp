@@ -53,7 +53,6 @@ const QMap<QString, QString> &kindsNotBuilt()
         { QStringLiteral("pdf"), QStringLiteral("PDF viewer") },
         { QStringLiteral("audio"), QStringLiteral("audio preview") },
         { QStringLiteral("video"), QStringLiteral("video preview") },
-        { QStringLiteral("font"), QStringLiteral("font preview") },
     };
     return kinds;
 }
