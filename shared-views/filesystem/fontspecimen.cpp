@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -71,6 +72,51 @@ protected:
     }
 };
 
+// A one-pixel rule in the hairline colour.
+class HairlineRule : public QWidget
+{
+public:
+    HairlineRule() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), SwissPalette::hairline().resolve(this)); }
+};
+
+// The sample field's rounded surface with its hairline border.
+class SampleFrame : public QWidget
+{
+public:
+    explicit SampleFrame(QLineEdit *field)
+    {
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(13, 13, 13, 13);
+        field->setFrame(false);
+        field->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        field->setPalette(palette);
+        layout->addWidget(field);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        painter.fillPath(shape, SwissPalette::surface().resolve(this));
+        painter.strokePath(shape, QPen(SwissPalette::hairline().resolve(this), 1));
+    }
+};
+
+// The details' lines: as wide as the card lets them be, so values wrap at its edge.
+class DetailList : public QWidget
+{
+public:
+    QSize sizeHint() const override { return { 960, QWidget::sizeHint().height() }; }
+};
+
 // Draws one glyph cell: the character at 28 over its code point.
 class GlyphCellDelegate : public QStyledItemDelegate
 {
@@ -105,7 +151,7 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return { cellMinimum, cellMinimum }; }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return { m_browser->cellWidth(), cellMinimum }; }
 
 private:
     GlyphBrowser *m_browser;
@@ -263,6 +309,7 @@ GlyphBrowser::GlyphBrowser(const FontFace &face, int pageSize, QWidget *parent)
     m_grid->viewport()->setAutoFillBackground(false);
     m_grid->setAttribute(Qt::WA_TranslucentBackground);
     m_grid->setMouseTracking(true);
+    m_grid->installEventFilter(this);
     connect(m_grid, &QListView::clicked, this, [this](const QModelIndex &index) { select(char32_t(index.data(GlyphPageModel::scalarRole).toUInt())); });
     connect(m_grid, &QListView::entered, this, [this](const QModelIndex &index) {
         const char32_t scalar = char32_t(index.data(GlyphPageModel::scalarRole).toUInt());
@@ -376,10 +423,11 @@ void GlyphBrowser::refresh()
     layoutGrid();
 }
 
-void GlyphBrowser::resizeEvent(QResizeEvent *event)
+bool GlyphBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    layoutGrid();
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        layoutGrid();
+    return QWidget::eventFilter(watched, event);
 }
 
 void GlyphBrowser::layoutGrid()
@@ -389,7 +437,10 @@ void GlyphBrowser::layoutGrid()
     const int width = std::max(m_grid->width(), cellMinimum);
     const int columns = std::max(1, (width + cellSpacing) / (cellMinimum + cellSpacing));
     const int cell = (width - (columns - 1) * cellSpacing) / columns;
-    m_grid->setGridSize(QSize(cell + cellSpacing, cellMinimum + cellSpacing));
+    if (cell != m_cellWidth) {
+        m_cellWidth = cell;
+        m_grid->setGridSize(QSize(cell + cellSpacing, cellMinimum + cellSpacing));
+    }
     const int rows = int((m_model->rowCount() + columns - 1) / columns);
     m_grid->setFixedHeight(std::max(0, rows * (cellMinimum + cellSpacing)));
 }
@@ -407,13 +458,18 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     auto *canvas = new QWidget;
+    scroll->viewport()->setAutoFillBackground(false);
     auto *centring = new QHBoxLayout(canvas);
     centring->setContentsMargins(0, 0, 0, 0);
     auto *columnWidget = new QWidget;
     columnWidget->setMaximumWidth(960 + 48);
     columnWidget->setLayout(m_column);
-    centring->addWidget(columnWidget, 1, Qt::AlignHCenter | Qt::AlignTop);
+    // The column takes the width up to its maximum; the rest goes to both sides.
+    centring->addStretch(1);
+    centring->addWidget(columnWidget, 1000, Qt::AlignTop);
+    centring->addStretch(1);
     scroll->setWidget(canvas);
+    canvas->setAutoFillBackground(false);
     m_column->setContentsMargins(24, 24, 24, 24);
     m_column->setSpacing(20);
 
@@ -438,7 +494,7 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
     m_sampleField->setPlaceholderText(qtTrId("font.type"));
     m_sampleField->setFont(chromeFont(15));
     m_sampleField->setText(qtTrId("font.pangram_text"));
-    sampleBlock->addWidget(m_sampleField);
+    sampleBlock->addWidget(new SampleFrame(m_sampleField));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     chips->addStretch(1);
@@ -456,10 +512,7 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
     auto *sizes = new QVBoxLayout;
     sizes->setSpacing(0);
     for (const int size : FontSpecimenText::sizes) {
-        auto *rule = new QFrame;
-        rule->setFrameShape(QFrame::HLine);
-        rule->setFixedHeight(1);
-        sizes->addWidget(rule);
+        sizes->addWidget(new HairlineRule);
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 9, 0, 9);
         row->setSpacing(12);
@@ -473,6 +526,7 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
         lineScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lineScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lineScroll->setWidget(line);
+        line->setAutoFillBackground(false);
         lineScroll->viewport()->setAutoFillBackground(false);
         lineScroll->setAutoFillBackground(false);
         lineScroll->setFixedHeight(line->sizeHint().height());
@@ -495,6 +549,11 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
     m_column->addStretch(1);
     showFace();
     Q_EMIT m_sampleField->textChanged(m_sampleField->text());
+}
+
+void FontSpecimen::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), SwissPalette::canvas().resolve(this));
 }
 
 QString FontSpecimen::sample() const
@@ -542,7 +601,7 @@ void FontSpecimen::showFace()
         m_browser->hide();
         m_browser->deleteLater();
     }
-    auto *fields = new QWidget;
+    auto *fields = new DetailList;
     auto *list = new QVBoxLayout(fields);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(8);

@@ -94,6 +94,8 @@ public:
     void select(char32_t scalar);
     // The painted outline of a character at a size, kept once made.
     const QPainterPath &glyphPath(char32_t scalar, qreal size) const;
+    // The width of one grid cell at the grid's current width.
+    int cellWidth() const { return m_cellWidth; }
 
 Q_SIGNALS:
     // The grouping finished (characters or a message).
@@ -102,7 +104,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
@@ -126,6 +128,7 @@ private:
     QListView *m_grid;
     GlyphPageModel *m_model;
     mutable QHash<quint64, QPainterPath> m_paths;
+    int m_cellWidth = 68;
 };
 
 // The specimen of a font file's faces: title and face picker, an editable
@@ -150,6 +153,9 @@ public:
     GlyphBrowser *glyphBrowser() const { return m_browser; }
     QWidget *details() const { return m_details; }
     const QList<QAbstractButton *> &chips() const { return m_chips; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showFace();
