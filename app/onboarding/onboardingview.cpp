@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,6 +222,8 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
         m_flow->setReduceMotion(ReduceMotion::shared().isOn());
         m_showcase->model().setReduceMotion(ReduceMotion::shared().isOn());
     });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { updateActivity(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { updateActivity(); });
     m_flow->setReduceMotion(reduce.isOn());
     m_showcase->model().setReduceMotion(reduce.isOn());
     refresh();
@@ -420,7 +423,7 @@ void OnboardingView::fitCards()
 void OnboardingView::updateActivity()
 {
     QWidget *win = window();
-    m_flow->setWindowActive(win && win->isActiveWindow() && win->isVisible());
+    m_flow->setWindowActive(win && win->isVisible() && QApplication::activeWindow() == win);
 }
 
 void OnboardingView::paintEvent(QPaintEvent *)
