@@ -67,6 +67,14 @@
         <source>Select a file in Thunar and press Space. Try it here: Space, Up and Down work.</source>
         <translation>Select a file in Thunar and press Space. Try it here: Space, Up and Down work.</translation>
     </message>
+    <message id="onboarding.space.thunar_apply">
+        <source>Use List View</source>
+        <translation>Use List View</translation>
+    </message>
+    <message id="onboarding.space.thunar_hint">
+        <source>Thunar shows the space-bar preview best in its list view with full paths in the title.</source>
+        <translation>Thunar shows the space-bar preview best in its list view with full paths in the title.</translation>
+    </message>
     <message id="onboarding.space.title">
         <source>Preview with the space bar</source>
         <translation>Preview with the space bar</translation>

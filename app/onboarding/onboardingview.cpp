@@ -9,6 +9,7 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/settings/defaultappassociations.h"
 #include "app/welcome/welcomeherostage.h"
+#include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/chrome/palette.h"
 
 #include <QAbstractButton>
@@ -281,6 +282,19 @@ QWidget *OnboardingView::buildSpacePage()
     card->setFixedHeight(68);
     card->setMaximumWidth(690);
     column->addWidget(card);
+
+    // Thunar's own view settings, written only when the user presses the button.
+    m_thunarLine = new QWidget;
+    auto *thunarRow = new QHBoxLayout(m_thunarLine);
+    thunarRow->setContentsMargins(16, 0, 16, 0);
+    thunarRow->addWidget(secondary(qtTrId("onboarding.space.thunar_hint"), 12), 1);
+    auto *thunarApply = new CadroPillButton(qtTrId("onboarding.space.thunar_apply"), CadroPillButton::Appearance::secondary);
+    thunarRow->addWidget(thunarApply);
+    m_thunarLine->hide();
+    column->addWidget(m_thunarLine);
+    m_thunar = new platform::ThunarViewSettings(std::make_shared<platform::ProcessXfconfRunner>(), this);
+    connect(m_thunar, &platform::ThunarViewSettings::changed, this, [this] { refreshThunarLine(); });
+    connect(thunarApply, &QAbstractButton::clicked, m_thunar, &platform::ThunarViewSettings::apply);
     column->addStretch();
     return page;
 }
@@ -382,6 +396,12 @@ void OnboardingView::refreshPermissionCard()
     m_cardPill->setVisible(ready);
 }
 
+void OnboardingView::refreshThunarLine()
+{
+    // Hidden when the channel cannot be read or the settings are in place.
+    m_thunarLine->setVisible(m_thunar->isSet() == std::optional<bool>(false));
+}
+
 void OnboardingView::refreshDefaults()
 {
     DefaultAppAssociations &defaults = DefaultAppAssociations::shared();
@@ -440,6 +460,7 @@ void OnboardingView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_flow->start();
     updateActivity();
+    m_thunar->refresh();
     refreshDefaults();
     DefaultAppAssociations::shared().refresh();
     // The protected list reads desktop files: off the GUI thread.

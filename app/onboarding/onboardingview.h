@@ -14,6 +14,10 @@ class QStackedWidget;
 
 namespace tolvane {
 
+namespace platform {
+class ThunarViewSettings;
+}
+
 class AccentActionButton;
 class CadroIconTile;
 class CadroPillButton;
@@ -52,6 +56,7 @@ private:
     void refresh();
     void refreshPermissionCard();
     void refreshDefaults();
+    void refreshThunarLine();
     void updateActivity();
     void fitCards();
 
@@ -75,6 +80,8 @@ private:
     AccentActionButton *m_applyButton = nullptr;
     QWidget *m_chips = nullptr;
     QWidget *m_tags = nullptr;
+    platform::ThunarViewSettings *m_thunar = nullptr;
+    QWidget *m_thunarLine = nullptr;
     QWidget *m_recommendedContent = nullptr;
     QWidget *m_protectContent = nullptr;
 };
