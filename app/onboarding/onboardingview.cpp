@@ -258,8 +258,11 @@ QWidget *OnboardingView::buildSpacePage()
     auto *row = new QHBoxLayout(cardContent);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(12);
-    m_cardTile = new CadroIconTile(QStringLiteral("lock.shield"), 34, CadroPalette::warning(), false);
-    row->addWidget(m_cardTile);
+    m_cardTiles[0] = new CadroIconTile(QStringLiteral("lock.shield"), 34, CadroPalette::warning(), false);
+    m_cardTiles[1] = new CadroIconTile(QStringLiteral("space"), 34, CadroPalette::warning(), false);
+    m_cardTiles[2] = new CadroIconTile(QStringLiteral("checkmark.circle.fill"), 34, CadroPalette::success(), false);
+    for (CadroIconTile *tile : m_cardTiles)
+        row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     m_cardTitle = strong(QString(), 13.5);
@@ -383,7 +386,9 @@ void OnboardingView::refreshPermissionCard()
     FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
     const bool ready = interceptor.isSpacePreviewReady();
     const bool granted = interceptor.isAccessibilityGranted();
-    m_cardTile->setTint(ready ? CadroPalette::success() : CadroPalette::warning());
+    const int state = ready ? 2 : granted ? 1 : 0;
+    for (int i = 0; i < 3; ++i)
+        m_cardTiles[i]->setVisible(i == state);
     m_cardTitle->setText(qtTrId(ready ? "welcome.space.ready" : "onboarding.space.enable"));
     if (ready)
         m_cardDetail->setText(qtTrId("onboarding.space.ready_detail"));

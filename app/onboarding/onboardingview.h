@@ -71,7 +71,7 @@ private:
     CadroPillButton *m_primary = nullptr;
     QAction *m_returnAction = nullptr;
     SpaceShowcaseWidget *m_showcase = nullptr;
-    CadroIconTile *m_cardTile = nullptr;
+    CadroIconTile *m_cardTiles[3] = {}; // permission missing, preview off, ready
     QLabel *m_cardTitle = nullptr;
     QLabel *m_cardDetail = nullptr;
     AccentActionButton *m_cardButton = nullptr;

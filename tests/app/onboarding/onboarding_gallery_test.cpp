@@ -1,7 +1,9 @@
 // Pictures of each onboarding page, light and dark, for a person to look at.
 #include "app/onboarding/onboardingview.h"
 #include "app/onboarding/spaceshowcasewidget.h"
+#include "app/quickpanel/finderspaceinterceptor.h"
 #include "core/base/localization.h"
+#include "tests/app/quickpanel/quickpaneltestdoubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +37,13 @@ TEST(OnboardingGallery, EveryPageInLightAndDark)
 {
     QDir().mkpath(QStringLiteral(GALLERY_DIR "/onboarding"));
     installTranslations(*QCoreApplication::instance(), QString());
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
     for (bool dark : { false, true }) {
+        interceptor.setSpacePreviewEnabled(false, AnalyticsOrigin::onboarding);
+        desktop.setTrusted(false);
+        interceptor.refreshPermissionAndTapState();
         QWidget window;
         window.setPalette(paletteFor(dark));
         window.resize(780, 540);
@@ -63,6 +71,13 @@ TEST(OnboardingGallery, EveryPageInLightAndDark)
                 model.toggle();
             save(QStringLiteral("space-%1").arg(demoFileName(f).section(QLatin1Char('.'), 0, 0)));
         }
+        // The permission card in its three states.
+        save(QStringLiteral("card-permission-missing"));
+        desktop.setTrusted(true);
+        interceptor.refreshPermissionAndTapState();
+        save(QStringLiteral("card-preview-off"));
+        interceptor.setSpacePreviewEnabled(true, AnalyticsOrigin::onboarding);
+        save(QStringLiteral("card-ready"));
         view->flow().go(OnboardingStep::defaults);
         QTest::qWait(300); // the protected list arrives from its worker
         save(QStringLiteral("defaults"));
