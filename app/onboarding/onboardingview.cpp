@@ -232,7 +232,9 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
 
 OnboardingView::~OnboardingView()
 {
+    // The pages' demonstration runs on m_scheduler: it goes before the members do.
     m_flow.reset();
+    delete m_pages;
 }
 
 QWidget *OnboardingView::buildSpacePage()
