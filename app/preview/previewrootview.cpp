@@ -366,7 +366,8 @@ void PreviewRootView::setDropTargeted(bool targeted)
 
 void PreviewRootView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData() || !event->mimeData()->hasUrls()) {
+    // A web link has URLs too; only a drag that would open a file shows the drop state.
+    if (!firstLocalFile(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -376,7 +377,7 @@ void PreviewRootView::dragEnterEvent(QDragEnterEvent *event)
 
 void PreviewRootView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (event->mimeData() && event->mimeData()->hasUrls())
+    if (firstLocalFile(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();

@@ -248,6 +248,35 @@ TEST_F(PreviewRootViewTest, AWebLinkIsRefused)
     EXPECT_TRUE(recent.isEmpty());
 }
 
+TEST_F(PreviewRootViewTest, OnlyADragThatNamesALocalFileShowsTheDropState)
+{
+    auto root = makeRoot();
+    const struct
+    {
+        QList<QUrl> urls;
+        bool targeted;
+    } cases[] = {
+        { { QUrl(QStringLiteral("https://example.org/a.txt")) }, false },
+        { { QUrl(QStringLiteral("https://example.org/a.txt")), file(QStringLiteral("second.txt")) }, false },
+        { { file(QStringLiteral("second.txt")) }, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.urls.front().toString().toStdString());
+        QMimeData data;
+        data.setUrls(c.urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(root.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.targeted);
+        EXPECT_EQ(root->isDropTargeted(), c.targeted);
+        QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(root.get(), &move);
+        EXPECT_EQ(move.isAccepted(), c.targeted);
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(root.get(), &leave);
+        EXPECT_FALSE(root->isDropTargeted());
+    }
+}
+
 TEST_F(PreviewRootViewTest, CancellingTheUnsavedQuestionOfADropChangesNothing)
 {
     auto root = makeRoot();

@@ -1,0 +1,77 @@
+#include "app/welcome/recentthumbnail.h"
+
+#include "core/imaging/imageprocessingengine.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+
+namespace tolvane {
+
+QString freedesktopThumbnailName(const QUrl &url)
+{
+    const QByteArray uri = url.toEncoded(QUrl::FullyEncoded);
+    return QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) + QStringLiteral(".png");
+}
+
+QString freedesktopThumbnailRoot()
+{
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/thumbnails");
+}
+
+std::optional<QDateTime> recentFileModificationTime(const QUrl &url)
+{
+    const QFileInfo info(url.toLocalFile());
+    if (!info.exists())
+        return std::nullopt;
+    return info.lastModified();
+}
+
+namespace {
+
+QImage fromCache(const QUrl &url, const std::optional<QDateTime> &mtime, const QString &cacheRoot)
+{
+    if (!mtime || cacheRoot.isEmpty())
+        return {};
+    const QString name = freedesktopThumbnailName(url);
+    for (const char *flavor : { "normal", "large" }) {
+        const QString path = cacheRoot + QLatin1Char('/') + QLatin1String(flavor) + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(path))
+            continue;
+        QImageReader reader(path, "png");
+        const QString stamp = reader.text(QStringLiteral("Thumb::MTime"));
+        bool ok = false;
+        const qint64 seconds = stamp.toLongLong(&ok);
+        if (!ok || seconds != mtime->toSecsSinceEpoch())
+            continue;
+        QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+} // namespace
+
+QImage makeRecentThumbnail(const QUrl &url, const std::optional<QDateTime> &mtime, const QString &cacheRoot, QSize pixelSize, std::stop_token stop)
+{
+    if (!url.isLocalFile() || stop.stop_requested())
+        return {};
+    QImage image = fromCache(url, mtime, cacheRoot);
+    if (image.isNull() && mtime) {
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(url.toLocalFile());
+        if (type.name().startsWith(QLatin1String("image/")))
+            image = ImageProcessingEngine::thumbnail(url, std::max(pixelSize.width(), pixelSize.height()), stop);
+    }
+    if (image.isNull() || stop.stop_requested())
+        return {};
+    return image.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace tolvane

@@ -1,0 +1,31 @@
+#include "app/welcome/recentthumbnailcache.h"
+
+#include <algorithm>
+
+namespace tolvane {
+
+std::optional<QImage> RecentThumbnailCache::take(const QUrl &url, const std::optional<QDateTime> &mtime)
+{
+    const auto match = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.url == url && e.mtime == mtime; });
+    if (match == m_entries.end())
+        return std::nullopt;
+    Entry entry = std::move(*match);
+    m_entries.erase(match);
+    m_entries.push_back(std::move(entry));
+    return m_entries.back().image;
+}
+
+void RecentThumbnailCache::insert(const QUrl &url, const std::optional<QDateTime> &mtime, const QImage &image)
+{
+    if (m_entries.size() >= capacity)
+        m_entries.pop_front();
+    m_entries.push_back({ url, mtime, image });
+}
+
+RecentThumbnailCache &RecentThumbnailCache::shared()
+{
+    static RecentThumbnailCache cache;
+    return cache;
+}
+
+} // namespace tolvane

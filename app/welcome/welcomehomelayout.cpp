@@ -1,0 +1,93 @@
+#include "app/welcome/welcomehomelayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tolvane {
+
+namespace WelcomeHomeLayout {
+
+Arrangement arrange(QSizeF offered, bool hasRecents)
+{
+    Arrangement a;
+    a.stacked = offered.width() < breakpointWidth;
+    a.compactStage = a.stacked && offered.height() < compactStageHeight;
+    a.sidebarWidth = a.stacked ? offered.width() : (hasRecents ? 276 : 312);
+    const qreal h = offered.height();
+    if (!a.stacked)
+        a.sidebarHeight = h;
+    else if (hasRecents)
+        a.sidebarHeight = std::min(std::max(0.37 * h, 186.0), 260.0);
+    else
+        a.sidebarHeight = std::min(std::max(0.34 * h, 144.0), 210.0);
+    a.gridColumns = a.stacked ? 2 : 1;
+    return a;
+}
+
+qreal headerHeight(bool stacked, bool hasRecents)
+{
+    if (stacked)
+        return 32;
+    return hasRecents ? 40 : 52;
+}
+
+qreal footerHeight(bool stacked)
+{
+    return stacked ? 32 : 40;
+}
+
+} // namespace WelcomeHomeLayout
+
+WelcomeSidebarPanel welcomeSidebarPanel(bool hasRecents, bool spaceReady, int defaultCount)
+{
+    if (hasRecents)
+        return WelcomeSidebarPanel::recentFiles;
+    if (spaceReady && defaultCount > 0)
+        return WelcomeSidebarPanel::shortcutGuide;
+    return WelcomeSidebarPanel::setupChecklist;
+}
+
+WelcomeStageAction welcomeStageAction(bool spaceReady)
+{
+    if (spaceReady)
+        return { WelcomeStageAction::Kind::openFileManager, "welcome.ready.subtitle", "welcome.open_finder", "arrow.up.right" };
+    return { WelcomeStageAction::Kind::enableSpace, "welcome.unready.subtitle", "onboarding.space.enable", "arrow.right" };
+}
+
+RecentFileRowText recentFileRowText(const QUrl &url)
+{
+    RecentFileRowText text;
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    text.path = path;
+    const QFileInfo info(path);
+    text.name = info.fileName();
+    const QString parent = info.path();
+    text.folder = parent == QStringLiteral("/") ? parent : QFileInfo(parent).fileName();
+    return text;
+}
+
+WelcomeSetupState welcomeSetupState(bool spaceReady, bool accessGranted, int defaultCount)
+{
+    WelcomeSetupState s;
+    s.spaceDone = spaceReady;
+    s.defaultsDone = defaultCount > 0;
+    s.doneCount = (s.spaceDone ? 1 : 0) + (s.defaultsDone ? 1 : 0);
+    s.complete = s.doneCount == 2;
+    s.headerTitleKey = s.complete ? "welcome.guide.title" : "welcome.quickstart.title";
+    if (!s.spaceDone)
+        s.spaceCapsuleKey = accessGranted ? "welcome.setup.enable" : "welcome.setup.allow";
+    if (!s.defaultsDone)
+        s.defaultsCapsuleKey = "welcome.quickstart.setup";
+    return s;
+}
+
+namespace WelcomeKeyCap {
+qreal horizontalPadding(const QString &text)
+{
+    return text.toUcs4().size() <= 1 ? 4 : 7;
+}
+} // namespace WelcomeKeyCap
+
+} // namespace tolvane

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/welcome/welcomehomelayout.h"
+
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QBoxLayout;
+class QGraphicsBlurEffect;
+class QLabel;
+class QStackedWidget;
+class QVariantAnimation;
+class QVBoxLayout;
+
+namespace tolvane {
+
+class WelcomeHeroStage;
+
+// What the home screen reads from the shared models.
+struct WelcomeHomeState
+{
+    QList<QUrl> recentFiles;
+    bool spaceReady = false;
+    bool accessGranted = false;
+    int defaultCount = 0;
+};
+
+// What the home screen's buttons do; each may be unset.
+struct WelcomeHomeActions
+{
+    std::function<void()> openFile;
+    std::function<void()> openSettings;
+    std::function<void()> openFinder;
+    std::function<void()> enableSpace;
+    std::function<void()> sendFeedback;
+    std::function<void(const QUrl &)> openRecent;
+    std::function<void(const QUrl &)> reveal;
+    std::function<void(const QUrl &)> removeRecent;
+    std::function<void()> clearRecents;
+    std::function<void()> openSpaceSettings;
+    std::function<void()> openDefaultAppsSettings;
+};
+
+// The content of a window without a file: the stage with the hero deck and the
+// action that follows the space-bar state, the sidebar with one of its panels
+// over the feedback and settings buttons, and the drop overlay.
+class WelcomeHomeView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WelcomeHomeView(std::function<WelcomeHomeState()> readState, WelcomeHomeActions actions, QWidget *parent = nullptr);
+    ~WelcomeHomeView() override;
+
+    // Reads the state again and rebuilds what changed.
+    void refresh();
+    void setDropTargeted(bool targeted);
+    bool isDropTargeted() const { return m_dropTargeted; }
+
+    WelcomeSidebarPanel panel() const { return m_panel; }
+    const WelcomeHomeLayout::Arrangement &arrangement() const { return m_arrangement; }
+    QWidget *stage() const { return m_stage; }
+    QWidget *sidebar() const { return m_sidebar; }
+    qreal blurRadius() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void relayout();
+    void rebuildHeader();
+    void rebuildPanel();
+    QWidget *makeRecentList();
+    QWidget *makeGuide();
+    QWidget *makeChecklist();
+    void setDropProgress(qreal progress);
+
+    std::function<WelcomeHomeState()> m_readState;
+    WelcomeHomeActions m_actions;
+    WelcomeHomeState m_state;
+    WelcomeSidebarPanel m_panel = WelcomeSidebarPanel::setupChecklist;
+    WelcomeHomeLayout::Arrangement m_arrangement;
+    bool m_built = false;
+
+    QWidget *m_content = nullptr;
+    QBoxLayout *m_arrange = nullptr;
+    QWidget *m_stage = nullptr;
+    WelcomeHeroStage *m_hero = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QWidget *m_primarySlot = nullptr;
+    QWidget *m_sidebar = nullptr;
+    QVBoxLayout *m_sidebarColumn = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_panelWidget = nullptr;
+    QWidget *m_footer = nullptr;
+    QWidget *m_overlay = nullptr;
+    QGraphicsBlurEffect *m_blur = nullptr;
+    QVariantAnimation *m_dropAnimation = nullptr;
+    bool m_dropTargeted = false;
+};
+
+} // namespace tolvane

@@ -1,0 +1,203 @@
+#include "app/welcome/welcomehomeview.h"
+
+#include "app/chrome/reducemotion.h"
+#include "app/welcome/recentthumbnailcache.h"
+#include "core/base/localization.h"
+#include "platform/appearance/appearance.h"
+#include "tests/support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tolvane;
+
+namespace {
+
+class WelcomeHomeViewTest : public testing::Test
+{
+protected:
+    WelcomeHomeViewTest()
+    {
+        installTranslations(*qApp);
+        ReduceMotion::shared().setAnimationsEnabled(false);
+        RecentThumbnailCache::shared().clear();
+        qputenv("XDG_CACHE_HOME", (m_dir + QStringLiteral("/cache")).toUtf8());
+    }
+    ~WelcomeHomeViewTest() override { ReduceMotion::shared().setAnimationsEnabled(true); }
+
+    std::unique_ptr<WelcomeHomeView> makeView(QSize size = { 900, 600 })
+    {
+        WelcomeHomeActions actions;
+        actions.openFile = [this] { ++openPanels; };
+        actions.openFinder = [this] { ++finders; };
+        actions.enableSpace = [this] { ++enables; };
+        actions.openRecent = [this](const QUrl &url) { opened << url; };
+        actions.removeRecent = [this](const QUrl &url) { removed << url; };
+        auto view = std::make_unique<WelcomeHomeView>([this] { return state; }, actions);
+        view->resize(size);
+        return view;
+    }
+    QUrl file(const QString &name, const QByteArray &bytes = "content\n") { return test::writeFile(m_dir + QLatin1Char('/') + name, bytes); }
+
+    QString m_dir = test::makeTempDir();
+    WelcomeHomeState state;
+    int openPanels = 0;
+    int finders = 0;
+    int enables = 0;
+    QList<QUrl> opened;
+    QList<QUrl> removed;
+};
+
+TEST_F(WelcomeHomeViewTest, ThePanelFollowsTheRecentFilesAndTheSetup)
+{
+    const struct
+    {
+        bool recents;
+        bool spaceReady;
+        int defaults;
+        const char *panel;
+    } cases[] = {
+        { false, false, 0, "setupChecklist" },
+        { false, true, 0, "setupChecklist" },
+        { false, true, 2, "shortcutGuide" },
+        { true, true, 2, "recentFiles" },
+    };
+    auto view = makeView();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.panel);
+        state.recentFiles = c.recents ? QList<QUrl> { file(QStringLiteral("a.txt")) } : QList<QUrl> {};
+        state.spaceReady = c.spaceReady;
+        state.defaultCount = c.defaults;
+        view->refresh();
+        EXPECT_NE(view->sidebar()->findChild<QWidget *>(QLatin1String(c.panel)), nullptr);
+        EXPECT_EQ(view->sidebar()->width(), c.recents ? 276 : 312);
+    }
+}
+
+TEST_F(WelcomeHomeViewTest, CrossingTheBreakpointKeepsTheStageAndTheSidebar)
+{
+    auto view = makeView({ 900, 600 });
+    view->show();
+    QWidget *stage = view->stage();
+    QWidget *sidebar = view->sidebar();
+    EXPECT_FALSE(view->arrangement().stacked);
+    view->resize(600, 480);
+    EXPECT_TRUE(view->arrangement().stacked);
+    EXPECT_TRUE(view->arrangement().compactStage);
+    EXPECT_EQ(view->stage(), stage);
+    EXPECT_EQ(view->sidebar(), sidebar);
+    EXPECT_EQ(sidebar->height(), 163);
+    EXPECT_EQ(sidebar->width(), 600);
+}
+
+TEST_F(WelcomeHomeViewTest, TheStageActionFollowsTheSpaceBarState)
+{
+    auto view = makeView();
+    view->findChild<QAbstractButton *>("stagePrimaryButton")->click();
+    EXPECT_EQ(enables, 1);
+    EXPECT_EQ(finders, 0);
+    state.spaceReady = true;
+    view->refresh();
+    view->findChild<QAbstractButton *>("stagePrimaryButton")->click();
+    EXPECT_EQ(finders, 1);
+    view->findChild<QAbstractButton *>("openFileButton")->click();
+    EXPECT_EQ(openPanels, 1);
+}
+
+TEST_F(WelcomeHomeViewTest, ARowOpensItsFileAndShowsItsNameAsPlainText)
+{
+    const QUrl url = file(QStringLiteral("<b>x<b>.md"));
+    state.recentFiles = { url };
+    auto view = makeView();
+    view->show();
+    auto *row = view->findChild<QAbstractButton *>("recentFileRow");
+    ASSERT_NE(row, nullptr);
+    auto *name = row->findChild<QLabel *>("recentName");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(name->text(), QStringLiteral("<b>x<b>.md"));
+    EXPECT_TRUE(row->toolTip().contains(QStringLiteral("&lt;b&gt;"))) << row->toolTip().toStdString();
+    row->click();
+    EXPECT_EQ(opened, QList<QUrl> { url });
+}
+
+TEST_F(WelcomeHomeViewTest, AThumbnailIsMadeOffTheGuiThreadAndCached)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = m_dir + QStringLiteral("/photo.png");
+    ASSERT_TRUE(image.save(path));
+    state.recentFiles = { QUrl::fromLocalFile(path), QUrl::fromLocalFile(m_dir + QStringLiteral("/gone.png")) };
+    auto view = makeView();
+    view->show();
+    QTRY_COMPARE(RecentThumbnailCache::shared().size(), std::size_t(1));
+    EXPECT_TRUE(RecentThumbnailCache::shared().take(QUrl::fromLocalFile(path), QFileInfo(path).lastModified()));
+}
+
+TEST_F(WelcomeHomeViewTest, ADragBlursTheContentUnderAnOverlayThatLetsClicksThrough)
+{
+    auto view = makeView();
+    view->show();
+    auto *overlay = view->findChild<QWidget *>("dropOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(view->blurRadius(), 0);
+    view->setDropTargeted(true);
+    EXPECT_EQ(view->blurRadius(), 8);
+    EXPECT_TRUE(overlay->isVisible());
+    view->setDropTargeted(false);
+    EXPECT_EQ(view->blurRadius(), 0);
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(WelcomeHomeViewTest, GrabsForLooking)
+{
+    const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set BREVIX_GRAB_DIR to look at the home screen";
+    installTranslations(*qApp);
+    QList<QUrl> recents;
+    for (int i = 0; i < 10; ++i) {
+        const QString path = m_dir + QStringLiteral("/Projects/report-%1.%2").arg(i).arg(i % 2 ? QStringLiteral("png") : QStringLiteral("md"));
+        QDir().mkpath(m_dir + QStringLiteral("/Projects"));
+        if (i % 2) {
+            QImage image(300, 400, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 30, 120, 220));
+            image.save(path);
+        } else {
+            test::writeFile(path, "# notes\n");
+        }
+        recents << QUrl::fromLocalFile(path);
+    }
+    const struct
+    {
+        const char *name;
+        QList<QUrl> recents;
+        bool ready;
+        int defaults;
+        bool drop;
+    } screens[]
+        = { { "fresh", {}, false, 0, false }, { "guide", {}, true, 2, false }, { "recents", recents, true, 2, false }, { "drop", recents, true, 2, true } };
+    for (const auto &[mode, look] : { std::pair { platform::Appearance::Mode::light, "light" }, std::pair { platform::Appearance::Mode::dark, "dark" } }) {
+        platform::Appearance::shared().setMode(mode);
+        for (const QSize size : { QSize(960, 600), QSize(600, 640) }) {
+            for (const auto &s : screens) {
+                state.recentFiles = s.recents;
+                state.spaceReady = s.ready;
+                state.defaultCount = s.defaults;
+                auto view = makeView(size);
+                view->show();
+                view->setDropTargeted(s.drop);
+                QTest::qWait(400);
+                view->grab().save(target + QStringLiteral("/home-%1-%2-%3.png").arg(QLatin1String(s.name), QLatin1String(look)).arg(size.width()));
+            }
+        }
+    }
+}
+
+} // namespace
