@@ -29,12 +29,12 @@ const QString &bundleOf200MB()
         info.close();
         std::vector<std::pair<quint32, QByteArray>> slices;
         for (const quint32 cpu : { 0x01000007u, 0x0100000Cu }) {
-            test::SliceSpec spec;
-            spec.cpu = cpu;
-            spec.code = QByteArray(100 * 1000 * 1000, Qt::Uninitialized);
-            for (qsizetype i = 0; i < spec.code.size(); ++i)
-                spec.code[i] = char(i * 13 + cpu);
-            slices.emplace_back(cpu, test::machOSlice(spec, 4 << 20));
+            test::SliceLayout layout;
+            layout.cpu = cpu;
+            layout.code = QByteArray(100 * 1000 * 1000, Qt::Uninitialized);
+            for (qsizetype i = 0; i < layout.code.size(); ++i)
+                layout.code[i] = char(i * 13 + cpu);
+            slices.emplace_back(cpu, test::machOSlice(layout, 4 << 20));
         }
         QFile executable(bundle + QStringLiteral("/Contents/MacOS/Tool"));
         if (!executable.open(QIODevice::WriteOnly) || executable.write(test::fatFile(slices)) < 0)

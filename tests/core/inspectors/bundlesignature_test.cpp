@@ -69,12 +69,12 @@ QString executablePath(const QString &bundle)
     return bundle + QStringLiteral("/Contents/MacOS/Tool");
 }
 
-test::SliceSpec sealedSpec()
+test::SliceLayout sealedLayout()
 {
-    test::SliceSpec spec;
-    spec.infoPlist = infoPlist;
-    spec.codeResources = test::codeResources(resources);
-    return spec;
+    test::SliceLayout layout;
+    layout.infoPlist = infoPlist;
+    layout.codeResources = test::codeResources(resources);
+    return layout;
 }
 
 const test::TestChain &chain()
@@ -83,14 +83,14 @@ const test::TestChain &chain()
     return instance;
 }
 
-test::SliceSpec cmsSpec()
+test::SliceLayout cmsLayout()
 {
-    test::SliceSpec spec = sealedSpec();
-    spec.flags = 0x10000;
-    spec.team = "TEAM123456";
-    spec.entitlements = entitlements;
-    spec.cms = [](const QByteArray &directory) { return chain().sign(directory); };
-    return spec;
+    test::SliceLayout layout = sealedLayout();
+    layout.flags = 0x10000;
+    layout.team = "TEAM123456";
+    layout.entitlements = entitlements;
+    layout.cms = [](const QByteArray &directory) { return chain().sign(directory); };
+    return layout;
 }
 
 void flipByte(const QString &path, qint64 offset)
@@ -127,75 +127,75 @@ const Row rows[] = {
     { "unsigned thin", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice({ .sign = false })); }, Signature::unsigned_, {} },
     { "not Mach-O", [](const QString &b) { writeBytes(executablePath(b), "#!/bin/sh\necho tool\n"); }, Signature::unsigned_, {} },
     { "ad hoc bare", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice({})); }, Signature::adHoc, {} },
-    { "ad hoc sealed", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice(sealedSpec())); }, Signature::adHoc, {} },
+    { "ad hoc sealed", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice(sealedLayout())); }, Signature::adHoc, {} },
     { "ad hoc 16 KiB pages and one-page code",
         [](const QString &b) {
-            test::SliceSpec spec = sealedSpec();
-            spec.pageLog2 = 14;
-            spec.code = QByteArray(50000, 'z');
-            writeBytes(executablePath(b), test::machOSlice(spec));
+            test::SliceLayout layout = sealedLayout();
+            layout.pageLog2 = 14;
+            layout.code = QByteArray(50000, 'z');
+            writeBytes(executablePath(b), test::machOSlice(layout));
         },
         Signature::adHoc, {} },
-    { "CMS signed", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice(cmsSpec())); }, Signature::signed_, {} },
+    { "CMS signed", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice(cmsLayout())); }, Signature::signed_, {} },
     { "tampered page",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(cmsSpec()));
+            writeBytes(executablePath(b), test::machOSlice(cmsLayout()));
             flipByte(executablePath(b), 4096 + 17);
         },
         Signature::invalid, SignatureProblem::pageMismatch },
     { "tampered load command",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             flipByte(executablePath(b), 28);
         },
         Signature::invalid, SignatureProblem::pageMismatch },
     { "changed resource",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             writeBytes(b + QStringLiteral("/Contents/Resources/icon.png"), QByteArray(5000, 'q'));
         },
         Signature::invalid, SignatureProblem::resourceChanged },
     { "removed resource",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             QFile::remove(b + QStringLiteral("/Contents/Resources/icon.png"));
         },
         Signature::invalid, SignatureProblem::resourceMissing },
     { "added resource",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             test::writeFile(b + QStringLiteral("/Contents/Resources/extra.txt"), "x");
         },
         Signature::invalid, SignatureProblem::resourceAdded },
     { "added helper outside Resources",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             test::writeFile(b + QStringLiteral("/Contents/MacOS/helper"), "x");
         },
         Signature::invalid, SignatureProblem::resourceAdded },
     { "omitted file added",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             test::writeFile(b + QStringLiteral("/Contents/Resources/.DS_Store"), "x");
         },
         Signature::adHoc, {} },
     { "retargeted link",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             QFile::remove(b + QStringLiteral("/Contents/Resources/Current"));
             ::symlink("/etc", QFile::encodeName(b + QStringLiteral("/Contents/Resources/Current")).constData());
         },
         Signature::invalid, SignatureProblem::resourceChanged },
     { "file in place of a sealed link",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             QFile::remove(b + QStringLiteral("/Contents/Resources/Current"));
             test::writeFile(b + QStringLiteral("/Contents/Resources/Current"), "en.lproj");
         },
         Signature::invalid, SignatureProblem::resourceChanged },
     { "sealed folder replaced by a link to an identical copy",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             const QString outside = test::makeTempDir();
             QDir(b + QStringLiteral("/Contents/Resources")).rename(b + QStringLiteral("/Contents/Resources"), outside + QStringLiteral("/Resources"));
             ::symlink(QFile::encodeName(outside + QStringLiteral("/Resources")).constData(),
@@ -204,19 +204,19 @@ const Row rows[] = {
         Signature::invalid, SignatureProblem::resourceChanged },
     { "changed Info.plist",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             writeBytes(b + QStringLiteral("/Contents/Info.plist"), infoPlist + "\n");
         },
         Signature::invalid, SignatureProblem::slotMismatch },
     { "changed seal",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             writeBytes(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"), test::codeResources({ resources[0], resources[2] }));
         },
         Signature::invalid, SignatureProblem::slotMismatch },
     { "missing seal",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             QFile::remove(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"));
         },
         Signature::invalid, SignatureProblem::slotMismatch },
@@ -229,7 +229,7 @@ const Row rows[] = {
         Signature::adHoc, {} },
     { "seal replaced by a link",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             const QString outside = test::makeTempDir() + QStringLiteral("/CodeResources");
             QFile::rename(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"), outside);
             ::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(b + QStringLiteral("/Contents/_CodeSignature/CodeResources")).constData());
@@ -237,61 +237,61 @@ const Row rows[] = {
         Signature::invalid, SignatureProblem::resourceChanged },
     { "seal that is a fifo",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::machOSlice(sealedSpec()));
+            writeBytes(executablePath(b), test::machOSlice(sealedLayout()));
             QFile::remove(b + QStringLiteral("/Contents/_CodeSignature/CodeResources"));
             ::mkfifo(QFile::encodeName(b + QStringLiteral("/Contents/_CodeSignature/CodeResources")).constData(), 0600);
         },
         Signature::invalid, SignatureProblem::resourceChanged },
     { "unbound entitlements",
         [](const QString &b) {
-            test::SliceSpec spec = sealedSpec();
-            spec.entitlements = entitlements;
-            spec.bindEntitlements = false;
-            writeBytes(executablePath(b), test::machOSlice(spec));
+            test::SliceLayout layout = sealedLayout();
+            layout.entitlements = entitlements;
+            layout.bindEntitlements = false;
+            writeBytes(executablePath(b), test::machOSlice(layout));
         },
         Signature::invalid, SignatureProblem::slotMismatch },
     { "no signature and no ad hoc flag",
         [](const QString &b) {
-            test::SliceSpec spec = sealedSpec();
-            spec.flags = 0;
-            writeBytes(executablePath(b), test::machOSlice(spec));
+            test::SliceLayout layout = sealedLayout();
+            layout.flags = 0;
+            writeBytes(executablePath(b), test::machOSlice(layout));
         },
         Signature::invalid, SignatureProblem::unsignedCode },
     { "CMS over other bytes",
         [](const QString &b) {
-            test::SliceSpec spec = cmsSpec();
-            spec.cms = [](const QByteArray &directory) { return chain().sign(directory + "x"); };
-            writeBytes(executablePath(b), test::machOSlice(spec));
+            test::SliceLayout layout = cmsLayout();
+            layout.cms = [](const QByteArray &directory) { return chain().sign(directory + "x"); };
+            writeBytes(executablePath(b), test::machOSlice(layout));
         },
         Signature::invalid, SignatureProblem::cmsFailure },
     { "leaf not signed by the next certificate",
         [](const QString &b) {
             static const test::TestChain broken("Developer ID Application: Example (TEAM123456)", "Example Root CA", false);
-            test::SliceSpec spec = cmsSpec();
-            spec.cms = [](const QByteArray &directory) { return broken.sign(directory); };
-            writeBytes(executablePath(b), test::machOSlice(spec));
+            test::SliceLayout layout = cmsLayout();
+            layout.cms = [](const QByteArray &directory) { return broken.sign(directory); };
+            writeBytes(executablePath(b), test::machOSlice(layout));
         },
         Signature::invalid, SignatureProblem::cmsFailure },
     { "garbage CMS",
         [](const QString &b) {
-            test::SliceSpec spec = cmsSpec();
-            spec.cms = [](const QByteArray &) { return QByteArray(300, '\x30'); };
-            writeBytes(executablePath(b), test::machOSlice(spec));
+            test::SliceLayout layout = cmsLayout();
+            layout.cms = [](const QByteArray &) { return QByteArray(300, '\x30'); };
+            writeBytes(executablePath(b), test::machOSlice(layout));
         },
         Signature::invalid, SignatureProblem::cmsFailure },
     { "fat both ad hoc",
         [](const QString &b) {
-            test::SliceSpec intel = sealedSpec();
+            test::SliceLayout intel = sealedLayout();
             intel.cpu = 0x01000007;
-            writeBytes(executablePath(b), test::fatFile({ { 0x01000007, test::machOSlice(intel) }, { 0x0100000C, test::machOSlice(sealedSpec()) } }));
+            writeBytes(executablePath(b), test::fatFile({ { 0x01000007, test::machOSlice(intel) }, { 0x0100000C, test::machOSlice(sealedLayout()) } }));
         },
         Signature::adHoc, {} },
     { "fat signed and ad hoc",
-        [](const QString &b) { writeBytes(executablePath(b), test::fatFile({ { 0x01000007, test::machOSlice(cmsSpec()) }, { 0x0100000C, test::machOSlice(sealedSpec()) } })); },
+        [](const QString &b) { writeBytes(executablePath(b), test::fatFile({ { 0x01000007, test::machOSlice(cmsLayout()) }, { 0x0100000C, test::machOSlice(sealedLayout()) } })); },
         Signature::adHoc, {} },
     { "fat mixed signed and unsigned",
         [](const QString &b) {
-            writeBytes(executablePath(b), test::fatFile({ { 0x01000007, test::machOSlice({ .sign = false }) }, { 0x0100000C, test::machOSlice(sealedSpec()) } }));
+            writeBytes(executablePath(b), test::fatFile({ { 0x01000007, test::machOSlice({ .sign = false }) }, { 0x0100000C, test::machOSlice(sealedLayout()) } }));
         },
         Signature::invalid, SignatureProblem::unsignedCode },
     { "fat both unsigned",
@@ -301,26 +301,26 @@ const Row rows[] = {
         Signature::unsigned_, {} },
     { "fat second slice tampered",
         [](const QString &b) {
-            const QByteArray fat = test::fatFile({ { 0x01000007, test::machOSlice(sealedSpec()) }, { 0x0100000C, test::machOSlice(sealedSpec()) } });
+            const QByteArray fat = test::fatFile({ { 0x01000007, test::machOSlice(sealedLayout()) }, { 0x0100000C, test::machOSlice(sealedLayout()) } });
             writeBytes(executablePath(b), fat);
             flipByte(executablePath(b), fat.size() - 70000);
         },
         Signature::invalid, SignatureProblem::pageMismatch },
     { "fat slice outside the file",
         [](const QString &b) {
-            QByteArray fat = test::fatFile({ { 0x0100000C, test::machOSlice(sealedSpec()) } });
+            QByteArray fat = test::fatFile({ { 0x0100000C, test::machOSlice(sealedLayout()) } });
             test::putBig(fat, 20, 0x7FFFFFFF);
             writeBytes(executablePath(b), fat);
         },
         Signature::invalid, SignatureProblem::malformed },
     { "signature offset past the slice",
         [](const QString &b) {
-            QByteArray slice = test::machOSlice(sealedSpec());
+            QByteArray slice = test::machOSlice(sealedLayout());
             test::putLittle(slice, 40, 0xFFFFFFF0);
             writeBytes(executablePath(b), slice);
         },
         Signature::invalid, SignatureProblem::malformed },
-    { "signature cut off", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice(sealedSpec()).chopped(70000)); }, Signature::invalid,
+    { "signature cut off", [](const QString &b) { writeBytes(executablePath(b), test::machOSlice(sealedLayout()).chopped(70000)); }, Signature::invalid,
         SignatureProblem::malformed },
 };
 
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Bundles, BundleSignatureCase, ::testing::ValuesIn(rows)
 TEST(BundleSignature, SignedReportCarriesTeamAuthoritiesAndEntitlements)
 {
     const QString bundle = makeBundle();
-    writeBytes(executablePath(bundle), test::machOSlice(cmsSpec()));
+    writeBytes(executablePath(bundle), test::machOSlice(cmsLayout()));
     const Signing report = signing(QUrl::fromLocalFile(bundle));
     EXPECT_EQ(report.signature, Signature::signed_);
     EXPECT_EQ(report.team, QStringLiteral("TEAM123456"));
@@ -365,7 +365,7 @@ TEST(BundleSignature, SignedReportCarriesTeamAuthoritiesAndEntitlements)
 TEST(BundleSignature, InvalidReportKeepsTheSigningFacts)
 {
     const QString bundle = makeBundle();
-    writeBytes(executablePath(bundle), test::machOSlice(cmsSpec()));
+    writeBytes(executablePath(bundle), test::machOSlice(cmsLayout()));
     writeBytes(bundle + QStringLiteral("/Contents/Resources/icon.png"), "changed");
     const Signing report = signing(QUrl::fromLocalFile(bundle));
     EXPECT_EQ(report.signature, Signature::invalid);
@@ -379,10 +379,10 @@ TEST(BundleSignature, InvalidReportKeepsTheSigningFacts)
 TEST(BundleSignature, AuthorityFallsBackToTheOrganisation)
 {
     static const test::TestChain unnamed("", "Example Root CA");
-    test::SliceSpec spec = sealedSpec();
-    spec.cms = [](const QByteArray &directory) { return unnamed.sign(directory); };
+    test::SliceLayout layout = sealedLayout();
+    layout.cms = [](const QByteArray &directory) { return unnamed.sign(directory); };
     const QString bundle = makeBundle();
-    writeBytes(executablePath(bundle), test::machOSlice(spec));
+    writeBytes(executablePath(bundle), test::machOSlice(layout));
     const Signing report = signing(QUrl::fromLocalFile(bundle));
     EXPECT_EQ(report.signature, Signature::signed_);
     EXPECT_EQ(report.authorities, (QStringList { QStringLiteral("Example Org"), QStringLiteral("Example Root CA") }));
@@ -397,10 +397,10 @@ TEST(BundleSignature, HostileSealedPathsNeverLeaveTheBundle)
         test::writeFile(QFileInfo(bundle).absolutePath() + QStringLiteral("/outside.txt"), "o");
         const QByteArray seal = test::codeResources({ { path, "o", {} } });
         test::writeFile(bundle + QStringLiteral("/Contents/_CodeSignature/CodeResources"), seal);
-        test::SliceSpec spec;
-        spec.infoPlist = infoPlist;
-        spec.codeResources = seal;
-        writeBytes(executablePath(bundle), test::machOSlice(spec));
+        test::SliceLayout layout;
+        layout.infoPlist = infoPlist;
+        layout.codeResources = seal;
+        writeBytes(executablePath(bundle), test::machOSlice(layout));
         const Signing report = signing(QUrl::fromLocalFile(bundle));
         EXPECT_EQ(report.signature, Signature::invalid);
         EXPECT_EQ(report.problem, SignatureProblem::malformed);
@@ -410,7 +410,7 @@ TEST(BundleSignature, HostileSealedPathsNeverLeaveTheBundle)
 TEST(BundleSignature, DeepFoldersPassTheLimit)
 {
     const QString bundle = makeBundle();
-    writeBytes(executablePath(bundle), test::machOSlice(sealedSpec()));
+    writeBytes(executablePath(bundle), test::machOSlice(sealedLayout()));
     QString deep = bundle + QStringLiteral("/Contents/Resources");
     for (int i = 0; i < 130; ++i)
         deep += QStringLiteral("/d");
@@ -430,7 +430,7 @@ TEST(BundleSignature, MissingAndUnusableFilesAreFileErrors)
 TEST(BundleSignature, CancellationStopsTheCheck)
 {
     const QString bundle = makeBundle();
-    writeBytes(executablePath(bundle), test::machOSlice(sealedSpec()));
+    writeBytes(executablePath(bundle), test::machOSlice(sealedLayout()));
     std::stop_source stop;
     stop.request_stop();
     EXPECT_THROW(signing(QUrl::fromLocalFile(bundle), stop.get_token()), CancellationError);

@@ -18,10 +18,10 @@ struct Signed
     quint32 offset = 0;
 };
 
-Signed signedSlice(test::SliceSpec spec = {})
+Signed signedSlice(test::SliceLayout layout = {})
 {
     Signed result;
-    result.slice = test::machOSlice(spec);
+    result.slice = test::machOSlice(layout);
     result.offset = qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(result.slice.constData()) + 40);
     result.superBlob = result.slice.sliced(result.offset);
     return result;
@@ -128,11 +128,11 @@ TEST(CodeSignatureCommands, HostileCommandsAreMalformed)
 
 TEST(CodeSignatureBlobs, ReadsTheSuperBlob)
 {
-    test::SliceSpec spec;
-    spec.team = "TEAM123456";
-    spec.entitlements = "<plist version=\"1.0\"><dict/></plist>";
-    spec.infoPlist = "info";
-    const Signed s = signedSlice(spec);
+    test::SliceLayout layout;
+    layout.team = "TEAM123456";
+    layout.entitlements = "<plist version=\"1.0\"><dict/></plist>";
+    layout.infoPlist = "info";
+    const Signed s = signedSlice(layout);
     const SignatureBlobs blobs = parseSignatureBlobs(s.superBlob);
     ASSERT_EQ(blobs.directories.size(), 1u);
     const CodeDirectory &directory = blobs.directories.front();
@@ -147,7 +147,7 @@ TEST(CodeSignatureBlobs, ReadsTheSuperBlob)
     EXPECT_EQ(directory.codeHash(0), QByteArrayView(test::sha256(s.slice.first(4096))));
     EXPECT_TRUE(blobs.requirements.has_value());
     ASSERT_TRUE(blobs.entitlements.has_value());
-    EXPECT_EQ(entitlementsXml(*blobs.entitlements), QByteArrayView(spec.entitlements));
+    EXPECT_EQ(entitlementsXml(*blobs.entitlements), QByteArrayView(layout.entitlements));
     EXPECT_TRUE(blobs.cms.isEmpty());
 }
 

@@ -59,7 +59,7 @@ inline QByteArray requirementsBlob()
     return blob(0xfade0c01, count);
 }
 
-struct SliceSpec
+struct SliceLayout
 {
     quint32 cpu = 0x0100000C;
     QByteArray code = QByteArray(10000, 'c');
@@ -80,39 +80,39 @@ struct SliceSpec
 };
 
 // The SuperBlob of a slice whose first codeLimit bytes are code.
-inline QByteArray superBlob(const SliceSpec &spec, QByteArrayView code)
+inline QByteArray superBlob(const SliceLayout &layout, QByteArrayView code)
 {
     const int hashSize = 32;
-    QByteArray requirements = spec.requirements ? requirementsBlob() : QByteArray();
-    QByteArray entitlements = spec.entitlements.isEmpty() ? QByteArray() : entitlementsBlob(spec.entitlements);
+    QByteArray requirements = layout.requirements ? requirementsBlob() : QByteArray();
+    QByteArray entitlements = layout.entitlements.isEmpty() ? QByteArray() : entitlementsBlob(layout.entitlements);
     std::vector<QByteArray> special(5);
-    if (!spec.infoPlist.isEmpty())
-        special[0] = sha256(spec.infoPlist);
+    if (!layout.infoPlist.isEmpty())
+        special[0] = sha256(layout.infoPlist);
     if (!requirements.isEmpty())
         special[1] = sha256(requirements);
-    if (!spec.codeResources.isEmpty())
-        special[2] = sha256(spec.codeResources);
-    if (!entitlements.isEmpty() && spec.bindEntitlements)
+    if (!layout.codeResources.isEmpty())
+        special[2] = sha256(layout.codeResources);
+    if (!entitlements.isEmpty() && layout.bindEntitlements)
         special[4] = sha256(entitlements);
     int specialSlots = 0;
     for (int i = 0; i < 5; ++i) {
         if (!special[size_t(i)].isEmpty())
             specialSlots = i + 1;
     }
-    const qint64 page = qint64(1) << spec.pageLog2;
+    const qint64 page = qint64(1) << layout.pageLog2;
     const quint32 codeSlots = quint32((code.size() + page - 1) / page);
     QByteArray directory(52, '\0');
     const quint32 identOffset = 52;
-    QByteArray strings = spec.identifier + '\0';
+    QByteArray strings = layout.identifier + '\0';
     quint32 teamOffset = 0;
-    if (!spec.team.isEmpty()) {
+    if (!layout.team.isEmpty()) {
         teamOffset = identOffset + quint32(strings.size());
-        strings += spec.team + '\0';
+        strings += layout.team + '\0';
     }
     const quint32 hashOffset = identOffset + quint32(strings.size()) + quint32(specialSlots * hashSize);
     putBig(directory, 0, 0xfade0c02);
     putBig(directory, 8, 0x20200);
-    putBig(directory, 12, spec.flags);
+    putBig(directory, 12, layout.flags);
     putBig(directory, 16, hashOffset);
     putBig(directory, 20, identOffset);
     putBig(directory, 24, quint32(specialSlots));
@@ -120,7 +120,7 @@ inline QByteArray superBlob(const SliceSpec &spec, QByteArrayView code)
     putBig(directory, 32, quint32(code.size()));
     directory[36] = char(hashSize);
     directory[37] = 2;
-    directory[39] = char(spec.pageLog2);
+    directory[39] = char(layout.pageLog2);
     putBig(directory, 48, teamOffset);
     directory += strings;
     for (int i = specialSlots; i >= 1; --i)
@@ -134,7 +134,7 @@ inline QByteArray superBlob(const SliceSpec &spec, QByteArrayView code)
         blobs.emplace_back(2, requirements);
     if (!entitlements.isEmpty())
         blobs.emplace_back(5, entitlements);
-    blobs.emplace_back(0x10000, blob(0xfade0b01, spec.cms ? spec.cms(directory) : QByteArray()));
+    blobs.emplace_back(0x10000, blob(0xfade0b01, layout.cms ? layout.cms(directory) : QByteArray()));
     QByteArray super;
     putBig(super, 0, 0xfade0cc0);
     putBig(super, 8, quint32(blobs.size()));
@@ -151,32 +151,32 @@ inline QByteArray superBlob(const SliceSpec &spec, QByteArrayView code)
 }
 
 // A thin 64-bit little-endian Mach-O slice: header, one load command, code,
-// then the signature (space reserved, zero padded) when spec.sign.
-inline QByteArray machOSlice(const SliceSpec &spec, qint64 reserve = 65536)
+// then the signature (space reserved, zero padded) when layout.sign.
+inline QByteArray machOSlice(const SliceLayout &layout, qint64 reserve = 65536)
 {
     QByteArray slice;
     putLittle(slice, 0, 0xFEEDFACF);
-    putLittle(slice, 4, spec.cpu);
+    putLittle(slice, 4, layout.cpu);
     putLittle(slice, 12, 2);
     putLittle(slice, 16, 1);
-    putLittle(slice, 20, spec.sign ? 16 : 24);
+    putLittle(slice, 20, layout.sign ? 16 : 24);
     putLittle(slice, 28, 0);
-    if (!spec.sign) {
+    if (!layout.sign) {
         putLittle(slice, 32, 0x1B);
         putLittle(slice, 36, 24);
         slice.resize(56, 'u');
-        return slice + spec.code;
+        return slice + layout.code;
     }
     putLittle(slice, 32, 0x1D);
     putLittle(slice, 36, 16);
     slice.resize(48, '\0');
-    slice += spec.code;
+    slice += layout.code;
     slice.resize((slice.size() + 15) / 16 * 16, '\0');
     const qint64 codeLimit = slice.size();
-    reserve += spec.entitlements.size() + spec.code.size() / 128;
+    reserve += layout.entitlements.size() + layout.code.size() / 128;
     putLittle(slice, 40, quint32(codeLimit));
     putLittle(slice, 44, quint32(reserve));
-    QByteArray super = superBlob(spec, QByteArrayView(slice).first(codeLimit));
+    QByteArray super = superBlob(layout, QByteArrayView(slice).first(codeLimit));
     super.resize(reserve, '\0');
     return slice + super;
 }
