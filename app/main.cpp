@@ -23,6 +23,7 @@
 #include "app/shell/singleinstance.h"
 #include "app/shell/statusitem.h"
 #include "app/shell/tolvaneapp.h"
+#include "app/welcome/welcomehomemodels.h"
 #include "app/shell/windowmanager.h"
 #include "app/shell/workspace.h"
 #include "app/web/htmllinkopener.h"
@@ -107,6 +108,15 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::AppMenuActions *sharedMenuActions = nullptr;
     sessionHooks.makeMenuBar = [&sharedMenuActions](QWidget *window) { return sharedMenuActions ? sharedMenuActions->createMenuBar(window) : nullptr; };
     std::unique_ptr<tolvane::StatusItem> statusItem;
+    tolvane::TolvaneAppDelegate *delegateOfWindows = nullptr;
+    sessionHooks.welcomeModels = [&delegateOfWindows] {
+        tolvane::WelcomeHomeModels models = tolvane::WelcomeHomeModels::shared();
+        models.openFinder = [&delegateOfWindows] {
+            if (delegateOfWindows)
+                delegateOfWindows->windowManager().openFinder();
+        };
+        return models;
+    };
     tolvane::TolvaneAppDelegate delegate({
         preferences,
         workspace,
@@ -124,6 +134,8 @@ int brevixApplicationMain(int argc, char **argv)
             updates.start();
         },
     });
+
+    delegateOfWindows = &delegate;
 
     // The application's menu commands; the status item shares them.
     tolvane::AppMenuActions menuActions([&delegate](tolvane::MenuCommand command, const QUrl &url) {

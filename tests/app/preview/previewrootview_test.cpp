@@ -10,6 +10,7 @@
 #include "app/preview/statustoast.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewtoolbar.h"
+#include "app/welcome/welcomehomeview.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
 #include "tests/app/image/imagetestfiles.h"
@@ -275,6 +276,27 @@ TEST_F(PreviewRootViewTest, OnlyADragThatNamesALocalFileShowsTheDropState)
         QCoreApplication::sendEvent(root.get(), &leave);
         EXPECT_FALSE(root->isDropTargeted());
     }
+}
+
+TEST_F(PreviewRootViewTest, WithoutAFileTheHomeScreenShowsTheDropStateAndTheDropOpens)
+{
+    auto root = makeRoot();
+    auto *home = root->findChild<WelcomeHomeView *>();
+    ASSERT_NE(home, nullptr);
+    QMimeData data;
+    const QUrl second = file(QStringLiteral("second.txt"));
+    data.setUrls({ second });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(root.get(), &enter);
+    EXPECT_TRUE(home->isDropTargeted());
+    QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(root.get(), &move);
+    QDropEvent dropEvent(QPointF(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(root.get(), &dropEvent);
+    settle();
+    EXPECT_FALSE(home->isDropTargeted());
+    EXPECT_EQ(session.fileURL().fileName(), QStringLiteral("second.txt"));
+    EXPECT_FALSE(root->showsWelcome());
 }
 
 TEST_F(PreviewRootViewTest, CancellingTheUnsavedQuestionOfADropChangesNothing)
