@@ -1,21 +1,15 @@
 #include "platform/vision/textrecognitionrequest.h"
 
-#include "platform/vision/boxconversion.h"
+#include "platform/vision/visionengines.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QSet>
 
-#include <omp.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
-#include <tesseract/resultiterator.h>
-
 #include <array>
 #include <atomic>
-#include <cstdlib>
-#include <map>
+#include <cmath>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcVision, "io.brevix.platform.Vision", QtInfoMsg)
@@ -93,99 +87,6 @@ QString languagesFor(const TextRecognitionRequest &request)
     return installed.join(QLatin1Char('+'));
 }
 
-struct EngineKey
-{
-    QString languages;
-    bool dictionaries = true;
-    friend bool operator<(const EngineKey &a, const EngineKey &b) { return std::tie(a.languages, a.dictionaries) < std::tie(b.languages, b.dictionaries); }
-};
-
-// One engine per thread and configuration: an engine is never used by two
-// threads, and starting one costs up to seconds.
-tesseract::TessBaseAPI &engineFor(const EngineKey &key)
-{
-    thread_local std::map<EngineKey, std::unique_ptr<tesseract::TessBaseAPI>> engines;
-    auto found = engines.find(key);
-    if (found != engines.end())
-        return *found->second;
-    auto engine = std::make_unique<tesseract::TessBaseAPI>();
-    // Dictionaries can only be chosen when the engine starts.
-    const std::vector<std::string> names { "load_system_dawg", "load_freq_dawg" };
-    const std::vector<std::string> values(2, key.dictionaries ? "1" : "0");
-    const QByteArray directory = dataDirectory().toLocal8Bit();
-    const QByteArray languages = key.languages.toLatin1();
-    if (engine->Init(directory.constData(), languages.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
-        throw VisionRequestError(VisionRequestError::internalError, QStringLiteral("engine for %1 did not start").arg(key.languages));
-    engine->SetPageSegMode(tesseract::PSM_AUTO);
-    engine->SetVariable("debug_file", "/dev/null");
-    return *engines.emplace(key, std::move(engine)).first->second;
-}
-
-QRect boxAt(const tesseract::ResultIterator &it, tesseract::PageIteratorLevel level)
-{
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (!it.BoundingBox(level, &left, &top, &right, &bottom))
-        return {};
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
-QString textAt(const tesseract::ResultIterator &it, tesseract::PageIteratorLevel level)
-{
-    const std::unique_ptr<char[]> text(it.GetUTF8Text(level));
-    return text ? QString::fromUtf8(text.get()) : QString();
-}
-
-struct PendingLine
-{
-    RecognizedTextObservation observation;
-    int pixelHeight = 0;
-    qsizetype cursor = 0;
-};
-
-std::vector<RecognizedTextObservation> collectLines(tesseract::TessBaseAPI &engine, const QSize &size, int minimumHeight)
-{
-    std::vector<RecognizedTextObservation> lines;
-    const std::unique_ptr<tesseract::ResultIterator> it(engine.GetIterator());
-    if (!it)
-        return lines;
-    std::optional<PendingLine> line;
-    auto finish = [&] {
-        if (line && line->pixelHeight >= minimumHeight)
-            lines.push_back(std::move(line->observation));
-        line.reset();
-    };
-    do {
-        if (it->Empty(tesseract::RIL_SYMBOL))
-            continue;
-        if (!line || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-            finish();
-            line.emplace();
-            QString text = textAt(*it, tesseract::RIL_TEXTLINE);
-            // A line ends in a line feed, the last of a paragraph in two.
-            while (text.endsWith(QLatin1Char('\n')))
-                text.chop(1);
-            const QRect box = boxAt(*it, tesseract::RIL_TEXTLINE);
-            line->observation.text = text;
-            line->observation.confidence = it->Confidence(tesseract::RIL_TEXTLINE) / 100.0f;
-            line->observation.boundingBox = visionRect(box, size);
-            line->pixelHeight = box.height();
-        }
-        const QString symbol = textAt(*it, tesseract::RIL_SYMBOL);
-        const qsizetype at = symbol.isEmpty() ? -1 : line->observation.text.indexOf(symbol, line->cursor);
-        if (at >= 0) {
-            line->observation.symbols.append({ TextRange { at, symbol.size() }, visionRect(boxAt(*it, tesseract::RIL_SYMBOL), size) });
-            line->cursor = at + symbol.size();
-        }
-    } while (it->Next(tesseract::RIL_SYMBOL));
-    finish();
-    return lines;
-}
-
-bool shouldCancel(void *flag, int)
-{
-    return static_cast<std::atomic<bool> *>(flag)->load();
-}
-
 class TesseractTextRecognitionRequest final : public TextRecognitionRequest
 {
 public:
@@ -210,26 +111,11 @@ public:
         const QString languages = languagesFor(*this);
         if (languages.isEmpty())
             throw VisionRequestError(VisionRequestError::unsupportedLanguage, QStringLiteral("no language installed"));
-        tesseract::TessBaseAPI &engine = engineFor({ languages, usesLanguageCorrection });
-        // The engine's parallel loops are slower than one thread, and several
-        // engines may run at once: keep every parallel region on this thread.
-        omp_set_max_active_levels(0);
+        const Engines &recognisers = engines();
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-        engine.SetImage(rgb.constBits(), rgb.width(), rgb.height(), 3, int(rgb.bytesPerLine()));
-        tesseract::ETEXT_DESC monitor;
-        monitor.cancel = &shouldCancel;
-        monitor.cancel_this = &m_cancelled;
-        const int status = engine.Recognize(&monitor);
-        // A cancelled run still leaves an iterator over blank lines: never read it.
-        if (status != 0 || m_cancelled.load()) {
-            engine.Clear();
-            if (m_cancelled.load())
-                throw VisionRequestError(VisionRequestError::requestCancelled, QStringLiteral("cancelled"));
-            throw VisionRequestError(VisionRequestError::internalError, QStringLiteral("recognition failed"));
-        }
         const int minimumHeight = minimumTextHeight > 0 ? int(std::ceil(minimumTextHeight * image.height())) : defaultMinimumLinePixels;
-        std::vector<RecognizedTextObservation> lines = collectLines(engine, image.size(), minimumHeight);
-        engine.Clear();
+        std::vector<RecognizedTextObservation> lines
+            = recognisers.recogniseText(rgb, languages, usesLanguageCorrection, dataDirectory(), minimumHeight, &m_cancelled);
         m_results = std::move(lines);
     }
 
