@@ -18,6 +18,7 @@
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
 #include "app/shell/editcommands.h"
+#include "app/shell/fontconfigwarmup.h"
 #include "app/shell/guithreadwatchdog.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/lastwindowpolicy.h"
@@ -64,6 +65,7 @@ int brevixApplicationMain(int argc, char **argv)
 {
     // Diagnostics only when asked for (BREVIX_DEBUG or QT_LOGGING_RULES).
     tolvane::installDefaultLogRules();
+    tolvane::startFontconfigWarmUp();
     // Before any media file is opened, by us or by the player.
     tolvane::MediaAnalysis::limitAllocations();
     // The FFmpeg backend of the player decodes what the media reader reads
