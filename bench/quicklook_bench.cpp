@@ -5,8 +5,8 @@
 // first is shown; the peer is GNOME Sushi's ShowFile, cold (its process ended
 // before each call) and warm (running). A case whose window never appears
 // reports an error. First paint: ShowFile of a 1.5 MB HTML page and a 1 MiB
-// Markdown file until a screenshot of the window shows ink below its toolbar,
-// polled alike for both previewers (Sushi cold).
+// Markdown file until the window, read from the screen without grabbing the
+// server, shows ink below its toolbar, polled alike for both previewers (Sushi cold).
 //   build/bench/quicklook_bench
 
 #include "tests/support/desktopsession.h"
@@ -17,6 +17,7 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -56,6 +57,8 @@ const char *const kindTexts[] = {
 struct Bench
 {
     std::unique_ptr<DesktopSession> desktop = std::make_unique<DesktopSession>();
+    // One connection for the first-paint poll, closed before the desktop ends.
+    tolvane::test::ScreenCapture screen { desktop->display() };
     std::optional<QDBusConnection> bus;
     QProcess *host = nullptr;
     QTemporaryDir folder;
@@ -118,27 +121,16 @@ struct Bench
         return path;
     }
 
-    // Whether a screenshot of the window shows at least 200 dark pixels below its top 60.
+    // Whether the window shows at least 200 dark pixels below its top 60.
     bool showsInk(const QString &window)
     {
-        QProcess grab;
-        grab.setProcessEnvironment(desktop->environment());
-        grab.start(QStringLiteral("import"), { QStringLiteral("-window"), window, QStringLiteral("-colorspace"), QStringLiteral("gray"), QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("pgm:-") });
-        if (!grab.waitForFinished(5000))
-            return false;
-        const QByteArray pgm = grab.readAllStandardOutput();
-        // "P5\n<width> <height>\n255\n" then one byte a pixel.
-        const QList<QByteArray> header = pgm.left(64).split('\n');
-        if (header.size() < 4 || header[0] != "P5")
-            return false;
-        const QList<QByteArray> dimensions = header[1].split(' ');
-        if (dimensions.size() != 2)
-            return false;
-        const int width = dimensions[0].toInt();
-        const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
+        const QImage image = screen.window(window);
         int dark = 0;
-        for (qsizetype i = start + qsizetype(width) * 60; i < pgm.size(); ++i)
-            dark += quint8(pgm[i]) < 96;
+        for (int y = 60; y < image.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(line[x]) < 96;
+        }
         return dark >= 200;
     }
 

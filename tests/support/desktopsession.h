@@ -5,8 +5,12 @@
 // openbox, and a session bus started with that environment. Every process
 // it starts is ended by its own pid.
 
+#include "tests/support/desktopprobe.h"
+#include "tests/support/screencapture.h"
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -80,6 +84,7 @@ public:
     bool isReady() const { return m_ready; }
     const QProcessEnvironment &environment() const { return m_env; }
     QString home() const { return m_home.path(); }
+    QString display() const { return m_env.value(QStringLiteral("DISPLAY")); }
 
     // Starts a long-running process in the session; it is ended with the session.
     QProcess &start(const QString &program, const QStringList &arguments, const QString &folder = {}, const QString &errorFile = {})
@@ -117,19 +122,14 @@ public:
     }
 
     // The window's frame-less client area in root coordinates.
-    QRect geometry(const QString &window) const
-    {
-        const QString info = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
-        auto number = [&info](const char *label) {
-            const QRegularExpressionMatch match = QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
-            return match.hasMatch() ? match.captured(1).toInt() : -1;
-        };
-        return { number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height") };
-    }
+    QRect geometry(const QString &window) const { return geometryFromWindowInfo(run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window })); }
 
     QString activeWindow() const { return run(QStringLiteral("xdotool"), { QStringLiteral("getactivewindow") }).trimmed(); }
 
-    void screenshot(const QString &path) const { run(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), path }); }
+    // The screen, and a window's client area as the screen shows it (ScreenCapture).
+    QImage screen() const { return ScreenCapture(display()).screen(); }
+    QImage window(const QString &window) const { return ScreenCapture(display()).window(window); }
+    bool screenshot(const QString &path) const { return ScreenCapture(display()).saveScreen(path); }
     // A press, moves in steps and the release, in root coordinates.
     void drag(QPoint from, QPoint to, int steps = 8) const
     {

@@ -200,8 +200,8 @@ TEST_F(DesktopSmoke, AFolderTheUserCannotEnterShowsTheAccessViewAndReopensOnceOp
     ASSERT_TRUE(waitForWindows(title, 1)) << log().toStdString();
     const QString window = desktop.visibleWindows(title).front();
     QThread::msleep(800);
-    const QString deniedShot = QStringLiteral(DESKTOP_SCREENSHOT_DIR "/folder-access-denied.png");
-    desktop.run(QStringLiteral("import"), { QStringLiteral("-window"), window, deniedShot });
+    const QImage before = desktop.window(window);
+    before.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/folder-access-denied.png"));
     EXPECT_FALSE(opened()) << "the file was read through a folder the user cannot enter";
 
     // Opened up: the view's polling reopens the file within about a second.
@@ -214,10 +214,8 @@ TEST_F(DesktopSmoke, AFolderTheUserCannotEnterShowsTheAccessViewAndReopensOnceOp
     ASSERT_TRUE(reopened) << log().toStdString();
     EXPECT_LT(elapsed, 2500);
     QThread::msleep(800);
-    const QString reopenedShot = QStringLiteral(DESKTOP_SCREENSHOT_DIR "/folder-access-reopened.png");
-    desktop.run(QStringLiteral("import"), { QStringLiteral("-window"), window, reopenedShot });
-    const QImage before(deniedShot);
-    const QImage after(reopenedShot);
+    const QImage after = desktop.window(window);
+    after.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/folder-access-reopened.png"));
     ASSERT_FALSE(before.isNull());
     EXPECT_NE(before, after) << "the window still shows what it showed while the folder was closed";
 }

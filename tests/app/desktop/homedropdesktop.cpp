@@ -4,13 +4,12 @@
 // The file's row is found on the accessibility bus, since Thunar run as root
 // shows a warning bar above the rows.
 
+#include "tests/support/desktopprobe.h"
+#include "tests/support/screencapture.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -25,42 +24,15 @@
 namespace tolvane {
 namespace {
 
+using test::visibleWindows;
+using test::xdotool;
+
 const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
 const QString homeTitle = QStringLiteral("^Brevix$");
 
 QString fixture()
 {
     return qEnvironmentVariable("DESKTOP_FIXTURE");
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QString xdotool(const QStringList &arguments)
-{
-    return run(QStringLiteral("xdotool"), arguments);
-}
-
-QStringList visibleWindows(const QString &pattern)
-{
-    return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern })
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// The window's client area in root coordinates.
-QRect geometry(const QString &window)
-{
-    const QString info = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
-    auto number = [&info](const char *label) {
-        const QRegularExpressionMatch match = QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    };
-    return { number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height") };
 }
 
 // An owned reference to an accessibility object.
@@ -205,40 +177,21 @@ protected:
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/brevix.io");
         ASSERT_TRUE(QDir().mkpath(folder));
         test::writeFile(folder + QStringLiteral("/Brevix.conf"), "[General]\npref.onboarding.completed=true\n");
-        m_log = test::makeTempDir() + QStringLiteral("/brevix.log");
         QDir().mkpath(QStringLiteral(DESKTOP_SCREENSHOT_DIR));
     }
 
-    void TearDown() override
-    {
-        if (m_application.state() != QProcess::NotRunning) {
-            m_application.terminate();
-            if (!m_application.waitForFinished(5000)) {
-                m_application.kill();
-                m_application.waitForFinished();
-            }
-        }
-    }
+    QString log() const { return m_application.log(); }
 
-    QString log() const
-    {
-        QFile file(m_log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    }
-
-    QProcess m_application;
-    QString m_log;
+    test::SessionProcess m_application { test::makeTempDir() + QStringLiteral("/brevix.log") };
 };
 
 TEST_F(HomeDropDesktop, AFileDraggedFromThunarOntoTheHomeScreenOpensInThatWindow)
 {
-    m_application.setStandardErrorFile(m_log);
     m_application.setWorkingDirectory(fixture());
     m_application.start(brevix, {});
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows(homeTitle).size() == 1; }, 20000)) << log().toStdString();
     const QString home = visibleWindows(homeTitle).front();
-    const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
-                               .section(QLatin1Char('\n'), 0, 0);
+    const QString thunar = test::thunarWindow();
     ASSERT_FALSE(thunar.isEmpty());
     const qint64 thunarPid = xdotool({ QStringLiteral("getwindowpid"), thunar }).toLongLong();
 
@@ -248,13 +201,13 @@ TEST_F(HomeDropDesktop, AFileDraggedFromThunarOntoTheHomeScreenOpensInThatWindow
     xdotool({ QStringLiteral("windowmove"), QStringLiteral("--sync"), home, QStringLiteral("550"), QStringLiteral("60") });
     xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
     QTest::qWait(800);
-    const QRect target = geometry(home);
+    const QRect target = test::windowGeometry(home);
     ASSERT_GT(target.width(), 0);
 
     std::optional<QRect> row;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (row = rowOnScreen(thunarPid, QStringLiteral("notes.txt"))).has_value(); }, 10000))
         << "no row for notes.txt on the accessibility bus";
-    ASSERT_FALSE(geometry(home).intersects(*row)) << "the row lies under the home window";
+    ASSERT_FALSE(test::windowGeometry(home).intersects(*row)) << "the row lies under the home window";
 
     // Press on the row's name, move past the drag threshold in steps, hover over the home screen, release.
     const QPoint from(row->left() + std::min(row->width() / 2, 40), row->center().y());
@@ -273,7 +226,7 @@ TEST_F(HomeDropDesktop, AFileDraggedFromThunarOntoTheHomeScreenOpensInThatWindow
         QTest::qWait(150);
     }
     QTest::qWait(400);
-    run(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral(DESKTOP_SCREENSHOT_DIR "/home-drop-hover.png") });
+    test::ScreenCapture().saveScreen(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/home-drop-hover.png"));
     xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
 
     EXPECT_TRUE(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^notes\\.txt$")).size() == 1; }, 10000))

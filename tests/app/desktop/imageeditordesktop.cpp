@@ -61,9 +61,10 @@ protected:
     QImage screen(const char *name = nullptr)
     {
         QThread::msleep(350);
-        const QString path = name ? QStringLiteral(DESKTOP_SCREENSHOT_DIR "/editor-") + QLatin1String(name) + QStringLiteral(".png") : m_dir + QStringLiteral("/s.png");
-        desktop.screenshot(path);
-        return QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage image = desktop.screen();
+        if (name)
+            image.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/editor-") + QLatin1String(name) + QStringLiteral(".png"));
+        return image;
     }
     void drag(QPoint from, QPoint to, int steps = 8) { desktop.drag(from, to, steps); }
     void click(QPoint at) { desktop.click(at); }

@@ -66,15 +66,13 @@ protected:
     void xdotool(const QStringList &arguments) { desktop.run(QStringLiteral("xdotool"), arguments); }
     void key(const QString &keys) { xdotool({ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys }); }
     void type(const QString &text) { xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text }); }
-    QString shotPath(const char *name) const
-    {
-        return name ? QStringLiteral(DESKTOP_SCREENSHOT_DIR "/output-") + QLatin1String(name) + QStringLiteral(".png") : m_dir + QStringLiteral("/s.png");
-    }
     QImage screen(const char *name = nullptr)
     {
         QThread::msleep(350);
-        desktop.screenshot(shotPath(name));
-        return QImage(shotPath(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage image = desktop.screen();
+        if (name)
+            image.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/output-") + QLatin1String(name) + QStringLiteral(".png"));
+        return image;
     }
     void drag(QPoint from, QPoint to, int steps = 8) { desktop.drag(from, to, steps); }
     void click(QPoint at) { desktop.click(at); }

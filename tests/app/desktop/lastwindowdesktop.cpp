@@ -4,11 +4,10 @@
 // Thunar still shows the quick panel.
 
 #include "platform/atspi/filemanageraccessibility.h"
+#include "tests/support/desktopprobe.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -17,25 +16,14 @@
 namespace tolvane {
 namespace {
 
+using test::visibleWindows;
+using test::xdotool;
+
 const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
 
 QString fixture()
 {
     return qEnvironmentVariable("DESKTOP_FIXTURE");
-}
-
-QString xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QStringList visibleWindows(const QString &pattern)
-{
-    return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern })
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 class LastWindowDesktop : public ::testing::Test
@@ -49,33 +37,15 @@ protected:
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/brevix.io");
         ASSERT_TRUE(QDir().mkpath(folder));
         test::writeFile(folder + QStringLiteral("/Brevix.conf"), "[General]\npref.finderSpaceIntercept=true\n");
-        m_log = test::makeTempDir() + QStringLiteral("/brevix.log");
     }
 
-    void TearDown() override
-    {
-        if (m_application.state() != QProcess::NotRunning) {
-            m_application.terminate();
-            if (!m_application.waitForFinished(5000)) {
-                m_application.kill();
-                m_application.waitForFinished();
-            }
-        }
-    }
+    QString log() const { return m_application.log(); }
 
-    QString log() const
-    {
-        QFile file(m_log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    }
-
-    QProcess m_application;
-    QString m_log;
+    test::SessionProcess m_application { test::makeTempDir() + QStringLiteral("/brevix.log") };
 };
 
 TEST_F(LastWindowDesktop, ClosingTheLastWindowKeepsTheApplicationAndTheSpaceBar)
 {
-    m_application.setStandardErrorFile(m_log);
     // The interceptor's debug lines tell when the key grab runs.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("io.brevix.Brevix.SpaceInterceptor=true"));
@@ -96,17 +66,10 @@ TEST_F(LastWindowDesktop, ClosingTheLastWindowKeepsTheApplicationAndTheSpaceBar)
     ASSERT_EQ(m_application.state(), QProcess::Running) << "the application quit with its last window\n" << log().toStdString();
 
     // Space on a file in Thunar shows the quick panel, titled after the file.
-    const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
-                               .section(QLatin1Char('\n'), 0, 0);
+    const QString thunar = test::thunarWindow();
     ASSERT_FALSE(thunar.isEmpty());
     const QString folderTitle = QDir::cleanPath(fixture()) + QStringLiteral(" - Thunar");
-    bool active = false;
-    for (int attempt = 0; attempt < 10 && !active; ++attempt) {
-        xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
-        active = QTest::qWaitFor(
-            [&] { return xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") }) == folderTitle; }, 1000);
-    }
-    ASSERT_TRUE(active);
+    ASSERT_TRUE(test::activateUntilTitled(thunar, folderTitle));
     const qint64 thunarPid = xdotool({ QStringLiteral("getwindowpid"), thunar }).toLongLong();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -81,42 +81,18 @@ protected:
         const QString anchorFolder = test::makeTempDir();
         test::writeFile(anchorFolder + QStringLiteral("/anchor.txt"), "This window stays open while the sweep runs.\n");
         m_app.setWorkingDirectory(anchorFolder);
-        m_app.setStandardErrorFile(m_log);
         m_app.start(brevix, { QStringLiteral("anchor.txt") });
         ASSERT_TRUE(QTest::qWaitFor([] { return isVisible(QStringLiteral("anchor.txt")); }, 30000 * slowdown)) << log().toStdString();
         m_thunarTitle = QDir::cleanPath(m_folder) + QStringLiteral(" - Thunar");
-        const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
-                                   .section(u'\n', 0, 0);
+        const QString thunar = test::thunarWindow();
         ASSERT_FALSE(thunar.isEmpty());
-        bool active = false;
-        for (int attempt = 0; attempt < 10 && !active; ++attempt) {
-            xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), thunar });
-            active = QTest::qWaitFor([this] { return test::activeWindowTitle() == m_thunarTitle; }, 1000);
-        }
-        ASSERT_TRUE(active) << test::activeWindowTitle().toStdString();
+        ASSERT_TRUE(test::activateUntilTitled(thunar, m_thunarTitle)) << test::activeWindowTitle().toStdString();
         QTest::qWait(500);
     }
 
-    void TearDown() override
-    {
-        if (m_app.state() != QProcess::NotRunning) {
-            m_app.terminate();
-            if (!m_app.waitForFinished(10000)) {
-                m_app.kill();
-                m_app.waitForFinished();
-            }
-        }
-    }
+    bool isRunning() { return m_app.isRunning(); }
 
-    bool isRunning() { return !m_app.waitForFinished(0) && m_app.state() != QProcess::NotRunning; }
-
-    QString log(qint64 offset = 0) const
-    {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
-            return {};
-        return QString::fromLocal8Bit(file.readAll());
-    }
+    QString log(qint64 offset = 0) const { return m_app.log(offset); }
 
     // The name among the folder's files that the panel shows now.
     QString shownName() const
@@ -131,8 +107,7 @@ protected:
     QString m_folder;
     QString m_thunarTitle;
     QStringList m_names;
-    QString m_log = test::makeTempDir() + QStringLiteral("/brevix.log");
-    QProcess m_app;
+    test::SessionProcess m_app { test::makeTempDir() + QStringLiteral("/brevix.log"), 10000 };
 };
 
 TEST_F(PanelSweepDesktop, ThePanelFollowsTheArrowsOverASampleOfEveryKind)
@@ -158,7 +133,7 @@ TEST_F(PanelSweepDesktop, ThePanelFollowsTheArrowsOverASampleOfEveryKind)
         int stays = 0;
         QString shown = shownName();
         for (int step = 0; step < 2 * int(order.size()) && stays < 2 && isRunning(); ++step) {
-            const qint64 offset = QFileInfo(m_log).size();
+            const qint64 offset = m_app.logSize();
             const QString before = shown;
             xdotool({ QStringLiteral("key"), key });
             QString now;

@@ -2,7 +2,7 @@
 # and window manager (label "desktop").
 add_executable(app_desktop_smoke ${CMAKE_CURRENT_LIST_DIR}/desktopsmoke.cpp)
 set_target_properties(app_desktop_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_desktop_smoke PRIVATE TolvaneTestSupport)
+target_link_libraries(app_desktop_smoke PRIVATE TolvaneTestSupport TolvaneTestScreen)
 target_compile_definitions(app_desktop_smoke PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_smoke brevix)
 gtest_discover_tests(app_desktop_smoke
@@ -13,7 +13,7 @@ gtest_discover_tests(app_desktop_smoke
 # The image editor driven by xdotool on the same kind of desktop.
 add_executable(app_desktop_imageeditor ${CMAKE_CURRENT_LIST_DIR}/imageeditordesktop.cpp)
 set_target_properties(app_desktop_imageeditor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_desktop_imageeditor PRIVATE TolvaneTestSupport)
+target_link_libraries(app_desktop_imageeditor PRIVATE TolvaneTestSupport TolvaneTestScreen)
 target_compile_definitions(app_desktop_imageeditor PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_imageeditor brevix)
 gtest_discover_tests(app_desktop_imageeditor
@@ -36,7 +36,7 @@ gtest_discover_tests(app_desktop_markdownlaunch
 # of desktop; tesseract finds the controls and reads what the outputs show.
 add_executable(app_desktop_imageoutput ${CMAKE_CURRENT_LIST_DIR}/imageoutputdesktop.cpp)
 set_target_properties(app_desktop_imageoutput PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_desktop_imageoutput PRIVATE TolvaneTestSupport)
+target_link_libraries(app_desktop_imageoutput PRIVATE TolvaneTestSupport TolvaneTestScreen)
 target_compile_definitions(app_desktop_imageoutput PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_imageoutput brevix)
 gtest_discover_tests(app_desktop_imageoutput
@@ -47,8 +47,7 @@ gtest_discover_tests(app_desktop_imageoutput
 # Every file of the real-file corpus in a window of the real application.
 add_executable(app_desktop_windowsweep ${CMAKE_CURRENT_LIST_DIR}/windowsweepdesktop.cpp)
 set_target_properties(app_desktop_windowsweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-find_package(X11 REQUIRED)
-target_link_libraries(app_desktop_windowsweep PRIVATE TolvaneTestSupport X11::X11)
+target_link_libraries(app_desktop_windowsweep PRIVATE TolvaneTestSupport TolvaneTestScreen)
 target_compile_definitions(app_desktop_windowsweep PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>"
     DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
 add_dependencies(app_desktop_windowsweep brevix)
@@ -102,7 +101,7 @@ gtest_discover_tests(app_desktop_windowkeys
 # The first start's onboarding, the home window after it and the second start.
 add_executable(app_desktop_onboarding ${CMAKE_CURRENT_LIST_DIR}/onboardingdesktop.cpp)
 set_target_properties(app_desktop_onboarding PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_desktop_onboarding PRIVATE TolvaneTestSupport)
+target_link_libraries(app_desktop_onboarding PRIVATE TolvaneTestSupport TolvaneTestScreen)
 target_compile_definitions(app_desktop_onboarding PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_onboarding brevix)
 gtest_discover_tests(app_desktop_onboarding
@@ -110,13 +109,22 @@ gtest_discover_tests(app_desktop_onboarding
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
+# The screen reads of the desktop tests, on a window of known colours.
+add_executable(app_desktop_screencapture ${CMAKE_CURRENT_LIST_DIR}/screencapturedesktop.cpp)
+set_target_properties(app_desktop_screencapture PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_screencapture PRIVATE TolvaneTestSupport TolvaneTestScreen X11::X11)
+gtest_discover_tests(app_desktop_screencapture
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 120 RUN_SERIAL TRUE)
+
 # A file dragged from Thunar onto the home window, in a desktop with Thunar
 # (tests/support/desktop-session.sh); the test finds the row on the accessibility bus.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BREVIX_DESKTOP_ATSPI REQUIRED IMPORTED_TARGET atspi-2 gobject-2.0)
 add_executable(app_desktop_homedrop ${CMAKE_CURRENT_LIST_DIR}/homedropdesktop.cpp)
 set_target_properties(app_desktop_homedrop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_desktop_homedrop PRIVATE TolvaneTestSupport PkgConfig::BREVIX_DESKTOP_ATSPI)
+target_link_libraries(app_desktop_homedrop PRIVATE TolvaneTestSupport TolvaneTestScreen PkgConfig::BREVIX_DESKTOP_ATSPI)
 target_compile_definitions(app_desktop_homedrop PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_homedrop brevix)
 add_test(NAME app_desktop_homedrop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_homedrop>)

@@ -9,6 +9,7 @@
 
 #include "tests/support/desktopprobe.h"
 #include "tests/support/desktopsession.h"
+#include "tests/support/screencapture.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -17,20 +18,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QRect>
 #include <QSettings>
 #include <QThread>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#undef Bool
-#undef None
-#undef Status
-#undef Success
 
 namespace tolvane {
 namespace {
@@ -142,10 +135,7 @@ protected:
         ASSERT_TRUE(QFileInfo(corpus).isDir()) << "no corpus at " << qPrintable(corpus) << ": run scripts/gather-corpus.sh " << qPrintable(corpus);
         ASSERT_TRUE(desktop.isReady()) << "no X server with openbox";
         QDir().mkpath(QStringLiteral(DESKTOP_SCREENSHOT_DIR));
-        // A window gone between finding and reading it is an error to ignore, not the end of the run.
-        XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-        m_display = XOpenDisplay(qPrintable(desktop.environment().value(QStringLiteral("DISPLAY"))));
-        ASSERT_NE(m_display, nullptr);
+        ASSERT_TRUE(m_screen.isOpen());
         // A window that stays open keeps the application's windows apart from its life.
         test::writeFile(m_dir + QStringLiteral("/anchor.txt"), "This window stays open while the sweep runs.\n");
     }
@@ -204,38 +194,8 @@ protected:
 
     qint64 logSize() const { return QFileInfo(m_logFile).size(); }
 
-    // The window's pixels as the screen shows them, read from the root window
-    // with XGetImage: a screenshot tool grabs the whole server while it reads,
-    // which holds up the application's own requests (its first OpenGL context
-    // among them).
-    QImage grab(const QString &window) const
-    {
-        if (!m_display)
-            return {};
-        bool ok = false;
-        const Window id = window.toULong(&ok, 0);
-        XWindowAttributes attributes;
-        if (!ok || !XGetWindowAttributes(m_display, id, &attributes) || attributes.map_state != IsViewable)
-            return {};
-        const Window root = DefaultRootWindow(m_display);
-        int x = 0;
-        int y = 0;
-        Window child = 0;
-        if (!XTranslateCoordinates(m_display, id, root, 0, 0, &x, &y, &child))
-            return {};
-        const QRect area = QRect(x, y, attributes.width, attributes.height)
-                               .intersected(QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))));
-        if (area.isEmpty())
-            return {};
-        XImage *pixels = XGetImage(m_display, root, area.x(), area.y(), unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
-        if (!pixels)
-            return {};
-        QImage image;
-        if (pixels->bits_per_pixel == 32)
-            image = QImage(reinterpret_cast<const uchar *>(pixels->data), pixels->width, pixels->height, pixels->bytes_per_line, QImage::Format_RGB32).copy();
-        XDestroyImage(pixels);
-        return image;
-    }
+    // The window's pixels as the screen shows them, without grabbing the server.
+    QImage grab(const QString &window) const { return m_screen.window(window); }
 
     // Opens one file, checks its window and closes it; the reason it failed, or nothing.
     QString sweep(const Item &item, const QString &appearance)
@@ -291,14 +251,9 @@ protected:
         return failure;
     }
 
-    void TearDown() override
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-
     DesktopSession desktop;
-    Display *m_display = nullptr;
+    // Read through one connection, closed before the session ends its X server.
+    test::ScreenCapture m_screen { desktop.display() };
     QString m_dir = test::makeTempDir();
     QString m_logFile;
     int m_starts = 0;

@@ -5,6 +5,7 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "core/base/localization.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "tests/app/welcome/herophasename.h"
 #include "tests/app/welcome/manualscheduler.h"
 
 #include <QApplication>
@@ -89,21 +90,6 @@ TEST(OnboardingGallery, EveryPageInLightAndDark)
     }
 }
 
-const char *phaseName(HeroPhase phase)
-{
-    switch (phase) {
-    case HeroPhase::preview:
-        return "preview";
-    case HeroPhase::lift:
-        return "lift";
-    case HeroPhase::edit:
-        return "edit";
-    case HeroPhase::finish:
-        return "finish";
-    }
-    return "";
-}
-
 TEST(OnboardingGallery, EveryDemoFileAtEveryPhaseInLightAndDark)
 {
     QDir().mkpath(QStringLiteral(GALLERY_DIR "/onboarding"));
@@ -139,7 +125,7 @@ TEST(OnboardingGallery, EveryDemoFileAtEveryPhaseInLightAndDark)
                 // The report's headline retypes during the edit: show it half done, then whole.
                 if (phase == HeroPhase::edit)
                     clock.advance(f == DemoFile::report ? 400 : 0);
-                save(QString::fromLatin1(phaseName(phase)));
+                save(QString::fromLatin1(test::heroPhaseName(phase)));
             }
             if (f == DemoFile::sales) {
                 // The revenue column held mid-drag, past half a column.

@@ -1,6 +1,7 @@
 // The demo sales table: its cells in two locales, where its revenue and orders
 // columns stand by phase, and the revenue column's drag on a manual clock.
 #include "app/onboarding/salestable.h"
+#include "tests/app/welcome/herophasename.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,6 @@ constexpr qreal w = 100; // one column width
 HeroPhaseLevels at(HeroPhase phase)
 {
     return HeroPhaseLevels::of(phase);
-}
-
-const char *name(HeroPhase phase)
-{
-    switch (phase) {
-    case HeroPhase::preview:
-        return "preview";
-    case HeroPhase::lift:
-        return "lift";
-    case HeroPhase::edit:
-        return "edit";
-    case HeroPhase::finish:
-        return "finish";
-    }
-    return "";
 }
 
 TEST(SalesTable, CellsFormatTheirFiguresForTheLocale)
@@ -93,7 +79,7 @@ TEST(SalesColumnDrag, ThePhaseMovesAndLiftsTheColumnsUntilTheUserChooses)
     };
     const SalesColumnDrag drag;
     for (const auto &row : rows) {
-        SCOPED_TRACE(name(row.phase));
+        SCOPED_TRACE(test::heroPhaseName(row.phase));
         EXPECT_DOUBLE_EQ(drag.revenueOffset(at(row.phase), w, 0), row.revenue);
         EXPECT_DOUBLE_EQ(drag.ordersOffset(at(row.phase), w, 0), row.orders);
         EXPECT_DOUBLE_EQ(drag.lifted(at(row.phase)), row.lifted);
@@ -183,7 +169,7 @@ TEST(SalesColumnDrag, TheReleaseSwapsPastHalfAColumnAndRecordsTheChoice)
         if (row.after) {
             // The choice alone decides the slots and nothing is lifted, in every phase.
             for (HeroPhase phase : { HeroPhase::preview, HeroPhase::lift, HeroPhase::edit, HeroPhase::finish }) {
-                SCOPED_TRACE(name(phase));
+                SCOPED_TRACE(test::heroPhaseName(phase));
                 EXPECT_DOUBLE_EQ(drag.revenueOffset(at(phase), w, 0), *row.after ? w : 0);
                 EXPECT_DOUBLE_EQ(drag.ordersOffset(at(phase), w, 0), *row.after ? -w : 0);
                 EXPECT_DOUBLE_EQ(drag.lifted(at(phase)), 0);
@@ -213,7 +199,7 @@ TEST(SalesColumnDrag, TheDraggedColumnIsLiftedAndClampedWhileTheOrdersColumnWait
         { HeroPhase::lift, false, 10, 10, 0 },
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(testing::Message() << name(row.phase) << " " << row.across);
+        SCOPED_TRACE(testing::Message() << test::heroPhaseName(row.phase) << " " << row.across);
         SalesColumnDrag drag;
         if (row.before) {
             drag.press(QPointF(0, 0));

@@ -11,13 +11,12 @@
 #include "platform/pdf/pdfdocument.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 #include "tests/support/pdfsamples.h"
+#include "tests/support/peertools.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,19 +28,7 @@ namespace tolvane {
 namespace {
 
 using platform::PdfFileAnnotation;
-
-// Runs a reader of the system with an argument vector; none when it is not installed.
-std::optional<std::pair<int, QByteArray>> runTool(const QString &program, const QStringList &arguments)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(path, arguments);
-    if (!process.waitForFinished(60000))
-        return std::pair(-1, QByteArray());
-    return std::pair(process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput());
-}
+using test::runTool;
 
 QByteArray appearance(const QByteArray &bbox, const QByteArray &content)
 {
@@ -112,14 +99,31 @@ int countOf(const QList<PdfFileAnnotation> &page, const QByteArray &subtype)
 class PDFFileAnnotationsTest : public ::testing::Test
 {
 protected:
-    PDFPreviewState &open()
+    // The sample written as the session's file.
+    void writeSample()
     {
         source = annotatedSample();
         url = fixture.write(QStringLiteral("annotated.pdf"), source);
+    }
+
+    // The sample's PDF state read, with the file's text box and highlight of each page.
+    void open()
+    {
+        writeSample();
         fixture.open(url);
         PDFPreviewState::open(url, session);
-        EXPECT_TRUE(test::waitUntil([this] { return session.pdf() && (session.pdf()->document() || session.pdf()->failed()); }));
-        return *session.pdf();
+        ASSERT_TRUE(test::waitUntil([this] { return session.pdf() && (session.pdf()->document() || session.pdf()->failed()); }));
+        ASSERT_TRUE(session.pdf()->document());
+        findSampleAnnotations(*session.pdf());
+    }
+
+    void findSampleAnnotations(PDFPreviewState &pdf)
+    {
+        box = find(pdf, 0, PDFAnnotation::Kind::textBox);
+        green = find(pdf, 0, PDFAnnotation::Kind::highlight);
+        plain = find(pdf, 1, PDFAnnotation::Kind::textBox);
+        pink = find(pdf, 1, PDFAnnotation::Kind::highlight);
+        ASSERT_TRUE(box && green && plain && pink);
     }
 
     // The editor's annotation read from the file at that page whose text or
@@ -146,6 +150,8 @@ protected:
     QUrl url;
     QByteArray source;
     QTemporaryDir dir;
+    // Page 1's filled text box and green highlight, page 2's unfilled box and pink highlight.
+    PDFAnnotationRef box, green, plain, pink;
 };
 
 TEST(PDFFileAnnotationsRead, TheEngineReadsTextBoxesAndHighlightsOfEachPage)
@@ -288,15 +294,10 @@ TEST(PDFFileAnnotationsRead, ABoxTextTurnsWithItsPageAndItsOwnRotation)
 
 TEST_F(PDFFileAnnotationsTest, TheEditorHoldsTheFileAnnotationsInShownPoints)
 {
-    PDFPreviewState &pdf = open();
-    ASSERT_TRUE(pdf.document());
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
     PDFAnnotationEditor &editor = pdf.editor();
     ASSERT_EQ(editor.annotations().all().size(), 4);
-    const PDFAnnotationRef box = find(pdf, 0, PDFAnnotation::Kind::textBox);
-    const PDFAnnotationRef green = find(pdf, 0, PDFAnnotation::Kind::highlight);
-    const PDFAnnotationRef plain = find(pdf, 1, PDFAnnotation::Kind::textBox);
-    const PDFAnnotationRef pink = find(pdf, 1, PDFAnnotation::Kind::highlight);
-    ASSERT_TRUE(box && green && plain && pink);
     EXPECT_EQ(box->bounds, QRectF(40, 60, 160, 40));
     EXPECT_EQ(box->text, QStringLiteral("Original note"));
     EXPECT_EQ(box->fontSize, 14);
@@ -326,12 +327,9 @@ TEST_F(PDFFileAnnotationsTest, TheEditorHoldsTheFileAnnotationsInShownPoints)
 
 TEST_F(PDFFileAnnotationsTest, EveryEditHidesTheEngineDrawingAndItsUndoRestoresTheOriginal)
 {
-    PDFPreviewState &pdf = open();
-    ASSERT_TRUE(pdf.document());
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
     PDFAnnotationEditor &editor = pdf.editor();
-    const PDFAnnotationRef box = find(pdf, 0, PDFAnnotation::Kind::textBox);
-    const PDFAnnotationRef green = find(pdf, 0, PDFAnnotation::Kind::highlight);
-    ASSERT_TRUE(box && green);
     struct Edit
     {
         const char *name;
@@ -425,12 +423,9 @@ TEST_F(PDFFileAnnotationsTest, EveryEditHidesTheEngineDrawingAndItsUndoRestoresT
 
 TEST_F(PDFFileAnnotationsTest, AnEditedOneIsReplacedOnceAndUntouchedOnesKeepTheirObjects)
 {
-    PDFPreviewState &pdf = open();
-    ASSERT_TRUE(pdf.document());
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
     PDFAnnotationEditor &editor = pdf.editor();
-    const PDFAnnotationRef box = find(pdf, 0, PDFAnnotation::Kind::textBox);
-    const PDFAnnotationRef green = find(pdf, 0, PDFAnnotation::Kind::highlight);
-    ASSERT_TRUE(box && green);
     editor.select(box);
     editor.beginTyping(false);
     editor.typeText(QStringLiteral("Edited note"));
@@ -484,11 +479,11 @@ TEST_F(PDFFileAnnotationsTest, AnEditedOneIsReplacedOnceAndUntouchedOnesKeepThei
 
 TEST_F(PDFFileAnnotationsTest, DeletedOnesLeaveTheFileAndUndoBringsTheFileBack)
 {
-    PDFPreviewState &pdf = open();
-    ASSERT_TRUE(pdf.document());
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
     PDFAnnotationEditor &editor = pdf.editor();
-    for (PDFAnnotation::Kind kind : { PDFAnnotation::Kind::textBox, PDFAnnotation::Kind::highlight }) {
-        editor.select(find(pdf, 0, kind));
+    for (const PDFAnnotationRef &annotation : { box, green }) {
+        editor.select(annotation);
         editor.deleteSelected();
     }
     EXPECT_EQ(editor.hiddenFileAnnotations().value(0).size(), 2);
@@ -516,12 +511,9 @@ TEST_F(PDFFileAnnotationsTest, DeletedOnesLeaveTheFileAndUndoBringsTheFileBack)
 
 TEST_F(PDFFileAnnotationsTest, APageTurnKeepsAnUntouchedOneAsReadAndMovesWithItsPage)
 {
-    PDFPreviewState &pdf = open();
-    ASSERT_TRUE(pdf.document());
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
     PDFAnnotationEditor &editor = pdf.editor();
-    const PDFAnnotationRef plain = find(pdf, 1, PDFAnnotation::Kind::textBox);
-    const PDFAnnotationRef box = find(pdf, 0, PDFAnnotation::Kind::textBox);
-    ASSERT_TRUE(plain && box);
     editor.select(box);
     editor.deleteSelected();
     pdf.setPage(1, pdf.pageCount());
@@ -543,8 +535,7 @@ TEST_F(PDFFileAnnotationsTest, APageTurnKeepsAnUntouchedOneAsReadAndMovesWithIts
 // Through the overlay, in edit mode, with the pointer and keys.
 TEST_F(PDFFileAnnotationsTest, ThePointerAndKeysEditTheFileBoxesAsTheirOwn)
 {
-    source = annotatedSample();
-    url = fixture.write(QStringLiteral("annotated.pdf"), source);
+    writeSample();
     fixture.open(url);
     PDFPreviewView page(url, session, false);
     page.resize(900, 700);
@@ -556,8 +547,7 @@ TEST_F(PDFFileAnnotationsTest, ThePointerAndKeysEditTheFileBoxesAsTheirOwn)
     session.setEditing(true);
     QCoreApplication::processEvents();
     view->setFocus();
-    const PDFAnnotationRef box = find(pdf, 0, PDFAnnotation::Kind::textBox);
-    ASSERT_TRUE(box);
+    ASSERT_NO_FATAL_FAILURE(findSampleAnnotations(pdf));
     auto toViewport = [&](const QPointF &point) {
         const QRectF rect = view->layout().pageRect(0);
         const QPointF offset(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
@@ -595,8 +585,8 @@ TEST_F(PDFFileAnnotationsTest, ThePointerAndKeysEditTheFileBoxesAsTheirOwn)
 // The view alone, without the editor's overlay: what the engine draws.
 TEST_F(PDFFileAnnotationsTest, TheViewDrawsThePageWithoutTheOneBeingEdited)
 {
-    PDFPreviewState &pdf = open();
-    ASSERT_TRUE(pdf.document());
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
     PDFDocumentView view(pdf);
     pdf.setView(&view);
     view.resize(500, 700);
@@ -614,7 +604,6 @@ TEST_F(PDFFileAnnotationsTest, TheViewDrawsThePageWithoutTheOneBeingEdited)
     EXPECT_EQ(filled.rgb(), QColor(255, 255, 204).rgb());
 
     PDFAnnotationEditor &editor = pdf.editor();
-    const PDFAnnotationRef box = find(pdf, 0, PDFAnnotation::Kind::textBox);
     editor.select(box);
     EXPECT_TRUE(settled());
     EXPECT_EQ(pixel(inFill).rgb(), filled.rgb()) << "selected, the engine still draws it";
@@ -634,8 +623,7 @@ TEST_F(PDFFileAnnotationsTest, GrabsForLooking)
     const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");
     if (target.isEmpty())
         GTEST_SKIP() << "set BREVIX_GRAB_DIR to look at the file's annotations in editing";
-    source = annotatedSample();
-    url = fixture.write(QStringLiteral("annotated.pdf"), source);
+    writeSample();
     for (const auto &[mode, modeName] : { std::pair { platform::Appearance::Mode::light, "light" }, std::pair { platform::Appearance::Mode::dark, "dark" } }) {
         platform::Appearance::shared().setMode(mode);
         fixture.open(url);
@@ -645,11 +633,7 @@ TEST_F(PDFFileAnnotationsTest, GrabsForLooking)
         ASSERT_TRUE(test::waitUntil([&] { return page.documentView() != nullptr && session.pdf() && session.pdf()->document(); }));
         session.setEditing(true);
         PDFAnnotationEditor &editor = session.pdf()->editor();
-        PDFAnnotationRef box;
-        for (const PDFAnnotationRef &annotation : editor.annotations().all())
-            if (annotation->origin && annotation->page == 0 && annotation->kind == PDFAnnotation::Kind::textBox)
-                box = annotation;
-        ASSERT_TRUE(box);
+        ASSERT_NO_FATAL_FAILURE(findSampleAnnotations(*session.pdf()));
         editor.select(box);
         test::waitUntil([&] { return page.documentView()->pendingTiles() == 0; });
         QTest::qWait(300);

@@ -3,7 +3,7 @@
 # desktop of its own (tests/support/desktop-session.sh, label "desktop").
 add_executable(app_quickpanel_spacebar_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop/spacebardesktop.cpp)
 set_target_properties(app_quickpanel_spacebar_desktop PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_quickpanel_spacebar_desktop PRIVATE TolvaneTestSupport BrevixApp TolvaneCore TolvanePlatform)
+target_link_libraries(app_quickpanel_spacebar_desktop PRIVATE TolvaneTestSupport TolvaneTestScreen BrevixApp TolvaneCore TolvanePlatform)
 add_test(NAME app_quickpanel_spacebar_desktop
     COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_quickpanel_spacebar_desktop>)
 set_tests_properties(app_quickpanel_spacebar_desktop PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace tolvane;
 using namespace tolvane::platform;
 
@@ -232,6 +234,28 @@ QByteArray runTool(const QString &program, const QStringList &arguments, int &ex
     return process.readAllStandardOutput() + process.readAllStandardError();
 }
 
+// The first of the tools that is not installed; empty when all are.
+QString missingTool(std::initializer_list<const char *> tools)
+{
+    for (const char *tool : tools)
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return QLatin1String(tool);
+    return {};
+}
+
+// Bytes written into dir under name for the system's readers, which qpdf
+// --check passes; its path, empty when it could not be written.
+QString checkedFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = writtenFile(dir, name, bytes);
+    if (path.isEmpty())
+        return {};
+    int exitCode = -1;
+    const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
+    EXPECT_EQ(exitCode, 0) << check.constData();
+    return path;
+}
+
 } // namespace
 
 TEST(PdfPageBytes, RearrangedPagesAreWrittenWithTheOutlineFollowing)
@@ -287,15 +311,12 @@ TEST(PdfPageBytes, ADeletedPageIsGoneFromTheWrittenFile)
     EXPECT_EQ(outlineOf(*reopened), QStringLiteral("One@0 Three B@2 Five@3"));
     EXPECT_TRUE(reopened->links(0).isEmpty());
 
+    if (const QString tool = missingTool({ "qpdf", "mutool" }); !tool.isEmpty())
+        GTEST_SKIP() << qPrintable(tool) << " missing";
     QTemporaryDir dir;
-    const QString path = writtenFile(dir, QStringLiteral("deleted.pdf"), *written);
+    const QString path = checkedFile(dir, QStringLiteral("deleted.pdf"), *written);
     ASSERT_FALSE(path.isEmpty());
-    for (const char *tool : { "qpdf", "mutool" })
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " missing";
     int exitCode = -1;
-    const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
-    EXPECT_EQ(exitCode, 0) << check.constData();
     const QByteArray outline = runTool(QStringLiteral("mutool"), { QStringLiteral("show"), path, QStringLiteral("outline") }, exitCode);
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(outline.contains("Three B")) << outline.constData();
@@ -368,14 +389,12 @@ TEST(PdfPageBytes, ADeletedPageLeavesNeitherItsFormFieldsNorItsStructureBehind)
     ASSERT_EQ(reopened->pageCount(), 2);
     EXPECT_TRUE(reopened->pageText(1)->text.contains(QStringLiteral("Tagged page 3")));
 
-    QTemporaryDir dir;
-    const QString path = writtenFile(dir, QStringLiteral("deleted.pdf"), *written);
-    ASSERT_FALSE(path.isEmpty());
-    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
+    if (!missingTool({ "qpdf" }).isEmpty())
         GTEST_SKIP() << "qpdf missing";
+    QTemporaryDir dir;
+    const QString path = checkedFile(dir, QStringLiteral("deleted.pdf"), *written);
+    ASSERT_FALSE(path.isEmpty());
     int exitCode = -1;
-    const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
-    EXPECT_EQ(exitCode, 0) << check.constData();
     const QString dump = dir.filePath(QStringLiteral("dump.pdf"));
     runTool(QStringLiteral("qpdf"), { QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, dump }, exitCode);
     ASSERT_EQ(exitCode, 0);
@@ -412,15 +431,12 @@ TEST(PdfPageBytes, AnEditedCopyTakesThePlaceOfItsPageWhereverItMoved)
     // The entries of page 3 lead to its copy, the named one too.
     EXPECT_EQ(outlineOf(*reopened), QStringLiteral("One@1 Three@0 -Three A@0 -Three B@3 Five@4"));
 
+    if (const QString tool = missingTool({ "qpdf", "mutool" }); !tool.isEmpty())
+        GTEST_SKIP() << qPrintable(tool) << " missing";
     QTemporaryDir dir;
-    const QString path = writtenFile(dir, QStringLiteral("moved.pdf"), *written);
+    const QString path = checkedFile(dir, QStringLiteral("moved.pdf"), *written);
     ASSERT_FALSE(path.isEmpty());
-    for (const char *tool : { "qpdf", "mutool" })
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            GTEST_SKIP() << tool << " missing";
     int exitCode = -1;
-    const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
-    EXPECT_EQ(exitCode, 0) << check.constData();
     // Its destination keeps its point and zoom.
     const QByteArray three = runTool(QStringLiteral("mutool"), { QStringLiteral("show"), path, QStringLiteral("trailer/Root/Outlines/First/Next/Dest") }, exitCode);
     EXPECT_EQ(exitCode, 0);

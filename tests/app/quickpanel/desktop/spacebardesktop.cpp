@@ -13,6 +13,8 @@
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "app/session/documentsession.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/support/desktopprobe.h"
+#include "tests/support/screencapture.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
@@ -43,19 +45,6 @@ QString fixture()
     return qEnvironmentVariable("DESKTOP_FIXTURE");
 }
 
-QString xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QString activeTitle()
-{
-    return xdotool({ QStringLiteral("getactivewindow"), QStringLiteral("getwindowname") });
-}
-
 class SpaceBarDesktop : public ::testing::Test
 {
 protected:
@@ -78,8 +67,7 @@ protected:
         preference = true;
         interceptor->setEnabled(true);
         ASSERT_TRUE(interceptor->isTapActive());
-        const QString thunar = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
-                                   .section(QLatin1Char('\n'), 0, 0);
+        const QString thunar = thunarWindow();
         ASSERT_FALSE(thunar.isEmpty());
         // A busy machine may lose an activation request: ask again until it holds.
         bool active = false;
@@ -143,17 +131,17 @@ protected:
 TEST_F(QuickPanelDesktop, SpaceShowsThePanelAboveAnActiveThunarAndDownRetitlesIt)
 {
     previewer.available = false;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 10000)) << activeWindowTitle().toStdString();
     ASSERT_TRUE(select(QStringLiteral("notes.txt")));
     QTest::qWait(300);
     xdotool({ QStringLiteral("key"), QStringLiteral("space") });
     ASSERT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000));
     QTest::qWait(300);
-    EXPECT_EQ(activeTitle(), m_folderTitle) << "Thunar keeps the activation";
+    EXPECT_EQ(activeWindowTitle(), m_folderTitle) << "Thunar keeps the activation";
     EXPECT_FALSE(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^notes.txt$") }).isEmpty());
     const QString shots = qEnvironmentVariable("DESKTOP_SCREENSHOT_DIR");
     if (!shots.isEmpty())
-        QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), shots + QStringLiteral("/quickpanel-over-thunar.png") });
+        ScreenCapture().saveScreen(shots + QStringLiteral("/quickpanel-over-thunar.png"));
     xdotool({ QStringLiteral("key"), QStringLiteral("Down") });
     QElapsedTimer retitle;
     retitle.start();
@@ -200,7 +188,7 @@ protected:
 
 TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 10000)) << activeWindowTitle().toStdString();
     ASSERT_TRUE(select(QStringLiteral("notes.txt")));
     QTest::qWait(300);
     xdotool({ QStringLiteral("key"), QStringLiteral("space") });
@@ -216,13 +204,13 @@ TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
     EXPECT_FALSE(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^data.bin$") }).isEmpty());
     const QString shots = qEnvironmentVariable("DESKTOP_SCREENSHOT_DIR");
     if (!shots.isEmpty())
-        QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), shots + QStringLiteral("/previewer-over-thunar.png") });
+        ScreenCapture().saveScreen(shots + QStringLiteral("/previewer-over-thunar.png"));
 
     ASSERT_TRUE(select(QStringLiteral("notes.txt")));
     EXPECT_TRUE(QTest::qWaitFor([this] { return fakeCalls.contains(QStringLiteral("Close")); }, 3000)) << fakeCalls.join(',').toStdString();
     EXPECT_TRUE(QTest::qWaitFor([this] { return controller->isPanelVisible(); }, 3000)) << "the panel comes back";
     EXPECT_EQ(controller->panel()->windowTitle(), QStringLiteral("notes.txt"));
-    EXPECT_EQ(activeTitle(), m_folderTitle);
+    EXPECT_EQ(activeWindowTitle(), m_folderTitle);
     xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
     EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isPanelVisible(); }, 3000));
 }
@@ -263,23 +251,23 @@ protected:
 
 TEST_F(DyingPreviewerDesktop, SpaceOnAFileThePanelDoesNotShowReachesThunarWhenThePreviewerCannotStart)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 10000)) << activeWindowTitle().toStdString();
     ASSERT_TRUE(select(QStringLiteral("pack.bin")));
     QTest::qWait(300);
     xdotool({ QStringLiteral("key"), QStringLiteral("space") });
     const QString packTitle = QDir::cleanPath(fixture() + QStringLiteral("/pack.bin")) + QStringLiteral(" - Thunar");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return activeTitle() == packTitle; }, 10000)) << "Thunar opened the folder: " << activeTitle().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindowTitle() == packTitle; }, 10000)) << "Thunar opened the folder: " << activeWindowTitle().toStdString();
     EXPECT_TRUE(panel.calls.contains(QStringLiteral("handoff pack.bin hidden"))) << panel.calls.join(',').toStdString();
     EXPECT_TRUE(panel.calls.contains(QStringLiteral("endHandoff"))) << panel.calls.join(',').toStdString();
     // Back up for the tests after this one.
     xdotool({ QStringLiteral("key"), QStringLiteral("alt+Up") });
-    EXPECT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 5000));
 }
 
 TEST_F(SpaceBarDesktop, SpaceOnATextFileGoesToThePanelAndThunarOpensNothing)
 {
     previewer.available = false;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 10000)) << activeWindowTitle().toStdString();
     ASSERT_TRUE(select(QStringLiteral("notes.txt")));
     QTest::qWait(300);
     const QString windowsBefore = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") });
@@ -288,19 +276,19 @@ TEST_F(SpaceBarDesktop, SpaceOnATextFileGoesToThePanelAndThunarOpensNothing)
     QTest::qWait(800);
     EXPECT_EQ(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") }), windowsBefore)
         << "no window opened";
-    EXPECT_EQ(activeTitle(), m_folderTitle);
+    EXPECT_EQ(activeWindowTitle(), m_folderTitle);
 }
 
 TEST_F(SpaceBarDesktop, SpaceReachesThunarWhileTheGuiThreadIsBlocked)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return activeTitle() == m_folderTitle; }, 10000)) << activeTitle().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 10000)) << activeWindowTitle().toStdString();
     ASSERT_TRUE(select(QStringLiteral("sub")));
     QTest::qWait(300);
     QProcess::startDetached(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sleep 0.2; xdotool key space") });
     // The GUI thread does not answer; the grab lets the key go on by itself.
     QThread::msleep(900);
     const QString subTitle = QDir::cleanPath(fixture() + QStringLiteral("/sub")) + QStringLiteral(" - Thunar");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return activeTitle() == subTitle; }, 3000)) << activeTitle().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindowTitle() == subTitle; }, 3000)) << activeWindowTitle().toStdString();
     QTest::qWait(200);
     EXPECT_TRUE(panel.calls.filter(QStringLiteral("show")).isEmpty()) << "a late decision starts nothing";
 }
