@@ -2,6 +2,8 @@
 
 #include "app/audio/mediaplayback.h"
 #include "app/audio/qtplatformplayer.h"
+#include "app/audio/videoframeview.h"
+#include "app/launcher/startuptiming.h"
 #include "app/settings/minispinner.h"
 #include "app/video/videofirstframe.h"
 #include "app/video/videopreviewview.h"
@@ -10,6 +12,7 @@
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
+#include "shared-views/web/markdowneditorpagepool.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -65,9 +68,12 @@ MediaPreviewView::MediaPreviewView(std::shared_ptr<MediaPlayback> media, Documen
     for (auto signal : { &MediaPlayback::errorChanged, &MediaPlayback::webKitFallbackChanged, &MediaPlayback::factsChanged })
         connect(m_media.get(), signal, this, &MediaPreviewView::refresh);
     refresh();
-    // Decoded beside the facts, the first frame shows before the player's.
-    if (m_media->category() == FileCategory::video)
+    // Decoded beside the facts, the first frame shows before the player's;
+    // the web engine's start at launch waits until it has painted.
+    if (m_media->category() == FileCategory::video) {
+        m_primingHold = MarkdownEditorPagePool::shared().deferLaunchPriming();
         m_firstFrame = new VideoFirstFrame(m_media->url(), this);
+    }
     // Loading starts with the view; its facts may already be there.
     m_mirror = new MediaPlayerMirror(m_media, session, this);
     refresh();
@@ -96,6 +102,16 @@ void MediaPreviewView::refresh()
         addWidget(slot);
     }
     setCurrentWidget(slot);
+    if (m_presentation != MediaPresentation::loading && m_presentation != MediaPresentation::video)
+        m_primingHold.reset();
+}
+
+bool MediaPreviewView::holdsLaunchPriming() const
+{
+    if (m_primingHold)
+        return true;
+    const auto *video = qobject_cast<VideoPreviewView *>(page(MediaPresentation::video));
+    return video && video->playerSurface() && video->playerSurface()->holdsUntilPainted();
 }
 
 QWidget *MediaPreviewView::makePage(MediaPresentation presentation)
@@ -172,8 +188,11 @@ QWidget *MediaPreviewView::makeFallbackPage(bool compact)
 
 QWidget *MediaPreviewView::makeVideoPage()
 {
+    markStartup("video page");
     // The video viewer attaches the picture to its own surfaces and detaches it when it goes.
     auto *view = new VideoPreviewView(m_media, m_session);
+    if (m_primingHold)
+        view->playerSurface()->keepUntilPainted(std::move(m_primingHold));
     if (m_firstFrame)
         m_firstFrame->showOn(view->playerSurface());
     return view;

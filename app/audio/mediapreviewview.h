@@ -29,6 +29,8 @@ public:
     // The page of a presentation, made when first shown; null before.
     QWidget *page(MediaPresentation presentation) const;
     VideoFirstFrame *firstFrame() const { return m_firstFrame; }
+    // Whether the launch's spare web page still waits for this video's first picture.
+    bool holdsLaunchPriming() const;
 
 private:
     void refresh();
@@ -46,6 +48,8 @@ private:
     MediaPresentation m_presentation = MediaPresentation::loading;
     QPointer<QWidget> m_pages[6];
     QPointer<QWidget> m_videoOutput;
+    // Until the video page takes it, or a page without a picture shows.
+    std::shared_ptr<void> m_primingHold;
 };
 
 } // namespace tolvane

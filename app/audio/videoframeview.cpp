@@ -1,5 +1,7 @@
 #include "app/audio/videoframeview.h"
 
+#include "app/launcher/startuptiming.h"
+
 #include <QPainter>
 
 namespace tolvane {
@@ -25,6 +27,11 @@ void VideoFrameView::paintEvent(QPaintEvent *)
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
+    if (m_paintHold) {
+        markStartup("video frame painted");
+        // Let go once this paint is on the screen, not inside it.
+        QMetaObject::invokeMethod(this, [this] { m_paintHold.reset(); }, Qt::QueuedConnection);
+    }
 }
 
 } // namespace tolvane

@@ -25,6 +25,10 @@ public:
     QImage currentImage() const;
     // Shows image until the player's first frame arrives; ignored after it.
     bool showFirstFrame(const QImage &image) { return m_latest.offerImage(image); }
+    // Keeps hold until the first paint that shows a picture is over (work
+    // held back so that the picture comes first).
+    void keepUntilPainted(std::shared_ptr<void> hold) { m_paintHold = std::move(hold); }
+    bool holdsUntilPainted() const { return bool(m_paintHold); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +36,7 @@ protected:
 private:
     QVideoSink m_sink;
     VideoFrameLatch m_latest { &m_sink, this, VideoFrameLatch::EmptyFrames::clear };
+    std::shared_ptr<void> m_paintHold;
 };
 
 } // namespace tolvane

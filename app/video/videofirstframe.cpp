@@ -1,6 +1,7 @@
 #include "app/video/videofirstframe.h"
 
 #include "app/audio/videoframeview.h"
+#include "app/launcher/startuptiming.h"
 #include "core/media/mediaanalysis.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -28,8 +29,10 @@ VideoFirstFrame::VideoFirstFrame(const QUrl &url, QObject *parent) : QObject(par
 {
     const Decoder decoder
         = decoderSlot() ? decoderSlot() : Decoder([](const QUrl &source, std::stop_token stop) { return MediaAnalysis::videoFrame(source, 0, stop); });
+    markStartup("video first frame begins");
     m_watcher = new QFutureWatcher<QImage>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, [this] {
+        markStartup("video first frame decoded");
         m_image = m_watcher->result();
         m_watcher->deleteLater();
         m_watcher = nullptr;

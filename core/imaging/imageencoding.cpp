@@ -7,6 +7,7 @@
 #include "platform/imageio/heifimage.h"
 #include "platform/imageio/imagemetadata.h"
 #include "platform/imageio/jpegwriter.h"
+#include "platform/imageio/pngwriter.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -127,6 +128,12 @@ QByteArray encode(const QImage &input, ImageExportFormat format, double quality,
         if (!jpeg)
             failEncoding("encoder");
         bytes = *jpeg;
+    } else if (format == ImageExportFormat::png && platform::canEncodePng(image)) {
+        // The same pixels as Qt's writer gives, many times sooner.
+        const std::optional<QByteArray> png = platform::encodePng(image);
+        if (!png)
+            failEncoding("encoder");
+        bytes = *png;
     } else {
         bytes = writtenByQt(image, format);
     }

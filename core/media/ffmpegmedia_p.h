@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -340,6 +341,14 @@ public:
     template<typename Callback>
     void run(const std::stop_token &stop, Callback &&onFrame)
     {
+        run(stop, std::forward<Callback>(onFrame), [](const AVPacket *) {});
+    }
+
+    // The same, with beforeSend seeing each packet of the stream before the
+    // decoder does (it may set the codec's skip_frame for that packet).
+    template<typename Callback, typename BeforeSend>
+    void run(const std::stop_token &stop, Callback &&onFrame, BeforeSend &&beforeSend)
+    {
         for (;;) {
             throwIfCancelled(stop);
             int received = avcodec_receive_frame(m_codec.get(), m_frame.get());
@@ -361,8 +370,10 @@ public:
             }
             if (read < 0)
                 failFFmpeg(read);
-            if (m_packet->stream_index == m_stream->index)
+            if (m_packet->stream_index == m_stream->index) {
+                beforeSend(m_packet.get());
                 avcodec_send_packet(m_codec.get(), m_packet.get()); // damaged packets are skipped
+            }
             av_packet_unref(m_packet.get());
         }
     }
@@ -370,15 +381,19 @@ public:
     double seconds(int64_t timestamp) const
     {
         const int64_t start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time;
-        return double(timestamp - start) * av_q2d(m_stream->time_base);
+        // One rounding, in the division: a frame that starts at 0.3 s gives the same double as 0.3.
+        const AVRational base = m_stream->time_base;
+        return double(timestamp - start) * base.num / base.den;
     }
 
-    double frameDuration(const AVFrame *frame) const
+    // When a frame or packet that starts at timestamp ends, in seconds: by its
+    // duration, else one frame at the average rate; its start when neither is known.
+    double endOf(int64_t timestamp, int64_t duration) const
     {
-        if (frame->pkt_duration > 0)
-            return double(frame->pkt_duration) * av_q2d(m_stream->time_base);
+        if (duration > 0 && timestamp <= INT64_MAX - duration)
+            return seconds(timestamp + duration);
         const AVRational rate = m_stream->avg_frame_rate;
-        return rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+        return rate.num > 0 && rate.den > 0 ? seconds(timestamp) + double(rate.den) / rate.num : seconds(timestamp);
     }
 
 private:

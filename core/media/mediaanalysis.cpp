@@ -11,6 +11,7 @@
 
 extern "C" {
 #include <libswresample/swresample.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -85,7 +86,8 @@ QString codecName(const AVCodecParameters *parameters)
     return QString::fromUtf8(avcodec_get_name(parameters->codec_id));
 }
 
-// The frame as RGBA at the given size (before turning), then turned as displayed.
+// The frame as RGBA at the given size (before turning), then turned as displayed;
+// RGBX (alpha 255, none in the image's format) for a picture without alpha.
 QImage toImage(const AVFrame *frame, int width, int height, int rotation)
 {
     if (frame->width <= 0 || frame->height <= 0 || width <= 0 || height <= 0)
@@ -93,11 +95,13 @@ QImage toImage(const AVFrame *frame, int width, int height, int rotation)
     if (qint64(width) * qint64(height) * 4 > MediaAnalysis::frameByteLimit
         || qint64(frame->width) * qint64(frame->height) * 4 > MediaAnalysis::frameByteLimit)
         fail(MediaError::decodeFailed);
+    const AVPixFmtDescriptor *descriptor = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    const bool opaque = descriptor && !(descriptor->flags & AV_PIX_FMT_FLAG_ALPHA);
     std::unique_ptr<SwsContext, SwsCloser> scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), width, height,
-                                                                 AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr, nullptr, nullptr));
+                                                                 opaque ? AV_PIX_FMT_RGB0 : AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!scaler)
         fail(MediaError::decodeFailed);
-    QImage image(width, height, QImage::Format_RGBA8888);
+    QImage image(width, height, opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888);
     if (image.isNull())
         fail(MediaError::decodeFailed);
     uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
@@ -189,8 +193,10 @@ MediaVideoInfo readVideoInfo(MediaInput &input)
 }
 
 // The decoded frame that satisfies the pick, or the last one at the end of the stream.
-template<typename Pick>
-QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &stop, Pick &&pick, int width, int height, int rotation)
+// beforeSend sees each packet before the decoder does.
+template<typename Pick, typename BeforeSend = void (*)(const AVPacket *)>
+QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &stop, Pick &&pick, int width, int height, int rotation,
+                 BeforeSend &&beforeSend = [](const AVPacket *) {})
 {
     decoder.seekBefore(seconds);
     FramePtr previous(av_frame_alloc());
@@ -204,7 +210,7 @@ QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &
         if (timestamp == AV_NOPTS_VALUE)
             return true;
         const double time = decoder.seconds(timestamp);
-        const int choice = pick(time, decoder.frameDuration(frame), havePrevious);
+        const int choice = pick(time, decoder.endOf(timestamp, frame->pkt_duration), havePrevious);
         if (choice == 0) { // keep looking
             av_frame_unref(previous.get());
             if (av_frame_ref(previous.get(), frame) < 0)
@@ -220,7 +226,7 @@ QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &
         }
         found = true;
         return false;
-    });
+    }, beforeSend);
     if (!found) {
         if (!havePrevious)
             fail(MediaError::decodeFailed);
@@ -242,14 +248,31 @@ QImage readFrame(MediaInput &input, double seconds, const std::stop_token &stop)
     // threads decode them; the first frame alone comes sooner on this thread.
     StreamDecoder decoder(input, stream, seconds > 0 ? 0 : 1);
     // 1: this frame's span holds the time; -1: the time fell before this frame, so the previous one.
-    auto pick = [seconds](double time, double span, bool havePrevious) {
+    auto pick = [seconds](double time, double end, bool havePrevious) {
         if (time > seconds)
             return havePrevious ? -1 : 1;
-        if (span > 0 && seconds < time + span)
+        if (end > time && seconds < end)
             return 1;
         return 0;
     };
-    return frameNear(decoder, seconds, stop, pick, 0, 0, displayRotation(stream));
+    // A frame that shows and ends before the time, while a later frame at or
+    // before it is decoded in full, is never the one picked: the decoder may
+    // leave it out when no other frame refers to it.
+    double latestFull = -HUGE_VAL;
+    AVCodecContext *codec = decoder.codec();
+    auto beforeSend = [&](const AVPacket *packet) {
+        bool skippable = false;
+        double time = 0;
+        if (packet->pts != AV_NOPTS_VALUE) {
+            time = decoder.seconds(packet->pts);
+            const double end = decoder.endOf(packet->pts, packet->duration);
+            skippable = end > time && end <= seconds && time < latestFull;
+        }
+        codec->skip_frame = skippable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+        if (!skippable && packet->pts != AV_NOPTS_VALUE && time <= seconds)
+            latestFull = std::max(latestFull, time);
+    };
+    return frameNear(decoder, seconds, stop, pick, 0, 0, displayRotation(stream), beforeSend);
 }
 
 QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, const std::stop_token &stop)

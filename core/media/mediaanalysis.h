@@ -88,7 +88,7 @@ public:
     static QList<float> waveform(const QUrl &url, std::stop_token stop = {});
 
     // The frame whose span holds the time, at full size in its displayed
-    // orientation, as RGBA.
+    // orientation, as RGBA (Format_RGBX8888 for a picture without alpha).
     static QImage videoFrame(const QUrl &url, double seconds, std::stop_token stop = {});
 
     // max(count, 1) frames evenly spread over the duration, each fitted into a

@@ -109,6 +109,37 @@ TEST_F(MediaPreviewViewTest, ShowsTheSpinnerUntilTheFactsThenThePlayer)
     EXPECT_TRUE(fakePlayer(*media).hasItem());
 }
 
+// The launch's spare web page starts the web engine on the GUI thread: a video
+// holds it back until a paint has shown its first picture; pages without a
+// picture let it go.
+TEST_F(MediaPreviewViewTest, AVideoHoldsBackTheLaunchsWebPageUntilItsFirstPicturePaints)
+{
+    const auto media = openMedia("clip.mp4");
+    MediaPreviewView view(media, session);
+    EXPECT_TRUE(view.holdsLaunchPriming()) << "while the facts load";
+    deliver(test::videoFacts(10));
+    auto *surface = view.currentWidget()->findChild<VideoFrameView *>();
+    ASSERT_TRUE(surface);
+    surface->resize(64, 36);
+    (void)surface->grab();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.holdsLaunchPriming()) << "a paint without a picture";
+    surface->videoSink()->setVideoFrame(test::solidFrame(QSize(16, 9), qRgb(255, 0, 0)));
+    (void)surface->grab();
+    EXPECT_TRUE(test::waitUntil([&] { return !view.holdsLaunchPriming(); })) << "once the picture has painted";
+
+    const auto broken = openMedia("broken.mp4");
+    MediaPreviewView failed(broken, session);
+    EXPECT_TRUE(failed.holdsLaunchPriming());
+    deliver(MediaFacts { MediaFactsFailure { QStringLiteral("moov atom not found") }, {} });
+    EXPECT_EQ(failed.presentation(), MediaPresentation::unplayable);
+    EXPECT_FALSE(failed.holdsLaunchPriming());
+
+    const auto song = openMedia("song.mp3");
+    MediaPreviewView audio(song, session);
+    EXPECT_FALSE(audio.holdsLaunchPriming());
+}
+
 TEST_F(MediaPreviewViewTest, FailuresShowTheUnplayablePageOrTheFallback)
 {
     const auto media = openMedia("clip.mp4");

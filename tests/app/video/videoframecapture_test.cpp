@@ -4,9 +4,11 @@
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
 #include "core/base/tolvaneerror.h"
+#include "core/media/mediaanalysis.h"
 #include "tests/app/audio/mediatestsupport.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/core/media/mediafixtures.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -49,6 +51,39 @@ TEST(VideoFrameCaptureName, IsTheBaseNameAndThePreciseClock)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(VideoFrameCapture::suggestedName(QUrl::fromLocalFile(QString::fromUtf8(c.file)), c.seconds), QString::fromUtf8(c.name));
+    }
+}
+
+TEST(VideoFramePNG, HoldsTheDecodedFramesPixelsAndItsAlphaOnlyWhereTheFrameHasOne)
+{
+    const struct {
+        const char *label;
+        const char *file;
+        const char *source;
+        QStringList codec;
+        int colourType; // of the PNG's header: 2 RGB, 6 RGBA
+    } cases[] = {
+        { "opaque H.264", "clip.mp4", "testsrc2=size=96x64:rate=10:duration=1",
+            { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") }, 2 },
+        { "PNG frames with alpha", "alpha.mov", "testsrc2=size=96x64:rate=10:duration=1,format=rgba,colorchannelmixer=aa=0.5",
+            { QStringLiteral("-c:v"), QStringLiteral("png") }, 6 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = makeMedia(QString::fromLatin1(c.file),
+            QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QString::fromLatin1(c.source) } + c.codec);
+        const QUrl url = QUrl::fromLocalFile(path);
+        const QByteArray png = VideoFrameCapture::framePNG(url, 0.45, {});
+        ASSERT_GT(png.size(), 25);
+        EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        EXPECT_EQ(uchar(png.at(25)), c.colourType);
+        const QImage frame = MediaAnalysis::videoFrame(url, 0.45);
+        const QImage decoded = QImage::fromData(png, "PNG");
+        ASSERT_EQ(decoded.size(), QSize(96, 64));
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), frame.convertToFormat(QImage::Format_ARGB32));
+        if (c.colourType == 6) {
+            EXPECT_NEAR(qAlpha(decoded.pixel(10, 10)), 128, 1);
+        }
     }
 }
 

@@ -338,6 +338,24 @@ TEST(MediaAnalysis, ExactFrames)
     EXPECT_EQ(MediaAnalysis::videoFrame(QUrl::fromLocalFile(turned), 1.0).size(), QSize(48, 64));
 }
 
+TEST(MediaAnalysis, ExactFramesFarFromTheKeyframeAmongBFrames)
+{
+    // One keyframe and three B-frames (one of them a reference) between P-frames: frames before the
+    // time that no other frame needs may be left undecoded, never the one at the time. Times on a
+    // frame's first instant show that frame.
+    const QString path = countingVideo({ QStringLiteral("-qp"), QStringLiteral("10"), QStringLiteral("-g"), QStringLiteral("100"), QStringLiteral("-bf"),
+                                         QStringLiteral("3"), QStringLiteral("-x264-params"), QStringLiteral("b-adapt=0") });
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const double offset : { 0.0, 0.05, 0.099 }) {
+            const double time = frame / 10.0 + offset;
+            SCOPED_TRACE(time);
+            const QImage image = MediaAnalysis::videoFrame(QUrl::fromLocalFile(path), time);
+            EXPECT_EQ(image.format(), QImage::Format_RGBX8888);
+            EXPECT_EQ(frameNumber(image), frame);
+        }
+    }
+}
+
 TEST(MediaAnalysis, QuarterTurnsShowTheDisplayedOrientation)
 {
     // A white block in the top left corner; the matrix of rotate=90 turns it a quarter counter-clockwise
