@@ -65,7 +65,6 @@ int brevixApplicationMain(int argc, char **argv)
 {
     // Diagnostics only when asked for (BREVIX_DEBUG or QT_LOGGING_RULES).
     tolvane::installDefaultLogRules();
-    tolvane::startFontconfigWarmUp();
     // Before any media file is opened, by us or by the player.
     tolvane::MediaAnalysis::limitAllocations();
     // The FFmpeg backend of the player decodes what the media reader reads
@@ -85,6 +84,8 @@ int brevixApplicationMain(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
     tolvane::markStartup("application object");
+    // Once the environment is set: fontconfig reads it on its worker.
+    tolvane::startFontconfigWarmUp();
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
     tolvane::GuiThreadWatchdog::startFromEnvironment();

@@ -142,6 +142,18 @@ TEST_F(Installation, MarkdownAssetsLieBesideTheFramework)
         EXPECT_GT(QFileInfo(assets + QLatin1String(asset)).size(), 0) << asset;
 }
 
+// The recognisers are opened beside the platform library on first use.
+TEST_F(Installation, RecognisersLieBesideThePlatformAndResolve)
+{
+    const QString platform = resolvedLibrary(module(), QStringLiteral("libTolvanePlatform.so"));
+    ASSERT_FALSE(platform.isEmpty());
+    const QString recognisers = QFileInfo(platform).absolutePath() + QStringLiteral("/libTolvaneVisionEngines.so");
+    ASSERT_TRUE(QFileInfo::exists(recognisers)) << recognisers.toStdString();
+    const Outcome ldd = run(QStringLiteral("ldd"), { QStringLiteral("-r"), recognisers });
+    EXPECT_EQ(ldd.exitCode, 0) << ldd.errors.toStdString();
+    EXPECT_FALSE((ldd.output + ldd.errors).contains(QLatin1String("not found"))) << (ldd.output + ldd.errors).toStdString();
+}
+
 TEST_F(Installation, DesktopEntryStartsTheInstalledProgram)
 {
     QFile entry(prefix() + QStringLiteral("/share/applications/" TOLVANE_IDENTIFIER_PREFIX ".Brevix.desktop"));
