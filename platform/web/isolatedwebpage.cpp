@@ -2,6 +2,7 @@
 
 #include "platform/web/webengineflags.h"
 #include "platform/web/webenginesharecontext.h"
+#include "platform/web/webviewgraphics.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -280,9 +281,11 @@ std::optional<KnownGuiThreadStall> IsolatedWebPage::engineStartScope()
 
 std::unique_ptr<QWebEngineProfile> IsolatedWebPage::makeIsolatedProfile()
 {
-    // The first profile starts the engine's runtime and its shared OpenGL context.
+    // The first profile starts the engine's runtime and its shared OpenGL context,
+    // and settles how the views draw before the first one exists.
     const auto starting = engineStartScope();
     ensureWebEngineShareContext();
+    chooseWebViewGraphics();
     auto profile = std::make_unique<QWebEngineProfile>();
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);

@@ -1,7 +1,8 @@
 find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
 target_link_libraries(platform_web_isolatedwebpage_test PRIVATE Qt6::WebEngineWidgets)
 
-foreach(_test platform_web_isolatedwebpage_test platform_web_localcontentrules_test platform_web_webengineflags_test platform_web_webenginesharecontext_test)
+foreach(_test platform_web_isolatedwebpage_test platform_web_localcontentrules_test platform_web_webengineflags_test platform_web_webenginesharecontext_test
+    platform_web_webviewgraphics_test)
     target_link_libraries(${_test} PRIVATE TolvanePlatformWeb)
 endforeach()
 
@@ -12,3 +13,11 @@ target_link_libraries(platform_web_hostilepageprobe PRIVATE TolvanePlatformWeb Q
 target_link_libraries(platform_web_networkchannels_test PRIVATE TolvanePlatformWeb)
 target_compile_definitions(platform_web_networkchannels_test PRIVATE HOSTILE_PAGE_PROBE="$<TARGET_FILE:platform_web_hostilepageprobe>")
 add_dependencies(platform_web_networkchannels_test platform_web_hostilepageprobe)
+
+# A web view in a real window over Xvfb's software OpenGL (tests/support/desktop-session.sh).
+add_executable(platform_web_webviewgraphics_desktop ${CMAKE_CURRENT_LIST_DIR}/webviewgraphicsdesktop.cpp)
+set_target_properties(platform_web_webviewgraphics_desktop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+find_package(Qt6 REQUIRED COMPONENTS QuickWidgets)
+target_link_libraries(platform_web_webviewgraphics_desktop PRIVATE TolvaneTestSupport TolvanePlatformWeb Qt6::WebEngineWidgets Qt6::QuickWidgets)
+add_test(NAME platform_web_webviewgraphics_desktop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:platform_web_webviewgraphics_desktop>)
+set_tests_properties(platform_web_webviewgraphics_desktop PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)

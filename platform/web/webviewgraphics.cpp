@@ -1,0 +1,76 @@
+#include "platform/web/webviewgraphics.h"
+
+#include "platform/platformlogging.h"
+
+#include <QByteArray>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <array>
+#include <utility>
+
+namespace tolvane::platform {
+
+namespace {
+
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcWebGraphics, "WebGraphics")
+
+// Mesa's gallium rasterisers (also under zink on lavapipe), its old classic
+// one, and Google's.
+constexpr std::array<const char *, 4> softwareRasterizers { "llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader" };
+
+// The renderer of a context like the one the engine shares, or nothing when
+// none can be made current.
+QByteArray openGLRenderer()
+{
+    QOpenGLContext context;
+    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext(); shared && shared->isValid()) {
+        context.setFormat(shared->format());
+        context.setScreen(shared->screen());
+    }
+    if (!context.create())
+        return {};
+    QOffscreenSurface surface(context.screen());
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return {};
+    const GLubyte *name = context.functions()->glGetString(GL_RENDERER);
+    const QByteArray renderer = name ? QByteArray(reinterpret_cast<const char *>(name)) : QByteArray();
+    context.doneCurrent();
+    return renderer;
+}
+
+} // namespace
+
+bool isSoftwareRasterizer(QByteArrayView glRenderer)
+{
+    const QByteArray name = glRenderer.toByteArray().toLower();
+    for (const char *rasterizer : softwareRasterizers) {
+        if (name.contains(QByteArray(rasterizer).toLower()))
+            return true;
+    }
+    return false;
+}
+
+void chooseWebViewGraphics()
+{
+    static bool chosen = false;
+    if (std::exchange(chosen, true))
+        return;
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    // Without OpenGL at all Qt Quick falls back to its software renderer by itself.
+    const QByteArray renderer = openGLRenderer();
+    if (!isSoftwareRasterizer(renderer))
+        return;
+    // Drawing on the processor through OpenGL only adds a context per view
+    // and window, and shader compiles on the GUI thread.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    qCInfo(lcWebGraphics) << "web views draw with Qt Quick's software renderer over" << renderer;
+}
+
+} // namespace tolvane::platform
