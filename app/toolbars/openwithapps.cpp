@@ -40,7 +40,7 @@ bool runsExecutable(const platform::DesktopEntry &entry, const QString &ownExecu
 }
 
 // The admission rule: this application, broken or Exec-less entries and an id seen before are refused.
-std::optional<OpenWithApps::Application> admit(const platform::DesktopEntry &entry, bool isDefault, QSet<QString> &admitted, const QString &ownExecutable)
+std::optional<OpenWithApps::Choice> admit(const platform::DesktopEntry &entry, bool isDefault, QSet<QString> &admitted, const QString &ownExecutable)
 {
     if (entry.path.isEmpty() || entry.id.isEmpty() || entry.executable.isEmpty())
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<OpenWithApps::Application> admit(const platform::DesktopEntry &ent
     if (admitted.contains(entry.id))
         return std::nullopt;
     admitted.insert(entry.id);
-    return OpenWithApps::Application { QUrl::fromLocalFile(entry.path), entry.displayName, iconOf(entry.icon), isDefault, entry.id };
+    return OpenWithApps::Choice { entry, isDefault };
 }
 
 } // namespace
@@ -83,7 +83,7 @@ QString OpenWithApps::contentType(const QUrl &url)
     return QMimeDatabase().mimeTypeForFile(info).name();
 }
 
-std::vector<OpenWithApps::Application> OpenWithApps::applications(const QUrl &url, const Workspace &workspace)
+std::vector<OpenWithApps::Choice> OpenWithApps::choices(const QUrl &url, const Workspace &workspace)
 {
     const QString type = contentType(url);
     const std::optional<platform::DesktopEntry> defaultEntry = workspace.defaultEntry(type);
@@ -100,11 +100,11 @@ std::vector<OpenWithApps::Application> OpenWithApps::applications(const QUrl &ur
     }
 
     QSet<QString> admitted;
-    std::vector<Application> kept;
+    std::vector<Choice> kept;
     for (const platform::DesktopEntry &entry : candidates) {
         const bool isDefault = defaultEntry && entry.path == defaultEntry->path && entry.id == defaultEntry->id;
-        if (std::optional<Application> app = admit(entry, isDefault, admitted, workspace.ownExecutable))
-            kept.push_back(*app);
+        if (std::optional<Choice> choice = admit(entry, isDefault, admitted, workspace.ownExecutable))
+            kept.push_back(*choice);
     }
     // The C locale's collation knows no numbers.
     QLocale locale;
@@ -113,25 +113,46 @@ std::vector<OpenWithApps::Application> OpenWithApps::applications(const QUrl &ur
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(kept.begin(), kept.end(), [&collator](const Application &a, const Application &b) {
+    std::stable_sort(kept.begin(), kept.end(), [&collator](const Choice &a, const Choice &b) {
         if (a.isDefault != b.isDefault)
             return a.isDefault;
-        return collator.compare(a.name, b.name) < 0;
+        return collator.compare(a.entry.displayName, b.entry.displayName) < 0;
     });
     return kept;
 }
 
-std::optional<OpenWithApps::Application> OpenWithApps::defaultApplication(const QUrl &url, const Workspace &workspace)
+std::optional<OpenWithApps::Choice> OpenWithApps::defaultChoice(const QUrl &url, const Workspace &workspace)
 {
     if (const std::optional<platform::DesktopEntry> entry = workspace.defaultEntry(contentType(url))) {
         QSet<QString> admitted;
-        if (std::optional<Application> app = admit(*entry, true, admitted, workspace.ownExecutable))
-            return app;
+        if (std::optional<Choice> choice = admit(*entry, true, admitted, workspace.ownExecutable))
+            return choice;
     }
-    std::vector<Application> all = applications(url, workspace);
+    std::vector<Choice> all = choices(url, workspace);
     if (all.empty())
         return std::nullopt;
     return all.front();
+}
+
+OpenWithApps::Application OpenWithApps::application(const Choice &choice)
+{
+    const platform::DesktopEntry &entry = choice.entry;
+    return { QUrl::fromLocalFile(entry.path), entry.displayName, iconOf(entry.icon), choice.isDefault, entry.id };
+}
+
+std::vector<OpenWithApps::Application> OpenWithApps::applications(const QUrl &url, const Workspace &workspace)
+{
+    std::vector<Application> apps;
+    for (const Choice &choice : choices(url, workspace))
+        apps.push_back(application(choice));
+    return apps;
+}
+
+std::optional<OpenWithApps::Application> OpenWithApps::defaultApplication(const QUrl &url, const Workspace &workspace)
+{
+    if (const std::optional<Choice> choice = defaultChoice(url, workspace))
+        return application(*choice);
+    return std::nullopt;
 }
 
 } // namespace tolvane

@@ -16,7 +16,9 @@ namespace tolvane {
 // Which applications can open a file, in the order the open-with menu shows
 // them, and which one is its default. A desktop entry stands for an
 // application: its file is the URL, its desktop id the identifier. Nothing
-// is cached; every call asks the desktop again. GUI thread.
+// is cached; every call asks the desktop again. The entry lookups run on any
+// thread; what makes icons (applications, defaultApplication, application)
+// runs on the GUI thread.
 struct OpenWithApps
 {
     struct Application
@@ -48,6 +50,20 @@ struct OpenWithApps
 
     // The type the desktop looks applications up by: inode/directory for folders.
     static QString contentType(const QUrl &url);
+
+    // An admitted desktop entry, before its icon is made.
+    struct Choice
+    {
+        platform::DesktopEntry entry;
+        bool isDefault = false;
+    };
+
+    // Default first, then the rest by name (numbers by value, case ignored), stable. Any thread.
+    static std::vector<Choice> choices(const QUrl &url, const Workspace &workspace = systemWorkspace());
+    // The default application's entry, else the first of choices. Any thread.
+    static std::optional<Choice> defaultChoice(const QUrl &url, const Workspace &workspace = systemWorkspace());
+    // The application of a choice, with its icon from the theme. GUI thread.
+    static Application application(const Choice &choice);
 
     // Default first, then the rest by name (numbers by value, case ignored), stable.
     static std::vector<Application> applications(const QUrl &url, const Workspace &workspace = systemWorkspace());

@@ -98,6 +98,15 @@ OpenWithButton::OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Appl
     setAccessibleName(hasPrimary() ? primaryToolTip() : qtTrId("action.open_with"));
 }
 
+void OpenWithButton::setDefaultApplication(std::optional<OpenWithApps::Application> app)
+{
+    m_defaultApp = std::move(app);
+    m_hoveringPrimary = m_pressedPrimary = false;
+    setAccessibleName(hasPrimary() ? primaryToolTip() : qtTrId("action.open_with"));
+    updateGeometry();
+    update();
+}
+
 QString OpenWithButton::primaryText() const
 {
     if (!m_defaultApp || m_iconOnly)

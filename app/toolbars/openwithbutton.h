@@ -49,6 +49,10 @@ public:
     // The menu about to be shown (tests close it from here).
     void setMenuHook(std::function<void(QMenu &)> hook) { m_menuHook = std::move(hook); }
 
+    // The default application once it is known; the control takes its new form.
+    void setDefaultApplication(std::optional<OpenWithApps::Application> app);
+    const std::optional<OpenWithApps::Application> &defaultApplication() const { return m_defaultApp; }
+
     bool hasPrimary() const { return m_defaultApp.has_value(); }
     QRect primaryRect() const;
     QRect menuRect() const;

@@ -6,6 +6,7 @@
 #include "app/shell/appmenuactions.h"
 #include "app/shell/appupdatemanager.h"
 #include "app/shell/previewshortcuts.h"
+#include "app/toolbars/defaultapplicationlookup.h"
 #include "app/toolbars/mediapopovers.h"
 #include "app/toolbars/pdftoolbar.h"
 #include "app/toolbars/readonlytoolbar.h"
@@ -686,7 +687,17 @@ void PreviewToolbar::build()
     }
     if (url != m_handlerURL) {
         m_handlerURL = url;
-        m_handler = m_services.defaultApplication ? m_services.defaultApplication(url) : OpenWithApps::defaultApplication(url);
+        if (m_services.defaultApplication) {
+            m_handler = m_services.defaultApplication(url);
+        } else {
+            // The desktop's entries are read on a worker; the buttons fill in when they arrive.
+            m_handler.reset();
+            if (!m_lookup) {
+                m_lookup = new DefaultApplicationLookup(this, m_services.findDefaultApplication);
+                connect(m_lookup, &DefaultApplicationLookup::found, this, &PreviewToolbar::takeDefaultApplication);
+            }
+            m_lookup->start(url);
+        }
     }
     for (int index = 0; index < toolbarArrangementCount; ++index) {
         auto *row = new PreviewToolbarRow(m_session, url, index + 1, m_services, m_handler);
@@ -697,6 +708,18 @@ void PreviewToolbar::build()
             connect(commands, &CommandRow::rebuilt, this, &PreviewToolbar::scheduleMeasure);
     }
     watchModels();
+    measure();
+}
+
+void PreviewToolbar::takeDefaultApplication(const QUrl &url, const std::optional<OpenWithApps::Application> &app)
+{
+    if (url != m_handlerURL)
+        return;
+    m_handler = app;
+    for (PreviewToolbarRow *row : m_rows) {
+        if (row && row->openWithButton())
+            row->openWithButton()->setDefaultApplication(app);
+    }
     measure();
 }
 

@@ -26,6 +26,7 @@ namespace tolvane {
 
 class AppUpdateManager;
 class CommandRow;
+class DefaultApplicationLookup;
 class DocumentSession;
 
 // What the toolbar reaches outside its session; tests replace parts of it.
@@ -43,8 +44,11 @@ struct PreviewToolbarServices
     std::function<void()> activate;
     // The capsules' fill; the neutral surface when unset.
     std::function<AdaptiveColor()> capsuleFill;
-    // The default application of a file; the desktop's when unset.
+    // The default application of a file, asked on the GUI thread; when unset
+    // the desktop's is looked up on a worker and filled in when it arrives.
     std::function<std::optional<OpenWithApps::Application>(const QUrl &)> defaultApplication;
+    // That worker's lookup (tests); the desktop's when unset.
+    std::function<std::optional<OpenWithApps::Choice>(const QUrl &)> findDefaultApplication;
     // Starts an application on a file; the desktop's launcher when unset.
     LaunchApplication launch;
     // The shared menu actions' triggers; the session's save()/saveAs() when unset
@@ -213,6 +217,7 @@ private:
     void updateShortcuts();
     // Follows the session's playback model and HTML document.
     void watchModels();
+    void takeDefaultApplication(const QUrl &url, const std::optional<OpenWithApps::Application> &app);
 
     DocumentSession &m_session;
     PreviewToolbarServices m_services;
@@ -227,6 +232,7 @@ private:
     int m_measures = 0;
     QUrl m_handlerURL;
     std::optional<OpenWithApps::Application> m_handler;
+    DefaultApplicationLookup *m_lookup = nullptr;
     QAction *m_cutout;
     QAction *m_copyPNG;
     QAction *m_edit;

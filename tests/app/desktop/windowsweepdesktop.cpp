@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QMap>
 #include <QSettings>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -160,13 +159,9 @@ protected:
                 },
                 30000 * slowdown))
             return false;
-        // The sweep times files opened in a running application: its start-up
-        // (the first paint, then the web engine's start) settles first.
-        DesktopSession::waitFor([&] { return showsSomething(grab(anchor)); }, paintedWithinMs, 100);
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 1500 * slowdown && isRunning())
-            QThread::msleep(50);
+        // The first file opens once the application has painted its first
+        // window, as a file the user opens right after the start would.
+        DesktopSession::waitFor([&] { return showsSomething(grab(anchor)) || !isRunning(); }, paintedWithinMs, 100);
         return isRunning();
     }
 

@@ -10,3 +10,4 @@ target_compile_definitions(app_toolbars_gallery_test PRIVATE GALLERY_DIR="${CMAK
 foreach(_test app_toolbars_toolbargroups_test app_toolbars_overflowmenu_test app_toolbars_previewtoolbar_test app_toolbars_mediapopovers_test)
     tolvane_add_translations(${_test} ${PROJECT_SOURCE_DIR}/app/i18n)
 endforeach()
+tolvane_add_translations(app_toolbars_defaultapplicationlookup_test ${PROJECT_SOURCE_DIR}/app/i18n)
