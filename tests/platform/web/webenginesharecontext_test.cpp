@@ -1,5 +1,6 @@
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesharecontext.h"
+#include "tests/platform/web/webtestsupport.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -7,14 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 void tolvaneTestBeforeApplication()
 {
-    tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    tolvane::platform::deferWebEngineShareContext();
+    tolvane::test::prepareWebEngineAsTheApplication();
 }
 
 namespace tolvane::platform {

@@ -2,6 +2,7 @@
 
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webengineflags.h"
+#include "platform/web/webenginesharecontext.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,16 @@ inline void prepareWebEngine()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     platform::appendWebEngineFlags({ QStringLiteral("--disable-gpu") });
+}
+
+// Before the application object, as the application does it: the page scheme, the
+// sandbox off only as root, and the engine's shared OpenGL context deferred.
+inline void prepareWebEngineAsTheApplication()
+{
+    platform::IsolatedWebPage::registerLocalPageScheme();
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    platform::deferWebEngineShareContext();
 }
 
 // A server on the loopback interface that counts the connections it gets and

@@ -5,6 +5,7 @@
 
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesharecontext.h"
+#include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QGuiApplication>
@@ -21,16 +22,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <memory>
 
 void tolvaneTestBeforeApplication()
 {
-    tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    tolvane::platform::deferWebEngineShareContext();
+    tolvane::test::prepareWebEngineAsTheApplication();
 }
 
 namespace tolvane::platform {
