@@ -25,6 +25,8 @@ public:
     QImage currentImage() const;
     // Shows image until the player's first frame arrives; ignored after it.
     bool showFirstFrame(const QImage &image) { return m_latest.offerImage(image); }
+    // Shows image until the player delivers its next frame.
+    void showImage(const QImage &image) { m_latest.setImage(image); }
     // Keeps hold until the first paint that shows a picture is over (work
     // held back so that the picture comes first).
     void keepUntilPainted(std::shared_ptr<void> hold) { m_paintHold = std::move(hold); }

@@ -276,6 +276,13 @@ void VideoPreviewView::applyMode()
     m_bottomRule->setVisible(m_editing);
     m_trimBar->parentWidget()->setVisible(m_editing);
     m_picture->setCurrentWidget(m_editing ? static_cast<QWidget *>(m_stage) : m_previewSurface);
+    // The picture goes along: a player that has ended delivers no frame to its new output.
+    if (m_editing) {
+        if (const QImage shown = m_videoWidget->currentImage(); !shown.isNull())
+            m_stage->setFrame(shown);
+    } else if (const QImage shown = m_stage->frame(); !shown.isNull()) {
+        m_videoWidget->showImage(shown);
+    }
     // One output at a time: switching only moves the picture.
     if (auto *player = dynamic_cast<QtPlatformPlayer *>(&m_media->player()))
         player->setVideoOutput(m_editing ? static_cast<QObject *>(m_stage->sink()) : static_cast<QObject *>(m_videoWidget->videoSink()));

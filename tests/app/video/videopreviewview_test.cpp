@@ -1,6 +1,7 @@
 #include "app/video/videopreviewview.h"
 
 #include "app/audio/mediaplayback.h"
+#include "app/audio/videoframeview.h"
 #include "app/session/documentsession.h"
 #include "app/video/filmstriptrimbar.h"
 #include "app/video/videostage.h"
@@ -153,6 +154,24 @@ TEST_F(VideoPreviewFlow, RotateChipTurnsTheStageAndTheExportButtonFollowsTheTrim
     media->setClipStart(2);
     EXPECT_EQ(exportButton->text(), qtTrId("video.export_clip"));
     EXPECT_EQ(button(view, "exportSettings")->text(), QStringLiteral("MP4"));
+}
+
+TEST_F(VideoPreviewFlow, ThePictureShownGoesAlongBetweenPreviewAndStage)
+{
+    VideoPreviewView view(media, session);
+    view.show();
+    auto *preview = view.findChild<VideoFrameView *>(QStringLiteral("mediaVideoPage"));
+    ASSERT_TRUE(preview);
+    QImage shown(32, 18, QImage::Format_RGB32);
+    shown.fill(Qt::magenta);
+    ASSERT_TRUE(preview->showFirstFrame(shown));
+    session.setEditing(true);
+    EXPECT_EQ(view.stage()->frame(), shown) << "a clip that has ended sends the stage no frame";
+    QImage staged(32, 18, QImage::Format_RGB32);
+    staged.fill(Qt::cyan);
+    view.stage()->setFrame(staged);
+    session.setEditing(false);
+    EXPECT_EQ(preview->currentImage(), staged);
 }
 
 TEST_F(VideoPreviewFlow, LeavingEditModeClosesTheExportPopover)
