@@ -204,7 +204,8 @@ void PDFDocumentToolbar::watchState()
 void PDFDocumentToolbar::updatePopover()
 {
     PDFPreviewState *pdf = m_session.pdf().get();
-    const bool show = pdf && pdf->showingAppearance();
+    // Only the row on screen opens it; the rows kept for other widths stay hidden.
+    const bool show = pdf && pdf->showingAppearance() && isVisible();
     if (show && !m_popover) {
         QAbstractButton *anchor = m_controls->button(QStringLiteral("appearance"));
         auto *popover = new PDFAppearancePopover(*pdf, this);

@@ -168,4 +168,17 @@ TEST_F(PDFToolbarTest, ZoomCapsuleOnlyWhenAskedAndNothingWithoutAPDF)
     EXPECT_FALSE(toolbar.controls()->parentWidget()->isVisibleTo(&toolbar));
 }
 
+TEST_F(PDFToolbarTest, OnlyTheShownToolbarOpensTheAppearancePopover)
+{
+    // The toolbar keeps one row per width; the rows it hides share the session.
+    PDFDocumentToolbar shown(session, true);
+    PDFDocumentToolbar hidden(session, false);
+    shown.show();
+    pdf->setShowingAppearance(true);
+    ASSERT_TRUE(test::waitUntil([&] { return shown.appearancePopover() != nullptr; }));
+    EXPECT_EQ(hidden.appearancePopover(), nullptr);
+    shown.appearancePopover()->close();
+    EXPECT_FALSE(pdf->showingAppearance());
+}
+
 } // namespace
