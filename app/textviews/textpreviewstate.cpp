@@ -396,6 +396,9 @@ void TextPreviewState::setEditing(TextEditMode mode, DocumentSession &session)
             setTableSort(table->currentSort());
         m_suspended = Suspended { source(), *m_editor };
     }
+    // Views refresh as the editor goes: in source mode they must not bring it back.
+    if (mode == TextEditMode::source)
+        setEditingSource(true);
     cancelEditorBuild();
     setTableResult(std::nullopt);
     setPreviewIndices(std::nullopt);

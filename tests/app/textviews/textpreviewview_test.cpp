@@ -192,6 +192,30 @@ TEST_F(TextPreviewViewTest, SavingFromTheRawEditorKeepsEveryUntouchedLineBreak)
     }
 }
 
+TEST_F(TextPreviewViewTest, SourceEditedAfterTheGridSavesTheSourceAsTyped)
+{
+    const QByteArray bytes = "\"a\",\"b\"\r\n\"1\",\"2\"\r\n";
+    auto view = open(QStringLiteral("quoted.csv"), bytes);
+    session.setEditing(true);
+    ASSERT_EQ(view->content(), Content::tableEditor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.text()->tableEditor() != nullptr; }, 10000));
+    session.text()->setEditing(TextEditMode::source, session);
+    ASSERT_EQ(view->content(), Content::rawEditor);
+    EXPECT_EQ(session.text()->tableEditor(), nullptr) << "the grid does not stay behind the source";
+    auto *source = qobject_cast<SourceTextView *>(view->contentView());
+    ASSERT_NE(source, nullptr);
+    CodeView &code = source->codeView();
+    code.setSelectedRanges({ { 14, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("Z"));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(readAll(path(QStringLiteral("quoted.csv"))), QByteArray("\"a\",\"b\"\r\n\"1\",\"2Z\"\r\n"));
+    session.text()->setEditing(TextEditMode::formatted, session);
+    EXPECT_EQ(view->content(), Content::tableEditor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.text()->tableEditor() != nullptr; }, 10000)) << "the grid comes back";
+    session.setEditing(false);
+}
+
 TEST_F(TextPreviewViewTest, TypingInTheRawEditorBuildsNoWholeTextUntilItIsNeeded)
 {
     QByteArray bytes;
