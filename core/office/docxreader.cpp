@@ -106,6 +106,8 @@ struct Styles
     // (numId, level) to whether the level is a bullet.
     QHash<QString, QString> abstractOfNum;
     QHash<QString, QHash<int, bool>> bulletLevels;
+    // Levels whose format is "none": their paragraphs carry no marker.
+    QHash<QString, QSet<int>> unmarkedLevels;
 
     // The ids from the root ancestor down to id; a basedOn loop ends the chain.
     QStringList chain(const QString &id) const
@@ -330,6 +332,8 @@ public:
             m_level = QByteArray(attributes.value("w:ilvl") ? attributes.value("w:ilvl") : "0").toInt();
         } else if (local == "numFmt" && value && !m_abstract.isEmpty()) {
             m_styles.bulletLevels[m_abstract][m_level] = QByteArrayView(value) == "bullet";
+            if (QByteArrayView(value) == "none")
+                m_styles.unmarkedLevels[m_abstract].insert(m_level);
         } else if (local == "num") {
             m_num = QString::fromUtf8(attributes.value("w:numId") ? attributes.value("w:numId") : "");
             m_abstract.clear();
@@ -749,7 +753,10 @@ private:
             existing->add(cursor.block());
             return;
         }
-        const bool bullet = m_styles.bulletLevels.value(m_styles.abstractOfNum.value(numId)).value(level, true);
+        const QString abstract = m_styles.abstractOfNum.value(numId);
+        if (m_styles.unmarkedLevels.value(abstract).contains(level))
+            return;
+        const bool bullet = m_styles.bulletLevels.value(abstract).value(level, true);
         QTextListFormat format;
         format.setStyle(bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
         format.setIndent(level + 1);

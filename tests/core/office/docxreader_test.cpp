@@ -3,6 +3,7 @@
 #include "tests/core/office/officefixtures.h"
 #include "tests/core/office/richfixtures.h"
 
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,30 @@ TEST(DocxReader, MalformedPartsAreUnreadable)
 {
     EXPECT_EQ(failureOf("<w:p><w:r><w:t>open"), QStringLiteral("rich.unreadable"));
     EXPECT_EQ(fixtures::failureOf([] { DocxReader::read(fixtures::openPackage({ { "other.xml", "<x/>" } })); }), QStringLiteral("rich.unreadable"));
+}
+
+// A level whose format is "none" (as on outline-numbered headings) shows no marker.
+TEST(DocxReader, ListLevelsWithoutAFormatCarryNoMarker)
+{
+    const QByteArray rels = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rNum" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering" Target="numbering.xml"/>
+</Relationships>)";
+    const QByteArray numbering = R"(<?xml version="1.0"?><w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:numFmt w:val="none"/><w:lvlText w:val=""/></w:lvl></w:abstractNum>
+<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl></w:abstractNum>
+<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num><w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>
+</w:numbering>)";
+    const QByteArray content = R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr></w:pPr><w:r><w:t>Heading</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="2"/></w:numPr></w:pPr><w:r><w:t>Item</w:t></w:r></w:p>)";
+    const auto document = DocxReader::read(fixtures::openPackage({ { "_rels/.rels", packageRels },
+        { "word/_rels/document.xml.rels", rels }, { "word/document.xml", body(content) }, { "word/numbering.xml", numbering } }));
+    const QTextBlock heading = document->begin();
+    ASSERT_EQ(heading.text(), QStringLiteral("Heading"));
+    EXPECT_EQ(heading.textList(), nullptr);
+    const QTextBlock item = heading.next();
+    ASSERT_EQ(item.text(), QStringLiteral("Item"));
+    ASSERT_NE(item.textList(), nullptr);
+    EXPECT_EQ(item.textList()->format().style(), QTextListFormat::ListDecimal);
 }
 
 // python-docx, a real writer of the format, makes the package.
