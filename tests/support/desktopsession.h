@@ -57,14 +57,22 @@ public:
         if (address.isEmpty())
             return;
         m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-        start(QStringLiteral("openbox"), {});
-        // openbox is up once it has claimed the screen's window-manager selection.
+        // openbox is up once it has claimed the screen's window-manager selection; on a
+        // loaded machine that can take a while, and one that ended early is started again.
+        QProcess *openbox = &start(QStringLiteral("openbox"), {});
+        bool restarted = false;
         m_ready = waitFor(
-            [this] {
-                return run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") })
-                    .contains(QStringLiteral("window id"));
+            [this, &openbox, &restarted] {
+                if (run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") })
+                        .contains(QStringLiteral("window id")))
+                    return true;
+                if (openbox->state() == QProcess::NotRunning && !restarted) {
+                    restarted = true;
+                    openbox = &start(QStringLiteral("openbox"), {});
+                }
+                return false;
             },
-            10000);
+            30000);
     }
 
     ~DesktopSession()
