@@ -1,7 +1,7 @@
 // Cost of logging one event on the caller's thread: validation, the vocabulary check and the
 // enqueue under the dispatcher's lock (delivery runs on the dispatcher's own thread).
 
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "bench/benchanalytics.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // Analytics stand-ins for the benchmarks that need a real AnalyticsService:
 // a client that sends nothing and a clock whose timers fire at once.
 
-#include "app/shell/analyticsclock.h"
+#include "app/analytics/analyticsclock.h"
 #include "platform/analytics/analyticsclient.h"
 
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "app/quickpanel/quickglimpanel.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "bench/benchanalytics.h"
 
 #include <QApplication>

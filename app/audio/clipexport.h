@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/audio/mediaplayback.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "app/video/mediaexportengine.h"
 
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "app/image/annotationgeometry.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsparamkey.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsparamkey.h"
+#include "app/analytics/analyticsvalues.h"
 #include "core/imaging/imageprocessingengine.h"
 
 #include <algorithm>

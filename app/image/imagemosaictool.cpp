@@ -3,7 +3,7 @@
 #include "app/image/annotationgeometry.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsparamkey.h"
+#include "app/analytics/analyticsparamkey.h"
 #include "core/base/cancellationerror.h"
 #include "core/imaging/smartmosaicdetector.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "core/imaging/imageannotationitem.h"
 #include "core/imaging/smartmosaicregion.h"
 

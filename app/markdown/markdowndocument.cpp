@@ -1,7 +1,7 @@
 #include "app/markdown/markdowndocument.h"
 
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "app/web/htmllinkopener.h"
 #include "core/base/localization.h"
 #include "core/files/filecategory.h"

@@ -3,7 +3,7 @@
 #include "app/markdown/markdownexport.h"
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "platform/appearance/appearance.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/readingcanvastheme.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/onboarding/onboardingflow.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 
 #include <QWidget>
 

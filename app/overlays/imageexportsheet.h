@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/image/imageviewertypes.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "core/imaging/imageexportformat.h"
 #include "core/imaging/overlaytranslationblock.h"
 

@@ -3,8 +3,8 @@
 #include "app/office/officechrome.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsparameters.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsparameters.h"
+#include "app/analytics/analyticsservice.h"
 #include "core/base/tolvaneerror.h"
 
 #include <QFutureWatcher>

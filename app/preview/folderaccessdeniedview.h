@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/session/readaccess.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 
 #include <QTimer>
 #include <QUrl>

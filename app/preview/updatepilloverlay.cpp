@@ -2,7 +2,7 @@
 
 #include "app/chrome/updatebadgepill.h"
 #include "app/session/documentsession.h"
-#include "app/shell/appupdatemanager.h"
+#include "app/updates/appupdatemanager.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>

@@ -6,7 +6,7 @@
 #include "app/quickpanel/quickpanellogging.h"
 #include "app/quickpanel/x11interceptorplatform.h"
 #include "app/session/appreferences.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "app/quickpanel/interceptorplatform.h"
 #include "app/quickpanel/keyrouter.h"
 #include "app/quickpanel/panelscheduler.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "app/shell/spacepreviewreadiness.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "app/settings/defaultappassociations.h"
 
 #include "app/quickpanel/panelscheduler.h"
-#include "app/shell/analyticsevent.h"
-#include "app/shell/analyticsparameters.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsevent.h"
+#include "app/analytics/analyticsparameters.h"
+#include "app/analytics/analyticsservice.h"
 #include "core/base/localization.h"
 
 #include <QCoreApplication>

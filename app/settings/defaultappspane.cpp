@@ -5,7 +5,7 @@
 #include "app/settings/minispinner.h"
 #include "app/settings/settingspageheader.h"
 #include "app/settings/settingspresentation.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 

@@ -8,9 +8,9 @@
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/defaultappspane.h"
 #include "app/settings/settingspresentation.h"
-#include "app/shell/analyticsevent.h"
-#include "app/shell/analyticsparameters.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsevent.h"
+#include "app/analytics/analyticsparameters.h"
+#include "app/analytics/analyticsservice.h"
 #include "app/shell/settingsnavigationstate.h"
 #include "shared-views/chrome/chromestyle.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/chrome/appupdatephase.h"
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "app/shell/settingstab.h"
 #include "core/defaultapps/managedfiletypegroup.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/launcher/instanceforwarding.h"
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "app/shell/previewwindowcontroller.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/windowmanager.h"

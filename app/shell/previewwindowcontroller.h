@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "app/shell/previewshortcuts.h"
 #include "app/shell/settingstab.h"
 

@@ -1,6 +1,6 @@
 #include "app/shell/tolvaneapp.h"
 
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/windowmanager.h"

@@ -1,7 +1,7 @@
 #include "app/shell/windowmanager.h"
 
 #include "app/session/documentsession.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/workspace.h"
 #include "core/files/previewdirectory.h"

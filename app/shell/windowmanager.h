@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "app/shell/onboardingwindowcontroller.h"
 #include "app/shell/previewwindowcontroller.h"
 #include "app/shell/settingsnavigationstate.h"

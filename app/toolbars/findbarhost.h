@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/analyticsvalues.h"
+#include "app/analytics/analyticsvalues.h"
 #include "app/toolbars/previewsearchbar.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/shell/appmenuactions.h"
-#include "app/shell/appupdatemanager.h"
+#include "app/updates/appupdatemanager.h"
 #include "app/shell/previewshortcuts.h"
 #include "app/toolbars/defaultapplicationlookup.h"
 #include "app/toolbars/mediapopovers.h"

@@ -4,7 +4,7 @@
 #include "app/session/appreferences.h"
 #include "app/session/systemhelpers.h"
 #include "app/settings/defaultappassociations.h"
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "app/chrome/reducemotion.h"
 #include "app/chrome/updatebadgepill.h"
 #include "app/preview/titlebardragarea.h"
-#include "app/shell/appupdatemanager.h"
+#include "app/updates/appupdatemanager.h"
 #include "app/welcome/recentthumbnail.h"
 #include "app/welcome/recentthumbnailcache.h"
 #include "app/welcome/tumblerthumbnailer.h"

@@ -2,10 +2,10 @@
 
 #include "app/chrome/updatebadgepill.h"
 #include "app/session/documentsession.h"
-#include "app/shell/appupdatemanager.h"
+#include "app/updates/appupdatemanager.h"
 #include "app/welcome/welcomehomeview.h"
 #include "tests/app/session/sessiontestsupport.h"
-#include "tests/app/shell/analyticstestdoubles.h"
+#include "tests/app/analytics/analyticstestdoubles.h"
 
 #include <QAbstractButton>
 #include <QTest>

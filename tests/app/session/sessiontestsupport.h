@@ -3,8 +3,8 @@
 // Helpers of the document session tests: an analytics facade over a recording
 // client, and a real permission refusal on the calling thread.
 
-#include "app/shell/analyticsservice.h"
-#include "tests/app/shell/analyticstestdoubles.h"
+#include "app/analytics/analyticsservice.h"
+#include "tests/app/analytics/analyticstestdoubles.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>

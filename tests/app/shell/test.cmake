@@ -2,8 +2,6 @@
 target_link_libraries(app_shell_singleinstance_test PRIVATE TolvaneIpcTestSupport)
 target_compile_definitions(app_shell_singleinstance_test PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
 add_dependencies(app_shell_singleinstance_test brevix)
-# The system updater's test serves its feed from the update tests' loopback https server.
-target_link_libraries(app_shell_systemupdater_test PRIVATE TolvaneUpdateTestKeys)
 # The window keys test builds its workbook and deck with zlib.
 find_package(ZLIB REQUIRED)
 target_link_libraries(app_shell_windowkeys_test PRIVATE ZLIB::ZLIB)

@@ -6,12 +6,12 @@
 //   row <TAB> group id <TAB> name <TAB> 1 when Brevix opens it, else 0
 #include "app/quickpanel/panelscheduler.h"
 #include "app/settings/defaultappassociations.h"
-#include "app/shell/analyticsclock.h"
-#include "app/shell/analyticsenvironment.h"
-#include "app/shell/analyticsservice.h"
-#include "app/shell/automaticupdatechecks.h"
+#include "app/analytics/analyticsclock.h"
+#include "app/analytics/analyticsenvironment.h"
+#include "app/analytics/analyticsservice.h"
+#include "app/updates/automaticupdatechecks.h"
 #include "app/shell/spacepreviewreadiness.h"
-#include "tests/app/shell/analyticstestdoubles.h"
+#include "tests/app/analytics/analyticstestdoubles.h"
 
 #include <QCoreApplication>
 #include <QDir>
