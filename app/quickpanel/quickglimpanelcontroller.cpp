@@ -28,6 +28,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tolvane {
 
 using Case = QuickGlimMode::Case;
@@ -217,6 +219,8 @@ void QuickGlimPanelController::setMode(const QuickGlimMode &mode)
 {
     const bool watched = !m_mode.is(Case::closed);
     m_mode = mode;
+    if (!m_mode.is(Case::handedOffToSystemQuickLook))
+        m_panelAwaitsPreviewer = false;
     const bool watching = !m_mode.is(Case::closed);
     if (watched != watching && m_services.watchPanelKeys)
         m_services.watchPanelKeys(watching);
@@ -410,7 +414,9 @@ void QuickGlimPanelController::handleFollowTimer()
         followFinderSelection(front.pid);
         return;
     case Frontmost::Kind::self:
-        if (m_mode.is(Case::handedOffToSystemQuickLook))
+        if (m_panelAwaitsPreviewer)
+            returnToPanel();
+        else if (m_mode.is(Case::handedOffToSystemQuickLook))
             endHandoffState();
         else if (m_mode.is(Case::reclaiming))
             cancelReclaim();
@@ -439,6 +445,11 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
         followReclaiming(selection, finderPID);
         return;
     }
+    followShowing(selection, finderPID);
+}
+
+void QuickGlimPanelController::followShowing(const std::optional<QUrl> &selection, qint64 finderPID)
+{
     if (!m_mode.is(Case::showingTolvane) || sessionIsPinned())
         return;
     if (m_services.previewer->isVisible()) {
@@ -479,16 +490,27 @@ void QuickGlimPanelController::followHandedOff(const std::optional<QUrl> &select
         if (!m_sawSystemQLVisible)
             qCInfo(lcQuickGlim) << "Detected active System Quick Look panel";
         m_sawSystemQLVisible = true;
+        // The previewer shows the file now: the panel that held it meanwhile goes.
+        if (std::exchange(m_panelAwaitsPreviewer, false))
+            hidePanel();
     } else if (m_sawSystemQLVisible) {
         qCInfo(lcQuickGlim) << "System Quick Look panel closed externally -> ending handoff state";
         endHandoffState();
         return;
     } else if (m_handoffDate && m_services.scheduler->now() - *m_handoffDate > handoffUnseenLimitMs) {
         qCInfo(lcQuickGlim) << "No System Quick Look panel detected within 1.2s -> ending handoff state";
-        endHandoffState();
+        if (m_panelAwaitsPreviewer)
+            returnToPanel();
+        else
+            endHandoffState();
         return;
     } else {
-        return; // the previewer may still be opening
+        // The previewer may still be opening; a new selection meanwhile is the panel's again.
+        if (m_panelAwaitsPreviewer && selection && *selection != m_mode.url) {
+            returnToPanel();
+            followShowing(selection, finderPID);
+        }
+        return;
     }
     if (!selection || *selection == m_mode.url)
         return;
@@ -559,10 +581,29 @@ void QuickGlimPanelController::handOffToSystemQuickLook(const QUrl &url, qint64 
         return;
     qCInfo(lcQuickGlim) << "Handing off unsupported item to System Quick Look:" << qUtf8Printable(url.fileName());
     logHandoff(url, QStringLiteral("yield_system"), true);
-    hidePanel();
+    // A shown panel stays, with the file's own view, until the previewer has the file on screen.
+    const bool keepPanel = isPanelVisible();
+    if (keepPanel) {
+        m_session->open(url, m_session->analyticsSource(), AnalyticsSurface::panel, DocumentOpenOptions { false, true });
+        m_panel->setWindowTitle(url.fileName());
+    }
     enterHandoffState(url, false);
+    m_panelAwaitsPreviewer = keepPanel;
     // The file manager keeps the activation: the previewer shows over it without taking it.
     showInPreviewer(url);
+}
+
+void QuickGlimPanelController::returnToPanel()
+{
+    // The panel shows the file the hand-off was about and follows the selection as before.
+    const QUrl url = m_mode.url;
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    setMode(QuickGlimMode::showing(url));
+    m_handoffDate.reset();
+    m_sawSystemQLVisible = false;
+    m_consecutiveNilSelectionCount = 0;
+    startFollowingFinder();
 }
 
 void QuickGlimPanelController::showInPreviewer(const QUrl &url)
@@ -570,6 +611,11 @@ void QuickGlimPanelController::showInPreviewer(const QUrl &url)
     m_services.previewer->showFile(url, [self = QPointer(this), generation = m_sessionGeneration, url] {
         if (!self || self->m_sessionGeneration != generation || !self->m_mode.is(Case::handedOffToSystemQuickLook))
             return;
+        if (self->m_panelAwaitsPreviewer) {
+            qCInfo(lcQuickGlim) << "The desktop's previewer did not show the item -> the panel keeps it";
+            self->returnToPanel();
+            return;
+        }
         qCInfo(lcQuickGlim) << "The desktop's previewer did not show the item -> ending handoff state";
         self->endHandoffState();
     });
@@ -654,7 +700,10 @@ void QuickGlimPanelController::endHandoffState()
     if (!m_mode.is(Case::handedOffToSystemQuickLook))
         return;
     ++m_sessionGeneration;
+    const bool panelShown = m_panelAwaitsPreviewer;
     resetToClosed();
+    if (panelShown)
+        hidePanel();
 }
 
 void QuickGlimPanelController::scheduleDismissCheck(qint64 finderPID)

@@ -129,6 +129,8 @@ public:
     void reclaim(const QUrl &url, qint64 finderPID);
     bool hasPendingHandoff() const { return m_pendingHandoffTask != nullptr; }
     bool isReclaiming() const { return m_reclaimTask != nullptr; }
+    // A hand-off waits for the previewer with the panel still up.
+    bool panelAwaitsPreviewer() const { return m_panelAwaitsPreviewer; }
 
     // The panel's close button.
     bool windowShouldClose();
@@ -150,11 +152,15 @@ private:
     void closeSystemPanel();
     void pollReclaim(quint64 generation, qint64 finderPID, int index);
     std::optional<QUrl> standardSelection(qint64 finderPID);
+    void followShowing(const std::optional<QUrl> &selection, qint64 finderPID);
     void followHandedOff(const std::optional<QUrl> &selection, qint64 finderPID);
     void followReclaiming(const std::optional<QUrl> &selection, qint64 finderPID);
     void returnActivationToFinder();
-    // Asks the previewer to show url during a hand-off; if it cannot, the hand-off of url ends.
+    // Asks the previewer to show url during a hand-off; if it cannot, the hand-off of url ends
+    // (the panel keeps the file when it still shows it).
     void showInPreviewer(const QUrl &url);
+    // Ends a hand-off whose previewer never showed the file while the panel still did.
+    void returnToPanel();
     void logHandoff(const QUrl &url, const QString &action, bool withSource);
     void hidePanel();
     void setMode(const QuickGlimMode &mode);
@@ -174,6 +180,8 @@ private:
     QuickGlimMode m_mode;
     std::optional<qint64> m_handoffDate;
     bool m_sawSystemQLVisible = false;
+    // Handed off while the panel still shows the file: the previewer has not shown it yet.
+    bool m_panelAwaitsPreviewer = false;
     int m_consecutiveNilSelectionCount = 0;
     bool m_userResizedInCurrentSession = false;
 };
