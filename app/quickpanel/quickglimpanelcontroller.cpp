@@ -290,8 +290,10 @@ void QuickGlimPanelController::ensurePanel()
     m_panel = new QuickGlimPanel();
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (m_services.makeContent)
-        layout->addWidget(m_services.makeContent(*m_session, *this));
+    if (m_services.makeContent) {
+        m_content = m_services.makeContent(*m_session, *this);
+        layout->addWidget(m_content);
+    }
     m_panel->keyHandler = [this](const QKeyEvent &event) { return m_services.routeKey && m_services.routeKey(event); };
     m_panel->sessionKeyHandler = [this](const QKeyEvent &event) { return m_session->handleKeyDown(event, m_panel); };
     m_panel->installEventFilter(this);
@@ -335,8 +337,13 @@ void QuickGlimPanelController::show(const QUrl &url, AnalyticsPreviewSource sour
         m_services.addRecentFile(file);
     ensurePanel();
     m_panel->setWindowTitle(file.fileName());
-    if (!m_panel->isVisible())
+    if (!m_panel->isVisible()) {
         resizePanel();
+        // The content follows the session through queued calls: it takes in the open before the
+        // panel maps, so the panel never shows the home screen or the file it held before.
+        if (m_content)
+            QCoreApplication::sendPostedEvents(m_content, QEvent::MetaCall);
+    }
     // Shown without activation: the file manager stays in front and keeps the keyboard.
     m_panel->show();
     m_panel->raise();

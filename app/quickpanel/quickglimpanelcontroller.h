@@ -170,6 +170,7 @@ private:
     std::unique_ptr<DocumentSession> m_session;
     QMetaObject::Connection m_videoFactsConnection;
     QPointer<QuickGlimPanel> m_panel;
+    QPointer<QWidget> m_content;
     std::unique_ptr<PanelTimer> m_finderSyncTimer;
     std::unique_ptr<PanelTimer> m_recentRecordTask;
     std::unique_ptr<PanelTimer> m_dismissCheckTask;

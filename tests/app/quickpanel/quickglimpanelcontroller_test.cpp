@@ -2,6 +2,8 @@
 
 #include "app/audio/mediaplayback.h"
 #include "app/quickpanel/desktopsystempreviewer.h"
+#include "app/preview/filepreviewcontent.h"
+#include "app/preview/previewrootview.h"
 #include "app/quickpanel/quickglimpanel.h"
 #include "app/session/documentsession.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
@@ -631,6 +633,66 @@ TEST_F(QuickGlimPanelControllerTest, APreviewerOnTheBusThatDiesAtStartLeavesTheP
     scheduler.advance(QuickGlimPanelController::followIntervalMs);
     EXPECT_TRUE(panel.isPanelVisible()) << "the next file comes into the panel";
     EXPECT_EQ(panel.session().fileURL(), file("a.txt"));
+}
+
+} // namespace
+
+namespace {
+
+// What the panel's root view holds at the moment the panel maps.
+class ShownContent : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *root = watched->findChild<PreviewRootView *>();
+            if (!root)
+                held << QStringLiteral("nothing");
+            else if (root->showsWelcome())
+                held << QStringLiteral("home");
+            else if (!root->router() || root->router()->kind() == PreviewViewKind::empty)
+                held << QStringLiteral("blank");
+            else
+                held << root->session().fileURL().fileName();
+        }
+        return false;
+    }
+    QStringList held;
+};
+
+TEST_F(QuickGlimPanelControllerTest, ThePanelMapsWithTheRequestedFilesViewOnly)
+{
+    QuickGlimPanelController::Services services;
+    services.finder = &finder;
+    services.previewer = &previewer;
+    services.scheduler = &scheduler;
+    services.analytics = analytics.service.get();
+    services.isSupported = [](const QUrl &) { return true; };
+    services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+    services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) {
+        static const QuickGlimPanelController::WindowCommands none;
+        return QuickGlimPanelController::makeRootView(session, owner, []() -> const QuickGlimPanelController::WindowCommands & { return none; }, nullptr, nullptr);
+    };
+    QuickGlimPanelController warm(std::move(services));
+    ShownContent shown;
+    const auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    };
+    warm.show(file("a.txt"), AnalyticsPreviewSource::spaceGlim);
+    warm.panel()->installEventFilter(&shown);
+    settle();
+    // Closed and settled: the hidden panel went back to its home screen.
+    warm.closePanel(false);
+    settle();
+    warm.show(file("b.txt"), AnalyticsPreviewSource::spaceGlim);
+    // Closed and shown again at once, before the content took in the close.
+    warm.closePanel(false);
+    warm.show(file("c.txt"), AnalyticsPreviewSource::spaceGlim);
+    settle();
+    EXPECT_EQ(shown.held, (QStringList { "b.txt", "c.txt" }));
+    warm.closePanel(false);
 }
 
 } // namespace
