@@ -257,14 +257,6 @@ void QuickGlimPanelController::logHandoff(const QUrl &url, const QString &action
     m_services.analytics->log(AnalyticsEvent::previewHandoff, parameters);
 }
 
-std::optional<QUrl> QuickGlimPanelController::standardSelection(qint64 finderPID)
-{
-    std::optional<QUrl> selection = m_services.finder->selectedFinderFileURL(finderPID);
-    if (selection)
-        selection = selection->adjusted(QUrl::NormalizePathSegments);
-    return selection;
-}
-
 void QuickGlimPanelController::resetToClosed()
 {
     stopFollowingFinder();
@@ -443,7 +435,29 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
 {
     if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
         return;
-    const std::optional<QUrl> selection = standardSelection(finderPID);
+    // Read off the GUI thread; the step acts on the state it finds when the answer comes.
+    readSelection(finderPID, [self = QPointer(this), finderPID](const std::optional<QUrl> &selection) {
+        if (self)
+            self->followSelection(selection, finderPID);
+    });
+}
+
+void QuickGlimPanelController::readSelection(qint64 finderPID, std::function<void(const std::optional<QUrl> &)> done)
+{
+    m_services.finder->readFinderSelection(finderPID, [self = QPointer(this), done = std::move(done)](std::optional<QUrl> selection) {
+        if (!self)
+            return;
+        if (selection)
+            selection = selection->adjusted(QUrl::NormalizePathSegments);
+        self->m_lastSelection = selection;
+        done(selection);
+    });
+}
+
+void QuickGlimPanelController::followSelection(const std::optional<QUrl> &selection, qint64 finderPID)
+{
+    if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
+        return;
     if (m_mode.is(Case::handedOffToSystemQuickLook)) {
         followHandedOff(selection, finderPID);
         return;
@@ -563,20 +577,24 @@ void QuickGlimPanelController::scheduleHandoff(const QUrl &url, qint64 finderPID
             self->m_pendingHandoffTask.reset();
             self->m_pendingHandoffURL.clear();
         }
-        const Frontmost front = self->m_services.finder->frontmost();
-        if (self->m_sessionGeneration != generation || !self->m_mode.is(Case::showingTolvane) || self->m_session->hasUnsavedChanges()
-            || self->isPresentingSheetOrSharing() || self->hasModalWindow() || !front.isFinder() || front.pid != finderPID
-            || self->standardSelection(finderPID) != url)
+        const auto stillDue = [self, url, finderPID, generation] {
+            const Frontmost front = self->m_services.finder->frontmost();
+            return self->m_sessionGeneration == generation && self->m_mode.is(Case::showingTolvane) && !self->m_session->hasUnsavedChanges()
+                && !self->isPresentingSheetOrSharing() && !self->hasModalWindow() && front.isFinder() && front.pid == finderPID;
+        };
+        if (!stillDue())
             return;
-        if (self->isSupported(url))
-            return;
-        if (self->m_services.previewer->isVisible()) {
-            self->hidePanel();
-            self->enterHandoffState(url, true);
-            self->showInPreviewer(url);
-            return;
-        }
-        self->handOffToSystemQuickLook(url, finderPID);
+        self->readSelection(finderPID, [self, url, finderPID, stillDue](const std::optional<QUrl> &selection) {
+            if (!self || !stillDue() || selection != url || self->isSupported(url))
+                return;
+            if (self->m_services.previewer->isVisible()) {
+                self->hidePanel();
+                self->enterHandoffState(url, true);
+                self->showInPreviewer(url);
+                return;
+            }
+            self->handOffToSystemQuickLook(url, finderPID);
+        });
     });
 }
 
@@ -654,7 +672,8 @@ void QuickGlimPanelController::pollReclaim(quint64 generation, qint64 finderPID,
             self->cancelReclaim();
             return;
         }
-        const auto target = [&] { return self->standardSelection(finderPID).value_or(self->m_mode.url); };
+        // The follow step keeps reading meanwhile: the latest selection it saw.
+        const auto target = [&] { return self->m_lastSelection.value_or(self->m_mode.url); };
         if (!self->m_services.previewer->isVisible()) {
             const QUrl url = target();
             self->m_reclaimTask.reset();

@@ -28,9 +28,9 @@ struct WelcomeHomeModels;
 
 // The owner of the quick panel: one panel and one document session for the
 // application's life. It shows the file the space bar took without taking
-// the activation, follows the file manager's selection every 0.14 s while
-// anything is shown or watched, closes when the selection goes, and records
-// the file among the recent files. A generation, advanced by every
+// the activation, follows the file manager's selection every 0.14 s (read
+// off the GUI thread) while anything is shown or watched, closes when the
+// selection goes, and records the file among the recent files. A generation, advanced by every
 // operation that changes what the panel is about, keeps stale delays from
 // acting. GUI thread.
 class QuickGlimPanelController : public QObject, public QuickPanelControl
@@ -151,7 +151,9 @@ private:
     void cancelPendingHandoff();
     void closeSystemPanel();
     void pollReclaim(quint64 generation, qint64 finderPID, int index);
-    std::optional<QUrl> standardSelection(qint64 finderPID);
+    // Reads the file manager's selection without waiting; done gets it normalised, later.
+    void readSelection(qint64 finderPID, std::function<void(const std::optional<QUrl> &)> done);
+    void followSelection(const std::optional<QUrl> &selection, qint64 finderPID);
     void followShowing(const std::optional<QUrl> &selection, qint64 finderPID);
     void followHandedOff(const std::optional<QUrl> &selection, qint64 finderPID);
     void followReclaiming(const std::optional<QUrl> &selection, qint64 finderPID);
@@ -184,6 +186,8 @@ private:
     // Handed off while the panel still shows the file: the previewer has not shown it yet.
     bool m_panelAwaitsPreviewer = false;
     int m_consecutiveNilSelectionCount = 0;
+    // The selection the last read found.
+    std::optional<QUrl> m_lastSelection;
     bool m_userResizedInCurrentSession = false;
 };
 

@@ -110,6 +110,31 @@ TEST_F(QuickGlimPanelControllerTest, FollowingRecordsOnlyTheFileTheSelectionRest
     EXPECT_EQ(controller->panel()->windowTitle(), QStringLiteral("c.txt"));
 }
 
+// The follow step never waits on the file manager: it asks, and acts on the answer when it comes.
+TEST_F(QuickGlimPanelControllerTest, FollowingReadsTheSelectionWithoutWaitingOnTheFileManager)
+{
+    finder.answersLater = true;
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_EQ(controller->session().fileURL(), file("notes.txt")) << "nothing changes before the answer";
+    EXPECT_EQ(finder.pendingReads.size(), 1u);
+    finder.answerReads();
+    EXPECT_EQ(controller->session().fileURL(), file("a.txt"));
+    // The hand-off's last look at the selection is a read of its own too.
+    select("data.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    finder.answerReads();
+    scheduler.advance(QuickGlimPanelController::handoffDebounceMs);
+    EXPECT_FALSE(controller->mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook));
+    finder.answerReads();
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
+    EXPECT_EQ(finder.selectionReads, 0) << "no read waited on the file manager";
+    EXPECT_GE(finder.laterReads, 3);
+    finder.answersLater = false;
+}
+
 TEST_F(QuickGlimPanelControllerTest, AnEmptySelectionClosesOnTheSecondTick)
 {
     select("notes.txt");
