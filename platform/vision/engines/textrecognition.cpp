@@ -1,6 +1,7 @@
 #include "platform/vision/engines/engines_p.h"
 
 #include "platform/vision/boxconversion.h"
+#include "platform/vision/engines/textpresence.h"
 
 #include <omp.h>
 #include <tesseract/baseapi.h>
@@ -10,7 +11,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -252,29 +252,6 @@ std::vector<RecognizedTextObservation> collectLines(tesseract::TessBaseAPI &engi
     return lines;
 }
 
-// Text shows as steep steps in brightness between neighbouring pixels of a
-// row. A picture with fewer than a few letters' worth of them (a gradient, a
-// flat or blurred picture) has nothing to read: no engine needs to start.
-bool mayHoldText(const QImage &rgb)
-{
-    // On the scale of R + 2G + B: a step of 24 in an 8-bit channel.
-    constexpr int steepStep = 24 * 4;
-    constexpr int enoughSteps = 24;
-    int steps = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar *pixel = rgb.constScanLine(y);
-        int previous = pixel[0] + 2 * pixel[1] + pixel[2];
-        for (int x = 1; x < rgb.width(); ++x) {
-            pixel += 3;
-            const int value = pixel[0] + 2 * pixel[1] + pixel[2];
-            if (std::abs(value - previous) >= steepStep && ++steps >= enoughSteps)
-                return true;
-            previous = value;
-        }
-    }
-    return false;
-}
-
 bool shouldCancel(void *flag, int)
 {
     return static_cast<std::atomic<bool> *>(flag)->load();
@@ -285,7 +262,7 @@ bool shouldCancel(void *flag, int)
 std::vector<RecognizedTextObservation> recogniseText(
     const QImage &rgb, const QString &languages, bool dictionaries, const QString &dataDirectory, int minimumLinePixels, std::atomic<bool> *cancelled)
 {
-    if (!mayHoldText(rgb))
+    if (!vision::mayHoldText(rgb))
         return {};
     const EngineLease lease({ languages, dictionaries, dataDirectory });
     tesseract::TessBaseAPI &engine = *lease;
