@@ -26,9 +26,12 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <utility>
+
+#include <malloc.h>
 
 namespace tolvane {
 
@@ -114,6 +117,8 @@ QuickGlimPanelController &QuickGlimPanelController::shared()
                 windowCommands().openWindow(url, editing, source);
         };
         services.reduceMotion = [] { return ReduceMotion::shared().isOn(); };
+        // The closed file's pictures and pages leave free pages inside the allocator's arenas.
+        services.releaseMemory = [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); };
         services.hasWindow = [](const QUrl &url) { return windowCommands().hasWindow && windowCommands().hasWindow(url); };
         services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) -> QWidget * {
             const WelcomeHomeModels welcome = WelcomeHomeModels::shared();
@@ -273,6 +278,15 @@ void QuickGlimPanelController::hidePanel()
     if (m_panel)
         m_panel->hide();
     m_session->resetState();
+    if (m_services.releaseMemory) {
+        m_releaseMemoryTask = m_services.scheduler->start(std::chrono::milliseconds(releaseMemoryDelayMs), [self = QPointer(this)] {
+            if (!self)
+                return;
+            self->m_releaseMemoryTask.reset();
+            if (!self->isPanelVisible())
+                self->m_services.releaseMemory();
+        });
+    }
 }
 
 void QuickGlimPanelController::ensurePanel()
@@ -324,6 +338,7 @@ void QuickGlimPanelController::show(const QUrl &url, AnalyticsPreviewSource sour
     m_handoffDate.reset();
     m_sawSystemQLVisible = false;
     m_consecutiveNilSelectionCount = 0;
+    m_releaseMemoryTask.reset();
     m_session->open(file, source, AnalyticsSurface::panel, DocumentOpenOptions { true, false });
     if (!m_session->accessDeniedFolder() && m_services.addRecentFile)
         m_services.addRecentFile(file);

@@ -47,6 +47,8 @@ public:
     static constexpr int reclaimPolls = 13;
     // The reclaim poll that asks the previewer to close once more.
     static constexpr int reclaimRetryPoll = 3;
+    // A panel hidden this long has let its file's memory go: what is free goes back to the system.
+    static constexpr int releaseMemoryDelayMs = 3000;
 
     struct Services
     {
@@ -70,6 +72,8 @@ public:
         std::function<void(bool)> watchPanelKeys;
         // The desktop asks for reduced motion: frames jump instead of gliding.
         std::function<bool()> reduceMotion;
+        // Hands the process's free memory back to the system, off the GUI thread; none: never.
+        std::function<void()> releaseMemory;
     };
 
     explicit QuickGlimPanelController(Services services, QObject *parent = nullptr);
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<PanelTimer> m_pendingHandoffTask;
     QUrl m_pendingHandoffURL;
     std::unique_ptr<PanelTimer> m_reclaimTask;
+    std::unique_ptr<PanelTimer> m_releaseMemoryTask;
     quint64 m_sessionGeneration = 0;
     QuickGlimMode m_mode;
     std::optional<qint64> m_handoffDate;

@@ -455,6 +455,35 @@ TEST_F(QuickGlimPanelControllerTest, AHandOffStartedWithoutThePanelEndsAtThePrev
     EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("other.bin")));
 }
 
+// The memory a closed file left free goes back to the system once the panel has stayed hidden a while.
+TEST_F(QuickGlimPanelControllerTest, APanelThatStaysHiddenHandsFreeMemoryBack)
+{
+    int releases = 0;
+    QuickGlimPanelController::Services services;
+    services.finder = &finder;
+    services.previewer = &previewer;
+    services.scheduler = &scheduler;
+    services.analytics = analytics.service.get();
+    services.isSupported = [](const QUrl &) { return true; };
+    services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+    services.releaseMemory = [&releases] { ++releases; };
+    QuickGlimPanelController releasing(std::move(services));
+    finder.front = { Frontmost::Kind::self, 1 };
+    releasing.show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs * 2);
+    EXPECT_EQ(releases, 0) << "nothing while the panel shows";
+    releasing.closePanel(false);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs / 2);
+    releasing.show(file("a.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs);
+    EXPECT_EQ(releases, 0) << "shown again before the delay";
+    releasing.closePanel(false);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs);
+    EXPECT_EQ(releases, 1);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs * 3);
+    EXPECT_EQ(releases, 1) << "once per close";
+}
+
 TEST_F(QuickGlimPanelControllerTest, PromotionHandsTheFileToAWindowAndClosesThePanel)
 {
     QList<QUrl> opened;
