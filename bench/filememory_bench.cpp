@@ -3,7 +3,9 @@
 // times over, each in a preview window that is shown, left to load and
 // paint, and closed. Reports the resident size after the first file and
 // after the last close (goal: growth within 100 MB), the same after
-// malloc_trim, and what the web engine's helper processes hold besides.
+// malloc_trim, the growth split into anonymous memory and file pages (with
+// the largest mappings printed), and what the web engine's helper processes
+// hold besides.
 //   BREVIX_CORPUS_DIR=build/corpus build/bench/filememory_bench
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -25,7 +28,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace tolvane;
 
@@ -102,6 +107,43 @@ std::pair<qint64, int> childrenKb()
     return { total, count };
 }
 
+// What this process's resident memory is made of, from its mappings: anonymous
+// memory (the heap, arenas, other allocators' own maps) apart from files, and
+// the largest mappings by name. Returns the anonymous and the file-backed kilobytes.
+std::pair<qint64, qint64> printResidentParts(const char *label)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, qint64> byName;
+    qint64 anonymous = 0;
+    qint64 files = 0;
+    QString name;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !line.startsWith(' ') && !fields[0].endsWith(':')) {
+            name = fields.size() >= 6 ? QString::fromUtf8(fields[5]) : QStringLiteral("[anonymous]");
+            continue;
+        }
+        if (fields.size() >= 2 && fields[0] == "Rss:") {
+            const qint64 kb = fields[1].toLongLong();
+            byName[name] += kb;
+            if (name.startsWith(QLatin1Char('/')))
+                files += kb;
+            else
+                anonymous += kb;
+        }
+    }
+    std::fprintf(stderr, "%s: anonymous %lld MB, files %lld MB\n", label, static_cast<long long>(anonymous / 1024), static_cast<long long>(files / 1024));
+    QList<std::pair<qint64, QString>> largest;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        largest.append({ it.value(), it.key() });
+    std::sort(largest.begin(), largest.end(), std::greater<>());
+    for (qsizetype i = 0; i < std::min<qsizetype>(12, largest.size()); ++i)
+        std::fprintf(stderr, "  %7lld MB  %s\n", static_cast<long long>(largest[i].first / 1024), qPrintable(largest[i].second));
+    return { anonymous, files };
+}
+
 // Four files of each kind, by sorted name; empty when the corpus lacks a kind.
 std::vector<std::vector<QString>> corpusFiles(const QString &corpus)
 {
@@ -145,6 +187,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
 
     for (auto _ : state) {
         qint64 first = 0;
+        std::pair<qint64, qint64> firstParts;
         std::vector<qint64> afterRound;
         for (int round = 0; round < rounds; ++round) {
             for (const std::vector<QString> &kind : files) {
@@ -154,8 +197,10 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
                     settings, analytics);
                 controller->window()->show();
                 settle(settleMs);
-                if (!first)
+                if (!first) {
                     first = residentKb(QStringLiteral("self"));
+                    firstParts = printResidentParts("after the first file");
+                }
                 controller->window()->close();
                 controller.reset();
                 settle(closeSettleMs);
@@ -165,6 +210,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
             afterRound.push_back(residentKb(QStringLiteral("self")));
         }
         const qint64 last = afterRound.back();
+        const std::pair<qint64, qint64> lastParts = printResidentParts("after the last close");
         malloc_trim(0);
         const qint64 trimmed = residentKb(QStringLiteral("self"));
         const auto [children, helpers] = childrenKb();
@@ -174,6 +220,9 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
         state.counters["last_close_MB"] = double(last) / 1024;
         state.counters["growth_MB"] = double(last - first) / 1024;
         state.counters["after_trim_MB"] = double(trimmed) / 1024;
+        // Anonymous memory is what the process holds; file pages (library code) the kernel can drop.
+        state.counters["anonymous_growth_MB"] = double(lastParts.first - firstParts.first) / 1024;
+        state.counters["file_growth_MB"] = double(lastParts.second - firstParts.second) / 1024;
         state.counters["helpers_MB"] = double(children) / 1024;
         state.counters["helpers"] = helpers;
         state.counters["goal_growth_MB"] = 100;
