@@ -1,6 +1,7 @@
 #include "platform/vision/textrecognitionrequest.h"
 
 #include "platform/vision/boxconversion.h"
+#include "platform/vision/engines/textpresence.h"
 #include "platform/vision/visionengines.h"
 #include "tests/support/textimages.h"
 
@@ -160,6 +161,32 @@ TEST(TextRecognitionRequest, OnlyPicturesThatMayHoldTextStartAnEngine)
     const auto lines = recognize(overGradient);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front().text, QStringLiteral("Opening hours"));
+}
+
+// The pre-check reads the formats pictures come in as they are.
+TEST(TextRecognitionRequest, ThePreCheckReadsEachPixelFormatAsItIs)
+{
+    QImage blank(600, 200, QImage::Format_RGB32);
+    for (int y = 0; y < blank.height(); ++y) {
+        for (int x = 0; x < blank.width(); ++x)
+            blank.setPixel(x, y, qRgb(x * 255 / 599, 90, 200 - y / 2));
+    }
+    QImage written = blank.copy();
+    {
+        QPainter painter(&written);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(20, 100), QStringLiteral("Menu"));
+    }
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888 }) {
+        SCOPED_TRACE(int(format));
+        EXPECT_FALSE(mayHoldText(blank.convertToFormat(format)));
+        EXPECT_TRUE(mayHoldText(written.convertToFormat(format)));
+    }
+    EXPECT_TRUE(mayHoldText(blank.convertToFormat(QImage::Format_Grayscale8))) << "a format it does not read may hold text";
+    EXPECT_FALSE(mayHoldText(QImage()));
 }
 
 TEST(TextRecognitionRequest, LinesUnderTheMinimumHeightAreDropped)
