@@ -7,6 +7,8 @@
 // the largest mappings printed), and what the web engine's helper processes
 // hold besides.
 //   BREVIX_CORPUS_DIR=build/corpus build/bench/filememory_bench
+// With BREVIX_TRIM_EACH_CLOSE=1 every close is followed by malloc_trim, to
+// tell the allocator's free pages from memory still held.
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
 #include "app/shell/analyticsservice.h"
@@ -185,6 +187,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
     AnalyticsService analytics(environment);
     QSettings settings(dir.filePath(QStringLiteral("brevix.ini")), QSettings::IniFormat);
 
+    const bool trimEachClose = qEnvironmentVariableIntValue("BREVIX_TRIM_EACH_CLOSE") == 1;
     for (auto _ : state) {
         qint64 first = 0;
         std::pair<qint64, qint64> firstParts;
@@ -204,6 +207,8 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
                 controller->window()->close();
                 controller.reset();
                 settle(closeSettleMs);
+                if (trimEachClose)
+                    malloc_trim(0);
                 std::fprintf(stderr, "%-60s %7lld MB\n", qPrintable(QFileInfo(path).fileName().left(60)),
                     static_cast<long long>(residentKb(QStringLiteral("self")) / 1024));
             }
