@@ -9,6 +9,9 @@
 //   BREVIX_CORPUS_DIR=build/corpus build/bench/filememory_bench
 // With BREVIX_TRIM_EACH_CLOSE=1 every close is followed by malloc_trim, to
 // tell the allocator's free pages from memory still held.
+// The allocator's own policy is glibc's to set: MALLOC_ARENA_MAX=2 with
+// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 shows what two arenas and
+// a fixed threshold for large buffers (pictures, page renders) make of it.
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
 #include "app/shell/analyticsservice.h"
