@@ -2,6 +2,7 @@
 
 #include "core/base/tolvaneerror.h"
 #include "core/tolvaneconfig.h"
+#include "platform/vision/engines/textpresence.h"
 #include "platform/vision/textrecognitionrequest.h"
 #include "shared-views/textviews/futurereply.h"
 
@@ -50,7 +51,10 @@ bool LiveTextAnalysis::isSupported()
 
 LiveTextAnalysis::LiveTextAnalysis(Analyzer analyzer, QObject *parent)
     : QObject(parent)
-    , m_analyzer(analyzer ? std::move(analyzer) : Analyzer([](const QImage &image, std::stop_token stop) {
+    , m_analyzer(analyzer ? std::move(analyzer) : Analyzer([](const QImage &image, std::stop_token stop) -> QList<ImageProcessingEngine::TextLine> {
+        // Looked at as it is, before any conversion the recogniser would make.
+        if (!platform::vision::mayHoldText(image))
+            return {};
         return ImageProcessingEngine::previewTextLines(image, ImageProcessingEngine::TextRecognitionLevel::accurate, stop);
     }))
 { }

@@ -33,6 +33,9 @@ public:
 
     virtual Frontmost frontmost() const = 0;
     virtual std::optional<QUrl> selectedFinderFileURL(qint64 finderPID) = 0;
+    // The same read without waiting on the file manager: done runs later on the GUI thread
+    // (at once here, where the read cannot wait).
+    virtual void readFinderSelection(qint64 finderPID, std::function<void(std::optional<QUrl>)> done) { done(selectedFinderFileURL(finderPID)); }
     virtual bool isTextInputFocused(qint64 finderPID) = 0;
     // Activates the file manager's last active window and posts a press and a
     // release of keycode to it; its pid, none when there is no such window.

@@ -26,7 +26,12 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <utility>
+
+#include <malloc.h>
 
 namespace tolvane {
 
@@ -112,6 +117,8 @@ QuickGlimPanelController &QuickGlimPanelController::shared()
                 windowCommands().openWindow(url, editing, source);
         };
         services.reduceMotion = [] { return ReduceMotion::shared().isOn(); };
+        // The closed file's pictures and pages leave free pages inside the allocator's arenas.
+        services.releaseMemory = [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); };
         services.hasWindow = [](const QUrl &url) { return windowCommands().hasWindow && windowCommands().hasWindow(url); };
         services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) -> QWidget * {
             const WelcomeHomeModels welcome = WelcomeHomeModels::shared();
@@ -217,6 +224,8 @@ void QuickGlimPanelController::setMode(const QuickGlimMode &mode)
 {
     const bool watched = !m_mode.is(Case::closed);
     m_mode = mode;
+    if (!m_mode.is(Case::handedOffToSystemQuickLook))
+        m_panelAwaitsPreviewer = false;
     const bool watching = !m_mode.is(Case::closed);
     if (watched != watching && m_services.watchPanelKeys)
         m_services.watchPanelKeys(watching);
@@ -253,14 +262,6 @@ void QuickGlimPanelController::logHandoff(const QUrl &url, const QString &action
     m_services.analytics->log(AnalyticsEvent::previewHandoff, parameters);
 }
 
-std::optional<QUrl> QuickGlimPanelController::standardSelection(qint64 finderPID)
-{
-    std::optional<QUrl> selection = m_services.finder->selectedFinderFileURL(finderPID);
-    if (selection)
-        selection = selection->adjusted(QUrl::NormalizePathSegments);
-    return selection;
-}
-
 void QuickGlimPanelController::resetToClosed()
 {
     stopFollowingFinder();
@@ -277,6 +278,15 @@ void QuickGlimPanelController::hidePanel()
     if (m_panel)
         m_panel->hide();
     m_session->resetState();
+    if (m_services.releaseMemory) {
+        m_releaseMemoryTask = m_services.scheduler->start(std::chrono::milliseconds(releaseMemoryDelayMs), [self = QPointer(this)] {
+            if (!self)
+                return;
+            self->m_releaseMemoryTask.reset();
+            if (!self->isPanelVisible())
+                self->m_services.releaseMemory();
+        });
+    }
 }
 
 void QuickGlimPanelController::ensurePanel()
@@ -286,8 +296,10 @@ void QuickGlimPanelController::ensurePanel()
     m_panel = new QuickGlimPanel();
     auto *layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (m_services.makeContent)
-        layout->addWidget(m_services.makeContent(*m_session, *this));
+    if (m_services.makeContent) {
+        m_content = m_services.makeContent(*m_session, *this);
+        layout->addWidget(m_content);
+    }
     m_panel->keyHandler = [this](const QKeyEvent &event) { return m_services.routeKey && m_services.routeKey(event); };
     m_panel->sessionKeyHandler = [this](const QKeyEvent &event) { return m_session->handleKeyDown(event, m_panel); };
     m_panel->installEventFilter(this);
@@ -326,13 +338,19 @@ void QuickGlimPanelController::show(const QUrl &url, AnalyticsPreviewSource sour
     m_handoffDate.reset();
     m_sawSystemQLVisible = false;
     m_consecutiveNilSelectionCount = 0;
+    m_releaseMemoryTask.reset();
     m_session->open(file, source, AnalyticsSurface::panel, DocumentOpenOptions { true, false });
     if (!m_session->accessDeniedFolder() && m_services.addRecentFile)
         m_services.addRecentFile(file);
     ensurePanel();
     m_panel->setWindowTitle(file.fileName());
-    if (!m_panel->isVisible())
+    if (!m_panel->isVisible()) {
         resizePanel();
+        // The content follows the session through queued calls: it takes in the open before the
+        // panel maps, so the panel never shows the home screen or the file it held before.
+        if (m_content)
+            QCoreApplication::sendPostedEvents(m_content, QEvent::MetaCall);
+    }
     // Shown without activation: the file manager stays in front and keeps the keyboard.
     m_panel->show();
     m_panel->raise();
@@ -410,7 +428,9 @@ void QuickGlimPanelController::handleFollowTimer()
         followFinderSelection(front.pid);
         return;
     case Frontmost::Kind::self:
-        if (m_mode.is(Case::handedOffToSystemQuickLook))
+        if (m_panelAwaitsPreviewer)
+            returnToPanel();
+        else if (m_mode.is(Case::handedOffToSystemQuickLook))
             endHandoffState();
         else if (m_mode.is(Case::reclaiming))
             cancelReclaim();
@@ -430,7 +450,29 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
 {
     if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
         return;
-    const std::optional<QUrl> selection = standardSelection(finderPID);
+    // Read off the GUI thread; the step acts on the state it finds when the answer comes.
+    readSelection(finderPID, [self = QPointer(this), finderPID](const std::optional<QUrl> &selection) {
+        if (self)
+            self->followSelection(selection, finderPID);
+    });
+}
+
+void QuickGlimPanelController::readSelection(qint64 finderPID, std::function<void(const std::optional<QUrl> &)> done)
+{
+    m_services.finder->readFinderSelection(finderPID, [self = QPointer(this), done = std::move(done)](std::optional<QUrl> selection) {
+        if (!self)
+            return;
+        if (selection)
+            selection = selection->adjusted(QUrl::NormalizePathSegments);
+        self->m_lastSelection = selection;
+        done(selection);
+    });
+}
+
+void QuickGlimPanelController::followSelection(const std::optional<QUrl> &selection, qint64 finderPID)
+{
+    if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
+        return;
     if (m_mode.is(Case::handedOffToSystemQuickLook)) {
         followHandedOff(selection, finderPID);
         return;
@@ -439,6 +481,11 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
         followReclaiming(selection, finderPID);
         return;
     }
+    followShowing(selection, finderPID);
+}
+
+void QuickGlimPanelController::followShowing(const std::optional<QUrl> &selection, qint64 finderPID)
+{
     if (!m_mode.is(Case::showingTolvane) || sessionIsPinned())
         return;
     if (m_services.previewer->isVisible()) {
@@ -479,16 +526,27 @@ void QuickGlimPanelController::followHandedOff(const std::optional<QUrl> &select
         if (!m_sawSystemQLVisible)
             qCInfo(lcQuickGlim) << "Detected active System Quick Look panel";
         m_sawSystemQLVisible = true;
+        // The previewer shows the file now: the panel that held it meanwhile goes.
+        if (std::exchange(m_panelAwaitsPreviewer, false))
+            hidePanel();
     } else if (m_sawSystemQLVisible) {
         qCInfo(lcQuickGlim) << "System Quick Look panel closed externally -> ending handoff state";
         endHandoffState();
         return;
     } else if (m_handoffDate && m_services.scheduler->now() - *m_handoffDate > handoffUnseenLimitMs) {
         qCInfo(lcQuickGlim) << "No System Quick Look panel detected within 1.2s -> ending handoff state";
-        endHandoffState();
+        if (m_panelAwaitsPreviewer)
+            returnToPanel();
+        else
+            endHandoffState();
         return;
     } else {
-        return; // the previewer may still be opening
+        // The previewer may still be opening; a new selection meanwhile is the panel's again.
+        if (m_panelAwaitsPreviewer && selection && *selection != m_mode.url) {
+            returnToPanel();
+            followShowing(selection, finderPID);
+        }
+        return;
     }
     if (!selection || *selection == m_mode.url)
         return;
@@ -534,20 +592,24 @@ void QuickGlimPanelController::scheduleHandoff(const QUrl &url, qint64 finderPID
             self->m_pendingHandoffTask.reset();
             self->m_pendingHandoffURL.clear();
         }
-        const Frontmost front = self->m_services.finder->frontmost();
-        if (self->m_sessionGeneration != generation || !self->m_mode.is(Case::showingTolvane) || self->m_session->hasUnsavedChanges()
-            || self->isPresentingSheetOrSharing() || self->hasModalWindow() || !front.isFinder() || front.pid != finderPID
-            || self->standardSelection(finderPID) != url)
+        const auto stillDue = [self, url, finderPID, generation] {
+            const Frontmost front = self->m_services.finder->frontmost();
+            return self->m_sessionGeneration == generation && self->m_mode.is(Case::showingTolvane) && !self->m_session->hasUnsavedChanges()
+                && !self->isPresentingSheetOrSharing() && !self->hasModalWindow() && front.isFinder() && front.pid == finderPID;
+        };
+        if (!stillDue())
             return;
-        if (self->isSupported(url))
-            return;
-        if (self->m_services.previewer->isVisible()) {
-            self->hidePanel();
-            self->enterHandoffState(url, true);
-            self->showInPreviewer(url);
-            return;
-        }
-        self->handOffToSystemQuickLook(url, finderPID);
+        self->readSelection(finderPID, [self, url, finderPID, stillDue](const std::optional<QUrl> &selection) {
+            if (!self || !stillDue() || selection != url || self->isSupported(url))
+                return;
+            if (self->m_services.previewer->isVisible()) {
+                self->hidePanel();
+                self->enterHandoffState(url, true);
+                self->showInPreviewer(url);
+                return;
+            }
+            self->handOffToSystemQuickLook(url, finderPID);
+        });
     });
 }
 
@@ -559,10 +621,29 @@ void QuickGlimPanelController::handOffToSystemQuickLook(const QUrl &url, qint64 
         return;
     qCInfo(lcQuickGlim) << "Handing off unsupported item to System Quick Look:" << qUtf8Printable(url.fileName());
     logHandoff(url, QStringLiteral("yield_system"), true);
-    hidePanel();
+    // A shown panel stays, with the file's own view, until the previewer has the file on screen.
+    const bool keepPanel = isPanelVisible();
+    if (keepPanel) {
+        m_session->open(url, m_session->analyticsSource(), AnalyticsSurface::panel, DocumentOpenOptions { false, true });
+        m_panel->setWindowTitle(url.fileName());
+    }
     enterHandoffState(url, false);
+    m_panelAwaitsPreviewer = keepPanel;
     // The file manager keeps the activation: the previewer shows over it without taking it.
     showInPreviewer(url);
+}
+
+void QuickGlimPanelController::returnToPanel()
+{
+    // The panel shows the file the hand-off was about and follows the selection as before.
+    const QUrl url = m_mode.url;
+    ++m_sessionGeneration;
+    cancelDelayedWork();
+    setMode(QuickGlimMode::showing(url));
+    m_handoffDate.reset();
+    m_sawSystemQLVisible = false;
+    m_consecutiveNilSelectionCount = 0;
+    startFollowingFinder();
 }
 
 void QuickGlimPanelController::showInPreviewer(const QUrl &url)
@@ -570,6 +651,11 @@ void QuickGlimPanelController::showInPreviewer(const QUrl &url)
     m_services.previewer->showFile(url, [self = QPointer(this), generation = m_sessionGeneration, url] {
         if (!self || self->m_sessionGeneration != generation || !self->m_mode.is(Case::handedOffToSystemQuickLook))
             return;
+        if (self->m_panelAwaitsPreviewer) {
+            qCInfo(lcQuickGlim) << "The desktop's previewer did not show the item -> the panel keeps it";
+            self->returnToPanel();
+            return;
+        }
         qCInfo(lcQuickGlim) << "The desktop's previewer did not show the item -> ending handoff state";
         self->endHandoffState();
     });
@@ -601,7 +687,8 @@ void QuickGlimPanelController::pollReclaim(quint64 generation, qint64 finderPID,
             self->cancelReclaim();
             return;
         }
-        const auto target = [&] { return self->standardSelection(finderPID).value_or(self->m_mode.url); };
+        // The follow step keeps reading meanwhile: the latest selection it saw.
+        const auto target = [&] { return self->m_lastSelection.value_or(self->m_mode.url); };
         if (!self->m_services.previewer->isVisible()) {
             const QUrl url = target();
             self->m_reclaimTask.reset();
@@ -654,7 +741,10 @@ void QuickGlimPanelController::endHandoffState()
     if (!m_mode.is(Case::handedOffToSystemQuickLook))
         return;
     ++m_sessionGeneration;
+    const bool panelShown = m_panelAwaitsPreviewer;
     resetToClosed();
+    if (panelShown)
+        hidePanel();
 }
 
 void QuickGlimPanelController::scheduleDismissCheck(qint64 finderPID)

@@ -28,9 +28,9 @@ struct WelcomeHomeModels;
 
 // The owner of the quick panel: one panel and one document session for the
 // application's life. It shows the file the space bar took without taking
-// the activation, follows the file manager's selection every 0.14 s while
-// anything is shown or watched, closes when the selection goes, and records
-// the file among the recent files. A generation, advanced by every
+// the activation, follows the file manager's selection every 0.14 s (read
+// off the GUI thread) while anything is shown or watched, closes when the
+// selection goes, and records the file among the recent files. A generation, advanced by every
 // operation that changes what the panel is about, keeps stale delays from
 // acting. GUI thread.
 class QuickGlimPanelController : public QObject, public QuickPanelControl
@@ -47,6 +47,8 @@ public:
     static constexpr int reclaimPolls = 13;
     // The reclaim poll that asks the previewer to close once more.
     static constexpr int reclaimRetryPoll = 3;
+    // A panel hidden this long has let its file's memory go: what is free goes back to the system.
+    static constexpr int releaseMemoryDelayMs = 3000;
 
     struct Services
     {
@@ -70,6 +72,8 @@ public:
         std::function<void(bool)> watchPanelKeys;
         // The desktop asks for reduced motion: frames jump instead of gliding.
         std::function<bool()> reduceMotion;
+        // Hands the process's free memory back to the system, off the GUI thread; none: never.
+        std::function<void()> releaseMemory;
     };
 
     explicit QuickGlimPanelController(Services services, QObject *parent = nullptr);
@@ -129,6 +133,8 @@ public:
     void reclaim(const QUrl &url, qint64 finderPID);
     bool hasPendingHandoff() const { return m_pendingHandoffTask != nullptr; }
     bool isReclaiming() const { return m_reclaimTask != nullptr; }
+    // A hand-off waits for the previewer with the panel still up.
+    bool panelAwaitsPreviewer() const { return m_panelAwaitsPreviewer; }
 
     // The panel's close button.
     bool windowShouldClose();
@@ -149,12 +155,18 @@ private:
     void cancelPendingHandoff();
     void closeSystemPanel();
     void pollReclaim(quint64 generation, qint64 finderPID, int index);
-    std::optional<QUrl> standardSelection(qint64 finderPID);
+    // Reads the file manager's selection without waiting; done gets it normalised, later.
+    void readSelection(qint64 finderPID, std::function<void(const std::optional<QUrl> &)> done);
+    void followSelection(const std::optional<QUrl> &selection, qint64 finderPID);
+    void followShowing(const std::optional<QUrl> &selection, qint64 finderPID);
     void followHandedOff(const std::optional<QUrl> &selection, qint64 finderPID);
     void followReclaiming(const std::optional<QUrl> &selection, qint64 finderPID);
     void returnActivationToFinder();
-    // Asks the previewer to show url during a hand-off; if it cannot, the hand-off of url ends.
+    // Asks the previewer to show url during a hand-off; if it cannot, the hand-off of url ends
+    // (the panel keeps the file when it still shows it).
     void showInPreviewer(const QUrl &url);
+    // Ends a hand-off whose previewer never showed the file while the panel still did.
+    void returnToPanel();
     void logHandoff(const QUrl &url, const QString &action, bool withSource);
     void hidePanel();
     void setMode(const QuickGlimMode &mode);
@@ -164,17 +176,23 @@ private:
     std::unique_ptr<DocumentSession> m_session;
     QMetaObject::Connection m_videoFactsConnection;
     QPointer<QuickGlimPanel> m_panel;
+    QPointer<QWidget> m_content;
     std::unique_ptr<PanelTimer> m_finderSyncTimer;
     std::unique_ptr<PanelTimer> m_recentRecordTask;
     std::unique_ptr<PanelTimer> m_dismissCheckTask;
     std::unique_ptr<PanelTimer> m_pendingHandoffTask;
     QUrl m_pendingHandoffURL;
     std::unique_ptr<PanelTimer> m_reclaimTask;
+    std::unique_ptr<PanelTimer> m_releaseMemoryTask;
     quint64 m_sessionGeneration = 0;
     QuickGlimMode m_mode;
     std::optional<qint64> m_handoffDate;
     bool m_sawSystemQLVisible = false;
+    // Handed off while the panel still shows the file: the previewer has not shown it yet.
+    bool m_panelAwaitsPreviewer = false;
     int m_consecutiveNilSelectionCount = 0;
+    // The selection the last read found.
+    std::optional<QUrl> m_lastSelection;
     bool m_userResizedInCurrentSession = false;
 };
 

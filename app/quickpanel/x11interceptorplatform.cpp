@@ -166,6 +166,16 @@ std::optional<QUrl> X11InterceptorPlatform::selectedFinderFileURL(qint64 finderP
     return QUrl::fromLocalFile(*path);
 }
 
+void X11InterceptorPlatform::readFinderSelection(qint64 finderPID, std::function<void(std::optional<QUrl>)> done)
+{
+    if (!m_selectionReader)
+        m_selectionReader = std::make_unique<platform::FileSelectionReader>();
+    const QString title = m_lastFinder.pid == finderPID ? m_lastFinder.title : QString();
+    m_selectionReader->read(finderPID, title, [done = std::move(done)](const std::optional<QString> &path) {
+        done(path ? std::optional(QUrl::fromLocalFile(*path)) : std::nullopt);
+    });
+}
+
 bool X11InterceptorPlatform::isTextInputFocused(qint64 finderPID)
 {
     return platform::FileManagerAccessibility::shared().isTextInputFocused(finderPID);

@@ -2,6 +2,7 @@
 
 #include "app/quickpanel/interceptorplatform.h"
 #include "app/quickpanel/settingswindowfinder.h"
+#include "platform/atspi/fileselectionreader.h"
 #include "platform/x11input/spacekeygrab.h"
 
 #include <QDBusServiceWatcher>
@@ -36,6 +37,7 @@ public:
 
     Frontmost frontmost() const override;
     std::optional<QUrl> selectedFinderFileURL(qint64 finderPID) override;
+    void readFinderSelection(qint64 finderPID, std::function<void(std::optional<QUrl>)> done) override;
     bool isTextInputFocused(qint64 finderPID) override;
     std::optional<qint64> postKeyToFinder(quint32 keycode) override;
     bool activateFinder() override;
@@ -63,6 +65,8 @@ private:
     bool m_checking = false;
     bool m_announceNext = false;
     SettingsWindowFinder m_settingsWindows;
+    // The follow step's reads, off the GUI thread; made on first use.
+    std::unique_ptr<platform::FileSelectionReader> m_selectionReader;
 };
 
 } // namespace tolvane

@@ -33,7 +33,7 @@ const Engines *loadEngines(const QString &path, QString *error)
     }
     auto *entry = reinterpret_cast<EnginesEntry *>(::dlsym(library, enginesEntryName));
     const Engines *loaded = entry ? entry() : nullptr;
-    if (!loaded || loaded->version != Engines::currentVersion || !loaded->recogniseText || !loaded->readCodes || !loaded->findFaces) {
+    if (!loaded || loaded->version != Engines::currentVersion || !loaded->recogniseText || !loaded->readCodes || !loaded->findFaces || !loaded->textEngineCount) {
         if (error)
             *error = QStringLiteral("%1 is not a recogniser module of this version").arg(QString::fromLocal8Bit(file));
         ::dlclose(library);

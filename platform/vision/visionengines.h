@@ -18,7 +18,7 @@ namespace tolvane::platform::vision {
 // Every function blocks and throws VisionRequestError.
 struct Engines
 {
-    static constexpr int currentVersion = 1;
+    static constexpr int currentVersion = 2;
     int version = currentVersion;
     // Lines of an RGB888 image in the "+"-joined Tesseract languages.
     std::vector<RecognizedTextObservation> (*recogniseText)(
@@ -28,6 +28,8 @@ struct Engines
     QList<BarcodeObservation> (*readCodes)(const QImage &grey, const std::atomic<bool> *cancelled) = nullptr;
     // Pixel boxes of the frontal faces of a Grayscale8 image.
     std::vector<QRect> (*findFaces)(const QImage &grey) = nullptr;
+    // The text engines the process holds, lent or idle.
+    std::size_t (*textEngineCount)() = nullptr;
 };
 
 // The module's file name, beside the platform library.

@@ -8,6 +8,7 @@ extern "C" __attribute__((visibility("default"))) const tolvane::platform::visio
         made.recogniseText = &recognisers::recogniseText;
         made.readCodes = &recognisers::readCodes;
         made.findFaces = &recognisers::findFaces;
+        made.textEngineCount = &recognisers::textEngineCount;
         return made;
     }();
     return &table;

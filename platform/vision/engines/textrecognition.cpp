@@ -1,16 +1,25 @@
 #include "platform/vision/engines/engines_p.h"
 
 #include "platform/vision/boxconversion.h"
+#include "platform/vision/engines/textpresence.h"
 
 #include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
-#include <map>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace tolvane::platform::vision::recognisers {
 
@@ -27,26 +36,161 @@ struct EngineKey
     }
 };
 
-// One engine per thread and configuration: an engine is never used by two
-// threads, and starting one costs up to seconds.
-tesseract::TessBaseAPI &engineFor(const EngineKey &key)
+// Starting an engine costs up to seconds and it holds its models (tens of
+// megabytes): the process keeps at most maxEngines of them, shared by every
+// thread that recognises text. An engine serves one thread at a time; one
+// idle for idleLimit is freed.
+class EnginePool
 {
-    thread_local std::map<EngineKey, std::unique_ptr<tesseract::TessBaseAPI>> engines;
-    auto found = engines.find(key);
-    if (found != engines.end())
-        return *found->second;
-    auto engine = std::make_unique<tesseract::TessBaseAPI>();
-    // Dictionaries can only be chosen when the engine starts.
-    const std::vector<std::string> names { "load_system_dawg", "load_freq_dawg" };
-    const std::vector<std::string> values(2, key.dictionaries ? "1" : "0");
-    const QByteArray directory = key.dataDirectory.toLocal8Bit();
-    const QByteArray languages = key.languages.toLatin1();
-    if (engine->Init(directory.constData(), languages.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
-        throw VisionRequestError(VisionRequestError::internalError, QStringLiteral("engine for %1 did not start").arg(key.languages));
-    engine->SetPageSegMode(tesseract::PSM_AUTO);
-    engine->SetVariable("debug_file", "/dev/null");
-    return *engines.emplace(key, std::move(engine)).first->second;
-}
+public:
+    static constexpr std::size_t maxEngines = 2;
+    static constexpr std::chrono::seconds idleLimit { 20 };
+    using Engine = std::unique_ptr<tesseract::TessBaseAPI>;
+
+    static EnginePool &shared()
+    {
+        static EnginePool pool;
+        return pool;
+    }
+
+    // An engine of key's configuration, waiting while every engine is in use.
+    Engine take(const EngineKey &key)
+    {
+        Engine evicted;
+        {
+            std::unique_lock lock(m_mutex);
+            for (;;) {
+                const auto found = std::find_if(m_idle.begin(), m_idle.end(), [&](const Idle &idle) { return !(idle.key < key) && !(key < idle.key); });
+                if (found != m_idle.end()) {
+                    Engine engine = std::move(found->engine);
+                    m_idle.erase(found);
+                    return engine;
+                }
+                if (m_count < maxEngines) {
+                    ++m_count;
+                    break;
+                }
+                if (!m_idle.empty()) {
+                    // An idle engine of another configuration makes room.
+                    evicted = std::move(m_idle.front().engine);
+                    m_idle.erase(m_idle.begin());
+                    break;
+                }
+                m_changed.wait(lock);
+            }
+        }
+        evicted.reset();
+        try {
+            return start(key);
+        } catch (...) {
+            std::lock_guard lock(m_mutex);
+            --m_count;
+            m_changed.notify_all();
+            throw;
+        }
+    }
+
+    void give(const EngineKey &key, Engine engine)
+    {
+        std::lock_guard lock(m_mutex);
+        m_idle.push_back({ key, std::move(engine), std::chrono::steady_clock::now() });
+        m_changed.notify_all();
+    }
+
+    std::size_t count()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_count;
+    }
+
+private:
+    struct Idle
+    {
+        EngineKey key;
+        Engine engine;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    EnginePool()
+        : m_reaper([this](std::stop_token stop) { reap(stop); })
+    {
+    }
+
+    static Engine start(const EngineKey &key)
+    {
+        auto engine = std::make_unique<tesseract::TessBaseAPI>();
+        // Dictionaries can only be chosen when the engine starts.
+        const std::vector<std::string> names { "load_system_dawg", "load_freq_dawg" };
+        const std::vector<std::string> values(2, key.dictionaries ? "1" : "0");
+        const QByteArray directory = key.dataDirectory.toLocal8Bit();
+        const QByteArray languages = key.languages.toLatin1();
+        if (engine->Init(directory.constData(), languages.constData(), tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values, false) != 0)
+            throw VisionRequestError(VisionRequestError::internalError, QStringLiteral("engine for %1 did not start").arg(key.languages));
+        engine->SetPageSegMode(tesseract::PSM_AUTO);
+        engine->SetVariable("debug_file", "/dev/null");
+        return engine;
+    }
+
+    // Frees the engines idle for idleLimit, and hands their memory back to the system.
+    void reap(std::stop_token stop)
+    {
+        std::unique_lock lock(m_mutex);
+        while (!stop.stop_requested()) {
+            if (m_idle.empty()) {
+                m_changed.wait(lock, stop, [this] { return !m_idle.empty(); });
+                continue;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            const auto oldest = std::min_element(m_idle.begin(), m_idle.end(), [](const Idle &a, const Idle &b) { return a.since < b.since; });
+            if (now < oldest->since + idleLimit) {
+                m_changed.wait_until(lock, stop, oldest->since + idleLimit, [] { return false; });
+                continue;
+            }
+            std::vector<Engine> expired;
+            for (auto it = m_idle.begin(); it != m_idle.end();) {
+                if (now >= it->since + idleLimit) {
+                    expired.push_back(std::move(it->engine));
+                    it = m_idle.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            m_count -= expired.size();
+            m_changed.notify_all();
+            lock.unlock();
+            expired.clear();
+            malloc_trim(0);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::vector<Idle> m_idle;
+    // Idle and lent engines.
+    std::size_t m_count = 0;
+    std::jthread m_reaper;
+};
+
+// An engine lent for one recognition, given back to the pool after.
+class EngineLease
+{
+public:
+    explicit EngineLease(EngineKey key)
+        : m_key(std::move(key))
+        , m_engine(EnginePool::shared().take(m_key))
+    {
+    }
+    ~EngineLease() { EnginePool::shared().give(m_key, std::move(m_engine)); }
+    EngineLease(const EngineLease &) = delete;
+    EngineLease &operator=(const EngineLease &) = delete;
+
+    tesseract::TessBaseAPI &operator*() const { return *m_engine; }
+
+private:
+    EngineKey m_key;
+    EnginePool::Engine m_engine;
+};
 
 QRect boxAt(const tesseract::ResultIterator &it, tesseract::PageIteratorLevel level)
 {
@@ -118,7 +262,10 @@ bool shouldCancel(void *flag, int)
 std::vector<RecognizedTextObservation> recogniseText(
     const QImage &rgb, const QString &languages, bool dictionaries, const QString &dataDirectory, int minimumLinePixels, std::atomic<bool> *cancelled)
 {
-    tesseract::TessBaseAPI &engine = engineFor({ languages, dictionaries, dataDirectory });
+    if (!vision::mayHoldText(rgb))
+        return {};
+    const EngineLease lease({ languages, dictionaries, dataDirectory });
+    tesseract::TessBaseAPI &engine = *lease;
     // The engine's parallel loops are slower than one thread, and several
     // engines may run at once: keep every parallel region on this thread.
     omp_set_max_active_levels(0);
@@ -137,6 +284,11 @@ std::vector<RecognizedTextObservation> recogniseText(
     std::vector<RecognizedTextObservation> lines = collectLines(engine, rgb.size(), minimumLinePixels);
     engine.Clear();
     return lines;
+}
+
+std::size_t textEngineCount()
+{
+    return EnginePool::shared().count();
 }
 
 } // namespace tolvane::platform::vision::recognisers

@@ -1,11 +1,15 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 
 #include "app/audio/mediaplayback.h"
+#include "app/quickpanel/desktopsystempreviewer.h"
+#include "app/preview/filepreviewcontent.h"
+#include "app/preview/previewrootview.h"
 #include "app/quickpanel/quickglimpanel.h"
 #include "app/session/documentsession.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/core/ipc/ipcpeer/privatebus.h"
 #include "app/image/imagecutoutsessioncache.h"
 
 #include <QApplication>
@@ -19,6 +23,24 @@
 
 using namespace tolvane;
 using namespace tolvane::test;
+
+namespace {
+
+// A previewer the bus knows how to start, whose program dies at once, as the
+// desktop's previewer does when it cannot start.
+const QString dyingPreviewer = QStringLiteral("org.example.DyingPreviewer");
+
+} // namespace
+
+void tolvaneTestBeforeApplication()
+{
+    // The private bus reads the services folder under XDG_DATA_HOME when it starts.
+    const QString services = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/dbus-1/services");
+    QDir().mkpath(services);
+    writeFile(services + QLatin1Char('/') + dyingPreviewer + QStringLiteral(".service"),
+        "[D-BUS Service]\nName=" + dyingPreviewer.toUtf8() + "\nExec=/bin/sh -c 'kill -SEGV $$'\n");
+    startPrivateSessionBus();
+}
 
 namespace {
 
@@ -88,6 +110,31 @@ TEST_F(QuickGlimPanelControllerTest, FollowingRecordsOnlyTheFileTheSelectionRest
     EXPECT_EQ(controller->panel()->windowTitle(), QStringLiteral("c.txt"));
 }
 
+// The follow step never waits on the file manager: it asks, and acts on the answer when it comes.
+TEST_F(QuickGlimPanelControllerTest, FollowingReadsTheSelectionWithoutWaitingOnTheFileManager)
+{
+    finder.answersLater = true;
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_EQ(controller->session().fileURL(), file("notes.txt")) << "nothing changes before the answer";
+    EXPECT_EQ(finder.pendingReads.size(), 1u);
+    finder.answerReads();
+    EXPECT_EQ(controller->session().fileURL(), file("a.txt"));
+    // The hand-off's last look at the selection is a read of its own too.
+    select("data.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    finder.answerReads();
+    scheduler.advance(QuickGlimPanelController::handoffDebounceMs);
+    EXPECT_FALSE(controller->mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook));
+    finder.answerReads();
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
+    EXPECT_EQ(finder.selectionReads, 0) << "no read waited on the file manager";
+    EXPECT_GE(finder.laterReads, 3);
+    finder.answersLater = false;
+}
+
 TEST_F(QuickGlimPanelControllerTest, AnEmptySelectionClosesOnTheSecondTick)
 {
     select("notes.txt");
@@ -150,10 +197,15 @@ TEST_F(QuickGlimPanelControllerTest, AnUnsupportedSelectionGoesToThePreviewerAnd
     EXPECT_TRUE(controller->isPanelVisible()) << "the hand-off waits for its debounce";
     EXPECT_TRUE(controller->hasPendingHandoff());
     scheduler.advance(QuickGlimPanelController::handoffDebounceMs);
-    EXPECT_FALSE(controller->isPanelVisible());
     EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
     EXPECT_EQ(previewer.calls, QStringList { "previewer show data.bin" });
+    EXPECT_TRUE(controller->isPanelVisible()) << "the panel stays until the previewer shows the file";
+    EXPECT_EQ(controller->session().fileURL(), file("data.bin"));
+    previewer.visible = true;
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_FALSE(controller->isPanelVisible());
     EXPECT_TRUE(controller->session().fileURL().isEmpty());
+    EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
     const QStringList yielded = analytics.takeEvents().filter(QStringLiteral("preview_handoff"));
     ASSERT_EQ(yielded.size(), 1);
     for (const char *part : { "handoff_action=yield_system", "surface=panel", "preview_source=space_glim", "transport=local" })
@@ -310,7 +362,7 @@ TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerNeverShowsEnds)
     EXPECT_FALSE(controller->isFollowing());
 }
 
-TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerCannotStartEndsAtItsAnswer)
+TEST_F(QuickGlimPanelControllerTest, APreviewerThatCannotStartLeavesThePanelOnTheFileAndFollowing)
 {
     select("notes.txt");
     controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
@@ -319,8 +371,74 @@ TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerCannotStartEndsAtItsA
     ASSERT_EQ(controller->mode(), QuickGlimMode::handedOff(file("data.bin")));
     ASSERT_EQ(previewer.showFailures.size(), 1u);
     previewer.failShow();
+    EXPECT_EQ(controller->mode(), QuickGlimMode::showing(file("data.bin")));
+    EXPECT_TRUE(controller->isPanelVisible());
+    EXPECT_EQ(controller->session().fileURL(), file("data.bin"));
+    EXPECT_TRUE(controller->isFollowing());
+    scheduler.advance(QuickGlimPanelController::followIntervalMs * 3);
+    EXPECT_EQ(previewer.calls, QStringList { "previewer show data.bin" }) << "the file the previewer refused is not offered again";
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_EQ(controller->mode(), QuickGlimMode::showing(file("a.txt")));
+    EXPECT_EQ(controller->session().fileURL(), file("a.txt"));
+    EXPECT_TRUE(controller->isPanelVisible());
+}
+
+// While the previewer has not shown the file yet, the panel holds it; how that wait ends.
+TEST_F(QuickGlimPanelControllerTest, ThePanelWaitingForThePreviewerEndsWithTheRightFile)
+{
+    struct Row
+    {
+        const char *label;
+        std::function<void()> change;
+        qint64 advance;
+        std::optional<const char *> shown; // none: the panel is closed
+    };
+    const Row rows[] = {
+        { "the previewer never shows", [] {}, QuickGlimPanelController::handoffUnseenLimitMs + QuickGlimPanelController::followIntervalMs,
+            "data.bin" },
+        { "a supported file is selected meanwhile", [this] { select("a.txt"); }, QuickGlimPanelController::followIntervalMs, "a.txt" },
+        { "the panel is clicked", [this] { finder.front = { Frontmost::Kind::self, 1 }; }, QuickGlimPanelController::followIntervalMs,
+            "data.bin" },
+        { "another application comes to the front", [this] { finder.front = { Frontmost::Kind::other, 7 }; },
+            QuickGlimPanelController::followIntervalMs, std::nullopt },
+        { "the space bar closes the hand-off", [this] { controller->endHandoffState(); }, 0, std::nullopt },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        finder.front = { Frontmost::Kind::finder, FakeFinder::pid };
+        previewer.showFailures.clear();
+        select("notes.txt");
+        controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+        select("data.bin");
+        scheduler.advance(QuickGlimPanelController::followIntervalMs + QuickGlimPanelController::handoffDebounceMs);
+        ASSERT_TRUE(controller->panelAwaitsPreviewer());
+        row.change();
+        scheduler.advance(row.advance);
+        EXPECT_FALSE(controller->panelAwaitsPreviewer());
+        if (row.shown) {
+            EXPECT_EQ(controller->mode(), QuickGlimMode::showing(file(*row.shown)));
+            EXPECT_EQ(controller->session().fileURL(), file(*row.shown));
+            EXPECT_TRUE(controller->isPanelVisible());
+            EXPECT_TRUE(controller->isFollowing());
+        } else {
+            EXPECT_TRUE(controller->mode().is(QuickGlimMode::Case::closed));
+            EXPECT_FALSE(controller->isPanelVisible());
+        }
+        controller->closePanel(false);
+    }
+}
+
+TEST_F(QuickGlimPanelControllerTest, AHandOffStartedWithoutThePanelEndsAtThePreviewersRefusal)
+{
+    controller->enterHandoffState(file("data.bin"), false);
+    select("data.bin");
+    controller->handOffToSystemQuickLook(file("data.bin"), FakeFinder::pid);
+    ASSERT_EQ(previewer.showFailures.size(), 1u);
+    previewer.failShow();
     EXPECT_TRUE(controller->mode().is(QuickGlimMode::Case::closed));
     EXPECT_FALSE(controller->isFollowing());
+    EXPECT_FALSE(controller->isPanelVisible());
 
     // A late answer about an earlier hand-off leaves a newer one alone.
     controller->enterHandoffState(file("data.bin"), false);
@@ -335,6 +453,35 @@ TEST_F(QuickGlimPanelControllerTest, AHandOffWhosePreviewerCannotStartEndsAtItsA
     controller->enterHandoffState(file("other.bin"), true);
     previewer.failShow();
     EXPECT_EQ(controller->mode(), QuickGlimMode::handedOff(file("other.bin")));
+}
+
+// The memory a closed file left free goes back to the system once the panel has stayed hidden a while.
+TEST_F(QuickGlimPanelControllerTest, APanelThatStaysHiddenHandsFreeMemoryBack)
+{
+    int releases = 0;
+    QuickGlimPanelController::Services services;
+    services.finder = &finder;
+    services.previewer = &previewer;
+    services.scheduler = &scheduler;
+    services.analytics = analytics.service.get();
+    services.isSupported = [](const QUrl &) { return true; };
+    services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+    services.releaseMemory = [&releases] { ++releases; };
+    QuickGlimPanelController releasing(std::move(services));
+    finder.front = { Frontmost::Kind::self, 1 };
+    releasing.show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs * 2);
+    EXPECT_EQ(releases, 0) << "nothing while the panel shows";
+    releasing.closePanel(false);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs / 2);
+    releasing.show(file("a.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs);
+    EXPECT_EQ(releases, 0) << "shown again before the delay";
+    releasing.closePanel(false);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs);
+    EXPECT_EQ(releases, 1);
+    scheduler.advance(QuickGlimPanelController::releaseMemoryDelayMs * 3);
+    EXPECT_EQ(releases, 1) << "once per close";
 }
 
 TEST_F(QuickGlimPanelControllerTest, PromotionHandsTheFileToAWindowAndClosesThePanel)
@@ -507,6 +654,99 @@ TEST_F(QuickGlimPanelControllerTest, FindTypedIntoThePanelGoesToTheSession)
     QApplication::sendEvent(controller->panel(), &find);
     EXPECT_TRUE(controller->session().search()->isPresented());
     EXPECT_TRUE(find.isAccepted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickGlimPanelControllerTest, APreviewerOnTheBusThatDiesAtStartLeavesThePanelUp)
+{
+    platform::DesktopPreviewer bus(QDBusConnection::sessionBus(), dyingPreviewer);
+    ASSERT_TRUE(waitUntil([&] { return bus.hasAnswered(); }));
+    ASSERT_TRUE(bus.isAvailable()) << "activatable";
+    DesktopSystemPreviewer dying(bus, finder);
+    QuickGlimPanelController::Services services;
+    services.finder = &finder;
+    services.previewer = &dying;
+    services.scheduler = &scheduler;
+    services.analytics = analytics.service.get();
+    services.isSupported = [](const QUrl &url) { return !url.fileName().endsWith(QLatin1String(".bin")); };
+    services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+    QuickGlimPanelController panel(std::move(services));
+
+    select("notes.txt");
+    panel.show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    select("data.bin");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs + QuickGlimPanelController::handoffDebounceMs);
+    ASSERT_EQ(panel.mode(), QuickGlimMode::handedOff(file("data.bin")));
+    EXPECT_TRUE(waitUntil([&] { return !panel.mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook); }, 20000));
+    EXPECT_EQ(panel.mode(), QuickGlimMode::showing(file("data.bin")));
+    EXPECT_TRUE(panel.isPanelVisible());
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_TRUE(panel.isPanelVisible()) << "the next file comes into the panel";
+    EXPECT_EQ(panel.session().fileURL(), file("a.txt"));
+}
+
+} // namespace
+
+namespace {
+
+// What the panel's root view holds at the moment the panel maps.
+class ShownContent : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *root = watched->findChild<PreviewRootView *>();
+            if (!root)
+                held << QStringLiteral("nothing");
+            else if (root->showsWelcome())
+                held << QStringLiteral("home");
+            else if (!root->router() || root->router()->kind() == PreviewViewKind::empty)
+                held << QStringLiteral("blank");
+            else
+                held << root->session().fileURL().fileName();
+        }
+        return false;
+    }
+    QStringList held;
+};
+
+TEST_F(QuickGlimPanelControllerTest, ThePanelMapsWithTheRequestedFilesViewOnly)
+{
+    QuickGlimPanelController::Services services;
+    services.finder = &finder;
+    services.previewer = &previewer;
+    services.scheduler = &scheduler;
+    services.analytics = analytics.service.get();
+    services.isSupported = [](const QUrl &) { return true; };
+    services.visibleFrame = [] { return QRect(0, 0, 1440, 900); };
+    services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) {
+        static const QuickGlimPanelController::WindowCommands none;
+        return QuickGlimPanelController::makeRootView(session, owner, []() -> const QuickGlimPanelController::WindowCommands & { return none; }, nullptr, nullptr);
+    };
+    QuickGlimPanelController warm(std::move(services));
+    ShownContent shown;
+    const auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    };
+    warm.show(file("a.txt"), AnalyticsPreviewSource::spaceGlim);
+    warm.panel()->installEventFilter(&shown);
+    settle();
+    // Closed and settled: the hidden panel went back to its home screen.
+    warm.closePanel(false);
+    settle();
+    warm.show(file("b.txt"), AnalyticsPreviewSource::spaceGlim);
+    // Closed and shown again at once, before the content took in the close.
+    warm.closePanel(false);
+    warm.show(file("c.txt"), AnalyticsPreviewSource::spaceGlim);
+    settle();
+    EXPECT_EQ(shown.held, (QStringList { "b.txt", "c.txt" }));
+    warm.closePanel(false);
 }
 
 } // namespace

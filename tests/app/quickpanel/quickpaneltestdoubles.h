@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,24 @@ public:
         ++selectionReads;
         return selection;
     }
+    // Answers at once, or once answerReads() runs when answersLater is set.
+    void readFinderSelection(qint64, std::function<void(std::optional<QUrl>)> done) override
+    {
+        ++laterReads;
+        if (!answersLater) {
+            done(selection);
+            return;
+        }
+        pendingReads.push_back(std::move(done));
+    }
+    // Answers the reads asked for so far with the selection as it is now.
+    void answerReads()
+    {
+        const auto reads = std::move(pendingReads);
+        pendingReads.clear();
+        for (const auto &done : reads)
+            done(selection);
+    }
     bool isTextInputFocused(qint64) override { return textFocused; }
     std::optional<qint64> postKeyToFinder(quint32 keycode) override
     {
@@ -166,7 +185,11 @@ public:
     std::optional<QUrl> selection;
     bool textFocused = false;
     bool running = true;
+    // Reads that waited on the file manager, and reads that did not.
     int selectionReads = 0;
+    int laterReads = 0;
+    bool answersLater = false;
+    std::vector<std::function<void(std::optional<QUrl>)>> pendingReads;
     int activations = 0;
     quint64 window = 0x2a00003;
     QList<int> moves;

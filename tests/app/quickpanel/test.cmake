@@ -17,3 +17,5 @@ target_compile_definitions(app_quickpanel_spacebar_desktop PRIVATE SETTINGS_WIND
 add_dependencies(app_quickpanel_spacebar_desktop settings_window_stub)
 # The guide's card screenshots show the application's texts.
 tolvane_add_translations(app_quickpanel_accessibilitypermissionguidecontroller_test ${PROJECT_SOURCE_DIR}/app/i18n)
+# The hand-off cases run against a previewer on a private bus.
+target_link_libraries(app_quickpanel_quickglimpanelcontroller_test PRIVATE TolvaneIpcTestSupport Qt6::DBus)

@@ -1,11 +1,15 @@
 #include "platform/vision/textrecognitionrequest.h"
 
 #include "platform/vision/boxconversion.h"
+#include "platform/vision/engines/textpresence.h"
+#include "platform/vision/visionengines.h"
 #include "tests/support/textimages.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QRadialGradient>
 
 #include <thread>
 
@@ -93,6 +97,98 @@ TEST(TextRecognitionRequest, PictureWithoutTextSucceedsWithNoLines)
     EXPECT_TRUE(lines.empty());
 }
 
+// Pictures with nothing to read are answered without starting an engine; faint,
+// small, inverted text and text over a gradient are still read.
+TEST(TextRecognitionRequest, OnlyPicturesThatMayHoldTextStartAnEngine)
+{
+    const std::size_t before = engines().textEngineCount();
+    QImage gradient(1600, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 255 / 1599, y * 255 / 999, 128));
+    }
+    QImage flat(800, 600, QImage::Format_RGB32);
+    flat.fill(QColor(40, 90, 160));
+    QImage soft(800, 600, QImage::Format_RGB32);
+    soft.fill(Qt::white);
+    {
+        QPainter painter(&soft);
+        QRadialGradient glow(QPointF(400, 300), 280);
+        glow.setColorAt(0, QColor(200, 120, 60));
+        glow.setColorAt(1, Qt::white);
+        painter.fillRect(soft.rect(), glow);
+    }
+    for (const QImage *picture : { &gradient, &flat, &soft })
+        EXPECT_TRUE(recognize(*picture).empty());
+    EXPECT_EQ(engines().textEngineCount(), before) << "no engine for pictures without text";
+
+    struct Case
+    {
+        const char *label;
+        QColor ink;
+        QColor paper;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        { "faint grey", QColor(150, 150, 150), Qt::white, 30 },
+        { "small", Qt::black, Qt::white, 18 },
+        { "inverted", Qt::white, QColor(20, 20, 30), 30 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QImage page(900, 160, QImage::Format_RGB32);
+        page.fill(c.paper);
+        QPainter painter(&page);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(c.pixelSize);
+        painter.setFont(font);
+        painter.setPen(c.ink);
+        painter.drawText(QPointF(40, 90), QStringLiteral("Opening hours"));
+        painter.end();
+        const auto lines = recognize(page);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines.front().text, QStringLiteral("Opening hours"));
+    }
+    QImage overGradient = gradient.copy(0, 0, 900, 200);
+    {
+        QPainter painter(&overGradient);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(40, 110), QStringLiteral("Opening hours"));
+    }
+    const auto lines = recognize(overGradient);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().text, QStringLiteral("Opening hours"));
+}
+
+// The pre-check reads the formats pictures come in as they are.
+TEST(TextRecognitionRequest, ThePreCheckReadsEachPixelFormatAsItIs)
+{
+    QImage blank(600, 200, QImage::Format_RGB32);
+    for (int y = 0; y < blank.height(); ++y) {
+        for (int x = 0; x < blank.width(); ++x)
+            blank.setPixel(x, y, qRgb(x * 255 / 599, 90, 200 - y / 2));
+    }
+    QImage written = blank.copy();
+    {
+        QPainter painter(&written);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(24);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(20, 100), QStringLiteral("Menu"));
+    }
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888 }) {
+        SCOPED_TRACE(int(format));
+        EXPECT_FALSE(mayHoldText(blank.convertToFormat(format)));
+        EXPECT_TRUE(mayHoldText(written.convertToFormat(format)));
+    }
+    EXPECT_TRUE(mayHoldText(blank.convertToFormat(QImage::Format_Grayscale8))) << "a format it does not read may hold text";
+    EXPECT_FALSE(mayHoldText(QImage()));
+}
+
 TEST(TextRecognitionRequest, LinesUnderTheMinimumHeightAreDropped)
 {
     QImage image(1400, 1300, QImage::Format_RGB32);
@@ -112,6 +208,46 @@ TEST(TextRecognitionRequest, ReadsChineseWithTheChineseModel)
     const auto lines = recognize(picture.image, { QStringLiteral("zh-Hans"), QStringLiteral("en-US") });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(QString(lines.front().text).remove(QLatin1Char(' ')), QStringLiteral("今天天气很好"));
+}
+
+// Recognitions on many threads at once, in three configurations, share the process's few engines.
+TEST(TextRecognitionRequest, ManyThreadsShareTwoEnginesAcrossConfigurations)
+{
+    struct Configuration
+    {
+        QStringList languages;
+        bool correction;
+    };
+    const Configuration configurations[] = {
+        { { QStringLiteral("en-US") }, true },
+        { { QStringLiteral("en-US") }, false },
+        { { QStringLiteral("de-DE") }, true },
+    };
+    const auto picture = drawTextLines(QSize(700, 120), { QStringLiteral("Delivery tomorrow") }, 36, 20, 30, 60);
+    constexpr int threads = 9;
+    std::vector<QString> read(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < threads; ++i) {
+            workers.emplace_back([&, i] {
+                const Configuration &configuration = configurations[i % 3];
+                const auto request = makeTextRecognitionRequest();
+                request->recognitionLanguages = configuration.languages;
+                request->usesLanguageCorrection = configuration.correction;
+                try {
+                    request->perform(picture.image);
+                } catch (const VisionRequestError &error) {
+                    read[i] = error.message();
+                    return;
+                }
+                if (request->results() && !request->results()->empty())
+                    read[i] = request->results()->front().text;
+            });
+        }
+    }
+    for (int i = 0; i < threads; ++i)
+        EXPECT_EQ(read[i], QStringLiteral("Delivery tomorrow")) << "thread " << i;
+    EXPECT_LE(engines().textEngineCount(), 2u);
 }
 
 TEST(TextRecognitionRequest, CancelledBeforePerformFailsWithCodeOne)

@@ -199,8 +199,8 @@ TEST_F(HandOffDesktop, AnUnknownFileGoesToThePreviewerAndASupportedOneComesBack)
     const QStringList shown = fakeCalls.filter(QStringLiteral("ShowFile"));
     EXPECT_TRUE(shown[0].contains(QStringLiteral("data.bin")));
     EXPECT_TRUE(shown[0].contains(QStringLiteral(" x11:"))) << "shown over Thunar's window";
-    EXPECT_FALSE(controller->isPanelVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return controller->mode().is(QuickGlimMode::Case::handedOffToSystemQuickLook) && client->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !controller->isPanelVisible(); }, 3000)) << "the panel goes once the previewer shows the file";
     EXPECT_FALSE(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^data.bin$") }).isEmpty());
     const QString shots = qEnvironmentVariable("DESKTOP_SCREENSHOT_DIR");
     if (!shots.isEmpty())
