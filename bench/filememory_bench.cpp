@@ -14,7 +14,7 @@
 // a fixed threshold for large buffers (pictures, page renders) make of it.
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
-#include "app/shell/analyticsservice.h"
+#include "app/analytics/analyticsservice.h"
 #include "app/shell/previewwindowcontroller.h"
 #include "app/session/documentsession.h"
 #include "bench/benchanalytics.h"
