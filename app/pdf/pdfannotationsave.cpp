@@ -84,10 +84,13 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
     else
         editor.endTyping();
     const QList<PDFPageGeometry> &geometry = state.pageGeometry();
+    // Marks go on the pages as shown, which page operations change.
+    const std::shared_ptr<platform::PdfPageDocument> &pages = state.pages();
+    const int pageCount = pages ? pages->pageCount() : document->pageCount();
     std::map<int, platform::PdfPageMarks> marks;
     std::map<int, QList<PDFAnnotationRef>> boxes;
     for (const PDFAnnotationRef &annotation : editor.annotations().all()) {
-        if (annotation->page < 0 || annotation->page >= geometry.size() || annotation->page >= document->pageCount())
+        if (annotation->page < 0 || annotation->page >= geometry.size() || annotation->page >= pageCount)
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
         const QTransform shownToUser = geometry[annotation->page].userToShown.inverted();
         if (annotation->origin) {
@@ -115,7 +118,8 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
         }
     }
     for (const auto &[index, pageBoxes] : boxes) {
-        const std::optional<QRectF> mediaBox = document->mediaBox(index);
+        const std::shared_ptr<platform::PdfPage> shown = pages ? pages->page(index) : nullptr;
+        const std::optional<QRectF> mediaBox = shown && shown->source() ? shown->source()->mediaBox(shown->sourceIndex()) : document->mediaBox(index);
         if (!mediaBox)
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
         QByteArray overlay = renderPDFTextBoxes(pageBoxes, *mediaBox, geometry[index].userToShown);
@@ -134,7 +138,7 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
     QByteArray bytes = platform::writePdfWithMarks(base, list);
     // What is written must open again with every page.
     const std::unique_ptr<platform::PdfDocument> check = bytes.isEmpty() ? nullptr : platform::PdfDocument::open(bytes);
-    if (!check || check->pageCount() != document->pageCount())
+    if (!check || check->pageCount() != pageCount)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     return bytes;
 }

@@ -759,18 +759,12 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
                 pages[i] = pdf_keep_obj(ctx, baseObjects[size_t(replaced)]);
                 continue;
             }
-            // Another edited copy in the place of the base page that left
-            // takes that page's object, as when nothing moves.
-            if (placement.source.get() != &base && !placement.replaces && int(i) < baseCount && !kept[i] && !claimed[i] && !used[i]) {
-                if (!replacePageContent(ctx, dst, int(i), src, placement.index, map))
-                    fz_throw(ctx, FZ_ERROR_GENERIC, "page content not copied");
-                used[i] = true;
-                pages[i] = pdf_keep_obj(ctx, baseObjects[i]);
-                continue;
-            }
             const int end = pdf_count_pages(ctx, dst);
             pdf_graft_mapped_page(ctx, map, end, src, placement.index);
-            pages[i] = pdf_keep_obj(ctx, pdf_lookup_page_obj(ctx, dst, end));
+            pdf_obj *added = pdf_lookup_page_obj(ctx, dst, end);
+            // The engine's copy of a page leaves its annotations behind.
+            copyAnnotations(ctx, map, dst, pdf_lookup_page_obj(ctx, src, placement.index), added);
+            pages[i] = pdf_keep_obj(ctx, added);
         }
         pdf_obj *tree = pdf_dict_getp(ctx, pdf_trailer(ctx, dst), "Root/Pages");
         pdf_obj *kids = pdf_dict_put_array(ctx, tree, PDF_NAME(Kids), int(pages.size()));
@@ -876,7 +870,7 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
     for (int i = 0; inPlace && i < count; ++i) {
         const PdfPagePlacement &placement = pages[size_t(i)];
         inPlace = placement.source
-            && (placement.source.get() == &base ? placement.index == i : placement.replaces ? *placement.replaces == i : !kept[size_t(i)]);
+            && (placement.source.get() == &base ? placement.index == i : placement.replaces == i && !kept[size_t(i)]);
     }
     for (const PdfPagePlacement &placement : pages)
         if (!placement.source)
