@@ -23,6 +23,7 @@
 namespace tolvane {
 
 namespace platform {
+class PdfCookie;
 class PdfDocument;
 class PdfPage;
 class PdfPageDocument;
@@ -259,6 +260,8 @@ private:
     int m_activeMatch = -1;
     bool m_revealFirstMatch = true;
     QFutureWatcher<QList<Match>> *m_findWatcher = nullptr;
+    // Stops the engine's search of the running find.
+    std::shared_ptr<platform::PdfCookie> m_findCookie;
     int m_pagesRevision = 0;
     // A child of this state.
     PDFPageTranslation *m_translation;
