@@ -4,13 +4,19 @@
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/pdfedit/pdfreaderror.h"
 #include "app/pdfedit/pdfsavepass.h"
+#include "app/session/dialogprovider.h"
+#include "app/session/documentsession.h"
+#include "app/session/usercancellederror.h"
 #include "core/text/filebytes.h"
 #include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
+#include "platform/pdf/pdfpagebytes.h"
 #include "platform/pdf/pdfpagesize.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -150,6 +156,33 @@ void savePDFDocument(PDFPreviewState &state, const QString &path)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     FileBytes::writeAtomically(path, bytes);
     state.markSaved();
+}
+
+void savePDFDocumentForSession(PDFPreviewState &state, const QUrl &target)
+{
+    const QString path = QDir::cleanPath(target.toLocalFile());
+    const bool overOriginal = !path.isEmpty() && path == QDir::cleanPath(state.url().toLocalFile());
+    if (overOriginal && !state.signatureLossAccepted() && state.document() && platform::pdfHasSignedField(*state.document())) {
+        DocumentSession *session = state.session();
+        const QFileInfo file(path);
+        DialogProvider::SavePanelRequest request;
+        request.name = qtTrId("pdf.signed.copy_name").arg(file.completeBaseName()) + QStringLiteral(".pdf");
+        request.directory = file.absolutePath();
+        request.mimeTypes = { QStringLiteral("application/pdf") };
+        request.message = qtTrId("pdf.signed.save_message");
+        const std::optional<QUrl> chosen = DialogProvider::shared().runSavePanel(request, session ? session->previewWindow() : nullptr);
+        if (!chosen || !chosen->isLocalFile())
+            throw UserCancelledError();
+        const QString copy = QDir::cleanPath(chosen->toLocalFile());
+        if (copy != path) {
+            // The session writes the copy and goes on with it; this write ends.
+            if (session)
+                session->write(QUrl::fromLocalFile(copy), DocumentWriteMode::saveAs, AnalyticsOutputFormat::original, false);
+            throw UserCancelledError();
+        }
+        state.acceptSignatureLoss();
+    }
+    savePDFDocument(state, path);
 }
 
 } // namespace tolvane

@@ -116,7 +116,7 @@ PDFPreviewState::PDFPreviewState(const QUrl &url, DocumentSession &session)
     session.setSaveHandler([self = QPointer<PDFPreviewState>(this)](const QUrl &target) {
         if (!self)
             throw PDFError(PDFError::write);
-        savePDFDocument(*self, target.toLocalFile());
+        savePDFDocumentForSession(*self, target);
     });
 }
 

@@ -903,6 +903,46 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
     return result;
 }
 
+namespace {
+
+// Fields and their kids to this depth; a cycle or a hostile tree stops there.
+constexpr int maximumFieldDepth = 32;
+
+bool signedField(fz_context *ctx, pdf_obj *field, int depth)
+{
+    if (!pdf_is_dict(ctx, field) || depth > maximumFieldDepth)
+        return false;
+    if (pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Sig)) && pdf_is_dict(ctx, pdf_dict_get(ctx, field, PDF_NAME(V))))
+        return true;
+    pdf_obj *kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    for (int i = 0; i < pdf_array_len(ctx, kids); ++i)
+        if (signedField(ctx, pdf_array_get(ctx, kids, i), depth + 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool pdfHasSignedField(PdfDocument &document)
+{
+    bool found = false;
+    PdfDocumentAccess::withDocument(document, [&found](fz_context *ctx, pdf_document *doc) {
+        fz_var(found);
+        fz_try(ctx)
+        {
+            pdf_obj *fields = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/AcroForm/Fields");
+            for (int i = 0; !found && i < pdf_array_len(ctx, fields); ++i)
+                found = signedField(ctx, pdf_array_get(ctx, fields, i), 0);
+        }
+        fz_catch(ctx)
+        {
+            // Unreadable: as unsigned as the engine can tell.
+            found = false;
+        }
+    });
+    return found;
+}
+
 bool pdfOpensWithoutRepair(const QByteArray &bytes)
 {
     fz_context *ctx = newQuietContext();

@@ -59,6 +59,10 @@ struct PdfPagePlacement
 // nothing refers to any more are dropped. None when the engine fails.
 std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<PdfPagePlacement> &pages);
 
+// The document's form holds a signature field with a value (a signature
+// dictionary): a write over the file breaks that signature.
+bool pdfHasSignedField(PdfDocument &document);
+
 // bytes open as a PDF with at least one page, its page 0 and that page's
 // content load, and the engine repaired nothing on the way.
 bool pdfOpensWithoutRepair(const QByteArray &bytes);
