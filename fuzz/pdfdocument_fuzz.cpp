@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Each call's work bounded well below the viewer's, so that an input's
+    // calls together stay within the timeout.
     const std::unique_ptr<PdfDocument> document
-        = PdfDocument::open(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), std::size_t(256) << 20);
+        = PdfDocument::open(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), std::size_t(256) << 20, 500'000);
     if (!document)
         return 0;
     const int pages = std::min(document->pageCount(), 3);

@@ -11,6 +11,14 @@
         <source>The PDF document could not be saved.</source>
         <translation>The PDF document could not be saved.</translation>
     </message>
+    <message id="pdf.signed.save_message">
+        <source>This PDF is signed. Saving changes over it breaks its signature: save them as a copy to keep the signed file as it is.</source>
+        <translation>This PDF is signed. Saving changes over it breaks its signature: save them as a copy to keep the signed file as it is.</translation>
+    </message>
+    <message id="pdf.signed.copy_name">
+        <source>%1 (edited)</source>
+        <translation>%1 (edited)</translation>
+    </message>
     <message id="error.pdf_export_failed">
         <source>The page could not be exported as an image.</source>
         <translation>The page could not be exported as an image.</translation>

@@ -47,6 +47,7 @@ PDFPageTranslation::PDFPageTranslation(PDFPreviewState &state)
         endForEdit();
     });
     connect(&state, &PDFPreviewState::documentReplaced, this, &PDFPageTranslation::endForEdit);
+    connect(&state, &PDFPreviewState::paperChanged, this, &PDFPageTranslation::refreshOverlay);
 }
 
 void PDFPageTranslation::endForEdit()
@@ -369,6 +370,11 @@ QList<PDFTranslationOverlaySource::VisiblePage> PDFPageTranslation::visiblePages
         }
     }
     return pages;
+}
+
+PDFPaper PDFPageTranslation::paper() const
+{
+    return m_state.paper();
 }
 
 void PDFPageTranslation::refreshOverlay()

@@ -82,6 +82,7 @@ public:
     std::optional<std::pair<TranslationLanguageOption, TranslationLanguageOption>> languages() const override;
     const PDFPageTranslationCache &pageCache() const override { return m_pageCache; }
     QList<VisiblePage> visiblePages() const override;
+    PDFPaper paper() const override;
 
 Q_SIGNALS:
     void translatingChanged();

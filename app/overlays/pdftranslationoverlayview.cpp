@@ -1,5 +1,6 @@
 #include "app/overlays/pdftranslationoverlayview.h"
 
+#include "app/pdf/pdfpagelayout.h"
 #include "core/imaging/overlaytranslationengine.h"
 
 #include <QEvent>
@@ -63,11 +64,38 @@ QList<PDFTranslationOverlayView::DrawnPage> PDFTranslationOverlayView::pagesToDr
     return pages;
 }
 
+namespace {
+
+OverlayRGBColor tintedColor(const OverlayRGBColor &color, const PDFPaperTable &table)
+{
+    const QColor shown = tinted(QColor::fromRgbF(float(color.r), float(color.g), float(color.b)), table);
+    return { shown.redF(), shown.greenF(), shown.blueF() };
+}
+
+} // namespace
+
+QList<OverlayTranslationBlock> pdfTintedBlocks(QList<OverlayTranslationBlock> blocks, PDFPaper paper)
+{
+    if (paper == PDFPaper::swiss)
+        return blocks;
+    const PDFPaperTable table = pdfPaperTable(paper);
+    for (OverlayTranslationBlock &block : blocks) {
+        OverlayTranslationBlock shown(block.id(), block.normalizedRect(), block.sourceText(), block.translatedText(),
+            tintedColor(block.backgroundColor(), table), tintedColor(block.textColor(), table), block.estimatedLineCount());
+        shown.setSourceLines(block.sourceLines());
+        block = std::move(shown);
+    }
+    return blocks;
+}
+
 void PDFTranslationOverlayView::paintEvent(QPaintEvent *event)
 {
-    const QList<DrawnPage> pages = pagesToDraw(QRectF(event->rect()));
+    QList<DrawnPage> pages = pagesToDraw(QRectF(event->rect()));
     if (pages.isEmpty())
         return;
+    // The pages under the blocks are tinted: so are the blocks.
+    for (DrawnPage &page : pages)
+        page.blocks = pdfTintedBlocks(std::move(page.blocks), m_source->paper());
     QPainter painter(this);
     for (const DrawnPage &page : pages) {
         painter.save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/overlays/translationlanguageoption.h"
+#include "app/pdf/pdfpaper.h"
 #include "core/imaging/overlaytranslationblock.h"
 #include "platform/pdf/pdfpage.h"
 
@@ -51,7 +52,12 @@ public:
     virtual std::optional<std::pair<TranslationLanguageOption, TranslationLanguageOption>> languages() const = 0;
     virtual const PDFPageTranslationCache &pageCache() const = 0;
     virtual QList<VisiblePage> visiblePages() const = 0;
+    // The reading tint the pages are drawn in; the blocks take it too.
+    virtual PDFPaper paper() const { return PDFPaper::swiss; }
 };
+
+// blocks with their card and text colours in paper's tint.
+QList<OverlayTranslationBlock> pdfTintedBlocks(QList<OverlayTranslationBlock> blocks, PDFPaper paper);
 
 // A transparent layer over the PDF view that draws the translated blocks of
 // every visible page cached for the current pair, where the page stands now.

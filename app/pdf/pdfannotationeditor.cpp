@@ -502,6 +502,12 @@ void PDFAnnotationEditor::fitBoxToText(double minHeight, bool widen)
                     right = std::min(other->bounds.left() - 2, right);
             bounds.setWidth(std::max(bounds.width(), right - bounds.left()));
         }
+        // A printed line stays on its line: stopped by the page's edge, not
+        // by text or a box, its box grows to the left.
+        if (m_widenWhileTyping && right >= area.right() && bounds.left() + width > area.right()) {
+            bounds.setLeft(std::max(area.left(), area.right() - width));
+            bounds.setRight(area.right());
+        }
     }
     PDFAnnotation fitted = *m_selected;
     fitted.bounds = bounds;

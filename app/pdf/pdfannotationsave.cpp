@@ -4,13 +4,19 @@
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/pdfedit/pdfreaderror.h"
 #include "app/pdfedit/pdfsavepass.h"
+#include "app/session/dialogprovider.h"
+#include "app/session/documentsession.h"
+#include "app/session/usercancellederror.h"
 #include "core/text/filebytes.h"
 #include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
+#include "platform/pdf/pdfpagebytes.h"
 #include "platform/pdf/pdfpagesize.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -84,10 +90,13 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
     else
         editor.endTyping();
     const QList<PDFPageGeometry> &geometry = state.pageGeometry();
+    // Marks go on the pages as shown, which page operations change.
+    const std::shared_ptr<platform::PdfPageDocument> &pages = state.pages();
+    const int pageCount = pages ? pages->pageCount() : document->pageCount();
     std::map<int, platform::PdfPageMarks> marks;
     std::map<int, QList<PDFAnnotationRef>> boxes;
     for (const PDFAnnotationRef &annotation : editor.annotations().all()) {
-        if (annotation->page < 0 || annotation->page >= geometry.size() || annotation->page >= document->pageCount())
+        if (annotation->page < 0 || annotation->page >= geometry.size() || annotation->page >= pageCount)
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
         const QTransform shownToUser = geometry[annotation->page].userToShown.inverted();
         if (annotation->origin) {
@@ -115,7 +124,8 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
         }
     }
     for (const auto &[index, pageBoxes] : boxes) {
-        const std::optional<QRectF> mediaBox = document->mediaBox(index);
+        const std::shared_ptr<platform::PdfPage> shown = pages ? pages->page(index) : nullptr;
+        const std::optional<QRectF> mediaBox = shown && shown->source() ? shown->source()->mediaBox(shown->sourceIndex()) : document->mediaBox(index);
         if (!mediaBox)
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
         QByteArray overlay = renderPDFTextBoxes(pageBoxes, *mediaBox, geometry[index].userToShown);
@@ -134,7 +144,7 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
     QByteArray bytes = platform::writePdfWithMarks(base, list);
     // What is written must open again with every page.
     const std::unique_ptr<platform::PdfDocument> check = bytes.isEmpty() ? nullptr : platform::PdfDocument::open(bytes);
-    if (!check || check->pageCount() != document->pageCount())
+    if (!check || check->pageCount() != pageCount)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     return bytes;
 }
@@ -146,6 +156,33 @@ void savePDFDocument(PDFPreviewState &state, const QString &path)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     FileBytes::writeAtomically(path, bytes);
     state.markSaved();
+}
+
+void savePDFDocumentForSession(PDFPreviewState &state, const QUrl &target)
+{
+    const QString path = QDir::cleanPath(target.toLocalFile());
+    const bool overOriginal = !path.isEmpty() && path == QDir::cleanPath(state.url().toLocalFile());
+    if (overOriginal && !state.signatureLossAccepted() && state.document() && platform::pdfHasSignedField(*state.document())) {
+        DocumentSession *session = state.session();
+        const QFileInfo file(path);
+        DialogProvider::SavePanelRequest request;
+        request.name = qtTrId("pdf.signed.copy_name").arg(file.completeBaseName()) + QStringLiteral(".pdf");
+        request.directory = file.absolutePath();
+        request.mimeTypes = { QStringLiteral("application/pdf") };
+        request.message = qtTrId("pdf.signed.save_message");
+        const std::optional<QUrl> chosen = DialogProvider::shared().runSavePanel(request, session ? session->previewWindow() : nullptr);
+        if (!chosen || !chosen->isLocalFile())
+            throw UserCancelledError();
+        const QString copy = QDir::cleanPath(chosen->toLocalFile());
+        if (copy != path) {
+            // The session writes the copy and goes on with it; this write ends.
+            if (session)
+                session->write(QUrl::fromLocalFile(copy), DocumentWriteMode::saveAs, AnalyticsOutputFormat::original, false);
+            throw UserCancelledError();
+        }
+        state.acceptSignatureLoss();
+    }
+    savePDFDocument(state, path);
 }
 
 } // namespace tolvane

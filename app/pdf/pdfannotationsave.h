@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRectF>
 #include <QTransform>
+#include <QUrl>
 
 namespace tolvane {
 
@@ -28,5 +29,13 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state);
 // the state keeps showing its document with the annotations over it. Throws
 // PDFError::write, or the file system's error (the old file stays).
 void savePDFDocument(PDFPreviewState &state, const QString &path);
+
+// The session's save of the state to target. Before the first save over
+// the signed file the state was read from, the save panel says the
+// signature breaks and proposes a copy: a copy chosen is written through the
+// session, which goes on with it, and the original stays as it was; the
+// original chosen again is written over. Throws UserCancelledError when the
+// panel was cancelled or the copy was written instead, else as savePDFDocument.
+void savePDFDocumentForSession(PDFPreviewState &state, const QUrl &target);
 
 } // namespace tolvane

@@ -70,15 +70,52 @@ struct PDFListCache
     }
 };
 
+// Posts a worker's result to its view while the view lives: the view's
+// destructor waits only for a post under way, never for the work.
+class PDFViewRelay
+{
+public:
+    explicit PDFViewRelay(PDFDocumentView *view) : m_view(view) { }
+
+    // Runs f on the view's thread unless the view went first.
+    template<typename F>
+    void post(F f)
+    {
+        const std::lock_guard guard(m_mutex);
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, std::move(f), Qt::QueuedConnection);
+    }
+    void detach()
+    {
+        const std::lock_guard guard(m_mutex);
+        m_view = nullptr;
+    }
+
+private:
+    std::mutex m_mutex;
+    PDFDocumentView *m_view;
+};
+
+QThreadPool &PDFDocumentView::pool()
+{
+    // Never destroyed: a worker may still finish an aborted page at exit.
+    static QThreadPool *workers = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+        return created;
+    }();
+    return *workers;
+}
+
 PDFDocumentView::PDFDocumentView(PDFPreviewState &state, QWidget *parent)
     : PreviewPDFView(parent)
     , m_state(&state)
     , m_tiles(tileBudget)
     , m_table(pdfPaperTable(PDFPaper::swiss))
+    , m_relay(std::make_shared<PDFViewRelay>(this))
     , m_lists(std::make_shared<PDFListCache>())
 {
     openExternal = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 2));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -146,11 +183,11 @@ void PDFDocumentView::updateHiddenAnnotations()
 
 PDFDocumentView::~PDFDocumentView()
 {
-    // Workers post to this view: stop them before it goes.
+    // Workers post to this view: they stop, and what they still post is dropped.
+    m_relay->detach();
     for (const Pending &pending : std::as_const(m_pending))
         pending.cookie->abort();
-    m_pool.clear();
-    m_pool.waitForDone();
+    m_textCookie->abort();
 }
 
 void PDFDocumentView::documentChanged()
@@ -162,6 +199,8 @@ void PDFDocumentView::documentChanged()
     for (const Pending &pending : std::as_const(m_pending))
         pending.cookie->abort();
     m_pending.clear();
+    m_textCookie->abort();
+    m_textCookie = std::make_shared<platform::PdfCookie>();
     ++m_generation;
     m_tiles.clear();
     m_standIns.clear();
@@ -333,6 +372,8 @@ void PDFDocumentView::applyPaper(PDFPaper paper)
     for (const Pending &pending : std::as_const(m_pending))
         pending.cookie->abort();
     m_pending.clear();
+    m_textCookie->abort();
+    m_textCookie = std::make_shared<platform::PdfCookie>();
     ++m_generation;
     m_tiles.clear();
     requestTiles();
@@ -414,9 +455,9 @@ void PDFDocumentView::requestTiles()
                 auto cookie = std::make_shared<platform::PdfCookie>();
                 m_pending.insert(key, { cookie, m_generation });
                 const QTransform toTile = m_geometry[page].userToShown * QTransform::fromScale(zoom, zoom) * QTransform::fromTranslate(-tile.x(), -tile.y());
-                m_pool.start(
-                    [this, key, size = tile.size(), toTile, cookie, generation = m_generation, shown = m_pages->page(page), lists = m_lists, table = m_table,
-                        tint = m_paper != PDFPaper::swiss, hidden = m_hidden.value(page)] {
+                pool().start(
+                    [this, relay = m_relay, key, size = tile.size(), toTile, cookie, generation = m_generation, shown = m_pages->page(page), lists = m_lists,
+                        table = m_table, tint = m_paper != PDFPaper::swiss, hidden = m_hidden.value(page)] {
                         QImage image;
                         if (!cookie->aborted() && shown) {
                             if (const auto list = lists->get(*shown, cookie.get(), hidden)) {
@@ -428,8 +469,7 @@ void PDFDocumentView::requestTiles()
                                     applyPaperTable(image, table);
                             }
                         }
-                        QMetaObject::invokeMethod(
-                            this, [this, key, generation, image] { takeTile(key, generation, image); }, Qt::QueuedConnection);
+                        relay->post([this, key, generation, image] { takeTile(key, generation, image); });
                     },
                     priority);
             }
@@ -469,25 +509,25 @@ void PDFDocumentView::requestLinks(int page)
     if (m_linksAsked.contains(page) || !m_pages)
         return;
     m_linksAsked.insert(page);
-    m_pool.start(
-        [this, page, shown = m_pages->page(page), generation = m_generation, toShown = m_geometry[page].userToShown] {
+    pool().start(
+        [this, relay = m_relay, cookie = m_textCookie, page, shown = m_pages->page(page), generation = m_generation,
+            toShown = m_geometry[page].userToShown] {
             QList<platform::PdfDocument::Link> links;
             platform::PdfDocument::PageText text;
-            if (shown) {
+            if (shown && !cookie->aborted()) {
                 links = shown->source()->links(shown->sourceIndex());
-                text = shown->source()->pageText(shown->sourceIndex()).value_or(platform::PdfDocument::PageText());
+                text = shown->source()->pageText(shown->sourceIndex(), cookie.get()).value_or(platform::PdfDocument::PageText());
             }
+            if (cookie->aborted())
+                return;
             for (platform::PdfDocument::TextCharacter &character : text.characters)
                 character.quad = toShown.map(character.quad);
-            QMetaObject::invokeMethod(
-                this,
-                [this, page, generation, links = std::move(links), text = std::move(text)] {
-                    if (generation != m_generation)
-                        return;
-                    m_links.insert(page, links);
-                    m_texts.insert(page, text);
-                },
-                Qt::QueuedConnection);
+            relay->post([this, page, generation, links = std::move(links), text = std::move(text)] {
+                if (generation != m_generation)
+                    return;
+                m_links.insert(page, links);
+                m_texts.insert(page, text);
+            });
         },
         0);
 }
@@ -730,18 +770,20 @@ void PDFDocumentView::selectAll()
     std::vector<std::shared_ptr<platform::PdfPage>> shown;
     for (int page = 0; page < m_pages->pageCount(); ++page)
         shown.push_back(m_pages->page(page));
-    m_pool.start([this, shown = std::move(shown), generation = m_generation] {
+    pool().start([this, relay = m_relay, cookie = m_textCookie, shown = std::move(shown), generation = m_generation] {
         QStringList pages;
-        for (const std::shared_ptr<platform::PdfPage> &page : shown)
-            if (const auto text = page->source()->pageText(page->sourceIndex()))
+        for (const std::shared_ptr<platform::PdfPage> &page : shown) {
+            if (cookie->aborted())
+                return;
+            if (const auto text = page->source()->pageText(page->sourceIndex(), cookie.get()))
                 pages.append(text->text);
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, text = pages.join(QLatin1Char('\n'))] {
-                if (generation == m_generation)
-                    m_selectionText = text;
-            },
-            Qt::QueuedConnection);
+        }
+        if (cookie->aborted())
+            return;
+        relay->post([this, generation, text = pages.join(QLatin1Char('\n'))] {
+            if (generation == m_generation)
+                m_selectionText = text;
+        });
     });
 }
 

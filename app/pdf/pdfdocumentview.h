@@ -17,6 +17,7 @@
 namespace tolvane {
 
 class PDFPreviewState;
+class PDFViewRelay;
 
 // The PDF view: continuous pages in a scroll area, drawn in tiles on a small
 // pool of threads from each page's recorded content. Only what is on screen
@@ -139,7 +140,13 @@ private:
     qsizetype characterNear(int page, const QPointF &point) const;
     QPointer<PDFPageShield> m_shield;
     int m_shieldPage = -1;
-    QThreadPool m_pool;
+    // The workers of every PDF view: a view that goes never waits for them.
+    static QThreadPool &pool();
+    // Hands the workers' results to this view while it lives.
+    std::shared_ptr<PDFViewRelay> m_relay;
+    // Stops the reading of links and text of this document; a new one with
+    // every document.
+    std::shared_ptr<platform::PdfCookie> m_textCookie = std::make_shared<platform::PdfCookie>();
     // Recorded pages shared by the workers; guarded by m_listsMutex.
     std::shared_ptr<struct PDFListCache> m_lists;
 };

@@ -4,6 +4,7 @@
 #include "app/pdf/pdfoutlineedits.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "core/files/fileerror.h"
+#include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
 
@@ -170,18 +171,23 @@ void PDFPreviewState::appendPages(std::vector<Loaded> documents)
 {
     if (!m_pages)
         return;
-    // Detached wrappers of every page, in file order, then page order.
+    // Detached wrappers of every page, in file order, then page order, and
+    // the files' own text boxes and highlights of each.
     std::vector<std::shared_ptr<platform::PdfPage>> added;
+    QList<QList<platform::PdfFileAnnotation>> read;
     for (Loaded &loaded : documents) {
         if (!loaded.document)
             continue;
+        QList<QList<platform::PdfFileAnnotation>> own = platform::readPdfAnnotations(*loaded.document);
         const std::shared_ptr<platform::PdfPageDocument> scratch = platform::PdfPageDocument::create(std::move(loaded.document));
         scratch->setPageFactory(&platform::makeEditablePDFPage);
+        own.resize(scratch->pageCount());
+        read.append(own);
         while (scratch->pageCount() > 0)
             if (std::shared_ptr<platform::PdfPage> taken = scratch->removePage(0))
                 added.push_back(std::move(taken));
     }
-    if (added.empty())
+    if (added.empty() || read.size() != qsizetype(added.size()))
         return;
     const int start = m_pageCount;
     const int before = m_pageIndex;
@@ -190,12 +196,19 @@ void PDFPreviewState::appendPages(std::vector<Loaded> documents)
     geometry.reserve(qsizetype(added.size()));
     for (const std::shared_ptr<platform::PdfPage> &shown : added)
         geometry.append(shownGeometry(*shown));
-    auto append = [this, pages, added, start, geometry] {
+    // Edited like the document's own; they come and go with their pages.
+    const QList<PDFAnnotationRef> annotations = pdfAnnotationsFromFile(read, geometry);
+    auto append = [this, pages, added, start, geometry, annotations] {
         for (size_t i = 0; i < added.size(); ++i)
             pages->insertPage(added[i], start + int(i));
         m_pageGeometry.append(geometry);
+        for (const PDFAnnotationRef &annotation : annotations)
+            annotation->page = start + annotation->origin->asRead.page;
+        m_editor.addFileAnnotations(annotations);
     };
-    auto back = [this, pages, count = int(added.size()), start] {
+    auto back = [this, pages, count = int(added.size()), start, annotations] {
+        for (const PDFAnnotationRef &annotation : annotations)
+            m_editor.annotations().remove(annotation);
         for (int i = 0; i < count; ++i)
             pages->removePage(start);
         m_pageGeometry.resize(std::min<qsizetype>(start, m_pageGeometry.size()));

@@ -35,18 +35,18 @@ const char *errorKey(PDFPreviewState::PDFError::Kind kind)
 // Each shown page's engine document and its index there.
 using PageSources = std::vector<std::pair<std::shared_ptr<platform::PdfDocument>, int>>;
 
-void findPages(QPromise<QList<PDFPreviewState::Match>> &promise, PageSources sources, QString needle)
+void findPages(QPromise<QList<PDFPreviewState::Match>> &promise, PageSources sources, QString needle, std::shared_ptr<platform::PdfCookie> cookie)
 {
     const int pages = int(sources.size());
     for (int page = 0; page < pages; ++page) {
-        if (promise.isCanceled())
+        if (promise.isCanceled() || cookie->aborted())
             return;
         const auto &[document, index] = sources[size_t(page)];
         if (!document)
             continue;
         // The document's lock is taken for this page only.
         QList<PDFPreviewState::Match> found;
-        for (QList<QPolygonF> &quads : document->search(index, needle))
+        for (QList<QPolygonF> &quads : document->search(index, needle, cookie.get()))
             found.append({ page, std::move(quads) });
         if (!found.isEmpty())
             promise.addResult(std::move(found));
@@ -116,12 +116,14 @@ PDFPreviewState::PDFPreviewState(const QUrl &url, DocumentSession &session)
     session.setSaveHandler([self = QPointer<PDFPreviewState>(this)](const QUrl &target) {
         if (!self)
             throw PDFError(PDFError::write);
-        savePDFDocument(*self, target.toLocalFile());
+        savePDFDocumentForSession(*self, target);
     });
 }
 
 PDFPreviewState::~PDFPreviewState()
 {
+    if (m_findCookie)
+        m_findCookie->abort();
     if (m_findWatcher)
         m_findWatcher->cancel();
     if (m_readWatcher)
@@ -324,6 +326,8 @@ void PDFPreviewState::toggleTranslation()
 
 void PDFPreviewState::cancelFind()
 {
+    if (m_findCookie)
+        m_findCookie->abort();
     if (m_findWatcher) {
         m_findWatcher->disconnect(this);
         m_findWatcher->cancel();
@@ -367,7 +371,8 @@ void PDFPreviewState::beginFind(bool revealFirstMatch)
         const std::shared_ptr<platform::PdfPage> shown = m_pages->page(i);
         sources.emplace_back(shown->source(), shown->sourceIndex());
     }
-    watcher->setFuture(QtConcurrent::run(findPages, std::move(sources), query));
+    m_findCookie = std::make_shared<platform::PdfCookie>();
+    watcher->setFuture(QtConcurrent::run(findPages, std::move(sources), query, m_findCookie));
 }
 
 void PDFPreviewState::takePageMatches(const QList<Match> &matches)

@@ -23,6 +23,7 @@
 namespace tolvane {
 
 namespace platform {
+class PdfCookie;
 class PdfDocument;
 class PdfPage;
 class PdfPageDocument;
@@ -162,6 +163,9 @@ public:
     bool canRedo() const { return m_undoManager.canRedo(); }
     // The current edit state is the one written last: the session reports it clean.
     void markSaved() { m_undoManager.markSaved(); }
+    // The user chose to save over the signed file as read, breaking its signature.
+    bool signatureLossAccepted() const { return m_signatureLossAccepted; }
+    void acceptSignatureLoss() { m_signatureLossAccepted = true; }
 
     // Find, over the session's shared search. cancelFind stops a running
     // find and clears its matches, highlights and count.
@@ -259,7 +263,10 @@ private:
     int m_activeMatch = -1;
     bool m_revealFirstMatch = true;
     QFutureWatcher<QList<Match>> *m_findWatcher = nullptr;
+    // Stops the engine's search of the running find.
+    std::shared_ptr<platform::PdfCookie> m_findCookie;
     int m_pagesRevision = 0;
+    bool m_signatureLossAccepted = false;
     // A child of this state.
     PDFPageTranslation *m_translation;
 };

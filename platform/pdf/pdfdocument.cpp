@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -43,17 +44,58 @@ fz_matrix toMatrix(const QTransform &t)
 // The engine's store of decoded resources.
 constexpr size_t storeBytes = size_t(64) << 20;
 
-// An allocator that refuses to hold more than a budget at once.
+// One call's work on a page, on the calling thread: the engine's
+// allocations are counted against a limit, and a stopped cookie refuses them
+// too, so that work the engine polls no cookie in (a Type3 glyph's content,
+// a pattern) ends as well.
+class PageWork
+{
+public:
+    PageWork(quint64 limit, const fz_cookie *cookie) : m_left(limit), m_cookie(cookie), m_outer(s_current) { s_current = this; }
+    ~PageWork() { s_current = m_outer; }
+    PageWork(const PageWork &) = delete;
+    PageWork &operator=(const PageWork &) = delete;
+
+    // False once the call is over its limit or stopped.
+    static bool allow()
+    {
+        PageWork *work = s_current;
+        if (!work)
+            return true;
+        if (work->m_left == 0 || (work->m_cookie && __atomic_load_n(&work->m_cookie->abort, __ATOMIC_RELAXED))) {
+            work->m_refused = true;
+            return false;
+        }
+        --work->m_left;
+        return true;
+    }
+    // An allocation was refused: whatever the engine made of the rest is not the page.
+    bool refused() const { return m_refused; }
+
+private:
+    quint64 m_left;
+    bool m_refused = false;
+    const fz_cookie *m_cookie;
+    PageWork *m_outer;
+    static thread_local PageWork *s_current;
+};
+
+thread_local PageWork *PageWork::s_current = nullptr;
+
+// An allocator that refuses to hold more than a budget at once, and refuses
+// the page work past its limit.
 struct BudgetAllocator
 {
     std::atomic<size_t> used { 0 };
-    size_t budget = 0;
+    size_t budget = std::numeric_limits<size_t>::max();
     // Each block starts with its size, padded to keep the alignment of malloc.
     static constexpr size_t header = 16;
 
     static void *allocate(void *opaque, size_t size)
     {
         auto *self = static_cast<BudgetAllocator *>(opaque);
+        if (!PageWork::allow())
+            return nullptr;
         if (size > self->budget || self->used.fetch_add(size) + size > self->budget) {
             if (size <= self->budget)
                 self->used.fetch_sub(size);
@@ -103,6 +145,8 @@ struct PdfDocument::Engine
     // Declared first: the contexts below use them until they are dropped.
     std::array<std::mutex, FZ_LOCK_MAX> engineLocks;
     BudgetAllocator allocator;
+    // The allocations one call on a page may make.
+    quint64 workLimit = PdfDocument::defaultWorkLimit;
     QByteArray data;
     fz_context *ctx = nullptr;
     pdf_document *doc = nullptr;
@@ -209,8 +253,9 @@ namespace {
 
 // The page's content and its annotations but the hidden ones, recorded in
 // PDF user space; null on failure.
-fz_display_list *recordPage(fz_context *ctx, pdf_document *doc, int index, fz_cookie *cookie, const QList<PdfAnnotationKey> &hidden)
+fz_display_list *recordPage(fz_context *ctx, pdf_document *doc, int index, fz_cookie *cookie, const QList<PdfAnnotationKey> &hidden, quint64 workLimit)
 {
+    const PageWork work(workLimit, cookie);
     pdf_page *page = nullptr;
     fz_device *device = nullptr;
     fz_display_list *recorded = nullptr;
@@ -254,7 +299,7 @@ fz_display_list *recordPage(fz_context *ctx, pdf_document *doc, int index, fz_co
         fz_drop_display_list(ctx, recorded);
         recorded = nullptr;
     }
-    if (recorded && cookie && cookie->abort) {
+    if (recorded && ((cookie && cookie->abort) || work.refused())) {
         fz_drop_display_list(ctx, recorded);
         recorded = nullptr;
     }
@@ -270,7 +315,7 @@ fz_display_list *PdfDocument::Engine::pageList(int index, fz_cookie *cookie)
     fz_drop_display_list(ctx, list);
     list = nullptr;
     listPage = -1;
-    fz_display_list *recorded = recordPage(ctx, doc, index, cookie, {});
+    fz_display_list *recorded = recordPage(ctx, doc, index, cookie, {}, workLimit);
     if (recorded) {
         list = recorded;
         listPage = index;
@@ -278,14 +323,16 @@ fz_display_list *PdfDocument::Engine::pageList(int index, fz_cookie *cookie)
     return recorded;
 }
 
-std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size_t allocationBudget)
+std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size_t allocationBudget, quint64 workLimit)
 {
     auto engine = std::make_shared<Engine>();
     engine->data = data;
+    engine->workLimit = workLimit;
     const fz_locks_context locks { engine.get(), &Engine::lock, &Engine::unlock };
     fz_alloc_context budget { &engine->allocator, &BudgetAllocator::allocate, &BudgetAllocator::reallocate, &BudgetAllocator::release };
-    engine->allocator.budget = allocationBudget;
-    engine->ctx = fz_new_context(allocationBudget ? &budget : nullptr, &locks, storeBytes);
+    if (allocationBudget)
+        engine->allocator.budget = allocationBudget;
+    engine->ctx = fz_new_context(&budget, &locks, storeBytes);
     if (!engine->ctx)
         return nullptr;
     fz_context *ctx = engine->ctx;
@@ -507,10 +554,47 @@ QList<std::optional<PdfDocument::PageBox>> PdfDocument::pageBoxes()
     return boxes;
 }
 
-std::optional<PdfDocument::PageText> PdfDocument::pageText(int index)
+namespace {
+
+// The page's structured text, read while cookie does not stop it; null on
+// failure or when stopped. Catches the engine's errors.
+fz_stext_page *readText(fz_context *ctx, fz_page *page, fz_cookie *cookie, quint64 workLimit)
+{
+    const PageWork work(workLimit, cookie);
+    fz_stext_page *text = nullptr;
+    fz_device *device = nullptr;
+    fz_var(text);
+    fz_var(device);
+    fz_try(ctx)
+    {
+        fz_stext_options options {};
+        text = fz_new_stext_page(ctx, fz_bound_page(ctx, page));
+        device = fz_new_stext_device(ctx, text, &options);
+        fz_run_page(ctx, page, device, fz_identity, cookie);
+        fz_close_device(ctx, device);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, device);
+    }
+    fz_catch(ctx)
+    {
+        fz_drop_stext_page(ctx, text);
+        text = nullptr;
+    }
+    if (text && ((cookie && cookie->abort) || work.refused())) {
+        fz_drop_stext_page(ctx, text);
+        text = nullptr;
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<PdfDocument::PageText> PdfDocument::pageText(int index, PdfCookie *cookie)
 {
     const std::lock_guard guard(m_engine->mutex);
-    if (index < 0 || index >= m_engine->pages)
+    if (index < 0 || index >= m_engine->pages || (cookie && cookie->aborted()))
         return std::nullopt;
     fz_context *ctx = m_engine->ctx;
     pdf_page *page = nullptr;
@@ -525,8 +609,7 @@ std::optional<PdfDocument::PageText> PdfDocument::pageText(int index)
         fz_matrix pageCtm;
         pdf_page_transform(ctx, page, &box, &pageCtm);
         toUser = fz_invert_matrix(pageCtm);
-        fz_stext_options options {};
-        text = fz_new_stext_page_from_page(ctx, reinterpret_cast<fz_page *>(page), &options);
+        text = readText(ctx, reinterpret_cast<fz_page *>(page), cookie ? &cookie->m_impl->cookie : nullptr, m_engine->workLimit);
     }
     fz_always(ctx)
     {
@@ -596,8 +679,9 @@ std::optional<PdfDocument::PageText> PdfDocument::pageText(int index)
 
 namespace {
 
-bool drawList(fz_context *ctx, fz_display_list *list, QImage &target, const QTransform &userToDevice, fz_cookie *cookie)
+bool drawList(fz_context *ctx, fz_display_list *list, QImage &target, const QTransform &userToDevice, fz_cookie *cookie, quint64 workLimit)
 {
+    const PageWork work(workLimit, cookie);
     unsigned char *samples = target.bits();
     const int width = target.width();
     const int height = target.height();
@@ -636,7 +720,7 @@ bool drawList(fz_context *ctx, fz_display_list *list, QImage &target, const QTra
     {
         drawn = false;
     }
-    return drawn && !(cookie && cookie->abort);
+    return drawn && !(cookie && cookie->abort) && !work.refused();
 }
 
 QString fromUtf8(const char *text)
@@ -676,7 +760,7 @@ bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userTo
     fz_display_list *list = m_engine->pageList(index);
     if (!list)
         return false;
-    return drawList(m_engine->ctx, list, target, userToDevice, nullptr);
+    return drawList(m_engine->ctx, list, target, userToDevice, nullptr, m_engine->workLimit);
 }
 
 std::shared_ptr<PdfDocument::DisplayList> PdfDocument::displayList(int index, PdfCookie *cookie)
@@ -697,7 +781,7 @@ std::shared_ptr<PdfDocument::DisplayList> PdfDocument::displayList(int index, co
     if (index < 0 || index >= m_engine->pages)
         return nullptr;
     const std::lock_guard guard(m_engine->mutex);
-    fz_display_list *list = recordPage(m_engine->ctx, m_engine->doc, index, cookie ? &cookie->m_impl->cookie : nullptr, hidden);
+    fz_display_list *list = recordPage(m_engine->ctx, m_engine->doc, index, cookie ? &cookie->m_impl->cookie : nullptr, hidden, m_engine->workLimit);
     if (!list)
         return nullptr;
     return std::make_shared<DisplayList>(m_engine, list);
@@ -712,7 +796,7 @@ bool PdfDocument::render(const DisplayList &list, QImage &target, const QTransfo
     fz_context *clone = engine.takeClone();
     if (!clone)
         return false;
-    const bool drawn = drawList(clone, list.list(), target, userToDevice, cookie ? &cookie->m_impl->cookie : nullptr);
+    const bool drawn = drawList(clone, list.list(), target, userToDevice, cookie ? &cookie->m_impl->cookie : nullptr, engine.workLimit);
     engine.giveClone(clone);
     return drawn;
 }
@@ -762,10 +846,10 @@ QList<PdfDocument::Link> PdfDocument::links(int index)
     return result;
 }
 
-QList<PdfDocument::Match> PdfDocument::search(int index, const QString &needle)
+QList<PdfDocument::Match> PdfDocument::search(int index, const QString &needle, PdfCookie *cookie)
 {
     QList<Match> result;
-    if (index < 0 || index >= m_engine->pages || needle.isEmpty())
+    if (index < 0 || index >= m_engine->pages || needle.isEmpty() || (cookie && cookie->aborted()))
         return result;
     const QByteArray utf8 = needle.toUtf8();
     const std::lock_guard guard(m_engine->mutex);
@@ -777,8 +861,7 @@ QList<PdfDocument::Match> PdfDocument::search(int index, const QString &needle)
     fz_try(ctx)
     {
         page = reinterpret_cast<fz_page *>(pdf_load_page(ctx, m_engine->doc, index));
-        fz_stext_options options {};
-        text = fz_new_stext_page_from_page(ctx, page, &options);
+        text = readText(ctx, page, cookie ? &cookie->m_impl->cookie : nullptr, m_engine->workLimit);
     }
     fz_always(ctx)
     {

@@ -101,10 +101,16 @@ public:
         QList<TextLine> lines;
     };
 
+    // The engine's allocations one call may make to record, draw, read the
+    // text of or search a page: past them the call fails as for a page that
+    // cannot be read, so that a page whose content never ends fails in bounded time.
+    static constexpr quint64 defaultWorkLimit = 10'000'000;
+
     // Null when the bytes are not a PDF the engine can open, or when they
     // need a password other than the empty one. allocationBudget, when not
-    // 0, bounds the bytes the engine holds at once.
-    static std::unique_ptr<PdfDocument> open(const QByteArray &data, std::size_t allocationBudget = 0);
+    // 0, bounds the bytes the engine holds at once; workLimit bounds each
+    // call's work on a page.
+    static std::unique_ptr<PdfDocument> open(const QByteArray &data, std::size_t allocationBudget = 0, quint64 workLimit = defaultWorkLimit);
 
     ~PdfDocument();
     PdfDocument(const PdfDocument &) = delete;
@@ -143,9 +149,9 @@ public:
     };
     QList<std::optional<PageBox>> pageBoxes();
 
-    // The page's structured text; none when the page cannot be loaded, an
-    // empty text for a page without a text layer.
-    std::optional<PageText> pageText(int index);
+    // The page's structured text; none when the page cannot be loaded or
+    // cookie stopped the reading, an empty text for a page without a text layer.
+    std::optional<PageText> pageText(int index, PdfCookie *cookie = nullptr);
 
     // Draws the page over target (Format_RGBA8888_Premultiplied), whose
     // pixels are kept where the page leaves them. userToDevice maps PDF user
@@ -168,8 +174,8 @@ public:
     QList<Link> links(int index);
 
     // Every hit of needle on the page, in reading order; the engine ignores
-    // case (also of letters beyond ASCII).
-    QList<Match> search(int index, const QString &needle);
+    // case (also of letters beyond ASCII). None once cookie stopped it.
+    QList<Match> search(int index, const QString &needle, PdfCookie *cookie = nullptr);
 
     QList<OutlineItem> outline();
 

@@ -759,18 +759,12 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
                 pages[i] = pdf_keep_obj(ctx, baseObjects[size_t(replaced)]);
                 continue;
             }
-            // Another edited copy in the place of the base page that left
-            // takes that page's object, as when nothing moves.
-            if (placement.source.get() != &base && !placement.replaces && int(i) < baseCount && !kept[i] && !claimed[i] && !used[i]) {
-                if (!replacePageContent(ctx, dst, int(i), src, placement.index, map))
-                    fz_throw(ctx, FZ_ERROR_GENERIC, "page content not copied");
-                used[i] = true;
-                pages[i] = pdf_keep_obj(ctx, baseObjects[i]);
-                continue;
-            }
             const int end = pdf_count_pages(ctx, dst);
             pdf_graft_mapped_page(ctx, map, end, src, placement.index);
-            pages[i] = pdf_keep_obj(ctx, pdf_lookup_page_obj(ctx, dst, end));
+            pdf_obj *added = pdf_lookup_page_obj(ctx, dst, end);
+            // The engine's copy of a page leaves its annotations behind.
+            copyAnnotations(ctx, map, dst, pdf_lookup_page_obj(ctx, src, placement.index), added);
+            pages[i] = pdf_keep_obj(ctx, added);
         }
         pdf_obj *tree = pdf_dict_getp(ctx, pdf_trailer(ctx, dst), "Root/Pages");
         pdf_obj *kids = pdf_dict_put_array(ctx, tree, PDF_NAME(Kids), int(pages.size()));
@@ -876,7 +870,7 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
     for (int i = 0; inPlace && i < count; ++i) {
         const PdfPagePlacement &placement = pages[size_t(i)];
         inPlace = placement.source
-            && (placement.source.get() == &base ? placement.index == i : placement.replaces ? *placement.replaces == i : !kept[size_t(i)]);
+            && (placement.source.get() == &base ? placement.index == i : placement.replaces == i && !kept[size_t(i)]);
     }
     for (const PdfPagePlacement &placement : pages)
         if (!placement.source)
@@ -907,6 +901,46 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
     pdf_drop_document(ctx, dst);
     fz_drop_context(ctx);
     return result;
+}
+
+namespace {
+
+// Fields and their kids to this depth; a cycle or a hostile tree stops there.
+constexpr int maximumFieldDepth = 32;
+
+bool signedField(fz_context *ctx, pdf_obj *field, int depth)
+{
+    if (!pdf_is_dict(ctx, field) || depth > maximumFieldDepth)
+        return false;
+    if (pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Sig)) && pdf_is_dict(ctx, pdf_dict_get(ctx, field, PDF_NAME(V))))
+        return true;
+    pdf_obj *kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    for (int i = 0; i < pdf_array_len(ctx, kids); ++i)
+        if (signedField(ctx, pdf_array_get(ctx, kids, i), depth + 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool pdfHasSignedField(PdfDocument &document)
+{
+    bool found = false;
+    PdfDocumentAccess::withDocument(document, [&found](fz_context *ctx, pdf_document *doc) {
+        fz_var(found);
+        fz_try(ctx)
+        {
+            pdf_obj *fields = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/AcroForm/Fields");
+            for (int i = 0; !found && i < pdf_array_len(ctx, fields); ++i)
+                found = signedField(ctx, pdf_array_get(ctx, fields, i), 0);
+        }
+        fz_catch(ctx)
+        {
+            // Unreadable: as unsigned as the engine can tell.
+            found = false;
+        }
+    });
+    return found;
 }
 
 bool pdfOpensWithoutRepair(const QByteArray &bytes)

@@ -47,16 +47,21 @@ struct PdfPagePlacement
 };
 
 // base written whole, never incrementally, with the given pages in this
-// order; a page that is base's own page at its own index stays as it is. A
-// page of another document in the place of a base page that left the list
-// gives that page its content, resources and own boxes, and the page keeps
-// the rest (annotations, rotation); any other page is copied in whole. The
+// order; a page that is base's own page at its own index stays as it is. An
+// edited copy of a base page that left the list (replaces) gives that page
+// its content, resources and own boxes, and the page keeps the rest
+// (annotations, rotation); any other page is copied in whole, with its
+// annotations less what reaches other pages (as pdfSinglePageBytes). The
 // file's encryption is kept. When base's pages are rearranged or leave the
 // list, the page tree is written flat and a base page that left is gone from
 // the file: outline items pointing to it are removed (their children take
 // their place), links and named destinations to it are cleared, and objects
 // nothing refers to any more are dropped. None when the engine fails.
 std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<PdfPagePlacement> &pages);
+
+// The document's form holds a signature field with a value (a signature
+// dictionary): a write over the file breaks that signature.
+bool pdfHasSignedField(PdfDocument &document);
 
 // bytes open as a PDF with at least one page, its page 0 and that page's
 // content load, and the engine repaired nothing on the way.

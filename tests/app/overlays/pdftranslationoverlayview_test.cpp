@@ -1,5 +1,7 @@
 #include "app/overlays/pdftranslationoverlayview.h"
 
+#include "app/pdf/pdfpagelayout.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -18,8 +20,10 @@ public:
     std::optional<std::pair<O, O>> languages() const override { return pair; }
     const PDFPageTranslationCache &pageCache() const override { return cache; }
     QList<VisiblePage> visiblePages() const override { return pages; }
+    PDFPaper paper() const override { return tint; }
 
     bool original = false;
+    PDFPaper tint = PDFPaper::swiss;
     std::optional<std::pair<O, O>> pair = std::pair { O::english, O::spanish };
     PDFPageTranslationCache cache;
     QList<VisiblePage> pages;
@@ -103,6 +107,28 @@ TEST_F(PDFTranslationOverlayViewTest, PaintsAtThePagesPositionAndPassesClicksThr
     EXPECT_EQ(view.presses, 1);
     view.resize(600, 450);
     EXPECT_EQ(overlay->geometry(), view.rect());
+}
+
+TEST_F(PDFTranslationOverlayViewTest, TheBlocksTakeTheReadingTint)
+{
+    const QColor green = QColor::fromRgbF(0, 0.5, 0);
+    for (const PDFPaper paper : { PDFPaper::night, PDFPaper::sepia }) {
+        SCOPED_TRACE(int(paper));
+        source.tint = paper;
+        overlay->refresh();
+        const QColor expected = tinted(green, pdfPaperTable(paper));
+        ASSERT_NE(expected.rgb(), green.rgb());
+        const QColor shown = pixel(20 + 170, 20 + 60);
+        EXPECT_NEAR(shown.red(), expected.red(), 2);
+        EXPECT_NEAR(shown.green(), expected.green(), 2);
+        EXPECT_NEAR(shown.blue(), expected.blue(), 2);
+    }
+    // Under Night a white card with black text turns dark with light text.
+    const QList<OverlayTranslationBlock> night = pdfTintedBlocks(
+        { OverlayTranslationBlock(QUuid::createUuid(), QRectF(0, 0, 1, 1), QStringLiteral("a"), QStringLiteral("b"), { 1, 1, 1 }, { 0, 0, 0 }, 1) },
+        PDFPaper::night);
+    EXPECT_LT(night[0].backgroundColor().g, 0.5);
+    EXPECT_GT(night[0].textColor().g, 0.5);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/files/fileerror.h"
 #include "core/text/filebytes.h"
 #include "platform/pdf/pdfdocument.h"
+#include "platform/pdf/pdfpagebytes.h"
+#include "tests/app/session/scripteddialogs.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 #include "tests/support/pdfsamples.h"
 #include "tests/support/peertools.h"
@@ -267,6 +269,94 @@ TEST_F(PDFAnnotationSaveTest, PageOperationsAreSavedAndBoxesGoWithTheirPage)
     pdf.undoManager().undo();
     save(saved());
     EXPECT_TRUE(wordOnPage(saved(), 0, QStringLiteral("Page 2")).first.contains(QStringLiteral("Travelling")));
+}
+
+// A signed file as read: the first save over it asks for a copy, which the
+// session goes on with; the signed file keeps its bytes and its signature.
+TEST_F(PDFAnnotationSaveTest, ASaveOverASignedFileOffersACopyAndKeepsTheOriginal)
+{
+    QFile fixtureFile(test::fixturePath(QStringLiteral("pdf/signed.pdf")));
+    ASSERT_TRUE(fixtureFile.open(QIODevice::ReadOnly));
+    const QByteArray signedBytes = fixtureFile.readAll();
+    {
+        const auto document = platform::PdfDocument::open(signedBytes);
+        ASSERT_TRUE(document);
+        EXPECT_TRUE(platform::pdfHasSignedField(*document));
+        pdfsample::Options options;
+        EXPECT_FALSE(platform::pdfHasSignedField(*platform::PdfDocument::open(pdfsample::document(options))));
+    }
+    const QString original = dir.filePath(QStringLiteral("signed.pdf"));
+    {
+        QFile file(original);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(signedBytes);
+    }
+    const QUrl originalURL = QUrl::fromLocalFile(original);
+    const QString copy = dir.filePath(QStringLiteral("copy.pdf"));
+    const auto originalBytes = [&] {
+        QFile file(original);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto editOpened = [&] {
+        session.setPdf(nullptr);
+        fixture.open(originalURL);
+        PDFPreviewState::open(originalURL, session);
+        EXPECT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+        session.pdf()->editor().createTextBox(0, { 20, 60 });
+        session.pdf()->editor().typeText(QStringLiteral("Added later"));
+        session.pdf()->editor().endEditing();
+        EXPECT_TRUE(session.hasUnsavedChanges());
+    };
+    test::ScriptedDialogs dialogs;
+
+    // Cancelled: nothing is written.
+    ASSERT_NO_FATAL_FAILURE(editOpened());
+    dialogs.savePanelAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(session.save());
+    ASSERT_EQ(dialogs.savePanelRequests.size(), 1);
+    EXPECT_FALSE(dialogs.savePanelRequests[0].message.isEmpty()) << "the panel says the signature breaks";
+    EXPECT_NE(dialogs.savePanelRequests[0].name, QStringLiteral("signed.pdf"));
+    EXPECT_EQ(originalBytes(), signedBytes);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+
+    // A copy: written there, and the session goes on with it.
+    dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(copy));
+    session.save();
+    EXPECT_EQ(originalBytes(), signedBytes);
+    EXPECT_EQ(session.fileURL(), QUrl::fromLocalFile(copy));
+    EXPECT_FALSE(session.hasUnsavedChanges());
+    EXPECT_TRUE(wordOnPage(copy, 0, QStringLiteral("Added")).first.contains(QStringLiteral("Added later")));
+    if (const auto check = runTool(QStringLiteral("pdfsig"), { original })) {
+        EXPECT_TRUE(check->second.contains("Signature is Valid")) << check->second.toStdString();
+    }
+    // Later saves go to the copy without asking.
+    session.pdf()->editor().createTextBox(0, { 20, 120 });
+    session.pdf()->editor().typeText(QStringLiteral("Second"));
+    session.pdf()->editor().endEditing();
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(dialogs.savePanelRequests.size(), 2);
+    EXPECT_EQ(originalBytes(), signedBytes);
+
+    // The signed file chosen again is written over, and asked about once.
+    ASSERT_NO_FATAL_FAILURE(editOpened());
+    dialogs.savePanelAnswers.push_back(originalURL);
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
+    EXPECT_TRUE(wordOnPage(original, 0, QStringLiteral("Added")).first.contains(QStringLiteral("Added later")));
+    session.pdf()->editor().createTextBox(0, { 20, 120 });
+    session.pdf()->editor().typeText(QStringLiteral("Again"));
+    session.pdf()->editor().endEditing();
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
+
+    // A file without a signature saves without a word.
+    PDFPreviewState &plain = openSample();
+    ASSERT_TRUE(plain.document());
+    plain.editor().createTextBox(0, { 20, 20 });
+    plain.editor().typeText(QStringLiteral("Plain"));
+    plain.editor().endEditing();
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
 }
 
 } // namespace

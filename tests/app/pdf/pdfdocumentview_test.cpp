@@ -8,6 +8,7 @@
 #include "tests/support/pdfsamples.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -304,6 +305,56 @@ TEST_F(PDFDocumentViewTest, ADragSelectsTheTextUnderIt)
     // A click elsewhere clears it.
     QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, at(150, 80));
     EXPECT_TRUE(shown.selectionString().isEmpty());
+}
+
+// Pages whose text takes the engine long to read: each shows ops short
+// strings, from one compressed stream all pages share.
+QByteArray slowTextPages(int pages, int ops)
+{
+    QByteArray content = "BT /F1 2 Tf 10 10 Td ";
+    for (int i = 0; i < ops; ++i)
+        content += "(ab) Tj 0 0.001 Td ";
+    content += "ET";
+    const QByteArray packed = qCompress(content).mid(4);
+    QList<QByteArray> bodies;
+    QByteArray kids;
+    for (int i = 0; i < pages; ++i)
+        kids += QByteArray::number(5 + i) + " 0 R ";
+    bodies << "<< /Type /Catalog /Pages 2 0 R >>";
+    bodies << "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " /MediaBox [0 0 200 100] >>";
+    bodies << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    bodies << "<< /Length " + QByteArray::number(packed.size()) + " /Filter /FlateDecode >>\nstream\n" + packed + "\nendstream";
+    for (int i = 0; i < pages; ++i)
+        bodies << "<< /Type /Page /Parent 2 0 R /Resources << /Font << /F1 3 0 R >> >> /Contents 4 0 R >>";
+    return pdfsample::assemble(bodies);
+}
+
+TEST_F(PDFDocumentViewTest, ClosingNeverWaitsForThePagesText)
+{
+    url = fixture.write(QStringLiteral("slow.pdf"), slowTextPages(8, 50000));
+    fixture.open(url);
+    PDFPreviewState::open(url, session);
+    ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() != nullptr; }));
+    PDFPreviewState &state = *session.pdf();
+    QElapsedTimer reading;
+    reading.start();
+    ASSERT_TRUE(state.document()->pageText(0));
+    const qint64 onePage = reading.elapsed();
+    ASSERT_GT(onePage, 250) << "the sample must keep the engine busy";
+
+    view = std::make_unique<PDFDocumentView>(state);
+    state.setView(view.get());
+    view->resize(800, 600);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    // Every page's text on the workers, with links and tiles.
+    view->selectAll();
+    QTest::qWait(20);
+    QElapsedTimer closing;
+    closing.start();
+    view.reset();
+    // A bound on waiting, not a speed: the work left runs for seconds.
+    EXPECT_LT(closing.elapsed(), 100) << "one page's text takes " << onePage << " ms";
 }
 
 TEST_F(PDFDocumentViewTest, ThePageShowsTheFailureForAnUnreadableFile)

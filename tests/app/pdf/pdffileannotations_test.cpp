@@ -91,6 +91,16 @@ QList<QList<PdfFileAnnotation>> readFile(const QString &path)
     return document ? platform::readPdfAnnotations(*document) : QList<QList<PdfFileAnnotation>>();
 }
 
+QString wordOnPageText(const QString &path, int page)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto document = platform::PdfDocument::open(file.readAll());
+    const auto text = document ? document->pageText(page) : std::nullopt;
+    return text ? text->text : QString();
+}
+
 int countOf(const QList<PdfFileAnnotation> &page, const QByteArray &subtype)
 {
     return int(std::count_if(page.begin(), page.end(), [&](const PdfFileAnnotation &a) { return a.key.subtype == subtype; }));
@@ -647,6 +657,126 @@ TEST_F(PDFFileAnnotationsTest, GrabsForLooking)
         session.setEditing(false);
     }
     platform::Appearance::shared().setMode(platform::Appearance::Mode::light);
+}
+
+// Pages merged from a file bring its text boxes and highlights, edited and
+// saved like the document's own.
+TEST_F(PDFFileAnnotationsTest, AnnotationsOfMergedPagesAreEditable)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    PDFPreviewState &pdf = *session.pdf();
+    PDFAnnotationEditor &editor = pdf.editor();
+    const QString other = dir.filePath(QStringLiteral("other.pdf"));
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(annotatedSample());
+    }
+    pdf.appendPages(PDFPreviewState::loadAppendable({ other }));
+    ASSERT_EQ(pdf.pageCount(), 4);
+    const PDFAnnotationRef mergedBox = find(pdf, 2, PDFAnnotation::Kind::textBox);
+    const PDFAnnotationRef mergedPink = find(pdf, 3, PDFAnnotation::Kind::highlight);
+    ASSERT_TRUE(mergedBox && mergedPink);
+    EXPECT_EQ(mergedBox->bounds, box->bounds);
+    EXPECT_TRUE(editor.hiddenFileAnnotations().isEmpty());
+    editor.select(mergedBox);
+    editor.setInk(Qt::red);
+    editor.endEditing();
+    EXPECT_TRUE(editor.hiddenFileAnnotations().contains(2)) << "the engine no longer draws the merged box";
+
+    save(pdf);
+    const QList<QList<PdfFileAnnotation>> pages = readFile(saved());
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(countOf(pages[0], "FreeText"), 1) << "the document's own box stays";
+    EXPECT_EQ(countOf(pages[2], "FreeText"), 0) << "the edited merged box left its annotation";
+    EXPECT_EQ(countOf(pages[2], "Highlight"), 1) << "the merged page keeps its highlight";
+    EXPECT_EQ(countOf(pages[3], "FreeText"), 1);
+    EXPECT_EQ(countOf(pages[3], "Highlight"), 1);
+    EXPECT_TRUE(wordOnPageText(saved(), 2).contains(QStringLiteral("Original note")));
+
+    // Undone, the merge takes its annotations along.
+    pdf.undoManager().undo();
+    pdf.undoManager().undo();
+    ASSERT_EQ(pdf.pageCount(), 2);
+    for (const PDFAnnotationRef &annotation : editor.annotations().all())
+        EXPECT_LT(annotation->page, 2);
+}
+
+// After each page operation a new box, a new highlight and an edit of one of
+// the file's boxes are saved on the pages as shown.
+TEST_F(PDFFileAnnotationsTest, MarksAreSavedAfterEveryPageOperation)
+{
+    pdfsample::Options options;
+    options.pages = 1;
+    const QString other = dir.filePath(QStringLiteral("other.pdf"));
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdfsample::document(options));
+    }
+    const auto merge = [&](PDFPreviewState &pdf) { pdf.appendPages(PDFPreviewState::loadAppendable({ other })); };
+    const struct
+    {
+        const char *name;
+        std::function<void(PDFPreviewState &)> operation;
+        // The needle text of each page afterwards.
+        QStringList pages;
+    } rows[] = {
+        { "delete", [](PDFPreviewState &pdf) { pdf.setPage(1, 2), pdf.deleteCurrentPage(); }, { "Page 1" } },
+        { "move", [](PDFPreviewState &pdf) { pdf.setPage(1, 2), pdf.moveCurrentPage(-1); }, { "Page 2", "Page 1" } },
+        { "rotate", [](PDFPreviewState &pdf) { pdf.setPage(0, 2), pdf.rotateCurrentPage(); }, { "Page 1", "Page 2" } },
+        { "insert", [](PDFPreviewState &pdf) { pdf.setPage(0, 2), pdf.deleteCurrentPage(), pdf.undoManager().undo(); }, { "Page 1", "Page 2" } },
+        { "merge", merge, { "Page 1", "Page 2", "Page 1" } },
+        { "delete and merge", [&](PDFPreviewState &pdf) { pdf.setPage(1, 2), pdf.deleteCurrentPage(), merge(pdf); }, { "Page 1", "Page 1" } },
+        { "rotate and merge", [&](PDFPreviewState &pdf) { pdf.setPage(1, 2), pdf.rotateCurrentPage(), merge(pdf); }, { "Page 1", "Page 2", "Page 1" } },
+        { "move and delete", [](PDFPreviewState &pdf) { pdf.setPage(1, 2), pdf.moveCurrentPage(-1), pdf.deleteCurrentPage(); }, { "Page 1" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        session.setPdf(nullptr);
+        ASSERT_NO_FATAL_FAILURE(open());
+        PDFPreviewState &pdf = *session.pdf();
+        PDFAnnotationEditor &editor = pdf.editor();
+        row.operation(pdf);
+        ASSERT_EQ(pdf.pageCount(), row.pages.size());
+        const int last = pdf.pageCount() - 1;
+        editor.createTextBox(0, { 40, 120 });
+        editor.typeText(QStringLiteral("Boxed words"));
+        editor.endEditing();
+        editor.addHighlights(PDFHighlightColor::green, { { last, { 8, 40, 90, 16 } } });
+        // One of the file's boxes still shown, recoloured.
+        PDFAnnotationRef edited;
+        for (const PDFAnnotationRef &annotation : editor.annotations().all())
+            if (annotation->origin && annotation->kind == PDFAnnotation::Kind::textBox && !annotation->deleted && !edited)
+                edited = annotation;
+        ASSERT_TRUE(edited);
+        editor.select(edited);
+        editor.setInk(Qt::red);
+        editor.endEditing();
+
+        ASSERT_NO_THROW(save(pdf));
+        QFile file(saved());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto reopened = platform::PdfDocument::open(file.readAll());
+        ASSERT_TRUE(reopened);
+        ASSERT_EQ(reopened->pageCount(), row.pages.size());
+        for (int i = 0; i < row.pages.size(); ++i)
+            EXPECT_TRUE(reopened->pageText(i)->text.contains(row.pages[i])) << i;
+        EXPECT_TRUE(reopened->pageText(0)->text.contains(QStringLiteral("Boxed words")));
+        EXPECT_TRUE(reopened->pageText(edited->page)->text.contains(edited->text)) << "the edited box is page text now";
+        const QList<QList<PdfFileAnnotation>> pages = platform::readPdfAnnotations(*reopened);
+        ASSERT_EQ(pages.size(), row.pages.size());
+        EXPECT_GE(countOf(pages[last], "Highlight"), 1);
+        for (const QList<PdfFileAnnotation> &page : pages)
+            for (const PdfFileAnnotation &annotation : page)
+                EXPECT_NE(annotation.contents, edited->text) << "the edited box left its annotation";
+        if (const auto check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), saved() })) {
+            EXPECT_EQ(check->first, 0) << check->second.toStdString();
+        }
+        if (const auto text = runTool(QStringLiteral("pdftotext"), { saved(), QStringLiteral("-") })) {
+            EXPECT_TRUE(text->second.contains("Boxed words")) << text->second.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -135,6 +135,32 @@ TEST_F(PDFLineEditTest, ADoubleClickedLineBecomesABoxInItsStyleAndTypingThenSavi
     EXPECT_EQ(editor.selected(), box);
 }
 
+TEST_F(PDFLineEditTest, ALineTypedPastThePageEdgeStaysOnItsLine)
+{
+    PDFPreviewState &pdf = openSample();
+    ASSERT_TRUE(pdf.document());
+    ASSERT_TRUE(openLine());
+    PDFAnnotationEditor &editor = pdf.editor();
+    const PDFAnnotationRef box = editor.selected();
+    ASSERT_TRUE(box);
+    const QRectF before = box->bounds;
+    const double page = pdf.pageGeometry().at(1).size.width();
+    // A line wider than the room right of where it starts, narrower than the page.
+    PDFAnnotation probe = *box;
+    const auto width = [&] { return 2 * pdfTextBoxInset + std::ceil(pdfTextOneLineWidth(probe)) + 1; };
+    for (int i = 0; i < 400 && before.left() + width() <= page; ++i)
+        probe.text += QLatin1Char(i % 2 ? 'i' : ' ');
+    ASSERT_GT(before.left() + width(), page);
+    ASSERT_LT(width(), page);
+    editor.insertText(probe.text);
+    ASSERT_EQ(box->text, probe.text);
+    const QRectF after = editor.typingBox().bounds;
+    EXPECT_LE(after.right(), page);
+    EXPECT_LT(after.left(), before.left()) << "grown to the left";
+    EXPECT_DOUBLE_EQ(after.height(), before.height()) << "still one line, over its own printed line";
+    EXPECT_DOUBLE_EQ(after.top(), before.top());
+}
+
 TEST_F(PDFLineEditTest, EndingTheEditBeforeAChangePutsTheVeryPageBack)
 {
     PDFPreviewState &pdf = openSample();

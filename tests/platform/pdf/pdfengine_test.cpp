@@ -2,6 +2,7 @@
 #include "platform/pdf/pdflinkpolicy.h"
 
 #include "tests/support/pdfsamples.h"
+#include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +195,45 @@ TEST(PdfEngineThreads, AnAbortedCookieStopsTheDrawing)
     cookie.abort();
     EXPECT_TRUE(cookie.aborted());
     EXPECT_FALSE(PdfDocument::render(*list, image, QTransform(), &cookie));
+}
+
+// One Type3 glyph whose content draws forms nested eleven deep, each drawing
+// the next four times: without a bound the engine works on it for minutes.
+TEST(PdfEngineWork, APageThatNeverEndsFailsAfterItsWork)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/type3-glyph-of-nested-forms.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // A small bound keeps the test short; an ordinary page stays well within it.
+    constexpr quint64 limit = 500'000;
+    ASSERT_LT(limit, PdfDocument::defaultWorkLimit);
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(bytes, 0, limit);
+    ASSERT_TRUE(document);
+    QImage image(200, 200, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::white);
+    const QTransform toImage = *document->displayTransform(0);
+    EXPECT_FALSE(document->renderPage(0, image, toImage)) << "the page shows its failure";
+    if (const auto list = document->displayList(0)) {
+        EXPECT_FALSE(PdfDocument::render(*list, image, toImage));
+    }
+    EXPECT_FALSE(document->pageText(0));
+    EXPECT_TRUE(document->search(0, QStringLiteral("a")).isEmpty());
+    // The bound is per call: the document still answers.
+    EXPECT_EQ(document->mediaBox(0), QRectF(0, 0, 200, 200));
+
+    const std::unique_ptr<PdfDocument> plain = PdfDocument::open(pdfsample::document({}), 0, limit);
+    QImage page(200, 100, QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_TRUE(plain->renderPage(0, page, QTransform()));
+    ASSERT_TRUE(plain->pageText(0));
+    EXPECT_TRUE(plain->pageText(0)->text.contains(QStringLiteral("needle")));
+
+    // An aborted cookie stops the text too.
+    PdfCookie cookie;
+    ASSERT_TRUE(plain->pageText(0, &cookie));
+    cookie.abort();
+    EXPECT_FALSE(plain->pageText(0, &cookie));
+    EXPECT_TRUE(plain->search(0, QStringLiteral("needle"), &cookie).isEmpty());
+    EXPECT_FALSE(plain->search(0, QStringLiteral("needle")).isEmpty());
 }
 
 TEST(PdfEngineOutline, WalksTheOutline)

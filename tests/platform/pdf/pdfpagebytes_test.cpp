@@ -172,7 +172,9 @@ TEST(PdfPageBytes, APageKeepsItsAnnotationsThroughTheWrites)
     const std::shared_ptr<PdfDocument> page = PdfDocument::open(edited);
     ASSERT_TRUE(page);
     // Written back in its place, the page has the new content and its own links.
-    const std::optional<QByteArray> written = pdfWriteDocument(*base, { { page, 0 }, { base, 1 } });
+    PdfPagePlacement copy { page, 0 };
+    copy.replaces = 0;
+    const std::optional<QByteArray> written = pdfWriteDocument(*base, { copy, { base, 1 } });
     ASSERT_TRUE(written);
     const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(*written);
     EXPECT_EQ(reopened->links(0).size(), 7);
@@ -184,8 +186,9 @@ namespace {
 
 // Five pages ("Page <n> needle"); an outline with "Three" on page 3 holding
 // "Three A" (page 3, through a named destination) and "Three B" (page 4);
-// a link on page 1, the open action and a named destination to page 3.
-QByteArray outlinedPages()
+// a link on page 1, the open action and a named destination to page 3. With
+// lastPageLinked, page 5 holds a web link and page 2 a link to page 5.
+QByteArray outlinedPages(bool lastPageLinked = false)
 {
     QList<QByteArray> bodies;
     QByteArray kids;
@@ -196,7 +199,8 @@ QByteArray outlinedPages()
     bodies << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
     for (int i = 0; i < 5; ++i) {
         bodies << "<< /Type /Page /Parent 2 0 R /Resources << /Font << /F1 3 0 R >> >> /Contents " + QByteArray::number(5 + 2 * i) + " 0 R"
-                + (i == 0 ? " /Annots [14 0 R]" : "") + " >>";
+                + (i == 0 ? " /Annots [14 0 R]" : "") + (lastPageLinked && i == 1 ? " /Annots [23 0 R]" : "")
+                + (lastPageLinked && i == 4 ? " /Annots [22 0 R]" : "") + " >>";
         bodies << pdfsample::stream("BT /F1 12 Tf 10 70 Td (Page " + QByteArray::number(i + 1) + " needle) Tj ET");
     }
     bodies << "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest [8 0 R /Fit] >>";
@@ -207,6 +211,10 @@ QByteArray outlinedPages()
     bodies << "<< /Title (Three B) /Parent 17 0 R /Prev 18 0 R /Dest [10 0 R /Fit] >>";
     bodies << "<< /Title (Five) /Parent 15 0 R /Prev 17 0 R /Dest (five) >>";
     bodies << "<< /Names [(five) [12 0 R /Fit] (three) [8 0 R /Fit]] >>";
+    if (lastPageLinked) {
+        bodies << "<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /A << /S /URI /URI (https://example.org/left) >> >>";
+        bodies << "<< /Type /Annot /Subtype /Link /Rect [0 0 20 20] /Dest [12 0 R /Fit] >>";
+    }
     return pdfsample::assemble(bodies);
 }
 
@@ -444,4 +452,46 @@ TEST(PdfPageBytes, AnEditedCopyTakesThePlaceOfItsPageWhereverItMoved)
     const QByteArray outline = runTool(QStringLiteral("mutool"), { QStringLiteral("show"), path, QStringLiteral("outline") }, exitCode);
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(outline.contains("Three A")) << outline.constData();
+}
+
+TEST(PdfPageBytes, AMergedPageTakesNothingOfThePageThatLeft)
+{
+    const std::shared_ptr<PdfDocument> base = PdfDocument::open(outlinedPages(true));
+    ASSERT_TRUE(base);
+    ASSERT_EQ(outlineOf(*base), QStringLiteral("One@0 Three@2 -Three A@2 -Three B@3 Five@4"));
+    ASSERT_EQ(base->links(4).size(), 1);
+    ASSERT_EQ(base->links(1).size(), 1);
+    ASSERT_EQ(base->links(1).front().page, 4);
+    pdfsample::Options options;
+    options.pages = 1;
+    const std::shared_ptr<PdfDocument> other = PdfDocument::open(pdfsample::document(options));
+    // The last page deleted and a file merged after the others: the merged
+    // page stands where the deleted one stood.
+    const struct
+    {
+        const char *name;
+        std::vector<PdfPagePlacement> pages;
+    } rows[] = {
+        { "merged", { { base, 0 }, { base, 1 }, { base, 2 }, { base, 3 }, { other, 0 } } },
+        { "rotated and merged", { { base, 0 }, { base, 1, 90 }, { base, 2 }, { base, 3 }, { other, 0, 180 } } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<QByteArray> written = pdfWriteDocument(*base, row.pages);
+        ASSERT_TRUE(written);
+        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(*written);
+        ASSERT_TRUE(reopened);
+        ASSERT_EQ(reopened->pageCount(), 5);
+        EXPECT_TRUE(reopened->pageText(4)->text.contains(QStringLiteral("Page 1 needle")));
+        EXPECT_EQ(outlineOf(*reopened), QStringLiteral("One@0 Three@2 -Three A@2 -Three B@3")) << "no entry leads to the merged page";
+        for (int i = 0; i < reopened->pageCount(); ++i)
+            for (const PdfDocument::Link &link : reopened->links(i)) {
+                EXPECT_NE(link.page, 4) << "a link on page " << i + 1 << " leads to the merged page";
+                EXPECT_FALSE(link.uri.contains(QStringLiteral("example.org"))) << link.uri.toStdString() << " on page " << i + 1;
+            }
+        EXPECT_FALSE(written->contains("example.org/left")) << "the deleted page's link is gone";
+        EXPECT_FALSE(written->contains("(five)")) << "so is the named destination to it";
+        EXPECT_FALSE(written->contains("Page 5 needle"));
+        EXPECT_EQ(reopened->rotation(4), row.pages[4].rotation.value_or(0));
+    }
 }
