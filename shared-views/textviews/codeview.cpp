@@ -135,6 +135,17 @@ CodeView::CodeView(bool editable, const QString &language, QWidget *parent)
         m_lineNumbers->update();
         Q_EMIT scrolled();
     });
+    // Moves of the caret (Ctrl+End, Page Down, a jump) scroll the text without
+    // the scroll bar's signal: the view reports every scroll and repaint here.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+        if (dy != 0) {
+            m_lineNumbers->update();
+            Q_EMIT scrolled();
+            return;
+        }
+        const int top = viewport()->y() - m_lineNumbers->y();
+        m_lineNumbers->update(0, top + rect.y(), m_lineNumbers->width(), rect.height());
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CodeView::scrolled);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         const int blocks = document()->blockCount();
