@@ -10,7 +10,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tolvane {
 
@@ -18,6 +22,64 @@ namespace {
 
 constexpr double darkComponent = 0.16;
 constexpr int pageInset = 36;
+constexpr quint32 lightPaletteInk = 0x18181B;
+constexpr quint32 darkPaletteInk = 0xE4E4E7;
+// Text over shading must read at least this well (the body-text contrast of WCAG).
+constexpr double readableContrast = 4.5;
+
+double linear(double component)
+{
+    return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// A brush that covers what is behind it; a faint one lets the page show.
+std::optional<QColor> covering(const QBrush &brush)
+{
+    if (brush.style() == Qt::NoBrush || brush.color().alpha() < 128)
+        return std::nullopt;
+    return brush.color();
+}
+
+// What a block's text sits on besides its runs' own shading: the
+// paragraph's, then its table cells' and frames' outwards; none where the
+// page shows through.
+std::optional<QColor> blockShading(const QTextBlock &block)
+{
+    if (const std::optional<QColor> paragraph = covering(block.blockFormat().background()))
+        return paragraph;
+    const QTextCursor cursor(block);
+    for (QTextFrame *frame = cursor.currentFrame(); frame; frame = frame->parentFrame()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            const QTextTableCell cell = table->cellAt(block.position());
+            if (const std::optional<QColor> shading = cell.isValid() ? covering(cell.format().background()) : std::nullopt)
+                return shading;
+        }
+        if (const std::optional<QColor> shading = covering(frame->frameFormat().background()))
+            return shading;
+    }
+    return std::nullopt;
+}
+
+std::optional<QColor> ownForeground(const QTextCharFormat &format)
+{
+    if (!format.hasProperty(QTextFormat::ForegroundBrush) || format.foreground().style() == Qt::NoBrush || !format.foreground().color().isValid())
+        return std::nullopt;
+    return format.foreground().color();
+}
+
+// The ink a run that does not keep its own colour is shown in, given the
+// shading under its block.
+QColor runInk(const QTextCharFormat &format, const std::optional<QColor> &underBlock, const QColor &primary)
+{
+    const std::optional<QColor> shading = covering(format.background()) ? covering(format.background()) : underBlock;
+    return shading ? DocumentTextView::inkOver(*shading, primary, ownForeground(format)) : primary;
+}
 
 // A text edit whose pastes carry pictures only when the editor allows attachments.
 class RichTextEdit : public QTextEdit
@@ -67,15 +129,19 @@ protected:
     void highlightBlock(const QString &) override
     {
         const QTextBlock block = currentBlock();
+        const std::optional<QColor> underBlock = blockShading(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            if (DocumentTextView::keepsForeground(fragment.charFormat()))
+                continue;
+            const QColor ink = runInk(fragment.charFormat(), underBlock, m_primary);
             // Runs without a colour of their own take the view's text ink
             // already; leaving them alone keeps large documents from being
             // laid out again block by block.
-            if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush) || DocumentTextView::keepsForeground(fragment.charFormat()))
+            if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush) && ink == m_primary)
                 continue;
             QTextCharFormat format = fragment.charFormat();
-            format.setForeground(m_primary);
+            format.setForeground(ink);
             setFormat(fragment.position() - block.position(), fragment.length(), format);
         }
     }
@@ -173,7 +239,7 @@ void DocumentTextView::changeEvent(QEvent *event)
 
 QColor DocumentTextView::primaryTextColor(const QPalette &palette)
 {
-    return dynamicColor(palette, 0xE4E4E7, 0x18181B);
+    return dynamicColor(palette, darkPaletteInk, lightPaletteInk);
 }
 
 bool DocumentTextView::keepsForeground(const QTextCharFormat &format)
@@ -187,11 +253,30 @@ bool DocumentTextView::keepsForeground(const QTextCharFormat &format)
     return std::max({ colour.redF(), colour.greenF(), colour.blueF() }) > darkComponent + 1.0 / 65535;
 }
 
+double DocumentTextView::contrastRatio(const QColor &a, const QColor &b)
+{
+    const double one = luminance(a) + 0.05;
+    const double other = luminance(b) + 0.05;
+    return std::max(one, other) / std::min(one, other);
+}
+
+QColor DocumentTextView::inkOver(const QColor &shading, const QColor &primary, const std::optional<QColor> &own)
+{
+    if (contrastRatio(primary, shading) >= readableContrast)
+        return primary;
+    if (own && contrastRatio(*own, shading) >= readableContrast)
+        return *own;
+    const QColor onLight = srgbColor(lightPaletteInk);
+    const QColor onDark = srgbColor(darkPaletteInk);
+    return contrastRatio(onLight, shading) >= contrastRatio(onDark, shading) ? onLight : onDark;
+}
+
 std::unique_ptr<QTextDocument> DocumentTextView::displayCopy(const QTextDocument &document, const QColor &primary)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
     QTextCursor cursor(copy.get());
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        const std::optional<QColor> underBlock = blockShading(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (keepsForeground(fragment.charFormat()))
@@ -199,7 +284,7 @@ std::unique_ptr<QTextDocument> DocumentTextView::displayCopy(const QTextDocument
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             QTextCharFormat format;
-            format.setForeground(primary);
+            format.setForeground(runInk(fragment.charFormat(), underBlock, primary));
             cursor.mergeCharFormat(format);
         }
     }

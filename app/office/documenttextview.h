@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 class QTextEdit;
@@ -36,7 +37,15 @@ public:
     // Whether a run's own foreground stays: a colour whose largest sRGB
     // component is above 0.16.
     static bool keepsForeground(const QTextCharFormat &format);
-    // A copy of document whose other runs take primary as their foreground.
+    // The WCAG contrast ratio of two colours, from 1 to 21.
+    static double contrastRatio(const QColor &a, const QColor &b);
+    // The ink of a run on shading (its own, its paragraph's, its table
+    // cell's) that does not keep its own colour: primary where it reads
+    // there, else the run's own colour where that reads, else whichever
+    // primary of the light and dark palettes reads best.
+    static QColor inkOver(const QColor &shading, const QColor &primary, const std::optional<QColor> &own);
+    // A copy of document whose other runs take primary as their foreground,
+    // or on shading the ink that reads there.
     static std::unique_ptr<QTextDocument> displayCopy(const QTextDocument &document, const QColor &primary);
 
     // Ctrl+F asks for the find bar; Ctrl+U, Ctrl+B and Ctrl+I format an

@@ -4,10 +4,92 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWebEngineView>
 #include <QWidget>
 
 namespace tolvane {
+
+namespace {
+
+// A text field that offers a slot but has nothing for it to do (an empty
+// history, no selection) leaves the command to the view around it.
+template<typename Edit> bool textEditCan(const Edit &edit, const QByteArray &slot)
+{
+    const bool selection = edit.textCursor().hasSelection();
+    if (slot == "undo")
+        return !edit.isReadOnly() && edit.document()->isUndoAvailable();
+    if (slot == "redo")
+        return !edit.isReadOnly() && edit.document()->isRedoAvailable();
+    if (slot == "cut")
+        return !edit.isReadOnly() && selection;
+    if (slot == "copy")
+        return selection;
+    if (slot == "paste")
+        return !edit.isReadOnly();
+    return true;
+}
+
+bool canPerform(const QWidget &widget, const QByteArray &slot)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(&widget)) {
+        if (slot == "undo")
+            return line->isUndoAvailable();
+        if (slot == "redo")
+            return line->isRedoAvailable();
+        if (slot == "cut")
+            return !line->isReadOnly() && line->hasSelectedText();
+        if (slot == "copy")
+            return line->hasSelectedText();
+        if (slot == "paste")
+            return !line->isReadOnly();
+        return true;
+    }
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(&widget))
+        return textEditCan(*plain, slot);
+    if (const auto *rich = qobject_cast<const QTextEdit *>(&widget))
+        return textEditCan(*rich, slot);
+    return true;
+}
+
+QWebEnginePage::WebAction webAction(EditCommand command)
+{
+    switch (command) {
+    case EditCommand::undo:
+        return QWebEnginePage::Undo;
+    case EditCommand::redo:
+        return QWebEnginePage::Redo;
+    case EditCommand::cut:
+        return QWebEnginePage::Cut;
+    case EditCommand::copy:
+        return QWebEnginePage::Copy;
+    case EditCommand::paste:
+        return QWebEnginePage::Paste;
+    case EditCommand::selectAll:
+        return QWebEnginePage::SelectAll;
+    }
+    return QWebEnginePage::NoWebAction;
+}
+
+// From focus up to its window, the first widget with the slot that can do it,
+// or, with webViews, the first web view: the focus of a web view is the
+// engine's widget inside it, and its page takes the commands.
+QWidget *nearestTarget(const QByteArray &slot, QWidget *focus, bool webViews)
+{
+    const QByteArray signature = slot + "()";
+    for (QWidget *widget = focus; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (webViews && qobject_cast<QWebEngineView *>(widget))
+            return widget;
+        if (widget->metaObject()->indexOfMethod(signature.constData()) >= 0 && canPerform(*widget, slot))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 const char *editCommandSlot(EditCommand command)
 {
@@ -26,6 +108,11 @@ const char *editCommandSlot(EditCommand command)
         return "selectAll";
     }
     return "";
+}
+
+bool canPerformEditCommand(EditCommand command, const QWidget &widget)
+{
+    return canPerform(widget, editCommandSlot(command));
 }
 
 std::optional<EditCommand> editCommand(MenuCommand command)
@@ -69,22 +156,21 @@ std::optional<EditCommand> editCommandForKey(const QKeyEvent &event)
 
 QWidget *commandTarget(const char *slot, QWidget *focus)
 {
-    const QByteArray signature = QByteArray(slot) + "()";
-    for (QWidget *widget = focus; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-        if (widget->metaObject()->indexOfMethod(signature.constData()) >= 0)
-            return widget;
-    }
-    return nullptr;
+    return nearestTarget(slot, focus, false);
 }
 
 QWidget *editCommandTarget(EditCommand command, QWidget *focus)
 {
-    return commandTarget(editCommandSlot(command), focus);
+    return nearestTarget(editCommandSlot(command), focus, true);
 }
 
 bool sendEditCommand(EditCommand command, QWidget *focus)
 {
     QWidget *target = editCommandTarget(command, focus);
+    if (auto *web = qobject_cast<QWebEngineView *>(target)) {
+        web->page()->triggerAction(webAction(command));
+        return true;
+    }
     return target && QMetaObject::invokeMethod(target, editCommandSlot(command));
 }
 

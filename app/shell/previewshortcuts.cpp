@@ -62,8 +62,11 @@ UndoTarget undoTarget(const ShortcutKey &key, const ShortcutContext &context)
     // A PDF's edits undo in the document, unless a text field has the focus.
     if (context.category == FileCategory::pdf)
         return context.focusInTextView ? UndoTarget::pass : UndoTarget::pdfHistory;
-    // Text editors keep their own undo.
-    if (!context.isEditing || context.focusInTextView || context.activeEditor == ActiveEditor::none)
+    // Text editors keep their own undo; a field with nothing of its own to
+    // undo (a cell just opened) leaves the key to the editor around it.
+    const bool redo = key.modifiers & Qt::ShiftModifier;
+    const bool focusTakesIt = context.focusInTextView && (redo ? context.focusCanRedo : context.focusCanUndo);
+    if (!context.isEditing || focusTakesIt || context.activeEditor == ActiveEditor::none)
         return UndoTarget::pass;
     return UndoTarget::editorHistory;
 }

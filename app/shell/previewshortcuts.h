@@ -44,6 +44,9 @@ struct ShortcutContext
     bool focusInTextView = false;
     // That editor is a rich text view (not a one-line field).
     bool focusInRichText = false;
+    // That editor has an edit of its own to undo, or to redo.
+    bool focusCanUndo = false;
+    bool focusCanRedo = false;
     bool sheetAttached = false;
     bool hasMediaToggle = false;
     bool mediaInWebFallback = false;

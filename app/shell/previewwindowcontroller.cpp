@@ -1,4 +1,5 @@
 #include "app/shell/previewwindowcontroller.h"
+#include "app/shell/editcommands.h"
 #include "app/welcome/welcomehomemodels.h"
 
 #include "app/office/documenttextview.h"
@@ -158,6 +159,8 @@ ShortcutContext PreviewWindowController::shortcutContext() const
         && !(qobject_cast<const QPlainTextEdit *>(focus) && qobject_cast<const QPlainTextEdit *>(focus)->isReadOnly() && !session.isEditing());
     const auto *rich = qobject_cast<const QTextEdit *>(focus);
     context.focusInRichText = rich && rich->acceptRichText();
+    context.focusCanUndo = focus && canPerformEditCommand(EditCommand::undo, *focus);
+    context.focusCanRedo = focus && canPerformEditCommand(EditCommand::redo, *focus);
     context.sheetAttached = QApplication::activeModalWidget() != nullptr;
     if (EnvironmentEditor *form = session.text()->environmentEditor()) {
         context.activeEditor = ActiveEditor::form;

@@ -247,7 +247,11 @@ void OpenWithButton::paintEvent(QPaintEvent *)
         const int iconSize = m_compact || m_iconOnly ? 14 : 15;
         const int leading = m_iconOnly ? 7 : m_compact ? 8 : 10;
         const QRect iconRect(leading, (partHeight - iconSize) / 2, iconSize, iconSize);
-        m_defaultApp->icon.paint(&painter, iconRect);
+        // A desktop file may name an icon the theme does not have.
+        if (!m_defaultApp->icon.pixmap(iconRect.size(), devicePixelRatioF()).isNull())
+            m_defaultApp->icon.paint(&painter, iconRect);
+        else
+            Symbols::paint(painter, QRectF(iconRect), "arrow.up.forward.app"_sym, 12, ink);
         if (!m_iconOnly) {
             const QRect textRect(iconRect.right() + 1 + 5, 0, primary.width() - iconRect.right() - 1 - 5 - 8, partHeight);
             painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(textFont()).elidedText(primaryText(), Qt::ElideRight, textRect.width()));

@@ -574,7 +574,8 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
     for (auto signal : { &DocumentSession::imageZoomScaleChanged, &DocumentSession::imageShowingCutoutChanged, &DocumentSession::imageIsRunningCutoutChanged,
              &DocumentSession::imageOCRTaskChanged, &DocumentSession::imageDrawerChanged, &DocumentSession::imageOverlayChanged,
              &DocumentSession::imageOverlayRecognitionChanged, &DocumentSession::htmlViewportModeChanged, &DocumentSession::htmlShowingSourceChanged,
-             &DocumentSession::htmlDocumentChanged, &DocumentSession::onCaptureVideoFrameChanged })
+             &DocumentSession::htmlDocumentChanged, &DocumentSession::onCaptureVideoFrameChanged, &DocumentSession::onRunOCRChanged,
+             &DocumentSession::onTranslateImageChanged, &DocumentSession::onToggleCutoutChanged, &DocumentSession::onExportImageChanged })
         connect(&session, signal, this, &PreviewToolbar::refreshOwnRows);
     connect(&session, &DocumentSession::htmlDocumentChanged, this, &PreviewToolbar::watchModels);
     for (auto signal : { &DocumentSession::fileInfoChanged, &DocumentSession::imageIsRunningCutoutChanged, &DocumentSession::onToggleCutoutChanged,

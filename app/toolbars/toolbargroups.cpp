@@ -421,7 +421,8 @@ ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void
     ocr.help = qtTrId("image.action.ocr") + QStringLiteral(" (Ctrl+T)");
     ocr.active = session.imageDrawer().has_value();
     ocr.busy = ocrRunning;
-    ocr.enabled = !ocrRunning;
+    // An image that did not open installs none of its actions.
+    ocr.enabled = !ocrRunning && session.onRunOCR();
     ocr.shortcut = QStringLiteral("Ctrl+T");
 
     ToolbarCommand translate = command(QStringLiteral("translate"), ToolbarCommand::Kind::labeled, "translate"_sym, qtTrId("image.translate.action"), [s] {
@@ -431,7 +432,7 @@ ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void
     translate.help = qtTrId("image.translate.title") + QStringLiteral(" (Shift+Ctrl+T)");
     translate.active = session.imageOverlay() != nullptr;
     translate.busy = session.imageOverlayIsBusy();
-    translate.enabled = !ocrRunning;
+    translate.enabled = !ocrRunning && session.onTranslateImage();
     translate.shortcut = QStringLiteral("Shift+Ctrl+T");
 
     ToolbarCommand cut = command(QStringLiteral("cutout"), ToolbarCommand::Kind::labeled, "person.crop.rectangle"_sym,
@@ -443,7 +444,7 @@ ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void
     cut.menuTitle = qtTrId(cutout ? "image.action.original" : "image.action.cutout");
     cut.active = cutout;
     cut.busy = session.imageIsRunningCutout();
-    cut.enabled = !session.imageIsRunningCutout();
+    cut.enabled = !session.imageIsRunningCutout() && session.onToggleCutout();
     cut.shortcut = QStringLiteral("Ctrl+B");
 
     ToolbarCommand exportImage = command(QStringLiteral("export"), ToolbarCommand::Kind::labeled, "arrow.down.doc"_sym, qtTrId("action.export"),
@@ -454,6 +455,7 @@ ToolbarCommands imageActionCommands(DocumentSession &session, std::function<void
                 invokeSessionAction(s->onExportImage());
         });
     exportImage.help = qtTrId("image.export.title");
+    exportImage.enabled = bool(session.onExportImage());
     return { ocr, translate, cut, exportImage };
 }
 

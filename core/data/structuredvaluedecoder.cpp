@@ -314,16 +314,17 @@ private:
     }
 
     // A number from its exact text: a 64-bit integer when it fits, its digits
-    // when an integer does not, else a double kept with its text (refused
-    // when out of range).
+    // when an integer does not (or is -0), else a double kept with its text
+    // (refused when out of range).
     bool number(QByteArrayView text)
     {
         const char *begin = text.data();
         const char *end = begin + text.size();
         if (isIntegerText(text)) {
+            // No integer type holds -0: it keeps its digits, as one too wide does.
             if (text.front() == '-') {
                 int64_t value = 0;
-                if (std::from_chars(begin, end, value).ec == std::errc())
+                if (text != QByteArrayView("-0") && std::from_chars(begin, end, value).ec == std::errc())
                     return Int64(value);
             } else {
                 uint64_t value = 0;

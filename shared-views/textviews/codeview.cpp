@@ -135,6 +135,17 @@ CodeView::CodeView(bool editable, const QString &language, QWidget *parent)
         m_lineNumbers->update();
         Q_EMIT scrolled();
     });
+    // Moves of the caret (Ctrl+End, Page Down, a jump) scroll the text without
+    // the scroll bar's signal: the view reports every scroll and repaint here.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+        if (dy != 0) {
+            m_lineNumbers->update();
+            Q_EMIT scrolled();
+            return;
+        }
+        const int top = viewport()->y() - m_lineNumbers->y();
+        m_lineNumbers->update(0, top + rect.y(), m_lineNumbers->width(), rect.height());
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CodeView::scrolled);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         const int blocks = document()->blockCount();
@@ -381,8 +392,11 @@ bool CodeView::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // The view's own history and commands win over window shortcuts.
-        if (isCommandKey(*key) || (m_editable && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)))) {
+        // The view's own history and commands win over window shortcuts; a
+        // view that holds its keys takes the ones it would edit with.
+        const bool editingKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) || key->matches(QKeySequence::Cut)
+            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy);
+        if (isCommandKey(*key) || (m_editable && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) || (m_holdingKeys && editingKey)) {
             event->accept();
             return true;
         }
@@ -390,8 +404,41 @@ bool CodeView::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
+void CodeView::holdKeys()
+{
+    m_holdingKeys = m_editable;
+}
+
+void CodeView::endKeyHold(bool type)
+{
+    if (!m_holdingKeys)
+        return;
+    m_holdingKeys = false;
+    std::vector<HeldKey> held = std::exchange(m_heldKeys, {});
+    const QTextCursor placed = textCursor();
+    const bool movedSinceLastKey = std::pair(placed.position(), placed.anchor()) != std::exchange(m_heldCaret, { -1, -1 });
+    if (!type || held.empty())
+        return;
+    for (HeldKey &key : held) {
+        if (key.caret)
+            setTextCursor(*key.caret);
+        keyPressEvent(key.event.get());
+    }
+    if (movedSinceLastKey)
+        setTextCursor(placed);
+}
+
 void CodeView::keyPressEvent(QKeyEvent *event)
 {
+    if (m_holdingKeys && event->key() != Qt::Key_Escape) {
+        const QTextCursor caret = textCursor();
+        const std::pair<int, int> at(caret.position(), caret.anchor());
+        HeldKey key { std::unique_ptr<QKeyEvent>(event->clone()), std::nullopt };
+        if (std::exchange(m_heldCaret, at) != at)
+            key.caret = caret;
+        m_heldKeys.push_back(std::move(key));
+        return event->accept();
+    }
     if (!m_editable || m_composing)
         return QPlainTextEdit::keyPressEvent(event);
     if (isCommandKey(*event)) {

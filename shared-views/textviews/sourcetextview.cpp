@@ -107,6 +107,7 @@ void SourceTextView::install(const QString &documentText)
     m_view->replaceText(documentText.left(cut));
     m_loadedUpTo = cut;
     m_view->setReadOnly(true);
+    m_view->holdKeys();
     m_loadTimer.start();
 }
 
@@ -122,6 +123,7 @@ void SourceTextView::installLong(const QString &source)
     m_view->replaceText(head->documentText());
     m_loadedUpTo = head->documentText().size();
     m_view->setReadOnly(true);
+    m_view->holdKeys();
     adopt(std::move(head));
     const std::uint64_t generation = ++m_mapGeneration;
     whenFinished(this, QtConcurrent::run([source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
@@ -145,12 +147,12 @@ void SourceTextView::loadMore()
     m_loadedUpTo = end;
     if (end < document.size())
         return;
-    stopLoading();
+    stopLoading(true);
     scheduleHighlight();
     Q_EMIT loadFinished();
 }
 
-void SourceTextView::stopLoading()
+void SourceTextView::stopLoading(bool typeHeldKeys)
 {
     if (!isLoading())
         return;
@@ -161,6 +163,8 @@ void SourceTextView::stopLoading()
     if (!m_view->isEditable()) {
         m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
+    // Keys typed for a content that is being replaced have no place to go.
+    m_view->endKeyHold(typeHeldKeys);
 }
 
 void SourceTextView::adopt(std::shared_ptr<const LineEndingMap> map)

@@ -52,7 +52,8 @@ public:
     // Lines longer than this many UTF-16 units are shown in pieces this long.
     static constexpr qsizetype pieceLength = 1024;
     // A longer document shows its first part at once and takes the rest in
-    // parts of loadChunk units between events; it takes no typing until then.
+    // parts of loadChunk units between events; keys typed until then wait and
+    // are typed once it is whole.
     static constexpr qsizetype progressiveLimit = 1 << 20;
     static constexpr qsizetype loadChunk = 1 << 16;
 
@@ -94,7 +95,8 @@ private:
     void install(const QString &documentText);
     void installLong(const QString &source);
     void loadMore();
-    void stopLoading();
+    // typeHeldKeys: the document is whole, and the keys typed meanwhile go in.
+    void stopLoading(bool typeHeldKeys = false);
     QString wholeDocumentText() const;
     void scheduleHighlight();
     void startPass(std::uint64_t generation, const QString &text, TextRange range);

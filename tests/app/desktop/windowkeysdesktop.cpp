@@ -1,12 +1,14 @@
 // The first keys a user presses, in the real application on a real desktop,
 // typed with xdotool: Ctrl+F opens the find bar of a text file, so the first
 // Escape closes the bar and only the second closes the window; Ctrl+A and
-// Ctrl+C put the text on the desktop's clipboard (read back with xclip).
+// Ctrl+C put the text on the desktop's clipboard (read back with xclip), from
+// a text file and from web pages (HTML and the Markdown preview).
 
 #include "tests/support/desktopsession.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,33 @@ TEST_F(WindowKeysDesktop, FindBarEscapeThenWindowEscapeAndCopyToTheClipboard)
     EXPECT_EQ(desktop.visibleWindows(pattern).size(), 1) << "Escape closed the find bar and left the window open";
     key(QStringLiteral("Escape"));
     EXPECT_TRUE(waitForWindows(pattern, 0, 5000)) << "with nothing open, Escape closes the window";
+}
+
+TEST_F(WindowKeysDesktop, SelectAllAndCopyInWebPagesReachTheClipboard)
+{
+    const std::pair<QString, QByteArray> pages[] = {
+        { QStringLiteral("manual.html"), "<html><body><h1>Manual</h1><p>delta epsilon zeta</p></body></html>" },
+        { QStringLiteral("readme.md"), "# Readme\n\ndelta epsilon zeta\n" },
+    };
+    for (const auto &[name, bytes] : pages) {
+        SCOPED_TRACE(name.toStdString());
+        test::writeFile(m_dir + u'/' + name, bytes);
+        const QString pattern = QStringLiteral("^%1$").arg(QRegularExpression::escape(name));
+        const QString window = openWindow(name, pattern);
+        ASSERT_FALSE(window.isEmpty());
+        desktop.click(desktop.geometry(window).center());
+        // The page may still be loading: the keys go again until its text is copied.
+        EXPECT_TRUE(DesktopSession::waitFor(
+            [&] {
+                key(QStringLiteral("ctrl+a"));
+                key(QStringLiteral("ctrl+c"));
+                return clipboard().contains(QStringLiteral("delta epsilon zeta"));
+            },
+            30000))
+            << clipboard().toStdString();
+        key(QStringLiteral("Escape"));
+        EXPECT_TRUE(waitForWindows(pattern, 0, 5000));
+    }
 }
 
 } // namespace

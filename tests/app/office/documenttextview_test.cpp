@@ -4,11 +4,19 @@
 #include "app/session/documentsession.h"
 #include "tests/app/session/sessiontestsupport.h"
 
+#include "core/office/richdocument.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +142,121 @@ TEST(DocumentTextView, EditorTextIsShownInPlaceAndStaysClean)
     EXPECT_FALSE(view.textEdit().isReadOnly());
     EXPECT_EQ(view.textEdit().document(), &editor.storage());
 }
+
+// WCAG's contrast ratio, worked out here from its definition.
+double wcagContrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    };
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    return dark;
+}
+
+QPalette lightPalette()
+{
+    QPalette light;
+    light.setColor(QPalette::Window, Qt::white);
+    return light;
+}
+
+// A table in a word processor's template: light grey cells with black and
+// with automatic text, a dark blue header cell with automatic text.
+const char shadedTable[] = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}"
+                           "{\\colortbl;\\red0\\green0\\blue0;\\red217\\green217\\blue217;\\red31\\green56\\blue100;}"
+                           "\\trowd\\clcbpat3\\cellx3000\\clcbpat2\\cellx6000\\pard\\intbl Header\\cell\\pard\\intbl Title\\cell\\row"
+                           "\\trowd\\clcbpat2\\cellx3000\\clcbpat2\\cellx6000\\pard\\intbl\\cf1 Black text\\cell\\pard\\intbl\\cf0 Automatic text\\cell\\row"
+                           "\\pard Below the table\\par}";
+
+// Every run in a shaded table cell against that cell, as the view shows it:
+// the highlighter's ink over the run's own, over the view's text ink. The
+// worst ratio, and how many runs were measured.
+std::pair<double, int> worstContrastInShadedCells(QTextEdit &edit)
+{
+    double worst = 21;
+    int runs = 0;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        QTextTable *table = QTextCursor(block).currentTable();
+        const QTextTableCell cell = table ? table->cellAt(block.position()) : QTextTableCell();
+        if (!cell.isValid() || cell.format().background().style() == Qt::NoBrush)
+            continue;
+        const QColor shading = cell.format().background().color();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            QColor ink = fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush) ? fragment.charFormat().foreground().color()
+                                                                                           : edit.palette().color(QPalette::Text);
+            const int start = fragment.position() - block.position();
+            for (const QTextLayout::FormatRange &range : block.layout()->formats())
+                if (range.start <= start && start < range.start + range.length && range.format.hasProperty(QTextFormat::ForegroundBrush))
+                    ink = range.format.foreground().color();
+            worst = std::min(worst, wcagContrast(ink, shading));
+            ++runs;
+        }
+    }
+    return { worst, runs };
+}
+
+class ShadedCells : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ShadedCells, ReadInBothAppearancesFromAnOpenDocumentFileAndInTheEditor)
+{
+    const QString folder = test::makeTempDir();
+    const QString source = test::writeFile(folder + QStringLiteral("/template.rtf"), shadedTable).toLocalFile();
+    QProcess office;
+    office.start(QStringLiteral("/usr/bin/soffice"),
+        { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/peer-profile")).toString(), QStringLiteral("--convert-to"),
+            QStringLiteral("odt"), QStringLiteral("--outdir"), folder, source });
+    ASSERT_TRUE(office.waitForFinished(120000));
+    const QString odt = folder + QStringLiteral("/template.odt");
+    ASSERT_TRUE(QFileInfo::exists(odt));
+    const bool dark = GetParam();
+    {
+        SCOPED_TRACE("OpenDocument file, read only");
+        const RichDocument document = RichDocument::read(QUrl::fromLocalFile(odt), PreviewScope::application);
+        DocumentTextView view;
+        view.setPalette(dark ? darkPalette() : lightPalette());
+        view.show(document.text(), nullptr, false);
+        const auto [worst, runs] = worstContrastInShadedCells(view.textEdit());
+        EXPECT_GE(runs, 4) << "the shaded cells came through";
+        EXPECT_GE(worst, 3.0);
+    }
+    {
+        SCOPED_TRACE("RTF in the editor");
+        test::SessionAnalytics analytics;
+        DocumentSession session(*analytics.service);
+        session.open(QUrl::fromLocalFile(source), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        const RichDocument document = RichDocument::read(QUrl::fromLocalFile(source), PreviewScope::application);
+        RichTextEditor editor(document, QUrl::fromLocalFile(source), session);
+        DocumentTextView view;
+        view.setPalette(dark ? darkPalette() : lightPalette());
+        view.show(document.text(), &editor, true);
+        view.resize(600, 400);
+        view.grab();
+        QCoreApplication::processEvents();
+        const auto [worst, runs] = worstContrastInShadedCells(view.textEdit());
+        EXPECT_GE(runs, 4) << "the shaded cells came through";
+        EXPECT_GE(worst, 3.0);
+        EXPECT_FALSE(session.hasUnsavedChanges()) << "display colours are not edits";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, ShadedCells, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool> &info) { return std::string(info.param ? "dark" : "light"); });
 
 } // namespace
 } // namespace tolvane

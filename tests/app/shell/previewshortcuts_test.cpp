@@ -256,9 +256,26 @@ TEST(PreviewShortcuts, UndoGoesToTheStructuredEditorsUnlessATextEditorHasIt)
             [&] {
                 auto c = editing(ActiveEditor::table);
                 c.focusInTextView = true;
+                c.focusCanUndo = true;
                 return c;
             }(),
             UndoTarget::pass },
+        { "a focused field with nothing to undo leaves it to the table", { Qt::Key_Z, ctrl },
+            [&] {
+                auto c = editing(ActiveEditor::table);
+                c.focusInTextView = true;
+                c.focusCanRedo = true;
+                return c;
+            }(),
+            UndoTarget::editorHistory },
+        { "and one with nothing to redo, the redo", { Qt::Key_Z, ctrl | Qt::ShiftModifier },
+            [&] {
+                auto c = editing(ActiveEditor::tree);
+                c.focusInTextView = true;
+                c.focusCanUndo = true;
+                return c;
+            }(),
+            UndoTarget::editorHistory },
         { "no structured editor", { Qt::Key_Z, ctrl }, editing(ActiveEditor::none), UndoTarget::pass },
         { "form field in edit: commit, then the form", { Qt::Key_Z, ctrl },
             [&] {

@@ -16,6 +16,7 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/shell/editcommands.h"
 #include "app/shell/previewwindowcontroller.h"
+#include "shared-views/data/keyboardtableview.h"
 #include "shared-views/data/structuredtreeeditor.h"
 #include "shared-views/data/structuredtreemodel.h"
 #include "shared-views/textviews/codeview.h"
@@ -33,12 +34,14 @@
 #include <QClipboard>
 #include <QImage>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -379,6 +382,42 @@ TEST_F(WindowKeysTest, CtrlZAndCtrlShiftZAndTheEditMenuUndoAndRedoOneEdit)
     }
 }
 
+// Return commits a cell and opens the next one's field, which has nothing to
+// undo: Ctrl+Z and Edit > Undo then take back the commit in the table.
+TEST_F(WindowKeysTest, UndoRightAfterReturnInATableCellTakesBackThatCell)
+{
+    for (const bool fromMenu : { false, true }) {
+        SCOPED_TRACE(fromMenu ? "Edit > Undo" : "Ctrl+Z");
+        PreviewWindowController *controller = open(kindNamed("CSV"), true);
+        formattedEditor(controller);
+        KeyboardTableView *grid = visibleChild<KeyboardTableView>(controller);
+        ASSERT_NE(grid, nullptr);
+        const QString before = serialized(controller);
+        grid->setFocus(Qt::MouseFocusReason);
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        press(controller, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr; }, 5000));
+        const QPointer<QLineEdit> first = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        first->selectAll();
+        type(controller, QStringLiteral("changed"));
+        press(controller, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            return field && field != first.data();
+        }, 5000)) << "the next cell's field is open";
+        const QString after = serialized(controller);
+        ASSERT_TRUE(after.contains(QStringLiteral("changed"))) << after.toStdString();
+        if (fromMenu)
+            menu(MenuCommand::undo);
+        else
+            press(controller, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return serialized(controller) == before; }, 2000)) << serialized(controller).toStdString();
+        controller->session().setHasUnsavedChanges(false);
+        controller->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(WindowKeysTest, CtrlCAndEditCopyPutTheFocusedViewsSelectionOnTheClipboard)
 {
     struct Row
@@ -467,6 +506,49 @@ TEST_F(WindowKeysTest, CtrlCAndEditCopyPutTheFocusedViewsSelectionOnTheClipboard
         }
         controller->window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The text a web view's page shows, once it shows any.
+QString pageText(QWebEngineView *view)
+{
+    QString text;
+    (void)QTest::qWaitFor([&] {
+        bool answered = false;
+        view->page()->toPlainText([&](const QString &shown) {
+            text = shown;
+            answered = true;
+        });
+        (void)QTest::qWaitFor([&] { return answered; }, 5000);
+        return !text.trimmed().isEmpty();
+    }, 20000);
+    return text;
+}
+
+TEST_F(WindowKeysTest, SelectAllAndCopyReachWebPagesFromTheKeysAndTheEditMenu)
+{
+    for (const char *name : { "HTML", "Markdown" }) {
+        for (const bool fromMenu : { false, true }) {
+            SCOPED_TRACE(name);
+            SCOPED_TRACE(fromMenu ? "Edit > Select All, Edit > Copy" : "Ctrl+A, Ctrl+C");
+            PreviewWindowController *controller = open(kindNamed(name));
+            QWebEngineView *view = visibleChild<QWebEngineView>(controller);
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(pageText(view).contains(QStringLiteral("alpha beta gamma")));
+            QApplication::clipboard()->clear();
+            if (fromMenu) {
+                menu(MenuCommand::selectAll);
+                menu(MenuCommand::copy);
+            } else {
+                press(controller, Qt::Key_A, Qt::ControlModifier);
+                press(controller, Qt::Key_C, Qt::ControlModifier);
+            }
+            // The page answers from its own process.
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->text().contains(QStringLiteral("alpha beta gamma")); }, 10000))
+                << QApplication::clipboard()->text().toStdString();
+            controller->window()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 

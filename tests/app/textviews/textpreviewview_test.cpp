@@ -13,11 +13,14 @@
 #include "tests/support/testsupport.h"
 
 #include <QFile>
+#include <QTextBlock>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 using namespace tolvane;
 
@@ -242,6 +245,42 @@ TEST_F(TextPreviewViewTest, TypingInTheRawEditorBuildsNoWholeTextUntilItIsNeeded
     const QByteArray saved = readAll(path(QStringLiteral("big.txt")));
     EXPECT_EQ(saved.size(), bytes.size() + 1);
     EXPECT_EQ(saved.count("\r\n"), bytes.count("\r\n"));
+}
+
+// Edit in a 20 MB file, a click into its first lines and keys typed at
+// once, before the editor has taken in the whole text: each key is saved
+// where it was typed.
+TEST_F(TextPreviewViewTest, KeysTypedRightAfterEditInABigFileAreSavedWhereTheyWereTyped)
+{
+    QByteArray bytes;
+    bytes.reserve(21 * 1024 * 1024);
+    for (int i = 0; bytes.size() < 20 * 1024 * 1024; ++i)
+        bytes += "int value" + QByteArray::number(i) + " = " + QByteArray::number(i * 7) + "; // a line of a generated source file\n";
+    auto view = open(QStringLiteral("generated.cpp"), bytes);
+    session.setEditing(true);
+    auto *source = qobject_cast<SourceTextView *>(view->contentView());
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->isLoading()) << "the editor is still taking in the text";
+    CodeView &code = source->codeView();
+    // A click at the start of the fourth line, then typing.
+    const QTextBlock fourth = code.document()->findBlockByNumber(3);
+    const QRect line = code.cursorRect(QTextCursor(fourth));
+    QTest::mouseClick(code.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(line.left() + 1, line.center().y()));
+    ASSERT_EQ(code.textCursor().position(), fourth.position());
+    QTest::keyClicks(&code, QStringLiteral("typed "));
+    QTest::keyClick(&code, Qt::Key_Return);
+    ASSERT_TRUE(source->isLoading()) << "the keys came before the text was whole";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source->isLoading(); }, 120000));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    ASSERT_TRUE(session.save());
+    QByteArray expected = bytes;
+    qsizetype at = 0;
+    for (int i = 0; i < 3; ++i)
+        at = expected.indexOf('\n', at) + 1;
+    expected.insert(at, "typed \n");
+    const QByteArray saved = readAll(path(QStringLiteral("generated.cpp")));
+    EXPECT_EQ(saved.size(), expected.size());
+    EXPECT_TRUE(saved == expected) << "first difference at " << std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first - saved.begin();
 }
 
 TEST_F(TextPreviewViewTest, DiffChipsJumpToTheirFiles)

@@ -148,6 +148,29 @@ TEST_F(OpenWithButtonTest, LayoutFormsOfTheSplitButton)
     EXPECT_EQ(iconOnly->menuRect().width(), 24);
 }
 
+// Colours other than the one at the part's corner: something is drawn there.
+int inkedPixels(const QImage &image, const QRect &part)
+{
+    int inked = 0;
+    const QRgb plain = image.pixel(part.topLeft());
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            inked += image.pixel(x, y) != plain ? 1 : 0;
+    return inked;
+}
+
+TEST_F(OpenWithButtonTest, ADefaultApplicationWithoutAnIconStillShowsASymbol)
+{
+    // The default application's desktop file names an icon the theme does not have.
+    for (const bool iconOnly : { true, false }) {
+        SCOPED_TRACE(iconOnly ? "icon only" : "with its name");
+        const auto button = makeButton(app("Viewer", true), true, iconOnly);
+        const QImage shown = button->grab().toImage();
+        const QRect icon(iconOnly ? 7 : 8, 5, 14, 14);
+        EXPECT_GT(inkedPixels(shown, icon), 10) << "not an empty square";
+    }
+}
+
 TEST(OpenWithApplication, LogsTheOutcomeAndShowsAFailureForTheSameFile)
 {
     test::ToolbarSession fixture;

@@ -97,6 +97,13 @@ TEST_P(OverflowMenus, ItemsOfTheCategoryAndArrangement)
     fixture.open(url);
     if (name.endsWith(QLatin1String(".pdf")))
         fixture.session.setPdf(std::make_shared<PDFPreviewState>(url, fixture.session));
+    if (name.endsWith(QLatin1String(".png"))) {
+        // The picture opened: its viewer installed its actions.
+        fixture.session.setOnRunOCR([] { });
+        fixture.session.setOnTranslateImage([] { });
+        fixture.session.setOnToggleCutout([] { });
+        fixture.session.setOnExportImage([] { });
+    }
     const FileCategory category = fixture.session.fileInfo() ? fixture.session.fileInfo()->category : FileCategory::unknown;
     const FileActionFlags flags = fileActionFlags(toolbarArrangement(row.arrangement, row.panel, category));
     OverflowServices services;

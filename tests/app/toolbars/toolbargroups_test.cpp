@@ -114,6 +114,14 @@ protected:
         session.setOnRunOCR([this] { ++ocrRuns; });
     }
 
+    // What the viewer installs once the picture has opened.
+    void installViewerActions()
+    {
+        session.setOnTranslateImage([] { });
+        session.setOnToggleCutout([] { });
+        session.setOnExportImage([] { });
+    }
+
     bool enabled(const ToolbarCommands &commands, const char *id)
     {
         const ToolbarCommand *command = findCommand(commands, QString::fromLatin1(id));
@@ -128,6 +136,7 @@ protected:
 
 TEST_F(ImageCommands, RecognitionDisablesRecognitionAndTranslationOnly)
 {
+    installViewerActions();
     session.setImageOCRTask(std::stop_source());
     for (const ToolbarCommands &commands : { imageActionCommands(session), categoryCommands(session, session.fileURL()) }) {
         EXPECT_FALSE(enabled(commands, "ocr"));
@@ -142,6 +151,19 @@ TEST_F(ImageCommands, RecognitionDisablesRecognitionAndTranslationOnly)
     EXPECT_TRUE(enabled(commands, "ocr"));
     EXPECT_TRUE(enabled(commands, "translate"));
     EXPECT_FALSE(enabled(commands, "cutout"));
+}
+
+TEST_F(ImageCommands, APictureThatDidNotOpenOffersNoActions)
+{
+    session.setOnRunOCR(nullptr);
+    for (const ToolbarCommands &commands : { imageActionCommands(session), categoryCommands(session, session.fileURL()) }) {
+        for (const char *id : { "ocr", "translate", "cutout", "export" })
+            EXPECT_FALSE(enabled(commands, id)) << id;
+    }
+    session.setOnRunOCR([] { });
+    installViewerActions();
+    for (const char *id : { "ocr", "translate", "cutout", "export" })
+        EXPECT_TRUE(enabled(imageActionCommands(session), id)) << id;
 }
 
 TEST_F(ImageCommands, CutoutTitleFollowsTheShownCutout)

@@ -480,7 +480,7 @@ TEST(StructuredValueDecode, ReaderEdgesKeepTheirMeaning)
         { "underflow_keeps_its_text", "1e-400", "1e-400" },
         { "surrogate_pair", R"("\ud83d\ude00")", "\"\U0001F600\"" },
         { "escaped_nul", R"("a\u0000b")", "\"a\\u0000b\"" },
-        { "negative_zero_integer", "-0", "0" },
+        { "negative_zero_integer", "-0", "-0" },
         { "wide_negative_integer", "-92233720368547758080", "-92233720368547758080" },
     };
     for (const auto &row : accepted) {

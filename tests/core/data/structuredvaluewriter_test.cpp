@@ -178,6 +178,20 @@ TEST(StructuredValueWriter, NumbersNobodyEditedKeepTheirTextValueAndKind)
     }
 }
 
+TEST(StructuredValueWriter, IntegersNobodyEditedKeepTheirText)
+{
+    const char *const literals[] = { "0", "-0", "-5", "18446744073709551615", "-9223372036854775808", "123456789012345678901234567890",
+        "-92233720368547758080" };
+    for (const char *literal : literals) {
+        SCOPED_TRACE(literal);
+        const QString text = QString::fromLatin1(literal);
+        const StructuredValue root = StructuredValue::decode(QStringLiteral("{\"n\":%1,\"s\":\"old\"}").arg(text), QStringLiteral("json"), PreviewScope::application);
+        EXPECT_EQ(root.members()[0].second.scalar(), text);
+        const StructuredValue edited = withMemberReplaced(root, QStringLiteral("s"), StructuredValue::string(QStringLiteral("new")));
+        EXPECT_EQ(edited.source(QStringLiteral("json")), QStringLiteral("{\n  \"n\" : %1,\n  \"s\" : \"new\"\n}\n").arg(text));
+    }
+}
+
 TEST(StructuredValueWriter, PropertyListRealsKeepTheirValueThroughAnUnrelatedEdit)
 {
     const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>a</key><real>3.141592653589793116</real>"

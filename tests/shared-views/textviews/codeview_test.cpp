@@ -1,8 +1,13 @@
 #include "shared-views/textviews/codeview.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,61 @@ TEST(CodeView, RulerWidensWithTheLineCount)
     view.lineNumbers().setStarts(std::vector<qsizetype>(1000, 0));
     EXPECT_EQ(view.lineNumbers().thickness(), 52);
     EXPECT_EQ(view.viewport()->geometry().left() - view.contentsRect().left(), 52);
+}
+
+// The ruler as the window shows it now, against what it paints for the text's position.
+QImage rulerOnScreen(CodeView &view)
+{
+    QCoreApplication::processEvents();
+    const QPixmap window = view.screen()->grabWindow(view.window()->winId());
+    return window.copy(QRect(view.lineNumbers().mapTo(view.window(), QPoint(0, 0)), view.lineNumbers().size())).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage rulerPainted(CodeView &view)
+{
+    return view.lineNumbers().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(CodeView, TheRulerFollowsTheTextWhereverAMoveComesFrom)
+{
+    QString text;
+    for (int i = 1; i <= 3000; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    const qsizetype far = text.indexOf(QStringLiteral("line 2500\n"));
+    const struct
+    {
+        const char *name;
+        std::function<void(CodeView &)> move;
+    } rows[] = {
+        { "ctrl_end", [](CodeView &view) { QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier); } },
+        { "page_down", [](CodeView &view) { QTest::keyClick(&view, Qt::Key_PageDown); } },
+        { "find_jump",
+            [far](CodeView &view) {
+                view.setMatches({ { 0, 4 }, { far, 4 } });
+                view.selectMatch(1);
+            } },
+        { "go_to_line", [far](CodeView &view) { view.scrollToOffset(far); } },
+        { "caret_to_a_far_line",
+            [far](CodeView &view) {
+                view.setSelectedRanges({ { far, 0 } });
+                view.ensureCursorVisible();
+            } },
+    };
+    for (const bool editable : { true, false }) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(editable ? "editable" : "read-only");
+            Editor editor(text, QStringLiteral("python"), editable);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.view));
+            editor.view.setFocus();
+            const QImage before = rulerOnScreen(editor.view);
+            ASSERT_EQ(before, rulerPainted(editor.view));
+            row.move(editor.view);
+            ASSERT_GT(editor.view.cursorForPosition(QPoint(1, 1)).blockNumber(), 0) << "the text moved";
+            EXPECT_NE(rulerPainted(editor.view), before);
+            EXPECT_EQ(rulerOnScreen(editor.view), rulerPainted(editor.view)) << "the window shows the numbers of the lines beside them";
+        }
+    }
 }
 
 } // namespace

@@ -345,15 +345,45 @@ TEST_F(SourceTextViewTest, ALongTextShowsItsFirstPartAtOnceAndTakesTheRestBetwee
     EXPECT_LT(code.document()->characterCount(), SourceTextView::progressiveLimit) << "only the first part is in at once";
     code.setSelectedRanges({ { 0, 0 } });
     QTest::keyClicks(&code, QStringLiteral("x"));
-    EXPECT_TRUE(reports.isEmpty()) << "no typing while the rest comes in";
+    EXPECT_TRUE(reports.isEmpty()) << "a key typed while the rest comes in waits";
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_FALSE(view->isLoading());
-    EXPECT_EQ(code.toPlainText(), view->lineEndings().documentText());
-    EXPECT_EQ(view->currentSource(), text);
-    code.setSelectedRanges({ { 0, 0 } });
-    QTest::keyClicks(&code, QStringLiteral("x"));
-    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.size(), 1) << "and is typed once the text is whole";
+    EXPECT_EQ(code.toPlainText(), QStringLiteral("x") + view->lineEndings().documentText());
     EXPECT_EQ(view->currentSource(), QStringLiteral("x") + text);
+    code.setSelectedRanges({ { 0, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("y"));
+    EXPECT_EQ(reports.size(), 2);
+    EXPECT_EQ(view->currentSource(), QStringLiteral("yx") + text);
+}
+
+// Keys typed while a long text comes in land, in order, where the caret was
+// for each of them, also when the user moves it between keys.
+TEST_F(SourceTextViewTest, KeysTypedWhileALongTextComesInLandAtTheCaretOfTheirMoment)
+{
+    QString text;
+    for (int i = 0; text.size() < 3 * SourceTextView::progressiveLimit; ++i)
+        text += QStringLiteral("row %1 of many\r\n").arg(i);
+    auto view = make(QString(), true, false);
+    QSignalSpy finished(view.get(), &SourceTextView::loadFinished);
+    view->setContent(text);
+    CodeView &code = view->codeView();
+    ASSERT_TRUE(view->isLoading());
+    const qsizetype second = text.indexOf(QStringLiteral("row 1 "));
+    const qsizetype third = text.indexOf(QStringLiteral("row 2 "));
+    code.setSelectedRanges({ { view->lineEndings().toDocument(third), 0 } });
+    QTest::keyClicks(&code, QStringLiteral("ab"));
+    QTest::keyClick(&code, Qt::Key_Backspace);
+    code.setSelectedRanges({ { view->lineEndings().toDocument(second), 0 } });
+    QTest::keyClicks(&code, QStringLiteral("cd"));
+    ASSERT_TRUE(view->isLoading()) << "the keys came before the text was whole";
+    ASSERT_TRUE(finished.wait(30000));
+    QString expected = text;
+    expected.insert(third, u'a');
+    expected.insert(second, QStringLiteral("cd"));
+    EXPECT_EQ(view->currentSource(), expected);
+    EXPECT_EQ(code.textCursor().position(), view->lineEndings().toDocument(second) + 2) << "the caret stays after the last key";
+    EXPECT_TRUE(view->isModified());
 }
 
 } // namespace
