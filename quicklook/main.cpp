@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QKeySequence>
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcQuickLookEntry, TOLVANE_IDENTIFIER_PREFIX ".app.quicklook.Preview", QtInfoMsg)
@@ -76,6 +78,40 @@ void showPreviewWindow(tolvane::QuickLookPreviewController &controller, const ch
     QObject::connect(escape, &QAction::triggered, window, &QWidget::close);
 }
 
+// Keeps the preview transient for the caller's window: each native window
+// the view gets (installing some content replaces it) has that parent before
+// it is mapped. The X11 platform writes WM_TRANSIENT_FOR for dialog-like
+// windows only, so the preview becomes one.
+class TransientParent : public QObject
+{
+public:
+    TransientParent(QWidget *window, WId parent) : QObject(window), m_window(window), m_parent(QWindow::fromWinId(parent))
+    {
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        window->installEventFilter(this);
+        window->winId();
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WinIdChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        if (QWindow *handle = m_window->windowHandle(); handle && m_parent && handle->transientParent() != m_parent.get())
+            handle->setTransientParent(m_parent.get());
+    }
+
+    QWidget *m_window;
+    std::unique_ptr<QWindow> m_parent;
+};
+
 QUrl fileArgument(const char *argument)
 {
     return QUrl::fromLocalFile(QFileInfo(QString::fromLocal8Bit(argument)).absoluteFilePath());
@@ -115,11 +151,8 @@ int main(int argc, char **argv)
         tolvane::platform::Appearance::shared();
         tolvane::QuickLookPreviewController controller;
         showPreviewWindow(controller, preview->file);
-        if (preview->transientFor) {
-            controller.view()->winId();
-            if (QWindow *parent = QWindow::fromWinId(preview->transientFor))
-                controller.view()->windowHandle()->setTransientParent(parent);
-        }
+        if (preview->transientFor)
+            new TransientParent(controller.view(), preview->transientFor);
         controller.view()->show();
         controller.preparePreviewOfFile(fileArgument(preview->file), [](bool success) { tolvane::relayPreviewDone(success); });
         const int result = app.exec();

@@ -381,6 +381,15 @@ void QLPresentationView::refresh()
     m_next->setEnabled(m_state->index() + 1 < m_state->slideCount());
 }
 
+void QLPresentationView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_focusTaken)
+        return;
+    m_focusTaken = true;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void QLPresentationView::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

@@ -112,7 +112,8 @@ private:
 
 // The extension's deck preview: previous and next around the slide position
 // in a capsule, over the current slide. The arrow keys step (up and left
-// back, down and right on), stopping at either end. GUI thread.
+// back, down and right on), stopping at either end; the view takes the focus
+// when it is first shown, so they work without a click. GUI thread.
 class QLPresentationView : public QWidget
 {
     Q_OBJECT
@@ -129,11 +130,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
 
     std::unique_ptr<PresentationState> m_state;
+    bool m_focusTaken = false;
     GhostIconButton *m_previous;
     GhostIconButton *m_next;
     InkLabel *m_position;

@@ -142,7 +142,10 @@ void LocalImageSchemeHandler::readImage(quint64 id, const QString &path, const Q
             link->post([id, mimeType, bytes](LocalImageSchemeHandler &handler) { handler.deliver(id, mimeType, bytes); });
         } catch (const FileError &error) {
             qCDebug(lcLocalImage).noquote() << "Direct image read failed:" << error.description();
-            if (environment.scope == PreviewScope::quickLook && error.code() == FileErrorCode::fileReadNoPermission) {
+            // The sandbox holds only some files: one it lacks is absent there,
+            // not refused, and the application may still reach it.
+            const bool unreachable = error.code() == FileErrorCode::fileReadNoPermission || error.code() == FileErrorCode::fileNoSuchFile;
+            if (environment.scope == PreviewScope::quickLook && unreachable) {
                 environment.fetchViaHost(path, [link, id, mimeType](std::optional<QByteArray> bytes) {
                     link->post([id, mimeType, bytes](LocalImageSchemeHandler &handler) { handler.deliverHostImage(id, mimeType, bytes); });
                 });

@@ -32,6 +32,13 @@ int depth(const QString &path)
     return int(QDir::cleanPath(path).count(QLatin1Char('/')));
 }
 
+bool runsInside(const QStringList &arguments)
+{
+    QProcess probe;
+    probe.start(BubblewrapCommand::executable(), arguments);
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
 } // namespace
 
 QString BubblewrapCommand::executable()
@@ -41,12 +48,20 @@ QString BubblewrapCommand::executable()
 
 bool BubblewrapCommand::isUsable()
 {
+    static const bool usable = QFileInfo(executable()).isExecutable() && runsInside(BubblewrapCommand().arguments(QStringLiteral("/usr/bin/true")));
+    return usable;
+}
+
+bool BubblewrapCommand::canChangeUid()
+{
     static const bool usable = [] {
         if (!QFileInfo(executable()).isExecutable())
             return false;
-        QProcess probe;
-        probe.start(executable(), BubblewrapCommand().arguments(QStringLiteral("/usr/bin/true")));
-        return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        const QString id = QString::number(unprivilegedId);
+        QStringList arguments { QStringLiteral("--unshare-all"), QStringLiteral("--unshare-user"), QStringLiteral("--uid"), id, QStringLiteral("--gid"), id,
+            QStringLiteral("--ro-bind"), QStringLiteral("/usr"), QStringLiteral("/usr") };
+        arguments << mergedUsrLinks() << QStringLiteral("--") << QStringLiteral("/usr/bin/true");
+        return runsInside(arguments);
     }();
     return usable;
 }
@@ -87,10 +102,28 @@ BubblewrapCommand &BubblewrapCommand::changeDirectory(const QString &path)
     return *this;
 }
 
+BubblewrapCommand &BubblewrapCommand::unprivilegedIdentity()
+{
+    m_unprivileged = true;
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::seccomp(int fd)
+{
+    m_seccompFd = fd;
+    return *this;
+}
+
 QStringList BubblewrapCommand::arguments(const QString &program, const QStringList &programArguments) const
 {
     QStringList arguments = { QStringLiteral("--unshare-all"), QStringLiteral("--die-with-parent"), QStringLiteral("--new-session"), QStringLiteral("--clearenv"),
                               QStringLiteral("--ro-bind"), QStringLiteral("/usr"), QStringLiteral("/usr") };
+    // No capability, whoever runs bwrap: root's uid 0 in a user namespace would hold them all there.
+    arguments << QStringLiteral("--cap-drop") << QStringLiteral("ALL");
+    if (m_unprivileged) {
+        const QString id = QString::number(unprivilegedId);
+        arguments << QStringLiteral("--unshare-user") << QStringLiteral("--uid") << id << QStringLiteral("--gid") << id;
+    }
     arguments << mergedUsrLinks();
     arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev") << QStringLiteral("--tmpfs")
               << QStringLiteral("/tmp");
@@ -124,6 +157,8 @@ QStringList BubblewrapCommand::arguments(const QString &program, const QStringLi
         arguments << QStringLiteral("--setenv") << name << value;
     if (!m_directory.isEmpty())
         arguments << QStringLiteral("--chdir") << m_directory;
+    if (m_seccompFd >= 0)
+        arguments << QStringLiteral("--seccomp") << QString::number(m_seccompFd);
     arguments << QStringLiteral("--") << program << programArguments;
     return arguments;
 }

@@ -11,8 +11,9 @@ namespace tolvane::platform {
 
 // The arguments of one bubblewrap run: a program confined to a fresh set of
 // namespaces (no network, no bus, its own process table, a cleared
-// environment) that sees /usr read-only and only the paths given here. Mounts
-// are written parents first, so a folder bound inside a tmpfs stays visible.
+// environment) with no capability, that sees /usr read-only and only the paths
+// given here. Mounts are written parents first, so a folder bound inside a
+// tmpfs stays visible.
 class BubblewrapCommand
 {
 public:
@@ -20,6 +21,11 @@ public:
     // Whether bwrap can make its namespaces here: checked once per process,
     // by running /usr/bin/true inside.
     static bool isUsable();
+    // Whether bwrap can give the program another uid in a user namespace of
+    // its own: checked once per process, as isUsable().
+    static bool canChangeUid();
+    // The uid and gid of unprivilegedIdentity() ("nobody").
+    static constexpr int unprivilegedId = 65534;
 
     // The path, at the same place, read-only; the -IfPresent forms skip a missing path.
     BubblewrapCommand &readOnly(const QString &path);
@@ -30,6 +36,12 @@ public:
     BubblewrapCommand &tmpfs(const QString &path, std::optional<int> perms = std::nullopt);
     BubblewrapCommand &setEnvironment(const QString &name, const QString &value);
     BubblewrapCommand &changeDirectory(const QString &path);
+    // A seccomp program (classic BPF, as libseccomp exports it) that bwrap
+    // reads from descriptor fd of its own process and loads before the program.
+    BubblewrapCommand &seccomp(int fd);
+    // The program runs as unprivilegedId in a user namespace of its own,
+    // mapped to the caller outside (for a caller that is root; needs canChangeUid()).
+    BubblewrapCommand &unprivilegedIdentity();
 
     // bwrap's arguments, ending with program and its arguments.
     QStringList arguments(const QString &program, const QStringList &programArguments = {}) const;
@@ -46,6 +58,8 @@ private:
     std::vector<Mount> m_mounts;
     std::vector<std::pair<QString, QString>> m_environment;
     QString m_directory;
+    int m_seccompFd = -1;
+    bool m_unprivileged = false;
 };
 
 } // namespace tolvane::platform

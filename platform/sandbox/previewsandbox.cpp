@@ -1,10 +1,83 @@
 #include "platform/sandbox/previewsandbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace tolvane::platform {
+
+namespace {
+
+bool isAtOrBelow(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    if (folder == QLatin1String("/") || path == folder)
+        return true;
+    return path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/');
+}
+
+// A socket among the folder's own entries.
+bool holdsSocket(const QString &folder)
+{
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR *dir = ::opendir(encoded.constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(info.st_mode))
+                type = DT_SOCK;
+        }
+        if (type == DT_SOCK) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+} // namespace
+
+bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths)
+{
+    const QString path = QDir::cleanPath(folder);
+    const QString home = QDir::cleanPath(paths.home);
+    if (isAtOrBelow(home, path))
+        return false;
+    for (const char *shared : { "/tmp", "/var/tmp", "/dev/shm" }) {
+        if (path == QLatin1String(shared))
+            return false;
+    }
+    for (const char *system : { "/etc", "/var", "/run", "/proc", "/sys", "/dev", "/boot" }) {
+        if (isAtOrBelow(path, QLatin1String(system)))
+            return false;
+    }
+    if (!paths.runtimeDirectory.isEmpty() && isAtOrBelow(path, QDir::cleanPath(paths.runtimeDirectory)))
+        return false;
+    if (!home.isEmpty() && isAtOrBelow(path, home)) {
+        for (const QString &part : path.mid(home.size() + 1).split(QLatin1Char('/'))) {
+            if (part.startsWith(QLatin1Char('.')))
+                return false;
+        }
+    }
+    const QString sockets[] = { unixSocketPath(paths.sessionBus), QStringLiteral("/run/dbus/system_bus_socket"), QStringLiteral("/tmp/.X11-unix"),
+                                unixSocketPath(paths.accessibilityBus) };
+    for (const QString &socket : sockets) {
+        if (!socket.isEmpty() && isAtOrBelow(socket, path))
+            return false;
+    }
+    return !holdsSocket(path);
+}
 
 QString x11SocketPath(const QString &display)
 {
@@ -39,7 +112,21 @@ BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths)
         command.readOnlyIfPresent(paths.home + fonts);
     for (const QString &folder : paths.installation)
         command.readOnly(folder);
-    command.readOnly(QFileInfo(paths.file).absolutePath());
+    // A folder of documents is shown whole; elsewhere the file alone. A folder
+    // that may not be shown whole becomes an empty one; a socket, FIFO or
+    // device is never bound.
+    const QFileInfo file(paths.file);
+    if (file.isDir() && !file.isSymLink()) {
+        if (showsWholeFolder(paths.file, paths))
+            command.readOnly(paths.file);
+        else
+            command.tmpfs(paths.file);
+    } else if (file.isFile() && !file.isSymLink()) {
+        if (showsWholeFolder(file.absolutePath(), paths))
+            command.readOnly(file.absolutePath());
+        else
+            command.readOnly(paths.file);
+    }
     if (!paths.groupContainer.isEmpty())
         command.readOnly(paths.groupContainer);
     command.writable(paths.extensionContainer);
@@ -73,8 +160,14 @@ BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths)
         command.readOnly(accessibility);
         command.setEnvironment(QStringLiteral("AT_SPI_BUS_ADDRESS"), QStringLiteral("unix:path=") + accessibility);
     }
-    if (paths.runsAsRoot)
+    if (paths.runsAsRoot) {
         command.setEnvironment(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        // Root's files stay its own inside, but no longer root's powers.
+        if (BubblewrapCommand::canChangeUid())
+            command.unprivilegedIdentity();
+    }
+    if (paths.seccompFd >= 0)
+        command.seccomp(paths.seccompFd);
     return command;
 }
 

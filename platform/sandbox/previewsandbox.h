@@ -11,7 +11,8 @@ namespace tolvane::platform {
 // keeps its place inside, so hand-off targets agree on both sides.
 struct PreviewSandboxPaths
 {
-    // The previewed file; its folder is shown read-only.
+    // The previewed file, links resolved. Read-only: with its folder when
+    // that is a folder of documents (see showsWholeFolder), else alone.
     QString file;
     // The installation's (or build tree's) bin and lib folders, read-only.
     QStringList installation;
@@ -30,16 +31,29 @@ struct PreviewSandboxPaths
     QString xauthority;
     // AT_SPI_BUS_ADDRESS when it names a path socket ("unix:path=..."); else none.
     QString accessibilityBus;
+    // DBUS_SESSION_BUS_ADDRESS: never reachable, so a folder holding its socket is not shown.
+    QString sessionBus;
     // Language settings passed on (LANG, LC_ALL, LANGUAGE).
     QStringList environment;
-    // The web renderer's own sandbox cannot start for root.
+    // The web renderer's own sandbox cannot start for root; and root's
+    // preview runs as an unprivileged uid inside where bwrap can give one.
     bool runsAsRoot = false;
+    // The descriptor bwrap reads the system call filter from (previewSeccompProgram); -1: none.
+    int seccompFd = -1;
 };
 
 // The confinement of one preview process: no network, no bus, its own process
-// table, a cleared environment; /usr, fonts and the installation read-only;
-// the file's folder read-only; only the extension's container writable.
+// table, a cleared environment, no capability; /usr, fonts and the
+// installation read-only; the file (or its folder) read-only; only the
+// extension's container writable.
 BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths);
+
+// Whether the preview may see folder whole: not "/", the home folder or a
+// folder above it, a hidden folder in the home, a shared temporary folder
+// (/tmp, /var/tmp, /dev/shm), the runtime folder or a folder in it, nor in a
+// system folder (/etc, /var, /run, /proc, /sys, /dev, /boot); holding no
+// socket of its own and no bus or X socket anywhere below it.
+bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths);
 
 // The path of DISPLAY's socket (":1" or ":1.0" gives /tmp/.X11-unix/X1); empty for a remote or odd display.
 QString x11SocketPath(const QString &display);

@@ -1,6 +1,7 @@
 // BrevixQuickLookHost: owns io.brevix.QuickLook on the session bus and shows
 // each requested file in a sandboxed BrevixQuickLook. "--show FILE" shows one
-// file without the bus name and ends with its preview.
+// file without the bus name and ends with its preview, with status 1 when the
+// preview ended before it was shown.
 #include "core/base/logrules.h"
 #include "quicklook/host/quicklookhost.h"
 
@@ -26,13 +27,20 @@ int main(int argc, char **argv)
             std::fputs("BrevixQuickLookHost: no such file\n", stderr);
             return 1;
         }
-        const QString error = host.show(path, QString());
+        bool failed = false;
+        const QString error = host.show(path, QString(), [&failed](const QString &answer) {
+            if (answer.isEmpty())
+                return;
+            std::fprintf(stderr, "BrevixQuickLookHost: %s\n", answer.toUtf8().constData());
+            failed = true;
+        });
         if (!error.isEmpty()) {
             std::fprintf(stderr, "BrevixQuickLookHost: %s\n", error.toUtf8().constData());
             return 1;
         }
         QObject::connect(&host, &tolvane::QuickLookHost::previewEnded, &app, &QCoreApplication::quit);
-        return app.exec();
+        const int status = app.exec();
+        return failed ? 1 : status;
     }
     if (argc != 1) {
         std::fputs("usage: BrevixQuickLookHost [--show FILE]\n", stderr);

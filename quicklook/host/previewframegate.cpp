@@ -7,9 +7,38 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcPreviewFrames, TOLVANE_IDENTIFIER_PREFIX ".quicklook.host.Frames", QtInfoMsg)
 
 namespace tolvane {
+
+PreviewFrameGate::PreviewFrameGate(Clock clock) : m_clock(std::move(clock)), m_refilledAt(m_clock())
+{ }
+
+PreviewFrameGate::Clock PreviewFrameGate::steadyClock()
+{
+    return [] { return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()); };
+}
+
+bool PreviewFrameGate::takeHandoff()
+{
+    const std::chrono::milliseconds now = m_clock();
+    const auto gained = (now - m_refilledAt) / handoffInterval;
+    if (gained > 0) {
+        m_handoffs = int(std::min<std::chrono::milliseconds::rep>(handoffBurst, m_handoffs + gained));
+        m_refilledAt = m_handoffs == handoffBurst ? now : m_refilledAt + gained * handoffInterval;
+    }
+    if (m_handoffs == 0) {
+        if (!m_floodLogged)
+            qCWarning(lcPreviewFrames) << "Dropping hand-offs from a preview that sends more than a person asks for";
+        m_floodLogged = true;
+        return false;
+    }
+    --m_handoffs;
+    return true;
+}
 
 QStringList PreviewFrameGate::postedNames()
 {
@@ -45,6 +74,8 @@ PreviewFrameGate::Action PreviewFrameGate::take(const platform::RelayPacket &pac
         qCWarning(lcPreviewFrames) << "Dropped notification" << frame.name << "that a preview may not send";
         return Action::drop;
     }
+    if (frame.name == QuickLookBridge::handoffNotification() && !takeHandoff())
+        return Action::drop;
     return Action::post;
 }
 

@@ -4,14 +4,26 @@
 
 #include <QStringList>
 
+#include <chrono>
+#include <functional>
+
 namespace tolvane {
 
 // The host's rules for one preview's frames, which are hostile: only the
 // notifications a preview may send are posted, its request completes once,
-// and everything else is logged and dropped.
+// hand-offs come no faster than a person asks for them (a burst, then one
+// per interval; the rest dropped with one log line), and everything else is
+// logged and dropped.
 class PreviewFrameGate
 {
 public:
+    // A monotonic time.
+    using Clock = std::function<std::chrono::milliseconds()>;
+    static constexpr int handoffBurst = 10;
+    static constexpr std::chrono::milliseconds handoffInterval { 500 };
+
+    explicit PreviewFrameGate(Clock clock = steadyClock());
+
     enum class Action {
         // Post the frame's notification as the host.
         post,
@@ -29,7 +41,14 @@ public:
     static QStringList relayedNames();
 
 private:
+    static Clock steadyClock();
+    bool takeHandoff();
+
+    Clock m_clock;
     bool m_completed = false;
+    int m_handoffs = handoffBurst;
+    std::chrono::milliseconds m_refilledAt;
+    bool m_floodLogged = false;
 };
 
 } // namespace tolvane

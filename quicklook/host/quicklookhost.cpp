@@ -6,6 +6,7 @@
 #include "core/tolvaneconfig.h"
 #include "platform/dbus/relayframe.h"
 #include "platform/sandbox/previewsandbox.h"
+#include "platform/sandbox/seccompfilter.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -18,7 +19,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -33,8 +36,10 @@ namespace {
 
 static_assert(std::string_view(TOLVANE_IDENTIFIER_PREFIX ".QuickLook") == std::string_view("io.brevix.QuickLook"), "the bus interface in quicklookhost.h follows the prefix");
 
-// The descriptor number of the channel inside the sandbox.
+// The descriptor number of the channel inside the sandbox, and of the system
+// call filter in bwrap's process (bwrap reads and closes it).
 constexpr int previewFd = 3;
+constexpr int filterFd = 4;
 constexpr int killDelayMs = 1000;
 
 // The folder of the framework's library: the installation's, or the build tree's.
@@ -65,7 +70,7 @@ QString extensionContainer()
 
 } // namespace
 
-PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, QObject *parent)
+PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, int filter, QObject *parent)
     : QObject(parent), m_file(file), m_fd(hostFd)
 {
     m_process.setProgram(bwrap);
@@ -73,12 +78,18 @@ PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const 
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setChildProcessModifier([childFd] {
-        // Only this descriptor crosses into the sandbox; the others are close-on-exec.
+    m_process.setChildProcessModifier([childFd, filter] {
+        // Only these descriptors cross into bwrap; the others are close-on-exec.
+        // The filter is first moved out of the channel's way.
+        const int from = filter == previewFd ? ::fcntl(filter, F_DUPFD_CLOEXEC, filterFd + 1) : filter;
         if (childFd == previewFd)
             ::fcntl(previewFd, F_SETFD, 0);
         else
             ::dup2(childFd, previewFd);
+        if (from == filterFd)
+            ::fcntl(filterFd, F_SETFD, 0);
+        else
+            ::dup2(from, filterFd);
     });
     connect(&m_process, &QProcess::finished, this, [this] {
         closeChannel();
@@ -101,6 +112,7 @@ PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const 
     connect(m_notifier, &QSocketNotifier::activated, this, &PreviewSession::readFrames);
     m_process.start();
     ::close(childFd);
+    ::close(filter);
 }
 
 PreviewSession::~PreviewSession()
@@ -129,6 +141,7 @@ void PreviewSession::closeChannel()
 
 void PreviewSession::dismiss()
 {
+    m_dismissed = true;
     // The end of the channel is the preview's disappearance.
     if (m_fd >= 0)
         ::shutdown(m_fd, SHUT_RDWR);
@@ -216,6 +229,11 @@ QString QuickLookHost::invalidUriError()
     return serviceName() + QStringLiteral(".Error.InvalidUri");
 }
 
+QString QuickLookHost::previewFailedError()
+{
+    return serviceName() + QStringLiteral(".Error.PreviewFailed");
+}
+
 std::optional<QString> QuickLookHost::localFileOfUri(const QString &uri)
 {
     const QUrl url(uri, QUrl::StrictMode);
@@ -264,14 +282,22 @@ void QuickLookHost::relay(const QString &name, const QString &object)
         m_session->relay(name, object);
 }
 
-QString QuickLookHost::show(const QString &path, const QString &windowHandle)
+QString QuickLookHost::show(const QString &requested, const QString &windowHandle, Answer answered)
 {
     if (!platform::BubblewrapCommand::isUsable()) {
         qCWarning(lcQuickLookHost) << "No usable bubblewrap; previews are not shown unsandboxed";
         return sandboxUnavailableError();
     }
+    static const QByteArray filter = platform::previewSeccompProgram();
+    if (filter.isEmpty()) {
+        qCWarning(lcQuickLookHost) << "No system call filter for the sandbox; previews are not shown without it";
+        return sandboxUnavailableError();
+    }
     Close();
 
+    // The preview gets what the links lead to, at its own path.
+    const QString canonical = QFileInfo(requested).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? requested : canonical;
     platform::PreviewSandboxPaths paths;
     paths.file = path;
     paths.installation = installationFolders();
@@ -290,6 +316,7 @@ QString QuickLookHost::show(const QString &path, const QString &windowHandle)
     if (paths.xauthority.isEmpty() && QFileInfo::exists(paths.home + QStringLiteral("/.Xauthority")))
         paths.xauthority = paths.home + QStringLiteral("/.Xauthority");
     paths.accessibilityBus = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    paths.sessionBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     for (const char *name : { "LANG", "LC_ALL", "LANGUAGE" }) {
         if (qEnvironmentVariableIsSet(name))
             paths.environment << QString::fromLatin1(name) + QLatin1Char('=') + qEnvironmentVariable(name);
@@ -300,21 +327,37 @@ QString QuickLookHost::show(const QString &path, const QString &windowHandle)
     if (const std::optional<quint64> window = x11Window(windowHandle))
         arguments << QStringLiteral("--transient-for") << QStringLiteral("0x") + QString::number(*window, 16);
     arguments << path;
+    paths.seccompFd = filterFd;
     const QStringList bwrapArguments = platform::previewSandbox(paths).arguments(QCoreApplication::applicationDirPath() + QStringLiteral("/BrevixQuickLook"), arguments);
 
+    const int filterCopy = platform::readableDescriptor(filter);
     int sockets[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
+    if (filterCopy < 0 || ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
         qCWarning(lcQuickLookHost) << "Cannot make a preview's channel";
+        if (filterCopy >= 0)
+            ::close(filterCopy);
         return sandboxUnavailableError();
     }
     ::fcntl(sockets[0], F_SETFL, ::fcntl(sockets[0], F_GETFL) | O_NONBLOCK);
-    auto *session = new PreviewSession(path, platform::BubblewrapCommand::executable(), bwrapArguments, sockets[0], sockets[1], this);
+    auto *session = new PreviewSession(requested, platform::BubblewrapCommand::executable(), bwrapArguments, sockets[0], sockets[1], filterCopy, this);
     m_session = session;
-    connect(session, &PreviewSession::completed, this, [this, session] {
+    // Answered once: at the first completion, or when the process ends.
+    auto answer = std::make_shared<Answer>(std::move(answered));
+    auto reply = [answer](const QString &error) {
+        if (*answer)
+            std::exchange(*answer, Answer())(error);
+    };
+    connect(session, &PreviewSession::completed, this, [this, session, reply] {
+        reply(QString());
         if (m_session == session)
             setVisible(true);
     });
-    connect(session, &PreviewSession::ended, this, [this, session] {
+    connect(session, &PreviewSession::ended, this, [this, session, reply] {
+        if (!session->hasCompleted() && !session->wasDismissed()) {
+            qCWarning(lcQuickLookHost) << "A preview ended before it was shown";
+            reply(previewFailedError());
+        }
+        reply(QString());
         if (m_session == session) {
             m_session = nullptr;
             setVisible(false);
@@ -337,9 +380,18 @@ void QuickLookHost::ShowFile(const QString &uri, const QString &windowHandle, bo
         Close();
         return;
     }
-    const QString error = show(*path, windowHandle);
+    Answer answered;
+    if (calledFromDBus()) {
+        // Answered once the preview has shown or failed.
+        setDelayedReply(true);
+        answered = [bus = connection(), request = message()](const QString &error) {
+            bus.send(
+                error.isEmpty() ? request.createReply() : request.createErrorReply(error, QStringLiteral("The preview ended before it was shown")));
+        };
+    }
+    const QString error = show(*path, windowHandle, answered);
     if (!error.isEmpty() && calledFromDBus())
-        sendErrorReply(error, QStringLiteral("Previews need a working bubblewrap sandbox"));
+        connection().send(message().createErrorReply(error, QStringLiteral("Previews need a working bubblewrap sandbox")));
 }
 
 void QuickLookHost::Close()

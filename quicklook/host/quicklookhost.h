@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 class QSocketNotifier;
@@ -22,12 +23,15 @@ class PreviewSession : public QObject
     Q_OBJECT
 
 public:
-    // Starts program under bwrap's arguments with the peer socket as fd 3.
-    PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, QObject *parent);
+    // Starts program under bwrap's arguments with the peer socket as fd 3 and
+    // the system call filter's descriptor as fd 4 (both given are closed here).
+    PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, int filterFd, QObject *parent);
     ~PreviewSession() override;
 
     const QString &file() const { return m_file; }
     bool hasCompleted() const { return m_gate.hasCompleted(); }
+    // Whether the host ended it (a new request or Close).
+    bool wasDismissed() const { return m_dismissed; }
     bool isRunning() const;
     // Closes the channel (the preview's disappearance) and kills the process after a second.
     void dismiss();
@@ -48,6 +52,7 @@ private:
     QTimer *m_killTimer = nullptr;
     PreviewFrameGate m_gate;
     bool m_ended = false;
+    bool m_dismissed = false;
 };
 
 // The bus object io.brevix.QuickLook: shows one sandboxed preview at a time.
@@ -66,6 +71,8 @@ public:
     static QString objectPath();
     static QString sandboxUnavailableError();
     static QString invalidUriError();
+    // The preview ended before its first completion: it never showed.
+    static QString previewFailedError();
 
     // The local path of an existing local absolute file: URI; nothing for anything else.
     static std::optional<QString> localFileOfUri(const QString &uri);
@@ -73,8 +80,13 @@ public:
     static std::optional<quint64> x11Window(const QString &windowHandle);
 
     bool isVisible() const;
-    // Shows path; an error name on failure, else empty.
-    QString show(const QString &path, const QString &windowHandle);
+    // The answer to one request: an error name, or empty for success.
+    using Answer = std::function<void(const QString &error)>;
+    // Shows path (links resolved); an error name when no preview could be
+    // started, else empty, and then answered is called once: empty when the
+    // preview completed its request or was ended by the host, else
+    // previewFailedError().
+    QString show(const QString &path, const QString &windowHandle, Answer answered = {});
 
 public Q_SLOTS:
     Q_SCRIPTABLE void ShowFile(const QString &uri, const QString &windowHandle, bool closeIfShown);

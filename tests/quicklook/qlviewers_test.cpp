@@ -18,10 +18,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +265,32 @@ TEST(QLPresentationView, ArrowKeysStepAndStopAtBothEnds)
         QTest::keyClick(&view, Qt::Key_A);
         EXPECT_EQ(view.state().index(), last);
     }
+}
+
+// Installed into a window whose focus is elsewhere, as the root view installs
+// its content: the keys step at once.
+TEST(QLPresentationView, TakesTheKeysWhenInstalledInAWindow)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *other = new QLineEdit(&window);
+    layout->addWidget(other);
+    window.resize(640, 480);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+
+    auto *view = new QLPresentationView(openDeck(titledDeck({ QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }), PreviewScope::quickLook), &window);
+    layout->addWidget(view, 1);
+    view->show();
+    EXPECT_TRUE(view->hasFocus());
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(view->state().index(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(view->state().index(), 2);
 }
 
 // ---- root view

@@ -242,24 +242,44 @@ TEST_F(LocalImageViaHost, NothingOrEmptyFromTheApplicationIsNoPermission)
     }
 }
 
-TEST_F(LocalImageViaHost, OnlyTheExtensionAndOnlyForPermissionAsks)
+TEST_F(LocalImageViaHost, OnlyTheExtensionAndOnlyForWhatItCannotReach)
 {
     struct Row
     {
         const char *label;
         PreviewScope scope;
         FileErrorCode readFailure;
+        bool asks;
     };
-    for (const Row &row : { Row { "application_no_permission", PreviewScope::application, FileErrorCode::fileReadNoPermission },
-             Row { "extension_corrupt", PreviewScope::quickLook, FileErrorCode::fileReadCorruptFile },
-             Row { "extension_missing", PreviewScope::quickLook, FileErrorCode::fileNoSuchFile } }) {
+    for (const Row &row : { Row { "application_no_permission", PreviewScope::application, FileErrorCode::fileReadNoPermission, false },
+             Row { "application_missing", PreviewScope::application, FileErrorCode::fileNoSuchFile, false },
+             Row { "extension_corrupt", PreviewScope::quickLook, FileErrorCode::fileReadCorruptFile, false },
+             Row { "extension_not_an_image", PreviewScope::quickLook, FileErrorCode::fileReadUnsupportedScheme, false },
+             // Outside what the sandbox holds, a file is absent rather than refused.
+             Row { "extension_missing", PreviewScope::quickLook, FileErrorCode::fileNoSuchFile, true },
+             Row { "extension_no_permission", PreviewScope::quickLook, FileErrorCode::fileReadNoPermission, true } }) {
         SCOPED_TRACE(row.label);
+        {
+            std::lock_guard guard(m_lock);
+            m_fetched.clear();
+            m_completion = nullptr;
+        }
         LocalImageSchemeHandler handler(environment(row.scope, row.readFailure));
         auto task = std::make_shared<FakeTask>(imageUrl(QStringLiteral("/elsewhere/cat.png")));
         handler.start(task);
-        ASSERT_TRUE(test::waitUntil([&] { return task->answers > 0; }));
-        EXPECT_EQ(task->failure, row.readFailure);
-        EXPECT_TRUE(m_fetched.isEmpty());
+        if (row.asks) {
+            ASSERT_TRUE(fetchAsked());
+            EXPECT_EQ(m_fetched, QStringList { QStringLiteral("/elsewhere/cat.png") });
+            EXPECT_EQ(task->answers, 0) << "waits for the application";
+            answerFromAnotherThread(QByteArray("staged bytes"));
+            ASSERT_TRUE(test::waitUntil([&] { return task->answers > 0; }));
+            EXPECT_EQ(task->bytes, "staged bytes");
+            EXPECT_EQ(task->failure, std::nullopt);
+        } else {
+            ASSERT_TRUE(test::waitUntil([&] { return task->answers > 0; }));
+            EXPECT_EQ(task->failure, row.readFailure);
+            EXPECT_TRUE(m_fetched.isEmpty());
+        }
     }
 }
 

@@ -1,12 +1,24 @@
 #include "platform/sandbox/previewsandbox.h"
+#include "platform/sandbox/seccompfilter.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace tolvane;
 using namespace tolvane::platform;
@@ -111,3 +123,230 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     EXPECT_TRUE(QFile::exists(container + QStringLiteral("/kept")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/new")));
 }
+
+// ---- the sandbox from inside, as root and as a normal user ------------------
+
+namespace {
+
+enum class Identity { root, normalUser };
+
+// A unix socket listening at path, as a bus would; removed with the object.
+class ListeningSocket
+{
+public:
+    explicit ListeningSocket(const QString &path) : m_path(path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        std::memcpy(address.sun_path, encoded.constData(), std::min<size_t>(size_t(encoded.size()), sizeof address.sun_path - 1));
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || ::listen(m_fd, 1) != 0)
+            qFatal("cannot listen at %s", qPrintable(path));
+    }
+    ~ListeningSocket()
+    {
+        ::close(m_fd);
+        QFile::remove(m_path);
+    }
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
+
+// Whether a user without any group of ours can run the program at path.
+bool othersCanRun(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+        return false;
+    for (QString folder = QFileInfo(path).absolutePath(); folder != QLatin1String("/"); folder = QFileInfo(folder).absolutePath()) {
+        if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+    }
+    return true;
+}
+
+// Runs sandbox_probe inside the preview sandbox with the system call filter,
+// as root (uid 0 outside) or as the unprivileged test user.
+class PreviewSandboxFromInside : public ::testing::TestWithParam<Identity>
+{
+protected:
+    void SetUp() override
+    {
+        if (!BubblewrapCommand::isUsable())
+            GTEST_SKIP() << "bwrap cannot make its namespaces here";
+        if (GetParam() == Identity::root && ::geteuid() != 0)
+            GTEST_SKIP() << "the root case needs the test to run as root";
+        if (GetParam() == Identity::normalUser && ::geteuid() == 0 && !othersCanRun(QStringLiteral(SANDBOX_PROBE)))
+            GTEST_SKIP() << "the unprivileged user cannot reach the probe in this build tree";
+        m_filter = previewSeccompProgram();
+        ASSERT_FALSE(m_filter.isEmpty());
+        m_root = test::makeUnprivilegedTempDir();
+        m_paths.home = m_root + QStringLiteral("/home");
+        m_paths.runtimeDirectory = m_root + QStringLiteral("/runtime");
+        m_paths.extensionContainer = m_paths.home + QStringLiteral("/.local/share/BrevixQuickLook");
+        QDir().mkpath(m_paths.extensionContainer);
+        QDir().mkpath(m_paths.runtimeDirectory);
+        m_paths.runsAsRoot = GetParam() == Identity::root;
+        m_paths.installation = { QFileInfo(QStringLiteral(SANDBOX_PROBE)).absolutePath() };
+        m_paths.seccompFd = 4;
+        const QString unique = QString::number(::getpid()) + QLatin1Char('-') + QFileInfo(m_root).fileName();
+        m_bus = std::make_unique<ListeningSocket>(QStringLiteral("/tmp/brevix-probe-bus-") + unique);
+        m_paths.sessionBus = QStringLiteral("unix:path=") + m_bus->path() + QStringLiteral(",guid=00");
+        m_tmpFile = QStringLiteral("/tmp/brevix-probe-") + unique + QStringLiteral(".txt");
+        m_tmpSibling = QStringLiteral("/tmp/brevix-probe-") + unique + QStringLiteral("-sibling.txt");
+        test::writeFile(m_tmpFile, "in tmp");
+        test::writeFile(m_tmpSibling, "another's");
+    }
+
+    void TearDown() override
+    {
+        m_bus.reset();
+        QFile::remove(m_tmpFile);
+        QFile::remove(m_tmpSibling);
+    }
+
+    // The normal user's own files are theirs.
+    void handOver()
+    {
+        if (GetParam() != Identity::normalUser || ::geteuid() != 0)
+            return;
+        const test::UnprivilegedUser user = test::unprivilegedUser();
+        QDirIterator it(m_root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        ASSERT_EQ(::lchown(QFile::encodeName(m_root).constData(), user.uid, user.gid), 0);
+        while (it.hasNext())
+            ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), user.uid, user.gid), 0);
+    }
+
+    // The probe's lines as key → value, for paths.file = file.
+    QMap<QString, QString> probe(const QString &file, const QStringList &arguments)
+    {
+        m_paths.file = file;
+        QStringList command = previewSandbox(m_paths).arguments(QStringLiteral(SANDBOX_PROBE), arguments);
+        QString program = BubblewrapCommand::executable();
+        if (GetParam() == Identity::normalUser && ::geteuid() == 0) {
+            const test::UnprivilegedUser user = test::unprivilegedUser();
+            command = QStringList { QStringLiteral("--reuid"), QString::number(user.uid), QStringLiteral("--regid"), QString::number(user.gid),
+                                    QStringLiteral("--clear-groups"), QStringLiteral("--"), program } + command;
+            program = QStringLiteral("/usr/bin/setpriv");
+        }
+        const int filter = readableDescriptor(m_filter);
+        EXPECT_GE(filter, 0);
+        QProcess process;
+        process.setChildProcessModifier([filter] { ::dup2(filter, 4); });
+        process.start(program, command);
+        const bool finished = process.waitForFinished(30000);
+        ::close(filter);
+        m_output = QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(finished) << m_output.toStdString();
+        QMap<QString, QString> values;
+        for (const QString &line : m_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1));
+        return values;
+    }
+
+    QByteArray m_filter;
+    QString m_root;
+    QString m_tmpFile;
+    QString m_tmpSibling;
+    std::unique_ptr<ListeningSocket> m_bus;
+    PreviewSandboxPaths m_paths;
+    QString m_output;
+};
+
+TEST_P(PreviewSandboxFromInside, HasNoCapabilityCannotRemountAndIsFiltered)
+{
+    const QString file = m_root + QStringLiteral("/Documents/notes.txt");
+    test::writeFile(file, "notes");
+    handOver();
+    const QMap<QString, QString> seen = probe(file, { QStringLiteral("--read"), file, QStringLiteral("--remount"), QFileInfo(file).absolutePath() });
+    SCOPED_TRACE(m_output.toStdString());
+    EXPECT_EQ(seen.value(QStringLiteral("read ") + file), QStringLiteral("readable"));
+    EXPECT_EQ(seen.value(QStringLiteral("CapEff")), QStringLiteral("0000000000000000"));
+    EXPECT_EQ(seen.value(QStringLiteral("CapBnd")), QStringLiteral("0000000000000000"));
+    EXPECT_EQ(seen.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
+    EXPECT_NE(seen.value(QStringLiteral("remount"), QStringLiteral("ok")), QStringLiteral("ok")) << "a read-only bind stays read-only";
+    if (GetParam() == Identity::root && BubblewrapCommand::canChangeUid()) {
+        EXPECT_TRUE(seen.value(QStringLiteral("Uid")).startsWith(QString::number(BubblewrapCommand::unprivilegedId) + QLatin1Char('\t')));
+    }
+    const std::pair<const char *, const char *> refused[] = {
+        { "unshare", "EPERM" }, { "clone-newuser", "EPERM" }, { "mount", "EPERM" }, { "umount2", "EPERM" }, { "keyctl", "EPERM" },
+        { "add_key", "EPERM" }, { "request_key", "EPERM" }, { "perf_event_open", "EPERM" }, { "ioctl-tiocsti", "EPERM" },
+        { "socket-alg", "EAFNOSUPPORT" }, { "ptrace", "EPERM" },
+    };
+    for (const auto &[call, error] : refused)
+        EXPECT_EQ(seen.value(QStringLiteral("call ") + QLatin1String(call)), QLatin1String(error)) << call;
+}
+
+TEST_P(PreviewSandboxFromInside, ReachesTheFileAndOnlyADocumentFolderBesideIt)
+{
+    const ListeningSocket agent(m_root + QStringLiteral("/Sockets/agent"));
+    // The real session bus of the test run too, when it is a path.
+    QStringList buses { m_bus->path() };
+    if (const QString real = unixSocketPath(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")); !real.isEmpty())
+        buses << real;
+    for (const QFileInfo &x11 : QDir(QStringLiteral("/tmp/.X11-unix")).entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        buses << x11.filePath();
+
+    struct Case
+    {
+        const char *label;
+        QString file;
+        QStringList absent;
+        QStringList present;
+    };
+    const QString home = m_paths.home;
+    const QString documents = m_root + QStringLiteral("/Documents");
+    const std::vector<Case> cases = {
+        { "a file in /tmp", m_tmpFile, { m_tmpSibling }, {} },
+        { "a file in the home folder", home + QStringLiteral("/page.html"), { home + QStringLiteral("/.ssh/id_rsa"), home + QStringLiteral("/other.txt") }, {} },
+        { "a file in a hidden folder of the home", home + QStringLiteral("/.config/app/settings.json"),
+          { home + QStringLiteral("/.config/app/token") }, {} },
+        { "a file in the runtime folder", m_paths.runtimeDirectory + QStringLiteral("/note.txt"), { m_paths.runtimeDirectory + QStringLiteral("/other.txt") }, {} },
+        { "a file in a document folder", documents + QStringLiteral("/notes.md"), {}, { documents + QStringLiteral("/photo.png") } },
+        { "a file beside a socket", m_root + QStringLiteral("/Sockets/notes.md"), { m_root + QStringLiteral("/Sockets/other.txt"), agent.path() }, {} },
+    };
+    for (const Case &c : cases) {
+        test::writeFile(c.file, "shown");
+        for (const QString &path : c.absent + c.present) {
+            if (!QFileInfo::exists(path))
+                test::writeFile(path, "private");
+        }
+    }
+    handOver();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QStringList arguments { QStringLiteral("--read"), c.file };
+        for (const QString &path : c.absent + c.present + buses)
+            arguments << QStringLiteral("--reach") << path;
+        const QMap<QString, QString> seen = probe(c.file, arguments);
+        SCOPED_TRACE(m_output.toStdString());
+        EXPECT_EQ(seen.value(QStringLiteral("read ") + c.file), QStringLiteral("readable"));
+        for (const QString &path : c.absent + buses)
+            EXPECT_EQ(seen.value(QStringLiteral("reach ") + path), QStringLiteral("absent")) << path.toStdString();
+        for (const QString &path : c.present)
+            EXPECT_EQ(seen.value(QStringLiteral("reach ") + path), QStringLiteral("present")) << path.toStdString();
+    }
+}
+
+// bwrap once refused to start here: the whole of /etc, then /etc/localtime onto its link.
+TEST_P(PreviewSandboxFromInside, ShowsAFileInASystemFolder)
+{
+    const QString file = QStringLiteral("/etc/hostname");
+    if (!QFileInfo(file).isFile())
+        GTEST_SKIP() << "this machine has no /etc/hostname";
+    handOver();
+    const QMap<QString, QString> seen = probe(file, { QStringLiteral("--read"), file, QStringLiteral("--reach"), QStringLiteral("/etc/passwd") });
+    SCOPED_TRACE(m_output.toStdString());
+    EXPECT_EQ(seen.value(QStringLiteral("read ") + file), QStringLiteral("readable"));
+    EXPECT_EQ(seen.value(QStringLiteral("reach /etc/passwd")), QStringLiteral("absent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Identities, PreviewSandboxFromInside, ::testing::Values(Identity::root, Identity::normalUser),
+                         [](const ::testing::TestParamInfo<Identity> &info) { return info.param == Identity::root ? "Root" : "NormalUser"; });
+
+} // namespace

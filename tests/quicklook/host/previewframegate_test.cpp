@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringList>
 #include <QUrl>
+
+#include <chrono>
 
 using tolvane::PreviewFrameGate;
 using tolvane::QuickLookHost;
@@ -49,6 +52,53 @@ TEST(PreviewFrameGate, PostsOnlyTheListedNotificationsAndCompletesOnce)
         EXPECT_EQ(gate.take(row.packet), row.action);
     }
     EXPECT_TRUE(gate.hasCompleted());
+}
+
+// Warnings of the frames' category, while one exists.
+class FrameWarnings
+{
+public:
+    FrameWarnings() : m_previous(qInstallMessageHandler(&FrameWarnings::record)) { s_lines.clear(); }
+    ~FrameWarnings() { qInstallMessageHandler(m_previous); }
+    static const QStringList &lines() { return s_lines; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && QByteArray(context.category).endsWith(".quicklook.host.Frames"))
+            s_lines << message;
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+TEST(PreviewFrameGate, HandoffsComeInABurstThenOnePerIntervalAndTheRestAreDroppedWithOneLine)
+{
+    using std::chrono::milliseconds;
+    milliseconds now { 1000000 };
+    PreviewFrameGate gate([&now] { return now; });
+    const RelayPacket handoff = packetOf(RelayFrame::notification(QStringLiteral("io.brevix.ql.handoff"), QStringLiteral("{}")));
+    const RelayPacket imageRequest = packetOf(RelayFrame::notification(QStringLiteral("io.brevix.ql.imageRequest"), QStringLiteral("{}")));
+    const auto posted = [&](int count, const RelayPacket &packet) {
+        int taken = 0;
+        for (int i = 0; i < count; ++i)
+            taken += gate.take(packet) == PreviewFrameGate::Action::post;
+        return taken;
+    };
+    FrameWarnings warnings;
+    EXPECT_EQ(posted(3000, handoff), PreviewFrameGate::handoffBurst);
+    EXPECT_EQ(warnings.lines().size(), 1) << warnings.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(posted(50, imageRequest), 50) << "only hand-offs are bounded";
+    now += PreviewFrameGate::handoffInterval - milliseconds(1);
+    EXPECT_EQ(posted(5, handoff), 0);
+    now += milliseconds(1);
+    EXPECT_EQ(posted(5, handoff), 1);
+    now += 3 * PreviewFrameGate::handoffInterval;
+    EXPECT_EQ(posted(5, handoff), 3);
+    // A long quiet spell fills the burst again, no more.
+    now += 1000 * PreviewFrameGate::handoffInterval;
+    EXPECT_EQ(posted(3000, handoff), PreviewFrameGate::handoffBurst);
+    EXPECT_EQ(warnings.lines().size(), 1) << "one line for the whole flood";
 }
 
 TEST(QuickLookHostUri, AcceptsOnlyExistingLocalAbsoluteFiles)

@@ -11,9 +11,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -108,6 +111,13 @@ protected:
     }
 
     QDBusMessage showFile(const QString &uri, const QString &handle = QString()) const { return call(QStringLiteral("ShowFile"), { uri, handle, false }); }
+
+    QDBusPendingCall showFileLater(const QString &uri) const
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(QuickLookHost::serviceName(), QuickLookHost::objectPath(), QuickLookHost::serviceName(), QStringLiteral("ShowFile"));
+        message.setArguments({ uri, QString(), false });
+        return QDBusConnection::sessionBus().asyncCall(message, 20000);
+    }
 
     bool visible() const
     {
@@ -236,13 +246,111 @@ TEST_F(QuickLookHostOnBus, ShowsOnePreviewAtATime)
 TEST_F(QuickLookHostOnBus, CloseWhileLoadingDismissesWithoutShowing)
 {
     const QString file = script(QStringLiteral("slow.txt"), { QStringLiteral("ready") });
-    ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
+    // Answered once the preview has shown, failed or been dismissed.
+    QDBusPendingCall shown = showFileLater(QUrl::fromLocalFile(file).toString());
     ASSERT_TRUE(logged(QStringLiteral("slow.txt\tready")));
     EXPECT_FALSE(visible()) << "not shown before the request completes";
+    EXPECT_FALSE(shown.isFinished());
     ASSERT_EQ(call(QStringLiteral("Close")).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(logged(QStringLiteral("slow.txt\tclosed")));
     EXPECT_FALSE(visible());
     EXPECT_EQ(m_host.state(), QProcess::Running);
+    shown.waitForFinished();
+    EXPECT_EQ(shown.reply().type(), QDBusMessage::ReplyMessage) << "a dismissed preview did not fail";
+}
+
+TEST_F(QuickLookHostOnBus, APreviewThatEndsBeforeShowingIsAnError)
+{
+    struct Case
+    {
+        const char *label;
+        QStringList lines;
+        bool fails;
+    };
+    const Case cases[] = {
+        { "ends_first", { QStringLiteral("exit\t3") }, true },
+        { "ends_after_done", { QStringLiteral("done"), QStringLiteral("exit\t0") }, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString file = script(QString::fromLatin1(c.label) + QStringLiteral(".txt"), c.lines);
+        const QDBusMessage reply = showFile(QUrl::fromLocalFile(file).toString());
+        if (c.fails) {
+            EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+            EXPECT_EQ(reply.errorName(), QuickLookHost::previewFailedError());
+        } else {
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        }
+        EXPECT_TRUE(tolvane::test::waitUntil([&] { return !visible(); }));
+    }
+    EXPECT_EQ(m_host.state(), QProcess::Running);
+}
+
+TEST_F(QuickLookHostOnBus, ShowsAFileDirectlyInASystemFolder)
+{
+    const QString file = QStringLiteral("/etc/hostname");
+    if (!QFileInfo(file).isFile())
+        GTEST_SKIP() << "this machine has no /etc/hostname";
+    // The stand-in cannot complete what it reads there; that it read it is enough.
+    QDBusPendingCall shown = showFileLater(QUrl::fromLocalFile(file).toString());
+    EXPECT_TRUE(logged(QStringLiteral("hostname\topened")));
+    ASSERT_EQ(call(QStringLiteral("Close")).type(), QDBusMessage::ReplyMessage);
+    shown.waitForFinished();
+    EXPECT_EQ(shown.reply().type(), QDBusMessage::ReplyMessage) << shown.reply().errorMessage().toStdString();
+}
+
+TEST_F(QuickLookHostOnBus, ShowsWhatALinkLeadsTo)
+{
+    const QString target = script(QStringLiteral("real/target.txt"), { QStringLiteral("done"), QStringLiteral("ready") });
+    const QString link = m_root + QStringLiteral("/links/to target.txt");
+    const QString chain = m_root + QStringLiteral("/chain/second.txt");
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    QDir().mkpath(QFileInfo(chain).absolutePath());
+    ASSERT_TRUE(QFile::link(QStringLiteral("../docs/real/target.txt"), link));
+    ASSERT_TRUE(QFile::link(link, chain));
+    for (const QString &path : { link, chain }) {
+        SCOPED_TRACE(path.toStdString());
+        QFile::remove(m_log);
+        const QDBusMessage reply = showFile(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_TRUE(logged(QStringLiteral("target.txt\tready")));
+    }
+}
+
+// Outside the previewed folder an image is absent in the sandbox, and the
+// extension's image handler asks the application for it.
+TEST_F(QuickLookHostOnBus, ImagesTheSandboxLacksComeFromTheApplication)
+{
+    auto app = application();
+    QImage image(3, 3, QImage::Format_ARGB32);
+    image.fill(0xff996633);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString picture = m_root + QStringLiteral("/pictures/Dog.png");
+    tolvane::test::writeFile(picture, png);
+    const QString file = script(QStringLiteral("images.txt"), { QStringLiteral("image\t") + picture, QStringLiteral("done") });
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(logged(QStringLiteral("images.txt\timage\t") + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex())))
+        << logLines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(QuickLookHostOnBus, BoundsTheHandoffsOfAFloodingPreview)
+{
+    auto app = application();
+    const QString target = m_root + QStringLiteral("/docs/target.md");
+    tolvane::test::writeFile(target, "# Title");
+    const QString handoff = QString::fromUtf8(QuickLookHandoffPayload { QStringLiteral("openFile"), target, {}, {}, {} }.toJson());
+    QStringList lines(3000, QStringLiteral("handoff\t") + handoff);
+    // Posted after every hand-off the host let through.
+    lines << QStringLiteral("save-appearance\tsepia\t17") << QStringLiteral("done");
+    const QString file = script(QStringLiteral("flood.txt"), lines);
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(app->takeLine(QStringLiteral("appearance\t")));
+    const qsizetype relayed = app->takeAll(QStringLiteral("handoff\t")).size();
+    EXPECT_GE(relayed, 1);
+    EXPECT_LT(relayed, 300) << "the rest are dropped";
 }
 
 } // namespace

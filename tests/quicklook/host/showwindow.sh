@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The host's --show maps a sandboxed preview window titled by the file on an X
-# server of its own, and Esc closes it and ends the host:
-# showwindow.sh HOST_EXECUTABLE. Exits 77 (skipped) without Xvfb, xdotool or a working bwrap.
+# server of its own, and Esc closes it and ends the host; and a ShowFile over
+# a private bus with a caller's window maps it transient for that window:
+# showwindow.sh HOST_EXECUTABLE. Exits 77 (skipped) without Xvfb, xdotool,
+# xprop, xmessage, dbus-run-session or a working bwrap.
 set -euo pipefail
 host="$1"
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool xprop xmessage dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 bwrap --unshare-all --ro-bind /usr /usr --symlink usr/lib /lib --symlink usr/lib64 /lib64 /usr/bin/true 2>/dev/null || { echo "bwrap cannot run"; exit 77; }
@@ -18,7 +20,7 @@ if [[ -z "${SHOWWINDOW_INNER:-}" ]]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     export LC_ALL=C.UTF-8 SHOWWINDOW_INNER=1
-    exec xvfb-run -a -s "-nolisten tcp" "$0" "$@"
+    exec xvfb-run -a -s "-nolisten tcp" dbus-run-session -- "$0" "$@"
 fi
 
 file="$SHOWWINDOW_ROOT/docs/shown note.txt"
@@ -53,3 +55,40 @@ if kill -0 "$pid" 2>/dev/null; then
     exit 1
 fi
 wait "$pid"
+
+# The preview of a caller's window stays with it: WM_TRANSIENT_FOR on the
+# mapped window names the caller's.
+xmessage -title "brevix caller" "caller" &
+caller_pid=$!
+"$host" &
+host_pid=$!
+trap 'kill "$caller_pid" "$host_pid" 2>/dev/null || true; rm -rf "$SHOWWINDOW_ROOT"' EXIT
+caller=""
+for _ in $(seq 1 100); do
+    caller="$(xdotool search --onlyvisible --name '^brevix caller$' 2>/dev/null | head -n 1 || true)"
+    [[ -n "$caller" ]] && break
+    sleep 0.1
+done
+[[ -n "$caller" ]] || { echo "the caller's window was not mapped"; exit 1; }
+for _ in $(seq 1 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:io.brevix.QuickLook 2>/dev/null \
+        | grep -q "boolean true" && break
+    sleep 0.1
+done
+caller_hex="$(printf '0x%x' "$caller")"
+dbus-send --session --print-reply --reply-timeout=60000 --dest=io.brevix.QuickLook /io/brevix/QuickLook io.brevix.QuickLook.ShowFile \
+    "string:file://${file// /%20}" "string:x11:${caller_hex#0x}" boolean:false >/dev/null &
+transient=""
+for _ in $(seq 1 300); do
+    window="$(xdotool search --onlyvisible --name '^shown note\.txt$' 2>/dev/null | head -n 1 || true)"
+    if [[ -n "$window" ]]; then
+        transient="$(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null || true)"
+        [[ "$transient" == *"# $caller_hex" ]] && break
+    fi
+    sleep 0.1
+done
+if [[ "$transient" != *"# $caller_hex" ]]; then
+    echo "the preview window is not transient for the caller's $caller_hex: ${transient:-no window}"
+    exit 1
+fi
+dbus-send --session --print-reply --dest=io.brevix.QuickLook /io/brevix/QuickLook io.brevix.QuickLook.Close >/dev/null

@@ -1,11 +1,13 @@
 // Stands in for BrevixQuickLook under the preview host: started as
 // "--preview-fd N [--transient-for W] FILE", it runs the tab-separated commands
 // that FILE holds, one per line, and appends what it sees to
-// $XDG_DATA_HOME/BrevixQuickLook/fake-preview.log (the extension's container).
-// It ends when the host closes the channel.
+// $XDG_DATA_HOME/BrevixQuickLook/fake-preview.log (the extension's container),
+// "opened" first once it has read FILE. It ends when the host closes the
+// channel, or at "exit".
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
+#include "core/markdown/localimageschemehandler.h"
 #include "platform/dbus/relayframe.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,10 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include <QUrlQuery>
+
 #include <sys/socket.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
@@ -34,6 +39,29 @@ void logLine(const QString &line)
     if (file.open(QIODevice::Append))
         file.write((g_tag + QLatin1Char('\t') + line + QLatin1Char('\n')).toUtf8());
 }
+
+// Logs what the extension's local image handler answers for one image.
+class LoggedImageTask : public LocalImageTask
+{
+public:
+    explicit LoggedImageTask(const QString &path)
+    {
+        m_url.setScheme(QString::fromLatin1(LocalImageSchemeHandler::scheme()));
+        m_url.setHost(QStringLiteral("image"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("path"), path);
+        m_url.setQuery(query);
+    }
+    QUrl requestUrl() const override { return m_url; }
+    void reply(const QByteArray &, const QByteArray &bytes) override
+    {
+        logLine(QStringLiteral("image\t") + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+    void fail(FileErrorCode) override { logLine(QStringLiteral("image\tfailed")); }
+
+private:
+    QUrl m_url;
+};
 
 void sendRaw(const QByteArray &bytes)
 {
@@ -66,6 +94,11 @@ void run(const QStringList &fields)
         SharedAppearanceStore::shared().save({ fields[1], fields[2].toInt(), 0 });
     } else if (verb == QLatin1String("args")) {
         logLine(QStringLiteral("args\t") + QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    } else if (verb == QLatin1String("image") && fields.size() == 2) {
+        static LocalImageSchemeHandler *const handler = new LocalImageSchemeHandler(qApp);
+        handler->start(std::make_shared<LoggedImageTask>(fields[1]));
+    } else if (verb == QLatin1String("exit") && fields.size() == 2) {
+        ::_exit(fields[1].toInt());
     } else if (verb == QLatin1String("ready")) {
         logLine(QStringLiteral("ready"));
     }
@@ -90,6 +123,7 @@ int main(int argc, char **argv)
     if (!script.open(QIODevice::ReadOnly))
         return 3;
     const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    logLine(QStringLiteral("opened"));
     QMetaObject::invokeMethod(
         &app,
         [lines] {

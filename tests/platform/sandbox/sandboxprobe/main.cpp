@@ -1,0 +1,130 @@
+// Stands in for a preview inside the sandbox: prints what it is and what it
+// can do, one tab-separated line each, and ends without the leak checker
+// (which would trace itself):
+//   sandboxprobe [--read PATH]... [--reach PATH]... [--remount PATH]
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
+#include <linux/keyctl.h>
+#include <linux/perf_event.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/ptrace.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void print(const std::string &key, const std::string &value)
+{
+    std::printf("%s\t%s\n", key.c_str(), value.c_str());
+}
+
+// "ok", or the errno's name.
+std::string outcome(long result)
+{
+    if (result >= 0)
+        return "ok";
+    const char *name = strerrorname_np(errno);
+    return name ? name : std::to_string(errno);
+}
+
+void printStatus()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, colon);
+        if (key == "Uid" || key == "CapEff" || key == "CapBnd" || key == "Seccomp" || key == "NoNewPrivs") {
+            std::size_t start = line.find_first_not_of(" \t", colon + 1);
+            print(key, start == std::string::npos ? std::string() : line.substr(start));
+        }
+    }
+}
+
+long cloneNewUser()
+{
+    const long pid = ::syscall(SYS_clone, CLONE_NEWUSER | SIGCHLD, nullptr, nullptr, nullptr, nullptr);
+    if (pid == 0)
+        ::_exit(0);
+    if (pid > 0)
+        ::waitpid(pid_t(pid), nullptr, 0);
+    return pid;
+}
+
+long perfEvent()
+{
+    perf_event_attr attribute {};
+    attribute.type = PERF_TYPE_SOFTWARE;
+    attribute.size = sizeof attribute;
+    attribute.config = PERF_COUNT_SW_CPU_CLOCK;
+    attribute.exclude_kernel = 1;
+    const long fd = ::syscall(SYS_perf_event_open, &attribute, 0, -1, -1, 0);
+    if (fd >= 0)
+        ::close(int(fd));
+    return fd;
+}
+
+long fakeTerminalInput()
+{
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    char c = 'x';
+    const long result = ::ioctl(fd, TIOCSTI, &c);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return result;
+}
+
+long packetSocket(int family)
+{
+    const int fd = ::socket(family, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd >= 0)
+        ::close(fd);
+    return fd;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    printStatus();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        const char *path = argv[i + 1];
+        if (option == "--read") {
+            std::ifstream file(path);
+            print(std::string("read ") + path, file && file.peek() != EOF ? "readable" : "unreadable");
+        } else if (option == "--reach") {
+            struct stat info {};
+            print(std::string("reach ") + path, ::lstat(path, &info) == 0 ? "present" : "absent");
+        } else if (option == "--remount") {
+            print("remount", outcome(::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND, nullptr)));
+        }
+    }
+    print("call unshare", outcome(::unshare(CLONE_NEWUSER)));
+    print("call clone-newuser", outcome(cloneNewUser()));
+    print("call mount", outcome(::mount("none", "/tmp", "tmpfs", 0, nullptr)));
+    print("call umount2", outcome(::umount2("/usr", MNT_DETACH)));
+    print("call keyctl", outcome(::syscall(SYS_keyctl, KEYCTL_GET_KEYRING_ID, KEY_SPEC_SESSION_KEYRING, 0)));
+    print("call add_key", outcome(::syscall(SYS_add_key, "user", "probe", "x", 1, KEY_SPEC_PROCESS_KEYRING)));
+    print("call request_key", outcome(::syscall(SYS_request_key, "user", "probe", nullptr, KEY_SPEC_PROCESS_KEYRING)));
+    print("call perf_event_open", outcome(perfEvent()));
+    print("call ioctl-tiocsti", outcome(fakeTerminalInput()));
+    print("call socket-alg", outcome(packetSocket(AF_ALG)));
+    // Last: on success it leaves the probe traced by its parent.
+    print("call ptrace", outcome(::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr)));
+    std::fflush(stdout);
+    ::_exit(0);
+}
