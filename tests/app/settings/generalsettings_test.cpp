@@ -133,6 +133,28 @@ TEST_F(GeneralSettingsTest, AppearanceWritesThenLogsAndTheCurrentModeDoesNothing
     EXPECT_FALSE(static_cast<GlassSegmentButton *>(page->appearanceSegments()[2])->isSelected());
 }
 
+TEST_F(GeneralSettingsTest, AChoiceThatCannotBeSavedSaysSoUntilOneIs)
+{
+    page->show();
+    AppPreferences::waitForSettingsWrites();
+    EXPECT_TRUE(page->saveError()->isHidden());
+    // Where the new settings file goes a folder stands: nothing can be written.
+    const QString path = QSettings().fileName();
+    const QString blocker = path + QStringLiteral(".writing");
+    ASSERT_TRUE(QDir().mkpath(blocker + QStringLiteral("/x")));
+    QTest::mouseClick(page->appearanceSegments()[1], Qt::LeftButton);
+    AppPreferences::waitForSettingsWrites();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->saveError()->isHidden());
+    EXPECT_EQ(page->saveError()->text(), qtTrId("settings.error.not_saved_fmt").arg(path));
+
+    ASSERT_TRUE(QDir(blocker).removeRecursively());
+    QTest::mouseClick(page->appearanceSegments()[2], Qt::LeftButton);
+    AppPreferences::waitForSettingsWrites();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->saveError()->isHidden());
+}
+
 TEST_F(GeneralSettingsTest, LanguageMenuListsEveryLanguageAndChoosingWritesThenLogs)
 {
     LanguageMenuButton *button = page->languageButton();
