@@ -8,10 +8,13 @@
 #include "app/onboarding/spaceshowcasewidget.h"
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/panelscheduler.h"
 #include "app/settings/defaultappassociations.h"
+#include "app/settings/minispinner.h"
 #include "app/welcome/welcomeherostage.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/symbols.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -100,6 +103,21 @@ private:
 
 namespace {
 
+// A symbol in a 16 by 16 square.
+class FailureMark : public QWidget
+{
+public:
+    FailureMark() { setFixedSize(16, 16); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Symbols::paint(painter, QRectF(rect()), "exclamationmark.circle"_sym, 13, CadroPalette::warning().resolve(this));
+    }
+};
+
 QLabel *heading(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -168,9 +186,10 @@ void clearLayout(QWidget *widget)
 
 } // namespace
 
-OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent)
+OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent, DefaultAppAssociations *defaults)
     : QWidget(parent)
     , m_origin(origin)
+    , m_defaults(defaults ? *defaults : DefaultAppAssociations::shared())
     , m_callbacks(std::move(callbacks))
     , m_scheduler(std::make_unique<QtHeroScheduler>())
     , m_motion(std::make_unique<OnboardingMotion>())
@@ -270,9 +289,12 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
     for (auto signal :
         { &FinderSpaceInterceptor::isAccessibilityGrantedChanged, &FinderSpaceInterceptor::isTapActiveChanged, &FinderSpaceInterceptor::desiredEnabledChanged })
         connect(&interceptor, signal, this, [this] { refresh(); });
-    DefaultAppAssociations &defaults = DefaultAppAssociations::shared();
-    connect(&defaults, &DefaultAppAssociations::handlersChanged, this, [this] { refreshDefaults(); });
-    connect(&defaults, &DefaultAppAssociations::noticeChanged, this, [this] { refreshDefaults(); });
+    connect(&m_defaults, &DefaultAppAssociations::handlersChanged, this, [this] { refreshDefaults(); });
+    connect(&m_defaults, &DefaultAppAssociations::noticeChanged, this, [this] {
+        refreshDefaults();
+        // A new notice ends the wait for the old one's end.
+        m_noticeTimer = isVisible() ? m_defaults.clearNoticeAfterDelay() : nullptr;
+    });
     ReduceMotion &reduce = ReduceMotion::shared();
     connect(&reduce, &ReduceMotion::changed, this, [this] {
         m_flow->setReduceMotion(ReduceMotion::shared().isOn());
@@ -386,8 +408,12 @@ QWidget *OnboardingView::buildDefaultsPage()
     m_defaultsCount = secondary(QString(), 12);
     header->addWidget(m_defaultsCount);
     header->addStretch();
+    m_appliedPill = new CadroStatusPill(qtTrId("onboarding.defaults.applied"), CadroPalette::success(), true);
+    header->addWidget(m_appliedPill);
+    m_applySpinner = new MiniSpinner;
+    header->addWidget(m_applySpinner);
     m_applyButton = new AccentActionButton(qtTrId("onboarding.defaults.apply"), 31, 16, 12);
-    connect(m_applyButton, &QAbstractButton::clicked, this, [this] { DefaultAppAssociations::shared().apply(std::nullopt, m_origin); });
+    connect(m_applyButton, &QAbstractButton::clicked, this, [this] { m_defaults.apply(std::nullopt, m_origin); });
     header->addWidget(m_applyButton);
     recColumn->addLayout(header);
     m_chips = new QWidget;
@@ -395,6 +421,21 @@ QWidget *OnboardingView::buildDefaultsPage()
     m_chips->layout()->setContentsMargins(0, 0, 0, 0);
     m_chips->layout()->setSpacing(6);
     recColumn->addWidget(m_chips);
+    m_failureRow = new QWidget;
+    auto *failure = new QHBoxLayout(m_failureRow);
+    failure->setContentsMargins(0, 0, 0, 0);
+    failure->setSpacing(6);
+    failure->addWidget(new FailureMark, 0, Qt::AlignTop);
+    m_defaultsFailure = new InkLabel(CadroPalette::warning());
+    m_defaultsFailure->setTextFormat(Qt::PlainText);
+    m_defaultsFailure->setWordWrap(true);
+    QFont failureFont = m_defaultsFailure->font();
+    failureFont.setPixelSize(12);
+    failureFont.setWeight(QFont::Medium);
+    m_defaultsFailure->setFont(failureFont);
+    failure->addWidget(m_defaultsFailure, 1);
+    m_failureRow->hide();
+    recColumn->addWidget(m_failureRow);
     m_recommendedContent = recommended;
     column->addWidget(new CadroCard(false, recommended));
 
@@ -535,10 +576,22 @@ void OnboardingView::refreshThunarLine()
 
 void OnboardingView::refreshDefaults()
 {
-    DefaultAppAssociations &defaults = DefaultAppAssociations::shared();
+    DefaultAppAssociations &defaults = m_defaults;
     const std::vector<ManagedFileTypeGroup> groups = defaults.recommendedGroups();
-    m_defaultsCount->setText(qtTrId("settings.default_apps.count_fmt").arg(defaults.recommendedDefaultCount()).arg(int(groups.size())));
-    m_applyButton->setEnabled(!defaults.isApplying());
+    const int brevixCount = defaults.recommendedDefaultCount();
+    m_defaultsCount->setText(qtTrId("settings.default_apps.count_fmt").arg(brevixCount).arg(int(groups.size())));
+    const bool allDefault = !groups.empty() && brevixCount == int(groups.size());
+    const bool applying = defaults.isApplying();
+    m_appliedPill->setVisible(allDefault && !applying);
+    m_applyButton->setVisible(!m_appliedPill->isVisibleTo(m_appliedPill->parentWidget()));
+    m_applyButton->setEnabled(!applying);
+    m_applySpinner->setVisible(applying);
+    using Kind = DefaultAppAssociations::Notice::Kind;
+    const std::optional<DefaultAppAssociations::Notice> &notice = defaults.notice();
+    const bool failed = notice && notice->kind == Kind::failed;
+    m_defaultsFailure->setText(failed ? notice->text : QString());
+    m_defaultsFailure->setToolTip(failed ? notice->text : QString());
+    m_failureRow->setVisible(failed);
     clearLayout(m_chips);
     std::size_t next = 0;
     for (int size : onboardingChipRows(int(groups.size()))) {
@@ -598,9 +651,10 @@ void OnboardingView::showEvent(QShowEvent *event)
     updateActivity();
     m_thunar->refresh();
     refreshDefaults();
-    DefaultAppAssociations::shared().refresh();
+    m_noticeTimer = m_defaults.clearNoticeAfterDelay();
+    m_defaults.refresh();
     // The protected list reads desktop files: off the GUI thread.
-    const std::vector<ManagedFileTypeGroup> optional = DefaultAppAssociations::shared().optionalGroups();
+    const std::vector<ManagedFileTypeGroup> optional = m_defaults.optionalGroups();
     auto *watcher = new QFutureWatcher<QStringList>(this);
     QPointer<QWidget> tags(m_tags);
     connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher, tags] {

@@ -24,6 +24,8 @@ class AccentActionButton;
 class CadroIconTile;
 class CadroPillButton;
 class CadroStatusPill;
+class DefaultAppAssociations;
+class PanelTimer;
 class OnboardingMotion;
 class OnboardingPageTransition;
 class QtHeroScheduler;
@@ -42,7 +44,8 @@ public:
         std::function<void()> finish;
     };
 
-    OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent = nullptr);
+    // defaults is the shared model when none is given; it must outlive the view.
+    OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent = nullptr, DefaultAppAssociations *defaults = nullptr);
     ~OnboardingView() override;
 
     OnboardingFlow &flow() { return *m_flow; }
@@ -52,6 +55,12 @@ public:
     void settleMotion();
     // The window's backdrop over view's rectangle, in view's coordinates.
     static void paintBackdrop(QPainter &painter, const QWidget *view);
+
+    // The defaults page's header: the apply button, or the applied pill once every recommended group is Brevix's.
+    AccentActionButton *applyButton() const { return m_applyButton; }
+    CadroStatusPill *appliedPill() const { return m_appliedPill; }
+    // The failed apply's message under the chips; hidden while there is none.
+    QLabel *defaultsFailure() const { return m_defaultsFailure; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,6 +81,7 @@ private:
     void fitCards();
 
     AnalyticsOrigin m_origin;
+    DefaultAppAssociations &m_defaults;
     Callbacks m_callbacks;
     std::unique_ptr<QtHeroScheduler> m_scheduler;
     std::unique_ptr<OnboardingMotion> m_motion;
@@ -93,6 +103,11 @@ private:
     CadroStatusPill *m_cardPill = nullptr;
     QLabel *m_defaultsCount = nullptr;
     AccentActionButton *m_applyButton = nullptr;
+    QWidget *m_applySpinner = nullptr;
+    CadroStatusPill *m_appliedPill = nullptr;
+    QWidget *m_failureRow = nullptr;
+    QLabel *m_defaultsFailure = nullptr;
+    std::unique_ptr<PanelTimer> m_noticeTimer;
     QWidget *m_chips = nullptr;
     QWidget *m_tags = nullptr;
     platform::ThunarViewSettings *m_thunar = nullptr;

@@ -5,9 +5,12 @@
 #include "app/onboarding/onboardingmotion.h"
 #include "app/onboarding/onboardingview.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/chrome/cadrokit.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "tests/app/settings/settingstestsupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,50 @@ TEST_F(OnboardingViewTest, ReduceMotionTurnedOnMidChangeEndsItAtOnce)
     view->flow().go(OnboardingStep::welcome);
     EXPECT_TRUE(transition()->isHidden());
     EXPECT_EQ(view->motion().dotEmphasis(0, 0), 1);
+}
+
+// The defaults page over a scripted desktop: the failed apply's message under
+// the chips until its time is up, and the applied pill once every recommended
+// group opens with Brevix.
+TEST(OnboardingDefaultsPage, ShowsAFailedApplyAndTheAppliedState)
+{
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    test::AssociationsFixture models;
+    models.desktop.refused.insert(QStringLiteral("application/pdf"));
+    QWidget window;
+    window.resize(780, 540);
+    auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+    view->resize(780, 540);
+    view->flow().go(OnboardingStep::defaults);
+    view->settleMotion();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    models.held.runAll();
+    EXPECT_TRUE(view->applyButton()->isVisible());
+    EXPECT_FALSE(view->appliedPill()->isVisible());
+    EXPECT_FALSE(view->defaultsFailure()->isVisible());
+
+    QTest::mouseClick(view->applyButton(), Qt::LeftButton);
+    EXPECT_FALSE(view->applyButton()->isEnabled()) << "applying";
+    models.held.runAll();
+    ASSERT_TRUE(view->defaultsFailure()->isVisible());
+    EXPECT_TRUE(view->defaultsFailure()->text().contains(QStringLiteral("Can't create user MIME configuration folder /x: Not a directory")))
+        << view->defaultsFailure()->text().toStdString();
+    EXPECT_TRUE(view->applyButton()->isVisible());
+    EXPECT_TRUE(view->applyButton()->isEnabled()) << "the user can try again";
+    models.scheduler.advance(5999);
+    EXPECT_TRUE(view->defaultsFailure()->isVisible());
+    models.scheduler.advance(1);
+    EXPECT_FALSE(view->defaultsFailure()->isVisible());
+
+    models.desktop.refused.clear();
+    QTest::mouseClick(view->applyButton(), Qt::LeftButton);
+    models.held.runAll();
+    EXPECT_TRUE(view->appliedPill()->isVisible());
+    EXPECT_EQ(view->appliedPill()->title(), qtTrId("onboarding.defaults.applied"));
+    EXPECT_FALSE(view->applyButton()->isVisible());
+    EXPECT_FALSE(view->defaultsFailure()->isVisible());
 }
 
 } // namespace
