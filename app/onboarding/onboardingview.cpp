@@ -153,16 +153,41 @@ QLabel *strong(const QString &text, qreal pixelSize)
     return label;
 }
 
+// Text on a rounded grey fill. No style sheet and no palette of its own, so
+// that the text follows every appearance change.
+class ChipLabel : public QLabel
+{
+public:
+    ChipLabel(const QString &text, qreal radius, int fillAlpha) : QLabel(text), m_radius(radius), m_fillAlpha(fillAlpha) { setTextFormat(Qt::PlainText); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(127, 127, 127, m_fillAlpha));
+            painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    qreal m_radius;
+    int m_fillAlpha;
+};
+
 // A name from a desktop file as a rounded tag.
 QLabel *tag(const QString &name)
 {
-    auto *label = new QLabel(name);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new ChipLabel(name, 11, 40);
     label->setToolTip(Qt::convertFromPlainText(name));
     label->setFixedHeight(22);
     label->setContentsMargins(9, 0, 9, 0);
-    label->setAutoFillBackground(false);
-    label->setStyleSheet(QStringLiteral("QLabel { border-radius: 11px; background: rgba(127,127,127,40); font-size: 11px; }"));
+    QFont font = label->font();
+    font.setPixelSize(11);
+    label->setFont(font);
     return label;
 }
 
@@ -600,15 +625,13 @@ void OnboardingView::refreshDefaults()
         for (int i = 0; i < size && next < groups.size(); ++i, ++next) {
             const ManagedFileTypeGroup &group = groups[next];
             const bool isDefault = defaults.handlers().value(group.id).isDefault;
-            auto *chip = new QLabel(qtTrId(group.titleKey.toUtf8().constData()) + (isDefault ? QStringLiteral("  \u2713") : QString()));
-            chip->setTextFormat(Qt::PlainText);
+            auto *chip = new ChipLabel(qtTrId(group.titleKey.toUtf8().constData()) + (isDefault ? QStringLiteral("  \u2713") : QString()), 7, 32);
             chip->setFixedHeight(27);
             chip->setContentsMargins(8, 0, 8, 0);
             QFont font = chip->font();
             font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
             font.setPixelSize(12);
             chip->setFont(font);
-            chip->setStyleSheet(QStringLiteral("QLabel { border-radius: 7px; background: rgba(127,127,127,32); }"));
             row->addWidget(chip, 1);
         }
         static_cast<QVBoxLayout *>(m_chips->layout())->addLayout(row);

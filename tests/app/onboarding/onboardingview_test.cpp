@@ -7,7 +7,9 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/chrome/cadrokit.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "platform/appearance/appearance.h"
 #include "tests/app/settings/settingstestsupport.h"
+#include "tests/app/welcome/textcontrast.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -114,6 +116,49 @@ TEST(OnboardingDefaultsPage, ShowsAFailedApplyAndTheAppliedState)
     EXPECT_EQ(view->appliedPill()->title(), qtTrId("onboarding.defaults.applied"));
     EXPECT_FALSE(view->applyButton()->isVisible());
     EXPECT_FALSE(view->defaultsFailure()->isVisible());
+}
+
+// The appearance switched both ways while each page is open: every text on it
+// stays readable on what is behind it.
+TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    ReduceMotion::shared().setAnimationsEnabled(false);
+    test::AssociationsFixture models;
+    models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
+    using Mode = platform::Appearance::Mode;
+    for (const OnboardingStep step : { OnboardingStep::space, OnboardingStep::defaults }) {
+        for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+            SCOPED_TRACE(int(step));
+            platform::Appearance::shared().setMode(from);
+            QWidget window;
+            window.resize(780, 540);
+            auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+            view->resize(780, 540);
+            view->flow().go(step);
+            view->settleMotion();
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            models.held.runAll();
+            platform::Appearance::shared().setMode(to);
+            QCoreApplication::processEvents();
+            int seen = 0;
+            for (const QLabel *label : view->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                ++seen;
+                SCOPED_TRACE(label->text().toStdString());
+                const test::TextOnBackground text = test::readText(test::onScreen(label));
+                EXPECT_GE(text.contrast, 3.0);
+                EXPECT_EQ(text.lighter, to == Mode::dark);
+            }
+            EXPECT_GT(seen, 0);
+        }
+    }
+    platform::Appearance::shared().setMode(Mode::system);
+    ReduceMotion::shared().setAnimationsEnabled(true);
 }
 
 } // namespace

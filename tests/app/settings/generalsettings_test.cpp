@@ -13,8 +13,10 @@
 #include "platform/appearance/appearance.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/app/settings/settingstestsupport.h"
+#include "tests/app/welcome/textcontrast.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -153,6 +155,33 @@ TEST_F(GeneralSettingsTest, AChoiceThatCannotBeSavedSaysSoUntilOneIs)
     AppPreferences::waitForSettingsWrites();
     QCoreApplication::processEvents();
     EXPECT_TRUE(page->saveError()->isHidden());
+}
+
+// The appearance switched both ways while the page is open: every text on it
+// stays readable on what is behind it.
+TEST_F(GeneralSettingsTest, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    using Mode = platform::Appearance::Mode;
+    page->show();
+    for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+        SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+        platform::Appearance::shared().setMode(from);
+        QCoreApplication::processEvents();
+        platform::Appearance::shared().setMode(to);
+        QCoreApplication::processEvents();
+        int seen = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (!isFullyShown(label) || label->text().isEmpty())
+                continue;
+            ++seen;
+            SCOPED_TRACE(label->text().toStdString());
+            const TextOnBackground text = readText(onScreen(label));
+            EXPECT_GE(text.contrast, 3.0);
+            EXPECT_EQ(text.lighter, to == Mode::dark);
+        }
+        EXPECT_GT(seen, 0);
+    }
+    platform::Appearance::shared().setMode(Mode::system);
 }
 
 TEST_F(GeneralSettingsTest, LanguageMenuListsEveryLanguageAndChoosingWritesThenLogs)

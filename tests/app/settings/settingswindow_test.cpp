@@ -14,6 +14,7 @@
 #include "platform/appearance/appearance.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "tests/app/settings/settingstestsupport.h"
+#include "tests/app/welcome/textcontrast.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -346,6 +347,40 @@ TEST_F(SettingsWindowTest, ThunarCardSetsUpThunarOrSaysWhyNot)
 }
 
 // Each page state in light and dark, written for people to look at.
+// The appearance switched both ways while a page is open: every text on it
+// stays readable on what is behind it.
+TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    using Mode = platform::Appearance::Mode;
+    models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
+    for (const SettingsTab tab : { SettingsTab::spaceGlim, SettingsTab::defaultApps }) {
+        for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+            SCOPED_TRACE(int(tab));
+            platform::Appearance::shared().setMode(from);
+            DefaultAppsSettingsView &content = make();
+            navigation.setVisible(true);
+            content.show();
+            QTest::mouseClick(content.sidebarRow(tab), Qt::LeftButton);
+            settle();
+            platform::Appearance::shared().setMode(to);
+            settle();
+            int seen = 0;
+            for (const QLabel *label : content.findChildren<QLabel *>()) {
+                if (!isFullyShown(label) || label->text().isEmpty())
+                    continue;
+                ++seen;
+                SCOPED_TRACE(label->text().toStdString());
+                const TextOnBackground text = readText(onScreen(label));
+                EXPECT_GE(text.contrast, 3.0);
+                EXPECT_EQ(text.lighter, to == Mode::dark);
+            }
+            EXPECT_GT(seen, 0);
+        }
+    }
+    platform::Appearance::shared().setMode(Mode::system);
+}
+
 class SettingsGallery : public SettingsWindowTest, public ::testing::WithParamInterface<bool>
 {
 protected:
