@@ -191,6 +191,16 @@ QLabel *tag(const QString &name)
     return label;
 }
 
+// A card sized by its layout from its content, at any scale and width.
+QWidget *laidOutCard(QWidget *content)
+{
+    auto *card = new CadroCard(false);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return card;
+}
+
 void clearLayout(QWidget *widget)
 {
     if (!widget->layout())
@@ -461,8 +471,7 @@ QWidget *OnboardingView::buildDefaultsPage()
     failure->addWidget(m_defaultsFailure, 1);
     m_failureRow->hide();
     recColumn->addWidget(m_failureRow);
-    m_recommendedContent = recommended;
-    column->addWidget(new CadroCard(false, recommended));
+    column->addWidget(laidOutCard(recommended));
 
     auto *protect = new QWidget;
     auto *protRow = new QHBoxLayout(protect);
@@ -479,8 +488,7 @@ QWidget *OnboardingView::buildDefaultsPage()
     m_tags->layout()->setSpacing(6);
     protTexts->addWidget(m_tags);
     protRow->addLayout(protTexts, 1);
-    m_protectContent = protect;
-    column->addWidget(new CadroCard(false, protect));
+    column->addWidget(laidOutCard(protect));
     column->addWidget(secondary(qtTrId("onboarding.defaults.note"), 12));
     column->addStretch();
     return page;
@@ -636,15 +644,6 @@ void OnboardingView::refreshDefaults()
         }
         static_cast<QVBoxLayout *>(m_chips->layout())->addLayout(row);
     }
-    fitCards();
-}
-
-void OnboardingView::fitCards()
-{
-    for (QWidget *content : { m_recommendedContent, m_protectContent }) {
-        content->layout()->activate();
-        content->parentWidget()->setFixedHeight(content->sizeHint().height());
-    }
 }
 
 void OnboardingView::updateActivity()
@@ -694,7 +693,6 @@ void OnboardingView::showEvent(QShowEvent *event)
         for (const QString &name : names.mid(0, 4))
             row->addWidget(tag(name));
         row->addStretch();
-        fitCards();
     });
     watcher->setFuture(QtConcurrent::run([optional] { return protectedApplications(optional, platform::defaultApplicationForType); }));
 }

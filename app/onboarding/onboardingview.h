@@ -78,7 +78,6 @@ private:
     void refreshDefaults();
     void refreshThunarLine();
     void updateActivity();
-    void fitCards();
 
     AnalyticsOrigin m_origin;
     DefaultAppAssociations &m_defaults;
@@ -112,8 +111,6 @@ private:
     QWidget *m_tags = nullptr;
     platform::ThunarViewSettings *m_thunar = nullptr;
     QWidget *m_thunarLine = nullptr;
-    QWidget *m_recommendedContent = nullptr;
-    QWidget *m_protectContent = nullptr;
 };
 
 } // namespace tolvane

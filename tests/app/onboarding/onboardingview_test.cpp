@@ -118,6 +118,38 @@ TEST(OnboardingDefaultsPage, ShowsAFailedApplyAndTheAppliedState)
     EXPECT_FALSE(view->defaultsFailure()->isVisible());
 }
 
+// The defaults page's cards take the height of what they hold: every chip and
+// tag is whole, at the window's size and at a narrow one.
+TEST(OnboardingDefaultsPage, CardsShowEveryChipWhole)
+{
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    test::AssociationsFixture models;
+    for (const QSize size : { QSize(780, 540), QSize(560, 620) }) {
+        SCOPED_TRACE(size.width());
+        QWidget window;
+        window.resize(size);
+        auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+        view->resize(size);
+        view->flow().go(OnboardingStep::defaults);
+        view->settleMotion();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        models.held.runAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        int chips = 0;
+        for (const QLabel *label : view->findChildren<QLabel *>()) {
+            if (!label->isVisible() || !label->text().startsWith(QLatin1String("filetype.")))
+                continue;
+            ++chips;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_TRUE(test::isFullyShown(label));
+        }
+        EXPECT_GE(chips, 6);
+    }
+}
+
 // The appearance switched both ways while each page is open: every text on it
 // stays readable on what is behind it.
 TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
