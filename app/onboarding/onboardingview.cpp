@@ -183,6 +183,7 @@ QLabel *tag(const QString &name)
 {
     auto *label = new ChipLabel(name, 11, 40);
     label->setToolTip(Qt::convertFromPlainText(name));
+    label->setAccessibleDescription(name);
     label->setFixedHeight(22);
     label->setContentsMargins(9, 0, 9, 0);
     QFont font = label->font();

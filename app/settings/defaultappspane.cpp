@@ -204,6 +204,8 @@ public:
             const QString line = qtTrId("settings.current_app_fmt").arg(handler->name);
             m_current->setText(QFontMetricsF(m_current->font()).elidedText(line, Qt::ElideRight, trailingWidth));
             m_current->setToolTip(Qt::convertFromPlainText(handler->name));
+            // Plain text: the tooltip's markup is no description.
+            m_current->setAccessibleDescription(handler->name);
             m_current->setAccessibleName(line);
         }
     }
@@ -230,6 +232,9 @@ ExtensionsLabel::ExtensionsLabel(const ManagedFileTypeGroup &group, QWidget *par
         const QString unclaimed = qtTrId("settings.extensions.unclaimed_fmt").arg(m_unclaimed.join(QStringLiteral(", ")));
         tip += QLatin1Char('\n') + unclaimed;
         setAccessibleDescription(unclaimed);
+    } else {
+        // Plain text: the tooltip's markup is no description.
+        setAccessibleDescription(tip);
     }
     setToolTip(Qt::convertFromPlainText(tip));
     setAccessibleName(group.extensionsLabel);

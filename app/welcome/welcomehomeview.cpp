@@ -204,6 +204,7 @@ public:
         const RecentFileRowText text = recentFileRowText(url);
         setObjectName(QStringLiteral("recentFileRow"));
         setToolTip(Qt::convertFromPlainText(text.path));
+        setAccessibleDescription(text.path);
         setAccessibleName(text.name);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);

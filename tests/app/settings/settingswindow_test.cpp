@@ -16,6 +16,7 @@
 #include "tests/app/settings/settingstestsupport.h"
 #include "tests/app/welcome/textcontrast.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
@@ -379,6 +380,29 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
         }
     }
     platform::Appearance::shared().setMode(Mode::system);
+}
+
+// Tooltips are rich text; what assistive technology reads is plain.
+TEST_F(SettingsWindowTest, AccessibleDescriptionsCarryNoMarkup)
+{
+    models.desktop.setGroup(QStringLiteral("video"), QStringLiteral("mpv.desktop"), QStringLiteral("mpv Media Player"));
+    DefaultAppsSettingsView &content = make();
+    navigation.setVisible(true);
+    content.show();
+    QTest::mouseClick(content.sidebarRow(SettingsTab::defaultApps), Qt::LeftButton);
+    settle();
+    int described = 0;
+    for (QWidget *widget : content.findChildren<QWidget *>()) {
+        if (widget->toolTip().isEmpty())
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        const QString description = accessible->text(QAccessible::Description);
+        SCOPED_TRACE(description.toStdString());
+        EXPECT_FALSE(description.contains(QLatin1Char('<')));
+        described += description == u"mpv Media Player";
+    }
+    EXPECT_GT(described, 0);
 }
 
 class SettingsGallery : public SettingsWindowTest, public ::testing::WithParamInterface<bool>
