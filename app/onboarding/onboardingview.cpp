@@ -5,6 +5,7 @@
 #include "app/chrome/websitelink.h"
 #include "app/onboarding/onboardingdefaultsmodel.h"
 #include "app/onboarding/onboardingmotion.h"
+#include "app/onboarding/onboardingwelcome.h"
 #include "app/onboarding/spaceshowcasewidget.h"
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
@@ -275,12 +276,8 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
     column->addWidget(strip);
 
     m_pages = new QStackedWidget;
-    auto *welcome = new WelcomeHeroStage(nullptr, nullptr, nullptr);
-    auto *welcomePage = new QWidget;
-    auto *welcomeColumn = new QVBoxLayout(welcomePage);
-    welcomeColumn->setContentsMargins(32, 0, 32, 0);
-    welcomeColumn->addWidget(welcome);
-    m_pages->addWidget(welcomePage);
+    m_welcome = new OnboardingWelcome;
+    m_pages->addWidget(m_welcome);
     m_pages->addWidget(buildSpacePage());
     m_pages->addWidget(buildDefaultsPage());
     column->addWidget(m_pages, 1);

@@ -27,6 +27,7 @@ class CadroStatusPill;
 class DefaultAppAssociations;
 class PanelTimer;
 class OnboardingMotion;
+class OnboardingWelcome;
 class OnboardingPageTransition;
 class QtHeroScheduler;
 class SpaceShowcaseWidget;
@@ -50,6 +51,7 @@ public:
 
     OnboardingFlow &flow() { return *m_flow; }
     SpaceShowcaseWidget *showcase() const { return m_showcase; }
+    OnboardingWelcome *welcomePage() const { return m_welcome; }
     OnboardingMotion &motion() { return *m_motion; }
     // Ends the page change and the fades at once, for pictures of the pages at rest.
     void settleMotion();
@@ -94,6 +96,7 @@ private:
     CadroPillButton *m_back = nullptr;
     CadroPillButton *m_primary = nullptr;
     QAction *m_returnAction = nullptr;
+    OnboardingWelcome *m_welcome = nullptr;
     SpaceShowcaseWidget *m_showcase = nullptr;
     CadroIconTile *m_cardTiles[3] = {}; // permission missing, preview off, ready
     QLabel *m_cardTitle = nullptr;

@@ -4,12 +4,17 @@
 #include "app/chrome/reducemotion.h"
 #include "app/onboarding/onboardingmotion.h"
 #include "app/onboarding/onboardingview.h"
+#include "app/onboarding/onboardingwelcome.h"
+#include "app/shell/onboardingwindowcontroller.h"
+#include "app/welcome/welcomeherostage.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/chrome/cadrokit.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "platform/appearance/appearance.h"
 #include "tests/app/settings/settingstestsupport.h"
 #include "tests/app/welcome/textcontrast.h"
+
+#include "core/base/localization.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -118,6 +123,49 @@ TEST(OnboardingDefaultsPage, ShowsAFailedApplyAndTheAppliedState)
     EXPECT_FALSE(view->defaultsFailure()->isVisible());
 }
 
+// The welcome page: the stage above the title and the subtitle, the subtitle
+// on one line, and the pointer leaning the stage from the page's centre to
+// ±2.5 degrees at its edges, upright again when it leaves or under reduce motion.
+TEST_F(OnboardingViewTest, TheWelcomePageHoldsTheStageTitleAndSubtitleAndLeansTowardsThePointer)
+{
+    OnboardingWelcome *page = view->welcomePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(view->flow().step(), OnboardingStep::welcome);
+    EXPECT_TRUE(page->stage()->isVisible());
+    EXPECT_TRUE(page->title()->isVisible());
+    EXPECT_EQ(page->title()->text(), qtTrId("onboarding.welcome.title"));
+    EXPECT_TRUE(page->subtitle()->isVisible());
+    EXPECT_LT(page->stage()->geometry().bottom(), page->title()->geometry().top());
+    EXPECT_LT(page->title()->geometry().bottom(), page->subtitle()->geometry().top());
+    EXPECT_LE(page->subtitle()->sizeHint().height(), 2 * QFontMetrics(page->subtitle()->font()).height() - 1) << "one line";
+
+    const QSize size = page->size();
+    const struct
+    {
+        QPoint at;
+        QSizeF tilt;
+    } rows[] = {
+        { { size.width() / 2, size.height() / 2 }, { 0, 0 } },
+        { { size.width() - 1, 0 }, { 2.5, 2.5 } },
+        { { 0, size.height() - 1 }, { -2.5, -2.5 } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.at.x());
+        QTest::mouseMove(page, row.at);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(page->tilt().width(), row.tilt.width(), 0.05);
+        EXPECT_NEAR(page->tilt().height(), row.tilt.height(), 0.05);
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(page, &leave);
+    EXPECT_EQ(page->tilt(), QSizeF(0, 0));
+
+    ReduceMotion::shared().setAnimationsEnabled(false);
+    QTest::mouseMove(page, QPoint(size.width() - 1, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->tilt(), QSizeF(0, 0));
+}
+
 // The defaults page's cards take the height of what they hold: every chip and
 // tag is whole, at the window's size and at a narrow one.
 TEST(OnboardingDefaultsPage, CardsShowEveryChipWhole)
@@ -154,13 +202,14 @@ TEST(OnboardingDefaultsPage, CardsShowEveryChipWhole)
 // stays readable on what is behind it.
 TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
 {
+    installTranslations(*qApp);
     static test::FakeInterceptorPlatform desktop;
     FinderSpaceInterceptor::useSharedPlatform(&desktop);
     ReduceMotion::shared().setAnimationsEnabled(false);
     test::AssociationsFixture models;
     models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
     using Mode = platform::Appearance::Mode;
-    for (const OnboardingStep step : { OnboardingStep::space, OnboardingStep::defaults }) {
+    for (const OnboardingStep step : { OnboardingStep::welcome, OnboardingStep::space, OnboardingStep::defaults }) {
         for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
             SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
             SCOPED_TRACE(int(step));
@@ -176,6 +225,9 @@ TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
             models.held.runAll();
             platform::Appearance::shared().setMode(to);
             QCoreApplication::processEvents();
+            // Pictures to look at, when asked for.
+            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
+                window.grab().save(QStringLiteral("%1/onboarding-%2-%3.png").arg(folder, toRaw(step), to == Mode::dark ? "dark" : "light"));
             int seen = 0;
             for (const QLabel *label : view->findChildren<QLabel *>()) {
                 if (!label->isVisible() || label->text().isEmpty())

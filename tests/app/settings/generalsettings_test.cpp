@@ -169,6 +169,9 @@ TEST_F(GeneralSettingsTest, TextFollowsTheAppearanceSwitchedWhileOpen)
         QCoreApplication::processEvents();
         platform::Appearance::shared().setMode(to);
         QCoreApplication::processEvents();
+        // Pictures to look at, when asked for.
+        if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
+            page->grab().save(QStringLiteral("%1/settings-general-%2.png").arg(folder, to == Mode::dark ? "dark" : "light"));
         int seen = 0;
         for (const QLabel *label : page->findChildren<QLabel *>()) {
             if (!isFullyShown(label) || label->text().isEmpty())

@@ -366,6 +366,9 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
             settle();
             platform::Appearance::shared().setMode(to);
             settle();
+            // Pictures to look at, when asked for.
+            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
+                content.grab().save(QStringLiteral("%1/settings-%2-%3.png").arg(folder, toRaw(tab), to == Mode::dark ? "dark" : "light"));
             int seen = 0;
             for (const QLabel *label : content.findChildren<QLabel *>()) {
                 if (!isFullyShown(label) || label->text().isEmpty())
