@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QScrollArea>
 #include <QDirIterator>
 #include <QLabel>
 #include <QTest>
@@ -383,6 +384,37 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
         }
     }
     platform::Appearance::shared().setMode(Mode::system);
+}
+
+// A row's Set as Default moves the row to another section: the row stays in
+// view and keeps the focus, which does not fall back to the sidebar.
+TEST_F(SettingsWindowTest, SetAsDefaultKeepsTheRowInViewAndFocused)
+{
+    navigation.setTab(SettingsTab::defaultApps);
+    navigation.setVisible(true);
+    DefaultAppsSettingsView &content = make();
+    content.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&content));
+    settle();
+    DefaultAppsPane *pane = content.defaultAppsPane();
+    ASSERT_NE(pane, nullptr);
+    CadroPillButton *audio = pane->rowButton(QStringLiteral("audio"));
+    ASSERT_NE(audio, nullptr);
+    auto *scroll = pane->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(audio);
+    settle();
+    audio->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(audio, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(models.model->recommendedIDs().contains(QStringLiteral("audio"))) << "the group moved to the recommended section";
+    auto *row = pane->findChild<QWidget *>(QStringLiteral("row.audio"));
+    ASSERT_NE(row, nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == row || row->isAncestorOf(focus)) << (focus ? focus->objectName().toStdString() : "no focus");
+    EXPECT_FALSE(content.sidebarRow(SettingsTab::defaultApps)->hasFocus());
+    const QRect shown(row->mapTo(scroll->viewport(), QPoint()), row->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
 }
 
 // Tooltips are rich text; what assistive technology reads is plain.
