@@ -50,7 +50,10 @@ InkLabel *textLabel(const QString &text, qreal size, const AdaptiveColor &ink, Q
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(text);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A wrapped text's height follows its width, in whatever row it sits.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(wrap);
+    label->setSizePolicy(policy);
     return label;
 }
 

@@ -187,6 +187,28 @@ TEST_F(GeneralSettingsTest, TextFollowsTheAppearanceSwitchedWhileOpen)
     platform::Appearance::shared().setMode(Mode::system);
 }
 
+// Wrapped texts get the height of all their lines, at the page's usual width
+// and at the narrowest one, with the relaunch hint showing.
+TEST_F(GeneralSettingsTest, WrappedTextsAreNeverCut)
+{
+    page->languageButton()->choose(QStringLiteral("fr"));
+    for (const int width : { 528, 428, 360 }) {
+        SCOPED_TRACE(width);
+        page->resize(width, 900);
+        page->show();
+        QCoreApplication::processEvents();
+        int wrapped = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+                continue;
+            ++wrapped;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->contentsRect().height(), label->heightForWidth(label->width()) - label->contentsMargins().top() - label->contentsMargins().bottom());
+        }
+        EXPECT_GT(wrapped, 0);
+    }
+}
+
 TEST_F(GeneralSettingsTest, LanguageMenuListsEveryLanguageAndChoosingWritesThenLogs)
 {
     LanguageMenuButton *button = page->languageButton();
