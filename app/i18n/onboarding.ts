@@ -171,6 +171,14 @@
         <source>Preview with the space bar</source>
         <translation>Preview with the space bar</translation>
     </message>
+    <message id="onboarding.welcome.title">
+        <source>Welcome to Brevix</source>
+        <translation>Welcome to Brevix</translation>
+    </message>
+    <message id="onboarding.welcome.subtitle">
+        <source>Look into any file with the space bar, right from Thunar.</source>
+        <translation>Look into any file with the space bar, right from Thunar.</translation>
+    </message>
     <message id="onboarding.start">
         <source>Get Started</source>
         <translation>Get Started</translation>

@@ -195,6 +195,10 @@
         <source>Relaunch</source>
         <translation>Relaunch</translation>
     </message>
+    <message id="settings.error.not_saved_fmt">
+        <source>Settings could not be saved to %1. Changes last only until Brevix quits.</source>
+        <translation>Settings could not be saved to %1. Changes last only until Brevix quits.</translation>
+    </message>
     <message id="settings.launch_at_login.title">
         <source>Open at Login</source>
         <translation>Open at Login</translation>

@@ -5,13 +5,17 @@
 #include "app/chrome/websitelink.h"
 #include "app/onboarding/onboardingdefaultsmodel.h"
 #include "app/onboarding/onboardingmotion.h"
+#include "app/onboarding/onboardingwelcome.h"
 #include "app/onboarding/spaceshowcasewidget.h"
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/panelscheduler.h"
 #include "app/settings/defaultappassociations.h"
+#include "app/settings/minispinner.h"
 #include "app/welcome/welcomeherostage.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/symbols.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -100,6 +104,21 @@ private:
 
 namespace {
 
+// A symbol in a 16 by 16 square.
+class FailureMark : public QWidget
+{
+public:
+    FailureMark() { setFixedSize(16, 16); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Symbols::paint(painter, QRectF(rect()), "exclamationmark.circle"_sym, 13, CadroPalette::warning().resolve(this));
+    }
+};
+
 QLabel *heading(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -135,17 +154,53 @@ QLabel *strong(const QString &text, qreal pixelSize)
     return label;
 }
 
+// Text on a rounded grey fill. No style sheet and no palette of its own, so
+// that the text follows every appearance change.
+class ChipLabel : public QLabel
+{
+public:
+    ChipLabel(const QString &text, qreal radius, int fillAlpha) : QLabel(text), m_radius(radius), m_fillAlpha(fillAlpha) { setTextFormat(Qt::PlainText); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(127, 127, 127, m_fillAlpha));
+            painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    qreal m_radius;
+    int m_fillAlpha;
+};
+
 // A name from a desktop file as a rounded tag.
 QLabel *tag(const QString &name)
 {
-    auto *label = new QLabel(name);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new ChipLabel(name, 11, 40);
     label->setToolTip(Qt::convertFromPlainText(name));
+    label->setAccessibleDescription(name);
     label->setFixedHeight(22);
     label->setContentsMargins(9, 0, 9, 0);
-    label->setAutoFillBackground(false);
-    label->setStyleSheet(QStringLiteral("QLabel { border-radius: 11px; background: rgba(127,127,127,40); font-size: 11px; }"));
+    QFont font = label->font();
+    font.setPixelSize(11);
+    label->setFont(font);
     return label;
+}
+
+// A card sized by its layout from its content, at any scale and width.
+QWidget *laidOutCard(QWidget *content)
+{
+    auto *card = new CadroCard(false);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return card;
 }
 
 void clearLayout(QWidget *widget)
@@ -168,9 +223,10 @@ void clearLayout(QWidget *widget)
 
 } // namespace
 
-OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent)
+OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent, DefaultAppAssociations *defaults)
     : QWidget(parent)
     , m_origin(origin)
+    , m_defaults(defaults ? *defaults : DefaultAppAssociations::shared())
     , m_callbacks(std::move(callbacks))
     , m_scheduler(std::make_unique<QtHeroScheduler>())
     , m_motion(std::make_unique<OnboardingMotion>())
@@ -220,12 +276,8 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
     column->addWidget(strip);
 
     m_pages = new QStackedWidget;
-    auto *welcome = new WelcomeHeroStage(nullptr, nullptr, nullptr);
-    auto *welcomePage = new QWidget;
-    auto *welcomeColumn = new QVBoxLayout(welcomePage);
-    welcomeColumn->setContentsMargins(32, 0, 32, 0);
-    welcomeColumn->addWidget(welcome);
-    m_pages->addWidget(welcomePage);
+    m_welcome = new OnboardingWelcome;
+    m_pages->addWidget(m_welcome);
     m_pages->addWidget(buildSpacePage());
     m_pages->addWidget(buildDefaultsPage());
     column->addWidget(m_pages, 1);
@@ -270,9 +322,12 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
     for (auto signal :
         { &FinderSpaceInterceptor::isAccessibilityGrantedChanged, &FinderSpaceInterceptor::isTapActiveChanged, &FinderSpaceInterceptor::desiredEnabledChanged })
         connect(&interceptor, signal, this, [this] { refresh(); });
-    DefaultAppAssociations &defaults = DefaultAppAssociations::shared();
-    connect(&defaults, &DefaultAppAssociations::handlersChanged, this, [this] { refreshDefaults(); });
-    connect(&defaults, &DefaultAppAssociations::noticeChanged, this, [this] { refreshDefaults(); });
+    connect(&m_defaults, &DefaultAppAssociations::handlersChanged, this, [this] { refreshDefaults(); });
+    connect(&m_defaults, &DefaultAppAssociations::noticeChanged, this, [this] {
+        refreshDefaults();
+        // A new notice ends the wait for the old one's end.
+        m_noticeTimer = isVisible() ? m_defaults.clearNoticeAfterDelay() : nullptr;
+    });
     ReduceMotion &reduce = ReduceMotion::shared();
     connect(&reduce, &ReduceMotion::changed, this, [this] {
         m_flow->setReduceMotion(ReduceMotion::shared().isOn());
@@ -386,8 +441,12 @@ QWidget *OnboardingView::buildDefaultsPage()
     m_defaultsCount = secondary(QString(), 12);
     header->addWidget(m_defaultsCount);
     header->addStretch();
+    m_appliedPill = new CadroStatusPill(qtTrId("onboarding.defaults.applied"), CadroPalette::success(), true);
+    header->addWidget(m_appliedPill);
+    m_applySpinner = new MiniSpinner;
+    header->addWidget(m_applySpinner);
     m_applyButton = new AccentActionButton(qtTrId("onboarding.defaults.apply"), 31, 16, 12);
-    connect(m_applyButton, &QAbstractButton::clicked, this, [this] { DefaultAppAssociations::shared().apply(std::nullopt, m_origin); });
+    connect(m_applyButton, &QAbstractButton::clicked, this, [this] { m_defaults.apply(std::nullopt, m_origin); });
     header->addWidget(m_applyButton);
     recColumn->addLayout(header);
     m_chips = new QWidget;
@@ -395,8 +454,22 @@ QWidget *OnboardingView::buildDefaultsPage()
     m_chips->layout()->setContentsMargins(0, 0, 0, 0);
     m_chips->layout()->setSpacing(6);
     recColumn->addWidget(m_chips);
-    m_recommendedContent = recommended;
-    column->addWidget(new CadroCard(false, recommended));
+    m_failureRow = new QWidget;
+    auto *failure = new QHBoxLayout(m_failureRow);
+    failure->setContentsMargins(0, 0, 0, 0);
+    failure->setSpacing(6);
+    failure->addWidget(new FailureMark, 0, Qt::AlignTop);
+    m_defaultsFailure = new InkLabel(CadroPalette::warning());
+    m_defaultsFailure->setTextFormat(Qt::PlainText);
+    m_defaultsFailure->setWordWrap(true);
+    QFont failureFont = m_defaultsFailure->font();
+    failureFont.setPixelSize(12);
+    failureFont.setWeight(QFont::Medium);
+    m_defaultsFailure->setFont(failureFont);
+    failure->addWidget(m_defaultsFailure, 1);
+    m_failureRow->hide();
+    recColumn->addWidget(m_failureRow);
+    column->addWidget(laidOutCard(recommended));
 
     auto *protect = new QWidget;
     auto *protRow = new QHBoxLayout(protect);
@@ -413,8 +486,7 @@ QWidget *OnboardingView::buildDefaultsPage()
     m_tags->layout()->setSpacing(6);
     protTexts->addWidget(m_tags);
     protRow->addLayout(protTexts, 1);
-    m_protectContent = protect;
-    column->addWidget(new CadroCard(false, protect));
+    column->addWidget(laidOutCard(protect));
     column->addWidget(secondary(qtTrId("onboarding.defaults.note"), 12));
     column->addStretch();
     return page;
@@ -535,10 +607,22 @@ void OnboardingView::refreshThunarLine()
 
 void OnboardingView::refreshDefaults()
 {
-    DefaultAppAssociations &defaults = DefaultAppAssociations::shared();
+    DefaultAppAssociations &defaults = m_defaults;
     const std::vector<ManagedFileTypeGroup> groups = defaults.recommendedGroups();
-    m_defaultsCount->setText(qtTrId("settings.default_apps.count_fmt").arg(defaults.recommendedDefaultCount()).arg(int(groups.size())));
-    m_applyButton->setEnabled(!defaults.isApplying());
+    const int brevixCount = defaults.recommendedDefaultCount();
+    m_defaultsCount->setText(qtTrId("settings.default_apps.count_fmt").arg(brevixCount).arg(int(groups.size())));
+    const bool allDefault = !groups.empty() && brevixCount == int(groups.size());
+    const bool applying = defaults.isApplying();
+    m_appliedPill->setVisible(allDefault && !applying);
+    m_applyButton->setVisible(!m_appliedPill->isVisibleTo(m_appliedPill->parentWidget()));
+    m_applyButton->setEnabled(!applying);
+    m_applySpinner->setVisible(applying);
+    using Kind = DefaultAppAssociations::Notice::Kind;
+    const std::optional<DefaultAppAssociations::Notice> &notice = defaults.notice();
+    const bool failed = notice && notice->kind == Kind::failed;
+    m_defaultsFailure->setText(failed ? notice->text : QString());
+    m_defaultsFailure->setToolTip(failed ? notice->text : QString());
+    m_failureRow->setVisible(failed);
     clearLayout(m_chips);
     std::size_t next = 0;
     for (int size : onboardingChipRows(int(groups.size()))) {
@@ -547,27 +631,16 @@ void OnboardingView::refreshDefaults()
         for (int i = 0; i < size && next < groups.size(); ++i, ++next) {
             const ManagedFileTypeGroup &group = groups[next];
             const bool isDefault = defaults.handlers().value(group.id).isDefault;
-            auto *chip = new QLabel(qtTrId(group.titleKey.toUtf8().constData()) + (isDefault ? QStringLiteral("  \u2713") : QString()));
-            chip->setTextFormat(Qt::PlainText);
+            auto *chip = new ChipLabel(qtTrId(group.titleKey.toUtf8().constData()) + (isDefault ? QStringLiteral("  \u2713") : QString()), 7, 32);
             chip->setFixedHeight(27);
             chip->setContentsMargins(8, 0, 8, 0);
             QFont font = chip->font();
             font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
             font.setPixelSize(12);
             chip->setFont(font);
-            chip->setStyleSheet(QStringLiteral("QLabel { border-radius: 7px; background: rgba(127,127,127,32); }"));
             row->addWidget(chip, 1);
         }
         static_cast<QVBoxLayout *>(m_chips->layout())->addLayout(row);
-    }
-    fitCards();
-}
-
-void OnboardingView::fitCards()
-{
-    for (QWidget *content : { m_recommendedContent, m_protectContent }) {
-        content->layout()->activate();
-        content->parentWidget()->setFixedHeight(content->sizeHint().height());
     }
 }
 
@@ -598,9 +671,10 @@ void OnboardingView::showEvent(QShowEvent *event)
     updateActivity();
     m_thunar->refresh();
     refreshDefaults();
-    DefaultAppAssociations::shared().refresh();
+    m_noticeTimer = m_defaults.clearNoticeAfterDelay();
+    m_defaults.refresh();
     // The protected list reads desktop files: off the GUI thread.
-    const std::vector<ManagedFileTypeGroup> optional = DefaultAppAssociations::shared().optionalGroups();
+    const std::vector<ManagedFileTypeGroup> optional = m_defaults.optionalGroups();
     auto *watcher = new QFutureWatcher<QStringList>(this);
     QPointer<QWidget> tags(m_tags);
     connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher, tags] {
@@ -617,7 +691,6 @@ void OnboardingView::showEvent(QShowEvent *event)
         for (const QString &name : names.mid(0, 4))
             row->addWidget(tag(name));
         row->addStretch();
-        fitCards();
     });
     watcher->setFuture(QtConcurrent::run([optional] { return protectedApplications(optional, platform::defaultApplicationForType); }));
 }

@@ -24,7 +24,10 @@ class AccentActionButton;
 class CadroIconTile;
 class CadroPillButton;
 class CadroStatusPill;
+class DefaultAppAssociations;
+class PanelTimer;
 class OnboardingMotion;
+class OnboardingWelcome;
 class OnboardingPageTransition;
 class QtHeroScheduler;
 class SpaceShowcaseWidget;
@@ -42,16 +45,24 @@ public:
         std::function<void()> finish;
     };
 
-    OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent = nullptr);
+    // defaults is the shared model when none is given; it must outlive the view.
+    OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWidget *parent = nullptr, DefaultAppAssociations *defaults = nullptr);
     ~OnboardingView() override;
 
     OnboardingFlow &flow() { return *m_flow; }
     SpaceShowcaseWidget *showcase() const { return m_showcase; }
+    OnboardingWelcome *welcomePage() const { return m_welcome; }
     OnboardingMotion &motion() { return *m_motion; }
     // Ends the page change and the fades at once, for pictures of the pages at rest.
     void settleMotion();
     // The window's backdrop over view's rectangle, in view's coordinates.
     static void paintBackdrop(QPainter &painter, const QWidget *view);
+
+    // The defaults page's header: the apply button, or the applied pill once every recommended group is Brevix's.
+    AccentActionButton *applyButton() const { return m_applyButton; }
+    CadroStatusPill *appliedPill() const { return m_appliedPill; }
+    // The failed apply's message under the chips; hidden while there is none.
+    QLabel *defaultsFailure() const { return m_defaultsFailure; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -69,9 +80,9 @@ private:
     void refreshDefaults();
     void refreshThunarLine();
     void updateActivity();
-    void fitCards();
 
     AnalyticsOrigin m_origin;
+    DefaultAppAssociations &m_defaults;
     Callbacks m_callbacks;
     std::unique_ptr<QtHeroScheduler> m_scheduler;
     std::unique_ptr<OnboardingMotion> m_motion;
@@ -85,6 +96,7 @@ private:
     CadroPillButton *m_back = nullptr;
     CadroPillButton *m_primary = nullptr;
     QAction *m_returnAction = nullptr;
+    OnboardingWelcome *m_welcome = nullptr;
     SpaceShowcaseWidget *m_showcase = nullptr;
     CadroIconTile *m_cardTiles[3] = {}; // permission missing, preview off, ready
     QLabel *m_cardTitle = nullptr;
@@ -93,12 +105,15 @@ private:
     CadroStatusPill *m_cardPill = nullptr;
     QLabel *m_defaultsCount = nullptr;
     AccentActionButton *m_applyButton = nullptr;
+    QWidget *m_applySpinner = nullptr;
+    CadroStatusPill *m_appliedPill = nullptr;
+    QWidget *m_failureRow = nullptr;
+    QLabel *m_defaultsFailure = nullptr;
+    std::unique_ptr<PanelTimer> m_noticeTimer;
     QWidget *m_chips = nullptr;
     QWidget *m_tags = nullptr;
     platform::ThunarViewSettings *m_thunar = nullptr;
     QWidget *m_thunarLine = nullptr;
-    QWidget *m_recommendedContent = nullptr;
-    QWidget *m_protectContent = nullptr;
 };
 
 } // namespace tolvane

@@ -3,21 +3,29 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "core/base/localization.h"
 #include "core/ipc/sharedappearancestore.h"
+#include "core/tolvaneconfig.h"
 #include "platform/activation/activationpolicy.h"
 #include "platform/appearance/appearance.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QSettings>
 #include <QThreadPool>
 
-#include <functional>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include <string_view>
+
+Q_LOGGING_CATEGORY(lcPreferences, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Preferences", QtInfoMsg)
 
 namespace tolvane {
 
@@ -40,9 +48,8 @@ constexpr std::array<const char *, 17> languageNames = { nullptr, "English", "�
     "Português (Brasil)", "Italiano", "العربية", "Русский", "Nederlands", "Türkçe", "Polski", "Tiếng Việt" };
 
 // A stored Boolean: true only for a real true (the ini file keeps "true"); anything else is false.
-bool readBool(const QSettings &settings, const QString &key)
+bool readBool(const QVariant &value)
 {
-    const QVariant value = settings.value(key);
     if (value.metaType().id() == QMetaType::Bool)
         return value.toBool();
     if (value.metaType().id() == QMetaType::QString)
@@ -51,9 +58,8 @@ bool readBool(const QSettings &settings, const QString &key)
 }
 
 // A stored array of strings; the ini format gives back a one-element list as a plain string.
-QStringList readStringArray(const QSettings &settings, const QString &key)
+QStringList readStringArray(const QVariant &value)
 {
-    const QVariant value = settings.value(key);
     if (value.metaType().id() == QMetaType::QStringList)
         return value.toStringList();
     if (value.metaType().id() == QMetaType::QString)
@@ -85,13 +91,25 @@ QThreadPool &settingsWriter()
     return *pool;
 }
 
-// Changes queued while a write runs go out together in the next one: every
-// write holds the settings file's lock, which the GUI thread's reads wait for.
+// A queued change: the key and its new value, none for a removal.
+struct SettingChange
+{
+    QString key;
+    std::optional<QVariant> value;
+};
+
+// Changes queued while a write runs go out together in the next one. Until
+// they are on disk, reads take them from here: the file is the writer's.
 struct PendingWrites
 {
     QMutex mutex;
-    std::vector<std::function<void(QSettings &)>> changes;
+    std::vector<SettingChange> changes;
+    // Every change queued and not yet written, newest last; cleared once the writer is idle.
+    QHash<QString, std::optional<QVariant>> unwritten;
+    int inFlight = 0;
     bool scheduled = false;
+    // The writer's own: whether its last write failed, so that a failure is said once.
+    bool failing = false;
 };
 
 PendingWrites &pendingWrites()
@@ -100,29 +118,141 @@ PendingWrites &pendingWrites()
     return *pending;
 }
 
-void writeSettings(std::function<void(QSettings &)> change)
+// The GUI thread's report of a failed write; empty once a write succeeded.
+QString &lastWriteFailure()
 {
+    static QString failure;
+    return failure;
+}
+
+QList<AppPreferences *> &livePreferences()
+{
+    static QList<AppPreferences *> live;
+    return live;
+}
+
+// The settings file the application's QSettings uses, found once.
+const QString &settingsFilePath()
+{
+    static const QString path = QSettings().fileName();
+    return path;
+}
+
+// Gives file a modification time after time, when it has none later already.
+void laterThan(const QString &file, const QDateTime &time)
+{
+    if (!time.isValid() || QFileInfo(file).lastModified() > time)
+        return;
+    QFile touched(file);
+    if (!touched.open(QIODevice::ReadWrite) || !touched.setFileTime(time.addMSecs(1), QFileDevice::FileModificationTime))
+        qCWarning(lcPreferences).noquote() << "Cannot set the time of" << file;
+}
+
+// Writes changes into the settings file without holding the lock that the
+// application's QSettings objects read under: they go into a copy made under
+// the file's lock file, which then replaces the file. Returns why that failed.
+QString writeChanges(const QString &path, const std::vector<SettingChange> &changes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("cannot create the folder of %1").arg(path);
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.lock())
+        return QStringLiteral("cannot lock %1").arg(path);
+    const QString copy = path + QStringLiteral(".writing");
+    QFile::remove(copy);
+    if (QFile::exists(path) && !QFile::copy(path, copy))
+        return QStringLiteral("cannot copy %1").arg(path);
+    // QSettings takes a file whose size and time it has seen as read already:
+    // every copy, and every file that replaces the settings file, gets a later time.
+    static QDateTime lastCopy;
+    laterThan(copy, lastCopy);
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        for (const SettingChange &change : changes) {
+            if (change.value)
+                settings.setValue(change.key, *change.value);
+            else
+                settings.remove(change.key);
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            QFile::remove(copy);
+            return QStringLiteral("cannot write %1").arg(copy);
+        }
+    }
+    lastCopy = QFileInfo(copy).lastModified();
+    laterThan(copy, QFileInfo(path).lastModified());
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        QFile::remove(copy);
+        return QStringLiteral("cannot replace %1: %2").arg(path, QString::fromStdString(error.message()));
+    }
+    return {};
+}
+
+void reportWriteResult(const QString &failure)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [failure] {
+            if (std::exchange(lastWriteFailure(), failure) == failure)
+                return;
+            for (AppPreferences *preferences : std::as_const(livePreferences()))
+                Q_EMIT preferences->settingsWriteFailureChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void writeSettings(SettingChange change)
+{
+    const QString &path = settingsFilePath();
     PendingWrites &pending = pendingWrites();
     QMutexLocker lock(&pending.mutex);
+    pending.unwritten.insert(change.key, change.value);
     pending.changes.push_back(std::move(change));
+    ++pending.inFlight;
     if (std::exchange(pending.scheduled, true))
         return;
-    settingsWriter().start([&pending] {
-        std::vector<std::function<void(QSettings &)>> changes;
+    settingsWriter().start([&pending, path] {
+        std::vector<SettingChange> changes;
         {
             QMutexLocker lock(&pending.mutex);
             changes.swap(pending.changes);
             pending.scheduled = false;
         }
-        QSettings settings;
-        for (const auto &change : changes)
-            change(settings);
+        const QString failure = writeChanges(path, changes);
+        bool report = false;
+        {
+            QMutexLocker lock(&pending.mutex);
+            pending.inFlight -= int(changes.size());
+            if (pending.inFlight == 0)
+                pending.unwritten.clear();
+            report = std::exchange(pending.failing, !failure.isEmpty()) != !failure.isEmpty();
+        }
+        if (!failure.isEmpty() && report)
+            qCWarning(lcPreferences).noquote() << "Settings were not saved:" << failure;
+        if (report)
+            reportWriteResult(failure.isEmpty() ? QString() : path);
     });
 }
 
 void writeValue(const QString &key, const QVariant &value)
 {
-    writeSettings([key, value](QSettings &settings) { settings.setValue(key, value); });
+    writeSettings({ key, value });
+}
+
+// A setting as the last change made to it says, or as the file has it: never
+// waits for the writer.
+QVariant storedValue(const QString &key)
+{
+    {
+        PendingWrites &pending = pendingWrites();
+        QMutexLocker lock(&pending.mutex);
+        if (const auto found = pending.unwritten.constFind(key); found != pending.unwritten.cend())
+            return found->value_or(QVariant());
+    }
+    return QSettings().value(key);
 }
 
 QString pathOf(const QUrl &url)
@@ -180,7 +310,7 @@ QString displayName(AppLanguageOption option)
 
 AppLanguageOption currentAppLanguage()
 {
-    const QStringList languages = readStringArray(QSettings(), languagesKey);
+    const QStringList languages = readStringArray(storedValue(languagesKey));
     if (languages.isEmpty())
         return AppLanguageOption::system;
     return appLanguageOptionFromRaw(languages.constFirst()).value_or(AppLanguageOption::system);
@@ -196,6 +326,11 @@ void AppPreferences::waitForSettingsWrites()
     settingsWriter().waitForDone();
 }
 
+QString AppPreferences::settingsWriteFailure() const
+{
+    return lastWriteFailure();
+}
+
 AppPreferences &AppPreferences::shared()
 {
     static AppPreferences *const preferences = new AppPreferences(SharedAppearanceStore::shared(), qApp);
@@ -204,17 +339,13 @@ AppPreferences &AppPreferences::shared()
 
 AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : QObject(parent), m_store(store), m_launchedLanguage(currentAppLanguage())
 {
-    // Another instance's changes are read back as written.
-    settingsWriter().waitForDone();
-    {
-        const QSettings settings;
-        m_hasCompletedOnboarding = readBool(settings, onboardingKey);
-        m_finderSpaceInterceptEnabled = readBool(settings, finderSpaceInterceptKey);
-        m_hideDockIcon = readBool(settings, hideDockIconKey);
-        const QVariant appearance = settings.value(appearanceKey);
-        if (appearance.metaType().id() == QMetaType::QString)
-            m_appearanceMode = appAppearanceModeFromRaw(appearance.toString()).value_or(AppAppearanceMode::system);
-    }
+    livePreferences().append(this);
+    // Another instance's changes are read back as written, also while they are being written.
+    m_hasCompletedOnboarding = readBool(storedValue(onboardingKey));
+    m_finderSpaceInterceptEnabled = readBool(storedValue(finderSpaceInterceptKey));
+    m_hideDockIcon = readBool(storedValue(hideDockIconKey));
+    if (const QVariant appearance = storedValue(appearanceKey); appearance.metaType().id() == QMetaType::QString)
+        m_appearanceMode = appAppearanceModeFromRaw(appearance.toString()).value_or(AppAppearanceMode::system);
     m_appLanguage = m_launchedLanguage;
 
     const SharedAppearance shared = m_store.load();
@@ -222,7 +353,7 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : 
     m_markdownFontSize = shared.fontSize;
 
     QList<QUrl> recent;
-    for (const QString &path : readStringArray(QSettings(), recentFilesKey)) {
+    for (const QString &path : readStringArray(storedValue(recentFilesKey))) {
         if (!path.isEmpty())
             recent << standardizedFileURL(path);
     }
@@ -244,6 +375,7 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : 
 
 AppPreferences::~AppPreferences()
 {
+    livePreferences().removeOne(this);
     m_store.removeObserver(m_observerToken);
 }
 
@@ -280,12 +412,10 @@ void AppPreferences::setAppearanceMode(AppAppearanceMode mode)
 
 void AppPreferences::setAppLanguage(AppLanguageOption option)
 {
-    writeSettings([option](QSettings &settings) {
-        if (option == AppLanguageOption::system)
-            settings.remove(languagesKey);
-        else
-            settings.setValue(languagesKey, QStringList { toRaw(option) });
-    });
+    if (option == AppLanguageOption::system)
+        writeSettings({ languagesKey, std::nullopt });
+    else
+        writeSettings({ languagesKey, QStringList { toRaw(option) } });
     if (std::exchange(m_appLanguage, option) != option)
         Q_EMIT appLanguageChanged();
 }

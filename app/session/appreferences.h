@@ -66,7 +66,8 @@ AppLanguageOption currentAppLanguage();
 
 // The application's settings model: every preference is stored in the
 // application's QSettings under its key, and those that act on the running
-// process are applied on assignment. Every assignment writes its key and runs its
+// process are applied on assignment. Only a writer thread writes the file, and
+// reads never wait for it: what is queued is read back from memory. Every assignment writes its key and runs its
 // effect, also when the value is unchanged; the change signals fire only on change.
 // Keeps the reading theme and font size in step with the shared appearance both
 // ways, and owns the recent files. GUI thread only.
@@ -86,6 +87,9 @@ public:
     static AppPreferences &shared();
     // Settings are written in the background; this returns once every change made so far is on disk.
     static void waitForSettingsWrites();
+
+    // The settings file that the last write could not save to; empty while writes succeed.
+    QString settingsWriteFailure() const;
 
     // Reads the settings and the shared appearance of store, and observes the store.
     explicit AppPreferences(SharedAppearanceStore &store, QObject *parent = nullptr);
@@ -140,6 +144,8 @@ Q_SIGNALS:
     void markdownCanvasThemeChanged();
     void markdownFontSizeChanged();
     void recentFileURLsChanged();
+    // A write failed after writes succeeded, or succeeded after one failed.
+    void settingsWriteFailureChanged();
 
 private:
     void pruneMissingRecentFiles();

@@ -9,6 +9,7 @@
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -141,6 +142,9 @@ public:
     {
         setObjectName(QStringLiteral("row.") + group.id);
         setFixedHeight(rowHeight);
+        // Takes the focus from its button when the button goes: the row, not the sidebar, keeps it.
+        setFocusPolicy(Qt::ClickFocus);
+        setAccessibleName(qtTrId(group.titleKey.toUtf8().constData()));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(rowMargin, 0, rowMargin, 0);
         row->setSpacing(rowSpacing);
@@ -178,6 +182,8 @@ public:
         trailing->addStretch();
         row->addWidget(m_trailing, 0, Qt::AlignVCenter);
         QObject::connect(m_button, &QAbstractButton::clicked, this, [this] {
+            if (m_button->hasFocus())
+                setFocus(Qt::OtherFocusReason);
             // Queued: the apply rebuilds nothing now, but the button may change under the click.
             QPointer<DefaultAppAssociations> model(&m_defaults);
             const ManagedFileTypeGroup target = m_group;
@@ -204,6 +210,8 @@ public:
             const QString line = qtTrId("settings.current_app_fmt").arg(handler->name);
             m_current->setText(QFontMetricsF(m_current->font()).elidedText(line, Qt::ElideRight, trailingWidth));
             m_current->setToolTip(Qt::convertFromPlainText(handler->name));
+            // Plain text: the tooltip's markup is no description.
+            m_current->setAccessibleDescription(handler->name);
             m_current->setAccessibleName(line);
         }
     }
@@ -230,6 +238,9 @@ ExtensionsLabel::ExtensionsLabel(const ManagedFileTypeGroup &group, QWidget *par
         const QString unclaimed = qtTrId("settings.extensions.unclaimed_fmt").arg(m_unclaimed.join(QStringLiteral(", ")));
         tip += QLatin1Char('\n') + unclaimed;
         setAccessibleDescription(unclaimed);
+    } else {
+        // Plain text: the tooltip's markup is no description.
+        setAccessibleDescription(tip);
     }
     setToolTip(Qt::convertFromPlainText(tip));
     setAccessibleName(group.extensionsLabel);
@@ -408,6 +419,13 @@ QWidget *DefaultAppsPane::makeSection(const QString &title, const QString &subti
 void DefaultAppsPane::rebuild()
 {
     const int scrolled = m_scroll->verticalScrollBar()->value();
+    // The row that has the focus keeps it, and stays in view, in whichever section it lands.
+    QString focusedRow;
+    const QWidget *focus = QApplication::focusWidget();
+    for (const QPointer<QWidget> &row : m_rows) {
+        if (row && focus && (row == focus || row->isAncestorOf(focus)))
+            focusedRow = row->objectName();
+    }
     m_rows.clear();
     auto *list = new QWidget;
     list->setAutoFillBackground(false);
@@ -426,6 +444,13 @@ void DefaultAppsPane::rebuild()
     m_list = list;
     m_scroll->verticalScrollBar()->setValue(scrolled);
     showModel();
+    for (const QPointer<QWidget> &row : m_rows) {
+        if (row && !focusedRow.isEmpty() && row->objectName() == focusedRow) {
+            list->layout()->activate();
+            m_scroll->ensureWidgetVisible(row, 0, 0);
+            row->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 void DefaultAppsPane::showModel()

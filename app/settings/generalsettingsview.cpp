@@ -50,7 +50,10 @@ InkLabel *textLabel(const QString &text, qreal size, const AdaptiveColor &ink, Q
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(text);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A wrapped text's height follows its width, in whatever row it sits.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(wrap);
+    label->setSizePolicy(policy);
     return label;
 }
 
@@ -388,6 +391,9 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     column->setContentsMargins(0, 0, 0, 24);
     column->setSpacing(compact ? 16 : 22);
     column->addWidget(new SettingsPageHeader(SettingsTab::general));
+    m_saveError = textLabel({}, 11.5, CadroPalette::warning());
+    m_saveError->setObjectName(QStringLiteral("settings.saveError"));
+    column->addWidget(m_saveError);
 
     // Appearance.
     auto *segments = new SegmentBackdrop;
@@ -570,6 +576,7 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     connect(m_services.loginItem, &LaunchAtLoginManager::errorMessageChanged, this, &GeneralSettingsView::showLogin);
     connect(m_services.updates, &AppUpdatePhaseSource::phaseChanged, this, &GeneralSettingsView::showUpdates);
     connect(m_services.prefs, &AppPreferences::hideDockIconChanged, this, &GeneralSettingsView::showDock);
+    connect(m_services.prefs, &AppPreferences::settingsWriteFailureChanged, this, &GeneralSettingsView::showSaveError);
     connect(m_services.prefs, &AppPreferences::markdownCanvasThemeChanged, this, &GeneralSettingsView::showReading);
     connect(m_services.prefs, &AppPreferences::markdownFontSizeChanged, this, &GeneralSettingsView::showReading);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -582,9 +589,17 @@ GeneralSettingsView::GeneralSettingsView(Services services, bool compact, QWidge
     showUpdates();
     showDock();
     showReading();
+    showSaveError();
 }
 
 GeneralSettingsView::~GeneralSettingsView() = default;
+
+void GeneralSettingsView::showSaveError()
+{
+    const QString file = m_services.prefs->settingsWriteFailure();
+    m_saveError->setText(file.isEmpty() ? QString() : qtTrId("settings.error.not_saved_fmt").arg(file));
+    m_saveError->setVisible(!file.isEmpty());
+}
 
 void GeneralSettingsView::showEvent(QShowEvent *event)
 {

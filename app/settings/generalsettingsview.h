@@ -94,6 +94,8 @@ public:
     CadroSwitch *loginSwitch() const { return m_loginSwitch; }
     QWidget *approvalHint() const { return m_approvalHint; }
     InkLabel *loginError() const { return m_loginError; }
+    // Says that settings could not be saved, while that is so.
+    InkLabel *saveError() const { return m_saveError; }
     CadroIconTile *loginTile() const { return m_loginTile; }
     CadroPillButton *updateButton() const { return m_updateButton; }
     InkLabel *updateStatus() const { return m_updateStatus; }
@@ -121,6 +123,7 @@ private:
     void showLogin();
     void showDock();
     void showReading();
+    void showSaveError();
     void stepFontSize(int step);
 
     Services m_services;
@@ -132,6 +135,7 @@ private:
     CadroSwitch *m_loginSwitch = nullptr;
     QWidget *m_approvalHint = nullptr;
     InkLabel *m_loginError = nullptr;
+    InkLabel *m_saveError = nullptr;
     CadroIconTile *m_updateTile = nullptr;
     InkLabel *m_updateStatus = nullptr;
     CadroPillButton *m_updateButton = nullptr;

@@ -6,6 +6,7 @@
 #include "app/analytics/analyticsservice.h"
 #include "app/updates/systemupdater.h"
 #include "core/tolvaneconfig.h"
+#include "platform/update/networkupdater.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -76,6 +77,8 @@ AppUpdateManager::AppUpdateManager(AppUpdateEnvironment environment, QObject *pa
     const QVariant dismissed = m_env.settings->value(QLatin1String(dismissedBannerKey));
     if (dismissed.isValid())
         m_dismissedVersion = dismissed.toString();
+    // Kept where the updater keeps it, also while there is no updater to keep it.
+    m_automaticallyChecks = m_env.settings->value(QLatin1String(platform::NetworkSoftwareUpdater::automaticChecksKey), true).toBool();
 }
 
 AppUpdateManager::~AppUpdateManager()
@@ -114,6 +117,8 @@ void AppUpdateManager::setAutomaticallyChecksForUpdates(bool enabled)
     m_automaticallyChecks = enabled;
     if (changed)
         Q_EMIT automaticChecksChanged();
+    if (!m_isConfigured)
+        m_env.settings->setValue(QLatin1String(platform::NetworkSoftwareUpdater::automaticChecksKey), enabled);
     if (m_isConfigured) {
         m_updater->setAutomaticallyChecksForUpdates(enabled);
         if (m_env.analytics)

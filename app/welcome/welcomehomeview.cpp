@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -202,6 +204,7 @@ public:
         const RecentFileRowText text = recentFileRowText(url);
         setObjectName(QStringLiteral("recentFileRow"));
         setToolTip(Qt::convertFromPlainText(text.path));
+        setAccessibleDescription(text.path);
         setAccessibleName(text.name);
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
@@ -510,16 +513,57 @@ void fillCard(CadroCard *card, QWidget *content)
     layout->addWidget(content);
 }
 
+// A button that is only its text, drawn in the palette's button text: with no
+// style sheet and no palette of its own it follows every appearance change.
+class FlatTextButton : public QAbstractButton
+{
+public:
+    FlatTextButton(const QString &title, QWidget *parent) : QAbstractButton(parent) { setText(title); }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return { metrics.horizontalAdvance(text()) + 4, metrics.height() + 4 };
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QColor ink = palette().color(QPalette::ButtonText);
+        if (isDown())
+            ink.setAlphaF(0.6f);
+        painter.setPen(ink);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    }
+};
+
+// A clickable row whose children draw it; only the focus mark is its own.
+class RowButton : public QAbstractButton
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+};
+
 QAbstractButton *flatButton(const QString &title, qreal points, const std::function<void()> &action, QWidget *parent)
 {
-    auto *button = new QPushButton(title, parent);
-    button->setFlat(true);
+    auto *button = new FlatTextButton(title, parent);
     button->setFont(chromeFont(points));
     button->setCursor(Qt::PointingHandCursor);
-    QPalette palette = button->palette();
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
-    button->setPalette(palette);
-    QObject::connect(button, &QPushButton::clicked, button, [action] {
+    QObject::connect(button, &QAbstractButton::clicked, button, [action] {
         if (action)
             action();
     });
@@ -853,13 +897,11 @@ QWidget *WelcomeHomeView::makeGuide()
             column->addWidget(wrap);
         }
         first = false;
-        QWidget *line = r.action ? static_cast<QWidget *>(new QPushButton) : new QWidget;
-        if (auto *button = qobject_cast<QPushButton *>(line)) {
-            button->setFlat(true);
-            button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        QWidget *line = r.action ? static_cast<QWidget *>(new RowButton) : new QWidget;
+        if (auto *button = qobject_cast<QAbstractButton *>(line)) {
             button->setCursor(Qt::PointingHandCursor);
             const auto action = r.action;
-            connect(button, &QPushButton::clicked, this, [action] { action(); });
+            connect(button, &QAbstractButton::clicked, this, [action] { action(); });
         }
         line->setFixedHeight(stacked ? 34 : 42);
         auto *content = new QHBoxLayout(line);

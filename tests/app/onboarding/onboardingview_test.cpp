@@ -4,10 +4,20 @@
 #include "app/chrome/reducemotion.h"
 #include "app/onboarding/onboardingmotion.h"
 #include "app/onboarding/onboardingview.h"
+#include "app/onboarding/onboardingwelcome.h"
+#include "app/shell/onboardingwindowcontroller.h"
+#include "app/welcome/welcomeherostage.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/chrome/cadrokit.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "platform/appearance/appearance.h"
+#include "tests/app/settings/settingstestsupport.h"
+#include "tests/app/welcome/textcontrast.h"
+
+#include "core/base/localization.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +77,172 @@ TEST_F(OnboardingViewTest, ReduceMotionTurnedOnMidChangeEndsItAtOnce)
     view->flow().go(OnboardingStep::welcome);
     EXPECT_TRUE(transition()->isHidden());
     EXPECT_EQ(view->motion().dotEmphasis(0, 0), 1);
+}
+
+// The defaults page over a scripted desktop: the failed apply's message under
+// the chips until its time is up, and the applied pill once every recommended
+// group opens with Brevix.
+TEST(OnboardingDefaultsPage, ShowsAFailedApplyAndTheAppliedState)
+{
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    test::AssociationsFixture models;
+    models.desktop.refused.insert(QStringLiteral("application/pdf"));
+    QWidget window;
+    window.resize(780, 540);
+    auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+    view->resize(780, 540);
+    view->flow().go(OnboardingStep::defaults);
+    view->settleMotion();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    models.held.runAll();
+    EXPECT_TRUE(view->applyButton()->isVisible());
+    EXPECT_FALSE(view->appliedPill()->isVisible());
+    EXPECT_FALSE(view->defaultsFailure()->isVisible());
+
+    QTest::mouseClick(view->applyButton(), Qt::LeftButton);
+    EXPECT_FALSE(view->applyButton()->isEnabled()) << "applying";
+    models.held.runAll();
+    ASSERT_TRUE(view->defaultsFailure()->isVisible());
+    EXPECT_TRUE(view->defaultsFailure()->text().contains(QStringLiteral("Can't create user MIME configuration folder /x: Not a directory")))
+        << view->defaultsFailure()->text().toStdString();
+    EXPECT_TRUE(view->applyButton()->isVisible());
+    EXPECT_TRUE(view->applyButton()->isEnabled()) << "the user can try again";
+    models.scheduler.advance(5999);
+    EXPECT_TRUE(view->defaultsFailure()->isVisible());
+    models.scheduler.advance(1);
+    EXPECT_FALSE(view->defaultsFailure()->isVisible());
+
+    models.desktop.refused.clear();
+    QTest::mouseClick(view->applyButton(), Qt::LeftButton);
+    models.held.runAll();
+    EXPECT_TRUE(view->appliedPill()->isVisible());
+    EXPECT_EQ(view->appliedPill()->title(), qtTrId("onboarding.defaults.applied"));
+    EXPECT_FALSE(view->applyButton()->isVisible());
+    EXPECT_FALSE(view->defaultsFailure()->isVisible());
+}
+
+// The welcome page: the stage above the title and the subtitle, the subtitle
+// on one line, and the pointer leaning the stage from the page's centre to
+// ±2.5 degrees at its edges, upright again when it leaves or under reduce motion.
+TEST_F(OnboardingViewTest, TheWelcomePageHoldsTheStageTitleAndSubtitleAndLeansTowardsThePointer)
+{
+    OnboardingWelcome *page = view->welcomePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(view->flow().step(), OnboardingStep::welcome);
+    EXPECT_TRUE(page->stage()->isVisible());
+    EXPECT_TRUE(page->title()->isVisible());
+    EXPECT_EQ(page->title()->text(), qtTrId("onboarding.welcome.title"));
+    EXPECT_TRUE(page->subtitle()->isVisible());
+    EXPECT_LT(page->stage()->geometry().bottom(), page->title()->geometry().top());
+    EXPECT_LT(page->title()->geometry().bottom(), page->subtitle()->geometry().top());
+    EXPECT_LE(page->subtitle()->sizeHint().height(), 2 * QFontMetrics(page->subtitle()->font()).height() - 1) << "one line";
+
+    const QSize size = page->size();
+    const struct
+    {
+        QPoint at;
+        QSizeF tilt;
+    } rows[] = {
+        { { size.width() / 2, size.height() / 2 }, { 0, 0 } },
+        { { size.width() - 1, 0 }, { 2.5, 2.5 } },
+        { { 0, size.height() - 1 }, { -2.5, -2.5 } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.at.x());
+        QTest::mouseMove(page, row.at);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(page->tilt().width(), row.tilt.width(), 0.05);
+        EXPECT_NEAR(page->tilt().height(), row.tilt.height(), 0.05);
+    }
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(page, &leave);
+    EXPECT_EQ(page->tilt(), QSizeF(0, 0));
+
+    ReduceMotion::shared().setAnimationsEnabled(false);
+    QTest::mouseMove(page, QPoint(size.width() - 1, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->tilt(), QSizeF(0, 0));
+}
+
+// The defaults page's cards take the height of what they hold: every chip and
+// tag is whole, at the window's size and at a narrow one.
+TEST(OnboardingDefaultsPage, CardsShowEveryChipWhole)
+{
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    test::AssociationsFixture models;
+    for (const QSize size : { QSize(780, 540), QSize(560, 620) }) {
+        SCOPED_TRACE(size.width());
+        QWidget window;
+        window.resize(size);
+        auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+        view->resize(size);
+        view->flow().go(OnboardingStep::defaults);
+        view->settleMotion();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        models.held.runAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        int chips = 0;
+        for (const QLabel *label : view->findChildren<QLabel *>()) {
+            if (!label->isVisible() || !label->text().startsWith(QLatin1String("filetype.")))
+                continue;
+            ++chips;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_TRUE(test::isFullyShown(label));
+        }
+        EXPECT_GE(chips, 6);
+    }
+}
+
+// The appearance switched both ways while each page is open: every text on it
+// stays readable on what is behind it.
+TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    installTranslations(*qApp);
+    static test::FakeInterceptorPlatform desktop;
+    FinderSpaceInterceptor::useSharedPlatform(&desktop);
+    ReduceMotion::shared().setAnimationsEnabled(false);
+    test::AssociationsFixture models;
+    models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
+    using Mode = platform::Appearance::Mode;
+    for (const OnboardingStep step : { OnboardingStep::welcome, OnboardingStep::space, OnboardingStep::defaults }) {
+        for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+            SCOPED_TRACE(int(step));
+            platform::Appearance::shared().setMode(from);
+            QWidget window;
+            window.resize(780, 540);
+            auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+            view->resize(780, 540);
+            view->flow().go(step);
+            view->settleMotion();
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            models.held.runAll();
+            platform::Appearance::shared().setMode(to);
+            QCoreApplication::processEvents();
+            // Pictures to look at, when asked for.
+            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
+                window.grab().save(QStringLiteral("%1/onboarding-%2-%3.png").arg(folder, toRaw(step), to == Mode::dark ? "dark" : "light"));
+            int seen = 0;
+            for (const QLabel *label : view->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                ++seen;
+                SCOPED_TRACE(label->text().toStdString());
+                const test::TextOnBackground text = test::readText(test::onScreen(label));
+                EXPECT_GE(text.contrast, 3.0);
+                EXPECT_EQ(text.lighter, to == Mode::dark);
+            }
+            EXPECT_GT(seen, 0);
+        }
+    }
+    platform::Appearance::shared().setMode(Mode::system);
+    ReduceMotion::shared().setAnimationsEnabled(true);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -21,7 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace tolvane;
 using tolvane::test::PeerProcess;
@@ -347,6 +354,134 @@ TEST_F(AppPreferencesTest, EveryAssignmentWritesAndRunsItsEffectButNotifiesOnlyO
     EXPECT_TRUE(again.finderSpaceInterceptEnabled());
     EXPECT_TRUE(again.hasCompletedOnboarding());
     EXPECT_FALSE(again.hideDockIcon());
+}
+
+// Holds the settings file's lock file, as another process writing or a slow
+// disk would, and lets go after a long while so that a read that waits for the
+// writer fails the test instead of hanging it.
+class HeldSettingsFile
+{
+public:
+    HeldSettingsFile() : m_lock(QSettings().fileName() + QStringLiteral(".lock"))
+    {
+        m_held = m_lock.lock();
+        m_valve = std::thread([this] {
+            std::unique_lock guard(m_mutex);
+            if (!m_done.wait_for(guard, std::chrono::seconds(20), [this] { return m_finished; })) {
+                m_released = true;
+                m_lock.unlock();
+            }
+        });
+    }
+    ~HeldSettingsFile() { release(); }
+
+    bool isHeld() const { return m_held && !m_released; }
+    void release()
+    {
+        {
+            std::lock_guard guard(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        if (m_valve.joinable())
+            m_valve.join();
+        m_lock.unlock();
+    }
+
+private:
+    QLockFile m_lock;
+    bool m_held = false;
+    std::atomic<bool> m_released = false;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_valve;
+};
+
+TEST_F(AppPreferencesTest, GuiReadsReturnWhileTheWriterWaitsOnTheSettingsFile)
+{
+    AppPreferences &first = make();
+    store("pref.onboarding.completed", true);
+    AppPreferences::waitForSettingsWrites();
+    HeldSettingsFile held;
+    ASSERT_TRUE(held.isHeld());
+    first.setAppearanceMode(AppAppearanceMode::dark);
+    first.setAppLanguage(AppLanguageOption::ja);
+    // Lets the writer reach the file.
+    QThread::msleep(200);
+
+    const bool onboarding = QSettings().value(QStringLiteral("pref.onboarding.completed")).toBool();
+    const AppPreferences second(*m_store);
+    const AppLanguageOption language = currentAppLanguage();
+    EXPECT_TRUE(held.isHeld()) << "a read waited for the writer";
+    held.release();
+
+    EXPECT_TRUE(onboarding);
+    EXPECT_TRUE(second.hasCompletedOnboarding());
+    EXPECT_EQ(second.appearanceMode(), AppAppearanceMode::dark) << "a queued change is read back before it is on disk";
+    EXPECT_EQ(language, AppLanguageOption::ja);
+    EXPECT_EQ(stored("pref.appAppearance").toString(), QStringLiteral("dark"));
+    EXPECT_EQ(stored("AppleLanguages").toStringList(), QStringList { QStringLiteral("ja") });
+    EXPECT_TRUE(stored("pref.onboarding.completed").toBool()) << "the writer keeps what others wrote";
+}
+
+// Collects the preferences' warnings, from whichever thread logs them.
+class PreferenceWarnings
+{
+public:
+    PreferenceWarnings() { s_previous = qInstallMessageHandler(&PreferenceWarnings::handle); }
+    ~PreferenceWarnings() { qInstallMessageHandler(s_previous); }
+
+    static QStringList take()
+    {
+        QMutexLocker guard(&s_mutex);
+        return std::exchange(s_lines, {});
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && QByteArrayView(context.category).endsWith(".Preferences")) {
+            QMutexLocker guard(&s_mutex);
+            s_lines << message;
+        }
+        s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+TEST_F(AppPreferencesTest, AWriteThatCannotLandIsSaidAndLoggedOnceUntilOneLands)
+{
+    PreferenceWarnings warnings;
+    AppPreferences &preferences = make();
+    QSignalSpy failures(&preferences, &AppPreferences::settingsWriteFailureChanged);
+    AppPreferences::waitForSettingsWrites();
+    ASSERT_TRUE(preferences.settingsWriteFailure().isEmpty());
+    // Where the writer puts the new file a folder stands: nothing can be written.
+    const QString path = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".writing/x")));
+
+    preferences.setAppearanceMode(AppAppearanceMode::light);
+    AppPreferences::waitForSettingsWrites();
+    preferences.setHideDockIcon(true);
+    AppPreferences::waitForSettingsWrites();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_EQ(preferences.settingsWriteFailure(), path);
+    EXPECT_EQ(warnings.take().size(), 1);
+    EXPECT_FALSE(storedContains(QStringLiteral("pref.appAppearance"))) << "nothing claims to be kept";
+
+    ASSERT_TRUE(QDir(path + QStringLiteral(".writing")).removeRecursively());
+    preferences.setAppearanceMode(AppAppearanceMode::light);
+    AppPreferences::waitForSettingsWrites();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures.count(), 2);
+    EXPECT_TRUE(preferences.settingsWriteFailure().isEmpty());
+    EXPECT_TRUE(warnings.take().isEmpty());
+    EXPECT_EQ(stored("pref.appAppearance").toString(), QStringLiteral("light"));
 }
 
 TEST_F(AppPreferencesTest, FontSizeIsStoredAsGivenAndSharedClamped)

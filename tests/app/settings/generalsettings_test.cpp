@@ -13,8 +13,10 @@
 #include "platform/appearance/appearance.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/app/settings/settingstestsupport.h"
+#include "tests/app/welcome/textcontrast.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -131,6 +133,80 @@ TEST_F(GeneralSettingsTest, AppearanceWritesThenLogsAndTheCurrentModeDoesNothing
     prefs->setAppearanceMode(AppAppearanceMode::light);
     EXPECT_TRUE(static_cast<GlassSegmentButton *>(page->appearanceSegments()[1])->isSelected()) << "a change made elsewhere shows";
     EXPECT_FALSE(static_cast<GlassSegmentButton *>(page->appearanceSegments()[2])->isSelected());
+}
+
+TEST_F(GeneralSettingsTest, AChoiceThatCannotBeSavedSaysSoUntilOneIs)
+{
+    page->show();
+    AppPreferences::waitForSettingsWrites();
+    EXPECT_TRUE(page->saveError()->isHidden());
+    // Where the new settings file goes a folder stands: nothing can be written.
+    const QString path = QSettings().fileName();
+    const QString blocker = path + QStringLiteral(".writing");
+    ASSERT_TRUE(QDir().mkpath(blocker + QStringLiteral("/x")));
+    QTest::mouseClick(page->appearanceSegments()[1], Qt::LeftButton);
+    AppPreferences::waitForSettingsWrites();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->saveError()->isHidden());
+    EXPECT_EQ(page->saveError()->text(), qtTrId("settings.error.not_saved_fmt").arg(path));
+
+    ASSERT_TRUE(QDir(blocker).removeRecursively());
+    QTest::mouseClick(page->appearanceSegments()[2], Qt::LeftButton);
+    AppPreferences::waitForSettingsWrites();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->saveError()->isHidden());
+}
+
+// The appearance switched both ways while the page is open: every text on it
+// stays readable on what is behind it.
+TEST_F(GeneralSettingsTest, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    using Mode = platform::Appearance::Mode;
+    page->show();
+    for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+        SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+        platform::Appearance::shared().setMode(from);
+        QCoreApplication::processEvents();
+        platform::Appearance::shared().setMode(to);
+        QCoreApplication::processEvents();
+        // Pictures to look at, when asked for.
+        if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
+            page->grab().save(QStringLiteral("%1/settings-general-%2.png").arg(folder, to == Mode::dark ? "dark" : "light"));
+        int seen = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (!isFullyShown(label) || label->text().isEmpty())
+                continue;
+            ++seen;
+            SCOPED_TRACE(label->text().toStdString());
+            const TextOnBackground text = readText(onScreen(label));
+            EXPECT_GE(text.contrast, 3.0);
+            EXPECT_EQ(text.lighter, to == Mode::dark);
+        }
+        EXPECT_GT(seen, 0);
+    }
+    platform::Appearance::shared().setMode(Mode::system);
+}
+
+// Wrapped texts get the height of all their lines, at the page's usual width
+// and at the narrowest one, with the relaunch hint showing.
+TEST_F(GeneralSettingsTest, WrappedTextsAreNeverCut)
+{
+    page->languageButton()->choose(QStringLiteral("fr"));
+    for (const int width : { 528, 428, 360 }) {
+        SCOPED_TRACE(width);
+        page->resize(width, 900);
+        page->show();
+        QCoreApplication::processEvents();
+        int wrapped = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+                continue;
+            ++wrapped;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->contentsRect().height(), label->heightForWidth(label->width()) - label->contentsMargins().top() - label->contentsMargins().bottom());
+        }
+        EXPECT_GT(wrapped, 0);
+    }
 }
 
 TEST_F(GeneralSettingsTest, LanguageMenuListsEveryLanguageAndChoosingWritesThenLogs)

@@ -14,8 +14,11 @@
 #include "platform/appearance/appearance.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "tests/app/settings/settingstestsupport.h"
+#include "tests/app/welcome/textcontrast.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QScrollArea>
 #include <QDirIterator>
 #include <QLabel>
 #include <QTest>
@@ -346,6 +349,97 @@ TEST_F(SettingsWindowTest, ThunarCardSetsUpThunarOrSaysWhyNot)
 }
 
 // Each page state in light and dark, written for people to look at.
+// The appearance switched both ways while a page is open: every text on it
+// stays readable on what is behind it.
+TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    using Mode = platform::Appearance::Mode;
+    models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
+    for (const SettingsTab tab : { SettingsTab::spaceGlim, SettingsTab::defaultApps }) {
+        for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+            SCOPED_TRACE(int(tab));
+            platform::Appearance::shared().setMode(from);
+            DefaultAppsSettingsView &content = make();
+            navigation.setVisible(true);
+            content.show();
+            QTest::mouseClick(content.sidebarRow(tab), Qt::LeftButton);
+            settle();
+            platform::Appearance::shared().setMode(to);
+            settle();
+            // Pictures to look at, when asked for.
+            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
+                content.grab().save(QStringLiteral("%1/settings-%2-%3.png").arg(folder, toRaw(tab), to == Mode::dark ? "dark" : "light"));
+            int seen = 0;
+            for (const QLabel *label : content.findChildren<QLabel *>()) {
+                if (!isFullyShown(label) || label->text().isEmpty())
+                    continue;
+                ++seen;
+                SCOPED_TRACE(label->text().toStdString());
+                const TextOnBackground text = readText(onScreen(label));
+                EXPECT_GE(text.contrast, 3.0);
+                EXPECT_EQ(text.lighter, to == Mode::dark);
+            }
+            EXPECT_GT(seen, 0);
+        }
+    }
+    platform::Appearance::shared().setMode(Mode::system);
+}
+
+// A row's Set as Default moves the row to another section: the row stays in
+// view and keeps the focus, which does not fall back to the sidebar.
+TEST_F(SettingsWindowTest, SetAsDefaultKeepsTheRowInViewAndFocused)
+{
+    navigation.setTab(SettingsTab::defaultApps);
+    navigation.setVisible(true);
+    DefaultAppsSettingsView &content = make();
+    content.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&content));
+    settle();
+    DefaultAppsPane *pane = content.defaultAppsPane();
+    ASSERT_NE(pane, nullptr);
+    CadroPillButton *audio = pane->rowButton(QStringLiteral("audio"));
+    ASSERT_NE(audio, nullptr);
+    auto *scroll = pane->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(audio);
+    settle();
+    audio->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(audio, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(models.model->recommendedIDs().contains(QStringLiteral("audio"))) << "the group moved to the recommended section";
+    auto *row = pane->findChild<QWidget *>(QStringLiteral("row.audio"));
+    ASSERT_NE(row, nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == row || row->isAncestorOf(focus)) << (focus ? focus->objectName().toStdString() : "no focus");
+    EXPECT_FALSE(content.sidebarRow(SettingsTab::defaultApps)->hasFocus());
+    const QRect shown(row->mapTo(scroll->viewport(), QPoint()), row->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+}
+
+// Tooltips are rich text; what assistive technology reads is plain.
+TEST_F(SettingsWindowTest, AccessibleDescriptionsCarryNoMarkup)
+{
+    models.desktop.setGroup(QStringLiteral("video"), QStringLiteral("mpv.desktop"), QStringLiteral("mpv Media Player"));
+    DefaultAppsSettingsView &content = make();
+    navigation.setVisible(true);
+    content.show();
+    QTest::mouseClick(content.sidebarRow(SettingsTab::defaultApps), Qt::LeftButton);
+    settle();
+    int described = 0;
+    for (QWidget *widget : content.findChildren<QWidget *>()) {
+        if (widget->toolTip().isEmpty())
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        const QString description = accessible->text(QAccessible::Description);
+        SCOPED_TRACE(description.toStdString());
+        EXPECT_FALSE(description.contains(QLatin1Char('<')));
+        described += description == u"mpv Media Player";
+    }
+    EXPECT_GT(described, 0);
+}
+
 class SettingsGallery : public SettingsWindowTest, public ::testing::WithParamInterface<bool>
 {
 protected:

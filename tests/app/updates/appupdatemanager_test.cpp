@@ -205,6 +205,22 @@ TEST_F(AppUpdateManagerTest, WithoutAUsableFeedAndKeyStaysOffAndAUserCheckSaysNo
     EXPECT_EQ(updateEvents(), QStringList());
 }
 
+TEST_F(AppUpdateManagerTest, WithoutAFeedTheAutomaticCheckChoiceLastsAcrossRelaunches)
+{
+    manifest.remove(QLatin1String(platform::UpdateConfiguration::feedUrlKey));
+    for (const bool choice : { false, true }) {
+        SCOPED_TRACE(choice);
+        auto &m = launch();
+        m.start();
+        ASSERT_FALSE(m.isConfigured());
+        m.setAutomaticallyChecksForUpdates(choice);
+        manager.reset();
+        auto &again = launch();
+        again.start();
+        EXPECT_EQ(again.automaticallyChecksForUpdates(), choice);
+    }
+}
+
 TEST_F(AppUpdateManagerTest, BackgroundChecksRunAtLaunchAndThenAtMostEvery900Seconds)
 {
     auto &m = launch();

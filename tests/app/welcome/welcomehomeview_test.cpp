@@ -5,6 +5,7 @@
 #include "app/welcome/recentthumbnailcache.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
+#include "tests/app/welcome/textcontrast.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -273,6 +274,41 @@ TEST_F(WelcomeHomeViewTest, ThePointerOverTheStageLeansTheDeckAndTheTopStripsMov
     for (QWidget *strip : view->sidebar()->findChildren<QWidget *>("headerDragStrip"))
         visibleStrip = visibleStrip || strip->isVisibleTo(view.get());
     EXPECT_FALSE(visibleStrip);
+}
+
+// The appearance switched both ways while the screen is open: the flat
+// buttons' and the shortcut guide's text stays readable on what is behind it.
+TEST_F(WelcomeHomeViewTest, TextFollowsTheAppearanceSwitchedWhileOpen)
+{
+    using Mode = platform::Appearance::Mode;
+    for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
+        SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
+        platform::Appearance::shared().setMode(from);
+        state.spaceReady = true;
+        state.defaultCount = 2;
+        auto view = makeView();
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        platform::Appearance::shared().setMode(to);
+        QCoreApplication::processEvents();
+        for (const char *name : { "openFileButton", "feedbackButton", "settingsButton" }) {
+            SCOPED_TRACE(name);
+            const auto *button = view->findChild<QAbstractButton *>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            const test::TextOnBackground text = test::readText(test::onScreen(button));
+            EXPECT_GE(text.contrast, 3.0);
+            EXPECT_EQ(text.lighter, to == Mode::dark);
+        }
+        for (const QLabel *label : view->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const test::TextOnBackground text = test::readText(test::onScreen(label));
+            EXPECT_GE(text.contrast, 3.0);
+            EXPECT_EQ(text.lighter, to == Mode::dark);
+        }
+    }
+    platform::Appearance::shared().setMode(Mode::system);
 }
 
 TEST_F(WelcomeHomeViewTest, GrabsForLooking)
