@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -376,6 +378,58 @@ TEST(FolderScannerGit, CountsChangesAsGitDoes)
     EXPECT_EQ(status, *expected);
     EXPECT_EQ(status.branch, QStringLiteral("main"));
     EXPECT_EQ(status.changes, 5);
+}
+
+// Each kind of change on its own, counted against git's own porcelain status.
+TEST(FolderScannerGit, CountsEachKindOfChangeAsGitDoes)
+{
+    using Step = std::function<void(const QString &)>;
+    auto write = [](const char *name, const char *text) {
+        return [name, text](const QString &folder) { test::writeFile(folder + QLatin1Char('/') + QLatin1String(name), text); };
+    };
+    auto run = [](QStringList arguments) { return [arguments](const QString &folder) { git(folder, arguments); }; };
+    auto remove = [](const char *name) { return [name](const QString &folder) { QFile::remove(folder + QLatin1Char('/') + QLatin1String(name)); }; };
+    const struct {
+        const char *kind;
+        std::vector<Step> steps;
+        int changes;
+    } cases[] = {
+        { "modified", { write("a.txt", "changed") }, 1 },
+        { "deleted", { remove("a.txt") }, 1 },
+        { "untracked", { write("new.txt", "n") }, 1 },
+        { "added", { write("new.txt", "n"), run({ QStringLiteral("add"), QStringLiteral("new.txt") }) }, 1 },
+        { "added then modified", { write("new.txt", "n"), run({ QStringLiteral("add"), QStringLiteral("new.txt") }), write("new.txt", "m") }, 1 },
+        { "added then deleted", { write("new.txt", "n"), run({ QStringLiteral("add"), QStringLiteral("new.txt") }), remove("new.txt") }, 1 },
+        { "staged modification", { write("a.txt", "staged"), run({ QStringLiteral("add"), QStringLiteral("a.txt") }) }, 1 },
+        { "staged deletion", { run({ QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("a.txt") }) }, 1 },
+        { "stopped tracking", { run({ QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("--cached"), QStringLiteral("a.txt") }) }, 2 },
+        { "stopped tracking, then changed",
+            { run({ QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("--cached"), QStringLiteral("a.txt") }), write("a.txt", "other") }, 2 },
+        { "renamed", { run({ QStringLiteral("mv"), QStringLiteral("old.txt"), QStringLiteral("renamed.txt") }) }, 1 },
+        { "link in place of a file", { remove("a.txt"), [](const QString &folder) { QFile::link(QStringLiteral("b.txt"), folder + QStringLiteral("/a.txt")); } }, 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString folder = test::makeTempDir();
+        git(folder, { QStringLiteral("init"), QStringLiteral("-q") });
+        test::writeFile(folder + QStringLiteral("/a.txt"), "a");
+        test::writeFile(folder + QStringLiteral("/b.txt"), "b");
+        test::writeFile(folder + QStringLiteral("/old.txt"), "old old old old old old");
+        git(folder, { QStringLiteral("add"), QStringLiteral(".") });
+        git(folder, { QStringLiteral("commit"), QStringLiteral("-qm"), QStringLiteral("one") });
+        for (const Step &step : c.steps)
+            step(folder);
+
+        QProcess reference;
+        reference.setWorkingDirectory(folder);
+        reference.start(QStringLiteral("/usr/bin/git"), { QStringLiteral("status"), QStringLiteral("--porcelain=v1"), QStringLiteral("--branch") });
+        ASSERT_TRUE(reference.waitForFinished(20000));
+        const QByteArray output = reference.readAllStandardOutput();
+        const std::optional<FolderScanner::GitStatus> expected = FolderScanner::parseStatusOutput(output);
+        ASSERT_TRUE(expected);
+        ASSERT_EQ(expected->changes, c.changes) << output.toStdString();
+        EXPECT_EQ(FolderScanner::gitStatus(QUrl::fromLocalFile(folder)), *expected) << output.toStdString();
+    }
 }
 
 TEST(FolderScannerGit, HostileCheckoutRunsNothing)
