@@ -101,11 +101,9 @@ int brevixApplicationMain(int argc, char **argv)
     const QStringList uris = SingleInstanceService::forwardedArguments(parser.positionalArguments(), workingDirectory);
     const SingleInstanceService::Claim claim = SingleInstanceService::claim();
     if (claim == SingleInstanceService::Claim::taken) {
-        QString error;
-        if (SingleInstanceService::forward(uris, workingDirectory, startupId, &error))
-            return 0;
-        std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
-        return 1;
+        int status = 1;
+        if (!SingleInstanceService::forwardOrClaim(uris, workingDirectory, startupId, &status))
+            return status;
     }
     if (claim == SingleInstanceService::Claim::noBus)
         std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");

@@ -15,6 +15,7 @@
 #include "shared-views/filesystem/pathtreeview.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -155,6 +157,13 @@ void ArchiveSummary::resizeEvent(QResizeEvent *event)
     update();
 }
 
+QString compressionValueText(const QString &percent, const QString &label, const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font);
+    constexpr double gap = 6;
+    return metrics.elidedText(percent, Qt::ElideRight, std::max(0.0, width - metrics.horizontalAdvance(label) - gap));
+}
+
 QRectF ArchiveSummary::compressionRect() const
 {
     const int line = std::max(m_counts->sizeHint().height(), 22);
@@ -189,9 +198,10 @@ void ArchiveSummary::paintEvent(QPaintEvent *)
     const double textHeight = QFontMetricsF(font).height();
     const double top = block.center().y() - (textHeight + 5 + 4) / 2;
     const QRectF text(block.left(), top, block.width(), textHeight);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, qtTrId("archive.compression"));
+    const QString label = qtTrId("archive.compression");
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, label);
     painter.setPen(SwissPalette::ink().resolve(this));
-    painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, m_compression->percent);
+    painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, compressionValueText(m_compression->percent, label, font, block.width()));
     const QRectF bar(block.left(), top + textHeight + 5, block.width(), 4);
     painter.fillPath(capsulePath(bar), SwissPalette::hairline().resolve(this));
     painter.fillPath(capsulePath(QRectF(bar.left(), bar.top(), bar.width() * m_compression->fill, bar.height())), SwissPalette::secondaryInk().resolve(this));
@@ -406,8 +416,10 @@ QFuture<void> ArchivePreviewView::extract(const PreviewRequest &request, std::st
         return QtFuture::makeReadyFuture();
     officechrome::RequestCompletion completion;
     QPointer<ArchivePreviewView> self(this);
+    // The chooser opens beside the archive.
+    const QUrl archiveFolder = m_url.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
     FileSystemCommands::shared().chooseExtractionFolder(
-        m_session->previewWindow(), [self, archive = *m_archive, entry = extract->entry, stop, completion](std::optional<QUrl> folder) {
+        m_session->previewWindow(), archiveFolder, [self, archive = *m_archive, entry = extract->entry, stop, completion](std::optional<QUrl> folder) {
             if (!folder || !self) {
                 completion.succeed();
                 return;

@@ -7,6 +7,7 @@
 #include "shared-views/filesystem/pathtreeview.h"
 #include "shared-views/office/keyedtask.h"
 
+#include <QFont>
 #include <QFuture>
 #include <QPointer>
 #include <QUrl>
@@ -33,6 +34,9 @@ struct ArchiveCompression
     double fill = 0;
 };
 std::optional<ArchiveCompression> archiveCompression(qint64 archiveBytes, const std::optional<qint64> &expandedBytes);
+// The percentage as it fits beside its whole label in a row width wide:
+// elided when it would run into the label.
+QString compressionValueText(const QString &percent, const QString &label, const QFont &font, double width);
 // The expanded size, or an em dash when the listing does not know it.
 QString archiveExpandedText(const std::optional<qint64> &expandedBytes);
 

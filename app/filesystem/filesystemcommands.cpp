@@ -23,8 +23,9 @@ FileSystemCommands &FileSystemCommands::shared()
         {},
         [](const QUrl &folder) { return startTerminal(folder); },
         [](const QUrl &item) { platform::revealItems({ item }); },
-        [](QWidget *window, std::function<void(std::optional<QUrl>)> done) {
+        [](QWidget *window, const QUrl &startFolder, std::function<void(std::optional<QUrl>)> done) {
             auto *panel = new QFileDialog(window);
+            panel->setDirectoryUrl(startFolder);
             panel->setAttribute(Qt::WA_DeleteOnClose);
             panel->setWindowModality(Qt::WindowModal);
             panel->setFileMode(QFileDialog::Directory);

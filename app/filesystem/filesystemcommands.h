@@ -24,9 +24,9 @@ struct FileSystemCommands
     std::function<bool(const QUrl &folder)> openInTerminal;
     // Shows the file manager with the item selected.
     std::function<void(const QUrl &item)> reveal;
-    // Asks for the folder to extract into (window-modal); done runs once, with
-    // nothing when the user cancelled.
-    std::function<void(QWidget *window, std::function<void(std::optional<QUrl>)> done)> chooseExtractionFolder;
+    // Asks for the folder to extract into (window-modal), starting in
+    // startFolder; done runs once, with nothing when the user cancelled.
+    std::function<void(QWidget *window, const QUrl &startFolder, std::function<void(std::optional<QUrl>)> done)> chooseExtractionFolder;
 
     // The terminal, the file manager and a folder dialog; no windows until the shell installs its opener.
     static FileSystemCommands &shared();

@@ -10,6 +10,7 @@
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewrequests.h"
 #include "core/files/fileinfosummary.h"
+#include "core/files/pathname.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/symbols.h"
@@ -210,7 +211,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return shown->item.name;
         if (role == Qt::ToolTipRole)
-            return shown->item.url.toLocalFile();
+            return displayName(nativePath(shown->item.url));
         return {};
     }
     void refresh() { Q_EMIT dataChanged(index(0), index(rowCount() - 1)); }
@@ -390,7 +391,7 @@ private:
             const double textLeft = x + 26 + 7;
             const double nameRight = box.left() + 10 + (state.hasFolders ? 22 : 0) + nameWidth - 12;
             painter.drawText(QRectF(textLeft, rect.top(), std::max(0.0, nameRight - textLeft), rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                QFontMetricsF(font).elidedText(item.name, Qt::ElideMiddle, std::max(0.0, nameRight - textLeft)));
+                QFontMetricsF(font).elidedText(singleLineName(item.name), Qt::ElideMiddle, std::max(0.0, nameRight - textLeft)));
             double left = rect.left() + 10 + state.widths[FileColumn::name];
             const std::array<std::pair<QString, QColor>, 3> cells { std::pair { item.kind, muted },
                 std::pair { item.size ? formattedByteCount(*item.size) : dash, body },
@@ -426,7 +427,7 @@ private:
             painter.setFont(nameFont);
             painter.setPen(SwissPalette::ink().resolve(m_view));
             const QRectF name(tile.left(), picture.bottom() + 7, tile.width(), QFontMetricsF(nameFont).height() * 2);
-            painter.drawText(name, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, cutToLines(item.name, nameFont, tile.width(), 2));
+            painter.drawText(name, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, cutToLines(singleLineName(item.name), nameFont, tile.width(), 2));
             const QFont small = chromeFont(10.5);
             painter.setFont(small);
             painter.setPen(SwissPalette::mutedInk().resolve(m_view));
@@ -665,7 +666,7 @@ void FolderContents::startCensus()
 {
     QPointer<FolderContents> self(this);
     m_censusTask.start(
-        [self, path = m_url.toLocalFile()](std::stop_token stop) {
+        [self, path = nativePath(m_url)](std::stop_token stop) {
             return FolderScanner::walk(path, censusLimit, stop, [self, stop](const FolderScanner::Totals &totals) {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
@@ -1101,7 +1102,8 @@ void FolderContents::fillItemMenu(QMenu &menu, const FolderScanner::Item &item)
         if (const auto &reveal = FileSystemCommands::shared().reveal)
             reveal(url);
     });
-    menu.addAction(qtTrId("file.copy_path"), this, [self, path = item.url.toLocalFile()] {
+    // A path that is not UTF-8 is copied with its other bytes escaped, as it is shown.
+    menu.addAction(qtTrId("file.copy_path"), this, [self, path = displayName(nativePath(item.url))] {
         if (self && self->m_session)
             copyTextToPasteboard(path, *self->m_session);
     });

@@ -145,22 +145,24 @@ QImage renderThumbnail(const FolderScanner::Item &item, int pixels, const std::a
     if (stop || item.isLink)
         return {};
     const QString path = item.url.toLocalFile();
+    // Read by the URL's path bytes: a name that is not UTF-8 names no other file.
+    const QUrl &file = item.url;
     try {
         switch (item.category) {
         case FileCategory::image:
-            return imageThumbnail(readBoundedFile(path, thumbnailReadCap), QFileInfo(path).suffix().toLower(), pixels);
+            return imageThumbnail(readBoundedFile(file, thumbnailReadCap), QFileInfo(path).suffix().toLower(), pixels);
         case FileCategory::pdf: {
-            const QByteArray bytes = readBoundedFile(path, thumbnailReadCap);
+            const QByteArray bytes = readBoundedFile(file, thumbnailReadCap);
             if (stop)
                 return {};
             const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(bytes);
             return document ? renderPDFPageImage(*document, 0, pixels) : QImage();
         }
         case FileCategory::font:
-            return fontThumbnail(readBoundedFile(path, thumbnailReadCap), pixels);
+            return fontThumbnail(readBoundedFile(file, thumbnailReadCap), pixels);
         case FileCategory::video: {
             // Read through the bounded open, decoded from memory.
-            const QByteArray bytes = readBoundedFile(path, thumbnailReadCap);
+            const QByteArray bytes = readBoundedFile(file, thumbnailReadCap);
             if (stop)
                 return {};
             const double duration = MediaAnalysis::videoInfo(bytes).duration;
@@ -168,7 +170,7 @@ QImage renderThumbnail(const FolderScanner::Item &item, int pixels, const std::a
             return frame.isNull() ? frame : frame.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
         case FileCategory::audio: {
-            const MediaAudioInfo info = MediaAnalysis::audioInfo(readBoundedFile(path, thumbnailReadCap));
+            const MediaAudioInfo info = MediaAnalysis::audioInfo(readBoundedFile(file, thumbnailReadCap));
             return info.artwork ? imageThumbnail(*info.artwork, QString(), pixels) : QImage();
         }
         default:

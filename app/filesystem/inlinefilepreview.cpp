@@ -1,13 +1,12 @@
 #include "app/filesystem/inlinefilepreview.h"
 
 #include "app/preview/filepreviewcontent.h"
-#include "app/preview/sessionerroralert.h"
 #include "app/session/documentsession.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/palette.h"
 
-#include <QFile>
 #include <QHideEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -22,7 +21,6 @@ InlineFilePreview::InlineFilePreview(const QUrl &url, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_alert = std::make_unique<SessionErrorAlert>(*m_session, this);
     connect(m_session.get(), &DocumentSession::fileURLChanged, this, &InlineFilePreview::follow);
     connect(m_session.get(), &DocumentSession::loadTokenChanged, this, &InlineFilePreview::follow);
     connect(m_session.get(), &DocumentSession::errorMessageChanged, this, &InlineFilePreview::follow);
@@ -31,14 +29,13 @@ InlineFilePreview::InlineFilePreview(const QUrl &url, QWidget *parent)
 InlineFilePreview::~InlineFilePreview()
 {
     clearShown();
-    m_alert.reset();
     m_session->resetState();
 }
 
 bool InlineFilePreview::isSafeToOpen(const QUrl &url)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(url.toLocalFile()).constData(), &info) != 0)
+    if (::stat(nativePath(url).constData(), &info) != 0)
         // Missing files open into the session's own "not found" error.
         return true;
     return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
@@ -76,7 +73,9 @@ void InlineFilePreview::hideEvent(QHideEvent *event)
 void InlineFilePreview::open()
 {
     m_opened = true;
-    m_refused = !isSafeToOpen(m_url);
+    // The readers open files by a path text, which cannot hold a name that is
+    // not UTF-8: it would name another file, or none.
+    m_refused = !isSafeToOpen(m_url) || !hasTextPath(m_url);
     if (m_refused) {
         m_session->resetState();
         clearShown();
@@ -94,6 +93,15 @@ void InlineFilePreview::follow()
 {
     if (!m_opened || m_refused)
         return;
+    // A failure shows here, once: the preview inside another one raises no alert.
+    if (m_session->errorMessage()) {
+        if (m_failure)
+            return;
+        clearShown();
+        m_failure = new PreviewFailure(*m_session->errorMessage(), this);
+        layout()->addWidget(m_failure);
+        return;
+    }
     const bool matches = m_session->fileURL() == m_url.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash)
         || m_session->fileURL() == m_url;
     if (matches) {
@@ -103,14 +111,6 @@ void InlineFilePreview::follow()
         m_shownToken = m_session->loadToken();
         m_content = new FilePreviewContent(m_url, *m_session, true, defaultRevealFile(), this);
         layout()->addWidget(m_content);
-        return;
-    }
-    if (m_session->errorMessage()) {
-        if (m_failure)
-            return;
-        clearShown();
-        m_failure = new PreviewFailure(*m_session->errorMessage(), this);
-        layout()->addWidget(m_failure);
         return;
     }
     if (m_spinner)

@@ -14,12 +14,12 @@ class QStackedLayout;
 namespace tolvane {
 
 class DocumentSession;
-class SessionErrorAlert;
 
 // A read-only preview of one file inside another preview: its own inline
 // document session, shown through the viewer router. Opens when shown and
 // resets the session when hidden or destroyed. Files that are not regular
-// (FIFOs, devices, sockets) are never opened: they could block a reader.
+// (FIFOs, devices, sockets) are never opened: they could block a reader. A
+// failure shows in place of the content, never as an alert.
 class InlineFilePreview : public QWidget
 {
     Q_OBJECT
@@ -52,7 +52,6 @@ private:
 
     QUrl m_url;
     std::unique_ptr<DocumentSession> m_session;
-    std::unique_ptr<SessionErrorAlert> m_alert;
     QPointer<FilePreviewContent> m_content;
     QPointer<QWidget> m_failure;
     QPointer<QWidget> m_spinner;

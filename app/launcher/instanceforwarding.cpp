@@ -75,6 +75,24 @@ bool InstanceForwarding::forward(const QStringList &uris, const QString &working
     return forwardOn(QDBusConnection::sessionBus(), uris, workingDirectory, startupId, error);
 }
 
+InstanceForwarding::Delivery InstanceForwarding::handOver(
+    QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
+{
+    QDBusConnectionInterface *interface = bus.interface();
+    const QString owner = interface ? interface->serviceOwner(busName()).value() : QString();
+    if (owner.isEmpty())
+        return Delivery::ownerGone;
+    if (forwardOn(bus, uris, workingDirectory, startupId, error))
+        return Delivery::delivered;
+    // An owner killed a moment ago can still hold the name when the call is
+    // sent; once the bus has seen it go, the name is free or someone else's.
+    if (interface->serviceOwner(busName()).value() != owner) {
+        qCDebug(lcForward) << "the owner ended before it answered";
+        return Delivery::ownerGone;
+    }
+    return Delivery::refused;
+}
+
 std::optional<int> InstanceForwarding::forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId)
 {
     const auto name = QStringLiteral("brevix-forward");
@@ -83,11 +101,16 @@ std::optional<int> InstanceForwarding::forwardIfRunning(const QStringList &uris,
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
         if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(busName()).value()) {
             QString error;
-            if (forwardOn(bus, uris, workingDirectory, startupId, &error)) {
+            switch (handOver(bus, uris, workingDirectory, startupId, &error)) {
+            case Delivery::delivered:
                 status = 0;
-            } else {
+                break;
+            case Delivery::ownerGone:
+                break;
+            case Delivery::refused:
                 std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
                 status = 1;
+                break;
             }
         }
     }

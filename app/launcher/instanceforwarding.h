@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDBusConnection;
+
 #include <optional>
 
 namespace tolvane {
@@ -31,9 +33,20 @@ public:
     // false with the reason in error.
     static bool forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);
 
+    enum class Delivery {
+        delivered,
+        // The owner left the bus without answering: the name may be claimed.
+        ownerGone,
+        // A live owner refused or did not answer in time; the reason is in error.
+        refused,
+    };
+    // Sends the request to the name's owner on bus and tells which of the three it came to.
+    static Delivery handOver(QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);
+
     // When the name already has an owner, forwards over a private connection and
-    // returns the exit status; nothing when no instance runs (the caller then
-    // claims the name itself, which settles any race).
+    // returns the exit status; nothing when no instance runs or the owner ended
+    // before it answered (the caller then claims the name itself, which settles
+    // any race).
     static std::optional<int> forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId);
 
     // The launcher's step: plain arguments (no options, which only the full

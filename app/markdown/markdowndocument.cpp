@@ -4,6 +4,7 @@
 #include "app/analytics/analyticsservice.h"
 #include "app/web/htmllinkopener.h"
 #include "core/base/localization.h"
+#include "core/base/previewscope.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
 #include "core/markdown/localimageschemehandler.h"
@@ -61,6 +62,10 @@ void MarkdownDocument::setUpDocument()
 
 void MarkdownDocument::loadDocument()
 {
+    // The editor page takes the whole text through its bridge; past the limit
+    // it would stay blank.
+    if (QFileInfo(m_url.toLocalFile()).size() > sizeLimit)
+        throw PreviewLimitError();
     QElapsedTimer clock;
     clock.start();
     const TextEncodingDetector::DecodedText decoded = TextEncodingDetector::readText(m_url);

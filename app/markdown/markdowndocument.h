@@ -41,6 +41,9 @@ class MarkdownDocument : public QObject
     Q_OBJECT
 
 public:
+    // The largest file the view reads (16 MiB); a larger one is refused with PreviewLimitError.
+    static constexpr qint64 sizeLimit = qint64(16) << 20;
+
     MarkdownDocument(const QUrl &url, DocumentSession &session, AnalyticsService &analytics, MarkdownLinkOpener opener = MarkdownLinkOpener::standard(),
         QObject *parent = nullptr);
 

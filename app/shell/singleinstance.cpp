@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <cstdio>
+
 Q_LOGGING_CATEGORY(lcInstance, TOLVANE_IDENTIFIER_PREFIX ".Brevix.SingleInstance", QtInfoMsg)
 
 namespace tolvane {
@@ -68,6 +70,30 @@ QStringList SingleInstanceService::forwardedArguments(const QStringList &argumen
 bool SingleInstanceService::forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
 {
     return InstanceForwarding::forward(uris, workingDirectory, startupId, error);
+}
+
+bool SingleInstanceService::forwardOrClaim(const QStringList &uris, const QString &workingDirectory, const QString &startupId, int *exitStatus)
+{
+    QString error;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        switch (InstanceForwarding::handOver(QDBusConnection::sessionBus(), uris, workingDirectory, startupId, &error)) {
+        case InstanceForwarding::Delivery::delivered:
+            *exitStatus = 0;
+            return false;
+        case InstanceForwarding::Delivery::refused:
+            std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
+            *exitStatus = 1;
+            return false;
+        case InstanceForwarding::Delivery::ownerGone:
+            qCInfo(lcInstance) << "The running instance ended before it answered; claiming the name";
+            if (claim() == Claim::owner)
+                return true;
+            break;
+        }
+    }
+    std::fprintf(stderr, "brevix: the running instance did not answer: the name kept changing hands\n");
+    *exitStatus = 1;
+    return false;
 }
 
 std::optional<int> SingleInstanceService::forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId)

@@ -53,6 +53,13 @@ public:
     // Sends the request to the owner and waits for its answer; false with the reason in error.
     static bool forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);
 
+    // The start of a process that found the name taken: hands the request to
+    // the owner; when the owner turns out to have ended, claims the name again
+    // (a few times, against another start winning it meanwhile). True when this
+    // process now owns the name and opens the request itself; false when
+    // exitStatus says how the process ends, with the reason on standard error.
+    static bool forwardOrClaim(const QStringList &uris, const QString &workingDirectory, const QString &startupId, int *exitStatus);
+
     // The fast path of a later start, before any window-system connection: when
     // the name already has an owner, forwards over a private connection and
     // returns the exit status; nothing when no instance runs (the caller then

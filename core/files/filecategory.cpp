@@ -133,14 +133,34 @@ DirectoryFlags readDirectoryFlags(const QByteArray &path, const QString &lowerEx
     return {isDirectory, isDirectory && packageExtensions().contains(lowerExtension)};
 }
 
+// Font formats the font inspector reads besides the sfnt family under font/.
+bool isReadableFontType(const QString &name)
+{
+    return name.startsWith(QLatin1String("font/")) || name == QLatin1String("application/x-font-type1")
+        || name == QLatin1String("application/x-font-pcf");
+}
+
+// Extensions the shared MIME database has no glob for.
+QString registeredTypeName(const QString &lowerExtension)
+{
+    if (lowerExtension == QLatin1String("t1"))
+        return QStringLiteral("application/x-font-type1");
+    return {};
+}
+
 FileCategory lookUpMimeType(const QString &lowerExtension)
 {
     static const QMimeDatabase db;
-    const QList<QMimeType> types = db.mimeTypesForFileName(QLatin1String("file.") + lowerExtension);
+    QList<QMimeType> types = db.mimeTypesForFileName(QLatin1String("file.") + lowerExtension);
+    if (const QString alias = registeredTypeName(lowerExtension); types.isEmpty() && !alias.isEmpty())
+        types.append(db.mimeTypeForName(alias));
     if (types.isEmpty())
         return FileCategory::unknown;
     const QMimeType &type = types.first();
     const QString name = type.name();
+    // Some font types descend from text/plain in the database; a font is never text.
+    if (name.startsWith(QLatin1String("font/")) || name.startsWith(QLatin1String("application/x-font-")))
+        return isReadableFontType(name) ? FileCategory::font : FileCategory::unknown;
     if (type.inherits(QStringLiteral("text/html")))
         return FileCategory::html;
     if (type.inherits(QStringLiteral("application/pdf")))
@@ -206,7 +226,6 @@ bool isEnvironmentFile(const QUrl &url)
 
 FileCategory detectFileCategory(const QUrl &url)
 {
-    const QString path = url.toLocalFile();
     const QString name = lastPathComponent(url).toLower();
     const QString extension = QFileInfo(name).suffix();
 
@@ -220,11 +239,11 @@ FileCategory detectFileCategory(const QUrl &url)
     if (opaqueExtensions().contains(extension))
         return FileCategory::unknown;
 
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (extension.isEmpty() && isPlainFolderWithoutFinderInfo(nativePath))
+    const QByteArray native = nativePath(url);
+    if (extension.isEmpty() && isPlainFolderWithoutFinderInfo(native))
         return FileCategory::folder;
 
-    const DirectoryFlags flags = readDirectoryFlags(nativePath, extension);
+    const DirectoryFlags flags = readDirectoryFlags(native, extension);
     if (!flags.isPackage.value_or(false)) {
         const bool isDirectory = flags.isDirectory.value_or(url.path().endsWith(QLatin1Char('/')));
         if (isDirectory)
@@ -235,6 +254,9 @@ FileCategory detectFileCategory(const QUrl &url)
         if (name.endsWith(QLatin1String(compound)))
             return FileCategory::archive;
     }
+    // Compressed bitmap fonts, which the font inspector reads as they are.
+    if (name.endsWith(QLatin1String(".pcf.gz")))
+        return FileCategory::font;
 
     const auto row = extensionTable().constFind(extension);
     if (row != extensionTable().cend())

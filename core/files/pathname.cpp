@@ -43,4 +43,57 @@ QString deletingPathExtension(const QString &fileName)
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
+QUrl fileUrlFromNativePath(QByteArrayView path)
+{
+    return QUrl::fromEncoded(QByteArrayLiteral("file://") + path.toByteArray().toPercentEncoding("/"));
+}
+
+QByteArray nativePath(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return {};
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+bool hasTextPath(const QUrl &url)
+{
+    const QByteArray path = nativePath(url);
+    return QByteArrayView(path).isValidUtf8();
+}
+
+QString displayName(QByteArrayView name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    qsizetype start = 0;
+    while (start < name.size()) {
+        // The longest valid UTF-8 run from start; a byte that begins none is escaped.
+        qsizetype end = start;
+        while (end < name.size()) {
+            const auto lead = static_cast<unsigned char>(name[end]);
+            const qsizetype length = lead < 0x80 ? 1 : lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+            if (length == 0 || end + length > name.size() || !name.sliced(end, length).isValidUtf8())
+                break;
+            end += length;
+        }
+        shown += QString::fromUtf8(name.sliced(start, end - start));
+        if (end < name.size()) {
+            shown += QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(name[end]), 16).toUpper();
+            ++end;
+        }
+        start = end;
+    }
+    return shown;
+}
+
+QString singleLineName(const QString &name)
+{
+    QString line = name;
+    for (QChar &c : line) {
+        if (c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029))
+            c = QChar(0x2424);
+    }
+    return line;
+}
+
 } // namespace tolvane

@@ -3,6 +3,7 @@
 // the system tool, checked against the listing), then move the top-level
 // items into place.
 #include "core/base/logging.h"
+#include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
 #include "core/inspectors/inspectioncommand.h"
@@ -20,6 +21,8 @@
 #include <QSet>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <linux/fs.h>
@@ -80,25 +83,47 @@ void makeRemovable(const QString &directory)
         makeRemovable(QDir(directory).filePath(child));
 }
 
-bool exists(const QString &path)
+bool exists(const QByteArray &path)
 {
     struct stat status
     {
     };
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    return ::lstat(path.constData(), &status) == 0;
 }
 
-// Moves from to to, failing instead of replacing anything at to.
-bool moveWithoutReplacing(const QString &from, const QString &to)
+// Moves from to to (paths as the file system takes them), failing instead of
+// replacing anything at to.
+bool moveWithoutReplacing(const QByteArray &source, const QByteArray &target)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // File systems without the flag: test, then rename.
-    return !exists(to) && ::rename(source.constData(), target.constData()) == 0;
+    return !exists(target) && ::rename(source.constData(), target.constData()) == 0;
+}
+
+// The names in folder as the file system gives them, "." and ".." left out:
+// names that are not UTF-8 keep their bytes.
+QList<QByteArray> entryNames(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        throw std::system_error(errno, std::generic_category());
+    const auto closer = qScopeGuard([dir] { ::closedir(dir); });
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            if (errno != 0)
+                throw std::system_error(errno, std::generic_category());
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QByteArray(entry->d_name));
+    }
+    return names;
 }
 
 bool isAtOrBelow(const QString &path, const QString &top)
@@ -246,22 +271,25 @@ void ArchiveInspector::extract(const std::optional<Entry> &entry, const QUrl &de
     refuseSpecialFiles(stagingPath);
     throwIfCancelled(stop);
 
-    const QDir target(destination.toLocalFile());
-    const QStringList items = QDir(stagingPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString &item : items) {
-        if (exists(target.filePath(item)))
+    // Names go from the staging folder to the destination by their bytes: one
+    // that is not UTF-8 has no text form that names it.
+    const QByteArray staged = QFile::encodeName(stagingPath) + '/';
+    const QByteArray target = nativePath(destination) + '/';
+    const QList<QByteArray> items = entryNames(QFile::encodeName(stagingPath));
+    for (const QByteArray &item : items) {
+        if (exists(target + item))
             throw InspectionError(QStringLiteral("archive.conflict"));
     }
-    QStringList moved;
-    for (const QString &item : items) {
-        if (moveWithoutReplacing(QDir(stagingPath).filePath(item), target.filePath(item))) {
+    QList<QByteArray> moved;
+    for (const QByteArray &item : items) {
+        if (moveWithoutReplacing(staged + item, target + item)) {
             moved << item;
             continue;
         }
         const int error = errno;
         // Put back what already moved, so a failure leaves the destination as it was.
-        for (const QString &back : moved) {
-            if (!moveWithoutReplacing(target.filePath(back), QDir(stagingPath).filePath(back)))
+        for (const QByteArray &back : moved) {
+            if (!moveWithoutReplacing(target + back, staged + back))
                 qCWarning(lcExtraction) << "An extracted item could not be taken back after a failed move";
         }
         if (error == EEXIST || error == ENOTEMPTY)

@@ -2,6 +2,7 @@
 
 #include "core/base/previewscope.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 
 #include <QFile>
 
@@ -29,7 +30,17 @@ FileError fileErrorForErrno(int error, const QString &path)
 
 BoundedFile::BoundedFile(const QString &path) : m_path(path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    open(QFile::encodeName(path));
+}
+
+BoundedFile::BoundedFile(const QUrl &url) : m_path(url.toLocalFile())
+{
+    open(nativePath(url));
+}
+
+void BoundedFile::open(const QByteArray &name)
+{
+    const QString &path = m_path;
     if (name.isEmpty() || name.contains('\0'))
         throw FileError(FileErrorCode::fileReadNoSuchFile, path);
     m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -98,15 +109,28 @@ QByteArray BoundedFile::read(qint64 count) const
     return bytes;
 }
 
-QByteArray readBoundedFile(const QString &path, qint64 cap)
+namespace {
+
+QByteArray readWhole(const BoundedFile &file, qint64 cap)
 {
-    const BoundedFile file(path);
     if (file.size() > cap)
         throw PreviewLimitError();
     QByteArray bytes = file.read(cap + 1);
     if (bytes.size() > cap)
         throw PreviewLimitError();
     return bytes;
+}
+
+} // namespace
+
+QByteArray readBoundedFile(const QString &path, qint64 cap)
+{
+    return readWhole(BoundedFile(path), cap);
+}
+
+QByteArray readBoundedFile(const QUrl &url, qint64 cap)
+{
+    return readWhole(BoundedFile(url), cap);
 }
 
 } // namespace tolvane

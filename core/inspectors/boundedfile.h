@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ public:
     // Throws FileError (the file system's error, or fileReadUnknown for a
     // file that is not regular).
     explicit BoundedFile(const QString &path);
+    // The file a file URL names by its path bytes, whatever their encoding.
+    explicit BoundedFile(const QUrl &url);
     ~BoundedFile();
     BoundedFile(const BoundedFile &) = delete;
     BoundedFile &operator=(const BoundedFile &) = delete;
@@ -34,6 +37,8 @@ public:
     QByteArray read(qint64 count) const;
 
 private:
+    void open(const QByteArray &name);
+
     QString m_path;
     int m_fd = -1;
     qint64 m_size = 0;
@@ -42,6 +47,7 @@ private:
 // The whole of a regular file of at most cap bytes: at most cap + 1 bytes are
 // read, and more throws PreviewLimitError. Other failures throw FileError.
 QByteArray readBoundedFile(const QString &path, qint64 cap);
+QByteArray readBoundedFile(const QUrl &url, qint64 cap);
 
 // The file error for an errno of opening or reading path.
 FileError fileErrorForErrno(int error, const QString &path);

@@ -202,7 +202,11 @@ FolderScanner::Kind FolderScanner::kindForName(const QString &fileName)
 
 FolderScanner::Totals FolderScanner::walk(const QString &folder, qint64 limit, const std::stop_token &stop, const std::function<void(const Totals &)> &report)
 {
-    QByteArray root = QFile::encodeName(folder);
+    return walk(QFile::encodeName(folder), limit, stop, report);
+}
+
+FolderScanner::Totals FolderScanner::walk(QByteArray root, qint64 limit, const std::stop_token &stop, const std::function<void(const Totals &)> &report)
+{
     if (root.isEmpty() || root.contains('\0'))
         throw InspectionError(QStringLiteral("folder.unreadable"));
     char *roots[] = { root.data(), nullptr };
@@ -268,7 +272,7 @@ FolderScanner::Totals FolderScanner::walk(const QString &folder, qint64 limit, c
     return totals;
 }
 
-FolderScanner::Census::Census(const QString &folder, qint64 limit)
+FolderScanner::Census::Census(const QByteArray &folder, qint64 limit)
 {
     m_thread = std::jthread([this, folder, limit](std::stop_token stop) {
         auto publish = [this](const Totals &totals) {
@@ -323,13 +327,13 @@ std::optional<FolderScanner::Totals> FolderScanner::Census::next()
 
 std::unique_ptr<FolderScanner::Census> FolderScanner::scan(const QUrl &folder, qint64 limit)
 {
-    return std::make_unique<Census>(folder.toLocalFile(), limit);
+    return std::make_unique<Census>(nativePath(folder), limit);
 }
 
 FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std::stop_token &stop)
 {
     const QString path = folder.toLocalFile();
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = nativePath(folder);
     if (encoded.isEmpty() || encoded.contains('\0'))
         throw FileError(FileErrorCode::fileReadNoSuchFile, path);
     const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
@@ -350,6 +354,8 @@ FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std:
     QHash<QString, QUrl> readmes;
     Directory result;
     const QDir base(path);
+    // Items are named by the bytes the file system gives, never by their shown text.
+    const QByteArray prefix = encoded.endsWith('/') ? encoded : encoded + '/';
 
     for (;;) {
         errno = 0;
@@ -368,8 +374,8 @@ FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std:
             throw fileErrorForErrno(errno, base.filePath(QFile::decodeName(raw)));
 
         Item item;
-        item.name = QFile::decodeName(raw);
-        item.url = QUrl::fromLocalFile(base.filePath(item.name));
+        item.name = displayName(raw);
+        item.url = fileUrlFromNativePath(prefix + raw);
         item.isLink = S_ISLNK(info.st_mode);
         const bool isDirectory = S_ISDIR(info.st_mode);
         const QString lower = item.name.toLower();

@@ -62,6 +62,7 @@ struct FolderScanner
         std::optional<QDateTime> modified;
         QString kind;
         bool isLink = false;
+        // The name for display; bytes that are not UTF-8 are shown escaped.
         QString name;
 
         const QUrl &id() const { return url; }
@@ -90,7 +91,7 @@ struct FolderScanner
     class Census
     {
     public:
-        Census(const QString &folder, qint64 limit);
+        Census(const QByteArray &folder, qint64 limit);
         ~Census();
         Census(const Census &) = delete;
         Census &operator=(const Census &) = delete;
@@ -117,6 +118,8 @@ struct FolderScanner
     // per 256 entries and 0.1 s), and the final totals are returned. Throws
     // InspectionError "folder.unreadable" or CancellationError.
     static Totals walk(const QString &folder, qint64 limit, const std::stop_token &stop, const std::function<void(const Totals &)> &report = {});
+    // The same over the folder's path bytes.
+    static Totals walk(QByteArray folder, qint64 limit, const std::stop_token &stop, const std::function<void(const Totals &)> &report = {});
 
     // The one-level listing of folder. Throws FileError or CancellationError.
     static Directory directory(const QUrl &folder, const std::stop_token &stop = {});

@@ -521,9 +521,10 @@ void ZipArchive::readMember(const Entry &entry, const std::function<void(const c
     uLong crc = crc32_z(0, nullptr, 0);
     const auto deliver = [&](const char *bytes, qint64 count) {
         throwIfCancelled(stop);
-        // More than the directory declares: the member is damaged.
+        // More than the directory declares: a bomb or a lying header, refused
+        // at the declared size.
         if (count > entry.bytes - produced)
-            unreadable();
+            throw PreviewLimitError();
         produced += count;
         crc = crc32_z(crc, reinterpret_cast<const Bytef *>(bytes), size_t(count));
         sink(bytes, count);

@@ -1,6 +1,7 @@
 #include "shared-views/filesystem/pathtreeview.h"
 
 #include "core/files/fileinfosummary.h"
+#include "core/files/pathname.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 
@@ -59,7 +60,7 @@ public:
         painter->setFont(font);
         painter->setPen(ink);
         const QRectF label(x, content.top(), std::max(0.0, cellRight - x), content.height());
-        const QString text = QFontMetricsF(font).elidedText(searching ? row->path : row->name, Qt::ElideMiddle, label.width());
+        const QString text = QFontMetricsF(font).elidedText(singleLineName(searching ? row->path : row->name), Qt::ElideMiddle, label.width());
         painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
         if (columns && row->entry) {
             painter->setFont(chromeFont(11.5));

@@ -139,6 +139,12 @@ int main(int argc, char **argv)
         if (entry->status & GIT_STATUS_WT_NEW && !entry->head_to_index) {
             fputs("?? ", stdout);
             printPath(delta->new_file.path);
+        } else if ((entry->status & GIT_STATUS_INDEX_DELETED) && (entry->status & GIT_STATUS_WT_NEW)) {
+            /* Removed from the index but still on disk: git gives two lines. */
+            fputs("D  ", stdout);
+            printPath(entry->head_to_index->old_file.path);
+            fputs("\n?? ", stdout);
+            printPath(entry->index_to_workdir ? entry->index_to_workdir->new_file.path : entry->head_to_index->old_file.path);
         } else {
             printf("%c%c ", indexLetter(entry->status), workdirLetter(entry->status));
             if ((entry->status & GIT_STATUS_INDEX_RENAMED) && entry->head_to_index) {

@@ -6,12 +6,16 @@
 #include "app/filesystem/inspectorpane.h"
 #include "app/session/documentsession.h"
 #include "core/files/previewdirectory.h"
+#include "shared-views/chrome/chromestyle.h"
 #include "shared-views/filesystem/pathtreeview.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/core/inspectors/archivefixtures.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QTest>
 
@@ -39,8 +43,9 @@ protected:
                                                                AnalyticsPreviewSource source) {
             opened.push_back({ url, directory, source });
         };
-        FileSystemCommands::shared().chooseExtractionFolder = [this](QWidget *, std::function<void(std::optional<QUrl>)> done) {
+        FileSystemCommands::shared().chooseExtractionFolder = [this](QWidget *, const QUrl &startFolder, std::function<void(std::optional<QUrl>)> done) {
             ++chooserCalls;
+            chooserStarts.push_back(startFolder);
             done(answer);
         };
     }
@@ -84,6 +89,7 @@ protected:
     std::vector<Opened> opened;
     std::optional<QUrl> answer;
     int chooserCalls = 0;
+    std::vector<QUrl> chooserStarts;
     test::SessionAnalytics analytics;
     DocumentSession session { *analytics.service };
 };
@@ -205,6 +211,8 @@ TEST_F(ArchivePreviewViewTest, ExtractionWritesIntoTheChosenFolderOnly)
     session.setPreviewRequest(extractAll());
     ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 20000));
     EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(chooserStarts, (std::vector<QUrl> { QUrl::fromLocalFile(QFileInfo(session.fileURL().toLocalFile()).absolutePath()) }))
+        << "the chooser opens in the archive's folder";
     EXPECT_FALSE(session.errorMessage());
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/d/f.txt")));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/g.txt")));
@@ -254,6 +262,36 @@ TEST(ArchiveSummary, CompressionTextAndBar)
         EXPECT_DOUBLE_EQ(compression->fill, c.fill);
     }
     EXPECT_EQ(archiveExpandedText(std::nullopt), QStringLiteral("\u2014"));
+}
+
+TEST(ArchiveSummary, ACompressionValueTooWideForItsRowIsElidedAndTheLabelKept)
+{
+    const QFont font = chromeFont(11);
+    const QFontMetricsF metrics(font);
+    const QString label = QStringLiteral("Compression");
+    const double width = 142;
+    const QString fits = compressionValueText(QStringLiteral("25.0%"), label, font, width);
+    EXPECT_EQ(fits, QStringLiteral("25.0%"));
+    // Sizes that lie give a value wider than the room beside the label.
+    const QString lying = compressionValueText(QStringLiteral("1,043,635,812,345.8%"), label, font, width);
+    EXPECT_NE(lying, QStringLiteral("1,043,635,812,345.8%"));
+    EXPECT_TRUE(lying.endsWith(QChar(0x2026))) << lying.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(label) + metrics.horizontalAdvance(lying), width);
+}
+
+TEST(FileSystemCommandsDefaults, TheExtractionChooserOpensInTheFolderItIsGiven)
+{
+    const QString folder = test::makeTempDir();
+    QWidget window;
+    window.show();
+    std::optional<std::optional<QUrl>> chosen;
+    FileSystemCommands::shared().chooseExtractionFolder(&window, QUrl::fromLocalFile(folder), [&chosen](std::optional<QUrl> url) { chosen = url; });
+    auto *panel = window.findChild<QFileDialog *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->directoryUrl(), QUrl::fromLocalFile(folder));
+    panel->reject();
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(*chosen);
 }
 
 } // namespace

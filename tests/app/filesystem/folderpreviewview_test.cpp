@@ -6,14 +6,20 @@
 #include "app/filesystem/inlinefilepreview.h"
 #include "app/filesystem/inspectorpane.h"
 #include "app/session/documentsession.h"
+#include "core/base/previewscope.h"
+#include "core/files/pathname.h"
+#include "shared-views/chrome/inspectionviews.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace tolvane {
@@ -174,6 +180,70 @@ TEST_F(FolderPreviewViewTest, AFifoIsNeverOpened)
     entry.category = FileCategory::image;
     const std::atomic_bool stop = false;
     EXPECT_TRUE(renderThumbnail(entry, 48, stop).isNull());
+}
+
+// A README past the Markdown view's size limit shows the limit's message in its card.
+TEST_F(FolderPreviewViewTest, AnOversizedReadmeShowsTheSizeLimitInItsCard)
+{
+    ASSERT_TRUE(QFile::resize(root + QStringLiteral("/README.md"), qint64(120) << 20));
+    auto view = open();
+    ASSERT_NE(view->contents()->readmeCard(), nullptr);
+    session.setFolderShowReadme(true);
+    InlineFilePreview *preview = nullptr;
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            preview = view->contents()->readmeCard()->findChild<InlineFilePreview *>();
+            return preview && (preview->content() || preview->failure());
+        },
+        20000));
+    const QList<PreviewFailure *> failures = preview->findChildren<PreviewFailure *>();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.front()->shownMessage(), PreviewLimitError().description());
+}
+
+// Names that are not UTF-8: each row is its own item, shown with its odd bytes
+// marked; the nested preview never shows another file in its place.
+TEST_F(FolderPreviewViewTest, NamesThatAreNotUtf8AreItemsOfTheirOwn)
+{
+    const QByteArray folder = QFile::encodeName(root);
+    for (const QByteArray &name : { QByteArray("report\xff.txt"), QByteArray("report\xfe.txt"), QByteArray("report\xef\xbf\xbd.txt") }) {
+        QFile file;
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write("text of " + name);
+    }
+    auto view = open();
+    FolderContents *page = view->contents();
+    const FolderScanner::Item ff = item(*page, QStringLiteral("report\\xFF.txt"));
+    const FolderScanner::Item fe = item(*page, QStringLiteral("report\\xFE.txt"));
+    const FolderScanner::Item replacement = item(*page, QStringLiteral("report\uFFFD.txt"));
+    EXPECT_NE(ff.id(), fe.id());
+    EXPECT_NE(ff.id(), replacement.id());
+    page->select(ff);
+    ASSERT_TRUE(page->selection());
+    EXPECT_EQ(page->selection()->id(), ff.id());
+
+    InlineFilePreview preview(ff.url);
+    preview.show();
+    EXPECT_NE(preview.failure(), nullptr);
+    EXPECT_EQ(preview.content(), nullptr);
+    EXPECT_TRUE(preview.session().fileURL().isEmpty()) << "the file of a valid U+FFFD name is not shown instead";
+}
+
+// A failing nested preview shows its failure once, inline, and raises no alert.
+TEST_F(FolderPreviewViewTest, ANestedFailureShowsOnceInline)
+{
+    const QString missing = root + QStringLiteral("/gone.txt");
+    QWidget window;
+    window.resize(600, 400);
+    auto *preview = new InlineFilePreview(QUrl::fromLocalFile(missing), &window);
+    window.show();
+    ASSERT_TRUE(test::waitUntil([&] { return preview->failure() != nullptr; }, 20000));
+    ASSERT_TRUE(preview->session().errorMessage());
+    QTest::qWait(50);
+    EXPECT_TRUE(window.findChildren<QMessageBox *>().isEmpty());
+    EXPECT_EQ(preview->findChildren<PreviewFailure *>().size(), 1);
 }
 
 TEST(FolderThumbnail, KindsWithAPictureRenderOneAndOthersAndFailuresGiveNone)

@@ -1,6 +1,7 @@
 #include "app/markdown/markdowndocument.h"
 
 #include "app/session/documentsession.h"
+#include "core/base/previewscope.h"
 #include "core/files/fileerror.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/support/linebreakcases.h"
@@ -216,6 +217,27 @@ TEST_F(MarkdownDocumentTest, AFailedFirstReadInstallsOnlyTheReload)
     EXPECT_EQ(m_document->sourceText(), QStringLiteral("now here\n"));
     EXPECT_TRUE(m_session->saveHandler());
     EXPECT_TRUE(m_session->onExportMarkdown());
+}
+
+TEST_F(MarkdownDocumentTest, AFileOverTheSizeLimitIsRefusedWithTheLimitsMessage)
+{
+    const struct {
+        qint64 size;
+        bool refused;
+    } cases[] = { { MarkdownDocument::sizeLimit, false }, { MarkdownDocument::sizeLimit + 1, true }, { qint64(120) << 20, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        m_dir = test::makeTempDir();
+        m_path = m_dir + QStringLiteral("/README.md");
+        m_url = test::writeFile(m_path, "# big\n");
+        // Sparse: the size is what counts, not the bytes on disk.
+        ASSERT_TRUE(QFile::resize(m_path, c.size));
+        m_session = std::make_unique<DocumentSession>(*m_analytics.service);
+        m_document = std::make_unique<MarkdownDocument>(m_url, *m_session, *m_analytics.service, m_links.opener());
+        m_document->appear();
+        EXPECT_EQ(m_document->loadError(), c.refused ? std::optional(PreviewLimitError().description()) : std::nullopt);
+        EXPECT_EQ(bool(m_session->saveHandler()), !c.refused);
+    }
 }
 
 TEST_F(MarkdownDocumentTest, ASecondAppearanceKeepsTheEdits)

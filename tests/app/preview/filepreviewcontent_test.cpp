@@ -14,6 +14,7 @@
 #include "app/preview/unavailableviews.h"
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
+#include "core/base/localization.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/platform/web/webtestsupport.h"
@@ -183,6 +184,50 @@ TEST_F(FilePreviewContentTest, AFontShowsTheFontPreview)
     FilePreviewContent content(session.fileURL(), session, false, reveal);
     EXPECT_EQ(content.kind(), PreviewViewKind::font);
     EXPECT_NE(qobject_cast<FontPreviewView *>(content.viewer()), nullptr);
+}
+
+// Type 1 and PCF fonts descend from text in the MIME database but open in the font preview, never as text.
+TEST_F(FilePreviewContentTest, Type1AndPcfFontsShowTheFontPreview)
+{
+    QFile pfb(test::fixturePath(QStringLiteral("fonts/tiny.pfb")));
+    ASSERT_TRUE(pfb.open(QIODevice::ReadOnly));
+    const QByteArray whole = pfb.readAll();
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool readable;
+    } cases[] = {
+        { "Tiny-Italic.pfb", whole, true },
+        { "tiny.pfa", {}, true },
+        { "tiny.t1", {}, true },
+        { "tiny.pcf.gz", {}, true },
+        { "Truncated.pfb", whole.left(whole.size() / 3), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = c.bytes;
+        if (bytes.isEmpty()) {
+            QFile fixture(test::fixturePath(QStringLiteral("fonts/") + QLatin1String(c.name)));
+            ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+            bytes = fixture.readAll();
+        }
+        const QUrl url = file(QLatin1String(c.name), bytes);
+        EXPECT_EQ(detectFileCategory(url), FileCategory::font);
+        open(url);
+        FilePreviewContent content(session.fileURL(), session, false, reveal);
+        content.resize(900, 700);
+        content.show();
+        ASSERT_EQ(content.kind(), PreviewViewKind::font);
+        auto *viewer = qobject_cast<FontPreviewView *>(content.viewer());
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(test::waitUntil([&] { return !viewer->faces().isEmpty() || viewer->error(); }, 30000));
+        EXPECT_EQ(!viewer->faces().isEmpty(), c.readable);
+        if (c.readable) {
+            EXPECT_EQ(viewer->faces().front().family, QStringLiteral("Brevix Tiny"));
+        } else {
+            EXPECT_EQ(*viewer->error(), localizedMessage("font.unreadable"));
+        }
+    }
 }
 
 TEST_F(FilePreviewContentTest, BundlesDiskImagesAndPackagesShowTheirInformationPage)

@@ -14,6 +14,8 @@
 
 #include <csignal>
 
+#include <signal.h>
+
 // Every test process gets a bus of its own, so that parallel tests never share the name.
 void tolvaneTestBeforeApplication()
 {
@@ -130,6 +132,47 @@ TEST_F(SingleInstanceTest, AnOwnerThatDoesNotServeMakesTheLaterStartFailWithoutA
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("did not answer")));
     EXPECT_EQ(QDBusConnection::sessionBus().interface()->serviceOwner(SingleInstanceService::busName()).value(), QDBusConnection::sessionBus().baseService());
+}
+
+TEST_F(SingleInstanceTest, AStartWhoseOwnerIsKilledMidCallOpensTheFileItself)
+{
+    test::writeFile(m_dir + QStringLiteral("/notes.txt"), "notes\n");
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    QProcess owner;
+    owner.setWorkingDirectory(m_dir);
+    owner.start(brevix, {});
+    ASSERT_TRUE(owner.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus->servicePid(SingleInstanceService::busName()).value() == uint(owner.processId()); }, 15000));
+
+    // The owner still holds the name while the later start sends its call; then it is killed.
+    ASSERT_EQ(::kill(pid_t(owner.processId()), SIGSTOP), 0);
+    QProcess later;
+    later.setWorkingDirectory(m_dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.SingleInstance.debug=true"));
+    later.setProcessEnvironment(environment);
+    later.start(brevix, { QStringLiteral("notes.txt") });
+    ASSERT_TRUE(later.waitForStarted());
+    QByteArray standardError;
+    const bool sent = QTest::qWaitFor(
+        [&] {
+            standardError += later.readAllStandardError();
+            return standardError.contains("forwarding") || later.state() == QProcess::NotRunning;
+        },
+        15000);
+    ASSERT_EQ(::kill(pid_t(owner.processId()), SIGKILL), 0);
+    owner.waitForFinished();
+    ASSERT_TRUE(sent) << standardError.toStdString();
+
+    // The later start takes the name and stays to show the file itself.
+    const bool claimed = QTest::qWaitFor(
+        [&] { return later.state() == QProcess::NotRunning || bus->servicePid(SingleInstanceService::busName()).value() == uint(later.processId()); }, 15000);
+    standardError += later.readAllStandardError();
+    EXPECT_TRUE(claimed);
+    EXPECT_EQ(later.state(), QProcess::Running) << standardError.toStdString();
+    EXPECT_FALSE(standardError.contains("did not answer")) << standardError.toStdString();
+    later.terminate();
+    later.waitForFinished();
 }
 
 TEST_F(SingleInstanceTest, OfTwoSimultaneousStartsExactlyOneStays)

@@ -53,6 +53,14 @@ const NameCase nameCases[] = {
     {"registry_source_code", "main.m", FileCategory::text},
     {"registry_image", "scan.pcx", FileCategory::image},
     {"no_registered_type", "blob.qqqzz", FileCategory::unknown},
+    {"type1_binary_is_no_text", "C059-Italic.pfb", FileCategory::font},
+    {"type1_ascii_is_no_text", "Sans.pfa", FileCategory::font},
+    {"type1_t1", "C059-Roman.t1", FileCategory::font},
+    {"type1_upper_case", "FONT.PFB", FileCategory::font},
+    {"pcf_compressed", "6x13.pcf.gz", FileCategory::font},
+    {"font_metrics_are_no_text", "C059-Roman.afm", FileCategory::unknown},
+    {"font_source_is_no_text", "Sans.ttx", FileCategory::unknown},
+    {"bitmap_font_unread", "console.psf", FileCategory::unknown},
     {"no_extension_missing", "nothing-here", FileCategory::unknown},
 };
 

@@ -11,9 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,6 +277,68 @@ TEST(FolderScannerDirectory, KindsReadmeProjectsAndGit)
     EXPECT_EQ(item(".env.local").category, detectFileCategory(QUrl::fromLocalFile(folder + QStringLiteral("/.env.local"))));
 }
 
+// Writes a file whose name is given as the file system's bytes.
+void writeRawName(const QByteArray &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray path = folder + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0) << path.toHex().toStdString();
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+TEST(FolderScannerDirectory, NamesThatAreNotUtf8KeepTheirOwnFile)
+{
+    const QByteArray folder = QFile::encodeName(test::makeTempDir());
+    const struct {
+        QByteArray name;
+        const char *shown;
+    } cases[] = {
+        { "report\xff.txt", "report\\xFF.txt" },
+        { "report\xfe.txt", "report\\xFE.txt" },
+        { "report\xef\xbf\xbd.txt", "report\xef\xbf\xbd.txt" },
+        { "bad\xff\xfename.txt", "bad\\xFF\\xFEname.txt" },
+        { "half\xc3.txt", "half\\xC3.txt" },
+    };
+    for (const auto &c : cases)
+        writeRawName(folder, c.name, "text of " + c.name);
+
+    const FolderScanner::Directory listing = FolderScanner::directory(fileUrlFromNativePath(folder));
+    ASSERT_EQ(listing.items.size(), std::size(cases));
+    QSet<QUrl> ids;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        const auto found = std::find_if(listing.items.begin(), listing.items.end(), [&](const FolderScanner::Item &i) { return i.name == QString::fromUtf8(c.shown); });
+        ASSERT_NE(found, listing.items.end());
+        ids.insert(found->id());
+        EXPECT_EQ(nativePath(found->url), folder + '/' + c.name);
+        EXPECT_EQ(readBoundedFile(found->url, 100), "text of " + c.name) << "the URL names this very file";
+        EXPECT_EQ(found->category, FileCategory::text);
+        EXPECT_EQ(found->kind, QStringLiteral("TXT"));
+        EXPECT_EQ(found->size, qint64(8 + c.name.size()));
+    }
+    EXPECT_EQ(ids.size(), qsizetype(std::size(cases))) << "every item has an identity of its own";
+}
+
+TEST(FolderScannerWalk, AFolderWhoseNameIsNotUtf8IsCounted)
+{
+    const QByteArray parent = QFile::encodeName(test::makeTempDir());
+    const QByteArray folder = parent + "/sub\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    writeRawName(folder, "a.txt", "a");
+    writeRawName(folder, "b\xfe.md", "bb");
+    const std::unique_ptr<FolderScanner::Census> census = FolderScanner::scan(fileUrlFromNativePath(folder), 1000);
+    std::optional<FolderScanner::Totals> last;
+    while (std::optional<FolderScanner::Totals> totals = census->next())
+        last = totals;
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->files, 2);
+    EXPECT_EQ(last->bytes, 3);
+    EXPECT_EQ(last->counts, (std::map<Kind, int> { { Kind::documents, 2 } }));
+    EXPECT_FALSE(last->isPartial);
+    EXPECT_EQ(FolderScanner::directory(fileUrlFromNativePath(folder)).items.size(), 2u);
+}
+
 TEST(FolderScannerDirectory, FolderNamedReadmeIsNoReadme)
 {
     const QString folder = test::makeTempDir();
@@ -376,6 +443,58 @@ TEST(FolderScannerGit, CountsChangesAsGitDoes)
     EXPECT_EQ(status, *expected);
     EXPECT_EQ(status.branch, QStringLiteral("main"));
     EXPECT_EQ(status.changes, 5);
+}
+
+// Each kind of change on its own, counted against git's own porcelain status.
+TEST(FolderScannerGit, CountsEachKindOfChangeAsGitDoes)
+{
+    using Step = std::function<void(const QString &)>;
+    auto write = [](const char *name, const char *text) {
+        return [name, text](const QString &folder) { test::writeFile(folder + QLatin1Char('/') + QLatin1String(name), text); };
+    };
+    auto run = [](QStringList arguments) { return [arguments](const QString &folder) { git(folder, arguments); }; };
+    auto remove = [](const char *name) { return [name](const QString &folder) { QFile::remove(folder + QLatin1Char('/') + QLatin1String(name)); }; };
+    const struct {
+        const char *kind;
+        std::vector<Step> steps;
+        int changes;
+    } cases[] = {
+        { "modified", { write("a.txt", "changed") }, 1 },
+        { "deleted", { remove("a.txt") }, 1 },
+        { "untracked", { write("new.txt", "n") }, 1 },
+        { "added", { write("new.txt", "n"), run({ QStringLiteral("add"), QStringLiteral("new.txt") }) }, 1 },
+        { "added then modified", { write("new.txt", "n"), run({ QStringLiteral("add"), QStringLiteral("new.txt") }), write("new.txt", "m") }, 1 },
+        { "added then deleted", { write("new.txt", "n"), run({ QStringLiteral("add"), QStringLiteral("new.txt") }), remove("new.txt") }, 1 },
+        { "staged modification", { write("a.txt", "staged"), run({ QStringLiteral("add"), QStringLiteral("a.txt") }) }, 1 },
+        { "staged deletion", { run({ QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("a.txt") }) }, 1 },
+        { "stopped tracking", { run({ QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("--cached"), QStringLiteral("a.txt") }) }, 2 },
+        { "stopped tracking, then changed",
+            { run({ QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("--cached"), QStringLiteral("a.txt") }), write("a.txt", "other") }, 2 },
+        { "renamed", { run({ QStringLiteral("mv"), QStringLiteral("old.txt"), QStringLiteral("renamed.txt") }) }, 1 },
+        { "link in place of a file", { remove("a.txt"), [](const QString &folder) { QFile::link(QStringLiteral("b.txt"), folder + QStringLiteral("/a.txt")); } }, 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString folder = test::makeTempDir();
+        git(folder, { QStringLiteral("init"), QStringLiteral("-q") });
+        test::writeFile(folder + QStringLiteral("/a.txt"), "a");
+        test::writeFile(folder + QStringLiteral("/b.txt"), "b");
+        test::writeFile(folder + QStringLiteral("/old.txt"), "old old old old old old");
+        git(folder, { QStringLiteral("add"), QStringLiteral(".") });
+        git(folder, { QStringLiteral("commit"), QStringLiteral("-qm"), QStringLiteral("one") });
+        for (const Step &step : c.steps)
+            step(folder);
+
+        QProcess reference;
+        reference.setWorkingDirectory(folder);
+        reference.start(QStringLiteral("/usr/bin/git"), { QStringLiteral("status"), QStringLiteral("--porcelain=v1"), QStringLiteral("--branch") });
+        ASSERT_TRUE(reference.waitForFinished(20000));
+        const QByteArray output = reference.readAllStandardOutput();
+        const std::optional<FolderScanner::GitStatus> expected = FolderScanner::parseStatusOutput(output);
+        ASSERT_TRUE(expected);
+        ASSERT_EQ(expected->changes, c.changes) << output.toStdString();
+        EXPECT_EQ(FolderScanner::gitStatus(QUrl::fromLocalFile(folder)), *expected) << output.toStdString();
+    }
 }
 
 TEST(FolderScannerGit, HostileCheckoutRunsNothing)

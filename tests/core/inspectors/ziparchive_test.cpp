@@ -403,19 +403,13 @@ TEST(ZipArchive, DamagedMembersAreUnreadable)
     }
 }
 
-TEST(ZipArchive, InflatingPastTheDeclaredSizeIsDamage)
+TEST(ZipArchive, DeflateBombStopsAtTheDeclaredSize)
 {
     const QByteArray expanded(64 << 20, '\0');
     ZipMember bomb = deflated("bomb", expanded);
     bomb.centralBytes = 1000;
-    ZipMember badCrc = deflated("bad_crc", expanded);
-    badCrc.centralBytes = 1000;
-    badCrc.crc = crc32Of(expanded) ^ 1;
-    const ZipArchive archive = open(buildZip({ bomb, badCrc }).bytes);
-    for (const char *name : { "bomb", "bad_crc" }) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(failureOf([&] { archive.data(QString::fromLatin1(name), 1 << 30); }), QStringLiteral("archive.unreadable"));
-    }
+    const ZipArchive archive = open(buildZip({ bomb }).bytes);
+    EXPECT_EQ(failureOf([&] { archive.data(QStringLiteral("bomb"), 1 << 30); }), QStringLiteral("limit"));
 }
 
 TEST(ZipArchive, CancellationIsNoticed)

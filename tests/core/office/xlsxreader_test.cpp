@@ -219,11 +219,10 @@ TEST(XLSXReader, PartSizeLimitFollowsTheScope)
     EXPECT_EQ(dump(readPart(part, {}, PreviewScope::application)), QStringList({ "0,0=1", "1x1" }));
 }
 
-TEST(XLSXReader, DeflateBombSheetIsDamagedPastItsDeclaredSize)
+TEST(XLSXReader, DeflateBombSheetEndsAtTheLimit)
 {
     // About 200 MiB of cells that deflate to a few hundred KiB; the central
-    // directory declares a small size, so only the inflated bytes can tell
-    // that the member does not match it.
+    // directory declares a small size, so only the inflated bytes can tell.
     const QByteArray row = "<row><c><v>0</v></c></row>";
     const QByteArray part = worksheet(row.repeated((200 << 20) / row.size()));
     ZipMember member = deflatedFile(sheetPath, part);
@@ -232,7 +231,7 @@ TEST(XLSXReader, DeflateBombSheetIsDamagedPastItsDeclaredSize)
     test::writeFile(path, buildZip({ member }).bytes);
     for (const PreviewScope scope : { PreviewScope::quickLook, PreviewScope::application }) {
         const ZipArchive archive(path, scope);
-        EXPECT_EQ(failureOf([&] { XLSXParser::readSheet(QString::fromUtf8(sheetPath), {}, archive); }), u"archive.unreadable");
+        EXPECT_EQ(failureOf([&] { XLSXParser::readSheet(QString::fromUtf8(sheetPath), {}, archive); }), u"limit");
     }
 }
 
