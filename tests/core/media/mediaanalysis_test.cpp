@@ -390,6 +390,39 @@ TEST(MediaAnalysis, FrameRefusals)
     EXPECT_NE(errorCode([&] { MediaAnalysis::videoFrame(QUrl::fromLocalFile(huge), 0); }), 0);
 }
 
+TEST(MediaAnalysis, NarrowVideosGiveWholeFramesAndThumbnails)
+{
+    // Red pictures of odd and tiny widths, which the scaler's wide writes overran.
+    const struct {
+        int width;
+        const char *file;
+        const char *codec;
+    } rows[] = {
+        { 1, "w.webm", "libvpx" }, { 2, "w.mp4", "libx264" },  { 8, "w.webm", "libvpx" },    { 24, "w.mp4", "libx264" },
+        { 30, "w.mp4", "libx264" }, { 33, "w.webm", "libvpx" }, { 4097, "w.webm", "libvpx" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.width);
+        const QString path = makeMedia(QString::fromLatin1(row.file),
+                                       { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                         QStringLiteral("color=c=red:size=%1x16:rate=10:duration=0.5,format=rgb24").arg(row.width), QStringLiteral("-c:v"),
+                                         QString::fromLatin1(row.codec), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+        const QImage frame = MediaAnalysis::videoFrame(QUrl::fromLocalFile(path), 0.2);
+        ASSERT_EQ(frame.size(), QSize(row.width, 16));
+        const QList<QImage> thumbnails = MediaAnalysis::videoThumbnails(QUrl::fromLocalFile(path), 2, 64);
+        ASSERT_EQ(thumbnails.size(), 2);
+        const int fitted = std::min(row.width, 64);
+        EXPECT_EQ(thumbnails.constFirst().size(), QSize(fitted, std::max(1, int(std::lround(16.0 * fitted / row.width)))));
+        for (const QImage &image : { frame, thumbnails.constFirst(), thumbnails.constLast() }) {
+            for (const QPoint at : { QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1) }) {
+                const QRgb pixel = image.pixel(at);
+                EXPECT_GT(qRed(pixel), 200);
+                EXPECT_LT(qGreen(pixel), 60);
+            }
+        }
+    }
+}
+
 TEST(MediaAnalysis, ThumbnailsAreSpreadAndFitted)
 {
     const QString path = countingVideo();
