@@ -25,8 +25,7 @@ struct ParametersCloser {
 // Seconds from the stream's start time (0 when it has none) in its time base.
 double streamSeconds(int64_t startTime, AVRational timeBase, int64_t timestamp)
 {
-    const int64_t start = startTime == AV_NOPTS_VALUE ? 0 : startTime;
-    return double(timestamp - start) * av_q2d(timeBase);
+    return secondsBetween(startTime == AV_NOPTS_VALUE ? 0 : startTime, timestamp, timeBase);
 }
 
 // The peaks of decoded frames, slot by slot.

@@ -1,14 +1,24 @@
-// The FFmpeg layer under the media readers: scaling into images.
+// The FFmpeg layer under the media readers: scaling into images, the opener's
+// ownership of the container, and time arithmetic on hostile timestamps.
 #include "core/media/ffmpegmedia_p.h"
 #include "core/media/mediaanalysis_p.h"
 
-#include "tests/support/testsupport.h"
+#include "core/base/cancellationerror.h"
+#include "tests/core/media/mediafixtures.h"
 
+#include <QBuffer>
+#include <QFile>
+
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count; its header does not come with every compiler.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -65,6 +75,85 @@ TEST(ScaleFrame, WritesOnlyTheImageRowsAtAnyWidth)
                 }
             }
         }
+    }
+}
+
+// A buffer that asks its reader to stop once it has handed out its first bytes.
+class StoppingBuffer : public QBuffer
+{
+public:
+    StoppingBuffer(const QByteArray &bytes, std::stop_source stop)
+        : m_stop(std::move(stop))
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        const qint64 count = QBuffer::readData(data, size);
+        m_stop.request_stop();
+        return count;
+    }
+
+private:
+    std::stop_source m_stop;
+};
+
+size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST(MediaInput, ACancelDuringTheOpenFreesTheContainer)
+{
+    // Small enough that the first read holds the whole header: the open succeeds, then the cancel counts.
+    const QString path = test::makeMedia(QStringLiteral("a.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                    QStringLiteral("sine=duration=0.5"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_LT(bytes.size(), 60000);
+    const auto openCancelled = [&] {
+        std::stop_source stop;
+        EXPECT_THROW(MediaInput(std::make_unique<StoppingBuffer>(bytes, stop), stop.get_token()), CancellationError);
+    };
+    openCancelled();
+    const size_t before = heapInUse();
+    constexpr int opens = 40;
+    for (int i = 0; i < opens; ++i)
+        openCancelled();
+    const size_t after = heapInUse();
+    EXPECT_LT(after > before ? after - before : 0, size_t(opens) * 1024) << "each cancelled open left its container";
+}
+
+TEST(MediaTimestamps, DifferencesBeyondSixtyFourBitsStayInOrder)
+{
+    const AVRational milliseconds { 1, 1000 };
+    EXPECT_EQ(secondsBetween(0, 300, milliseconds), 0.3);
+    EXPECT_EQ(secondsBetween(1000, 1300, milliseconds), 0.3);
+    EXPECT_EQ(secondsBetween(AV_NOPTS_VALUE, AV_NOPTS_VALUE, milliseconds), 0.0);
+    const struct {
+        int64_t start;
+        int64_t timestamp;
+        double seconds;
+    } rows[] = {
+        { 1000, INT64_MIN, double(INT64_MIN) / 1000 - 1 },
+        { 1, INT64_MIN, double(INT64_MIN) / 1000 },
+        { -1000, INT64_MAX, double(INT64_MAX) / 1000 + 1 },
+        { INT64_MAX, INT64_MIN, -2 * double(INT64_MAX) / 1000 },
+        { INT64_MIN, INT64_MAX, 2 * double(INT64_MAX) / 1000 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.timestamp << " from " << row.start);
+        const double seconds = secondsBetween(row.start, row.timestamp, milliseconds);
+        EXPECT_TRUE(std::isfinite(seconds));
+        EXPECT_NEAR(seconds, row.seconds, std::abs(row.seconds) * 1e-12);
     }
 }
 
