@@ -169,6 +169,8 @@ public:
 
     AVFormatContext *format() const { return m_format.get(); }
     qint64 size() const { return m_size; }
+    // The error of a read that failed (the demuxer may report it as the end); 0 for none.
+    int readError() const { return m_format && m_format->pb && m_format->pb->error < 0 ? m_format->pb->error : 0; }
 
     // Stream info, the first stream of the type (attached pictures excepted)
     // with a decoder, and a finite duration above 0; else "not recognised".
