@@ -23,6 +23,7 @@ namespace tolvane {
 class DocumentSession;
 class FilmstripTrimBar;
 class MediaPlayback;
+class PausedFrame;
 class VideoFrameView;
 class VideoStage;
 
@@ -96,6 +97,7 @@ private:
     QWidget *m_previewSurface = nullptr;
     VideoFrameView *m_videoWidget = nullptr;
     VideoStage *m_stage = nullptr;
+    PausedFrame *m_pausedFrame = nullptr;
     QWidget *m_bottomRule = nullptr;
     FilmstripTrimBar *m_trimBar = nullptr;
     QPushButton *m_rotate = nullptr;
