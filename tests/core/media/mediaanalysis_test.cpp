@@ -271,6 +271,8 @@ TEST(MediaAnalysis, WaveformSlots)
         // MP3 starts its first frame late; the stream's start time puts the tone back in place.
         { "mp3", "s.mp3", {}, 88, 92, 176 },
         { "aac", "s.m4a", { QStringLiteral("-c:a"), QStringLiteral("aac") }, 88, 92, 176 },
+        // Only the first frame of each packet has a time; the last block is padded to 2.036 s.
+        { "adpcm", "s.wav", { QStringLiteral("-c:a"), QStringLiteral("adpcm_ima_wav"), QStringLiteral("-ar"), QStringLiteral("22050") }, 88, 89, 176 },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -284,6 +286,26 @@ TEST(MediaAnalysis, WaveformSlots)
         for (int i = row.loudFrom; i < row.loudTo; ++i)
             EXPECT_GT(slots[i], 0.5f) << "slot " << i;
     }
+}
+
+TEST(MediaAnalysis, ANonFiniteSampleIsSkipped)
+{
+    // Float samples of a tone, one of them not a number.
+    const QString path = makeMedia(QStringLiteral("f.wav"), plus(sine(1.0, 8000, 1), { QStringLiteral("-c:a"), QStringLiteral("pcm_f32le") }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    const qsizetype data = bytes.indexOf("data") + 8;
+    ASSERT_GT(data, 8);
+    const QList<float> before = MediaAnalysis::waveform(QUrl::fromLocalFile(path));
+    const float nan = std::nanf("");
+    ASSERT_TRUE(file.seek(data + 4000 * 4));
+    ASSERT_EQ(file.write(reinterpret_cast<const char *>(&nan), sizeof nan), qint64(sizeof nan));
+    file.close();
+    const QList<float> after = MediaAnalysis::waveform(QUrl::fromLocalFile(path));
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        EXPECT_NEAR(after[i], before[i], 0.01f) << "slot " << i;
 }
 
 TEST(MediaAnalysis, SilenceGivesZerosAndNoAudioIsRefused)
