@@ -55,6 +55,7 @@ public:
     FilmstripTrimBar *trimBar() const { return m_trimBar; }
     QWidget *editBar() const { return m_editBar; }
     const PopoverToggleState &exportPopover() const { return m_exportPopover.state(); }
+    QWidget *exportPopup() const { return m_exportPopover.popup(); }
     const StripAudioMute &stripAudioMute() const { return m_mute; }
     bool isLoadingThumbnails() const { return m_thumbnailTask.has_value(); }
     // Opens or closes the export settings popover as its button does.

@@ -3,6 +3,7 @@
 #include "app/audio/mediaplayback.h"
 #include "app/audio/videoframeview.h"
 #include "app/session/documentsession.h"
+#include "app/toolbars/mediapopovers.h"
 #include "app/video/filmstriptrimbar.h"
 #include "app/video/videostage.h"
 #include "core/base/cancellationerror.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -187,6 +189,30 @@ TEST_F(VideoPreviewFlow, LeavingEditModeClosesTheExportPopover)
     session.setEditing(false);
     EXPECT_FALSE(view.exportPopover().isPresented());
     EXPECT_NE(view.exportPopover().dismissedAt(), PopoverToggleState::Clock::time_point::min());
+}
+
+TEST_F(VideoPreviewFlow, TheExportPopoverFollowsTheRowsOfTheChosenFormat)
+{
+    VideoPreviewView view(media, session);
+    view.show();
+    session.setEditing(true);
+    view.toggleExportSettings();
+    QWidget *popup = view.exportPopup();
+    ASSERT_TRUE(popup);
+    const QSize movie = popup->size();
+    auto *formats = popup->findChild<QWidget *>(QStringLiteral("media.export.format"))->findChild<SegmentedChoice *>();
+    ASSERT_TRUE(formats);
+    for (const VideoExportFormat format : { VideoExportFormat::gif, VideoExportFormat::mp4H264 }) {
+        const auto index = std::find(std::begin(allVideoExportFormats), std::end(allVideoExportFormats), format) - std::begin(allVideoExportFormats);
+        formats->button(int(index))->click();
+        ASSERT_EQ(media->videoExportOptions().format, format);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(popup->size(), popup->sizeHint());
+        if (format == VideoExportFormat::gif)
+            EXPECT_LT(popup->height(), movie.height()) << "a GIF has no sound row";
+        else
+            EXPECT_EQ(popup->size(), movie);
+    }
 }
 
 // A lossless clip of 3 s whose frame N has the luma 16 + 7 N, ten frames a second.
