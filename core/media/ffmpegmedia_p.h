@@ -406,7 +406,10 @@ public:
         }
     }
 
-    double seconds(int64_t timestamp) const { return secondsBetween(m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time, timestamp, m_stream->time_base); }
+    double seconds(int64_t timestamp) const
+    {
+        return secondsBetween(m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time, timestamp, m_stream->time_base);
+    }
 
     // When a frame or packet that starts at timestamp ends, in seconds: by its
     // duration, else one frame at the average rate; its start when neither is known.

@@ -131,8 +131,8 @@ private:
     // Two seconds of VP8 whose header is whole and whose clusters are damaged: no picture decodes.
     bool makeDamaged()
     {
-        if (!make("short.webm", { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=25:duration=2"),
-                                  QStringLiteral("-c:v"), QStringLiteral("libvpx") }))
+        if (!make("short.webm", { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=size=160x120:rate=25:duration=2"), QStringLiteral("-c:v"), QStringLiteral("libvpx") }))
             return false;
         QFile source(QDir(m_folder).filePath(QStringLiteral("short.webm")));
         if (!source.open(QIODevice::ReadOnly))

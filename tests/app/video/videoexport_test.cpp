@@ -288,7 +288,8 @@ TEST(MediaExport, TracksOfUnequalLengthExportWhole)
         SCOPED_TRACE(row.name);
         const QString path = makeMedia(QString::fromLatin1(row.file),
             { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=64x48:rate=10:duration=%1").arg(row.pictures),
-              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(row.sound),
+              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+              QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(row.sound),
               QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
               QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") });
         const QUrl source = QUrl::fromLocalFile(path);
