@@ -5,6 +5,7 @@
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QProgressBar>
@@ -167,6 +168,33 @@ void showMediaExportProgress(QWidget *exportButton, QWidget *chip, QProgressBar 
     bar->setValue(int(std::lround(std::clamp(progress.value_or(0), 0.0, 1.0) * 1000)));
 }
 
+namespace {
+
+// Keeps a popup centred below its anchor whenever its size changes.
+class PopupPlacement : public QObject
+{
+public:
+    PopupPlacement(QWidget *popup, QWidget *anchor) : QObject(popup), m_anchor(anchor) { popup->installEventFilter(this); }
+
+    static void place(QWidget *popup, const QWidget *anchor)
+    {
+        popup->move(anchor->mapToGlobal(QPoint(anchor->width() / 2 - popup->width() / 2, anchor->height() + 4)));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && m_anchor)
+            place(static_cast<QWidget *>(watched), m_anchor);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_anchor;
+};
+
+} // namespace
+
 MediaExportPopoverHost::~MediaExportPopoverHost()
 {
     destroy();
@@ -190,7 +218,10 @@ void MediaExportPopoverHost::toggle(QWidget *owner, QWidget *anchor, const QStri
     popup->setAttribute(Qt::WA_DeleteOnClose);
     auto *column = new QVBoxLayout(popup);
     column->setContentsMargins(0, 0, 0, 0);
+    // The popup follows its content (a GIF has fewer rows than a movie), centred below its button.
+    column->setSizeConstraint(QLayout::SetFixedSize);
     column->addWidget(inside);
+    new PopupPlacement(popup, anchor);
     QObject::connect(inside, &MediaExportPopover::dismissRequested, popup, [popup] { QMetaObject::invokeMethod(popup, &QWidget::close, Qt::QueuedConnection); });
     QObject::connect(popup, &QObject::destroyed, [self = std::weak_ptr<MediaExportPopoverHost *>(m_self)] {
         // Closed by a click outside, its button or itself: a press right after does not reopen it.
@@ -199,7 +230,7 @@ void MediaExportPopoverHost::toggle(QWidget *owner, QWidget *anchor, const QStri
     });
     m_popup = popup;
     popup->adjustSize();
-    popup->move(anchor->mapToGlobal(QPoint(anchor->width() / 2 - popup->width() / 2, anchor->height() + 4)));
+    PopupPlacement::place(popup, anchor);
     popup->show();
 }
 

@@ -73,6 +73,8 @@ MediaPreviewView::MediaPreviewView(std::shared_ptr<MediaPlayback> media, Documen
     if (m_media->category() == FileCategory::video) {
         m_primingHold = MarkdownEditorPagePool::shared().deferLaunchPriming();
         m_firstFrame = new VideoFirstFrame(m_media->url(), this);
+        // A video whose first picture cannot be decoded cannot be played.
+        connect(m_firstFrame, &VideoFirstFrame::failed, this, [this](const QString &description) { m_media->handleFailure(description); });
     }
     // Loading starts with the view; its facts may already be there.
     m_mirror = new MediaPlayerMirror(m_media, session, this);

@@ -70,8 +70,10 @@ void QtFrameRoute::offer(const std::shared_ptr<QtFrameRoute> &self, const QVideo
     if (!wanted.load())
         return;
     // The frame keeps its image: the GUI thread's sink gets it converted.
-    if (frame.isValid())
+    if (frame.isValid()) {
         (void)frame.toImage();
+        pictures.fetch_add(1);
+    }
     bool post = false;
     {
         const QMutexLocker lock(&mutex);

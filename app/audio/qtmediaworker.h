@@ -41,6 +41,8 @@ struct QtFrameRoute
 {
     // Set on the GUI thread; read where frames arrive.
     std::atomic<bool> wanted { false };
+    // The pictures that arrived while wanted; the GUI thread clears it for a new item.
+    std::atomic<quint64> pictures { 0 };
     // Guards pending and posted only, never held while converting or delivering.
     QMutex mutex;
     QVideoFrame pending;

@@ -71,7 +71,11 @@ void QtPlatformPlayer::takeReport(const QtMediaReport &report)
         return;
     m_reportedDuration = report.duration;
     const bool current = report.command == m_command;
+    bool pictureless = false;
     if (current) {
+        // Played to its end without one picture: the video could not be decoded.
+        pictureless = report.status == QMediaPlayer::EndOfMedia && m_status != QMediaPlayer::EndOfMedia && m_playAsked && m_frames->wanted.load()
+                      && m_frames->pictures.load() == 0;
         m_state = report.state;
         m_status = report.status;
         m_position = report.position;
@@ -82,6 +86,8 @@ void QtPlatformPlayer::takeReport(const QtMediaReport &report)
         setCurrentRate(0);
         updateClock();
     }
+    if (pictureless)
+        takeFailure(m_itemGeneration, QString());
 }
 
 // Failures arrive a turn after the command that caused them, and count only
@@ -106,6 +112,8 @@ void QtPlatformPlayer::attachItem(const QUrl &url, double duration)
 {
     m_knownDuration = std::isfinite(duration) && duration > 0 ? duration : 0;
     m_failed = false;
+    m_playAsked = false;
+    m_frames->pictures.store(0);
     m_hasItem = true;
     const quint64 item = ++m_itemGeneration;
     m_state = QMediaPlayer::StoppedState;
@@ -133,6 +141,7 @@ void QtPlatformPlayer::play()
         return;
     // Qt keeps no rate while paused: the default rate applies on play.
     const float rate = m_defaultRate;
+    m_playAsked = true;
     send([rate](QtMediaWorker &worker, quint64 command) { worker.play(command, rate); });
     setCurrentRate(rate);
     updateClock();

@@ -85,6 +85,7 @@ private:
     bool m_hasAudioOutput = false;
     bool m_hasItem = false;
     bool m_failed = false;
+    bool m_playAsked = false; // since the item was attached
     quint64 m_itemGeneration = 0;
     quint64 m_command = 0; // the last one sent
     quint64 m_seekCommand = 0;

@@ -17,12 +17,17 @@ VideoFrameLatch::VideoFrameLatch(QVideoSink *sink, QWidget *view, EmptyFrames em
     QObject::connect(
         sink, &QVideoSink::videoFrameChanged, sink,
         [latest, empty](const QVideoFrame &frame) {
+            {
+                const QMutexLocker lock(&latest->mutex);
+                if (latest->held)
+                    return;
+            }
             QImage image = frame.isValid() ? frame.toImage() : QImage();
             if (image.isNull() && empty == EmptyFrames::keep)
                 return;
             {
                 const QMutexLocker lock(&latest->mutex);
-                if (!latest->alive)
+                if (!latest->alive || latest->held)
                     return;
                 latest->delivered = latest->delivered || !image.isNull();
                 latest->image = std::move(image);
@@ -65,13 +70,36 @@ bool VideoFrameLatch::offerImage(const QImage &image)
 {
     {
         const QMutexLocker lock(&m_latest->mutex);
-        if (m_latest->delivered || image.isNull())
+        if (m_latest->delivered || m_latest->held || image.isNull())
             return false;
         m_latest->image = image;
     }
     if (m_latest->view)
         m_latest->view->update();
     return true;
+}
+
+void VideoFrameLatch::holdImage(const QImage &image)
+{
+    {
+        const QMutexLocker lock(&m_latest->mutex);
+        m_latest->image = image;
+        m_latest->held = true;
+    }
+    if (m_latest->view)
+        m_latest->view->update();
+}
+
+void VideoFrameLatch::release()
+{
+    const QMutexLocker lock(&m_latest->mutex);
+    m_latest->held = false;
+}
+
+bool VideoFrameLatch::isHolding() const
+{
+    const QMutexLocker lock(&m_latest->mutex);
+    return m_latest->held;
 }
 
 } // namespace tolvane

@@ -30,8 +30,12 @@ public:
     // Replaces the image until the sink delivers the next frame.
     void setImage(const QImage &image);
     // Shows image only while the sink has delivered no frame yet (a first
-    // frame decoded ahead); true when it shows.
+    // frame decoded ahead) and none is held; true when it shows.
     bool offerImage(const QImage &image);
+    // Shows image and keeps the sink's frames from replacing it until release().
+    void holdImage(const QImage &image);
+    void release();
+    bool isHolding() const;
 
 private:
     struct Latest
@@ -40,6 +44,7 @@ private:
         QImage image;
         bool alive = true;
         bool delivered = false;
+        bool held = false;
         // Read and written on the GUI thread only.
         QPointer<QWidget> view;
     };

@@ -27,6 +27,9 @@ public:
     bool showFirstFrame(const QImage &image) { return m_latest.offerImage(image); }
     // Shows image until the player delivers its next frame.
     void showImage(const QImage &image) { m_latest.setImage(image); }
+    // Shows image instead of the player's frames until releaseImage().
+    void holdImage(const QImage &image) { m_latest.holdImage(image); }
+    void releaseImage() { m_latest.release(); }
     // Keeps hold until the first paint that shows a picture is over (work
     // held back so that the picture comes first).
     void keepUntilPainted(std::shared_ptr<void> hold) { m_paintHold = std::move(hold); }

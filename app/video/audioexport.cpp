@@ -1,5 +1,6 @@
 // The audio exports: decode with libavcodec, convert with libswresample to
 // interleaved 16-bit PCM at the output rate and channels, encode, mux.
+#include "app/video/clipreach_p.h"
 #include "app/video/exportoutput.h"
 #include "app/video/exportsink_p.h"
 #include "app/video/mediaexportengine.h"
@@ -179,6 +180,7 @@ private:
         if (!packet || !frame)
             failFFmpeg(AVERROR(ENOMEM));
         bool flushed = false;
+        MediaReach reach;
         while (!m_reachedEnd) {
             throwIfCancelled(m_stop);
             const int received = avcodec_receive_frame(m_decoder.get(), frame.get());
@@ -203,6 +205,8 @@ private:
                 throwIfCancelled(m_stop); // an interrupted read
                 throw MediaError(MediaError::decodeFailed, ffmpegText(read));
             }
+            if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
+                reach.see(packet.get(), m_input.format()->streams[packet->stream_index]);
             if (packet->stream_index == m_stream->index) {
                 const int sent = avcodec_send_packet(m_decoder.get(), packet.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN)) {
@@ -212,8 +216,14 @@ private:
             }
             av_packet_unref(packet.get());
         }
-        // The input ended: only a stream that reached the clip end within one frame is whole.
-        if (!m_reachedEnd && !(m_decodedEnd + m_lastFrameLength >= m_clipEnd - 1e-6))
+        // The input ended: the sound must reach the clip end, or its own end before it, within one frame.
+        if (m_reachedEnd)
+            return;
+        throwIfCancelled(m_stop);
+        checkInputEnd(m_input);
+        if (!reach.covers(m_clipEnd))
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(m_clipEnd));
+        if (!streamReached(m_stream, m_decodedEnd, m_lastFrameLength, m_clipEnd))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound ends at %1 s of %2 s").arg(m_decodedEnd).arg(m_clipEnd));
     }
 

@@ -31,7 +31,7 @@ inline bool sliceSound(const AVFrame *frame, const AVStream *stream, int decoder
     slice.time = after;
     if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
         const int64_t origin = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-        const double stamped = double(frame->best_effort_timestamp - origin) * av_q2d(stream->time_base);
+        const double stamped = secondsBetween(origin, frame->best_effort_timestamp, stream->time_base);
         if (std::isfinite(stamped)) // a zero time base gives no time
             slice.time = stamped;
     }

@@ -2,6 +2,8 @@
 
 #include "app/audio/videoframeview.h"
 #include "app/launcher/startuptiming.h"
+#include "core/base/cancellationerror.h"
+#include "core/base/localization.h"
 #include "core/media/mediaanalysis.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -30,21 +32,30 @@ VideoFirstFrame::VideoFirstFrame(const QUrl &url, QObject *parent) : QObject(par
     const Decoder decoder
         = decoderSlot() ? decoderSlot() : Decoder([](const QUrl &source, std::stop_token stop) { return MediaAnalysis::videoFrame(source, 0, stop); });
     markStartup("video first frame begins");
-    m_watcher = new QFutureWatcher<QImage>(this);
+    m_watcher = new QFutureWatcher<Decoded>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, [this] {
         markStartup("video first frame decoded");
-        m_image = m_watcher->result();
+        const Decoded decoded = m_watcher->result();
+        m_image = decoded.image;
         m_watcher->deleteLater();
         m_watcher = nullptr;
+        if (decoded.error) {
+            Q_EMIT failed(*decoded.error);
+            return;
+        }
         deliver();
     });
     m_watcher->setFuture(QtConcurrent::run([decoder, url, stop = m_stop.get_token()] {
+        Decoded decoded;
         try {
-            return decoder(url, stop);
+            decoded.image = decoder(url, stop);
+        } catch (const CancellationError &) {
+        } catch (const TolvaneError &error) {
+            decoded.error = error.description();
         } catch (const std::exception &) {
-            // The player shows the picture, or says why it cannot.
-            return QImage();
+            decoded.error = localizedString("media.decode_failed");
         }
+        return decoded;
     }));
 }
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 
 namespace tolvane {
@@ -15,8 +16,8 @@ class VideoFrameView;
 
 // The first frame of a video, decoded on a worker thread as the viewer
 // opens (upright by the display matrix), shown on the player's picture until
-// the player delivers frames of its own. A failed decode shows nothing.
-// GUI thread.
+// the player delivers frames of its own. A failed decode shows nothing and
+// reports why. GUI thread.
 class VideoFirstFrame : public QObject
 {
     Q_OBJECT
@@ -36,11 +37,20 @@ public:
     const QImage &image() const { return m_image; }
     bool isDecoding() const { return m_watcher != nullptr; }
 
+Q_SIGNALS:
+    // The decode failed: the file has no picture to show.
+    void failed(const QString &description);
+
 private:
+    struct Decoded {
+        QImage image;
+        std::optional<QString> error;
+    };
+
     void deliver();
 
     std::stop_source m_stop;
-    QFutureWatcher<QImage> *m_watcher = nullptr;
+    QFutureWatcher<Decoded> *m_watcher = nullptr;
     QImage m_image;
     QPointer<VideoFrameView> m_view;
 };

@@ -1,6 +1,7 @@
 // The passthrough ways of the video export: the clip's packets are copied
 // into an MPEG-4 or QuickTime file, starting at the keyframe at or before the
 // clip start; the pre-roll gets negative times, which the muxer's edit list hides.
+#include "app/video/clipreach_p.h"
 #include "app/video/exportoutput.h"
 #include "app/video/exportsink_p.h"
 #include "app/video/mediaexportengine.h"
@@ -156,6 +157,7 @@ private:
         PacketPtr packet(av_packet_alloc());
         if (!packet)
             failFFmpeg(AVERROR(ENOMEM));
+        MediaReach reach;
         for (;;) {
             throwIfCancelled(m_stop);
             if (std::all_of(m_streams.begin(), m_streams.end(), [](const CopiedStream &s) { return s.done; }))
@@ -167,6 +169,8 @@ private:
                 throwIfCancelled(m_stop);
                 throw MediaError(MediaError::decodeFailed, ffmpegText(read));
             }
+            if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
+                reach.see(packet.get(), m_input.format()->streams[packet->stream_index]);
             CopiedStream *copied = copiedOf(packet->stream_index);
             if (!copied || copied->done || packet->pts == AV_NOPTS_VALUE) {
                 av_packet_unref(packet.get());
@@ -205,9 +209,13 @@ private:
             if (isVideo)
                 m_fraction.store(audioExportProgress(time - m_clipStart, m_clipLength), std::memory_order_relaxed);
         }
-        // The input ended: each stream must reach the clip end within one packet.
+        // The input ended: each stream must reach the clip end, or its own end before it, within one packet.
+        throwIfCancelled(m_stop);
+        checkInputEnd(m_input);
+        if (!reach.covers(clipEnd))
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(clipEnd));
         for (const CopiedStream &copied : m_streams) {
-            if (!copied.done && copied.lastEnd + copied.lastLength < clipEnd - 1e-6)
+            if (!copied.done && !streamReached(copied.input, copied.lastEnd, copied.lastLength, clipEnd))
                 throw MediaError(MediaError::decodeFailed, QStringLiteral("a stream ends at %1 s of %2 s").arg(copied.lastEnd).arg(clipEnd));
         }
     }

@@ -11,6 +11,7 @@
 #include "app/session/documentsession.h"
 #include "app/toolbars/mediapopovers.h"
 #include "app/video/filmstriptrimbar.h"
+#include "app/video/pausedframe.h"
 #include "app/video/videostage.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
@@ -137,6 +138,19 @@ VideoPreviewView::VideoPreviewView(std::shared_ptr<MediaPlayback> media, Documen
     barLayout->addWidget(m_trimBar);
     column->addWidget(barBackground);
     m_trimBar->setThumbnails(m_media->videoThumbnails());
+    m_pausedFrame = new PausedFrame(
+        *m_media,
+        [this](const QImage &image) {
+            if (m_editing)
+                m_stage->holdFrame(image);
+            else
+                m_videoWidget->holdImage(image);
+        },
+        [this] {
+            m_stage->releaseFrame();
+            m_videoWidget->releaseImage();
+        },
+        this);
 
     for (auto signal : { &MediaPlayback::playingChanged, &MediaPlayback::playheadChanged, &MediaPlayback::clipChanged, &MediaPlayback::tasksChanged,
                          &MediaPlayback::clipProgressChanged, &MediaPlayback::clipErrorChanged, &MediaPlayback::mutedChanged, &MediaPlayback::factsChanged })
@@ -277,11 +291,16 @@ void VideoPreviewView::applyMode()
     m_trimBar->parentWidget()->setVisible(m_editing);
     m_picture->setCurrentWidget(m_editing ? static_cast<QWidget *>(m_stage) : m_previewSurface);
     // The picture goes along: a player that has ended delivers no frame to its new output.
+    // The paused frame of the playhead stays in place of the player's.
+    const bool held = m_pausedFrame && m_pausedFrame->shownTime();
     if (m_editing) {
         if (const QImage shown = m_videoWidget->currentImage(); !shown.isNull())
-            m_stage->setFrame(shown);
-    } else if (const QImage shown = m_stage->frame(); !shown.isNull()) {
-        m_videoWidget->showImage(shown);
+            held ? m_stage->holdFrame(shown) : m_stage->setFrame(shown);
+        m_videoWidget->releaseImage();
+    } else {
+        if (const QImage shown = m_stage->frame(); !shown.isNull())
+            held ? m_videoWidget->holdImage(shown) : m_videoWidget->showImage(shown);
+        m_stage->releaseFrame();
     }
     // One output at a time: switching only moves the picture.
     if (auto *player = dynamic_cast<QtPlatformPlayer *>(&m_media->player()))

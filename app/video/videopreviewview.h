@@ -23,6 +23,7 @@ namespace tolvane {
 class DocumentSession;
 class FilmstripTrimBar;
 class MediaPlayback;
+class PausedFrame;
 class VideoFrameView;
 class VideoStage;
 
@@ -54,6 +55,7 @@ public:
     FilmstripTrimBar *trimBar() const { return m_trimBar; }
     QWidget *editBar() const { return m_editBar; }
     const PopoverToggleState &exportPopover() const { return m_exportPopover.state(); }
+    QWidget *exportPopup() const { return m_exportPopover.popup(); }
     const StripAudioMute &stripAudioMute() const { return m_mute; }
     bool isLoadingThumbnails() const { return m_thumbnailTask.has_value(); }
     // Opens or closes the export settings popover as its button does.
@@ -96,6 +98,7 @@ private:
     QWidget *m_previewSurface = nullptr;
     VideoFrameView *m_videoWidget = nullptr;
     VideoStage *m_stage = nullptr;
+    PausedFrame *m_pausedFrame = nullptr;
     QWidget *m_bottomRule = nullptr;
     FilmstripTrimBar *m_trimBar = nullptr;
     QPushButton *m_rotate = nullptr;

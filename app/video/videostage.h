@@ -46,6 +46,9 @@ public:
     QImage frame() const;
     // Shows image until the sink delivers (a first frame decoded ahead).
     void setFrame(const QImage &image);
+    // Shows image instead of the sink's frames until releaseFrame().
+    void holdFrame(const QImage &image) { m_latest.holdImage(image); }
+    void releaseFrame() { m_latest.release(); }
     int layoutCount() const { return m_layouts; }
 
 protected:

@@ -2,6 +2,7 @@
 // retime it with a filter graph, encode it with x264 or x265 (CRF 18, preset
 // medium) and copy the first sound stream beside it, or re-encode it to AAC
 // when the container cannot hold it. Output times start at 0.
+#include "app/video/clipreach_p.h"
 #include "app/video/clipsoundencoder_p.h"
 #include "app/video/exportoutput.h"
 #include "app/video/exportsink_p.h"
@@ -200,6 +201,7 @@ private:
         bool flushed = false;
         bool videoDone = false;
         bool audioDone = !m_audio;
+        MediaReach reach;
         while (!(videoDone && audioDone)) {
             throwIfCancelled(m_stop);
             if (!videoDone) {
@@ -227,6 +229,8 @@ private:
                 throwIfCancelled(m_stop);
                 throw MediaError(MediaError::decodeFailed, ffmpegText(read));
             }
+            if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
+                reach.see(packet.get(), m_input.format()->streams[packet->stream_index]);
             if (packet->stream_index == m_video->index && !videoDone) {
                 const int sent = avcodec_send_packet(m_decoder.get(), packet.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN)) {
@@ -244,10 +248,17 @@ private:
             m_audioEnd = m_sound->decodedEnd();
             m_packetLength = m_sound->lastFrameLength();
         }
-        // The input ended: the pictures and the sound must reach the clip end within one frame or packet.
-        if (!videoDone && m_videoEnd + m_frameLength < clipEnd - 1e-6)
+        // The input ended: the pictures and the sound must reach the clip end, or
+        // their own end before it, within one frame or packet.
+        if (flushed) {
+            throwIfCancelled(m_stop);
+            checkInputEnd(m_input);
+            if (!reach.covers(clipEnd))
+                throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(clipEnd));
+        }
+        if (!videoDone && !streamReached(m_video, m_videoEnd, m_frameLength, clipEnd))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the pictures end at %1 s of %2 s").arg(m_videoEnd).arg(clipEnd));
-        if (m_audio && !m_audioReached && m_audioEnd + m_packetLength < clipEnd - 1e-6)
+        if (m_audio && !m_audioReached && !streamReached(m_audio, m_audioEnd, m_packetLength, clipEnd))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound ends at %1 s of %2 s").arg(m_audioEnd).arg(clipEnd));
         // The graph ends at the clip end, so the last frame keeps its time.
         check(av_buffersrc_close(m_source, int64_t(std::llround(std::min(m_clipLength, std::max(m_videoEnd - m_clipStart, 0.0)) / av_q2d(m_video->time_base))),

@@ -144,31 +144,21 @@ class MediaInput
 {
 public:
     explicit MediaInput(const QUrl &url, std::stop_token stop = {})
+        : MediaInput(openFile(url), std::move(stop))
     {
-        m_interruption.stop = std::move(stop);
-        if (!url.isLocalFile())
-            failFFmpeg(AVERROR(EINVAL));
-        auto file = std::make_unique<QFile>(url.toLocalFile());
-        if (!file->exists())
-            failFFmpeg(AVERROR(ENOENT));
-        // A pipe or a device would block or never end.
-        if (!QFileInfo(file->fileName()).isFile())
-            fail(MediaError::formatNotRecognized);
-        if (!file->open(QIODevice::ReadOnly))
-            failFFmpeg(AVERROR(EACCES));
-        m_size = file->size();
-        m_device = std::move(file);
-        open();
     }
 
     explicit MediaInput(const QByteArray &data, std::stop_token stop = {})
+        : MediaInput(openBytes(data), std::move(stop))
+    {
+    }
+
+    // Over a device open for reading that can seek.
+    MediaInput(std::unique_ptr<QIODevice> device, std::stop_token stop)
     {
         m_interruption.stop = std::move(stop);
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(data);
-        buffer->open(QIODevice::ReadOnly);
-        m_size = data.size();
-        m_device = std::move(buffer);
+        m_size = device->size();
+        m_device = std::move(device);
         open();
     }
 
@@ -179,6 +169,8 @@ public:
 
     AVFormatContext *format() const { return m_format.get(); }
     qint64 size() const { return m_size; }
+    // The error of a read that failed (the demuxer may report it as the end); 0 for none.
+    int readError() const { return m_format && m_format->pb && m_format->pb->error < 0 ? m_format->pb->error : 0; }
 
     // Stream info, the first stream of the type (attached pictures excepted)
     // with a decoder, and a finite duration above 0; else "not recognised".
@@ -225,6 +217,29 @@ public:
     }
 
 private:
+    static std::unique_ptr<QIODevice> openFile(const QUrl &url)
+    {
+        if (!url.isLocalFile())
+            failFFmpeg(AVERROR(EINVAL));
+        auto file = std::make_unique<QFile>(url.toLocalFile());
+        if (!file->exists())
+            failFFmpeg(AVERROR(ENOENT));
+        // A pipe or a device would block or never end.
+        if (!QFileInfo(file->fileName()).isFile())
+            fail(MediaError::formatNotRecognized);
+        if (!file->open(QIODevice::ReadOnly))
+            failFFmpeg(AVERROR(EACCES));
+        return file;
+    }
+
+    static std::unique_ptr<QIODevice> openBytes(const QByteArray &data)
+    {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(data);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+
     void open()
     {
         limitAllocations();
@@ -255,10 +270,12 @@ private:
         av_dict_set(&options, "format_whitelist", mediaDemuxers, 0);
         const int opened = avformat_open_input(&context, nullptr, nullptr, &options);
         av_dict_free(&options);
+        // Owned before anything may throw; on failure FFmpeg has freed it.
+        if (opened >= 0)
+            m_format.reset(context);
         throwIfCancelled(m_interruption.stop);
         if (opened < 0)
-            fail(MediaError::formatNotRecognized); // the context is freed on failure
-        m_format.reset(context);
+            fail(MediaError::formatNotRecognized);
     }
 
     std::unique_ptr<QIODevice> m_device;
@@ -307,6 +324,17 @@ inline int displayRotation(const AVStream *stream)
 }
 
 inline bool quarterTurn(int degrees) { return degrees == 90 || degrees == 270; }
+
+// The seconds from start to timestamp in the time base. One rounding, in the
+// division, while the difference fits 64 bits (a frame that starts at 0.3 s
+// gives the same double as 0.3); beyond that, in doubles.
+inline double secondsBetween(int64_t start, int64_t timestamp, AVRational base)
+{
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(timestamp, start, &difference))
+        return double(difference) * base.num / base.den;
+    return (double(timestamp) - double(start)) * base.num / base.den;
+}
 
 // Decodes one stream, handing each frame to a callback that returns false to stop.
 class StreamDecoder
@@ -380,10 +408,7 @@ public:
 
     double seconds(int64_t timestamp) const
     {
-        const int64_t start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time;
-        // One rounding, in the division: a frame that starts at 0.3 s gives the same double as 0.3.
-        const AVRational base = m_stream->time_base;
-        return double(timestamp - start) * base.num / base.den;
+        return secondsBetween(m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time, timestamp, m_stream->time_base);
     }
 
     // When a frame or packet that starts at timestamp ends, in seconds: by its

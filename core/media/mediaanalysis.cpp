@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 extern "C" {
@@ -14,6 +15,37 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
+
+namespace tolvane::mediaio {
+
+void scaleFrame(const AVFrame *frame, QImage &image)
+{
+    if (image.isNull() || (image.format() != QImage::Format_RGBX8888 && image.format() != QImage::Format_RGBA8888))
+        fail(MediaError::decodeFailed);
+    const AVPixelFormat target = image.format() == QImage::Format_RGBX8888 ? AV_PIX_FMT_RGB0 : AV_PIX_FMT_RGBA;
+    std::unique_ptr<SwsContext, SwsCloser> scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), image.width(), image.height(),
+                                                                 target, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!scaler)
+        fail(MediaError::decodeFailed);
+    // libswscale's SIMD paths write past the end of rows that are not padded
+    // and aligned as av_frame_get_buffer makes them: scale into such a frame,
+    // then copy the rows out.
+    const FramePtr scaled(av_frame_alloc());
+    if (!scaled)
+        failFFmpeg(AVERROR(ENOMEM));
+    scaled->format = target;
+    scaled->width = image.width();
+    scaled->height = image.height();
+    if (const int result = av_frame_get_buffer(scaled.get(), 64); result < 0)
+        failFFmpeg(result);
+    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, scaled->data, scaled->linesize) <= 0)
+        fail(MediaError::decodeFailed);
+    const size_t rowBytes = size_t(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), scaled->data[0] + std::ptrdiff_t(y) * scaled->linesize[0], rowBytes);
+}
+
+} // namespace tolvane::mediaio
 
 namespace tolvane {
 
@@ -97,17 +129,10 @@ QImage toImage(const AVFrame *frame, int width, int height, int rotation)
         fail(MediaError::decodeFailed);
     const AVPixFmtDescriptor *descriptor = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
     const bool opaque = descriptor && !(descriptor->flags & AV_PIX_FMT_FLAG_ALPHA);
-    std::unique_ptr<SwsContext, SwsCloser> scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), width, height,
-                                                                 opaque ? AV_PIX_FMT_RGB0 : AV_PIX_FMT_RGBA, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!scaler)
-        fail(MediaError::decodeFailed);
     QImage image(width, height, opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888);
     if (image.isNull())
         fail(MediaError::decodeFailed);
-    uint8_t *planes[4] = { image.bits(), nullptr, nullptr, nullptr };
-    const int strides[4] = { int(image.bytesPerLine()), 0, 0, 0 };
-    if (sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)
-        fail(MediaError::decodeFailed);
+    scaleFrame(frame, image);
     if (rotation == 0)
         return image;
     return image.transformed(QTransform().rotate(rotation));

@@ -1,8 +1,13 @@
 #pragma once
 
-// The waveform reader with its decoding plan, for the framework and its tests.
+// The waveform reader with its decoding plan and the frame scaler, for the
+// framework and its tests.
 
 #include "core/media/mediaanalysis.h"
+
+#include <QImage>
+
+struct AVFrame;
 
 namespace tolvane::mediaio {
 
@@ -20,5 +25,9 @@ struct WaveformPlan {
 
 QList<float> waveformOf(const QUrl &url, const std::stop_token &stop, const WaveformPlan &plan);
 QList<float> waveformOf(const QByteArray &data, const std::stop_token &stop, const WaveformPlan &plan);
+
+// Scales a decoded frame to the image's size, as RGBX for Format_RGBX8888 and
+// RGBA for Format_RGBA8888; writes nothing outside the image's rows.
+void scaleFrame(const AVFrame *frame, QImage &image);
 
 } // namespace tolvane::mediaio

@@ -25,8 +25,7 @@ struct ParametersCloser {
 // Seconds from the stream's start time (0 when it has none) in its time base.
 double streamSeconds(int64_t startTime, AVRational timeBase, int64_t timestamp)
 {
-    const int64_t start = startTime == AV_NOPTS_VALUE ? 0 : startTime;
-    return double(timestamp - start) * av_q2d(timeBase);
+    return secondsBetween(startTime == AV_NOPTS_VALUE ? 0 : startTime, timestamp, timeBase);
 }
 
 // The peaks of decoded frames, slot by slot.
@@ -50,7 +49,7 @@ public:
     {
         const int channels = frame->ch_layout.nb_channels;
         const int rate = frame->sample_rate;
-        if (channels <= 0 || rate <= 0 || frame->best_effort_timestamp == AV_NOPTS_VALUE)
+        if (channels <= 0 || rate <= 0)
             fail(MediaError::decodeFailed);
         if (frame->nb_samples <= 0)
             return;
@@ -89,7 +88,7 @@ public:
             for (int c = 0; c < channels; ++c)
                 sum += std::fabs(*sample++);
             if (!std::isfinite(sum))
-                fail(MediaError::decodeFailed);
+                continue; // a damaged sample
             float &slot = m_slots[size_t(position)];
             slot = std::max(slot, sum / float(channels));
         }
@@ -131,8 +130,13 @@ QList<float> sequentialWaveform(MediaInput &input, AVStream *stream, double dura
     StreamDecoder decoder(input, stream);
     throwIfCancelled(stop);
     SlotAccumulator slots(duration);
+    // A frame without a time (the later frames of one packet) follows the one before.
+    double next = 0;
     decoder.run(stop, [&](AVFrame *frame) {
-        slots.add(frame, decoder.seconds(frame->best_effort_timestamp));
+        const double start = frame->best_effort_timestamp == AV_NOPTS_VALUE ? next : decoder.seconds(frame->best_effort_timestamp);
+        slots.add(frame, start);
+        if (frame->sample_rate > 0)
+            next = start + double(frame->nb_samples) / frame->sample_rate;
         return true;
     });
     throwIfCancelled(stop);

@@ -4,7 +4,9 @@
 #include "app/audio/videoframelatch.h"
 #include "app/audio/videoframeview.h"
 #include "app/session/documentsession.h"
+#include "app/video/videofirstframe.h"
 #include "app/video/videopreviewview.h"
+#include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "tests/app/audio/videoframetestsupport.h"
 #include "tests/app/audio/mediatestsupport.h"
@@ -33,6 +35,13 @@ namespace {
 class MediaPreviewViewTest : public ::testing::Test
 {
 protected:
+    // The files hold no real pictures: their first frame decodes to none.
+    MediaPreviewViewTest()
+    {
+        VideoFirstFrame::setDecoder([](const QUrl &, std::stop_token) { return QImage(); });
+    }
+    ~MediaPreviewViewTest() override { VideoFirstFrame::setDecoder({}); }
+
     // Opens a media file whose facts arrive when the test says so.
     std::shared_ptr<MediaPlayback> openMedia(const char *name)
     {
@@ -162,6 +171,37 @@ TEST_F(MediaPreviewViewTest, FailuresShowTheUnplayablePageOrTheFallback)
     EXPECT_EQ(audioView.currentWidget()->findChild<QWidget *>(QStringLiteral("webMediaPlayer"))->maximumHeight(), 84);
     song->setError(QStringLiteral("the page failed"));
     EXPECT_EQ(audioView.presentation(), MediaPresentation::unplayable) << "a failing fallback shows the failure";
+}
+
+// A damaged body behind a valid header: the facts read, the first picture does not.
+TEST_F(MediaPreviewViewTest, AVideoWhoseFirstFrameFailsIsUnplayableOrPlaysInTheFallback)
+{
+    VideoFirstFrame::setDecoder([](const QUrl &, std::stop_token) -> QImage { throw TolvaneError(QStringLiteral("media.decode_failed")); });
+    const auto media = openMedia("clip.mkv");
+    MediaPreviewView view(media, session);
+    deliver(test::videoFacts(6));
+    ASSERT_TRUE(test::waitUntil([&] { return view.presentation() != MediaPresentation::video; }));
+    EXPECT_EQ(view.presentation(), MediaPresentation::unplayable);
+    EXPECT_EQ(media->error(), localizedString("media.decode_failed"));
+    EXPECT_FALSE(fakePlayer(*media).hasItem());
+
+    const auto web = openMedia("clip.webm");
+    test::writeFile(web->url().toLocalFile(), QByteArray("\x1a\x45\xdf\xa3", 4));
+    MediaPreviewView webView(web, session);
+    deliver(MediaFacts { test::videoFacts(6).facts, { true, std::nullopt } });
+    ASSERT_TRUE(test::waitUntil([&] { return webView.presentation() != MediaPresentation::video; }));
+    EXPECT_EQ(webView.presentation(), MediaPresentation::fallback);
+    EXPECT_FALSE(web->error());
+
+    // A cancelled decode is no failure.
+    VideoFirstFrame::setDecoder([](const QUrl &, std::stop_token) -> QImage { throw CancellationError(); });
+    const auto cancelled = openMedia("other.mkv");
+    MediaPreviewView cancelledView(cancelled, session);
+    deliver(test::videoFacts(6));
+    ASSERT_TRUE(cancelledView.firstFrame());
+    ASSERT_TRUE(test::waitUntil([&] { return !cancelledView.firstFrame()->isDecoding(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cancelledView.presentation(), MediaPresentation::video);
 }
 
 TEST_F(MediaPreviewViewTest, MirrorsThePlayersRateDefaultRateAndMute)

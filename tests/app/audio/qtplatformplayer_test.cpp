@@ -125,6 +125,26 @@ private:
             && make("song.flac", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("flac") });
         QFile broken(QDir(m_folder).filePath(QStringLiteral("broken.mp4")));
         m_made = m_made && broken.open(QIODevice::WriteOnly) && broken.write(QByteArray(4096, 'x')) == 4096;
+        m_made = m_made && makeDamaged();
+    }
+
+    // Two seconds of VP8 whose header is whole and whose clusters are damaged: no picture decodes.
+    bool makeDamaged()
+    {
+        if (!make("short.webm", { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=size=160x120:rate=25:duration=2"), QStringLiteral("-c:v"), QStringLiteral("libvpx") }))
+            return false;
+        QFile source(QDir(m_folder).filePath(QStringLiteral("short.webm")));
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray bytes = source.readAll();
+        const qsizetype cluster = bytes.indexOf(QByteArray::fromHex("1F43B675"));
+        if (cluster < 0)
+            return false;
+        for (qsizetype i = cluster + 12; i < bytes.size(); i += 3)
+            bytes[i] = char(bytes[i] ^ 0x5A);
+        QFile damaged(QDir(m_folder).filePath(QStringLiteral("damaged.webm")));
+        return damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) == bytes.size();
     }
 
     bool make(const char *name, const QStringList &arguments)
@@ -289,6 +309,20 @@ TEST_F(QtPlayerAdapter, ACorruptMp4FailsInTheFactsReadAndInThePlayer)
     player.attachItem(Samples::get().url("broken.mp4"), 10);
     ASSERT_TRUE(test::waitUntil([&] { return failed.count() > 0; }, 20000));
     EXPECT_EQ(player.itemStatus(), PlatformPlayer::ItemStatus::failed);
+}
+
+TEST_F(QtPlayerAdapter, AVideoThatPlaysToItsEndWithoutAPictureFails)
+{
+    auto player = std::make_unique<QtPlatformPlayer>();
+    QVideoSink sink;
+    player->setVideoOutput(&sink);
+    QSignalSpy failed(player.get(), &PlatformPlayer::itemFailed);
+    player->attachItem(Samples::get().url("damaged.webm"), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return player->itemStatus() != PlatformPlayer::ItemStatus::unknown; }, 20000));
+    player->play();
+    ASSERT_TRUE(test::waitUntil([&] { return failed.count() > 0; }, 20000)) << "the player reached the end without a picture and said nothing";
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(player->itemStatus(), PlatformPlayer::ItemStatus::failed);
 }
 
 TEST_F(QtPlayerAdapter, TheQtPlayerRunsOnAnotherThreadAndNoCallWaitsForIt)

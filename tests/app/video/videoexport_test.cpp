@@ -262,6 +262,61 @@ TEST(VideoExport, TheEntryTakesTheChosenWay)
     }
 }
 
+// The length of the first stream of the type, by ffprobe.
+double streamLength(const QString &path, const char *type)
+{
+    return probeNumber(test::probe(path, QString::fromLatin1(type)).stream, "duration");
+}
+
+TEST(MediaExport, TracksOfUnequalLengthExportWhole)
+{
+    // 3 s of one track beside a shorter one, untrimmed: each way exports every track to its own end.
+    const struct {
+        const char *name;
+        const char *file;
+        double pictures;
+        double sound;
+    } rows[] = {
+        { "sound ends early", "a.mp4", 3.0, 2.5 },
+        { "sound ends a packet or two early", "a.mp4", 3.0, 2.95 },
+        { "pictures end early", "a.mp4", 2.5, 3.0 },
+        // No lengths per track: each ends where the input does.
+        { "sound ends early in matroska", "a.mkv", 3.0, 2.9 },
+        { "pictures end early in matroska", "a.mkv", 2.9, 3.0 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = makeMedia(QString::fromLatin1(row.file),
+            { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=64x48:rate=10:duration=%1").arg(row.pictures),
+              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+              QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(row.sound),
+              QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+              QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+        const QUrl source = QUrl::fromLocalFile(path);
+        const MediaTimeRange whole { 0, MediaAnalysis::videoInfo(source).duration };
+        ASSERT_NEAR(whole.duration, 3.0, 0.05);
+        const QString folder = test::makeTempDir();
+        std::atomic<double> fraction { 0 };
+        const QString copied = folder + QStringLiteral("/copied.mp4");
+        const QString transcoded = folder + QStringLiteral("/transcoded.mp4");
+        const QString sound = folder + QStringLiteral("/sound.wav");
+        try {
+            ASSERT_TRUE(MediaExportEngine::exportPassthrough(source, whole, {}, QUrl::fromLocalFile(copied), {}, fraction));
+            MediaExportEngine::exportTranscode(source, whole, { .frameRate = VideoFrameRateOption::fps10 }, QUrl::fromLocalFile(transcoded), {}, fraction);
+            MediaExportEngine::exportAudio(source, whole, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original },
+                                           QUrl::fromLocalFile(sound), {}, fraction);
+        } catch (const MediaError &error) {
+            FAIL() << error.detail().toStdString();
+        }
+        for (const QString &movie : { copied, transcoded }) {
+            SCOPED_TRACE(movie.toStdString());
+            EXPECT_NEAR(streamLength(movie, "video"), row.pictures, 0.15);
+            EXPECT_NEAR(streamLength(movie, "audio"), row.sound, 0.1);
+        }
+        EXPECT_NEAR(streamLength(sound, "audio"), row.sound, 0.05);
+    }
+}
+
 TEST(VideoTranscode, FrameRate)
 {
     const struct {

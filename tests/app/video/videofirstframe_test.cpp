@@ -7,6 +7,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -120,6 +121,39 @@ TEST_F(VideoFirstFrameTest, DecodesTheFirstFrameUpright)
     const QColor centre = view.currentImage().pixel(16, 32);
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.green(), 60);
+}
+
+// A WebM whose header is whole and whose clusters are damaged: its facts
+// read, but no picture decodes, and the failure is reported.
+TEST_F(VideoFirstFrameTest, ADamagedBodyReportsTheFailure)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("damaged.webm"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"),
+                                { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                  QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x120:rate=25:duration=2"), QStringLiteral("-c:v"),
+                                  QStringLiteral("libvpx"), path }),
+              0);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype cluster = bytes.indexOf(QByteArray::fromHex("1F43B675"));
+        ASSERT_GT(cluster, 0);
+        for (qsizetype i = cluster + 12; i < bytes.size(); i += 3)
+            bytes[i] = char(bytes[i] ^ 0x5A);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    ASSERT_GT(MediaAnalysis::videoInfo(QUrl::fromLocalFile(path)).duration, 1.5) << "the header still reads";
+    VideoFrameView view;
+    VideoFirstFrame first(QUrl::fromLocalFile(path));
+    QStringList failures;
+    QObject::connect(&first, &VideoFirstFrame::failed, [&](const QString &description) { failures.append(description); });
+    first.showOn(&view);
+    ASSERT_TRUE(test::waitUntil([&] { return !first.isDecoding(); }, 20000));
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_TRUE(view.currentImage().isNull());
 }
 
 } // namespace

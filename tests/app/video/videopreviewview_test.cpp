@@ -3,13 +3,16 @@
 #include "app/audio/mediaplayback.h"
 #include "app/audio/videoframeview.h"
 #include "app/session/documentsession.h"
+#include "app/toolbars/mediapopovers.h"
 #include "app/video/filmstriptrimbar.h"
 #include "app/video/videostage.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "core/base/tolvaneerror.h"
 #include "tests/app/audio/mediatestsupport.h"
+#include "tests/app/audio/videoframetestsupport.h"
 #include "tests/app/session/sessiontestsupport.h"
+#include "tests/core/media/mediafixtures.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -18,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 using namespace tolvane;
 using test::fakePlayer;
@@ -184,6 +189,92 @@ TEST_F(VideoPreviewFlow, LeavingEditModeClosesTheExportPopover)
     session.setEditing(false);
     EXPECT_FALSE(view.exportPopover().isPresented());
     EXPECT_NE(view.exportPopover().dismissedAt(), PopoverToggleState::Clock::time_point::min());
+}
+
+TEST_F(VideoPreviewFlow, TheExportPopoverFollowsTheRowsOfTheChosenFormat)
+{
+    VideoPreviewView view(media, session);
+    view.show();
+    session.setEditing(true);
+    view.toggleExportSettings();
+    QWidget *popup = view.exportPopup();
+    ASSERT_TRUE(popup);
+    const QSize movie = popup->size();
+    auto *formats = popup->findChild<QWidget *>(QStringLiteral("media.export.format"))->findChild<SegmentedChoice *>();
+    ASSERT_TRUE(formats);
+    for (const VideoExportFormat format : { VideoExportFormat::gif, VideoExportFormat::mp4H264 }) {
+        const auto index = std::find(std::begin(allVideoExportFormats), std::end(allVideoExportFormats), format) - std::begin(allVideoExportFormats);
+        formats->button(int(index))->click();
+        ASSERT_EQ(media->videoExportOptions().format, format);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(popup->size(), popup->sizeHint());
+        if (format == VideoExportFormat::gif)
+            EXPECT_LT(popup->height(), movie.height()) << "a GIF has no sound row";
+        else
+            EXPECT_EQ(popup->size(), movie);
+    }
+}
+
+// A lossless clip of 3 s whose frame N has the luma 16 + 7 N, ten frames a second.
+QString countingClip()
+{
+    return test::makeMedia(QStringLiteral("count.mp4"),
+                           { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("nullsrc=size=64x48:rate=10:duration=3,geq=lum='16+7*N':cb=128:cr=128"), QStringLiteral("-c:v"),
+                             QStringLiteral("libx264"), QStringLiteral("-qp"), QStringLiteral("0"), QStringLiteral("-g"), QStringLiteral("8"),
+                             QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+}
+
+// The frame number a picture of the counting clip shows; -1 for none.
+int frameNumber(const QImage &image)
+{
+    if (image.isNull())
+        return -1;
+    const double luma = qRed(image.pixel(image.width() / 2, image.height() / 2)) * 219.0 / 255.0 + 16;
+    return int(std::lround((luma - 16) / 7));
+}
+
+TEST(PausedVideoPicture, ThePictureIsTheFrameAtThePlayheadAfterPausesAndPausedSeeks)
+{
+    const test::FakePlayerScope fakePlayers;
+    test::SessionAnalytics analytics;
+    DocumentSession session { *analytics.service };
+    session.open(QUrl::fromLocalFile(countingClip()), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    const std::shared_ptr<MediaPlayback> media = session.media();
+    ASSERT_TRUE(media);
+    media->setAutoplay(false);
+    test::loadWith(*media, test::videoFacts(3, 10, QSize(64, 48)));
+    ASSERT_TRUE(test::waitUntil([&] { return !media->isLoading(); }));
+    FakePlatformPlayer &player = fakePlayer(*media);
+    VideoPreviewView view(media, session);
+    view.show();
+    for (const bool editing : { false, true }) {
+        SCOPED_TRACE(editing ? "stage" : "preview");
+        session.setEditing(editing);
+        QVideoSink *sink = editing ? view.stage()->sink() : view.playerSurface()->videoSink();
+        const auto shown = [&] { return frameNumber(editing ? view.stage()->frame() : view.playerSurface()->currentImage()); };
+        for (const double time : { 1.25, 0.35, 2.95, 2.05 }) {
+            SCOPED_TRACE(time);
+            media->seek(time);
+            player.completeSeek();
+            const int expected = int(time * 10);
+            EXPECT_TRUE(test::waitUntil([&] { return shown() == expected; })) << "shows frame " << shown();
+            // The player's frame of an earlier time arrives after the seek is done.
+            sink->setVideoFrame(test::solidFrame(QSize(64, 48), qRgb(0, 0, 0)));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown(), expected);
+        }
+        // Played on to 2.65 s, then paused: the frame of the playhead.
+        media->seek(1.0);
+        player.completeSeek();
+        media->setPlaying(true);
+        player.setCurrentTime(2.65);
+        player.advance(0);
+        sink->setVideoFrame(test::solidFrame(QSize(64, 48), qRgb(0, 0, 0)));
+        EXPECT_EQ(shown(), 0) << "while it plays the player's frames show";
+        media->setPlaying(false);
+        EXPECT_TRUE(test::waitUntil([&] { return shown() == 26; })) << "shows frame " << shown();
+    }
 }
 
 } // namespace

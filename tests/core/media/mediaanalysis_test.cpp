@@ -271,6 +271,8 @@ TEST(MediaAnalysis, WaveformSlots)
         // MP3 starts its first frame late; the stream's start time puts the tone back in place.
         { "mp3", "s.mp3", {}, 88, 92, 176 },
         { "aac", "s.m4a", { QStringLiteral("-c:a"), QStringLiteral("aac") }, 88, 92, 176 },
+        // Only the first frame of each packet has a time; the last block is padded to 2.036 s.
+        { "adpcm", "s.wav", { QStringLiteral("-c:a"), QStringLiteral("adpcm_ima_wav"), QStringLiteral("-ar"), QStringLiteral("22050") }, 88, 89, 176 },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -284,6 +286,26 @@ TEST(MediaAnalysis, WaveformSlots)
         for (int i = row.loudFrom; i < row.loudTo; ++i)
             EXPECT_GT(slots[i], 0.5f) << "slot " << i;
     }
+}
+
+TEST(MediaAnalysis, ANonFiniteSampleIsSkipped)
+{
+    // Float samples of a tone, one of them not a number.
+    const QString path = makeMedia(QStringLiteral("f.wav"), plus(sine(1.0, 8000, 1), { QStringLiteral("-c:a"), QStringLiteral("pcm_f32le") }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    const qsizetype data = bytes.indexOf("data") + 8;
+    ASSERT_GT(data, 8);
+    const QList<float> before = MediaAnalysis::waveform(QUrl::fromLocalFile(path));
+    const float nan = std::nanf("");
+    ASSERT_TRUE(file.seek(data + 4000 * 4));
+    ASSERT_EQ(file.write(reinterpret_cast<const char *>(&nan), sizeof nan), qint64(sizeof nan));
+    file.close();
+    const QList<float> after = MediaAnalysis::waveform(QUrl::fromLocalFile(path));
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        EXPECT_NEAR(after[i], before[i], 0.01f) << "slot " << i;
 }
 
 TEST(MediaAnalysis, SilenceGivesZerosAndNoAudioIsRefused)
@@ -388,6 +410,39 @@ TEST(MediaAnalysis, FrameRefusals)
     const QString huge = test::makeTempDir() + QStringLiteral("/huge.y4m");
     test::writeFile(huge, QByteArray("YUV4MPEG2 W20000 H20000 F25:1 Ip A1:1 C420jpeg\nFRAME\n") + QByteArray(4096, '\x80'));
     EXPECT_NE(errorCode([&] { MediaAnalysis::videoFrame(QUrl::fromLocalFile(huge), 0); }), 0);
+}
+
+TEST(MediaAnalysis, NarrowVideosGiveWholeFramesAndThumbnails)
+{
+    // Red pictures of odd and tiny widths, which the scaler's wide writes overran.
+    const struct {
+        int width;
+        const char *file;
+        const char *codec;
+    } rows[] = {
+        { 1, "w.webm", "libvpx" }, { 2, "w.mp4", "libx264" },  { 8, "w.webm", "libvpx" },    { 24, "w.mp4", "libx264" },
+        { 30, "w.mp4", "libx264" }, { 33, "w.webm", "libvpx" }, { 4097, "w.webm", "libvpx" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.width);
+        const QString path = makeMedia(QString::fromLatin1(row.file),
+                                       { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                         QStringLiteral("color=c=red:size=%1x16:rate=10:duration=0.5,format=rgb24").arg(row.width), QStringLiteral("-c:v"),
+                                         QString::fromLatin1(row.codec), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+        const QImage frame = MediaAnalysis::videoFrame(QUrl::fromLocalFile(path), 0.2);
+        ASSERT_EQ(frame.size(), QSize(row.width, 16));
+        const QList<QImage> thumbnails = MediaAnalysis::videoThumbnails(QUrl::fromLocalFile(path), 2, 64);
+        ASSERT_EQ(thumbnails.size(), 2);
+        const int fitted = std::min(row.width, 64);
+        EXPECT_EQ(thumbnails.constFirst().size(), QSize(fitted, std::max(1, int(std::lround(16.0 * fitted / row.width)))));
+        for (const QImage &image : { frame, thumbnails.constFirst(), thumbnails.constLast() }) {
+            for (const QPoint at : { QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1) }) {
+                const QRgb pixel = image.pixel(at);
+                EXPECT_GT(qRed(pixel), 200);
+                EXPECT_LT(qGreen(pixel), 60);
+            }
+        }
+    }
 }
 
 TEST(MediaAnalysis, ThumbnailsAreSpreadAndFitted)
