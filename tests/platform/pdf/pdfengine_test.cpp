@@ -197,6 +197,23 @@ TEST(PdfEngineThreads, AnAbortedCookieStopsTheDrawing)
     EXPECT_FALSE(PdfDocument::render(*list, image, QTransform(), &cookie));
 }
 
+// A tiling pattern whose cells are far below a pixel, filling the page: the
+// engine steps through billions of cells without allocating on the way.
+TEST(PdfEngineWork, APatternOfCountlessCellsFailsAfterItsWork)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/tiling-pattern-of-tiny-cells.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(file.readAll());
+    ASSERT_TRUE(document);
+    QImage image(200, 200, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::white);
+    const QTransform toImage = *document->displayTransform(0);
+    EXPECT_FALSE(document->renderPage(0, image, toImage)) << "the page shows its failure";
+    if (const auto list = document->displayList(0)) {
+        EXPECT_FALSE(PdfDocument::render(*list, image, toImage));
+    }
+}
+
 // One Type3 glyph whose content draws forms nested eleven deep, each drawing
 // the next four times: without a bound the engine works on it for minutes.
 TEST(PdfEngineWork, APageThatNeverEndsFailsAfterItsWork)
