@@ -73,9 +73,17 @@ DocumentSession::~DocumentSession() = default;
 
 void DocumentSession::open(const QUrl &url, AnalyticsPreviewSource source, AnalyticsSurface surface, OpenOptions options)
 {
-    const QUrl standardized = standardizedFileURL(url);
     m_analyticsSource = source;
     m_analyticsSurface = m_isReadOnlyInline ? AnalyticsSurface::inline_ : surface;
+    // The readers open files by a path text, which cannot hold a name that is
+    // not UTF-8: it would name another file, or none.
+    if (url.isLocalFile() && !hasTextPath(url)) {
+        if (m_isReadOnlyInline)
+            resetState();
+        setErrorMessage(FileError(FileErrorCode::fileReadUnknown).description());
+        return;
+    }
+    const QUrl standardized = standardizedFileURL(url);
     const bool wasDenied = !m_analyticsDeniedURL.isEmpty() && m_analyticsDeniedURL == standardized;
     const ReadAccessProbe probe = probeReadAccess(standardized);
     switch (probe.kind) {

@@ -3,6 +3,7 @@
 #include "app/quickpanel/imagepixelsize.h"
 #include "app/textviews/textpreviewstate.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "platform/analytics/analyticsserviceclient.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "tests/app/audio/mediatestsupport.h"
@@ -20,6 +21,9 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
@@ -152,6 +156,25 @@ TEST_F(DocumentSessionTest, MissingFileEmptiesAnInlineSession)
     EXPECT_FALSE(session.fileInfo());
     EXPECT_TRUE(session.errorMessage());
     EXPECT_TRUE(analytics.takeEvents().last().endsWith(QStringLiteral("surface=inline")));
+}
+
+TEST_F(DocumentSessionTest, ANameThatIsNotUtf8NeverOpensAnotherFile)
+{
+    // Beside it, the file its bytes would decode to.
+    file(QString::fromUtf8("report\xEF\xBF\xBD.txt"), "the other file\n");
+    const QByteArray raw = QFile::encodeName(path(QString())) + QByteArray("report\xFF.txt");
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "its own text\n", 13), 13);
+    ::close(fd);
+
+    for (const bool inlineSession : { false, true }) {
+        SCOPED_TRACE(inlineSession ? "inline" : "window");
+        session.setReadOnlyInline(inlineSession);
+        open(fileUrlFromNativePath(raw));
+        EXPECT_TRUE(session.fileURL().isEmpty());
+        EXPECT_EQ(session.errorMessage(), FileError(FileErrorCode::fileReadUnknown).description());
+    }
 }
 
 TEST_F(DocumentSessionTest, ImageGetsItsPixelSizeAndSortedSiblings)
