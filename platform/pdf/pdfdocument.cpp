@@ -679,6 +679,64 @@ std::optional<PdfDocument::PageText> PdfDocument::pageText(int index, PdfCookie 
 
 namespace {
 
+// The cells a drawing repeats for its tiling patterns, counted on a pass
+// over the list that draws nothing: the draw device repeats a cell without
+// allocating, so neither the work limit nor a cookie stops a pattern of
+// countless tiny cells.
+struct TileCounter
+{
+    fz_device super;
+    fz_rect scissor;
+    double cells = 0;
+
+    static int beginTile(fz_context *, fz_device *device, fz_rect area, fz_rect, float xstep, float ystep, fz_matrix ctm, int)
+    {
+        auto *self = reinterpret_cast<TileCounter *>(device);
+        double count = 0;
+        const fz_rect shown = fz_intersect_rect(area, fz_transform_rect(self->scissor, fz_invert_matrix(ctm)));
+        if (!fz_is_empty_rect(shown)) {
+            const double across = std::fabs(double(xstep));
+            const double down = std::fabs(double(ystep));
+            if (across < 1e-9 || down < 1e-9)
+                count = std::numeric_limits<double>::infinity();
+            else
+                count = (std::ceil(shown.x1 / across) - std::floor(shown.x0 / across) + 1)
+                    * (std::ceil(shown.y1 / down) - std::floor(shown.y0 / down) + 1);
+        }
+        self->cells += count;
+        return 0;
+    }
+};
+
+// Cells of tiling patterns one drawing may repeat before the page counts as
+// too much work.
+constexpr double tileCellLimit = double(1 << 22);
+
+// Whether drawing list with ctm into scissor repeats pattern cells within the limit.
+bool tilesWithinLimit(fz_context *ctx, fz_display_list *list, fz_matrix ctm, fz_rect scissor, fz_cookie *cookie)
+{
+    auto *counter = fz_new_derived_device(ctx, TileCounter);
+    counter->scissor = scissor;
+    counter->cells = 0;
+    counter->super.begin_tile = &TileCounter::beginTile;
+    bool within = false;
+    fz_try(ctx)
+    {
+        fz_run_display_list(ctx, list, &counter->super, ctm, scissor, cookie);
+        fz_close_device(ctx, &counter->super);
+        within = counter->cells <= tileCellLimit;
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, &counter->super);
+    }
+    fz_catch(ctx)
+    {
+        within = false;
+    }
+    return within;
+}
+
 bool drawList(fz_context *ctx, fz_display_list *list, QImage &target, const QTransform &userToDevice, fz_cookie *cookie, quint64 workLimit)
 {
     const PageWork work(workLimit, cookie);
@@ -704,6 +762,8 @@ bool drawList(fz_context *ctx, fz_display_list *list, QImage &target, const QTra
         const fz_rect box = fz_bound_display_list(ctx, list);
         clip = fz_new_path(ctx);
         fz_rectto(ctx, clip, box.x0, box.y0, box.x1, box.y1);
+        if (!tilesWithinLimit(ctx, list, ctm, scissor, cookie))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "too many pattern cells");
         fz_clip_path(ctx, device, clip, 0, ctm, scissor);
         fz_run_display_list(ctx, list, device, ctm, scissor, cookie);
         fz_pop_clip(ctx, device);
