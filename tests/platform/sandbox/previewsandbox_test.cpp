@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -331,6 +332,28 @@ TEST_P(PreviewSandboxFromInside, ReachesTheFileAndOnlyADocumentFolderBesideIt)
         for (const QString &path : c.present)
             EXPECT_EQ(seen.value(QStringLiteral("reach ") + path), QStringLiteral("present")) << path.toStdString();
     }
+}
+
+// A folder of documents may hold a server's socket further down, or a named
+// pipe that a program outside reads: the preview reaches neither.
+TEST_P(PreviewSandboxFromInside, ReachesNoSocketOrPipeInsideADocumentFolder)
+{
+    const QString project = m_root + QStringLiteral("/Projects/app");
+    const QString file = project + QStringLiteral("/README.md");
+    const QString pipe = project + QStringLiteral("/control");
+    test::writeFile(file, "# app");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ListeningSocket server(project + QStringLiteral("/tmp/sockets/server.sock"));
+    handOver();
+    // A reader outside, so that a writer inside would get through.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const QMap<QString, QString> seen = probe(file, { QStringLiteral("--read"), file, QStringLiteral("--connect"), server.path(), QStringLiteral("--open-write"), pipe });
+    ::close(reader);
+    SCOPED_TRACE(m_output.toStdString());
+    EXPECT_EQ(seen.value(QStringLiteral("read ") + file), QStringLiteral("readable"));
+    EXPECT_NE(seen.value(QStringLiteral("connect ") + server.path(), QStringLiteral("ok")), QStringLiteral("ok"));
+    EXPECT_NE(seen.value(QStringLiteral("open-write ") + pipe, QStringLiteral("ok")), QStringLiteral("ok"));
 }
 
 // bwrap once refused to start here: the whole of /etc, then /etc/localtime onto its link.
