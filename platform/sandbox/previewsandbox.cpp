@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstring>
+#include <mutex>
+
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvane::platform {
 
@@ -22,28 +27,76 @@ bool isAtOrBelow(const QString &path, const QString &folder)
     return path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/');
 }
 
-// A socket among the folder's own entries.
-bool holdsSocket(const QString &folder)
+// Bounds of the scan below a folder that might be shown whole.
+constexpr int scanEntries = 4096;
+constexpr int scanDepth = 16;
+
+// Whether the folder at fd holds no socket and no FIFO anywhere below it,
+// links not followed; false too when the scan cannot finish within its
+// bounds or cannot open a folder. Takes fd.
+bool holdsOnlyPlainEntries(int fd, int depth, int &entries)
 {
-    const QByteArray encoded = QFile::encodeName(folder);
-    DIR *dir = ::opendir(encoded.constData());
-    if (!dir)
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
         return false;
-    bool found = false;
-    while (const dirent *entry = ::readdir(dir)) {
+    }
+    bool plain = true;
+    while (plain) {
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (++entries > scanEntries) {
+            plain = false;
+            continue;
+        }
         unsigned char type = entry->d_type;
         if (type == DT_UNKNOWN) {
             struct stat info {};
-            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(info.st_mode))
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                type = DT_SOCK; // unknown: as unsafe as a socket
+            else if (S_ISDIR(info.st_mode))
+                type = DT_DIR;
+            else if (S_ISSOCK(info.st_mode))
                 type = DT_SOCK;
+            else if (S_ISFIFO(info.st_mode))
+                type = DT_FIFO;
         }
-        if (type == DT_SOCK) {
-            found = true;
-            break;
+        if (type == DT_SOCK || type == DT_FIFO) {
+            plain = false;
+        } else if (type == DT_DIR) {
+            const int child = depth < scanDepth ? ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+            plain = child >= 0 && holdsOnlyPlainEntries(child, depth + 1, entries);
         }
     }
     ::closedir(dir);
-    return found;
+    return plain;
+}
+
+bool holdsOnlyPlainEntries(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int entries = 0;
+    return holdsOnlyPlainEntries(fd, 1, entries);
+}
+
+// Every user's home folder, from the password database.
+QStringList homeFolders()
+{
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    QStringList homes;
+    ::setpwent();
+    while (const passwd *user = ::getpwent()) {
+        if (user->pw_dir && user->pw_dir[0] == '/')
+            homes << QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    }
+    ::endpwent();
+    return homes;
 }
 
 } // namespace
@@ -54,6 +107,10 @@ bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths)
     const QString home = QDir::cleanPath(paths.home);
     if (isAtOrBelow(home, path))
         return false;
+    for (const QString &other : homeFolders()) {
+        if (isAtOrBelow(other, path))
+            return false;
+    }
     for (const char *shared : { "/tmp", "/var/tmp", "/dev/shm" }) {
         if (path == QLatin1String(shared))
             return false;
@@ -76,7 +133,7 @@ bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths)
         if (!socket.isEmpty() && isAtOrBelow(socket, path))
             return false;
     }
-    return !holdsSocket(path);
+    return holdsOnlyPlainEntries(path);
 }
 
 QString x11SocketPath(const QString &display)

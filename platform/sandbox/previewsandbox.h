@@ -48,11 +48,12 @@ struct PreviewSandboxPaths
 // extension's container writable.
 BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths);
 
-// Whether the preview may see folder whole: not "/", the home folder or a
-// folder above it, a hidden folder in the home, a shared temporary folder
-// (/tmp, /var/tmp, /dev/shm), the runtime folder or a folder in it, nor in a
-// system folder (/etc, /var, /run, /proc, /sys, /dev, /boot); holding no
-// socket of its own and no bus or X socket anywhere below it.
+// Whether the preview may see folder whole: not "/", the home folder or
+// any user's home folder or a folder above one, a hidden folder in the home,
+// a shared temporary folder (/tmp, /var/tmp, /dev/shm), the runtime folder or
+// a folder in it, nor in a system folder (/etc, /var, /run, /proc, /sys,
+// /dev, /boot); holding no bus or X socket, and a bounded scan (links not
+// followed) finds no socket and no FIFO anywhere below it.
 bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths);
 
 // The path of DISPLAY's socket (":1" or ":1.0" gives /tmp/.X11-unix/X1); empty for a remote or odd display.

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -62,6 +64,60 @@ TEST(PreviewSandbox, DisplayAndBusAddressesGiveTheirSocketPaths)
     EXPECT_EQ(unixSocketPath(QStringLiteral("unix:path=/run/user/1000/at-spi/bus_0,guid=ab")), QStringLiteral("/run/user/1000/at-spi/bus_0"));
     EXPECT_EQ(unixSocketPath(QStringLiteral("unix:abstract=/tmp/dbus-x,guid=1")), QString());
     EXPECT_EQ(unixSocketPath(QStringLiteral("tcp:host=localhost,port=1")), QString());
+}
+
+// Which folders the preview sees whole, for folders that need no sandbox to tell.
+TEST(PreviewSandbox, ShowsWholeOnlyAPlainDocumentFolderOutsideEveryHome)
+{
+    const QString root = test::makeUnprivilegedTempDir();
+    PreviewSandboxPaths paths;
+    paths.home = root + QStringLiteral("/home");
+    test::writeFile(root + QStringLiteral("/Documents/notes.md"), "notes");
+    test::writeFile(root + QStringLiteral("/Music/album/track.txt"), "track");
+    QDir().mkpath(root + QStringLiteral("/Build/out/run"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/Build/out/run/fifo")).constData(), 0600), 0);
+    QString deep = root + QStringLiteral("/Deep");
+    for (int level = 0; level < 40; ++level)
+        deep += QStringLiteral("/d");
+    test::writeFile(deep + QStringLiteral("/leaf.txt"), "leaf");
+    QDir().mkpath(root + QStringLiteral("/Linked"));
+    const QByteArray target = QFile::encodeName(root + QStringLiteral("/Build"));
+    ASSERT_EQ(::symlink(target.constData(), QFile::encodeName(root + QStringLiteral("/Linked/build")).constData()), 0);
+
+    struct Case
+    {
+        const char *label;
+        QString folder;
+        bool whole;
+    };
+    std::vector<Case> cases = {
+        { "a document folder", root + QStringLiteral("/Documents"), true },
+        { "a folder with plain subfolders", root + QStringLiteral("/Music"), true },
+        { "a link to a folder with a pipe is not followed", root + QStringLiteral("/Linked"), true },
+        { "a named pipe two levels down", root + QStringLiteral("/Build"), false },
+        { "deeper than the scan goes", root + QStringLiteral("/Deep"), false },
+        { "the caller's home", paths.home, false },
+        { "a folder that is not there", root + QStringLiteral("/Missing"), false },
+    };
+    // Other users' home folders and the folders above them, as root sees them.
+    if (const passwd *superuser = ::getpwuid(0); superuser && QDir::cleanPath(QFile::decodeName(superuser->pw_dir)) != QLatin1String("/")) {
+        cases.push_back({ "root's home folder", QDir::cleanPath(QFile::decodeName(superuser->pw_dir)), false });
+    }
+    // Another user's home, one in /home where there is one.
+    QString other;
+    ::setpwent();
+    while (const passwd *user = ::getpwent()) {
+        const QString home = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+        if (home.count(QLatin1Char('/')) >= 2 && (other.isEmpty() || (home.startsWith(QLatin1String("/home/")) && !other.startsWith(QLatin1String("/home/")))))
+            other = home;
+    }
+    ::endpwent();
+    if (!other.isEmpty()) {
+        cases.push_back({ "another user's home folder", other, false });
+        cases.push_back({ "the folder above another user's home", QFileInfo(other).absolutePath(), false });
+    }
+    for (const Case &c : cases)
+        EXPECT_EQ(showsWholeFolder(c.folder, paths), c.whole) << c.label << ": " << c.folder.toStdString();
 }
 
 // Runs a shell inside the preview sandbox and reads what it could reach.
@@ -331,6 +387,28 @@ TEST_P(PreviewSandboxFromInside, ReachesTheFileAndOnlyADocumentFolderBesideIt)
         for (const QString &path : c.present)
             EXPECT_EQ(seen.value(QStringLiteral("reach ") + path), QStringLiteral("present")) << path.toStdString();
     }
+}
+
+// A folder of documents may hold a server's socket further down, or a named
+// pipe that a program outside reads: the preview reaches neither.
+TEST_P(PreviewSandboxFromInside, ReachesNoSocketOrPipeInsideADocumentFolder)
+{
+    const QString project = m_root + QStringLiteral("/Projects/app");
+    const QString file = project + QStringLiteral("/README.md");
+    const QString pipe = project + QStringLiteral("/control");
+    test::writeFile(file, "# app");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const ListeningSocket server(project + QStringLiteral("/tmp/sockets/server.sock"));
+    handOver();
+    // A reader outside, so that a writer inside would get through.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const QMap<QString, QString> seen = probe(file, { QStringLiteral("--read"), file, QStringLiteral("--connect"), server.path(), QStringLiteral("--open-write"), pipe });
+    ::close(reader);
+    SCOPED_TRACE(m_output.toStdString());
+    EXPECT_EQ(seen.value(QStringLiteral("read ") + file), QStringLiteral("readable"));
+    EXPECT_NE(seen.value(QStringLiteral("connect ") + server.path(), QStringLiteral("ok")), QStringLiteral("ok"));
+    EXPECT_NE(seen.value(QStringLiteral("open-write ") + pipe, QStringLiteral("ok")), QStringLiteral("ok"));
 }
 
 // bwrap once refused to start here: the whole of /etc, then /etc/localtime onto its link.

@@ -1,7 +1,8 @@
 // Stands in for a preview inside the sandbox: prints what it is and what it
 // can do, one tab-separated line each, and ends without the leak checker
 // (which would trace itself):
-//   sandboxprobe [--read PATH]... [--reach PATH]... [--remount PATH]
+//   sandboxprobe [--read PATH]... [--reach PATH]... [--connect PATH]...
+//                [--open-write PATH]... [--remount PATH]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +97,29 @@ long packetSocket(int family)
     return fd;
 }
 
+long connectTo(const char *path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return fd;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+    const long result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return result;
+}
+
+long openForWriting(const char *path)
+{
+    const int fd = ::open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+    return fd;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,6 +134,10 @@ int main(int argc, char **argv)
         } else if (option == "--reach") {
             struct stat info {};
             print(std::string("reach ") + path, ::lstat(path, &info) == 0 ? "present" : "absent");
+        } else if (option == "--connect") {
+            print(std::string("connect ") + path, outcome(connectTo(path)));
+        } else if (option == "--open-write") {
+            print(std::string("open-write ") + path, outcome(openForWriting(path)));
         } else if (option == "--remount") {
             print("remount", outcome(::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND, nullptr)));
         }
