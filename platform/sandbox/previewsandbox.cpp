@@ -105,9 +105,10 @@ bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths)
 {
     const QString path = QDir::cleanPath(folder);
     const QString home = QDir::cleanPath(paths.home);
-    if (isAtOrBelow(home, path))
-        return false;
-    for (const QString &other : homeFolders()) {
+    QStringList homes = homeFolders();
+    if (!home.isEmpty())
+        homes << home;
+    for (const QString &other : std::as_const(homes)) {
         if (isAtOrBelow(other, path))
             return false;
     }
@@ -121,8 +122,11 @@ bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths)
     }
     if (!paths.runtimeDirectory.isEmpty() && isAtOrBelow(path, QDir::cleanPath(paths.runtimeDirectory)))
         return false;
-    if (!home.isEmpty() && isAtOrBelow(path, home)) {
-        for (const QString &part : path.mid(home.size() + 1).split(QLatin1Char('/'))) {
+    // A hidden folder in anyone's home (~/.ssh, ~/.config) holds keys and settings, not documents.
+    for (const QString &other : std::as_const(homes)) {
+        if (other == QLatin1String("/") || !isAtOrBelow(path, other))
+            continue;
+        for (const QString &part : path.mid(other.size() + 1).split(QLatin1Char('/'))) {
             if (part.startsWith(QLatin1Char('.')))
                 return false;
         }
