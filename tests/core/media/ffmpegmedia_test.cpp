@@ -129,7 +129,8 @@ TEST(MediaInput, ACancelDuringTheOpenFreesTheContainer)
     for (int i = 0; i < opens; ++i)
         openCancelled();
     const size_t after = heapInUse();
-    EXPECT_LT(after > before ? after - before : 0, size_t(opens) * 1024) << "each cancelled open left its container";
+    // A container left behind is about 7 kB; the allocator's own bookkeeping moves by about 1 kB an open.
+    EXPECT_LT(after > before ? after - before : 0, size_t(opens) * 4096) << "each cancelled open left its container";
 }
 
 TEST(MediaTimestamps, DifferencesBeyondSixtyFourBitsStayInOrder)
