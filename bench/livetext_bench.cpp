@@ -5,6 +5,7 @@
 // (analyses counts them).
 #include "app/overlays/livetextanalysis.h"
 #include "app/overlays/livetextimageoverlay.h"
+#include "bench/livetextimages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,18 +27,6 @@ QApplication &application()
     return app;
 }
 
-std::shared_ptr<const QImage> screenshot()
-{
-    auto image = std::make_shared<QImage>(1600, 1000, QImage::Format_RGB32);
-    image->fill(QColor(250, 250, 252));
-    QPainter painter(image.get());
-    painter.setPen(QColor(20, 20, 24));
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
-    for (int line = 0; line < 30; ++line)
-        painter.drawText(QPointF(60, 40 + line * 32), QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog near the river bank.").arg(line + 1));
-    return image;
-}
-
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -54,7 +43,7 @@ void BM_LiveTextScreenshot(benchmark::State &state)
         state.SkipWithError("no English recognition data");
         return;
     }
-    const std::shared_ptr<const QImage> image = screenshot();
+    const std::shared_ptr<const QImage> image = bench::textScreenshot();
     double firstLines = 0, ready = 0, paintMs = 0;
     int analyses = 0;
     for (auto _ : state) {
@@ -84,7 +73,7 @@ void BM_LiveTextScreenshot(benchmark::State &state)
         paintMs = paint.elapsed() / 10.0;
 
         LiveTextImageView second(&host, analysis);
-        second.configure(screenshot(), source, QRectF(0, 0, 1600, 1000));
+        second.configure(bench::textScreenshot(), source, QRectF(0, 0, 1600, 1000));
         waitFor([] { return false; }, 200);
         analyses = analysis.analysesStarted();
         state.SetIterationTime(ready);

@@ -6,6 +6,7 @@
 
 #include "app/overlays/livetextanalysis.h"
 #include "app/overlays/livetextimageoverlay.h"
+#include "bench/livetextimages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,18 +46,6 @@ std::shared_ptr<const QImage> gradient()
         for (int x = 0; x < image->width(); ++x)
             line[x] = qRgb(x * 255 / 1599, y * 255 / 999, 160);
     }
-    return image;
-}
-
-std::shared_ptr<const QImage> screenshot()
-{
-    auto image = std::make_shared<QImage>(1600, 1000, QImage::Format_RGB32);
-    image->fill(QColor(250, 250, 252));
-    QPainter painter(image.get());
-    painter.setPen(QColor(20, 20, 24));
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
-    for (int line = 0; line < 30; ++line)
-        painter.drawText(QPointF(60, 40 + line * 32), QStringLiteral("Line %1: the quick brown fox jumps over the lazy dog near the river bank.").arg(line + 1));
     return image;
 }
 
@@ -103,7 +92,7 @@ void BM_LiveTextCpu(benchmark::State &state, bool text)
         state.SkipWithError("no English recognition data");
         return;
     }
-    const std::shared_ptr<const QImage> image = text ? screenshot() : gradient();
+    const std::shared_ptr<const QImage> image = text ? bench::textScreenshot() : gradient();
     // Loads the recognisers' module first: the first picture of a process pays for that once.
     liveTextCpuMs(gradient(), 0);
     std::vector<double> runs;
