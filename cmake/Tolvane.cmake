@@ -1,6 +1,8 @@
 # Compiler settings and helper functions shared by every target.
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# The compiler's passes talk through pipes, not files in /tmp.
+add_compile_options(-pipe)
 if(BREVIX_WERROR)
     add_compile_options(-Werror)
 endif()
