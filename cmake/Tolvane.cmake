@@ -12,6 +12,9 @@ if(BREVIX_SANITIZE)
     # code inlined into our objects and called back from it looks like a bad vptr.
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # Line tables keep the sanitizers' reports readable at a fraction of the
+    # size and time of full debug information.
+    add_compile_options(-g1)
     # GCC's flow analysis on sanitized code reports members of variants and
     # optionals as maybe uninitialized where every path sets them; the plain
     # build keeps the warning.

@@ -27,7 +27,8 @@ scripts/gather-corpus.sh "$build/corpus"
 
 # The fuzz targets run first so that ctest's summary closes the output.
 if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-5}" != "0" ]]; then
-    scripts/fuzz.sh "${FUZZ_SECONDS:-5}"
+    # Each target takes one core, so several run at once.
+    scripts/fuzz.sh --jobs "$(( ($(nproc) + 1) / 2 ))" "${FUZZ_SECONDS:-5}"
 fi
 
 export QT_QPA_PLATFORM=offscreen

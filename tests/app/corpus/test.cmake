@@ -13,6 +13,6 @@ target_compile_definitions(app_corpus_readersweep PRIVATE
     READER_SWEEP_CHILD="$<TARGET_FILE:app_corpus_readersweep_child>" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
 add_dependencies(app_corpus_readersweep app_corpus_readersweep_child)
 gtest_discover_tests(app_corpus_readersweep
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS corpus ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 900)

@@ -6,7 +6,7 @@ target_link_libraries(app_desktop_smoke PRIVATE TolvaneTestSupport TolvaneTestSc
 target_compile_definitions(app_desktop_smoke PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_smoke brevix)
 gtest_discover_tests(app_desktop_smoke
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -17,7 +17,7 @@ target_link_libraries(app_desktop_imageeditor PRIVATE TolvaneTestSupport Tolvane
 target_compile_definitions(app_desktop_imageeditor PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_imageeditor brevix)
 gtest_discover_tests(app_desktop_imageeditor
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -28,7 +28,7 @@ target_link_libraries(app_desktop_markdownlaunch PRIVATE TolvaneTestSupport)
 target_compile_definitions(app_desktop_markdownlaunch PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
 add_dependencies(app_desktop_markdownlaunch brevix)
 gtest_discover_tests(app_desktop_markdownlaunch
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -40,7 +40,7 @@ target_link_libraries(app_desktop_imageoutput PRIVATE TolvaneTestSupport Tolvane
 target_compile_definitions(app_desktop_imageoutput PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_imageoutput brevix)
 gtest_discover_tests(app_desktop_imageoutput
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -52,7 +52,7 @@ target_compile_definitions(app_desktop_windowsweep PRIVATE BREVIX_EXECUTABLE="$<
     DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
 add_dependencies(app_desktop_windowsweep brevix)
 gtest_discover_tests(app_desktop_windowsweep
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "desktop;corpus" ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200 RUN_SERIAL TRUE)
 
@@ -73,7 +73,7 @@ target_link_libraries(app_desktop_rootweb PRIVATE TolvaneTestSupport)
 target_compile_definitions(app_desktop_rootweb PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
 add_dependencies(app_desktop_rootweb brevix)
 gtest_discover_tests(app_desktop_rootweb
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -94,7 +94,7 @@ target_link_libraries(app_desktop_windowkeys PRIVATE TolvaneTestSupport)
 target_compile_definitions(app_desktop_windowkeys PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
 add_dependencies(app_desktop_windowkeys brevix)
 gtest_discover_tests(app_desktop_windowkeys
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -105,7 +105,7 @@ target_link_libraries(app_desktop_onboarding PRIVATE TolvaneTestSupport TolvaneT
 target_compile_definitions(app_desktop_onboarding PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_onboarding brevix)
 gtest_discover_tests(app_desktop_onboarding
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 RUN_SERIAL TRUE)
 
@@ -114,7 +114,7 @@ add_executable(app_desktop_screencapture ${CMAKE_CURRENT_LIST_DIR}/screencapture
 set_target_properties(app_desktop_screencapture PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_link_libraries(app_desktop_screencapture PRIVATE TolvaneTestSupport TolvaneTestScreen X11::X11)
 gtest_discover_tests(app_desktop_screencapture
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 120 RUN_SERIAL TRUE)
 
