@@ -16,8 +16,10 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 // The resolution Qt's text layout scales tab positions by (exported by QtGui).
 Q_GUI_EXPORT int qt_defaultDpiY();
@@ -89,10 +91,44 @@ private:
 
 // The picture's bytes, readable until a stop is requested: the decoder then
 // meets the end of its data and gives up.
+// Set on a thread whose decoder was denied the rest of its data by a stop.
+thread_local bool t_decodeStopped = false;
+std::atomic<QtMessageHandler> s_previousHandler = nullptr;
+
+// A decoder cut off by a stop complains of a truncated file ("Corrupt JPEG
+// data"); the file is fine, so those lines are dropped.
+void quietStoppedDecodes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (t_decodeStopped)
+        return;
+    if (const QtMessageHandler previous = s_previousHandler.load())
+        previous(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+// Sits on top of whatever handler is installed now, tests' ones among them.
+void installStoppedDecodeFilter()
+{
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    const QtMessageHandler previous = qInstallMessageHandler(quietStoppedDecodes);
+    if (previous != quietStoppedDecodes)
+        s_previousHandler = previous;
+}
+
 class StoppableBuffer : public QIODevice
 {
 public:
-    StoppableBuffer(const QByteArray &bytes, const std::stop_token &stop) : m_bytes(bytes), m_stop(stop) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    // libpng prints its read errors to stderr itself, past any message
+    // handler, so a PNG is read to its end and the stop is looked at after.
+    StoppableBuffer(const QByteArray &bytes, const std::stop_token &stop)
+        : m_bytes(bytes), m_stop(bytes.startsWith("\x89PNG") ? std::stop_token() : stop)
+    {
+        installStoppedDecodeFilter();
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~StoppableBuffer() override { t_decodeStopped = false; }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_bytes.size(); }
@@ -100,8 +136,10 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        if (m_stop.stop_requested())
+        if (m_stop.stop_requested()) {
+            t_decodeStopped = true;
             return -1;
+        }
         const qint64 count = std::clamp<qint64>(m_bytes.size() - pos(), 0, maxSize);
         std::memcpy(data, m_bytes.constData() + pos(), size_t(count));
         return count;
@@ -110,7 +148,7 @@ protected:
 
 private:
     const QByteArray &m_bytes;
-    const std::stop_token &m_stop;
+    const std::stop_token m_stop;
 };
 
 // Office suites write PNG pictures that stop after their last image data,
@@ -131,6 +169,7 @@ namespace pptx {
 
 QImage decodePicture(const QByteArray &data, int pixels, PreviewScope scope, const std::stop_token &stop)
 {
+    throwIfCancelled(stop);
     const QByteArray bytes = withClosingPngChunk(data);
     StoppableBuffer buffer(bytes, stop);
     QImageReader reader(&buffer);

@@ -5,6 +5,9 @@
 #include "tests/core/office/deckfixtures.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +17,8 @@
 #include <QtConcurrent/QtConcurrent>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include <zlib.h>
 
@@ -460,6 +465,62 @@ TEST(PPTXRendererPictures, DecodedAtTheDrawnSizeWithinTheBudgetAndStoppable)
         stop.request_stop();
         EXPECT_EQ(failureOf([&] { (void)pptx::decodePicture(bytes, 300, PreviewScope::quickLook, stop.get_token()); }), QStringLiteral("cancelled"));
     }
+}
+
+// Messages of the process while a test runs.
+QStringList g_messages;
+QMutex g_messagesMutex;
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    const QMutexLocker lock(&g_messagesMutex);
+    g_messages << message;
+}
+
+TEST(PPTXRendererPictures, AStopInTheMiddleOfADecodeLogsNothingOfTheFile)
+{
+    // Noise makes the decode long enough for a stop to land inside it.
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = (seed = seed * 1664525u + 1013904223u);
+    }
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    out.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(noise.save(&out, "JPEG", 95));
+    const QByteArray png = zeroPng(4096, 4000, '\x06');
+
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    int stoppedInside = 0;
+    for (const QByteArray *bytes : { static_cast<const QByteArray *>(&jpeg), &png }) {
+        for (const int delayMs : { 1, 3, 6, 12, 25 }) {
+            std::stop_source stop;
+            QElapsedTimer clock;
+            clock.start();
+            std::thread stopper([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+                stop.request_stop();
+            });
+            const QString failure = failureOf([&] { (void)pptx::decodePicture(*bytes, 4096, PreviewScope::application, stop.get_token()); });
+            stopper.join();
+            EXPECT_EQ(failure, QStringLiteral("cancelled"));
+            stoppedInside += clock.elapsed() > delayMs;
+        }
+    }
+    QStringList afterStops;
+    {
+        const QMutexLocker lock(&g_messagesMutex);
+        afterStops = g_messages;
+    }
+    // A picture that is truly cut off is still reported.
+    (void)failureOf([&] { (void)pptx::decodePicture(jpeg.left(jpeg.size() / 2), 4096, PreviewScope::application, {}); });
+    qInstallMessageHandler(previous);
+    EXPECT_GT(stoppedInside, 0);
+    EXPECT_TRUE(afterStops.isEmpty()) << afterStops.join(u'\n').toStdString();
+    const QMutexLocker lock(&g_messagesMutex);
+    EXPECT_GT(g_messages.size(), afterStops.size());
 }
 
 TEST(PPTXRendererPdf, OnePagePerSlideOfTheSlideSize)
