@@ -41,6 +41,20 @@ void makeSandbox()
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized build lists each executable's tests right after linking it,
+// outside scripts/test.sh: Chromium inside Qt WebEngine frees some objects
+// with a mismatched size, and leaks are not checked. ASAN_OPTIONS still wins.
+extern "C" const char *__asan_default_options()
+{
+    return "detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0";
+}
+extern "C" const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+#endif
+
 // Tests that must act before the application object exists (registering URL
 // schemes, for example) define this function.
 __attribute__((weak)) void tolvaneTestBeforeApplication() {}
