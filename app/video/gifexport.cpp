@@ -3,6 +3,7 @@
 // (paletteuse) and writes them with the gif encoder and muxer, looping for
 // ever. Frames are pulled from the graph after every push, so memory does not
 // grow with the clip.
+#include "app/video/clipreach_p.h"
 #include "app/video/exportoutput.h"
 #include "app/video/exportsink_p.h"
 #include "app/video/mediaexportengine.h"
@@ -152,6 +153,7 @@ private:
         };
         bool flushed = false;
         bool reached = false;
+        MediaReach reach;
         double decodedEnd = 0;
         double frameLength = 0;
         while (!reached) {
@@ -197,6 +199,8 @@ private:
                 throwIfCancelled(m_stop);
                 throw MediaError(MediaError::decodeFailed, ffmpegText(read));
             }
+            if (unsigned(packet->stream_index) < m_input->format()->nb_streams)
+                reach.see(packet.get(), m_input->format()->streams[packet->stream_index]);
             if (packet->stream_index == m_video->index) {
                 const int sent = avcodec_send_packet(m_decoder.get(), packet.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN)) {
@@ -206,9 +210,16 @@ private:
             }
             av_packet_unref(packet.get());
         }
-        // The input ended: the pictures must reach the clip end within one frame.
-        if (!reached && decodedEnd + frameLength < clipEnd - 1e-6)
-            throw MediaError(MediaError::decodeFailed, QStringLiteral("the pictures end at %1 s of %2 s").arg(decodedEnd).arg(clipEnd));
+        // The input ended: the pictures must reach the clip end, or their own end
+        // before it, within one frame, and some stream the clip end.
+        if (!reached) {
+            throwIfCancelled(m_stop);
+            checkInputEnd(*m_input);
+            if (!reach.covers(clipEnd))
+                throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(clipEnd));
+            if (!streamReached(m_video, decodedEnd, frameLength, clipEnd))
+                throw MediaError(MediaError::decodeFailed, QStringLiteral("the pictures end at %1 s of %2 s").arg(decodedEnd).arg(clipEnd));
+        }
         const double endTime = std::min(m_clipLength, std::max(decodedEnd - m_clipStart, 0.0));
         check(av_buffersrc_close(m_in, int64_t(std::llround(endTime / av_q2d(m_video->time_base))), AV_BUFFERSRC_FLAG_PUSH));
         drain();
