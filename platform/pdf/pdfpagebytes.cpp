@@ -991,6 +991,23 @@ bool pdfHasSignedField(PdfDocument &document)
     return found;
 }
 
+bool pdfIsEncrypted(PdfDocument &document)
+{
+    bool encrypted = false;
+    PdfDocumentAccess::withDocument(document, [&encrypted](fz_context *ctx, pdf_document *doc) {
+        fz_var(encrypted);
+        fz_try(ctx)
+        {
+            encrypted = pdf_dict_get(ctx, pdf_trailer(ctx, doc), PDF_NAME(Encrypt)) != nullptr;
+        }
+        fz_catch(ctx)
+        {
+            encrypted = false;
+        }
+    });
+    return encrypted;
+}
+
 bool pdfOpensWithoutRepair(const QByteArray &bytes)
 {
     fz_context *ctx = newQuietContext();

@@ -64,6 +64,10 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
 // annotations: a write over the file breaks that signature.
 bool pdfHasSignedField(PdfDocument &document);
 
+// The document's file is encrypted (also with the empty password): the
+// engine's writes keep that encryption.
+bool pdfIsEncrypted(PdfDocument &document);
+
 // bytes open as a PDF with at least one page, its page 0 and that page's
 // content load, and the engine repaired nothing on the way.
 bool pdfOpensWithoutRepair(const QByteArray &bytes);
