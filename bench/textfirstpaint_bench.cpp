@@ -37,6 +37,7 @@ PaintScene scene()
 {
     PaintScene scene;
     scene.target = { 0x000000u, 0x50, 8, 600 };
+    scene.root = 0xffffffu;
     scene.prepare = [](const QTemporaryDir &folder) {
         return writeText(folder.filePath(QStringLiteral("note.txt")), 100, true) && writeText(folder.filePath(QStringLiteral("a.txt")), 1, false);
     };
