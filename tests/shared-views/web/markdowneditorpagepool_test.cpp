@@ -239,7 +239,7 @@ TEST_F(MarkdownEditorPagePoolTest, TheLaunchSpareWaitsWhileTheWindowStillPaints)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int i = 0; i < 8; ++i) {
-        window.update();
+        window.repaint();
         test::settle(100);
         ASSERT_EQ(pool.pagesMade(), 0) << "the window painted again " << i << " times";
     }
