@@ -15,6 +15,7 @@
 #include "app/settings/defaultappssettingsview.h"
 #include "app/settings/generalsettingsview.h"
 #include "app/analytics/analyticsservice.h"
+#include "app/shell/allocatorpolicy.h"
 #include "app/shell/appmenuactions.h"
 #include "app/updates/appupdatemanager.h"
 #include "app/shell/editcommands.h"
@@ -63,6 +64,8 @@
 // handed plain arguments to a running instance when there is one.
 int brevixApplicationMain(int argc, char **argv)
 {
+    // Before the first thread of the application starts.
+    tolvane::applyAllocatorPolicy();
     // Diagnostics only when asked for (BREVIX_DEBUG or QT_LOGGING_RULES).
     tolvane::installDefaultLogRules();
     // Before any media file is opened, by us or by the player.

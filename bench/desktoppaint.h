@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -126,6 +127,15 @@ public:
         return double(since.nsecsElapsed()) / 1e9;
     }
 
+    // Paints the root window in rgb, the desktop's background behind every window.
+    void paintRoot(quint32 rgb)
+    {
+        const Window root = DefaultRootWindow(m_display);
+        XSetWindowBackground(m_display, root, rgb);
+        XClearWindow(m_display, root);
+        XSync(m_display, 0);
+    }
+
     // A key press and release as the focused window gets them.
     void key(KeySym symbol)
     {
@@ -204,7 +214,8 @@ struct PaintDesk
     std::unique_ptr<Screen> screen;
     QTemporaryDir folder;
 
-    bool ready(benchmark::State &state, const PaintTarget &target, const Prepare &prepare)
+    // root: the colour of the desktop's background, when its own would show as the target.
+    bool ready(benchmark::State &state, const PaintTarget &target, const Prepare &prepare, std::optional<quint32> root = std::nullopt)
     {
         if (!desktop.isReady()) {
             state.SkipWithError("no X server with openbox");
@@ -215,6 +226,8 @@ struct PaintDesk
             state.SkipWithError("no shared-memory images on the X server");
             return false;
         }
+        if (root)
+            screen->paintRoot(*root);
         if (!prepare(folder)) {
             state.SkipWithError("the files to show could not be written");
             return false;
@@ -269,6 +282,8 @@ struct PaintScene
 {
     PaintTarget target;
     PaintDesk::Prepare prepare;
+    // The desktop's background, when the X server's own would count as the colour.
+    std::optional<quint32> root;
     QString file;
     // The error of a run whose colour never shows.
     const char *missing = "the colour did not show";
@@ -280,7 +295,7 @@ inline void coldStartRuns(benchmark::State &state, const QString &program, const
     PaintRuns runs(state, scene.missing);
     for (auto _ : state) {
         PaintDesk desk;
-        if (!desk.ready(state, scene.target, scene.prepare))
+        if (!desk.ready(state, scene.target, scene.prepare, scene.root))
             return;
         QProcess process;
         const double seconds = desk.paint(program, scene.file, process);
@@ -296,7 +311,7 @@ inline void newWindowRuns(benchmark::State &state, const QString &program, const
 {
     PaintRuns runs(state, scene.missing);
     PaintDesk desk;
-    if (!desk.ready(state, scene.target, scene.prepare))
+    if (!desk.ready(state, scene.target, scene.prepare, scene.root))
         return;
     QProcess owner;
     desk.launch(program, first, owner);
@@ -328,7 +343,7 @@ inline void switchRuns(benchmark::State &state, const QString &program, const QS
 {
     PaintRuns runs(state, scene.missing);
     PaintDesk desk;
-    if (!desk.ready(state, scene.target, scene.prepare))
+    if (!desk.ready(state, scene.target, scene.prepare, scene.root))
         return;
     QProcess first;
     desk.paint(program, scene.file, first);

@@ -9,12 +9,13 @@
 //   BREVIX_CORPUS_DIR=build/corpus build/bench/filememory_bench
 // With BREVIX_TRIM_EACH_CLOSE=1 every close is followed by malloc_trim, to
 // tell the allocator's free pages from memory still held.
-// The allocator's own policy is glibc's to set: MALLOC_ARENA_MAX=2 with
-// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 shows what two arenas and
-// a fixed threshold for large buffers (pictures, page renders) make of it.
+// The allocator runs with the application's policy (two arenas, a fixed
+// threshold for large buffers); GLIBC_TUNABLES=glibc.malloc.check=0 (or any
+// other malloc variable) leaves glibc's own in place, for comparison.
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
 #include "app/analytics/analyticsservice.h"
+#include "app/shell/allocatorpolicy.h"
 #include "app/shell/previewwindowcontroller.h"
 #include "app/session/documentsession.h"
 #include "bench/benchanalytics.h"
@@ -65,6 +66,11 @@ QApplication &application()
     static int argc = 1;
     static char name[] = "filememory_bench";
     static char *argv[] = { name, nullptr };
+    [[maybe_unused]] static const bool policy = [] {
+        const bool applied = applyAllocatorPolicy();
+        std::fprintf(stderr, "allocator policy: %s\n", applied ? "the application's" : "glibc's");
+        return applied;
+    }();
     static QApplication app(argc, argv);
     return app;
 }

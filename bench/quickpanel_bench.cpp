@@ -1,8 +1,9 @@
 // The quick panel's own share of the space-bar road, with the desktop
 // faked: showing a text file on the hidden panel (what the space bar waits
 // for before the panel is ordered front), one follow tick that finds the
-// selection unchanged (seven a second while the panel shows), and the follow
-// step that moves the panel to the next file (an arrow in the file manager).
+// selection unchanged (seven a second while the panel shows), how often such
+// ticks read the selection, and the follow step that moves the panel to the
+// next file (an arrow in the file manager).
 // The file manager's selection and the previewer answer at once here.
 
 #include "app/quickpanel/quickglimpanel.h"
@@ -34,10 +35,18 @@ class Finder : public FinderEnvironment
 {
 public:
     Frontmost frontmost() const override { return { Frontmost::Kind::finder, 1 }; }
-    std::optional<QUrl> selectedFinderFileURL(qint64) override { return selection; }
+    std::optional<QUrl> selectedFinderFileURL(qint64) override
+    {
+        ++reads;
+        return selection;
+    }
     bool isTextInputFocused(qint64) override { return false; }
     std::optional<qint64> postKeyToFinder(quint32) override { return 1; }
+    std::optional<quint64> selectionChangeCount() const override { return changes; }
     std::optional<QUrl> selection;
+    // None: the file manager announces no changes.
+    std::optional<quint64> changes;
+    int reads = 0;
 };
 
 class Previewer : public SystemPreviewer
@@ -121,6 +130,28 @@ void BM_FollowTickWithTheSameSelection(benchmark::State &state)
         fixture.controller->followFinderSelection(1);
 }
 BENCHMARK(BM_FollowTickWithTheSameSelection)->Unit(benchmark::kMicrosecond);
+
+// Reads of the file manager's selection a second while the panel shows the
+// selected file and nothing changes, polled (announced = 0) and with the
+// changes announced (announced = 1).
+void BM_SelectionReadsWhileUnchanged(benchmark::State &state)
+{
+    Fixture fixture;
+    if (state.range(0))
+        fixture.finder.changes = 0;
+    fixture.finder.selection = fixture.files[0];
+    fixture.controller->show(fixture.files[0], AnalyticsPreviewSource::spaceGlim);
+    fixture.drain();
+    fixture.finder.reads = 0;
+    qint64 steps = 0;
+    for (auto _ : state) {
+        fixture.controller->followFinderSelection(1);
+        ++steps;
+    }
+    const double seconds = double(steps) * QuickGlimPanelController::followIntervalMs / 1000;
+    state.counters["reads_per_second"] = fixture.finder.reads / seconds;
+}
+BENCHMARK(BM_SelectionReadsWhileUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FollowStepToTheNextFile(benchmark::State &state)
 {

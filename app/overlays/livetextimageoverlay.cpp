@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvane {
@@ -219,7 +221,7 @@ void LiveTextImageView::start()
     const std::stop_token stop = m_stop->get_token();
     const std::shared_ptr<const QImage> image = m_image;
     const std::optional<FileInfoSummary> source = m_source;
-    const QFuture<QImage> normalized = QtConcurrent::run([image] { return ImageProcessingEngine::normalizedForVision(*image, maxPixelDimension); });
+    const QFuture<QImage> normalized = QtConcurrent::run([image] { return recognisersPicture(*image); });
     whenFinished(this, normalized, [this, stop, source](const QFuture<QImage> &done) {
         if (stop.stop_requested())
             return;
@@ -230,6 +232,16 @@ void LiveTextImageView::start()
                 applyAnalysis(*result);
         });
     });
+}
+
+QImage LiveTextImageView::recognisersPicture(const QImage &image)
+{
+    // The recognisers read these as they are; a copy would cost more than their whole look for text.
+    const bool opaque = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_RGB888;
+    const QColorSpace space = image.colorSpace();
+    if (opaque && (!space.isValid() || space == QColorSpace::SRgb) && std::max(image.width(), image.height()) <= maxPixelDimension)
+        return image;
+    return ImageProcessingEngine::normalizedForVision(image, maxPixelDimension);
 }
 
 void LiveTextImageView::startTemporaryLines(const QImage &normalized, std::stop_token stop)

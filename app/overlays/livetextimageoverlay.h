@@ -83,7 +83,8 @@ private:
 };
 
 // Live Text over a picture drawn by host: after a 150 ms settle the picture is
-// reduced to 1600 pixels and analysed once per process and file; quick
+// reduced to 1600 pixels (an opaque 8-bit picture in sRGB that fits goes as
+// it is, with no copy) and analysed once per process and file; quick
 // temporary lines come first, the analysis's lines replace them. A line the
 // user is selecting in stays until it loses the focus. GUI thread.
 class LiveTextImageView : public QObject
@@ -95,6 +96,9 @@ public:
     static constexpr int temporaryLinesDelayMs = 450;
     static constexpr double maxPixelDimension = 1600;
     using LineRecognizer = std::function<QList<ImageProcessingEngine::TextLine>(const QImage &, std::stop_token)>;
+
+    // The picture the recognisers are given for image.
+    static QImage recognisersPicture(const QImage &image);
 
     explicit LiveTextImageView(QWidget *host, LiveTextAnalysis &analysis = LiveTextAnalysis::shared());
     ~LiveTextImageView() override;

@@ -51,6 +51,10 @@ public:
     }
     // The file manager's last active window (an X11 window id), 0 without one.
     virtual quint64 finderWindow() const { return 0; }
+    // A count that grows with every selection, focus or title change the
+    // file manager announces, so that an unchanged count means an unchanged
+    // selection; none when changes are not announced and only a read tells.
+    virtual std::optional<quint64> selectionChangeCount() const { return std::nullopt; }
 };
 
 // The decision over one key press or release, fed by the X11 grab and by

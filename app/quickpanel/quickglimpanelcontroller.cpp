@@ -409,6 +409,7 @@ void QuickGlimPanelController::startFollowingFinder()
 void QuickGlimPanelController::stopFollowingFinder()
 {
     m_finderSyncTimer.reset();
+    m_lastFollowRead.reset();
     m_recentRecordTask.reset();
 }
 
@@ -450,10 +451,22 @@ void QuickGlimPanelController::followFinderSelection(qint64 finderPID)
 {
     if (m_mode.is(Case::closed) || isPresentingSheetOrSharing() || hasModalWindow())
         return;
+    // The panel shows the selected file and the file manager announced no change since it was read.
+    const std::optional<quint64> changes = m_services.finder->selectionChangeCount();
+    const std::optional<ReadMark> mark = changes ? std::optional(ReadMark { *changes, finderPID, m_services.finder->finderWindow() }) : std::nullopt;
+    if (mark && m_lastFollowRead == mark && m_mode.is(Case::showingTolvane) && m_lastSelection == std::optional(m_mode.url)
+        && ++m_stepsSinceRead < followFallbackSteps) {
+        followSelection(m_lastSelection, finderPID);
+        return;
+    }
+    m_stepsSinceRead = 0;
+    m_lastFollowRead.reset();
     // Read off the GUI thread; the step acts on the state it finds when the answer comes.
-    readSelection(finderPID, [self = QPointer(this), finderPID](const std::optional<QUrl> &selection) {
-        if (self)
-            self->followSelection(selection, finderPID);
+    readSelection(finderPID, [self = QPointer(this), finderPID, mark](const std::optional<QUrl> &selection) {
+        if (!self)
+            return;
+        self->m_lastFollowRead = mark;
+        self->followSelection(selection, finderPID);
     });
 }
 

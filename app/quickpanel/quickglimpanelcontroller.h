@@ -29,7 +29,9 @@ struct WelcomeHomeModels;
 // The owner of the quick panel: one panel and one document session for the
 // application's life. It shows the file the space bar took without taking
 // the activation, follows the file manager's selection every 0.14 s (read
-// off the GUI thread) while anything is shown or watched, closes when the
+// off the GUI thread; while the panel shows the selected file and the file
+// manager announces no change, only every followFallbackSteps-th step reads
+// again) while anything is shown or watched, closes when the
 // selection goes, and records the file among the recent files. A generation, advanced by every
 // operation that changes what the panel is about, keeps stale delays from
 // acting. GUI thread.
@@ -39,6 +41,8 @@ class QuickGlimPanelController : public QObject, public QuickPanelControl
 
 public:
     static constexpr int followIntervalMs = 140;
+    // Steps between reads of a selection whose changes are announced and none came.
+    static constexpr int followFallbackSteps = 8;
     static constexpr int recentRecordDelayMs = 350;
     static constexpr int dismissCheckDelayMs = 160;
     static constexpr int handoffUnseenLimitMs = 1200;
@@ -193,6 +197,16 @@ private:
     int m_consecutiveNilSelectionCount = 0;
     // The selection the last read found.
     std::optional<QUrl> m_lastSelection;
+    // What the last follow read was about: the file manager's announced change count, process and window.
+    struct ReadMark
+    {
+        quint64 changes = 0;
+        qint64 pid = 0;
+        quint64 window = 0;
+        bool operator==(const ReadMark &) const = default;
+    };
+    std::optional<ReadMark> m_lastFollowRead;
+    int m_stepsSinceRead = 0;
     bool m_userResizedInCurrentSession = false;
 };
 

@@ -176,6 +176,14 @@ void X11InterceptorPlatform::readFinderSelection(qint64 finderPID, std::function
     });
 }
 
+std::optional<quint64> X11InterceptorPlatform::selectionChangeCount() const
+{
+    const platform::FileManagerAccessibility &accessibility = platform::FileManagerAccessibility::shared();
+    if (!accessibility.announcesSelectionChanges())
+        return std::nullopt;
+    return accessibility.selectionChanges();
+}
+
 bool X11InterceptorPlatform::isTextInputFocused(qint64 finderPID)
 {
     return platform::FileManagerAccessibility::shared().isTextInputFocused(finderPID);

@@ -43,6 +43,7 @@ public:
     bool activateFinder() override;
     bool moveFinderSelection(qint64 finderPID, int rows) override;
     quint64 finderWindow() const override { return m_lastFinder.window; }
+    std::optional<quint64> selectionChangeCount() const override;
 
     // The file manager's window that was active last.
     const platform::ActiveWindow &lastFinderWindow() const { return m_lastFinder; }

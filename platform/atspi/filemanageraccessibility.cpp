@@ -188,6 +188,7 @@ Accessible applicationFor(Read &read, qint64 pid)
 
 void onFocus(const AtspiEvent *event)
 {
+    FileManagerAccessibility::shared().noteSelectionChange();
     if (!event || !event->source || event->detail1 != 1)
         return;
     GError *error = nullptr;
@@ -206,6 +207,7 @@ void onFocus(const AtspiEvent *event)
 
 void onWindow(const AtspiEvent *event)
 {
+    FileManagerAccessibility::shared().noteSelectionChange();
     if (!event || !event->source)
         return;
     GError *error = nullptr;
@@ -227,6 +229,12 @@ void onWindow(const AtspiEvent *event)
         return;
     }
     FileManagerAccessibility::shared().recordFocus(pid, role, isPopup);
+}
+
+// Any application's: telling the file manager's apart would ask the bus.
+void onSelectionChange(const AtspiEvent *)
+{
+    FileManagerAccessibility::shared().noteSelectionChange();
 }
 
 } // namespace
@@ -275,6 +283,17 @@ bool FileManagerAccessibility::initialise()
     g_clear_error(&error);
     atspi_event_listener_register(windows, "window:deactivate", &error);
     g_clear_error(&error);
+    // The selected row, the cursor's row and the window title (its folder).
+    AtspiEventListener *selection = atspi_event_listener_new_simple(onSelectionChange, nullptr);
+    bool announced = true;
+    for (const char *type : { "object:selection-changed", "object:active-descendant-changed", "object:property-change:accessible-name" }) {
+        if (!atspi_event_listener_register(selection, type, &error)) {
+            qCInfo(lcAccessibility) << "Selection events unavailable:" << (error ? error->message : type);
+            announced = false;
+        }
+        g_clear_error(&error);
+    }
+    m_announcesSelection = announced;
     m_initialised = true;
     return true;
 }

@@ -47,12 +47,23 @@ public:
     void recordFocus(qint64 pid, int role, bool isPopup);
     void forgetPopup(qint64 pid);
 
+    // Whether the bus announces selection changes to this process: then an
+    // unchanged count of them means no application's selection, focus,
+    // active window or accessible name changed, so a selection read before
+    // still holds.
+    bool announcesSelectionChanges() const { return m_announcesSelection; }
+    quint64 selectionChanges() const { return m_selectionChanges; }
+    // Recorded by the event listeners; no request goes to the bus from here.
+    void noteSelectionChange() { ++m_selectionChanges; }
+
 private:
     using QObject::QObject;
     struct View;
     View *viewFor(qint64 pid, const QString &windowTitle);
 
     bool m_initialised = false;
+    bool m_announcesSelection = false;
+    quint64 m_selectionChanges = 0;
     QHash<qint64, bool> m_textFocused;
     QHash<QString, View *> m_views;
 };

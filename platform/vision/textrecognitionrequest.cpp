@@ -1,5 +1,6 @@
 #include "platform/vision/textrecognitionrequest.h"
 
+#include "platform/vision/engines/textpresence.h"
 #include "platform/vision/visionengines.h"
 
 #include <QFile>
@@ -111,6 +112,11 @@ public:
         const QString languages = languagesFor(*this);
         if (languages.isEmpty())
             throw VisionRequestError(VisionRequestError::unsupportedLanguage, QStringLiteral("no language installed"));
+        // Looked at as it is: a picture without text needs neither a copy nor an engine.
+        if (!mayHoldText(image)) {
+            m_results.emplace();
+            return;
+        }
         const Engines &recognisers = engines();
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
         const int minimumHeight = minimumTextHeight > 0 ? int(std::ceil(minimumTextHeight * image.height())) : defaultMinimumLinePixels;

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QWebEngineSettings>
 
 #include <algorithm>
@@ -30,31 +31,49 @@ namespace tolvane {
 
 namespace {
 
-// Calls fire once, after the first widget paint, once that whole paint has
-// reached the screen.
+// Calls fire once the GUI has gone quietMs without a widget paint after the
+// first one, or ceilingMs after the first paint while paints go on: the
+// views' content that paints after its window's first paint comes first.
 class FirstPaintWatch : public QObject
 {
 public:
-    FirstPaintWatch(std::function<void()> fire, QObject *parent) : QObject(parent), m_fire(std::move(fire)) { qApp->installEventFilter(this); }
+    static constexpr int quietMs = 400;
+    static constexpr int ceilingMs = 4000;
+
+    FirstPaintWatch(std::function<void()> fire, QObject *parent) : QObject(parent), m_fire(std::move(fire))
+    {
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(quietMs);
+        m_ceiling.setSingleShot(true);
+        m_ceiling.setInterval(ceilingMs);
+        connect(&m_quiet, &QTimer::timeout, this, &FirstPaintWatch::fire);
+        connect(&m_ceiling, &QTimer::timeout, this, &FirstPaintWatch::fire);
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && !std::exchange(m_painted, true)) {
-            qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_fire();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_quiet.start();
+            if (!m_ceiling.isActive())
+                m_ceiling.start();
         }
         return false;
     }
 
 private:
+    void fire()
+    {
+        qApp->removeEventFilter(this);
+        m_quiet.stop();
+        m_ceiling.stop();
+        m_fire();
+        deleteLater();
+    }
+
     std::function<void()> m_fire;
-    bool m_painted = false;
+    QTimer m_quiet;
+    QTimer m_ceiling;
 };
 
 // As root the engine starts only with its sandbox switched off, and otherwise

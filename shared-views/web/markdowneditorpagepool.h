@@ -43,7 +43,8 @@ public:
     void refill();
     // The spare for the first document of a start: at once when one of the
     // files being opened is Markdown, otherwise once the first window has
-    // painted.
+    // painted and the GUI has painted nothing for a while (the content of a
+    // view that loads after its window's first paint comes first).
     void primeForLaunch(const QList<QUrl> &opening);
     // While a returned token lives, the launch's spare waits: a view whose
     // content paints after its window's first paint holds one until then.

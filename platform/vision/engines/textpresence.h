@@ -9,14 +9,16 @@ namespace tolvane::platform::vision {
 // Text shows as steep steps in brightness between neighbouring pixels of a
 // row. A picture with fewer than a few letters' worth of them (a gradient, a
 // flat or blurred picture) has nothing to read, and no engine needs to start.
-// Reads RGB888 and 32-bit RGB pictures as they are; any other format may
-// hold text. Header only: the recognisers' module and the application share it.
+// Reads RGB888, 32-bit RGB and RGBA8888 pictures (the vision's normalised
+// form) as they are; any other format may hold text. Header only: the
+// recognisers' module and the application share it.
 inline bool mayHoldText(const QImage &image)
 {
     const QImage::Format format = image.format();
     const bool packed = format == QImage::Format_RGB888;
     const bool wide = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
-    if (!packed && !wide)
+    const bool bytes = format == QImage::Format_RGBX8888 || format == QImage::Format_RGBA8888 || format == QImage::Format_RGBA8888_Premultiplied;
+    if (!packed && !wide && !bytes)
         return !image.isNull();
     // On the scale of R + 2G + B: a step of 24 in an 8-bit channel.
     constexpr int steepStep = 24 * 4;
@@ -40,8 +42,8 @@ inline bool mayHoldText(const QImage &image)
         }
         return false;
     };
-    if (packed)
-        return scan([](const uchar *p) { return p[0] + 2 * p[1] + p[2]; }, 3);
+    if (packed || bytes)
+        return scan([](const uchar *p) { return p[0] + 2 * p[1] + p[2]; }, packed ? 3 : 4);
     return scan(
         [](const uchar *p) {
             const QRgb rgb = *reinterpret_cast<const QRgb *>(p);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QTest>
 #include <QThread>
 
@@ -73,8 +74,10 @@ protected:
     std::atomic<int> analyses = 0;
     std::atomic<int> temporaryCalls = 0;
     bool slowAnalysis = false;
-    LiveTextAnalysis analysis { [this](const QImage &, std::stop_token) {
+    std::atomic<qint64> analysedPicture = 0;
+    LiveTextAnalysis analysis { [this](const QImage &image, std::stop_token) {
         ++analyses;
+        analysedPicture = image.cacheKey();
         if (slowAnalysis)
             QThread::msleep(900);
         return QList<TextLine> { { QStringLiteral("Hello world"), QRectF(0.1, 0.8, 0.5, 0.1) }, { QStringLiteral("second"), QRectF(0.1, 0.5, 0.4, 0.1) } };
@@ -85,13 +88,49 @@ protected:
 
 TEST_F(LiveTextImageViewTest, AnalysesAfterSettlingAndLaysTheLinesOverThePicture)
 {
-    view.configure(picture(), source, QRectF(0, 0, 400, 200));
+    const std::shared_ptr<const QImage> shown = picture();
+    view.configure(shown, source, QRectF(0, 0, 400, 200));
     EXPECT_TRUE(view.lines().isEmpty());
     ASSERT_TRUE(test::waitUntil([&] { return view.isReady(); }));
     EXPECT_EQ(texts(), QStringLiteral("Hello world|second"));
     EXPECT_EQ(view.lines()[0]->geometry(), QRect(40, 20, 200, 20));
     EXPECT_EQ(view.lines()[0]->parentWidget(), &host);
     EXPECT_EQ(analyses, 1);
+    EXPECT_EQ(analysedPicture, shown->cacheKey()) << "the picture as it is, not a copy";
+}
+
+// An opaque 8-bit picture in sRGB (or of no stated space) that fits goes to the
+// recognisers as it is; any other is normalised to at most 1600 pixels.
+TEST(LiveTextRecognisersPictureTest, OnlyPicturesTheRecognisersCannotReadAreCopied)
+{
+    const auto make = [](QSize size, QImage::Format format, std::optional<QColorSpace> space) {
+        QImage image(size, format);
+        image.fill(Qt::white);
+        if (space)
+            image.setColorSpace(*space);
+        return image;
+    };
+    struct Row
+    {
+        const char *name;
+        QImage image;
+        bool asItIs;
+    };
+    const Row rows[] = {
+        { "RGB32 of no stated space", make({ 1600, 1000 }, QImage::Format_RGB32, std::nullopt), true },
+        { "RGB888 in sRGB", make({ 800, 600 }, QImage::Format_RGB888, QColorSpace::SRgb), true },
+        { "RGB32 too wide", make({ 2400, 100 }, QImage::Format_RGB32, std::nullopt), false },
+        { "with alpha", make({ 400, 300 }, QImage::Format_ARGB32, std::nullopt), false },
+        { "in Display P3", make({ 400, 300 }, QImage::Format_RGB32, QColorSpace::DisplayP3), false },
+        { "grey", make({ 400, 300 }, QImage::Format_Grayscale8, std::nullopt), false },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage given = LiveTextImageView::recognisersPicture(row.image);
+        EXPECT_EQ(given.cacheKey() == row.image.cacheKey(), row.asItIs);
+        EXPECT_LE(std::max(given.width(), given.height()), LiveTextImageView::maxPixelDimension);
+        EXPECT_FALSE(given.isNull());
+    }
 }
 
 TEST_F(LiveTextImageViewTest, ACachedFileAppliesAtOnceWithoutTemporaryLines)

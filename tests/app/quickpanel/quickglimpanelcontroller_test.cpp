@@ -135,6 +135,49 @@ TEST_F(QuickGlimPanelControllerTest, FollowingReadsTheSelectionWithoutWaitingOnT
     finder.answersLater = false;
 }
 
+// While the panel shows the selected file and the file manager announces no
+// change, the follow steps act on the last reading and read again only at the
+// slow fallback; an announced change or another window is read at the next step.
+TEST_F(QuickGlimPanelControllerTest, FollowingReadsAgainOnlyAfterAnAnnouncedChange)
+{
+    using C = QuickGlimPanelController;
+    finder.changes = 0;
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(C::followIntervalMs);
+    const int reads = finder.laterReads;
+    ASSERT_GE(reads, 1);
+    scheduler.advance(C::followIntervalMs * (C::followFallbackSteps - 1));
+    EXPECT_EQ(finder.laterReads, reads) << "nothing was announced";
+
+    struct Step
+    {
+        const char *name;
+        const char *selected;
+        std::function<void()> announce;
+        int steps;
+    };
+    const Step steps[] = {
+        { "an announced change", "a.txt", [this] { ++*finder.changes; }, 1 },
+        { "a change nobody announced, by the fallback", "b.txt", [] {}, C::followFallbackSteps },
+        { "another window of the file manager", "c.txt", [this] { finder.window += 1; }, 1 },
+        { "another file manager process", "notes.txt", [this] { finder.front.pid += 1; }, 1 },
+    };
+    for (const Step &step : steps) {
+        // The first step after a fresh reading reads nothing.
+        scheduler.advance(C::followIntervalMs);
+        select(step.selected);
+        step.announce();
+        scheduler.advance(C::followIntervalMs * step.steps);
+        EXPECT_EQ(controller->session().fileURL(), file(step.selected)) << step.name;
+    }
+    // Once the selection is gone the steps read every time, to close on the second empty one.
+    select(nullptr);
+    ++*finder.changes;
+    scheduler.advance(C::followIntervalMs * 2);
+    EXPECT_FALSE(controller->isPanelVisible());
+}
+
 TEST_F(QuickGlimPanelControllerTest, AnEmptySelectionClosesOnTheSecondTick)
 {
     select("notes.txt");

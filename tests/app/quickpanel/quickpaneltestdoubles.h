@@ -180,6 +180,7 @@ public:
         return running;
     }
     quint64 finderWindow() const override { return running ? window : 0; }
+    std::optional<quint64> selectionChangeCount() const override { return changes; }
 
     Frontmost front { Frontmost::Kind::finder, pid };
     std::optional<QUrl> selection;
@@ -192,6 +193,8 @@ public:
     std::vector<std::function<void(std::optional<QUrl>)>> pendingReads;
     int activations = 0;
     quint64 window = 0x2a00003;
+    // The changes the file manager announced; none: it announces none.
+    std::optional<quint64> changes;
     QList<int> moves;
     QList<quint32> posted;
 };

@@ -180,7 +180,8 @@ TEST(TextRecognitionRequest, ThePreCheckReadsEachPixelFormatAsItIs)
         painter.setPen(Qt::black);
         painter.drawText(QPointF(20, 100), QStringLiteral("Menu"));
     }
-    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888 }) {
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
+             QImage::Format_RGBX8888, QImage::Format_RGBA8888, QImage::Format_RGBA8888_Premultiplied }) {
         SCOPED_TRACE(int(format));
         EXPECT_FALSE(mayHoldText(blank.convertToFormat(format)));
         EXPECT_TRUE(mayHoldText(written.convertToFormat(format)));

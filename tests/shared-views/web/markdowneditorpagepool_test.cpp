@@ -227,6 +227,27 @@ TEST_F(MarkdownEditorPagePoolTest, HoldsKeepTheLaunchSpareBackUntilTheLastGoes)
     late.reset();
 }
 
+// Content that paints after its window's first paint (a text view whose file
+// loads on a worker) comes before the launch's spare: the spare waits until
+// the GUI has painted nothing for a while.
+TEST_F(MarkdownEditorPagePoolTest, TheLaunchSpareWaitsWhileTheWindowStillPaints)
+{
+    MarkdownEditorPagePool pool;
+    pool.primeForLaunch({});
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 8; ++i) {
+        window.repaint();
+        test::settle(100);
+        ASSERT_EQ(pool.pagesMade(), 0) << "the window painted again " << i << " times";
+    }
+    QSignalSpy ready(&pool, &MarkdownEditorPagePool::spareReady);
+    ASSERT_TRUE(pool.hasReadySpare() || ready.wait(20000));
+    EXPECT_EQ(pool.pagesMade(), 1);
+}
+
 struct LaunchRow
 {
     const char *name;
