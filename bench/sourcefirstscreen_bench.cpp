@@ -5,7 +5,10 @@
 // context: cold_ms), beside the same view showing it plain (peer_ms and
 // ratio_vs_peer), and until the whole text carries its colours
 // (whole_text_ms), beside one highlight of the whole text at once
-// (at_once_ms). Run with QT_QPA_PLATFORM=offscreen.
+// (at_once_ms); with the longest the GUI thread spent on one round of events
+// meanwhile and the resident memory the highlighted view added. Run with
+// QT_QPA_PLATFORM=offscreen.
+#include "bench/benchsupport.h"
 #include "core/highlight/sourcehighlighter.h"
 #include "shared-views/textviews/sourcetextview.h"
 
@@ -66,8 +69,9 @@ bool firstScreenColoured(SourceTextView &view)
     return false;
 }
 
-// Handles events as they come until done() holds; false after ms.
-template<typename Done> bool waitFor(Done &&done, int ms)
+// Handles events as they come until done() holds; false after ms. longest
+// grows to the longest the GUI thread spent on one round of events.
+template<typename Done> bool waitFor(Done &&done, int ms, double &longest)
 {
     QElapsedTimer clock;
     clock.start();
@@ -77,7 +81,12 @@ template<typename Done> bool waitFor(Done &&done, int ms)
     while (!done()) {
         if (clock.elapsed() > ms)
             return false;
+        // The wait itself is not work: only what follows the first event counts.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QElapsedTimer round;
+        round.start();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, double(round.nsecsElapsed()) / 1e6);
     }
     return true;
 }
@@ -87,6 +96,10 @@ struct Run
     bool ok = true;
     double firstScreenMs = 0;
     double wholeMs = 0;
+    double setContentMs = 0;
+    double firstPassMs = 0;
+    double longestRoundMs = 0;
+    double residentAddedMiB = 0;
 };
 
 // One view from setContent to its first painted screen, coloured when language is given.
@@ -100,16 +113,23 @@ Run open(const QString &language, bool untilWhole)
     QObject::connect(&view, &SourceTextView::wholeTextHighlighted, [&] { whole = true; });
     QElapsedTimer clock;
     clock.start();
-    view.setContent(cSource());
     Run run;
+    QObject::connect(&view, &SourceTextView::highlightFinished, [&] {
+        if (run.firstPassMs == 0)
+            run.firstPassMs = double(clock.nsecsElapsed()) / 1e6;
+    });
+    view.setContent(cSource());
+    run.setContentMs = double(clock.nsecsElapsed()) / 1e6;
+    const qint64 before = bench::residentBytes();
     if (!language.isEmpty())
-        run.ok = waitFor([&] { return firstScreenColoured(view); }, 60000);
+        run.ok = waitFor([&] { return firstScreenColoured(view); }, 60000, run.longestRoundMs);
     view.repaint();
     QCoreApplication::processEvents();
     run.firstScreenMs = double(clock.nsecsElapsed()) / 1e6;
     if (untilWhole) {
-        run.ok = run.ok && waitFor([&] { return whole; }, 600000);
+        run.ok = run.ok && waitFor([&] { return whole; }, 600000, run.longestRoundMs);
         run.wholeMs = double(clock.nsecsElapsed()) / 1e6;
+        run.residentAddedMiB = double(bench::residentBytes() - before) / (1 << 20);
     }
     return run;
 }
@@ -127,6 +147,10 @@ void BM_FirstHighlightedScreen(benchmark::State &state)
     std::vector<double> ours;
     std::vector<double> plain;
     std::vector<double> whole;
+    std::vector<double> longest;
+    std::vector<double> setContent;
+    std::vector<double> firstPass;
+    std::vector<double> resident;
     for (auto _ : state) {
         const Run first = open(language, true);
         if (!first.ok) {
@@ -139,10 +163,18 @@ void BM_FirstHighlightedScreen(benchmark::State &state)
         }
         ours.push_back(first.firstScreenMs);
         whole.push_back(first.wholeMs);
+        longest.push_back(first.longestRoundMs);
+        setContent.push_back(first.setContentMs);
+        firstPass.push_back(first.firstPassMs);
+        resident.push_back(first.residentAddedMiB);
         plain.push_back(open(QString(), false).firstScreenMs);
     }
     state.counters["first_screen_ms"] = median(ours);
     state.counters["whole_text_ms"] = median(whole);
+    state.counters["gui_longest_round_ms"] = median(longest);
+    state.counters["set_content_ms"] = median(setContent);
+    state.counters["first_pass_ms"] = median(firstPass);
+    state.counters["resident_added_mib"] = median(resident);
     state.counters["peer_ms"] = median(plain);
     state.counters["ratio_vs_peer"] = median(plain) > 0 ? median(ours) / median(plain) : 0;
     state.counters["lines"] = double(cSource().count(u'\n'));

@@ -20,6 +20,7 @@ void HighlightPieces::reset(qsizetype length)
     m_checked = { 0 };
     m_back = 0;
     m_backExtra = 0;
+    m_short = true;
     m_checkEnd = -1;
     m_check.clear();
 }
@@ -38,6 +39,7 @@ void HighlightPieces::edit(qsizetype position, qsizetype removed, qsizetype adde
     m_finished = m_length == 0;
     m_back = m_start;
     m_backExtra = 0;
+    m_short = true;
     m_checkEnd = -1;
     m_check.clear();
 }
@@ -46,7 +48,9 @@ std::optional<HighlightPieces::Request> HighlightPieces::next() const
 {
     if (m_finished || m_start >= m_length)
         return std::nullopt;
-    const qsizetype end = std::min(m_length, m_start + m_pieceLength + m_extra + 2 * m_lookahead);
+    // The first part after a new text or an edit is short: it holds the lines in view.
+    const qsizetype base = m_short ? std::max<qsizetype>(1, m_pieceLength / 4) : m_pieceLength;
+    const qsizetype end = std::min(m_length, m_start + base + m_extra + 2 * m_lookahead);
     const Range range { m_start, end - m_start };
     return Request { range, end == m_length ? range.length : range.length - 2 * m_lookahead };
 }
@@ -129,6 +133,7 @@ HighlightPieces::Paint HighlightPieces::take(const SourceHighlighter::Piece &pie
     m_checkEnd = checkEnd;
     m_back = m_start;
     m_backExtra = m_extra;
+    m_short = false;
     m_start = cut;
     m_extra = 0;
     m_doneUpTo = std::max(m_doneUpTo, cut);

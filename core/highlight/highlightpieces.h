@@ -21,8 +21,9 @@ public:
     using Range = SourceHighlighter::Token::Range;
     using Token = SourceHighlighter::Token;
 
-    // The usual part, and what each part runs on past its end (twice this)
-    // and the stretch the next part is checked on.
+    // The usual part (the first after a new text or an edit is a quarter of
+    // it), and what each part runs on past its end (twice this) and the
+    // stretch the next part is checked on.
     static constexpr qsizetype defaultPieceLength = 1 << 15;
     static constexpr qsizetype defaultLookahead = 1 << 11;
 
@@ -70,6 +71,7 @@ private:
     qsizetype m_extra = 0;
     qsizetype m_doneUpTo = 0;
     bool m_finished = false;
+    bool m_short = true;
     // Starts found right, ascending; 0 always is.
     std::vector<qsizetype> m_checked { 0 };
     // The part before the current one, and the tokens it gave on the stretch

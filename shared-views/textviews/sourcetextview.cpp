@@ -343,7 +343,9 @@ void SourceTextView::scheduleLongHighlight(qsizetype length)
     // when the parts from the start will not reach them with the next one.
     const TextRange visible = m_view->visibleRange();
     const bool shown = visible.end() <= m_pieces.doneUpTo() || (m_painted && m_painted->location <= visible.location && visible.end() <= m_painted->end());
-    const bool nextPieceShowsThem = !isLoading() && visible.end() <= m_pieces.start() + HighlightPieces::defaultPieceLength / 2;
+    const std::optional<HighlightPieces::Request> request = isLoading() ? std::nullopt : m_pieces.next();
+    // A part ends at the last good place before its limit, mostly near it.
+    const bool nextPieceShowsThem = request && visible.end() <= request->range.location + request->limit * 3 / 4;
     const std::uint64_t generation = m_highlightGeneration;
     if (!shown && !nextPieceShowsThem) {
         qsizetype start = std::max<qsizetype>(m_pieces.start(), visible.location - windowMargin);
@@ -358,7 +360,6 @@ void SourceTextView::scheduleLongHighlight(qsizetype length)
         ++m_passes;
         return startPass(generation, Pass::window, *m_painted);
     }
-    const std::optional<HighlightPieces::Request> request = isLoading() ? std::nullopt : m_pieces.next();
     if (!request)
         return;
     m_highlightBusy = true;

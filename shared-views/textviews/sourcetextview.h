@@ -49,7 +49,7 @@ public:
     static constexpr qsizetype wholeTextLimit = 48000;
     // Units highlighted on each side of the visible lines of a longer text
     // before the parts from its start reach them.
-    static constexpr qsizetype windowMargin = 12000;
+    static constexpr qsizetype windowMargin = 4096;
     // The wait before an editable view highlights.
     static constexpr int editDelayMs = 120;
     // Lines longer than this many UTF-16 units are shown in pieces this long.
