@@ -6,7 +6,8 @@
 // ratio_vs_peer), and until the whole text carries its colours
 // (whole_text_ms), beside one highlight of the whole text at once
 // (at_once_ms); with the longest the GUI thread spent on one round of events
-// meanwhile and the resident memory the highlighted view added. Run with
+// meanwhile, the parts highlighted again (retries) and the resident memory
+// the highlighted view added. Run with
 // QT_QPA_PLATFORM=offscreen.
 #include "bench/benchsupport.h"
 #include "core/highlight/sourcehighlighter.h"
@@ -100,6 +101,7 @@ struct Run
     double firstPassMs = 0;
     double longestRoundMs = 0;
     double residentAddedMiB = 0;
+    int retries = 0;
 };
 
 // One view from setContent to its first painted screen, coloured when language is given.
@@ -130,6 +132,7 @@ Run open(const QString &language, bool untilWhole)
         run.ok = run.ok && waitFor([&] { return whole; }, 600000, run.longestRoundMs);
         run.wholeMs = double(clock.nsecsElapsed()) / 1e6;
         run.residentAddedMiB = double(bench::residentBytes() - before) / (1 << 20);
+        run.retries = view.highlightRetries();
     }
     return run;
 }
@@ -167,6 +170,7 @@ void BM_FirstHighlightedScreen(benchmark::State &state)
         setContent.push_back(first.setContentMs);
         firstPass.push_back(first.firstPassMs);
         resident.push_back(first.residentAddedMiB);
+        state.counters["retries"] = first.retries;
         plain.push_back(open(QString(), false).firstScreenMs);
     }
     state.counters["first_screen_ms"] = median(ours);

@@ -406,18 +406,20 @@ void SourceTextView::startPass(std::uint64_t generation, Pass pass, TextRange ra
         }
         if (m_view->hasMarkedText())
             return;
+        // The next pass runs while this one is painted: painting leaves the text as it is.
         if (pass == Pass::piece) {
             const HighlightPieces::Paint part = m_pieces.take(piece);
+            scheduleHighlight();
             if (part.range.length > 0)
                 paint({ part.range.location, part.range.length }, part.tokens);
         } else {
+            if (pass == Pass::window)
+                scheduleHighlight();
             paint(range, piece.tokens);
         }
         Q_EMIT highlightFinished();
         if (pass == Pass::piece && m_pieces.isDone())
             Q_EMIT wholeTextHighlighted();
-        if (pass != Pass::whole)
-            scheduleHighlight();
     });
 }
 
