@@ -23,11 +23,27 @@ void HighlightPieces::reset(qsizetype length)
     m_short = true;
     m_checkEnd = -1;
     m_check.clear();
+    m_resume.clear();
 }
 
 void HighlightPieces::edit(qsizetype position, qsizetype removed, qsizetype added)
 {
     m_length = std::max<qsizetype>(0, m_length - removed + added);
+    // Starts past the change keep what follows them: when the parts meet one
+    // again, the text after it is coloured as it was.
+    const qsizetype shift = added - removed;
+    std::vector<qsizetype> resume;
+    for (const std::vector<qsizetype> *starts : { &m_checked, &m_resume }) {
+        for (const qsizetype start : *starts) {
+            if (start >= position + removed + m_lookahead)
+                resume.push_back(start + shift);
+        }
+    }
+    std::sort(resume.begin(), resume.end());
+    resume.erase(std::unique(resume.begin(), resume.end()), resume.end());
+    // Starts kept from a change before this one stand for where the parts had come.
+    const bool wasFinished = m_resume.empty() ? m_finished : m_resumeFinished;
+    const qsizetype doneBefore = m_resume.empty() ? m_doneUpTo : m_resumeDone;
     // A start one lookahead before the change saw none of it.
     auto kept = std::upper_bound(m_checked.begin(), m_checked.end(), position - m_lookahead);
     if (kept == m_checked.begin())
@@ -42,6 +58,10 @@ void HighlightPieces::edit(qsizetype position, qsizetype removed, qsizetype adde
     m_short = true;
     m_checkEnd = -1;
     m_check.clear();
+    m_resume = std::move(resume);
+    // Where the parts stood before, past the last start kept.
+    m_resumeDone = wasFinished ? m_length : doneBefore + shift;
+    m_resumeFinished = wasFinished;
 }
 
 std::optional<HighlightPieces::Request> HighlightPieces::next() const
@@ -50,16 +70,22 @@ std::optional<HighlightPieces::Request> HighlightPieces::next() const
         return std::nullopt;
     // The first part after a new text or an edit is short: it holds the lines in view.
     const qsizetype base = m_short ? std::max<qsizetype>(1, m_pieceLength / 4) : m_pieceLength;
-    const qsizetype end = std::min(m_length, m_start + base + m_extra + 2 * m_lookahead);
+    qsizetype limit = base + m_extra;
+    // Ends where a part started before a change, when one comes first, so
+    // the two can meet; not when the part is tried again, longer.
+    const auto resume = std::upper_bound(m_resume.begin(), m_resume.end(), m_start);
+    if (m_extra == 0 && resume != m_resume.end() && *resume - m_start <= limit)
+        limit = *resume - m_start;
+    const qsizetype end = std::min(m_length, m_start + limit + 2 * m_lookahead);
     const Range range { m_start, end - m_start };
-    return Request { range, end == m_length ? range.length : range.length - 2 * m_lookahead };
+    return Request { range, end == m_length ? range.length : limit };
 }
 
 qsizetype HighlightPieces::longer(qsizetype extra) const
 {
     // Twice as long each time, so a text with no good place to end costs a
     // few times its whole highlight at most.
-    return 2 * (m_pieceLength + extra) - m_pieceLength;
+    return std::min(2 * (m_pieceLength + extra) - m_pieceLength, m_length);
 }
 
 HighlightPieces::Paint HighlightPieces::take(const SourceHighlighter::Piece &piece)
@@ -94,10 +120,24 @@ HighlightPieces::Paint HighlightPieces::take(const SourceHighlighter::Piece &pie
             return {};
         }
         m_checked.push_back(m_start);
+        // Checked where a part started before the change: the same state
+        // there and the same text after it, so the rest is as it was.
+        const auto met = std::lower_bound(m_resume.begin(), m_resume.end(), m_start);
+        if (met != m_resume.end() && *met == m_start) {
+            m_checked.insert(m_checked.end(), met + 1, m_resume.end());
+            m_start = m_checked.back();
+            m_doneUpTo = std::max(m_doneUpTo, std::min(m_resumeDone, m_length));
+            m_finished = m_resumeFinished;
+            m_back = m_start;
+            m_backExtra = 0;
+            m_resume.clear();
+            return {};
+        }
     }
 
     const bool last = asked.location + asked.length == m_length;
     if (last) {
+        m_resume.clear();
         m_finished = true;
         m_doneUpTo = m_length;
         m_start = m_length;
@@ -135,6 +175,7 @@ HighlightPieces::Paint HighlightPieces::take(const SourceHighlighter::Piece &pie
     m_backExtra = m_extra;
     m_short = false;
     m_start = cut;
+    m_resume.erase(m_resume.begin(), std::lower_bound(m_resume.begin(), m_resume.end(), cut));
     m_extra = 0;
     m_doneUpTo = std::max(m_doneUpTo, cut);
     return paint;

@@ -32,7 +32,8 @@ public:
     // A new text: everything is done again.
     void reset(qsizetype length);
     // The text changed at position: removed units became added ones. The
-    // parts from the last checked start well before position on are done again.
+    // parts from the last checked start well before position on are done
+    // again, until one ends where a part started before the change.
     void edit(qsizetype position, qsizetype removed, qsizetype added);
 
     // The range to highlight next and the limit to pass with it, counted
@@ -81,6 +82,11 @@ private:
     qsizetype m_checkEnd = -1;
     std::vector<Token> m_check;
     int m_retries = 0;
+    // Checked starts after the last change, moved with it, and how far the
+    // parts had come before it.
+    std::vector<qsizetype> m_resume;
+    qsizetype m_resumeDone = 0;
+    bool m_resumeFinished = false;
 };
 
 } // namespace tolvane

@@ -162,6 +162,35 @@ TEST(HighlightPieces, AnEditWhileThePartsRunColoursAsTheWholeNewText)
     pieces.edit(close, 0, 2);
     runPieces(pieces, text, language, colours);
     EXPECT_TRUE(colours == wholeColours(text, language));
+
+}
+
+// Keys typed in the middle of a text highlighted whole: the parts stop once
+// one ends where a part started before, unless the keys changed what follows.
+TEST(HighlightPieces, PartsAfterAnEditStopWhereTheTextIsAsBefore)
+{
+    const QString language = QStringLiteral("c");
+    QString text = repeated(QStringLiteral("int f%n(int a) { return a; }\n    char *s%n = \"text\";\n"), 20000);
+    HighlightPieces pieces(text.size(), kPiece, kLookahead);
+    Colours colours(std::size_t(text.size()), 0);
+    const int all = runPieces(pieces, text, language, colours);
+    ASSERT_GT(all, 40);
+    const auto type = [&](qsizetype at, const QString &typed) {
+        text.insert(at, typed);
+        colours.insert(colours.begin() + at, std::size_t(typed.size()), 0);
+        pieces.edit(at, 0, typed.size());
+    };
+    const qsizetype middle = text.indexOf(QStringLiteral("return"), text.size() / 2);
+    type(middle, QStringLiteral("x"));
+    type(middle + 1, QStringLiteral(" "));
+    EXPECT_LT(runPieces(pieces, text, language, colours), all / 4);
+    EXPECT_TRUE(pieces.isDone());
+    EXPECT_TRUE(colours == wholeColours(text, language));
+
+    // A comment opened there turns all that follows into comment.
+    type(middle, QStringLiteral("/*"));
+    runPieces(pieces, text, language, colours);
+    EXPECT_TRUE(colours == wholeColours(text, language));
 }
 
 } // namespace
