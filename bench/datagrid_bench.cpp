@@ -1,10 +1,12 @@
 // The data grid over a generated CSV of 1,000,000 rows by 8 columns (about
 // 70 MB): the first offscreen 1200x800 grab over 1M rows against the same over
-// 1k rows (counter ratio_vs_1k, goal at most 1.5, and under 50 ms), the
-// model's data() calls per grab (only visible cells are read), the resident
-// bytes that the grid adds per row (goal: 32), filtering every row with a
-// query that keeps about 10 % and one that keeps none, and how soon a
-// cancelled filter run stops. Run with QT_QPA_PLATFORM=offscreen.
+// 1k rows (counter ratio_vs_1k, goal at most 1.5, and under 50 ms; the median
+// ratio of 15 pairs of grabs taken in turn), the model's data() calls per grab
+// (only visible cells are read), the heap bytes that the grid adds per row
+// (goal: 32; what a grid over 1M rows holds beyond one over 1k rows, by the
+// allocator's own count, median of 5), filtering every row with a query that
+// keeps about 10 % and one that keeps none, and how soon a cancelled filter
+// run stops. Run with QT_QPA_PLATFORM=offscreen.
 #include "bench/benchsupport.h"
 #include "core/base/cancellationerror.h"
 #include "core/data/delimitedtable.h"
@@ -14,9 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
+#include <vector>
 
 using namespace tolvane;
 
@@ -68,6 +74,12 @@ double grabSeconds(qint64 rows)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 void BM_FirstScreen(benchmark::State &state)
 {
     application();
@@ -75,25 +87,60 @@ void BM_FirstScreen(benchmark::State &state)
     table(rows);
     table(1000);
     for (auto _ : state) {
-        const double big = grabSeconds(rows);
-        const double small = grabSeconds(1000);
-        state.SetIterationTime(big);
-        state.counters["ratio_vs_1k"] = big / small;
+        // Pairs taken in turn, so a busy moment slows both of a pair alike.
+        std::vector<double> big;
+        std::vector<double> small;
+        std::vector<double> ratios;
+        for (int i = 0; i < 15; ++i) {
+            big.push_back(grabSeconds(rows));
+            small.push_back(grabSeconds(1000));
+            ratios.push_back(big.back() / small.back());
+        }
+        state.SetIterationTime(median(big));
+        state.counters["ratio_vs_1k"] = median(ratios);
+        state.counters["grab_1m_ms"] = median(big) * 1000;
+        state.counters["grab_1k_ms"] = median(small) * 1000;
     }
 }
-BENCHMARK(BM_FirstScreen)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstScreen)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Bytes the allocator has handed out and not taken back, over every arena.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The heap a grid over rows holds once it has been shown.
+qint64 gridHeap(qint64 rows)
+{
+    const DelimitedTable &shown = table(rows);
+    const qint64 before = heapInUse();
+    auto grid = std::make_unique<DataGrid>(DataGrid::Inputs(shown));
+    grid->resize(1200, 800);
+    benchmark::DoNotOptimize(grid->grab());
+    QCoreApplication::processEvents();
+    return heapInUse() - before;
+}
 
 void BM_GridBytesPerRow(benchmark::State &state)
 {
     application();
-    const DelimitedTable &shown = table(1000000);
+    const qint64 rows = table(1000000).rowCount();
+    const qint64 fewRows = table(1000).rowCount();
+    // Settles the caches the first grid fills.
+    gridHeap(1000);
     for (auto _ : state) {
-        const qint64 before = bench::residentBytes();
-        auto grid = std::make_unique<DataGrid>(DataGrid::Inputs(shown));
-        grid->resize(1200, 800);
-        benchmark::DoNotOptimize(grid->grab());
-        const qint64 added = bench::residentBytes() - before;
-        state.counters["bytes_per_row"] = double(added) / double(shown.rowCount());
+        std::vector<double> perRow;
+        std::vector<double> fixed;
+        for (int i = 0; i < 5; ++i) {
+            const qint64 many = gridHeap(1000000);
+            const qint64 few = gridHeap(1000);
+            perRow.push_back(double(many - few) / double(rows - fewRows));
+            fixed.push_back(double(few));
+        }
+        state.counters["bytes_per_row"] = median(perRow);
+        state.counters["grid_1k_bytes"] = median(fixed);
     }
 }
 BENCHMARK(BM_GridBytesPerRow)->Unit(benchmark::kMillisecond)->Iterations(1);

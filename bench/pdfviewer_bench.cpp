@@ -1,14 +1,18 @@
 // The PDF viewer over generated documents: from the open request to the first
 // tile of a 500-page file (magenta page 1), frames of a fling through 500
 // pages, find (first match and whole run, against pdftotext and a search of
-// its output), and the resident memory that 2,000 pages at 200 % add.
+// its output), and the resident memory that 2,000 pages at 200 % add. And a
+// whole find in a real book: the corpus's PDFs (scripts/gather-corpus.sh)
+// put one after another with qpdf (or pdfunite) until it has 500 pages.
 #include "app/pdf/pdfdocumentview.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/session/documentsession.h"
 #include "bench/pdfbenchsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -16,6 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace tolvane;
 
@@ -148,6 +155,114 @@ void BM_Find500Pages(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Find500Pages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The pages of a PDF by qpdf or pdfinfo; 0 when neither can tell.
+int pageCount(const QString &path)
+{
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), { QStringLiteral("--show-npages"), path });
+    if (qpdf.waitForFinished(60000) && qpdf.exitCode() == 0)
+        return qpdf.readAllStandardOutput().trimmed().toInt();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return 0;
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return 0;
+}
+
+// The corpus's PDFs, in name order and over again, put together until the
+// book has at least pages pages; empty when there are none or no tool joins them.
+QString writeCorpusBook(QTemporaryDir &dir, int pages, QString &why)
+{
+    const QDir corpus(QStringLiteral(BREVIX_CORPUS_DIR "/pdf"));
+    QStringList parts;
+    int total = 0;
+    std::vector<std::pair<QString, int>> files;
+    for (const QString &name : corpus.entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name)) {
+        const int count = pageCount(corpus.filePath(name));
+        if (count > 0)
+            files.emplace_back(corpus.filePath(name), count);
+    }
+    if (files.empty()) {
+        why = QStringLiteral("no PDFs in %1: run scripts/gather-corpus.sh %2").arg(corpus.path(), QStringLiteral(BREVIX_CORPUS_DIR));
+        return {};
+    }
+    while (total < pages) {
+        for (const auto &[path, count] : files) {
+            parts << path;
+            total += count;
+        }
+    }
+    const QString book = dir.filePath(QStringLiteral("book.pdf"));
+    QProcess join;
+    if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
+        join.start(QStringLiteral("qpdf"), QStringList { QStringLiteral("--empty"), QStringLiteral("--pages") } + parts + QStringList { QStringLiteral("--"), book });
+    else
+        join.start(QStringLiteral("pdfunite"), parts + QStringList { book });
+    // qpdf exits 3 on warnings, with the file written.
+    if (!join.waitForFinished(300000) || !QFile::exists(book)) {
+        why = QStringLiteral("neither qpdf nor pdfunite made the book");
+        return {};
+    }
+    return book;
+}
+
+void BM_FindInCorpusBook(benchmark::State &state)
+{
+    Fixture fixture;
+    QTemporaryDir dir;
+    QString why;
+    const QString path = writeCorpusBook(dir, 500, why);
+    if (path.isEmpty()) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    DocumentSession session(*fixture.analytics);
+    bench::openPdf(session, path);
+    PDFPreviewState &pdf = *session.pdf();
+    const QString query = QStringLiteral("the");
+    session.search()->setQuery(query);
+    std::vector<double> ours;
+    std::vector<double> peers;
+    for (auto _ : state) {
+        pdf.cancelFind();
+        QElapsedTimer timer;
+        timer.start();
+        pdf.beginFind(true);
+        bench::waitFor([&] { return !pdf.matches().isEmpty(); }, 120000);
+        const double first = double(timer.nsecsElapsed()) / 1e6;
+        bench::waitFor([&] { return !pdf.isFinding(); }, 600000);
+        const double whole = double(timer.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(whole / 1000);
+        ours.push_back(whole);
+        state.counters["first_match_ms"] = first;
+        state.counters["matches"] = double(pdf.matches().size());
+
+        // The peer: pdftotext over the whole book, then a search of its text.
+        QElapsedTimer peer;
+        peer.start();
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+        process.waitForFinished(600000);
+        const QByteArray text = process.readAllStandardOutput().toLower();
+        int hits = 0;
+        for (qsizetype at = text.indexOf("the"); at >= 0; at = text.indexOf("the", at + 1))
+            ++hits;
+        peers.push_back(double(peer.nsecsElapsed()) / 1e6);
+        state.counters["pdftotext_hits"] = hits;
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(peers.begin(), peers.end());
+    state.counters["pages"] = double(pdf.pageCount());
+    state.counters["whole_run_ms"] = ours[ours.size() / 2];
+    state.counters["pdftotext_grep_ms"] = peers[peers.size() / 2];
+    state.counters["ratio_vs_peer"] = ours[ours.size() / 2] / peers[peers.size() / 2];
+}
+BENCHMARK(BM_FindInCorpusBook)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_Resident2000PagesAt200(benchmark::State &state)
 {

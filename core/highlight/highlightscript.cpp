@@ -46,16 +46,32 @@ const char16_t kWrapperScript[] = uR"JS((function (lightCss, darkCss) {
     hljs.registerLanguage('hcl', small('resource variable module provider terraform data output locals for in if true false null', 'HASH_COMMENT_MODE'));
     hljs.registerLanguage('proto', small('syntax package import message service rpc returns enum repeated optional required oneof reserved string bytes bool int32 int64 uint32 uint64 double float', 'C_LINE_COMMENT_MODE'));
 
-    return function (text, language) {
+    // The flat quadruples of text in language. With a limit, one number
+    // follows them: the last line start at or before limit where the text
+    // on both sides of the break lies at the top level, else the last one
+    // after a top-level break, else 0.
+    function run(text, language, limit) {
         if (!hljs.getLanguage(language))
-            return [];
+            return limit === undefined ? [] : [limit];
         var result = hljs.highlight(text, { language: language, ignoreIllegals: true });
         var out = [];
         var offset = 0;
-        function walk(node, scope) {
+        var cut = 0;
+        var beforeToken = 0;
+        function walk(node, scope, depth) {
             if (typeof node === 'string') {
-                if (scope !== null)
+                if (scope !== null) {
                     out.push(offset, node.length, light[scope], dark[scope]);
+                } else if (depth === 1 && limit !== undefined) {
+                    // Best a break with top-level text after it too; else one before a token.
+                    var last = Math.min(limit, offset + node.length - 1) - offset - 1;
+                    var at = last >= 0 ? node.lastIndexOf('\n', last) : -1;
+                    if (at >= 0)
+                        cut = Math.max(cut, offset + at + 1);
+                    at = node.lastIndexOf('\n', limit - offset - 1);
+                    if (limit - offset - 1 >= 0 && at >= 0)
+                        beforeToken = Math.max(beforeToken, offset + at + 1);
+                }
                 offset += node.length;
                 return;
             }
@@ -67,11 +83,18 @@ const char16_t kWrapperScript[] = uR"JS((function (lightCss, darkCss) {
                     current = node.scope.split('.')[0];
             }
             for (var i = 0; i < node.children.length; ++i)
-                walk(node.children[i], current);
+                walk(node.children[i], current, depth + 1);
         }
-        walk(result._emitter.rootNode, null);
+        walk(result._emitter.rootNode, null, 0);
+        if (limit !== undefined)
+            out.push(cut > 0 ? cut : beforeToken);
         return out;
+    }
+    var highlight = function (text, language) {
+        return run(text, language);
     };
+    highlight.piece = run;
+    return highlight;
 }))JS";
 
 struct JsString
@@ -141,6 +164,12 @@ std::unique_ptr<HighlightScript> HighlightScript::build(const std::optional<QUrl
         throw HighlightError(QStringLiteral("highlight function"));
     script->m_highlight = JSValueToObject(context, highlight, nullptr);
     JSValueProtect(context, script->m_highlight);
+    const JsString pieceName("piece");
+    const JSValueRef piece = JSObjectGetProperty(context, script->m_highlight, pieceName.ref, nullptr);
+    if (!piece || !JSValueIsObject(context, piece))
+        throw HighlightError(QStringLiteral("piece function"));
+    script->m_piece = JSValueToObject(context, piece, nullptr);
+    JSValueProtect(context, script->m_piece);
     return script;
 }
 
@@ -149,37 +178,62 @@ HighlightScript::HighlightScript(JSGlobalContextRef context) : m_context(context
 
 HighlightScript::~HighlightScript()
 {
+    if (m_piece)
+        JSValueUnprotect(m_context, m_piece);
     if (m_highlight)
         JSValueUnprotect(m_context, m_highlight);
     JSGlobalContextRelease(m_context);
 }
 
-std::vector<SourceHighlighter::Token> HighlightScript::tokens(const QString &text, const QString &language)
+std::vector<quint32> HighlightScript::call(JSObjectRef function, const QString &text, const QString &language, std::optional<qsizetype> limit)
 {
     const JsString textString(text);
     const JsString languageString(language);
-    const JSValueRef arguments[2] = { JSValueMakeString(m_context, textString.ref), JSValueMakeString(m_context, languageString.ref) };
-    const JSValueRef result = JSObjectCallAsFunction(m_context, m_highlight, nullptr, 2, arguments, nullptr);
+    const JSValueRef arguments[3]
+        = { JSValueMakeString(m_context, textString.ref), JSValueMakeString(m_context, languageString.ref), JSValueMakeNumber(m_context, double(limit.value_or(0))) };
+    const JSValueRef result = JSObjectCallAsFunction(m_context, function, nullptr, limit ? 3 : 2, arguments, nullptr);
     if (!result || !JSValueIsArray(m_context, result))
         throw HighlightError(QStringLiteral("result"));
     const JSObjectRef array = JSValueToObject(m_context, result, nullptr);
     const JsString lengthName("length");
     const double length = JSValueToNumber(m_context, JSObjectGetProperty(m_context, array, lengthName.ref, nullptr), nullptr);
-    if (!(length >= 0) || std::fmod(length, 4) != 0)
+    if (!(length >= 0) || std::fmod(length, 4) != (limit ? 1 : 0))
         throw HighlightError(QStringLiteral("result"));
-
-    std::vector<SourceHighlighter::Token> tokens;
-    tokens.reserve(size_t(length / 4));
-    quint32 quad[4];
+    std::vector<quint32> numbers;
+    numbers.reserve(size_t(length));
     for (unsigned index = 0; index < unsigned(length); ++index) {
         const std::optional<quint32> number = toUInt32(m_context, JSObjectGetPropertyAtIndex(m_context, array, index, nullptr));
         if (!number)
             throw HighlightError(QStringLiteral("element %1").arg(index));
-        quad[index % 4] = *number;
-        if (index % 4 == 3)
-            tokens.push_back({ { quad[0], quad[1] }, quad[2], quad[3] });
+        numbers.push_back(*number);
     }
+    return numbers;
+}
+
+namespace {
+
+std::vector<SourceHighlighter::Token> quadruples(const std::vector<quint32> &numbers, std::size_t count)
+{
+    std::vector<SourceHighlighter::Token> tokens;
+    tokens.reserve(count / 4);
+    for (std::size_t at = 0; at + 3 < count; at += 4)
+        tokens.push_back({ { numbers[at], numbers[at + 1] }, numbers[at + 2], numbers[at + 3] });
     return tokens;
+}
+
+} // namespace
+
+std::vector<SourceHighlighter::Token> HighlightScript::tokens(const QString &text, const QString &language)
+{
+    const std::vector<quint32> numbers = call(m_highlight, text, language, std::nullopt);
+    return quadruples(numbers, numbers.size());
+}
+
+SourceHighlighter::Piece HighlightScript::piece(const QString &text, const QString &language, qsizetype limit)
+{
+    const std::vector<quint32> numbers = call(m_piece, text, language, limit);
+    const qsizetype end = numbers.back();
+    return { quadruples(numbers, numbers.size() - 1), end > 0 && end <= limit ? end : 0 };
 }
 
 } // namespace tolvane

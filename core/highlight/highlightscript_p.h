@@ -20,13 +20,17 @@ public:
     HighlightScript &operator=(const HighlightScript &) = delete;
 
     std::vector<SourceHighlighter::Token> tokens(const QString &text, const QString &language);
+    SourceHighlighter::Piece piece(const QString &text, const QString &language, qsizetype limit);
 
 private:
     explicit HighlightScript(JSGlobalContextRef context);
+    // The numbers function returns for text and language, and the limit when given.
+    std::vector<quint32> call(JSObjectRef function, const QString &text, const QString &language, std::optional<qsizetype> limit);
 
     const JSGlobalContextRef m_context;
     // Protected from collection while the context lives.
     JSObjectRef m_highlight = nullptr;
+    JSObjectRef m_piece = nullptr;
 };
 
 } // namespace tolvane

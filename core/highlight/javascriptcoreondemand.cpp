@@ -122,6 +122,12 @@ bool JSValueIsObject(JSContextRef ctx, JSValueRef value)
     return function && function(ctx, value);
 }
 
+JSValueRef JSValueMakeNumber(JSContextRef ctx, double number)
+{
+    TOLVANE_JSC_FUNCTION(JSValueMakeNumber);
+    return function ? function(ctx, number) : nullptr;
+}
+
 JSValueRef JSValueMakeString(JSContextRef ctx, JSStringRef string)
 {
     TOLVANE_JSC_FUNCTION(JSValueMakeString);

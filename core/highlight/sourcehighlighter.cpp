@@ -10,6 +10,7 @@
 #include <glib.h>
 #include <pthread.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -103,12 +104,15 @@ public:
         return future;
     }
 
-    std::vector<Token> tokens(const QString &text, const QString &language)
+    HighlightScript &script()
     {
         if (!m_script)
             m_script = HighlightScript::build(m_assets());
-        return m_script->tokens(text, language);
+        ++m_highlighted;
+        return *m_script;
     }
+
+    std::uint64_t highlighted() const { return m_highlighted; }
 
     void clear() { m_script.reset(); }
 
@@ -142,6 +146,7 @@ private:
 
     const AssetsLocator m_assets;
     std::unique_ptr<HighlightScript> m_script;
+    std::atomic<std::uint64_t> m_highlighted = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
@@ -177,8 +182,21 @@ QFuture<std::vector<SourceHighlighter::Token>> SourceHighlighter::tokens(const Q
 {
     return m_actor->post<std::vector<Token>>([actor = m_actor.get(), text, language, token] {
         throwIfCancelled(token);
-        return actor->tokens(text, language);
+        return actor->script().tokens(text, language);
     });
+}
+
+QFuture<SourceHighlighter::Piece> SourceHighlighter::piece(const QString &text, const QString &language, qsizetype limit, std::stop_token token)
+{
+    return m_actor->post<Piece>([actor = m_actor.get(), text, language, limit, token] {
+        throwIfCancelled(token);
+        return actor->script().piece(text, language, limit);
+    });
+}
+
+std::uint64_t SourceHighlighter::highlightedTexts() const
+{
+    return m_actor->highlighted();
 }
 
 QFuture<void> SourceHighlighter::clearCache()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,16 @@ public:
         friend bool operator==(const Token &, const Token &) = default;
     };
 
+    // The tokens of a part of a longer text, highlighted from the top level
+    // of its language, and where the next part may start: the last line start
+    // at or before the limit given where the text on both sides lies at the
+    // top level (0 when there is none). Tokens are counted from the part's start.
+    struct Piece
+    {
+        std::vector<Token> tokens;
+        qsizetype end = 0;
+    };
+
     // Where "highlight.min.js" and the two style sheets lie; nothing when the
     // folder is missing. Asked each time a script context is built.
     using AssetsLocator = std::function<std::optional<QUrl>()>;
@@ -55,6 +66,13 @@ public:
     // CancellationError when token was triggered before the call ran,
     // HighlightError, or the FileError of an unreadable asset.
     QFuture<std::vector<Token>> tokens(const QString &text, const QString &language, std::stop_token token = {});
+
+    // The tokens of text in language, as tokens() gives them, and the place
+    // at or before limit where a following part may start.
+    QFuture<Piece> piece(const QString &text, const QString &language, qsizetype limit, std::stop_token token = {});
+
+    // Texts highlighted so far (tokens() and piece() calls that ran).
+    std::uint64_t highlightedTexts() const;
 
     // Drops the script context; the next tokens() builds a new one.
     QFuture<void> clearCache();

@@ -38,7 +38,7 @@ SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, E
     connect(m_view, &CodeView::changed, this, &SourceTextView::viewChanged);
     connect(m_view, &CodeView::scrolled, this, &SourceTextView::scheduleHighlight);
     connect(m_view, &CodeView::appearanceChanged, this, [this] {
-        m_painted.reset();
+        restartHighlight();
         scheduleHighlight();
     });
     if (search) {
@@ -68,7 +68,7 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
     if (sourceChanged && !m_view->hasMarkedText() && source.size() > progressiveLimit && !m_span.edited()) {
         cancelHighlight();
         installLong(source);
-        m_painted.reset();
+        restartHighlight();
         m_lastSource = source;
         startLineStarts();
         scheduleHighlight();
@@ -81,7 +81,7 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
             if (!same) {
                 cancelHighlight();
                 install(map->documentText());
-                m_painted.reset();
+                restartHighlight();
             }
             adopt(std::move(map));
             m_lastSource = source;
@@ -148,6 +148,8 @@ void SourceTextView::loadMore()
     if (end < document.size())
         return;
     stopLoading(true);
+    // The parts run over the whole text, from its start.
+    m_pieces.reset(m_view->document()->characterCount() - 1);
     scheduleHighlight();
     Q_EMIT loadFinished();
 }
@@ -249,9 +251,14 @@ void SourceTextView::viewChanged(int position, int removed, int added, int block
     const qsizetype inserted = std::clamp<qsizetype>(added, 0, length - at);
     const qsizetype deleted = std::clamp<qsizetype>(removed - (added - inserted), 0, m_span.length() - std::min(at, m_span.length()));
     m_span.edit(at, deleted, inserted);
+    m_pieces.edit(at, deleted, inserted);
+    m_highlightFailed = false;
+    m_afterEdit = true;
     // A change the numbers do not explain leaves the whole text in question.
-    if (m_span.length() != length)
+    if (m_span.length() != length) {
         m_span.edit(0, m_span.length(), length);
+        m_pieces.reset(length);
+    }
     // The breaks of the changed lines: kept when their number stays, the
     // ones an undo brings back as they were, new ones in the first style.
     const qsizetype addedBreaks = inserted > 0 ? m_view->documentText({ at, inserted }).count(u'\n') : 0;
@@ -286,6 +293,15 @@ void SourceTextView::cancelHighlight()
     ++m_highlightGeneration;
     m_highlightStop.request_stop();
     m_editDelay.stop();
+    m_highlightBusy = false;
+}
+
+void SourceTextView::restartHighlight()
+{
+    cancelHighlight();
+    m_painted.reset();
+    m_highlightFailed = false;
+    m_pieces.reset(m_view->document()->characterCount() - 1);
 }
 
 void SourceTextView::scheduleHighlight()
@@ -295,67 +311,116 @@ void SourceTextView::scheduleHighlight()
     const qsizetype length = m_view->document()->characterCount() - 1;
     if (length <= 0)
         return;
-    TextRange range { 0, length };
-    if (length <= wholeTextLimit) {
-        if (m_painted)
-            return;
-    } else {
-        const TextRange visible = m_view->visibleRange();
-        if (m_painted && m_painted->location <= visible.location && visible.end() <= m_painted->end())
-            return;
-        qsizetype start = std::max<qsizetype>(0, visible.location - windowMargin);
-        qsizetype end = std::min(visible.end() + windowMargin, length);
-        // Whole surrogate pairs only.
-        const QString edges = m_view->documentText({ std::max<qsizetype>(0, start - 1), 2 });
-        if (start > 0 && edges.size() == 2 && edges[1].isLowSurrogate())
-            --start;
-        const QString tail = m_view->documentText({ std::max<qsizetype>(0, end - 1), 2 });
-        if (end < length && tail.size() == 2 && tail[0].isHighSurrogate())
-            ++end;
-        range = { start, end - start };
-    }
-    m_painted = range;
-    const QString text = range.length == length ? m_view->toPlainText() : m_view->documentText(range);
+    if (length > wholeTextLimit)
+        return scheduleLongHighlight(length);
+    if (m_painted)
+        return;
+    m_painted = TextRange { 0, length };
     cancelHighlight();
     const std::uint64_t generation = m_highlightGeneration;
     ++m_passes;
     if (!m_view->isEditable())
-        return startPass(generation, text, range);
+        return startPass(generation, Pass::whole, { 0, length });
     m_editDelay.disconnect(this);
-    connect(&m_editDelay, &QTimer::timeout, this, [this, generation, text, range] { startPass(generation, text, range); });
+    connect(&m_editDelay, &QTimer::timeout, this, [this, generation, length] { startPass(generation, Pass::whole, { 0, length }); });
     m_editDelay.start();
 }
 
-void SourceTextView::startPass(std::uint64_t generation, const QString &text, TextRange range)
+void SourceTextView::scheduleLongHighlight(qsizetype length)
+{
+    if (m_highlightBusy || m_highlightFailed || m_editDelay.isActive())
+        return;
+    if (m_afterEdit && m_view->isEditable()) {
+        // Typing goes on undisturbed: the pass after an edit waits a moment.
+        m_afterEdit = false;
+        m_editDelay.disconnect(this);
+        connect(&m_editDelay, &QTimer::timeout, this, &SourceTextView::scheduleHighlight);
+        m_editDelay.start();
+        return;
+    }
+    m_afterEdit = false;
+    // The visible lines first: highlighted on their own, from the top level,
+    // when the parts from the start will not reach them with the next one.
+    const TextRange visible = m_view->visibleRange();
+    const bool shown = visible.end() <= m_pieces.doneUpTo() || (m_painted && m_painted->location <= visible.location && visible.end() <= m_painted->end());
+    const std::optional<HighlightPieces::Request> request = isLoading() ? std::nullopt : m_pieces.next();
+    // A part ends at the last good place before its limit, mostly near it.
+    const bool nextPieceShowsThem = request && visible.end() <= request->range.location + request->limit * 3 / 4;
+    const std::uint64_t generation = m_highlightGeneration;
+    if (!shown && !nextPieceShowsThem) {
+        qsizetype start = std::max<qsizetype>(m_pieces.start(), visible.location - windowMargin);
+        start = m_view->document()->findBlock(int(start)).position();
+        qsizetype end = std::min(visible.end() + windowMargin, length);
+        // Whole surrogate pairs only.
+        const QString tail = m_view->documentText({ std::max<qsizetype>(0, end - 1), 2 });
+        if (end < length && tail.size() == 2 && tail[0].isHighSurrogate())
+            ++end;
+        m_painted = TextRange { start, end - start };
+        m_highlightBusy = true;
+        ++m_passes;
+        return startPass(generation, Pass::window, *m_painted);
+    }
+    if (!request)
+        return;
+    m_highlightBusy = true;
+    ++m_passes;
+    startPass(generation, Pass::piece, { request->range.location, request->range.length });
+}
+
+void SourceTextView::startPass(std::uint64_t generation, Pass pass, TextRange range)
 {
     if (generation != m_highlightGeneration)
         return;
     m_highlightStop = std::stop_source();
-    whenFinished(this, SourceHighlighter::shared().tokens(text, m_language, m_highlightStop.get_token()),
-        [this, generation, range](const QFuture<std::vector<SourceHighlighter::Token>> &future) {
-            if (generation != m_highlightGeneration)
-                return;
-            std::vector<SourceHighlighter::Token> tokens;
-            try {
-                tokens = future.result();
-            } catch (const CancellationError &) {
-                return;
-            } catch (const TolvaneError &error) {
-                if (m_onError)
-                    m_onError(error.description());
-                Q_EMIT highlightFinished();
-                return;
-            } catch (...) {
-                if (m_onError)
-                    m_onError(localizedMessage(QStringLiteral("text.highlight_failed")));
-                Q_EMIT highlightFinished();
-                return;
-            }
-            if (m_view->hasMarkedText())
-                return;
-            paint(range, tokens);
-            Q_EMIT highlightFinished();
+    const QString text = range.location == 0 && range.length == m_view->document()->characterCount() - 1 ? m_view->toPlainText() : m_view->documentText(range);
+    SourceHighlighter &highlighter = SourceHighlighter::shared();
+    QFuture<SourceHighlighter::Piece> future;
+    if (pass == Pass::piece) {
+        future = highlighter.piece(text, m_language, m_pieces.next()->limit, m_highlightStop.get_token());
+    } else {
+        future = highlighter.tokens(text, m_language, m_highlightStop.get_token()).then(QtFuture::Launch::Sync, [](std::vector<SourceHighlighter::Token> tokens) {
+            return SourceHighlighter::Piece { std::move(tokens), 0 };
         });
+    }
+    whenFinished(this, future, [this, generation, pass, range](const QFuture<SourceHighlighter::Piece> &done) {
+        if (generation != m_highlightGeneration)
+            return;
+        m_highlightBusy = false;
+        SourceHighlighter::Piece piece;
+        try {
+            piece = done.result();
+        } catch (const CancellationError &) {
+            return;
+        } catch (const TolvaneError &error) {
+            m_highlightFailed = true;
+            if (m_onError)
+                m_onError(error.description());
+            Q_EMIT highlightFinished();
+            return;
+        } catch (...) {
+            m_highlightFailed = true;
+            if (m_onError)
+                m_onError(localizedMessage(QStringLiteral("text.highlight_failed")));
+            Q_EMIT highlightFinished();
+            return;
+        }
+        if (m_view->hasMarkedText())
+            return;
+        // The next pass runs while this one is painted: painting leaves the text as it is.
+        if (pass == Pass::piece) {
+            const HighlightPieces::Paint part = m_pieces.take(piece);
+            scheduleHighlight();
+            if (part.range.length > 0)
+                paint({ part.range.location, part.range.length }, part.tokens);
+        } else {
+            if (pass == Pass::window)
+                scheduleHighlight();
+            paint(range, piece.tokens);
+        }
+        Q_EMIT highlightFinished();
+        if (pass == Pass::piece && m_pieces.isDone())
+            Q_EMIT wholeTextHighlighted();
+    });
 }
 
 void SourceTextView::paint(TextRange range, const std::vector<SourceHighlighter::Token> &tokens)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/highlight/highlightpieces.h"
 #include "core/highlight/sourcehighlighter.h"
 #include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/sourcescan.h"
@@ -20,8 +21,9 @@ class PreviewSearch;
 
 // The code view of every text-like preview: shows a source text highlighted
 // with line numbers, marks the matches of the find query, shades diff lines
-// and scrolls to jumps. Long texts are highlighted in windows around the
-// visible range. Offsets given and reported are offsets into the source as
+// and scrolls to jumps. A long text is highlighted from its start in parts
+// that carry the state of the one before, behind the visible lines, which go
+// first on their own. Offsets given and reported are offsets into the source as
 // given (with its own line breaks); the document holds LF breaks only, and
 // lines longer than pieceLength are shown cut into pieces. Edits are tracked
 // as they happen: a key press costs work in proportion to the edit, and the
@@ -45,8 +47,9 @@ public:
 
     // Texts up to this many UTF-16 units are highlighted whole.
     static constexpr qsizetype wholeTextLimit = 48000;
-    // Units highlighted on each side of the visible range of a longer text.
-    static constexpr qsizetype windowMargin = 12000;
+    // Units highlighted on each side of the visible lines of a longer text
+    // before the parts from its start reach them.
+    static constexpr qsizetype windowMargin = 4096;
     // The wait before an editable view highlights.
     static constexpr int editDelayMs = 120;
     // Lines longer than this many UTF-16 units are shown in pieces this long.
@@ -75,8 +78,13 @@ public:
     bool isModified() const;
     // Times the whole document text was read since creation.
     int wholeTextReads() const { return m_wholeTextReads; }
-    // The document range highlighted or being highlighted.
+    // The document range highlighted or being highlighted: the whole of a
+    // short text, the last window of a long one.
     const std::optional<TextRange> &painted() const { return m_painted; }
+    // A long text carries its final colours from its start up to here.
+    qsizetype highlightedUpTo() const { return m_pieces.doneUpTo(); }
+    // The parts of a long text highlighted again after a wrong guess.
+    int highlightRetries() const { return m_pieces.retries(); }
     // Highlight passes started so far.
     int highlightPasses() const { return m_passes; }
     // The document is still taking in the rest of a long content.
@@ -84,6 +92,8 @@ public:
 
 Q_SIGNALS:
     void highlightFinished();
+    // The last part of a long text is painted.
+    void wholeTextHighlighted();
     void findFinished();
     void lineStartsFinished();
     void loadFinished();
@@ -98,8 +108,11 @@ private:
     // typeHeldKeys: the document is whole, and the keys typed meanwhile go in.
     void stopLoading(bool typeHeldKeys = false);
     QString wholeDocumentText() const;
+    enum class Pass { whole, window, piece };
+    void restartHighlight();
     void scheduleHighlight();
-    void startPass(std::uint64_t generation, const QString &text, TextRange range);
+    void scheduleLongHighlight(qsizetype length);
+    void startPass(std::uint64_t generation, Pass pass, TextRange range);
     void paint(TextRange range, const std::vector<SourceHighlighter::Token> &tokens);
     void cancelHighlight();
     void runFind(const QString &query);
@@ -137,6 +150,11 @@ private:
     int m_passes = 0;
 
     QTimer m_editDelay;
+    // A long text is highlighted in parts from its start, one pass at a time.
+    HighlightPieces m_pieces;
+    bool m_highlightBusy = false;
+    bool m_highlightFailed = false;
+    bool m_afterEdit = false;
     std::uint64_t m_highlightGeneration = 0;
     std::stop_source m_highlightStop;
     std::uint64_t m_findGeneration = 0;

@@ -1,5 +1,6 @@
 #include "shared-views/textviews/sourcetextview.h"
 
+#include "shared-views/chrome/palette.h"
 #include "shared-views/textviews/previewsearch.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include "tests/support/linebreakcases.h"
 
@@ -22,6 +24,51 @@ QString pythonLines(int count)
     for (int i = 0; text.size() < count; ++i)
         text += QStringLiteral("def f%1(x):\n    return 'v' + str(x)  # note\n").arg(i, 5, 10, QLatin1Char('0'));
     return text.left(count);
+}
+
+// The foreground of every unit of the document, invalid where the text has
+// no colour of its own.
+std::vector<QRgb> shownColours(CodeView &view)
+{
+    std::vector<QRgb> colours(std::size_t(view.document()->characterCount()), 0);
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange &format : block.layout()->formats()) {
+            if (!format.format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            for (int at = format.start; at < format.start + format.length; ++at)
+                colours[std::size_t(block.position() + at)] = format.format.foreground().color().rgba();
+        }
+    }
+    return colours;
+}
+
+// The same for the whole document highlighted at once.
+std::vector<QRgb> wholeColours(CodeView &view, const QString &language)
+{
+    const QString text = view.toPlainText();
+    std::vector<QRgb> colours(std::size_t(view.document()->characterCount()), 0);
+    const bool dark = isDarkPalette(view.palette());
+    for (const SourceHighlighter::Token &token : SourceHighlighter::shared().tokens(text, language).result()) {
+        for (qsizetype at = token.range.location; at < token.range.location + token.range.length; ++at) {
+            if (text[at] != u'\n')
+                colours[std::size_t(at)] = srgbColor(dark ? token.dark : token.light).rgba();
+        }
+    }
+    return colours;
+}
+
+// A long C text whose comments and strings run over many lines.
+QString cLines(qsizetype count)
+{
+    QString text;
+    for (int i = 0; text.size() < count; ++i) {
+        text += QStringLiteral("static int\n    *name_%1(void)\n{\n    return %1;\n}\n").arg(i);
+        if (i % 7 == 0)
+            text += QStringLiteral("/* a comment over lines\n   int not_code = 1;\n%1\n   return nothing; */\n").arg(QString(600, u'c'));
+        if (i % 11 == 0)
+            text += QStringLiteral("const char *s%1 = \"one \\\nint two\";\n").arg(i);
+    }
+    return text;
 }
 
 bool hasFormats(CodeView &view, int blockNumber)
@@ -165,30 +212,33 @@ TEST_F(SourceTextViewTest, ShortTextIsHighlightedWholeAndOnce)
     EXPECT_EQ(view->highlightPasses(), 1) << "scrolling a whole-highlighted text starts no pass";
 }
 
-TEST_F(SourceTextViewTest, LongTextIsHighlightedInWindowsThatFollowTheScroll)
+TEST_F(SourceTextViewTest, LongTextShowsItsVisibleLinesFirstAndTheRestBehindThem)
 {
     auto view = make(QStringLiteral("python"), false);
     QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
-    const QString text = pythonLines(int(SourceTextView::wholeTextLimit) * 4 + 1);
+    QSignalSpy whole(view.get(), &SourceTextView::wholeTextHighlighted);
+    const QString text = pythonLines(int(SourceTextView::wholeTextLimit) * 8 + 1);
     view->setContent(text);
     ASSERT_TRUE(done.wait(30000));
-    ASSERT_TRUE(view->painted().has_value());
-    EXPECT_EQ(view->painted()->location, 0);
-    EXPECT_LT(view->painted()->end(), text.size());
-    EXPECT_GE(view->painted()->end(), SourceTextView::windowMargin);
     CodeView &code = view->codeView();
-    EXPECT_TRUE(hasFormats(code, 0));
-    EXPECT_FALSE(hasFormats(code, code.document()->blockCount() - 2)) << "the end lies outside the window";
+    EXPECT_TRUE(hasFormats(code, 0)) << "the first screen comes with the first pass";
+    EXPECT_LT(view->highlightedUpTo(), text.size());
+    EXPECT_TRUE(whole.isEmpty());
 
-    code.verticalScrollBar()->setValue(3);
-    QApplication::processEvents();
-    EXPECT_EQ(view->highlightPasses(), 1) << "scrolling within the window starts no pass";
-
+    // Scrolled to the end before the parts reach it: the end is coloured next.
     code.verticalScrollBar()->setValue(code.verticalScrollBar()->maximum());
-    ASSERT_TRUE(done.wait(30000));
-    EXPECT_EQ(view->highlightPasses(), 2);
+    const int last = code.document()->blockCount() - 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasFormats(code, last); }, 30000));
+    EXPECT_LT(view->highlightedUpTo(), text.size()) << "before the parts from the start got there";
+    ASSERT_TRUE(view->painted().has_value());
     EXPECT_EQ(view->painted()->end(), text.size());
-    EXPECT_TRUE(hasFormats(code, code.document()->blockCount() - 2));
+
+    ASSERT_TRUE(whole.wait(60000));
+    EXPECT_EQ(view->highlightedUpTo(), text.size());
+    const int passes = view->highlightPasses();
+    code.verticalScrollBar()->setValue(code.verticalScrollBar()->maximum() / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(view->highlightPasses(), passes) << "a whole-highlighted text starts no pass when scrolled";
 }
 
 TEST_F(SourceTextViewTest, ReplacingWithEmptyTextWhilePaintingPaintsNothing)
@@ -384,6 +434,68 @@ TEST_F(SourceTextViewTest, KeysTypedWhileALongTextComesInLandAtTheCaretOfTheirMo
     EXPECT_EQ(view->currentSource(), expected);
     EXPECT_EQ(code.textCursor().position(), view->lineEndings().toDocument(second) + 2) << "the caret stays after the last key";
     EXPECT_TRUE(view->isModified());
+}
+
+// The colours of a long text put together from its parts are those of the
+// text highlighted at once, comments and strings over part ends included.
+TEST_F(SourceTextViewTest, ALongTextEndsColouredAsTheWholeTextAtOnce)
+{
+    auto view = make(QStringLiteral("c"), false);
+    QSignalSpy whole(view.get(), &SourceTextView::wholeTextHighlighted);
+    const QString text = cLines(SourceTextView::wholeTextLimit * 6);
+    view->setContent(text);
+    ASSERT_TRUE(whole.wait(60000));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    CodeView &code = view->codeView();
+    const std::vector<QRgb> shown = shownColours(code);
+    const std::vector<QRgb> expected = wholeColours(code, QStringLiteral("c"));
+    const auto differ = std::mismatch(shown.begin(), shown.end(), expected.begin());
+    EXPECT_TRUE(differ.first == shown.end()) << "first difference at unit " << (differ.first - shown.begin()) << " of " << shown.size();
+}
+
+// Edits while the parts run: what comes after them is done again, and the
+// text ends coloured as the edited text at once.
+TEST_F(SourceTextViewTest, EditsWhileALongTextIsHighlightedEndColouredAsTheEditedText)
+{
+    auto view = make(QStringLiteral("c"), true, false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    QSignalSpy whole(view.get(), &SourceTextView::wholeTextHighlighted);
+    view->setContent(cLines(SourceTextView::wholeTextLimit * 6));
+    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(whole.isEmpty());
+    CodeView &code = view->codeView();
+    // A comment opened near the start turns the text after it into comment.
+    code.setSelectedRanges({ { code.document()->findBlockByNumber(3).position(), 0 } });
+    QTest::keyClicks(&code, QStringLiteral("/* "));
+    ASSERT_TRUE(whole.wait(60000));
+    EXPECT_TRUE(shownColours(code) == wholeColours(code, QStringLiteral("c")));
+    // And closed again far down.
+    whole.clear();
+    code.setSelectedRanges({ { code.document()->findBlockByNumber(code.document()->blockCount() / 2).position(), 0 } });
+    QTest::keyClicks(&code, QStringLiteral("*/"));
+    ASSERT_TRUE(whole.wait(60000));
+    EXPECT_TRUE(shownColours(code) == wholeColours(code, QStringLiteral("c")));
+}
+
+// A view closed while its text is highlighted in parts asks for no more.
+TEST_F(SourceTextViewTest, ClosingStopsTheHighlightOfALongText)
+{
+    SourceHighlighter &highlighter = SourceHighlighter::shared();
+    auto view = make(QStringLiteral("c"), false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    view->setContent(cLines(SourceTextView::wholeTextLimit * 20));
+    ASSERT_TRUE(done.wait(30000));
+    ASSERT_LT(view->highlightedUpTo(), view->codeView().document()->characterCount() - 1);
+    view.reset();
+    const std::uint64_t closed = highlighter.highlightedTexts();
+    // A pass already running ends; one queued is dropped; nothing follows.
+    highlighter.tokens(QStringLiteral("int x;"), QStringLiteral("c")).waitForFinished();
+    const std::uint64_t drained = highlighter.highlightedTexts();
+    EXPECT_EQ(drained, closed + 1);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    highlighter.tokens(QStringLiteral("int y;"), QStringLiteral("c")).waitForFinished();
+    EXPECT_EQ(highlighter.highlightedTexts(), drained + 1);
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+// The code view over a C file of 100,000 lines (packaged headers put
+// together), off-screen at 900x700: from the content being set to the first
+// painted screen whose visible lines are highlighted (first_screen_ms, goal
+// 50 ms; median of the runs after the first, which also builds the script
+// context: cold_ms), beside the same view showing it plain (peer_ms and
+// ratio_vs_peer), and until the whole text carries its colours
+// (whole_text_ms), beside one highlight of the whole text at once
+// (at_once_ms); with the longest the GUI thread spent on one round of events
+// meanwhile, the parts highlighted again (retries) and the resident memory
+// the highlighted view added. Run with
+// QT_QPA_PLATFORM=offscreen.
+#include "bench/benchsupport.h"
+#include "core/highlight/sourcehighlighter.h"
+#include "shared-views/textviews/sourcetextview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace tolvane;
+
+constexpr int kLines = 100000;
+
+// Sorted headers of /usr/include, one after another, cut at kLines lines;
+// generated functions and comments where there are too few.
+const QString &cSource()
+{
+    static const QString text = [] {
+        QString made;
+        int lines = 0;
+        const QStringList names = QDir(QStringLiteral("/usr/include")).entryList({ QStringLiteral("*.h") }, QDir::Files, QDir::Name);
+        for (int round = 0; lines < kLines && round < 8 && !names.isEmpty(); ++round) {
+            for (const QString &name : names) {
+                QFile file(QDir(QStringLiteral("/usr/include")).filePath(name));
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+                    made += line + u'\n';
+                    if (++lines == kLines)
+                        return made;
+                }
+            }
+        }
+        for (; lines < kLines; lines += 6)
+            made += QStringLiteral("/* step %1\n   of the table */\nstatic int\nstep_%1(int value)\n{\n    return value * %1; }\n").arg(lines);
+        return made;
+    }();
+    return text;
+}
+
+bool firstScreenColoured(SourceTextView &view)
+{
+    CodeView &code = view.codeView();
+    const TextRange visible = code.visibleRange();
+    for (QTextBlock block = code.document()->findBlock(int(visible.location)); block.isValid() && block.position() < visible.end(); block = block.next()) {
+        if (!block.layout()->formats().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Handles events as they come until done() holds; false after ms. longest
+// grows to the longest the GUI thread spent on one round of events.
+template<typename Done> bool waitFor(Done &&done, int ms, double &longest)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the wait now and then when nothing else comes.
+    QTimer tick;
+    tick.start(100);
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        // The wait itself is not work: only what follows the first event counts.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QElapsedTimer round;
+        round.start();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, double(round.nsecsElapsed()) / 1e6);
+    }
+    return true;
+}
+
+struct Run
+{
+    bool ok = true;
+    double firstScreenMs = 0;
+    double wholeMs = 0;
+    double setContentMs = 0;
+    double firstPassMs = 0;
+    double longestRoundMs = 0;
+    double residentAddedMiB = 0;
+    int retries = 0;
+};
+
+// One view from setContent to its first painted screen, coloured when language is given.
+Run open(const QString &language, bool untilWhole)
+{
+    SourceTextView view(language, nullptr, nullptr, nullptr);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    bool whole = false;
+    QObject::connect(&view, &SourceTextView::wholeTextHighlighted, [&] { whole = true; });
+    QElapsedTimer clock;
+    clock.start();
+    Run run;
+    QObject::connect(&view, &SourceTextView::highlightFinished, [&] {
+        if (run.firstPassMs == 0)
+            run.firstPassMs = double(clock.nsecsElapsed()) / 1e6;
+    });
+    view.setContent(cSource());
+    run.setContentMs = double(clock.nsecsElapsed()) / 1e6;
+    const qint64 before = bench::residentBytes();
+    if (!language.isEmpty())
+        run.ok = waitFor([&] { return firstScreenColoured(view); }, 60000, run.longestRoundMs);
+    view.repaint();
+    QCoreApplication::processEvents();
+    run.firstScreenMs = double(clock.nsecsElapsed()) / 1e6;
+    if (untilWhole) {
+        run.ok = run.ok && waitFor([&] { return whole; }, 600000, run.longestRoundMs);
+        run.wholeMs = double(clock.nsecsElapsed()) / 1e6;
+        run.residentAddedMiB = double(bench::residentBytes() - before) / (1 << 20);
+        run.retries = view.highlightRetries();
+    }
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_FirstHighlightedScreen(benchmark::State &state)
+{
+    static bool cold = true;
+    const QString language = QStringLiteral("c");
+    std::vector<double> ours;
+    std::vector<double> plain;
+    std::vector<double> whole;
+    std::vector<double> longest;
+    std::vector<double> setContent;
+    std::vector<double> firstPass;
+    std::vector<double> resident;
+    for (auto _ : state) {
+        const Run first = open(language, true);
+        if (!first.ok) {
+            state.SkipWithError("the text was never highlighted");
+            return;
+        }
+        if (std::exchange(cold, false)) {
+            state.counters["cold_ms"] = first.firstScreenMs;
+            continue;
+        }
+        ours.push_back(first.firstScreenMs);
+        whole.push_back(first.wholeMs);
+        longest.push_back(first.longestRoundMs);
+        setContent.push_back(first.setContentMs);
+        firstPass.push_back(first.firstPassMs);
+        resident.push_back(first.residentAddedMiB);
+        state.counters["retries"] = first.retries;
+        plain.push_back(open(QString(), false).firstScreenMs);
+    }
+    state.counters["first_screen_ms"] = median(ours);
+    state.counters["whole_text_ms"] = median(whole);
+    state.counters["gui_longest_round_ms"] = median(longest);
+    state.counters["set_content_ms"] = median(setContent);
+    state.counters["first_pass_ms"] = median(firstPass);
+    state.counters["resident_added_mib"] = median(resident);
+    state.counters["peer_ms"] = median(plain);
+    state.counters["ratio_vs_peer"] = median(plain) > 0 ? median(ours) / median(plain) : 0;
+    state.counters["lines"] = double(cSource().count(u'\n'));
+    state.counters["units"] = double(cSource().size());
+}
+BENCHMARK(BM_FirstHighlightedScreen)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The whole text through the highlighter in one call.
+void BM_WholeTextAtOnce(benchmark::State &state)
+{
+    SourceHighlighter &highlighter = SourceHighlighter::shared();
+    highlighter.tokens(QStringLiteral("int x;"), QStringLiteral("c")).waitForFinished();
+    std::vector<double> times;
+    size_t tokens = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        tokens = highlighter.tokens(cSource(), QStringLiteral("c")).result().size();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    state.counters["at_once_ms"] = median(times);
+    state.counters["tokens"] = double(tokens);
+}
+BENCHMARK(BM_WholeTextAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
