@@ -133,7 +133,7 @@ void QLUnavailable::paintEvent(QPaintEvent *)
 }
 
 QLFailure::QLFailure(const QString &message, std::function<void()> open, QWidget *parent)
-    : QLUnavailable(localizedString("error.load_failed"), "doc.badge.ellipsis"_sym, parent)
+    : QLUnavailable(localizedString("quicklook.load_failed"), "doc.badge.ellipsis"_sym, parent)
 {
     setDescription(message, 5);
     setAction(localizedString("quicklook.open"), std::move(open));

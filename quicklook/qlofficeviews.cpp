@@ -196,7 +196,7 @@ void QLWorksheet::read()
             outcome.sheet = book->sheet(tab, stop);
         } catch (const CancellationError &) {
         } catch (const TolvaneError &error) {
-            outcome.error = error.description();
+            outcome.error = QuickLookDocument::errorText(error);
         } catch (const std::exception &error) {
             outcome.error = QString::fromLocal8Bit(error.what());
         }

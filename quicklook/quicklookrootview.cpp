@@ -243,7 +243,7 @@ void QuickLookRootView::copyValue(const StructuredEditNode::Ptr &node)
     try {
         value = node->resolvedValue();
     } catch (const TolvaneError &error) {
-        setToast(error.description());
+        setToast(QuickLookDocument::errorText(error));
         return;
     }
     if (const std::optional<QString> scalar = value.scalar()) {
@@ -255,7 +255,7 @@ void QuickLookRootView::copyValue(const StructuredEditNode::Ptr &node)
         try {
             copy(future.result(), false);
         } catch (const TolvaneError &error) {
-            setToast(error.description());
+            setToast(QuickLookDocument::errorText(error));
         }
     });
 }
