@@ -18,9 +18,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPropertyAnimation>
-#include <QWindow>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -175,7 +175,11 @@ void watch(benchmark::State &state, QWidget &window, QWidget &painted, std::func
     QApplication::setActiveWindow(&window);
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 2000 && (!window.windowHandle() || !window.windowHandle()->isExposed() || QGuiApplication::focusWindow() != window.windowHandle()))
+    const auto inFront = [&window] {
+        const QWindow *handle = window.windowHandle();
+        return handle && handle->isExposed() && QGuiApplication::focusWindow() == handle;
+    };
+    while (settle.elapsed() < 2000 && !inFront())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (auto _ : state) {
         FrameWatch frames(painted, moving);
