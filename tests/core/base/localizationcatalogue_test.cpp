@@ -8,6 +8,7 @@
 #include "core/defaultapps/managedfiletypegroup.h"
 #include "core/files/fileerror.h"
 #include "core/previewactions/previewactionregistry.h"
+#include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -226,8 +227,7 @@ TEST(LocalizationCatalogue, EachKeyHasOneHomeAmongTheTablesAnExecutableLoads)
 // text in one catalogue is not.
 TEST(LocalizationCatalogue, TheHomeCheckFindsAKeyKeptTwice)
 {
-    const QString dir = QDir::tempPath() + QStringLiteral("/catalogue-check-") + QString::number(QCoreApplication::applicationPid());
-    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString dir = test::makeTempDir();
     const auto write = [&dir](const char *name, const char *messages) {
         QFile file(dir + QLatin1Char('/') + QLatin1String(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -242,7 +242,6 @@ TEST(LocalizationCatalogue, TheHomeCheckFindsAKeyKeptTwice)
     EXPECT_EQ(twice.keys(), QStringList { QStringLiteral("text.copy_value") });
     EXPECT_EQ(twice.value(QStringLiteral("text.copy_value")).size(), 2);
     EXPECT_TRUE(keysKeptTwice({ a }).isEmpty());
-    QDir(dir).removeRecursively();
 }
 
 } // namespace
