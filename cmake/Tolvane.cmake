@@ -61,15 +61,23 @@ macro(tolvane_include_areas dir)
 endmacro()
 
 # Compiles every .ts file of a folder and embeds the .qm files under :/i18n of
-# target; the target's property TOLVANE_TRANSLATIONS lists them (for the tests).
+# target, or under :/i18n/<folder> when a folder is named (a library's tables,
+# kept apart from an executable's own tables of the same area). The target's
+# properties TOLVANE_TRANSLATIONS and TOLVANE_TRANSLATION_SOURCES list the .qm
+# and .ts files (for the tests).
 function(tolvane_add_translations target dir)
     file(GLOB _ts CONFIGURE_DEPENDS ${dir}/*.ts)
     if(NOT _ts)
         return()
     endif()
+    set(_prefix /i18n)
+    if(ARGC GREATER 2)
+        string(APPEND _prefix /${ARGV2})
+    endif()
     qt_add_lrelease(${target} TS_FILES ${_ts} OPTIONS -idbased -silent QM_FILES_OUTPUT_VARIABLE _qm)
-    qt_add_resources(${target} "${target}_i18n" PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${_qm})
+    qt_add_resources(${target} "${target}_i18n" PREFIX ${_prefix} BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${_qm})
     set_property(TARGET ${target} PROPERTY TOLVANE_TRANSLATIONS ${_qm})
+    set_property(TARGET ${target} PROPERTY TOLVANE_TRANSLATION_SOURCES ${_ts})
 endfunction()
 
 # Installs an executable into the binary folder, finding the framework's

@@ -42,7 +42,7 @@ QLLocalFileWebView::QLLocalFileWebView(const QUrl &fileURL, std::optional<QStrin
         if (std::exchange(m_rendererGone, true))
             return;
         if (m_onError)
-            m_onError(localizedString("error.load_failed"));
+            m_onError(localizedString("quicklook.load_failed"));
     });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

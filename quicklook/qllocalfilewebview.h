@@ -23,7 +23,7 @@ class IsolatedWebPage;
 // that text rendered instead, published from memory with the folder as its
 // base. It loads once, when made; a later change needs a new view. Every
 // failed load reaches onError once with the engine's text; the renderer's
-// end gives "error.load_failed" once and is not reloaded. GUI thread.
+// end gives "quicklook.load_failed" once and is not reloaded. GUI thread.
 class QLLocalFileWebView : public QWidget
 {
     Q_OBJECT

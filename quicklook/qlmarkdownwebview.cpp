@@ -7,7 +7,7 @@
 #include "core/markdown/localimageschemehandler.h"
 #include "core/markdown/markdownassetbundle.h"
 #include "quicklook/qllocalfilewebview.h"
-#include "quicklook/quicklookrootview.h"
+#include "quicklook/qlnotices.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/palette.h"

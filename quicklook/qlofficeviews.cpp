@@ -4,8 +4,8 @@
 #include "core/base/localization.h"
 #include "core/base/tolvaneerror.h"
 #include "core/office/pptxparser.h"
+#include "quicklook/qlnotices.h"
 #include "quicklook/quicklookdocument.h"
-#include "quicklook/quicklookrootview.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/palette.h"
@@ -196,7 +196,7 @@ void QLWorksheet::read()
             outcome.sheet = book->sheet(tab, stop);
         } catch (const CancellationError &) {
         } catch (const TolvaneError &error) {
-            outcome.error = error.description();
+            outcome.error = QuickLookDocument::errorText(error);
         } catch (const std::exception &error) {
             outcome.error = QString::fromLocal8Bit(error.what());
         }

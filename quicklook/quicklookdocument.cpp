@@ -34,7 +34,7 @@ QString failureText(const std::exception &error, QString *key)
 {
     if (const auto *own = dynamic_cast<const TolvaneError *>(&error)) {
         *key = own->key();
-        return own->description();
+        return QuickLookDocument::errorText(*own);
     }
     const FileError unknown(FileErrorCode::fileReadUnknown);
     *key = unknown.key();
@@ -116,10 +116,24 @@ private:
 
 QuickLookDocument::Content unsupported()
 {
-    return QuickLookDocument::Failure { localizedString("quicklook.unsupported"), QStringLiteral("quicklook.unsupported") };
+    return QuickLookDocument::Failure { localizedString("quicklook.needs_app"), QStringLiteral("quicklook.unsupported") };
 }
 
 } // namespace
+
+QString QuickLookDocument::errorText(const TolvaneError &error)
+{
+    // The framework's key, and the extension's own for it.
+    static const std::pair<QLatin1String, const char *> ownWords[] = {
+        { QLatin1String("inspection.too_large"), "quicklook.too_large" },
+        { QLatin1String("quicklook.unsupported"), "quicklook.needs_app" },
+    };
+    for (const auto &[key, own] : ownWords) {
+        if (error.key() == key)
+            return localizedMessage(own, error.detail());
+    }
+    return error.description();
+}
 
 QuickLookDocument::Prefix QuickLookDocument::limitedPrefix(const QString &text, qint64 maxUTF8, qsizetype maxLines)
 {

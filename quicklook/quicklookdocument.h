@@ -24,6 +24,7 @@ namespace tolvane {
 
 class PathTree;
 class PPTXParser;
+class TolvaneError;
 class XLSXParser;
 
 // What one extension preview shows: the file's facts, one content case and,
@@ -122,6 +123,10 @@ struct QuickLookDocument
     // becomes the failure case. Blocking; run it off the GUI thread. Rich
     // text is handed to owner (the calling thread when null).
     static QuickLookDocument load(const QUrl &url, std::stop_token stop = {}, QThread *owner = nullptr);
+
+    // The text of a framework error as the extension shows it: the refusals
+    // that send the user to the application have the extension's own words.
+    static QString errorText(const TolvaneError &error);
 
     // The text branch: picks the reader by the file's text format. Throws
     // what load() turns into the failure case.

@@ -3,30 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="env.show_value">
-        <source>Show value</source>
-        <translation>Show value</translation>
-    </message>
-    <message id="env.hide_value">
-        <source>Hide value</source>
-        <translation>Hide value</translation>
-    </message>
-    <message id="quicklook.copy_key">
-        <source>Copy key</source>
-        <translation>Copy key</translation>
-    </message>
-    <message id="text.copy_value">
-        <source>Copy value</source>
-        <translation>Copy value</translation>
-    </message>
-    <message id="editor.key">
-        <source>Key</source>
-        <translation>Key</translation>
-    </message>
-    <message id="editor.value">
-        <source>Value</source>
-        <translation>Value</translation>
-    </message>
     <message id="env.remove">
         <source>Remove row</source>
         <translation>Remove row</translation>

@@ -3,14 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="archive.details">
-        <source>%1 · %2 compressed</source>
-        <translation>%1 · %2 compressed</translation>
-    </message>
-    <message id="folder.empty">
-        <source>Nothing here</source>
-        <translation>Nothing here</translation>
-    </message>
     <message id="archive.compressed">
         <source>Compressed</source>
         <translation>Compressed</translation>
@@ -118,122 +110,6 @@
     <message id="file.expand">
         <source>Expand</source>
         <translation>Expand</translation>
-    </message>
-    <message id="font.pangram_text">
-        <source>The quick brown fox jumps over the lazy dog</source>
-        <translation>The quick brown fox jumps over the lazy dog</translation>
-    </message>
-    <message id="font.mixed_text">
-        <source>Handgloves 0123 &amp; Ærøskøbing — “Quiet” façade</source>
-        <translation>Handgloves 0123 &amp; Ærøskøbing — “Quiet” façade</translation>
-    </message>
-    <message id="font.numbers_text">
-        <source>0123456789 $€£¥ +−×÷=%</source>
-        <translation>0123456789 $€£¥ +−×÷=%</translation>
-    </message>
-    <message id="font.pangram">
-        <source>Pangram</source>
-        <translation>Pangram</translation>
-    </message>
-    <message id="font.mixed">
-        <source>Mixed</source>
-        <translation>Mixed</translation>
-    </message>
-    <message id="font.numbers">
-        <source>Numbers</source>
-        <translation>Numbers</translation>
-    </message>
-    <message id="font.type">
-        <source>Type something</source>
-        <translation>Type something</translation>
-    </message>
-    <message id="font.points">
-        <source>%1 pt</source>
-        <translation>%1 pt</translation>
-    </message>
-    <message id="font.details">
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message id="font.postscript">
-        <source>PostScript Name</source>
-        <translation>PostScript Name</translation>
-    </message>
-    <message id="font.family">
-        <source>Family</source>
-        <translation>Family</translation>
-    </message>
-    <message id="font.face">
-        <source>Face</source>
-        <translation>Face</translation>
-    </message>
-    <message id="file.version">
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message id="font.glyphs">
-        <source>Glyphs</source>
-        <translation>Glyphs</translation>
-    </message>
-    <message id="font.designer">
-        <source>Designer</source>
-        <translation>Designer</translation>
-    </message>
-    <message id="font.manufacturer">
-        <source>Manufacturer</source>
-        <translation>Manufacturer</translation>
-    </message>
-    <message id="font.copyright">
-        <source>Copyright</source>
-        <translation>Copyright</translation>
-    </message>
-    <message id="font.characters">
-        <source>Characters</source>
-        <translation>Characters</translation>
-    </message>
-    <message id="font.group">
-        <source>Group</source>
-        <translation>Group</translation>
-    </message>
-    <message id="font.latin">
-        <source>Latin</source>
-        <translation>Latin</translation>
-    </message>
-    <message id="font.extended">
-        <source>Extended Latin</source>
-        <translation>Extended Latin</translation>
-    </message>
-    <message id="font.currency">
-        <source>Numbers &amp; Currency</source>
-        <translation>Numbers &amp; Currency</translation>
-    </message>
-    <message id="font.symbols">
-        <source>Symbols &amp; Punctuation</source>
-        <translation>Symbols &amp; Punctuation</translation>
-    </message>
-    <message id="font.cjk">
-        <source>Other Scripts</source>
-        <translation>Other Scripts</translation>
-    </message>
-    <message id="font.previous">
-        <source>Previous Page</source>
-        <translation>Previous Page</translation>
-    </message>
-    <message id="font.next">
-        <source>Next Page</source>
-        <translation>Next Page</translation>
-    </message>
-    <message id="font.unicode">
-        <source>U+%1</source>
-        <translation>U+%1</translation>
-    </message>
-    <message id="font.glyph_id">
-        <source>%1 · Glyph %2</source>
-        <translation>%1 · Glyph %2</translation>
-    </message>
-    <message id="font.no_characters">
-        <source>This font covers no characters.</source>
-        <translation>This font covers no characters.</translation>
     </message>
     <message id="font.installed">
         <source>Font installed</source>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="md.table_copied">
-        <source>Table copied</source>
-        <translation>Table copied</translation>
-    </message>
     <message id="md.export_docx_progress">
         <source>Converting to Word…</source>
         <translation>Converting to Word…</translation>

@@ -3,34 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="sheet.row_number">
-        <source>Row</source>
-        <translation>Row</translation>
-    </message>
-    <message id="sheet.copy_csv">
-        <source>Copy as CSV</source>
-        <translation>Copy as CSV</translation>
-    </message>
-    <message id="sheet.copy_md">
-        <source>Copy as Markdown</source>
-        <translation>Copy as Markdown</translation>
-    </message>
-    <message id="sheet.export_csv">
-        <source>Export as CSV…</source>
-        <translation>Export as CSV…</translation>
-    </message>
-    <message id="sheet.export_md">
-        <source>Export as Markdown…</source>
-        <translation>Export as Markdown…</translation>
-    </message>
-    <message id="presentation.position">
-        <source>Slide %1 of %2</source>
-        <translation>Slide %1 of %2</translation>
-    </message>
-    <message id="presentation.notes">
-        <source>Speaker Notes</source>
-        <translation>Speaker Notes</translation>
-    </message>
     <message id="sheet.header">
         <source>First row is header</source>
         <translation>First row is header</translation>

@@ -143,10 +143,6 @@
         <source>West</source>
         <translation>West</translation>
     </message>
-    <message id="onboarding.space.enable">
-        <source>Turn on the space-bar preview</source>
-        <translation>Turn on the space-bar preview</translation>
-    </message>
     <message id="onboarding.space.enable_detail">
         <source>Brevix is allowed to see the space bar; switch the preview on.</source>
         <translation>Brevix is allowed to see the space bar; switch the preview on.</translation>
@@ -214,14 +210,6 @@
     <message id="settings.default_apps.count_fmt">
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
-    </message>
-    <message id="welcome.setup.enable">
-        <source>Turn On</source>
-        <translation>Turn On</translation>
-    </message>
-    <message id="welcome.setup.enabled">
-        <source>Enabled</source>
-        <translation>Enabled</translation>
     </message>
     <message id="welcome.space.ready">
         <source>Space-bar preview is on</source>

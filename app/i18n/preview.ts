@@ -3,10 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="action.reveal_in_finder">
-        <source>Show in Files</source>
-        <translation>Show in Files</translation>
-    </message>
     <message id="action.export">
         <source>Export</source>
         <translation>Export</translation>
@@ -14,10 +10,6 @@
     <message id="action.close">
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-    <message id="action.save_as">
-        <source>Save As…</source>
-        <translation>Save As…</translation>
     </message>
     <message id="preview.unsupported_hint">
         <source>Brevix cannot show this kind of file. You can open it in the file manager.</source>

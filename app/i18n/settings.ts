@@ -299,10 +299,6 @@
         <source>Larger text</source>
         <translation>Larger text</translation>
     </message>
-    <message id="font.points">
-        <source>%1 pt</source>
-        <translation>%1 pt</translation>
-    </message>
     <message id="feedback.settings.title">
         <source>Send Feedback</source>
         <translation>Send Feedback</translation>

@@ -19,10 +19,6 @@
         <source>Settings are not available yet.</source>
         <translation>Settings are not available yet.</translation>
     </message>
-    <message id="onboarding.welcome.title">
-        <source>Welcome to Brevix</source>
-        <translation>Welcome to Brevix</translation>
-    </message>
     <message id="shell.onboarding.start">
         <source>Get Started</source>
         <translation>Get Started</translation>

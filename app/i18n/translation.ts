@@ -35,10 +35,6 @@
         <source>Bilingual Drawer</source>
         <translation>Bilingual Drawer</translation>
     </message>
-    <message id="image.action.original">
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
     <message id="image.translate.source_label">
         <source>Source</source>
         <translation>Source</translation>
@@ -54,10 +50,6 @@
     <message id="image.drawer.tab_ocr">
         <source>Text</source>
         <translation>Text</translation>
-    </message>
-    <message id="image.translate.action">
-        <source>Translate</source>
-        <translation>Translate</translation>
     </message>
     <message id="image.translate.bilingual">
         <source>Bilingual</source>

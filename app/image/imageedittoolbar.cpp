@@ -2,7 +2,6 @@
 
 #include "app/image/annotationeditor.h"
 #include "app/image/imagepreviewmodel.h"
-#include "app/image/imagepreviewview.h"
 #include "app/image/mosaicoptionsrow.h"
 #include "app/session/documentsession.h"
 #include "shared-views/chrome/chromestyle.h"
@@ -409,16 +408,18 @@ void ToolOptionsRow::sync()
 
 // --- ImageEditToolbar
 
-ImageEditToolbar::ImageEditToolbar(ImagePreviewView &view, ImageAnnotationEditor &editor)
-    : QObject(&view)
-    , m_view(view)
-    , m_model(view.model())
+ImageEditToolbar::ImageEditToolbar(
+    ImagePreviewModel &model, ImageAnnotationEditor &editor, QWidget *editRow, std::array<QWidget *, 3> historyButtons, QObject *parent)
+    : QObject(parent)
+    , m_row(editRow)
+    , m_history(historyButtons)
+    , m_model(model)
     , m_editor(editor)
-    , m_picker(new ImageToolPicker(view.model(), editor, view.editRow()))
-    , m_options(new ToolOptionsRow(view.model(), editor, view.editRow()))
-    , m_optionsButton(new GhostIconButton("slider.horizontal.3"_sym, 30, false, qtTrId("image.tool_options"), view.editRow()))
+    , m_picker(new ImageToolPicker(model, editor, editRow))
+    , m_options(new ToolOptionsRow(model, editor, editRow))
+    , m_optionsButton(new GhostIconButton("slider.horizontal.3"_sym, 30, false, qtTrId("image.tool_options"), editRow))
 {
-    auto *row = qobject_cast<QBoxLayout *>(view.editRow()->layout());
+    auto *row = qobject_cast<QBoxLayout *>(editRow->layout());
     row->insertWidget(0, m_picker);
     row->insertSpacing(1, spacerMinimum);
     row->insertStretch(2, 1);
@@ -432,13 +433,13 @@ ImageEditToolbar::ImageEditToolbar(ImagePreviewView &view, ImageAnnotationEditor
     });
     connect(&m_model.session(), &DocumentSession::imageShowingInspectorChanged, this, &ImageEditToolbar::syncPopup);
     connect(&m_model, &ImagePreviewModel::changed, this, &ImageEditToolbar::sync);
-    view.editRow()->installEventFilter(this);
+    editRow->installEventFilter(this);
     sync();
 }
 
 bool ImageEditToolbar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view.editRow() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_row && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         relayout();
     if (watched == m_popup && event->type() == QEvent::Hide && m_model.session().imageShowingInspector() && !m_optionsButton->underMouse())
         m_model.session().setImageShowingInspector(false);
@@ -456,10 +457,9 @@ void ImageEditToolbar::sync()
 
 void ImageEditToolbar::relayout()
 {
-    QWidget *row = m_view.editRow();
+    QWidget *row = m_row;
     int history = 0;
-    for (QWidget *button : { static_cast<QWidget *>(m_view.rotateButton()), static_cast<QWidget *>(m_view.undoButton()),
-             static_cast<QWidget *>(m_view.redoButton()) })
+    for (QWidget *button : m_history)
         history += button->sizeHint().width();
     // Paddings, the seven gaps of the row and the spacers' minimum.
     const int fixed = 2 * rowPadding + history + 7 * rowSpacing + 2 * spacerMinimum;

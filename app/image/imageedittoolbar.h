@@ -16,7 +16,6 @@ class GhostIconButton;
 class ImageAnnotationEditor;
 class MosaicOptionsRow;
 class ImagePreviewModel;
-class ImagePreviewView;
 
 // One button of the tool picker: the tool's symbol, with its title in the
 // labelled picker; a filled capsule while its tool is active.
@@ -111,7 +110,9 @@ class ImageEditToolbar : public QObject
     Q_OBJECT
 
 public:
-    ImageEditToolbar(ImagePreviewView &view, ImageAnnotationEditor &editor);
+    // row: the edit row, a box layout holding the history buttons, which the
+    // tools go before. The toolbar is a child of parent.
+    ImageEditToolbar(ImagePreviewModel &model, ImageAnnotationEditor &editor, QWidget *row, std::array<QWidget *, 3> historyButtons, QObject *parent);
 
     ImageToolPicker *picker() const { return m_picker; }
     ToolOptionsRow *optionsRow() const { return m_options; }
@@ -128,7 +129,8 @@ private:
     void sync();
     void syncPopup();
 
-    ImagePreviewView &m_view;
+    QWidget *m_row;
+    std::array<QWidget *, 3> m_history;
     ImagePreviewModel &m_model;
     ImageAnnotationEditor &m_editor;
     ImageToolPicker *m_picker;

@@ -113,7 +113,7 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
     m_canvas->addLayer(m_annotationLayer.get());
     m_canvas->addLayer(m_cropLayer.get());
     m_textEntry = new InlineTextEntry(*m_model, *m_editor, *m_canvas);
-    m_toolbar = new ImageEditToolbar(*this, *m_editor);
+    m_toolbar = new ImageEditToolbar(*m_model, *m_editor, m_editRow, { m_rotate, m_undo, m_redo }, this);
 
     m_escape = addCommand({ QKeySequence(Qt::Key_Escape) }, &ImagePreviewModel::cancelCurrentInteraction);
     m_delete = addCommand({ QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete) }, &ImagePreviewModel::deleteSelectedAnnotation);

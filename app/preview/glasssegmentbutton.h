@@ -6,7 +6,8 @@ namespace tolvane {
 
 // One segment of a small segmented choice: a capsule that lights up when
 // selected. With a symbol, the symbol replaces the title, which stays the
-// accessible name and the tooltip.
+// accessible name and the tooltip. A ring marks it while it has the focus
+// from the keyboard.
 class GlassSegmentButton : public QAbstractButton
 {
     Q_OBJECT
@@ -23,10 +24,13 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QString m_icon;
     bool m_selected;
+    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvane

@@ -2,13 +2,14 @@
 
 #include "shared-views/office/presentationstate.h"
 #include "app/pdf/pdfpreviewstate.h"
-#include "app/quickpanel/imagepixelsize.h"
+#include "app/session/quickpanelvisibility.h"
 #include "app/session/readaccess.h"
 #include "app/textviews/textpreviewstate.h"
 #include "core/base/localization.h"
 #include "core/files/directorynavigator.h"
 #include "core/files/fileerror.h"
 #include "core/files/pathname.h"
+#include "core/imaging/imagepixelsize.h"
 #include "shared-views/textviews/previewsearch.h"
 
 #include <QDir>

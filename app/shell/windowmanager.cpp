@@ -2,13 +2,16 @@
 
 #include "app/session/documentsession.h"
 #include "app/analytics/analyticsservice.h"
+#include "app/shell/appmenuactions.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/workspace.h"
 #include "core/files/previewdirectory.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -36,10 +39,29 @@ AnalyticsSurface surfaceOf(SettingsTab tab)
     return AnalyticsSurface::general;
 }
 
-// The settings window around content; a placeholder without one.
+// The settings window: Escape that no control inside took closes it.
+class SettingsWindow : public QWidget
+{
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+// The settings window around content; a placeholder without one. The menus'
+// Close action is live in it too (the window has no menu bar of its own).
 std::unique_ptr<QWidget> makeSettingsWindow(QWidget *content)
 {
-    auto window = std::make_unique<QWidget>();
+    auto window = std::make_unique<SettingsWindow>();
+    if (const AppMenuActions *actions = AppMenuActions::current()) {
+        if (QAction *close = actions->action(MenuCommand::closeWindow))
+            window->addAction(close);
+    }
     window->setWindowTitle(qtTrId("settings.window.title"));
     window->setMinimumSize(620, 440);
     window->resize(720, 500);

@@ -111,5 +111,21 @@
         <source>Showing a basic rendering. Open the file in Brevix for the full view.</source>
         <translation>Showing a basic rendering. Open the file in Brevix for the full view.</translation>
     </message>
+    <message id="quicklook.load_failed">
+        <source>Could not preview the file</source>
+        <translation>Could not preview the file</translation>
+    </message>
+    <message id="quicklook.needs_app">
+        <source>Open the file in Brevix for this.</source>
+        <translation>Open the file in Brevix for this.</translation>
+    </message>
+    <message id="quicklook.too_large">
+        <source>This file is too large for Quick Look. Open it in Brevix to see all of it.</source>
+        <translation>This file is too large for Quick Look. Open it in Brevix to see all of it.</translation>
+    </message>
+    <message id="structure.root">
+        <source>Root</source>
+        <translation>Root</translation>
+    </message>
 </context>
 </TS>

@@ -103,7 +103,7 @@ TEST(QLLocalFileWebView, AKilledRendererGivesOneMessageAndNoReload)
     ASSERT_EQ(::kill(pid_t(view.page()->renderProcessPid()), SIGKILL), 0);
     ASSERT_TRUE(terminated.wait(10000));
     test::settle(1000);
-    EXPECT_EQ(errors, QStringList { QStringLiteral("error.load_failed") });
+    EXPECT_EQ(errors, QStringList { QStringLiteral("quicklook.load_failed") });
     EXPECT_EQ(loads.count(), 0);
 }
 

@@ -283,6 +283,31 @@ TEST(QuickLookDumpTool, TheTableNoticeNamesTheRowsThenTheColumns)
     EXPECT_TRUE(notice.contains(QLatin1String("1000 rows and 2 columns"))) << notice.toStdString();
 }
 
+// The framework's refusals keep their key, but the extension words them its own
+// way, sending the user to the application.
+TEST(QuickLookDumpTool, RefusalsSendTheUserToTheApplication)
+{
+    const QString dir = test::makeTempDir();
+    struct Row
+    {
+        const char *fileName;
+        QByteArray bytes;
+        const char *key;
+        const char *text;
+    };
+    const Row rows[] = {
+        { "page.html", QByteArray((8 << 20) + 1, ' '), "inspection.too_large",
+            "This file is too large for Quick Look. Open it in Brevix to see all of it." },
+        { "doc.pdf", "%PDF-1.4\n", "quicklook.unsupported", "Open the file in Brevix for this." },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.fileName);
+        const QJsonObject dumped = dumpedByTool(test::writeFile(dir + QLatin1Char('/') + QLatin1String(row.fileName), row.bytes).toLocalFile());
+        EXPECT_EQ(dumped.value(QLatin1String("failureKey")).toString(), QLatin1String(row.key));
+        EXPECT_EQ(dumped.value(QLatin1String("failure")).toString(), QString::fromUtf8(row.text));
+    }
+}
+
 TEST(QuickLookDumpTool, AFifoIsAnsweredWithoutAWriter)
 {
     const QString dir = test::makeTempDir();

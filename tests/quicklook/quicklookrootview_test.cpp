@@ -135,7 +135,7 @@ TEST(QuickLookRootView, EachContentCaseGetsItsViewer)
         { "failure", QuickLookDocument::Failure { QStringLiteral("It broke."), {} },
           [](QWidget *w) {
               auto *f = qobject_cast<QLFailure *>(w);
-              return f && f->title() == QLatin1String("error.load_failed") && f->description() == QLatin1String("It broke.") && f->actionButton();
+              return f && f->title() == QLatin1String("quicklook.load_failed") && f->description() == QLatin1String("It broke.") && f->actionButton();
           } },
         { "image", QuickLookDocument::Image { QImage(20, 10, QImage::Format_RGB32) }, [](QWidget *w) { return w->accessibleName() == QLatin1String("file.txt"); } },
         { "markdown", QuickLookDocument::Markdown { QStringLiteral("# x") },

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
 #include <QUuid>
 
 #include <cerrno>
@@ -45,6 +48,52 @@ QUrl writeFile(const QString &path, const QByteArray &bytes)
 QString fixturePath(const QString &relative)
 {
     return QStringLiteral(TOLVANE_FIXTURES_DIR "/") + relative;
+}
+
+QStringList areaStringTables(const QString &area)
+{
+    QStringList tables;
+    for (const char *folder : { ":/i18n/", ":/i18n/core/", ":/i18n/shared-views/" }) {
+        const QString path = QLatin1String(folder) + area + QStringLiteral(".qm");
+        if (QFile::exists(path))
+            tables << path;
+    }
+    return tables;
+}
+
+InstalledStringTables::InstalledStringTables()
+{
+    QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        install(it.next());
+}
+
+InstalledStringTables::InstalledStringTables(const QStringList &areas)
+{
+    for (const QString &area : areas) {
+        const QStringList tables = areaStringTables(area);
+        if (tables.isEmpty())
+            ADD_FAILURE() << "no string table of " << area.toStdString();
+        for (const QString &path : tables)
+            install(path);
+    }
+}
+
+void InstalledStringTables::install(const QString &path)
+{
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(path)) {
+        ADD_FAILURE() << "cannot load " << path.toStdString();
+        return;
+    }
+    QCoreApplication::installTranslator(table.get());
+    m_tables.push_back(std::move(table));
+}
+
+InstalledStringTables::~InstalledStringTables()
+{
+    for (const auto &table : m_tables)
+        QCoreApplication::removeTranslator(table.get());
 }
 
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs)

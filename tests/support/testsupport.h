@@ -2,11 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <sys/types.h>
+
+class QTranslator;
 
 namespace tolvane::test {
 
@@ -21,6 +26,32 @@ QUrl writeFile(const QString &path, const QByteArray &bytes = {});
 
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString &relative);
+
+// The compiled English string tables of one area among the resources: the
+// executable's own (":/i18n/<area>.qm") and the framework's and shared
+// views' (":/i18n/core/<area>.qm", ":/i18n/shared-views/<area>.qm").
+QStringList areaStringTables(const QString &area);
+
+// Installs compiled string tables while it lives: every one among the
+// resources (":/i18n" and the folders below it; in a test of the framework or
+// the shared views, the tables both executables load), or those of the areas
+// named (areaStringTables), each of which must have one.
+class InstalledStringTables
+{
+public:
+    InstalledStringTables();
+    explicit InstalledStringTables(const QStringList &areas);
+    ~InstalledStringTables();
+    InstalledStringTables(const InstalledStringTables &) = delete;
+    InstalledStringTables &operator=(const InstalledStringTables &) = delete;
+
+    int count() const { return int(m_tables.size()); }
+
+private:
+    void install(const QString &path);
+
+    std::vector<std::unique_ptr<QTranslator>> m_tables;
+};
 
 // Runs the event loop until predicate holds or timeoutMs pass; returns the predicate's last value.
 bool waitUntil(const std::function<bool()> &predicate, int timeoutMs = 5000);

@@ -16,11 +16,11 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -58,12 +58,7 @@ class AudioGallery : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        for (const char *area : { "toolbarlayout", "audiopreview", "preferences", "media", "chrome" }) {
-            auto translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/") + QLatin1String(area) + QStringLiteral(".qm"))) << area;
-            QCoreApplication::installTranslator(translator.get());
-            m_translators.push_back(std::move(translator));
-        }
+        m_tables.emplace(QStringLiteral("toolbarlayout audiopreview preferences media chrome").split(QLatin1Char(' ')));
         const QString path = makeTempDir() + QStringLiteral("/Night Drive.mp3");
         writeFile(path, "ID3");
         m_session = std::make_unique<DocumentSession>(*m_analytics.service);
@@ -74,8 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto &translator : m_translators)
-            QCoreApplication::removeTranslator(translator.get());
+        m_tables.reset();
     }
 
     std::unique_ptr<AudioPreviewView> view(bool artwork)
@@ -111,7 +105,7 @@ protected:
     std::unique_ptr<DocumentSession> m_session;
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    std::optional<test::InstalledStringTables> m_tables;
 };
 
 TEST_P(AudioGallery, PlayerInPreviewAndEditMode)

@@ -12,6 +12,7 @@
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/readingpickers.h"
 #include "shared-views/chrome/symbols.h"
+#include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,9 +22,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace tolvane;
 
@@ -89,20 +91,15 @@ class GalleryTest : public testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_chrome.load(QStringLiteral(":/i18n/chrome.qm")));
-        QCoreApplication::installTranslator(&m_chrome);
-        if (m_files.load(QStringLiteral(":/i18n/files.qm")))
-            QCoreApplication::installTranslator(&m_files);
+        m_tables.emplace(QStringLiteral("chrome files").split(QLatin1Char(' ')));
     }
     void TearDown() override
     {
-        QCoreApplication::removeTranslator(&m_chrome);
-        QCoreApplication::removeTranslator(&m_files);
+        m_tables.reset();
     }
 
 private:
-    QTranslator m_chrome;
-    QTranslator m_files;
+    std::optional<test::InstalledStringTables> m_tables;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/session/documentsession.h"
 
-#include "app/quickpanel/imagepixelsize.h"
+#include "app/session/quickpanelvisibility.h"
 #include "app/textviews/textpreviewstate.h"
 #include "core/files/fileerror.h"
 #include "core/files/pathname.h"

@@ -124,7 +124,7 @@ class Translations
 public:
     Translations()
     {
-        QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") });
+        QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             auto translator = std::make_unique<QTranslator>();
             if (translator->load(it.next())) {

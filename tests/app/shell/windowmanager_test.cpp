@@ -5,6 +5,7 @@
 #include "app/shell/lastwindowpolicy.h"
 #include "tests/app/shell/shelltestsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QScreen>
@@ -265,6 +266,24 @@ TEST_F(WindowManagerTest, SettingsVisibilityFollowsTheWindow)
     windows->showSettings();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
     EXPECT_TRUE(windows->settingsNavigation().isVisible());
+}
+
+// The settings window has no menu bar: Ctrl+W reaches the menus' one Close action, and Escape closes it.
+TEST_F(WindowManagerTest, CtrlWAndEscapeCloseTheSettingsWindow)
+{
+    windows->showSettings();
+    QWidget *settingsWindow = windows->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
+    QApplication::setActiveWindow(settingsWindow);
+
+    QTest::keyClick(settingsWindow->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(performed, std::vector<MenuCommand> { MenuCommand::closeWindow });
+    const QList<QAction *> actions = settingsWindow->actions();
+    EXPECT_EQ(actions, QList<QAction *> { menuActions->action(MenuCommand::closeWindow) }) << "the menus' own action, no second shortcut";
+
+    QTest::keyClick(settingsWindow->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(settingsWindow->isVisible());
+    EXPECT_FALSE(windows->settingsNavigation().isVisible());
 }
 
 TEST_F(WindowManagerTest, FilesFromAScratchFolderStayOutOfTheRecentList)

@@ -21,10 +21,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace tolvane;
 
@@ -77,21 +78,15 @@ class ToolbarsGallery : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        for (const char *area : { "toolbars", "chrome", "text", "preview", "toolbarlayout", "menus", "image" }) {
-            auto translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/") + QLatin1String(area) + QStringLiteral(".qm"))) << area;
-            QCoreApplication::installTranslator(translator.get());
-            m_translators.push_back(std::move(translator));
-        }
+        m_tables.emplace(QStringLiteral("toolbars chrome text preview toolbarlayout menus image").split(QLatin1Char(' ')));
     }
     void TearDown() override
     {
-        for (const auto &translator : m_translators)
-            QCoreApplication::removeTranslator(translator.get());
+        m_tables.reset();
     }
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    std::optional<test::InstalledStringTables> m_tables;
 };
 
 TEST_P(ToolbarsGallery, TextCommandsAndTheFindBar)

@@ -14,9 +14,10 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace tolvane;
 
@@ -40,12 +41,7 @@ class VideoGallery : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        for (const char *area : { "toolbarlayout", "audiopreview", "preferences", "media", "chrome", "video" }) {
-            auto translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(QStringLiteral(":/i18n/") + QLatin1String(area) + QStringLiteral(".qm"))) << area;
-            QCoreApplication::installTranslator(translator.get());
-            m_translators.push_back(std::move(translator));
-        }
+        m_tables.emplace(QStringLiteral("toolbarlayout audiopreview preferences media chrome video").split(QLatin1Char(' ')));
         m_session.open(test::writeFile(test::makeTempDir() + QStringLiteral("/Harbour at dusk.mp4"), "media"), AnalyticsPreviewSource::osOpen,
                        AnalyticsSurface::window);
         ASSERT_TRUE(m_session.media());
@@ -62,8 +58,7 @@ protected:
     void TearDown() override
     {
         VideoPreviewView::setThumbnailLoader({});
-        for (const auto &translator : m_translators)
-            QCoreApplication::removeTranslator(translator.get());
+        m_tables.reset();
     }
 
     static void save(QWidget &widget, const QString &name)
@@ -80,7 +75,7 @@ protected:
     DocumentSession m_session { *m_analytics.service };
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    std::optional<test::InstalledStringTables> m_tables;
 };
 
 TEST_P(VideoGallery, EditModeWideNarrowAndRotated)

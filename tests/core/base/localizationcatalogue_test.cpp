@@ -1,5 +1,6 @@
 // The catalogue: every localisation key the framework uses has a text in the
-// string tables of both executables, so neither shows a bare key.
+// string tables of both executables, so neither shows a bare key, and among
+// the tables one executable loads each key has one home and one text.
 #include "core/base/localization.h"
 
 #include "core/base/cancellationerror.h"
@@ -7,16 +8,21 @@
 #include "core/defaultapps/managedfiletypegroup.h"
 #include "core/files/fileerror.h"
 #include "core/previewactions/previewactionregistry.h"
+#include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -98,9 +104,55 @@ struct Executable
 {
     const char *name;
     const char *tables;
+    const char *sources;
 };
 
-const Executable executables[] = { { "brevix", APP_QM_FILES }, { "BrevixQuickLook", QUICKLOOK_QM_FILES } };
+const Executable executables[] = { { "brevix", APP_QM_FILES, APP_TS_FILES }, { "BrevixQuickLook", QUICKLOOK_QM_FILES, QUICKLOOK_TS_FILES } };
+
+// One message of a catalogue source: its id and English text.
+struct Message
+{
+    QString id;
+    QString text;
+};
+
+std::vector<Message> messagesOf(const QString &path)
+{
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            messages.push_back({ xml.attributes().value(QLatin1String("id")).toString(), {} });
+        else if (xml.name() == QLatin1String("translation") && !messages.empty())
+            messages.back().text = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+// Every key kept in more than one place among the catalogues at paths, with
+// each place ("chrome.ts: Copy Value"), in the order found.
+QMap<QString, QStringList> keysKeptTwice(const QStringList &paths)
+{
+    QMap<QString, QStringList> places;
+    for (const QString &path : paths) {
+        for (const Message &message : messagesOf(path))
+            places[message.id] << QDir(QStringLiteral(TOLVANE_SOURCE_DIR)).relativeFilePath(path) + QStringLiteral(": ") + message.text;
+    }
+    QMap<QString, QStringList> twice;
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        if (it.value().size() > 1)
+            twice.insert(it.key(), it.value());
+    }
+    return twice;
+}
 
 TEST(LocalizationCatalogue, TheSourceScanFindsKeysOfEveryKind)
 {
@@ -130,18 +182,66 @@ TEST(LocalizationCatalogue, WithoutTablesTheKeyStandsForItsText)
     EXPECT_EQ(localizedMessage("inspection.too_large", QStringLiteral("detail")), QStringLiteral("inspection.too_large\ndetail"));
 }
 
-// Refusals that send the user to the application read differently in the extension.
+// Refusals that send the user to the application read differently in the
+// extension: it says them with ids of its own, beside the framework's one text.
 TEST(LocalizationCatalogue, TheExtensionWordsItsLimitsItsOwnWay)
 {
-    for (const char *key : { "inspection.too_large" }) {
-        SCOPED_TRACE(key);
+    const std::pair<const char *, const char *> pairs[] = {
+        { "inspection.too_large", "quicklook.too_large" },
+        { "quicklook.unsupported", "quicklook.needs_app" },
+        { "error.load_failed", "quicklook.load_failed" },
+    };
+    for (const auto &[framework, own] : pairs) {
+        SCOPED_TRACE(framework);
         QString texts[2];
         for (int i = 0; i < 2; ++i) {
             const Tables tables(executables[i].tables);
-            texts[i] = localizedString(key);
+            texts[i] = localizedString(framework);
+            EXPECT_NE(texts[i], QLatin1String(framework)) << executables[i].name;
         }
-        EXPECT_NE(texts[0], texts[1]);
+        EXPECT_EQ(texts[0], texts[1]) << "one text of the framework's key";
+        const Tables extension(executables[1].tables);
+        EXPECT_NE(localizedString(own), QLatin1String(own));
+        EXPECT_NE(localizedString(own), texts[1]);
     }
+}
+
+// A key kept twice among the tables one executable loads shows whichever
+// table was installed last; texts that drift apart then change at random.
+TEST(LocalizationCatalogue, EachKeyHasOneHomeAmongTheTablesAnExecutableLoads)
+{
+    for (const Executable &executable : executables) {
+        SCOPED_TRACE(executable.name);
+        const QStringList sources = QString::fromLatin1(executable.sources).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        for (const char *folder : { "/core/i18n/", "/shared-views/i18n/" }) {
+            EXPECT_TRUE(std::any_of(sources.cbegin(), sources.cend(), [folder](const QString &path) { return path.contains(QLatin1String(folder)); }))
+                << "no catalogue of " << folder;
+        }
+        const QMap<QString, QStringList> twice = keysKeptTwice(sources);
+        for (auto it = twice.cbegin(); it != twice.cend(); ++it)
+            ADD_FAILURE() << it.key().toStdString() << " is kept " << it.value().size() << " times: " << it.value().join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// The check itself: two texts of one key in two catalogues are found, and one
+// text in one catalogue is not.
+TEST(LocalizationCatalogue, TheHomeCheckFindsAKeyKeptTwice)
+{
+    const QString dir = test::makeTempDir();
+    const auto write = [&dir](const char *name, const char *messages) {
+        QFile file(dir + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">\n<context>\n<name></name>\n")
+            + messages + "</context>\n</TS>\n");
+        return file.fileName();
+    };
+    const QString a = write("a.ts", "<message id=\"text.copy_value\"><source>Copy value</source><translation>Copy value</translation></message>\n"
+                                    "<message id=\"a.only\"><source>A</source><translation>A</translation></message>\n");
+    const QString b = write("b.ts", "<message id=\"text.copy_value\"><source>Copy Value</source><translation>Copy Value</translation></message>\n");
+    const QMap<QString, QStringList> twice = keysKeptTwice({ a, b });
+    EXPECT_EQ(twice.keys(), QStringList { QStringLiteral("text.copy_value") });
+    EXPECT_EQ(twice.value(QStringLiteral("text.copy_value")).size(), 2);
+    EXPECT_TRUE(keysKeptTwice({ a }).isEmpty());
 }
 
 } // namespace

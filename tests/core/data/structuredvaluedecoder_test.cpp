@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimeZone>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -155,11 +154,10 @@ TEST(StructuredValueDecode, JsonLines)
         EXPECT_EQ(error.key(), QStringLiteral("structure.line_error"));
         EXPECT_FALSE(error.details().isEmpty());
         EXPECT_TRUE(error.description().contains(error.details()));
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(APP_QM)));
-        QCoreApplication::installTranslator(&translator);
+        std::optional<test::InstalledStringTables> tables(std::in_place);
+        ASSERT_GT(tables->count(), 0);
         const QString described = error.description();
-        QCoreApplication::removeTranslator(&translator);
+        tables.reset();
         EXPECT_TRUE(described.startsWith(QStringLiteral("Line 3 "))) << described.toStdString();
         EXPECT_TRUE(described.endsWith(error.details()));
     }

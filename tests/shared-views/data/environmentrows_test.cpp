@@ -2,13 +2,13 @@
 
 #include "platform/appearance/appearance.h"
 #include "shared-views/chrome/symbols.h"
+#include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -262,16 +262,12 @@ TEST(EnvironmentRows, ALongKeyStaysOnOneLineElidedInTheMiddle)
 
 TEST(EnvironmentRows, KeysHaveTextsInBothExecutables)
 {
-    for (const char *file : { APP_ENVFILES_QM, QUICKLOOK_ENVFILES_QM }) {
-        SCOPED_TRACE(file);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromUtf8(file)));
-        QCoreApplication::installTranslator(&translator);
-        for (const char *key : { "env.show_value", "env.hide_value", "quicklook.copy_key", "text.copy_value" }) {
-            SCOPED_TRACE(key);
-            EXPECT_NE(qtTrId(key), QLatin1String(key));
-        }
-        QCoreApplication::removeTranslator(&translator);
+    // The shared views' tables, which both executables load.
+    const test::InstalledStringTables tables;
+    ASSERT_GT(tables.count(), 0);
+    for (const char *key : { "env.show_value", "env.hide_value", "quicklook.copy_key", "text.copy_value" }) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(qtTrId(key), QLatin1String(key));
     }
 }
 

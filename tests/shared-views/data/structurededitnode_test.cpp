@@ -1,9 +1,9 @@
 #include "shared-views/data/structurededitnode.h"
 
 #include "core/base/localization.h"
+#include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -264,17 +264,13 @@ TEST(StructuredEditNode, ReleasingTheRootReleasesTheTreeWhileSnapshotsKeepChildr
 
 TEST(StructuredEditNode, KeysHaveTextsInBothExecutables)
 {
-    for (const char *file : { APP_STRUCTURED_QM, QUICKLOOK_STRUCTURED_QM }) {
-        SCOPED_TRACE(file);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromUtf8(file)));
-        QCoreApplication::installTranslator(&translator);
-        for (Kind kind : StructuredKinds::allCases)
-            EXPECT_NE(StructuredKinds::title(kind), QLatin1String(StructuredKinds::titleKey(kind)));
-        const auto invalid = Node::EditError::invalid(QStringLiteral("k"), Kind::date);
-        EXPECT_TRUE(invalid.description().contains(QLatin1String("k")));
-        EXPECT_TRUE(invalid.description().contains(StructuredKinds::title(Kind::date)));
-        EXPECT_TRUE(Node::EditError::duplicate(QStringLiteral("dup")).description().contains(QLatin1String("dup")));
-        QCoreApplication::removeTranslator(&translator);
-    }
+    // The shared views' tables, which both executables load.
+    const test::InstalledStringTables tables;
+    ASSERT_GT(tables.count(), 0);
+    for (Kind kind : StructuredKinds::allCases)
+        EXPECT_NE(StructuredKinds::title(kind), QLatin1String(StructuredKinds::titleKey(kind)));
+    const auto invalid = Node::EditError::invalid(QStringLiteral("k"), Kind::date);
+    EXPECT_TRUE(invalid.description().contains(QLatin1String("k")));
+    EXPECT_TRUE(invalid.description().contains(StructuredKinds::title(Kind::date)));
+    EXPECT_TRUE(Node::EditError::duplicate(QStringLiteral("dup")).description().contains(QLatin1String("dup")));
 }

@@ -1,12 +1,12 @@
 #include "shared-views/data/structuredtreemodel.h"
 
 #include "core/base/localization.h"
+#include "tests/support/testsupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -400,9 +400,8 @@ TEST(StructuredTreeModel, UndoAfterTheViewWasReplacedResetsTheCurrentModel)
 
 TEST(StructuredTreeModel, CountsAndTitlesComeFromTheTables)
 {
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(QString::fromUtf8(APP_STRUCTURED_QM)));
-    QCoreApplication::installTranslator(&translator);
+    const test::InstalledStringTables tables;
+    ASSERT_GT(tables.count(), 0);
     Fixture f(R"({"one": [1], "two": [1, 2], "none": {}})", false, QStringLiteral("plist"));
     EXPECT_EQ(f.model->data(f.at({ 0 }).siblingAtColumn(Model::valueColumn)).toString(), localizedString("structure.items").arg(0));
     EXPECT_EQ(f.model->data(f.at({ 1 }).siblingAtColumn(Model::valueColumn)).toString(), localizedString("structure.one_item"));
@@ -410,5 +409,4 @@ TEST(StructuredTreeModel, CountsAndTitlesComeFromTheTables)
     EXPECT_EQ(f.model->copyPathTitle(), localizedString("structure.copy_key_path"));
     EXPECT_NE(f.model->copyPathTitle(), QLatin1String("structure.copy_key_path"));
     EXPECT_EQ(f.model->kinds(), StructuredKinds::available(true));
-    QCoreApplication::removeTranslator(&translator);
 }

@@ -1,9 +1,9 @@
 #include "shared-views/office/presentationstate.h"
 
 #include "tests/core/office/deckfixtures.h"
+#include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -67,16 +67,12 @@ TEST(PresentationState, ThePositionTextNamesTheSlideAndTheCountInBothExecutables
 {
     PresentationState state(deckOf(12));
     state.setIndex(4);
-    for (const char *file : { APP_OFFICEVIEWS_QM, QUICKLOOK_OFFICEVIEWS_QM }) {
-        SCOPED_TRACE(file);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromUtf8(file)));
-        QCoreApplication::installTranslator(&translator);
-        EXPECT_EQ(state.positionLabel(), QStringLiteral("Slide 5 of 12"));
-        for (const char *key : { "presentation.notes", "sheet.row_number", "sheet.copy_csv", "sheet.copy_md", "sheet.export_csv", "sheet.export_md" })
-            EXPECT_NE(qtTrId(key), QString::fromLatin1(key)) << key;
-        QCoreApplication::removeTranslator(&translator);
-    }
+    // The shared views' tables, which both executables load.
+    const test::InstalledStringTables tables;
+    ASSERT_GT(tables.count(), 0);
+    EXPECT_EQ(state.positionLabel(), QStringLiteral("Slide 5 of 12"));
+    for (const char *key : { "presentation.notes", "sheet.row_number", "sheet.copy_csv", "sheet.copy_md", "sheet.export_csv", "sheet.export_md" })
+        EXPECT_NE(qtTrId(key), QString::fromLatin1(key)) << key;
 }
 
 } // namespace

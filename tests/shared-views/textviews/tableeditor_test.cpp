@@ -5,10 +5,10 @@
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace tolvane;
@@ -143,13 +143,11 @@ TEST(TableEditor, AppendRowOnAnEmptyTableMakesAColumnAndSelectsTheRow)
 
 TEST(TableEditor, PasteWidensWithNamedColumnsAfterTheLastSelectedRow)
 {
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral(APP_TEXTVIEWS_QM)));
-    QCoreApplication::installTranslator(&translator);
+    std::optional<test::InstalledStringTables> tables(std::in_place);
     TableEditor editor(table("a,b,c\n1,2,3\n4,5,6\n7,8,9\n"));
     editor.setSelection({ 0, 1 });
     const auto inserted = editor.insertRows({ cells({ "p", "q", "r", "s", "t" }), cells({ "u" }) }, true);
-    QCoreApplication::removeTranslator(&translator);
+    tables.reset();
     EXPECT_EQ(inserted, (Rows { 2, 3 }));
     EXPECT_EQ(editor.selection(), (Rows { 2, 3 }));
     const QString format = QStringLiteral("Column %1");
@@ -258,16 +256,12 @@ TEST(TableEditor, AFilterResultAfterAnEditIsDroppedAndACancelledOneReported)
 
 TEST(TableEditor, KeysHaveTextsInBothExecutables)
 {
-    for (const char *file : { APP_TEXTVIEWS_QM, QUICKLOOK_TEXTVIEWS_QM }) {
-        SCOPED_TRACE(file);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromUtf8(file)));
-        QCoreApplication::installTranslator(&translator);
-        for (const char *key : { "table.new_column", "editor.tree", "editor.table", "editor.form" }) {
-            SCOPED_TRACE(key);
-            EXPECT_NE(localizedString(key), QLatin1String(key));
-        }
-        QCoreApplication::removeTranslator(&translator);
+    // The shared views' tables, which both executables load.
+    const test::InstalledStringTables tables;
+    ASSERT_GT(tables.count(), 0);
+    for (const char *key : { "table.new_column", "editor.tree", "editor.table", "editor.form" }) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(localizedString(key), QLatin1String(key));
     }
 }
 

@@ -15,9 +15,13 @@
         <source>Copy key</source>
         <translation>Copy key</translation>
     </message>
-    <message id="text.copy_value">
-        <source>Copy value</source>
-        <translation>Copy value</translation>
+    <message id="editor.key">
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message id="editor.value">
+        <source>Value</source>
+        <translation>Value</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include <QSize>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
 namespace tolvane {
@@ -13,10 +12,5 @@ namespace tolvane {
 // only, never decodes; none when the file is not a readable image or tells no
 // size. Blocking; any thread.
 std::optional<QSize> imagePixelSize(const QUrl &url);
-
-// Whether the quick panel exists and is shown. False until the panel
-// controller installs its answer; GUI thread.
-bool isQuickPanelVisible();
-void setQuickPanelVisibility(std::function<bool()> isVisible);
 
 } // namespace tolvane

@@ -1,4 +1,4 @@
-#include "app/quickpanel/imagepixelsize.h"
+#include "core/imaging/imagepixelsize.h"
 
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -20,27 +20,6 @@ std::optional<QSize> imagePixelSize(const QUrl &url)
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         return size.transposed();
     return size;
-}
-
-namespace {
-
-std::function<bool()> &panelVisibility()
-{
-    static std::function<bool()> check;
-    return check;
-}
-
-} // namespace
-
-bool isQuickPanelVisible()
-{
-    const auto &check = panelVisibility();
-    return check && check();
-}
-
-void setQuickPanelVisibility(std::function<bool()> isVisible)
-{
-    panelVisibility() = std::move(isVisible);
 }
 
 } // namespace tolvane

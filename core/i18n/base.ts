@@ -11,9 +11,5 @@
         <source>This file is too large to open.</source>
         <translation>This file is too large to open.</translation>
     </message>
-    <message id="error.load_failed">
-        <source>Could not open the file</source>
-        <translation>Could not open the file</translation>
-    </message>
 </context>
 </TS>

@@ -43,21 +43,9 @@
         <source>The value of “%1” is not a valid %2.</source>
         <translation>The value of “%1” is not a valid %2.</translation>
     </message>
-    <message id="structure.root">
-        <source>Root</source>
-        <translation>Root</translation>
-    </message>
-    <message id="editor.key">
-        <source>Key</source>
-        <translation>Key</translation>
-    </message>
     <message id="editor.type">
         <source>Type</source>
         <translation>Type</translation>
-    </message>
-    <message id="editor.value">
-        <source>Value</source>
-        <translation>Value</translation>
     </message>
     <message id="structure.copy_path">
         <source>Copy Path</source>

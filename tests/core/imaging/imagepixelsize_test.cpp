@@ -1,4 +1,4 @@
-#include "app/quickpanel/imagepixelsize.h"
+#include "core/imaging/imagepixelsize.h"
 
 #include "tests/support/testsupport.h"
 
