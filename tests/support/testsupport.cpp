@@ -42,6 +42,14 @@ QUrl writeFile(const QString &path, const QByteArray &bytes)
     return QUrl::fromLocalFile(path);
 }
 
+void writeNativeFile(const QByteArray &path, const QByteArray &bytes)
+{
+    std::FILE *stream = std::fopen(path.constData(), "wb");
+    if (!stream || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+        qFatal("cannot write test file %s", path.toHex().constData());
+    std::fclose(stream);
+}
+
 QString fixturePath(const QString &relative)
 {
     return QStringLiteral(TOLVANE_FIXTURES_DIR "/") + relative;

@@ -19,6 +19,10 @@ QString makeTempDir();
 // Writes bytes to path (creating parent folders) and returns its file URL.
 QUrl writeFile(const QString &path, const QByteArray &bytes = {});
 
+// Writes bytes to a path given as the file system's bytes (its folder exists),
+// for names that are not UTF-8.
+void writeNativeFile(const QByteArray &path, const QByteArray &bytes);
+
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString &relative);
 
