@@ -394,33 +394,50 @@ TEST_F(SystemArchive, NamesTheToolEscapesAreTheirOwnMembers)
     EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar.bz2")); }), QStringLiteral("archive.invalid_path"));
 }
 
-// An ISO holds a hard link as a second name of the same file; the tool lists
-// it as a file with " link to " and no size of its own.
+// ISO, xar and tar hold a hard link as a second name of one file; the tool
+// lists it as a file or a hard link with " link to " and no size of its own.
 TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
 {
-    if (!QFileInfo(QStringLiteral("/usr/bin/genisoimage")).isExecutable())
-        GTEST_SKIP() << "genisoimage not installed";
     test::writeFile(source + QStringLiteral("/d/a.txt"), "hello\n");
     test::writeFile(source + QStringLiteral("/d/x link to y.txt"), "plain\n");
     ASSERT_EQ(::link(QFile::encodeName(source + QStringLiteral("/d/a.txt")).constData(), QFile::encodeName(source + QStringLiteral("/d/b.txt")).constData()), 0);
-    runTool(source, QStringLiteral("/usr/bin/genisoimage"), { QStringLiteral("-quiet"), QStringLiteral("-R"), QStringLiteral("-J"), QStringLiteral("-o"), root + QStringLiteral("/h.iso"), QStringLiteral(".") });
-    const ArchiveInspector archive = inspectPath(root + QStringLiteral("/h.iso"));
-    ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
-    QStringList paths = pathsOf(archive);
-    paths.sort();
-    EXPECT_EQ(paths, (QStringList { "d", "d/a.txt", "d/b.txt", "d/x link to y.txt" }));
-    const Entry &link = entryAt(archive, QStringLiteral("d/b.txt"));
-    EXPECT_FALSE(link.isLink);
-    EXPECT_EQ(link.bytes, 6);
-    EXPECT_EQ(archive.fileCount(), 3);
-    EXPECT_EQ(archive.data(link, 100), QByteArray("hello\n"));
-    EXPECT_EQ(archive.data(entryAt(archive, QStringLiteral("d/x link to y.txt")), 100), QByteArray("plain\n"));
-    const QString single = test::makeTempDir();
-    archive.extract(link, urlOf(single));
-    EXPECT_EQ(treeOf(single), (QMap<QString, QByteArray> { { "d/", {} }, { "d/b.txt", "hello\n" } }));
-    const QString whole = test::makeTempDir();
-    archive.extract(std::nullopt, urlOf(whole));
-    EXPECT_EQ(treeOf(whole), (QMap<QString, QByteArray> { { "d/", {} }, { "d/a.txt", "hello\n" }, { "d/b.txt", "hello\n" }, { "d/x link to y.txt", "plain\n" } }));
+    const QString bsdtar = QStringLiteral("/usr/bin/bsdtar");
+    const struct
+    {
+        const char *name;
+        QString tool;
+        QStringList arguments;
+    } formats[] = {
+        { "h.iso", QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-J", "-o", root + QStringLiteral("/h.iso"), "." } },
+        { "h.xar", bsdtar, { "--format", "xar", "-cf", root + QStringLiteral("/h.xar"), "d" } },
+        { "h.tar.bz2", bsdtar, { "--format", "pax", "-cjf", root + QStringLiteral("/h.tar.bz2"), "d" } },
+    };
+    for (const auto &format : formats) {
+        SCOPED_TRACE(format.name);
+        if (!QFileInfo(format.tool).isExecutable())
+            continue;
+        runTool(source, format.tool, format.arguments);
+        const ArchiveInspector archive = inspectPath(root + QLatin1Char('/') + QLatin1String(format.name));
+        ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
+        QStringList paths = pathsOf(archive);
+        paths.sort();
+        EXPECT_EQ(paths, (QStringList { "d", "d/a.txt", "d/b.txt", "d/x link to y.txt" }));
+        EXPECT_EQ(archive.fileCount(), 3);
+        EXPECT_EQ(archive.data(entryAt(archive, QStringLiteral("d/x link to y.txt")), 100), QByteArray("plain\n"));
+        for (const QString &name : { QStringLiteral("d/a.txt"), QStringLiteral("d/b.txt") }) {
+            SCOPED_TRACE(name.toStdString());
+            const Entry &entry = entryAt(archive, name);
+            EXPECT_FALSE(entry.isLink);
+            EXPECT_EQ(entry.bytes, 6);
+            EXPECT_EQ(archive.data(entry, 100), QByteArray("hello\n"));
+            const QString single = test::makeTempDir();
+            archive.extract(entry, urlOf(single));
+            EXPECT_EQ(treeOf(single), (QMap<QString, QByteArray> { { "d/", {} }, { name, "hello\n" } }));
+        }
+        const QString whole = test::makeTempDir();
+        archive.extract(std::nullopt, urlOf(whole));
+        EXPECT_EQ(treeOf(whole), (QMap<QString, QByteArray> { { "d/", {} }, { "d/a.txt", "hello\n" }, { "d/b.txt", "hello\n" }, { "d/x link to y.txt", "plain\n" } }));
+    }
 }
 
 // ---- formats made by standard tools ----
