@@ -17,12 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
-
-#include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 void tolvaneTestBeforeApplication()
 {
@@ -115,33 +109,6 @@ TEST_F(LauncherTest, ALaterStartForwardsWithoutLoadingTheApplication)
     EXPECT_EQ(loaded(run, applicationLibraries), QStringList());
 }
 
-// Arguments as bytes, which QProcess cannot pass: it encodes text as UTF-8.
-int runBrevixWithBytes(QList<QByteArray> arguments, const QByteArray &folder)
-{
-    QByteArray program = QFile::encodeName(brevix);
-    std::vector<char *> argv { program.data() };
-    for (QByteArray &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    const bool ended = QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
-    if (!ended) {
-        ADD_FAILURE() << "brevix did not exit";
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A name that is not UTF-8 beside the name it decodes to: the forwarded URL names the first.
 TEST_F(LauncherTest, AForwardedNameThatIsNotUtf8NamesItsOwnFile)
 {
@@ -154,7 +121,7 @@ TEST_F(LauncherTest, AForwardedNameThatIsNotUtf8NamesItsOwnFile)
     for (const QByteArray &name : { bad, replacement })
         test::writeNativeFile(folder + '/' + name, name);
 
-    EXPECT_EQ(runBrevixWithBytes({ bad, folder + '/' + bad, replacement }, folder), 0);
+    EXPECT_EQ(test::runWithNativeArguments(QFile::encodeName(brevix), { bad, folder + '/' + bad, replacement }, folder), 0);
     QTRY_COMPARE(requests.size(), size_t(1));
     const QList<QUrl> urls = requests.front().urls;
     ASSERT_EQ(urls.size(), 3);

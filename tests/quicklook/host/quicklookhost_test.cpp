@@ -339,6 +339,9 @@ TEST_F(QuickLookHostOnBus, ANameThatIsNotUtf8IsRefusedAndNeverShowsAnother)
     }
     EXPECT_FALSE(visible());
     EXPECT_TRUE(logLines().isEmpty()) << "nothing was started";
+    // The same from the command line.
+    EXPECT_EQ(tolvane::test::runWithNativeArguments(QByteArrayLiteral(QL_HOST), { "--show", bad }, {}, 20000), 1);
+    EXPECT_TRUE(logLines().isEmpty()) << "nothing was started";
     const QDBusMessage shown = showFile(QUrl::fromLocalFile(other).toString(QUrl::FullyEncoded));
     EXPECT_EQ(shown.type(), QDBusMessage::ReplyMessage) << shown.errorMessage().toStdString();
     EXPECT_TRUE(logged(QStringLiteral("report\ufffd.txt\tready"))) << "the file named with U+FFFD itself still shows";
