@@ -162,18 +162,17 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
             throw InspectionError(QStringLiteral("archive.links"));
         QString name = line.name.toString();
         const QString *marker = markerOf(type);
-        // A hard link to a plain file is a file line with the marker.
-        if (type == QLatin1Char('-') && name.contains(hardMarker))
+        const QString &known = useNames ? names[index] : QString();
+        // A hard link to a plain file is a file line with the marker; only the
+        // plain listing tells it from a file whose name holds the marker.
+        if (type == QLatin1Char('-') && !known.isEmpty() && known.size() < name.size() && name.startsWith(known + hardMarker))
             marker = &hardMarker;
         QString target;
         if (marker) {
             const qsizetype at = name.indexOf(*marker);
             if (at < 0)
                 unreadable();
-            const QString &known = useNames ? names[index] : QString();
-            if (type == QLatin1Char('-') && !known.isEmpty() && known == name) {
-                marker = nullptr;
-            } else if (!known.isEmpty() && known.size() > at && name.startsWith(known + *marker)) {
+            if (!known.isEmpty() && known.size() > at && name.startsWith(known + *marker)) {
                 target = name.mid(known.size() + marker->size());
                 name = known;
             } else {

@@ -137,7 +137,11 @@ TEST(TarListing, AHardLinkIsTheFileListedBeforeIt)
     EXPECT_EQ(entries[2].bytes, 2);
     EXPECT_EQ(entries[3].path, QStringLiteral("d/c.txt"));
     EXPECT_TRUE(entries[3].isLink) << "a link to nothing listed stays a link";
-    EXPECT_EQ(fixtures::failureOf([] { parseTarListing(QStringLiteral("-rw-r--r-- 2 0 0 0 Dec 29 00:48 b.txt link to ../a.txt\n")); }), QStringLiteral("archive.invalid_path"));
+    const auto unnamed = parseTarListing(verbose);
+    EXPECT_EQ(unnamed[1].path, QStringLiteral("d/b.txt link to d/a.txt")) << "without the plain listing a file line is a file";
+    EXPECT_EQ(unnamed[1].source, unnamed[1].path);
+    EXPECT_EQ(unnamed[3].path, QStringLiteral("d/c.txt"));
+    EXPECT_EQ(fixtures::failureOf([] { parseTarListing(QStringLiteral("hrw-r--r-- 2 0 0 0 Dec 29 00:48 b.txt link to ../a.txt\n")); }), QStringLiteral("archive.invalid_path"));
 }
 
 TEST(TarListing, CancellationStopsTheParse)
