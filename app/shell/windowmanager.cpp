@@ -5,6 +5,7 @@
 #include "app/shell/appmenuactions.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/workspace.h"
+#include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ namespace {
 
 QUrl standardizedFileURL(const QUrl &url)
 {
-    return url.isLocalFile() ? QUrl::fromLocalFile(QDir::cleanPath(url.toLocalFile())) : url;
+    return cleanedFileUrl(url);
 }
 
 AnalyticsSurface surfaceOf(SettingsTab tab)
