@@ -57,6 +57,8 @@ Q_SIGNALS:
     void spareReady();
 
 private:
+    // Deletes every pool's spare at once.
+    static void deleteSpares();
     void drop();
     void launchPrimingDue();
 
