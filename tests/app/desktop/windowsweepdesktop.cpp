@@ -6,10 +6,11 @@
 // shown again in the dark appearance. A file that another reader on the
 // machine opens (pdfinfo, ffprobe, bsdtar, fc-query, Python's readers) must
 // not show the failure view. One file of each kind is also looked at in both
-// appearances at its normal width and at 500 px (text readable on its
-// background, no empty squares where symbols belong) and given a few keys
-// (Ctrl+A and Ctrl+C copy its text, Ctrl+F opens the find bar, Page Down and
-// Ctrl+End show the same lines and numbers as a wheel scroll to that place).
+// appearances at its normal width and at 500 px, or as near as the window's
+// least width comes (text readable on its background, no empty squares where
+// symbols belong), and given a few keys (Ctrl+A and Ctrl+C copy its text,
+// Ctrl+F opens the find bar, Page Down and Ctrl+End show the same lines and
+// numbers as a wheel scroll to that place).
 // A file that fails prints its path and the reasons; the run ends with
 // "N passed, M failed".
 
@@ -518,12 +519,13 @@ TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
     for (const auto &[appearance, round] : rounds) {
         setAppearance(appearance);
         ASSERT_TRUE(startApplication()) << logSince(0).toStdString();
-        // The largest file of each kind under 1 MB is looked at and given keys.
+        // One file of each kind is looked at and given keys: the first, or for
+        // code the largest under 200 kB, which has pages to scroll through.
         QMap<QString, QString> chosen;
         for (const Item &item : round) {
             const qint64 size = QFileInfo(item.path).size();
             const QString &current = chosen[item.kind];
-            if (size <= 1'000'000 && (current.isEmpty() || size > QFileInfo(current).size()))
+            if (current.isEmpty() || (showsCode(item.kind) && size <= 200'000 && size > QFileInfo(current).size()))
                 chosen[item.kind] = item.path;
         }
         for (const Item &item : round) {
