@@ -278,7 +278,8 @@ pictures=($(find "$out/image-png" -name '*.png' | sort | head -n 10))
 for f in $(find "$out/rtf" -maxdepth 1 -name '*.rtf' | sort | head -n 10); do
     doc="$out/rtfd/$(basename "$f" .rtf).rtfd"
     mkdir -p "$doc"
-    picture="${pictures[$((n % ${#pictures[@]}))]:-}"
+    picture=""
+    ((${#pictures[@]} > 0)) && picture="${pictures[$((n % ${#pictures[@]}))]}"
     if [[ -n "$picture" ]]; then
         cp "$picture" "$doc/picture.png"
         # The picture as an attachment after the document's text.
