@@ -203,6 +203,130 @@ if command -v ffmpeg >/dev/null; then
     }
 fi
 # --- media (end) ---
+# --- Ten or more of each kind with a viewer (PDF, folders, fonts, archives,
+# sounds, disk images, installer packages, bundles, RTFD), made by the
+# machine's tools from packaged files where no package ships them. Video rows
+# are elsewhere.
+# More PDFs: presentations and spreadsheets printed by LibreOffice, and
+# rewrites of the first printed documents by qpdf (object streams, linearised).
+if command -v soffice >/dev/null; then
+    { head -n 3 "$work/impress"; head -n 3 "$work/calc"; } >"$work/pdfs-more"
+    convert_all "$work/pdfs-more" pdf pdf
+fi
+if command -v qpdf >/dev/null; then
+    for f in $(find "$out/pdf" -maxdepth 1 -name '*.pdf' | sort | head -n 2); do
+        b="$(basename "$f" .pdf)"
+        qpdf --object-streams=generate "$f" "$out/pdf/$b-objstm.pdf" 2>/dev/null || rm -f "$out/pdf/$b-objstm.pdf"
+        qpdf --linearize "$f" "$out/pdf/$b-linear.pdf" 2>/dev/null || rm -f "$out/pdf/$b-linear.pdf"
+    done
+fi
+# Folders of real files: the documentation folders of packages.
+find /usr/share/doc -mindepth 1 -maxdepth 1 -type d | sort | while IFS= read -r d; do
+    (($(find "$out/folder" -mindepth 1 -maxdepth 1 | wc -l) >= 11)) && break
+    count="$(find "$d" -type f | wc -l)"
+    ((count >= 2 && count <= 40)) || continue
+    cp -r "$d" "$out/folder/doc-$(basename "$d")" 2>/dev/null || true
+done
+# OpenType fonts beside the TrueType ones.
+find /usr/share/fonts/opentype -name '*.otf' | pick font 8
+# Archives in the formats bsdtar writes, and single compressed files.
+(
+    cd /usr/share/doc
+    for pkg in zstd pandoc gjs; do
+        [[ -d "$pkg" ]] || continue
+        bsdtar -cf "$out/archive/doc-$pkg.tar" "$pkg" 2>/dev/null || true
+        bsdtar -a -cf "$out/archive/doc-$pkg.tar.bz2" "$pkg" 2>/dev/null || true
+        bsdtar --format 7zip -cf "$out/archive/doc-$pkg.7z" "$pkg" 2>/dev/null || true
+    done
+    [[ -d zstd ]] && bsdtar -czf "$out/archive/doc-zstd.tgz" zstd 2>/dev/null || true
+)
+for f in /usr/share/iso-codes/json/iso_3166-1.json /usr/share/iso-codes/json/iso_639-2.json; do
+    [[ -f "$f" ]] || continue
+    gzip -9c "$f" >"$out/archive/$(basename "$f").gz"
+    xz -c "$f" >"$out/archive/$(basename "$f").xz" 2>/dev/null || rm -f "$out/archive/$(basename "$f").xz"
+done
+# Sounds: more of LibreOffice's gallery, and some of them encoded by ffmpeg in
+# the other formats the player reads.
+find /usr/lib/libreoffice/share/gallery -name '*.wav' | pick audio 8
+if command -v ffmpeg >/dev/null; then
+    n=0
+    for f in $(find /usr/lib/libreoffice/share/gallery -name '*.wav' | sort | tail -n 5); do
+        b="$(basename "$f" .wav)"
+        case $n in
+        0) ffmpeg -v error -i "$f" "$out/audio/$b.flac" ;;
+        1) ffmpeg -v error -i "$f" -c:a libvorbis "$out/audio/$b.ogg" ;;
+        2) ffmpeg -v error -i "$f" -c:a libopus "$out/audio/$b.opus" ;;
+        3) ffmpeg -v error -i "$f" -c:a aac "$out/audio/$b.m4a" ;;
+        4) ffmpeg -v error -i "$f" -metadata title="$b" -metadata artist=corpus "$out/audio/$b.mp3" ;;
+        esac </dev/null || true
+        n=$((n + 1))
+    done
+fi
+# Disk images of those folders; installer packages (xar archives holding
+# PackageInfo and a cpio payload, as the installer writes them); application
+# bundles around packaged programs; RTFD folders from the RTF documents above
+# and the icon pictures.
+mkdir -p "$out/bundle-iso" "$out/bundle-pkg" "$out/bundle-app" "$out/rtfd"
+find "$out/folder" -mindepth 1 -maxdepth 1 -type d | sort | head -n 10 >"$work/trees"
+n=0
+while IFS= read -r d; do
+    n=$((n + 1))
+    b="$(basename "$d")"
+    if command -v genisoimage >/dev/null; then
+        genisoimage -quiet -J -R -V "DOC_$n" -o "$out/bundle-iso/$b.iso" "$d" 2>/dev/null || rm -f "$out/bundle-iso/$b.iso"
+    fi
+    pkg="$work/pkg-$n/$b.pkg"
+    mkdir -p "$pkg" "$work/payload-$n/usr/share/doc"
+    cp -r "$d" "$work/payload-$n/usr/share/doc/$b"
+    files="$(find "$work/payload-$n" -type f | wc -l)"
+    kbytes="$(du -sk "$work/payload-$n" | cut -f1)"
+    printf '<?xml version="1.0" encoding="utf-8"?>\n<pkg-info identifier="org.corpus.%s" version="1.%s" install-location="/">\n  <payload installKBytes="%s" numberOfFiles="%s"/>\n</pkg-info>\n' \
+        "$b" "$n" "$kbytes" "$files" >"$pkg/PackageInfo"
+    (cd "$work/payload-$n" && bsdtar -czf "$pkg/Payload" --format odc .) 2>/dev/null || true
+    (cd "$work/pkg-$n" && bsdtar -cf "$out/bundle-pkg/$b.pkg" --format xar .) 2>/dev/null || rm -f "$out/bundle-pkg/$b.pkg"
+done <"$work/trees"
+n=0
+for exe in /usr/bin/bsdtar /usr/bin/jq /usr/bin/qpdf /usr/bin/xz /usr/bin/gzip /usr/bin/xclip /usr/bin/ffprobe /usr/bin/pdfinfo /usr/bin/fc-query /usr/bin/wmctrl; do
+    [[ -x "$exe" ]] || continue
+    name="$(basename "$exe")"
+    app="$out/bundle-app/$name.app/Contents"
+    mkdir -p "$app/MacOS" "$app/Resources"
+    cp "$exe" "$app/MacOS/$name"
+    doc="/usr/share/doc/$(dpkg -S "$exe" 2>/dev/null | head -n 1 | cut -d: -f1)/copyright"
+    [[ -f "$doc" ]] && cp "$doc" "$app/Resources/copyright.txt"
+    $python - "$app/Info.plist" "$name" "$((n % 2))" <<'EOF'
+import plistlib, sys
+path, name, binary = sys.argv[1], sys.argv[2], sys.argv[3] == '1'
+info = {'CFBundleName': name, 'CFBundleExecutable': name, 'CFBundleIdentifier': 'org.corpus.' + name,
+        'CFBundleShortVersionString': '1.0', 'CFBundlePackageType': 'APPL', 'LSMinimumSystemVersion': '11.0'}
+with open(path, 'wb') as fh:
+    plistlib.dump(info, fh, fmt=plistlib.FMT_BINARY if binary else plistlib.FMT_XML)
+EOF
+    n=$((n + 1))
+done
+n=0
+pictures=($(find "$out/image-png" -name '*.png' | sort | head -n 10))
+for f in $(find "$out/rtf" -maxdepth 1 -name '*.rtf' | sort | head -n 10); do
+    doc="$out/rtfd/$(basename "$f" .rtf).rtfd"
+    mkdir -p "$doc"
+    picture=""
+    ((${#pictures[@]} > 0)) && picture="${pictures[$((n % ${#pictures[@]}))]}"
+    if [[ -n "$picture" ]]; then
+        cp "$picture" "$doc/picture.png"
+        # The picture as an attachment after the document's text.
+        $python - "$f" "$doc/TXT.rtf" <<'EOF'
+import sys
+text = open(sys.argv[1], 'rb').read().rstrip()
+if text.endswith(b'}'):
+    text = text[:-1] + b'\\par {{\\NeXTGraphic picture.png \\width960 \\height960}\xac}}\n'
+open(sys.argv[2], 'wb').write(text)
+EOF
+    else
+        cp "$f" "$doc/TXT.rtf"
+    fi
+    n=$((n + 1))
+done
+# --- end of the kinds with a viewer.
 
 # Empty kind folders are dropped, so counts show what is really there.
 find "$out" -mindepth 1 -maxdepth 1 -type d -empty -delete

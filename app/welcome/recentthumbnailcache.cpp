@@ -22,6 +22,21 @@ void RecentThumbnailCache::insert(const QUrl &url, const std::optional<QDateTime
     m_entries.push_back({ url, mtime, image });
 }
 
+bool RecentThumbnailCache::hasFailed(const QUrl &url, const std::optional<QDateTime> &mtime, qint64 bytes) const
+{
+    return std::find(m_failures.begin(), m_failures.end(), Failure { url, mtime, bytes }) != m_failures.end();
+}
+
+bool RecentThumbnailCache::rememberFailure(const QUrl &url, const std::optional<QDateTime> &mtime, qint64 bytes)
+{
+    if (hasFailed(url, mtime, bytes))
+        return false;
+    if (m_failures.size() >= capacity)
+        m_failures.pop_front();
+    m_failures.push_back({ url, mtime, bytes });
+    return true;
+}
+
 RecentThumbnailCache &RecentThumbnailCache::shared()
 {
     static RecentThumbnailCache cache;

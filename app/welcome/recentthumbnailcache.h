@@ -21,7 +21,17 @@ public:
     void insert(const QUrl &url, const std::optional<QDateTime> &mtime, const QImage &image);
 
     std::size_t size() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_failures.clear();
+    }
+
+    // Files no thumbnail could be made of, by modification time and size, so
+    // that a broken file is not decoded again until it changes.
+    bool hasFailed(const QUrl &url, const std::optional<QDateTime> &mtime, qint64 bytes) const;
+    // True when the file was not remembered yet.
+    bool rememberFailure(const QUrl &url, const std::optional<QDateTime> &mtime, qint64 bytes);
 
     static RecentThumbnailCache &shared();
 
@@ -32,7 +42,15 @@ private:
         std::optional<QDateTime> mtime;
         QImage image;
     };
+    struct Failure
+    {
+        QUrl url;
+        std::optional<QDateTime> mtime;
+        qint64 bytes;
+        bool operator==(const Failure &) const = default;
+    };
     std::deque<Entry> m_entries;
+    std::deque<Failure> m_failures;
 };
 
 } // namespace tolvane

@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QEasingCurve>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGraphicsBlurEffect>
 #include <QIcon>
@@ -133,6 +134,10 @@ private:
             qCDebug(lcWelcomeThumbnail) << "Showing the file icon because the file cannot be read:" << m_url.toLocalFile();
             return;
         }
+        m_bytes = QFileInfo(m_url.toLocalFile()).size();
+        // A file that gave no thumbnail is not decoded again until it changes.
+        if (RecentThumbnailCache::shared().hasFailed(m_url, mtime, m_bytes))
+            return;
         m_mtime = mtime;
         const QUrl url = m_url;
         const QString root = freedesktopThumbnailRoot();
@@ -164,7 +169,14 @@ private:
         const QSize pixels = size * 2;
         std::stop_token stop = m_stop.get_token();
         run([url, pixels, stop] { return ownRecentThumbnail(url, pixels, stop); }, [this] {
-            qCDebug(lcWelcomeThumbnail) << "Showing the file icon because no thumbnail could be made:" << m_url.toLocalFile();
+            if (!RecentThumbnailCache::shared().rememberFailure(m_url, m_mtime, m_bytes))
+                return;
+            // A picture or a PDF that did not decode is told once; other kinds have no page image.
+            const QMimeType type = QMimeDatabase().mimeTypeForFile(m_url.toLocalFile(), QMimeDatabase::MatchExtension);
+            if (type.name().startsWith(QLatin1String("image/")) || type.inherits(QStringLiteral("application/pdf")))
+                qCInfo(lcWelcomeThumbnail) << "Showing the file icon because no thumbnail could be made:" << m_url.toLocalFile();
+            else
+                qCDebug(lcWelcomeThumbnail) << "Showing the file icon because the file has no page image:" << m_url.toLocalFile();
         });
     }
 
@@ -190,6 +202,7 @@ private:
     QIcon m_icon;
     QImage m_image;
     std::optional<QDateTime> m_mtime;
+    qint64 m_bytes = -1;
     std::optional<quint64> m_ticket;
     std::stop_source m_stop;
 };

@@ -1,5 +1,6 @@
 #include "shared-views/chrome/inspectionviews.h"
 
+#include "core/tolvaneconfig.h"
 #include "shared-views/chrome/symbols.h"
 
 #include <QAbstractButton>
@@ -8,11 +9,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcPreviewFailure, TOLVANE_IDENTIFIER_PREFIX ".Brevix.PreviewFailure", QtInfoMsg)
 
 namespace tolvane {
 
@@ -79,6 +83,7 @@ PreviewFailure::PreviewFailure(const QString &message, QWidget *parent)
     m_description->setTextFormat(Qt::PlainText);
     m_description->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layoutMessage();
+    qCInfo(lcPreviewFailure).noquote() << "Showing the failure view:" << message;
 }
 
 QString PreviewFailure::shownMessage() const

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 #include <unistd.h>
@@ -99,7 +100,22 @@ std::shared_ptr<const platform::LocalContentRules> rulesFor(const QUrl &assets, 
     return std::make_shared<const platform::LocalContentRules>(platform::LocalContentRules::compile(QJsonDocument(rules).toJson(QJsonDocument::Compact)));
 }
 
+// Every pool, so that their spares go before the engine does.
+QList<MarkdownEditorPagePool *> &livePools()
+{
+    static QList<MarkdownEditorPagePool *> pools;
+    return pools;
+}
+
 } // namespace
+
+void MarkdownEditorPagePool::deleteSpares()
+{
+    for (MarkdownEditorPagePool *pool : livePools()) {
+        pool->m_ready = false;
+        delete pool->m_spare.data();
+    }
+}
 
 MarkdownEditorPagePool &MarkdownEditorPagePool::shared()
 {
@@ -109,10 +125,14 @@ MarkdownEditorPagePool &MarkdownEditorPagePool::shared()
     return *pool;
 }
 
-MarkdownEditorPagePool::MarkdownEditorPagePool(QObject *parent) : QObject(parent) { }
+MarkdownEditorPagePool::MarkdownEditorPagePool(QObject *parent) : QObject(parent)
+{
+    livePools().append(this);
+}
 
 MarkdownEditorPagePool::~MarkdownEditorPagePool()
 {
+    livePools().removeOne(this);
     delete m_spare.data();
 }
 
@@ -207,6 +227,11 @@ void MarkdownEditorPagePool::refill()
         delete page;
         return;
     }
+    // The engine releases its profiles in a routine of the application object's
+    // end, registered with its first profile, before the pool goes with the
+    // application's children; a routine registered later runs earlier.
+    static std::once_flag routine;
+    std::call_once(routine, [] { qAddPostRoutine(&MarkdownEditorPagePool::deleteSpares); });
     ++m_made;
     m_spare = page;
     m_ready = false;

@@ -58,6 +58,8 @@ Q_SIGNALS:
     void spareReady();
 
 private:
+    // Deletes every pool's spare at once.
+    static void deleteSpares();
     void drop();
     void launchPrimingDue();
 

@@ -37,7 +37,8 @@ const QMap<QString, QString> &expectedFailures()
 // The kinds the application shows today, each of which the corpus must hold
 // at least ten files of.
 const QStringList shownKinds { QStringLiteral("markdown"), QStringLiteral("html"), QStringLiteral("image"), QStringLiteral("text"),
-    QStringLiteral("spreadsheet"), QStringLiteral("presentation"), QStringLiteral("richDocument") };
+    QStringLiteral("spreadsheet"), QStringLiteral("presentation"), QStringLiteral("richDocument"), QStringLiteral("pdf"), QStringLiteral("audio"),
+    QStringLiteral("folder"), QStringLiteral("font"), QStringLiteral("archive"), QStringLiteral("bundleInfo") };
 
 struct Item
 {

@@ -55,15 +55,12 @@ protected:
         // Two files of each kind the panel shows, beside the session's own; a
         // file the panel does not show would go to the desktop's previewer.
         QFile::remove(m_folder + QStringLiteral("/data.bin"));
-        const QStringList later { QStringLiteral("pdf"), QStringLiteral("audio"), QStringLiteral("video"), QStringLiteral("folder"),
-            QStringLiteral("archive"), QStringLiteral("font") };
         const QDir dir(corpus);
         for (const QString &kind : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            if (later.contains(kind))
-                continue;
             const QDir kindDir(dir.filePath(kind));
-            for (const QString &name : kindDir.entryList(QDir::Files, QDir::Name).mid(0, 2)) {
-                ASSERT_TRUE(QFile::copy(kindDir.filePath(name), m_folder + u'/' + name));
+            // Folders, bundles and RTFD documents are folders themselves.
+            for (const QString &name : kindDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name).mid(0, 2)) {
+                ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), { QStringLiteral("-R"), kindDir.filePath(name), m_folder + u'/' + name }), 0) << qPrintable(name);
                 m_names << name;
             }
         }

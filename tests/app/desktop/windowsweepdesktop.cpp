@@ -3,14 +3,24 @@
 // appears, the window shows within a bound and its content is not blank,
 // nothing on stderr signals a fault and the GUI thread never blocks past
 // 250 ms (four times that in the sanitized build). A sample of each kind is
-// shown again in the dark appearance. One PDF has a page deleted and one
-// rotated in the window, is saved to a copy and the copy opened again.
+// shown again in the dark appearance. A file that another reader on the
+// machine opens (pdfinfo, ffprobe, bsdtar, fc-query, Python's readers) must
+// not show the failure view. One file of each kind is also looked at in both
+// appearances at its normal width and at 500 px, or as near as the window's
+// least width comes (text readable on its background, no empty squares where
+// symbols belong), and given a few keys (Ctrl+A and Ctrl+C copy its text,
+// Ctrl+F opens the find bar, Page Down and Ctrl+End show the same lines and
+// numbers as a wheel scroll to that place).
+// One PDF has a page deleted and one rotated in the window, is saved to
+// a copy and the copy opened again.
 // A file that fails prints its path and the reasons; the run ends with
 // "N passed, M failed".
 
 #include "tests/support/desktopprobe.h"
 #include "tests/support/desktopsession.h"
+#include "tests/support/grabchecks.h"
 #include "tests/support/pdfsamples.h"
+#include "tests/support/peertools.h"
 #include "tests/support/screencapture.h"
 #include "tests/support/testsupport.h"
 
@@ -18,11 +28,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -36,7 +48,8 @@ namespace {
 using test::DesktopSession;
 
 const QString brevix = QStringLiteral(BREVIX_EXECUTABLE);
-const QString corpus = QStringLiteral(BREVIX_CORPUS_DIR);
+// BREVIX_SWEEP_CORPUS sweeps another folder of kind folders, such as files made to break a check.
+const QString corpus = qEnvironmentVariableIsEmpty("BREVIX_SWEEP_CORPUS") ? QStringLiteral(BREVIX_CORPUS_DIR) : qEnvironmentVariable("BREVIX_SWEEP_CORPUS");
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int slowdown = 4;
@@ -106,19 +119,102 @@ bool showsSomething(const QImage &image)
 {
     if (image.height() <= chromeHeight + 8)
         return false;
-    QMap<QRgb, qint64> counts;
+    // Every pixel counts: a picture of 14 by 7 pixels, drawn at its size,
+    // falls between the samples of a sparser grid.
+    QHash<QRgb, qint64> counts;
     qint64 total = 0;
-    for (int y = chromeHeight; y < image.height() - 4; y += 2) {
+    for (int y = chromeHeight; y < image.height() - 4; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 4; x < image.width() - 4; x += 2) {
+        for (int x = 4; x < image.width() - 4; ++x) {
             ++counts[line[x] & 0xffffff];
             ++total;
         }
     }
     qint64 most = 0;
-    for (const qint64 count : counts)
+    for (const qint64 count : std::as_const(counts))
         most = std::max(most, count);
-    return total - most >= 16;
+    return total - most >= 32;
+}
+
+// The line the failure view writes when it shows (enabled for the sweep).
+const QLatin1String failureViewLine("Showing the failure view:");
+
+// A reader of another project that opens the file, as "pdfinfo"; empty when
+// none of them reads its kind or the reader refuses it.
+QString peerThatOpens(const QString &kind, const QString &path)
+{
+    const QString python = QStringLiteral(
+        "import sys, json, csv, plistlib, zipfile\n"
+        "p, k = sys.argv[1], sys.argv[2]\n"
+        "if k == 'json': json.load(open(p, encoding='utf-8'))\n"
+        "elif k == 'jsonl': [json.loads(l) for l in open(p, encoding='utf-8') if l.strip()]\n"
+        "elif k == 'plist': plistlib.load(open(p, 'rb'))\n"
+        "elif k == 'csv': list(csv.reader(open(p, encoding='utf-8', newline='')))\n"
+        "elif k == 'docx': __import__('docx').Document(p)\n"
+        "elif k == 'xlsx': __import__('openpyxl').load_workbook(p, read_only=True)\n"
+        "elif k in ('pptx', 'odt'): zipfile.ZipFile(p).testzip()\n"
+        "else: sys.exit(3)\n");
+    const QString base = baseKind(kind);
+    std::pair<QString, QStringList> reader;
+    if (base == QLatin1String("pdf"))
+        reader = { QStringLiteral("pdfinfo"), { path } };
+    else if (base == QLatin1String("audio") || base == QLatin1String("video"))
+        reader = { QStringLiteral("ffprobe"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_format"), path } };
+    else if (base == QLatin1String("archive") || kind == QLatin1String("bundle-iso") || kind == QLatin1String("bundle-pkg"))
+        reader = { QStringLiteral("bsdtar"), { QStringLiteral("-tf"), path } };
+    else if (base == QLatin1String("font"))
+        reader = { QStringLiteral("fc-query"), { path } };
+    else
+        reader = { QStringLiteral("python3"), { QStringLiteral("-c"), python, path, base } };
+    const std::optional<std::pair<int, QByteArray>> result = test::runTool(reader.first, reader.second);
+    return result && result->first == 0 ? reader.first : QString();
+}
+
+// Kinds whose windows show text, for the copy check.
+bool showsText(const QString &kind)
+{
+    static const QStringList kinds { QStringLiteral("markdown"), QStringLiteral("html"), QStringLiteral("source"), QStringLiteral("text"),
+        QStringLiteral("log"), QStringLiteral("diff"), QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("jsonl"), QStringLiteral("plist"),
+        QStringLiteral("env"), QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("doc"), QStringLiteral("rtfd") };
+    return kinds.contains(baseKind(kind));
+}
+
+// Whether the contrast of the window's text is the view's to keep: text the
+// view colours itself in both appearances, and documents in the dark, whose
+// colours the dark reading changes. A web page and a light document show
+// their own colours.
+bool keepsContrast(const QString &kind, const QString &appearance)
+{
+    static const QStringList documents { QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("doc"),
+        QStringLiteral("rtfd") };
+    if (documents.contains(baseKind(kind)))
+        return appearance == QLatin1String("dark");
+    return showsText(kind) && baseKind(kind) != QLatin1String("html");
+}
+
+// Kinds whose windows open their find bar on Ctrl+F: text of every sort and PDF.
+bool hasFind(const QString &kind)
+{
+    static const QStringList kinds { QStringLiteral("source"), QStringLiteral("text"), QStringLiteral("log"), QStringLiteral("diff"),
+        QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("jsonl"), QStringLiteral("plist"), QStringLiteral("env"), QStringLiteral("pdf") };
+    return kinds.contains(baseKind(kind));
+}
+
+// Kinds whose views do not copy their text yet, and what they do instead:
+// printed, not failed, until they do.
+const QMap<QString, QString> &copyNotYet()
+{
+    static const QMap<QString, QString> kinds {
+        { QStringLiteral("json"), QStringLiteral("Ctrl+A and Ctrl+C in the tree put only line ends on the clipboard") },
+        { QStringLiteral("plist"), QStringLiteral("Ctrl+A and Ctrl+C in the tree put only line ends on the clipboard") },
+    };
+    return kinds;
+}
+
+// Kinds shown in the code view, with its line-number ruler.
+bool showsCode(const QString &kind)
+{
+    return baseKind(kind) == QLatin1String("source") || baseKind(kind) == QLatin1String("text");
 }
 
 class WindowSweepDesktop : public ::testing::Test
@@ -130,6 +226,8 @@ protected:
         qputenv("BREVIX_GUI_WATCHDOG_MS", QByteArray::number(250 * slowdown));
         // A stall prints where the GUI thread was, for the failure's report.
         qputenv("BREVIX_GUI_WATCHDOG_STACKS", "1");
+        // The failure view says when it shows.
+        qputenv("QT_LOGGING_RULES", "*.Brevix.PreviewFailure.info=true");
         // The web engine's sandbox cannot run as root.
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -198,8 +296,138 @@ protected:
     // The window's pixels as the screen shows them, without grabbing the server.
     QImage grab(const QString &window) const { return m_screen.window(window); }
 
+    void key(const QString &keys) const
+    {
+        desktop.run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys });
+    }
+    // Waits until the window's grab has not changed for a moment; the last grab.
+    QImage settled(const QString &window, int timeoutMs = 3000) const
+    {
+        QImage last = grab(window);
+        DesktopSession::waitFor(
+            [&] {
+                QThread::msleep(120);
+                QImage now = grab(window);
+                const bool same = now == last;
+                last = std::move(now);
+                return same;
+            },
+            timeoutMs, 0);
+        return last;
+    }
+
+    // Asks for a size and waits until the window takes it, or as near as its
+    // minimum lets it come.
+    void resize(const QString &window, int width, int height) const
+    {
+        const QRect before = desktop.geometry(window);
+        desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowsize"), window, QString::number(width), QString::number(height) });
+        DesktopSession::waitFor([&] { return desktop.geometry(window) != before; }, 1000, 50);
+    }
+
+    // The window at its width and at 500 px: text reads at 3:1 on its
+    // background at least, and no filled square lacks its symbol.
+    QStringList looks(const Item &item, const QString &window, const QString &appearance)
+    {
+        QStringList reasons;
+        const QString name = QFileInfo(item.path).fileName();
+        const QRect frame = desktop.geometry(window);
+        for (const int width : { frame.width(), 500 }) {
+            if (width != frame.width())
+                resize(window, width, frame.height());
+            const QImage image = settled(window);
+            if (width == frame.width())
+                m_showsText = test::textTiles(image, chromeHeight).size() >= 5;
+            QStringList found;
+            if (keepsContrast(item.kind, appearance)) {
+                const std::vector<test::TextTile> faint = test::faintTextTiles(image, chromeHeight);
+                if (faint.size() >= 3) {
+                    found << QStringLiteral("%1 text tiles read under 3:1 at %2 px, the first at (%3, %4) with %5:1")
+                                 .arg(faint.size())
+                                 .arg(image.width())
+                                 .arg(faint.front().rect.x())
+                                 .arg(faint.front().rect.y())
+                                 .arg(faint.front().contrast, 0, 'f', 2);
+                }
+            }
+            const std::vector<QRect> squares = test::emptySquares(image, chromeHeight);
+            for (const QRect &square : squares)
+                found << QStringLiteral("an empty %1 px square at (%2, %3) at %4 px").arg(square.width()).arg(square.x()).arg(square.y()).arg(image.width());
+            if (!found.isEmpty())
+                image.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/sweep-looks-%1-%2-%3.png").arg(appearance).arg(image.width()).arg(name));
+            reasons << found;
+        }
+        // New windows take the size of the last one.
+        resize(window, frame.width(), frame.height());
+        return reasons;
+    }
+
+    // A few keys: Page Down and Ctrl+End in the code view show what a wheel
+    // scroll to the same place shows; Ctrl+F opens the find bar; Ctrl+A and
+    // Ctrl+C put text on the clipboard.
+    QStringList keys(const Item &item, const QString &window)
+    {
+        QStringList reasons;
+        if (!showsText(item.kind) && !hasFind(item.kind))
+            return reasons;
+        desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+        const QRect frame = desktop.geometry(window);
+        const QPoint centre = frame.center() + QPoint(0, chromeHeight / 2);
+        desktop.click(centre);
+        const auto content = [&](const QImage &image) { return image.copy(0, chromeHeight, image.width(), image.height() - chromeHeight); };
+        if (showsCode(item.kind)) {
+            for (const QString &move : { QStringLiteral("Next"), QStringLiteral("ctrl+End") }) {
+                key(QStringLiteral("ctrl+Home"));
+                const QImage before = content(settled(window));
+                key(move);
+                DesktopSession::waitFor([&] { return content(grab(window)) != before; }, 1500, 50);
+                const QImage moved = content(settled(window));
+                if (moved == before)
+                    continue; // the file fits in the window
+                // Up a wheel step and back down: the same place, reached by the scroll bar.
+                desktop.run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("4"), QStringLiteral("sleep"), QStringLiteral("0.15"), QStringLiteral("click"), QStringLiteral("5") });
+                const QImage wheeled = content(settled(window));
+                if (wheeled != moved) {
+                    reasons << QStringLiteral("after %1 the view differs from a wheel scroll to the same place").arg(move);
+                    moved.save(QStringLiteral(DESKTOP_SCREENSHOT_DIR "/sweep-keys-%1-%2.png").arg(move, QFileInfo(item.path).fileName()));
+                }
+            }
+        }
+        if (hasFind(item.kind)) {
+            const QImage beforeFind = settled(window);
+            key(QStringLiteral("ctrl+f"));
+            if (!DesktopSession::waitFor([&] { return grab(window) != beforeFind; }, 2000, 50))
+                reasons << QStringLiteral("Ctrl+F showed no find bar");
+            key(QStringLiteral("Escape"));
+            desktop.click(centre);
+        }
+        // A document without text (an empty template) has nothing to copy; an
+        // environment file shows its values masked.
+        if (!showsText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
+            return reasons;
+        if (const QString known = copyNotYet().value(baseKind(item.kind)); !known.isEmpty()) {
+            std::printf("expected: %s: %s\n", qPrintable(item.path), qPrintable(known));
+            return reasons;
+        }
+        desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
+        // A page may still be loading: the keys go again until text arrives.
+        const bool copied = DesktopSession::waitFor(
+            [&] {
+                key(QStringLiteral("ctrl+a"));
+                key(QStringLiteral("ctrl+c"));
+                QThread::msleep(150);
+                return !desktop.run(QStringLiteral("xclip"), { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard") }).trimmed().isEmpty();
+            },
+            4000, 0);
+        if (!copied)
+            reasons << QStringLiteral("Ctrl+A and Ctrl+C left the clipboard empty");
+        // Ctrl+A may have selected the text; the click drops the selection.
+        desktop.click(centre);
+        return reasons;
+    }
+
     // Opens one file, checks its window and closes it; the reason it failed, or nothing.
-    QString sweep(const Item &item, const QString &appearance)
+    QString sweep(const Item &item, const QString &appearance, bool lookAt = false, bool pressKeys = false)
     {
         const QString name = QFileInfo(item.path).fileName();
         const QString title = u'^' + QRegularExpression::escape(name) + u'$';
@@ -235,6 +463,13 @@ protected:
                 reasons << QStringLiteral("an alert is open");
                 desktop.run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
             }
+            QElapsedTimer added;
+            added.start();
+            if (built && lookAt && isRunning())
+                reasons << looks(item, window, appearance);
+            if (built && pressKeys && isRunning())
+                reasons << keys(item, window);
+            m_lookAndKeyMs += added.elapsed();
             desktop.run(QStringLiteral("wmctrl"), { QStringLiteral("-i"), QStringLiteral("-c"), window });
             if (!DesktopSession::waitFor([&] { return desktop.visibleWindows(title).isEmpty(); }, 10000 * slowdown, 50))
                 reasons << QStringLiteral("the window did not close");
@@ -246,6 +481,10 @@ protected:
         const QString log = logSince(offset);
         for (const QString &line : test::faultLinesIn(log))
             reasons << QStringLiteral("stderr: ") + line;
+        if (const qsizetype failed = log.indexOf(failureViewLine); failed >= 0) {
+            if (const QString peer = peerThatOpens(item.kind, item.path); !peer.isEmpty())
+                reasons << QStringLiteral("the failure view (%1) for a file %2 opens").arg(log.mid(failed, 200).section(u'\n', 0, 0), peer);
+        }
         QString failure = reasons.join(QStringLiteral("; "));
         if (const qsizetype stack = log.indexOf(QLatin1String("the blocked GUI thread is at:")); stack >= 0)
             failure += u'\n' + demangled(log.mid(stack, 6000));
@@ -373,12 +612,16 @@ protected:
     QString m_logFile;
     int m_starts = 0;
     QProcess *m_app = nullptr;
+    // Whether the window looked at last shows text at its normal width.
+    bool m_showsText = false;
+    // Time spent in looks() and keys(), reported at the end.
+    qint64 m_lookAndKeyMs = 0;
 };
 
 TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
 {
     const std::vector<Item> items = corpusItems();
-    if (qEnvironmentVariableIsEmpty("BREVIX_SWEEP_ONLY")) {
+    if (qEnvironmentVariableIsEmpty("BREVIX_SWEEP_ONLY") && qEnvironmentVariableIsEmpty("BREVIX_SWEEP_CORPUS")) {
         ASSERT_GE(items.size(), 300u);
     }
     // The first count files of each kind; every file for 0.
@@ -400,8 +643,18 @@ TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
     for (const auto &[appearance, round] : rounds) {
         setAppearance(appearance);
         ASSERT_TRUE(startApplication()) << logSince(0).toStdString();
+        // One file of each kind is looked at and given keys: the first, or for
+        // code the largest under 200 kB, which has pages to scroll through.
+        QMap<QString, QString> chosen;
         for (const Item &item : round) {
-            const QString failure = sweep(item, appearance);
+            const qint64 size = QFileInfo(item.path).size();
+            const QString &current = chosen[item.kind];
+            if (current.isEmpty() || (showsCode(item.kind) && size <= 200'000 && size > QFileInfo(current).size()))
+                chosen[item.kind] = item.path;
+        }
+        for (const Item &item : round) {
+            const bool representative = chosen.value(item.kind) == item.path;
+            const QString failure = sweep(item, appearance, representative, representative && appearance == QLatin1String("light"));
             if (failure.isEmpty()) {
                 ++passed;
                 continue;
@@ -432,7 +685,7 @@ TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
         }
         quitApplication();
     }
-    std::printf("%d passed, %d failed\n", passed, int(failures.size()));
+    std::printf("%d passed, %d failed; %.1f s of it looking at windows and pressing keys\n", passed, int(failures.size()), m_lookAndKeyMs / 1000.0);
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " files failed; see the lines above";
 }
 

@@ -50,4 +50,18 @@ TEST(RecentThumbnailCache, TheTwentyFifthEvictsTheLeastRecentlyUsed)
     EXPECT_TRUE(cache.take(fileNumber(24), noon));
 }
 
+TEST(RecentThumbnailCache, AFailureHoldsForTheSameFileTimeAndSizeOnly)
+{
+    RecentThumbnailCache cache;
+    EXPECT_TRUE(cache.rememberFailure(fileNumber(1), noon, 100));
+    EXPECT_FALSE(cache.rememberFailure(fileNumber(1), noon, 100)) << "told once";
+    EXPECT_TRUE(cache.hasFailed(fileNumber(1), noon, 100));
+    EXPECT_FALSE(cache.hasFailed(fileNumber(1), noon.addSecs(1), 100));
+    EXPECT_FALSE(cache.hasFailed(fileNumber(1), noon, 101));
+    EXPECT_FALSE(cache.hasFailed(fileNumber(2), noon, 100));
+    for (int n = 2; n < 2 + int(RecentThumbnailCache::capacity); ++n)
+        cache.rememberFailure(fileNumber(n), noon, 100);
+    EXPECT_FALSE(cache.hasFailed(fileNumber(1), noon, 100)) << "the oldest failure went";
+}
+
 } // namespace

@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,9 +20,49 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 using namespace tolvane;
 
 namespace {
+
+// What the process writes to its stderr while this lives, the decoders'
+// own messages among them.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path) : m_path(path)
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        std::FILE *file = std::fopen(qPrintable(path), "w");
+        ::dup2(::fileno(file), STDERR_FILENO);
+        std::fclose(file);
+    }
+    ~StderrCapture() { restore(); }
+
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    int count(const QByteArray &text) const
+    {
+        std::fflush(stderr);
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count(text)) : 0;
+    }
+
+private:
+    QString m_path;
+    int m_saved = -1;
+};
 
 class WelcomeHomeViewTest : public testing::Test
 {
@@ -140,6 +182,51 @@ TEST_F(WelcomeHomeViewTest, AThumbnailIsMadeOffTheGuiThreadAndCached)
     view->show();
     QTRY_COMPARE(RecentThumbnailCache::shared().size(), std::size_t(1));
     EXPECT_TRUE(RecentThumbnailCache::shared().take(QUrl::fromLocalFile(path), QFileInfo(path).lastModified()));
+}
+
+TEST_F(WelcomeHomeViewTest, ACutOffPictureIsDecodedOnceUntilItChanges)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QUrl url = file(QStringLiteral("cut.png"), png.left(png.size() / 2));
+    state.recentFiles = { url };
+    const auto failed = [&] {
+        const QFileInfo info(url.toLocalFile());
+        return RecentThumbnailCache::shared().hasFailed(url, info.lastModified(), info.size());
+    };
+
+    StderrCapture stderrText(m_dir + QStringLiteral("/stderr.txt"));
+    const auto decodes = [&] { return stderrText.count("libpng error"); };
+    // The home view is made again each time the last window closes.
+    for (int shown = 0; shown < 3; ++shown) {
+        auto view = makeView();
+        view->show();
+        if (shown == 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return decodes() >= 1; }, 10000)) << "the picture was decoded";
+        }
+        // A second decode would have printed by then.
+        static_cast<void>(QTest::qWaitFor([&] { return decodes() > 1; }, 500));
+    }
+    const int decodedWhileUnchanged = decodes();
+    const int loggedWhileUnchanged = stderrText.count("no thumbnail could be made");
+
+    // Written again, the file is another file: it is tried again.
+    test::writeFile(url.toLocalFile(), png.left(png.size() / 3));
+    EXPECT_FALSE(failed());
+    auto view = makeView();
+    view->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decodes() >= 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(failed, 2000));
+    const int decodedAfterTheChange = decodes();
+    stderrText.restore();
+
+    EXPECT_EQ(decodedWhileUnchanged, 1);
+    EXPECT_EQ(loggedWhileUnchanged, 1);
+    EXPECT_EQ(decodedAfterTheChange, 2);
 }
 
 TEST_F(WelcomeHomeViewTest, ADragBlursTheContentUnderAnOverlayThatLetsClicksThrough)

@@ -7,12 +7,20 @@
 #include "tests/shared-views/web/markdownviewtestsupport.h"
 #include "tests/support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+// Run by the application object's destructor first; declared by no public header.
+void qt_call_post_routines();
 
 void tolvaneTestBeforeApplication()
 {
@@ -298,6 +306,34 @@ INSTANTIATE_TEST_SUITE_P(Starts, MarkdownEditorPagePoolLaunchTest,
     ::testing::Values(LaunchRow { "markdownFile", "notes.md", false, true }, LaunchRow { "textFile", "notes.txt", false, false },
         LaunchRow { "folderNamedLikeMarkdown", "folder.md", true, false }, LaunchRow { "noFiles", nullptr, false, false }),
     [](const ::testing::TestParamInfo<LaunchRow> &info) { return std::string(info.param.name); });
+
+// The application object runs its routines (the web engine's among them)
+// before it deletes its children, the pool and its spare page among them.
+std::atomic<int> releasedProfileWarnings { 0 };
+
+void countReleasedProfileWarnings(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("Release of profile requested")))
+        ++releasedProfileWarnings;
+}
+
+// Runs in a child process of its own, which ends the way the application does.
+TEST(MarkdownEditorPagePoolDeathTest, TheSpareGoesBeforeTheEngineReleasesItsProfile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MarkdownEditorPagePool::shared().refill();
+            if (!test::waitUntil([] { return MarkdownEditorPagePool::shared().hasReadySpare(); }, 20000))
+                std::_Exit(2);
+            qInstallMessageHandler(countReleasedProfileWarnings);
+            qt_call_post_routines();
+            qDeleteAll(QCoreApplication::instance()->children());
+            std::fflush(stderr);
+            std::_Exit(releasedProfileWarnings.load());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 } // namespace
 } // namespace tolvane
