@@ -412,8 +412,11 @@ TEST_F(PDFAnnotationSaveTest, ASignedFileThatReplacedTheOneReadIsAskedAbout)
     pdf.editor().endEditing();
     ASSERT_TRUE(session.hasUnsavedChanges());
 
+    // Reported by the session's watcher where it runs, past its coalescing
+    // delay; else as the watcher would.
     test::writeFile(url.toLocalFile(), signedBytes);
-    session.handleFileEvent(FileChangeEvent::modified, url);
+    if (!test::waitUntil([this] { return session.externalChange().has_value(); }, 600))
+        session.handleFileEvent(FileChangeEvent::modified, url);
     ASSERT_EQ(session.externalChange(), DocumentSession::ExternalChange::modifiedOnDisk);
     ASSERT_TRUE(test::waitUntil([&pdf] { return pdf.holdsSignature().has_value(); }));
     EXPECT_EQ(pdf.holdsSignature(), true);
@@ -423,7 +426,8 @@ TEST_F(PDFAnnotationSaveTest, ASignedFileThatReplacedTheOneReadIsAskedAbout)
     test::ScriptedDialogs dialogs;
     dialogs.savePanelAnswers.push_back(std::nullopt);
     EXPECT_FALSE(session.save());
-    ASSERT_EQ(dialogs.savePanelRequests.size(), 1) << "the panel says the signature breaks";
+    ASSERT_EQ(dialogs.savePanelRequests.size(), 1);
+    EXPECT_FALSE(dialogs.savePanelRequests[0].message.isEmpty()) << "the panel says the signature breaks";
     QFile onDisk(url.toLocalFile());
     ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
     EXPECT_EQ(onDisk.readAll(), signedBytes);
