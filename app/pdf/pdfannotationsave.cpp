@@ -181,7 +181,8 @@ void savePDFDocumentForSession(PDFPreviewState &state, const QUrl &target)
 {
     const QString path = QDir::cleanPath(target.toLocalFile());
     const bool overOriginal = !path.isEmpty() && path == QDir::cleanPath(state.url().toLocalFile());
-    if (overOriginal && !state.signatureLossAccepted() && state.document() && platform::pdfHasSignedField(*state.document())) {
+    // The answer found off the GUI thread; while a search runs the file is taken as signed.
+    if (overOriginal && !state.signatureLossAccepted() && state.holdsSignature().value_or(true)) {
         DocumentSession *session = state.session();
         const QFileInfo file(path);
         DialogProvider::SavePanelRequest request;

@@ -7,6 +7,7 @@
 #include "app/session/documentsession.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
+#include "platform/pdf/pdfpagebytes.h"
 
 #include <QFile>
 #include <QPromise>
@@ -71,6 +72,18 @@ PDFPageGeometry geometryOf(platform::PdfDocument &document, int index)
     return geometryOf(document.cropBox(index), document.displayTransform(index));
 }
 
+// The file at path holds a signature a write over it breaks; a file that is
+// gone or no PDF holds none.
+bool holdsSignatureOnDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data);
+    return document && platform::pdfHasSignedField(*document);
+}
+
 } // namespace
 
 // Reads the whole file first: the engine reads lazily, and a file rewritten
@@ -94,6 +107,8 @@ PDFPreviewState::Loaded PDFPreviewState::load(const QString &path)
         loaded.geometry.append(box ? geometryOf(box->cropBox, box->displayTransform) : geometryOf(std::nullopt, std::nullopt));
     // Read once here: the engine looks up every destination as it loads the outline.
     loaded.outline = document->outline();
+    // Here, not at the save: the search takes the document's lock.
+    loaded.holdsSignature = platform::pdfHasSignedField(*document);
     loaded.document = std::move(document);
     loaded.bytes = data;
     markStartup("pdf read");
@@ -118,6 +133,12 @@ PDFPreviewState::PDFPreviewState(const QUrl &url, DocumentSession &session)
             throw PDFError(PDFError::write);
         savePDFDocumentForSession(*self, target);
     });
+    connect(&session, &DocumentSession::externalChangeChanged, this, [this] {
+        // The file now on disk is the one a save goes over.
+        if (m_session && m_session->externalChange())
+            m_signatureLossAccepted = false;
+        findSignatureOnDisk();
+    });
 }
 
 PDFPreviewState::~PDFPreviewState()
@@ -128,6 +149,29 @@ PDFPreviewState::~PDFPreviewState()
         m_findWatcher->cancel();
     if (m_readWatcher)
         m_readWatcher->cancel();
+}
+
+void PDFPreviewState::findSignatureOnDisk()
+{
+    if (m_signatureWatcher) {
+        m_signatureWatcher->disconnect(this);
+        m_signatureWatcher->deleteLater();
+        m_signatureWatcher = nullptr;
+    }
+    m_holdsSignature.reset();
+    if (m_url.isEmpty() || !m_url.isLocalFile())
+        return;
+    auto *watcher = new QFutureWatcher<bool>(this);
+    m_signatureWatcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        if (watcher != m_signatureWatcher)
+            return;
+        m_signatureWatcher = nullptr;
+        watcher->deleteLater();
+        // A search that did not finish leaves the file taken as signed.
+        m_holdsSignature = watcher->future().resultCount() > 0 ? watcher->result() : true;
+    });
+    watcher->setFuture(QtConcurrent::run(&holdsSignatureOnDisk, m_url.toLocalFile()));
 }
 
 void PDFPreviewState::open(const QUrl &url, DocumentSession &session)
@@ -176,6 +220,14 @@ void PDFPreviewState::takeRead(const QUrl &url, Loaded loaded)
     }
     m_url = url;
     m_sourceBytes = std::move(loaded.bytes);
+    // A search of the file as it was is out of date.
+    if (m_signatureWatcher) {
+        m_signatureWatcher->disconnect(this);
+        m_signatureWatcher->deleteLater();
+        m_signatureWatcher = nullptr;
+    }
+    m_holdsSignature = loaded.holdsSignature;
+    m_signatureLossAccepted = false;
     setDocument(std::move(loaded.document), std::move(loaded.geometry), std::move(loaded.outline));
 }
 

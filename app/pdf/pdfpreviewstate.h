@@ -102,6 +102,8 @@ public:
         QList<PDFPageGeometry> geometry;
         QByteArray bytes;
         QList<platform::PdfDocument::OutlineItem> outline;
+        // The file holds a signature a write over it breaks.
+        bool holdsSignature = false;
     };
     // Reads and opens a file, as open() does on its worker; no document on failure.
     static Loaded load(const QString &path);
@@ -166,6 +168,10 @@ public:
     // The user chose to save over the signed file as read, breaking its signature.
     bool signatureLossAccepted() const { return m_signatureLossAccepted; }
     void acceptSignatureLoss() { m_signatureLossAccepted = true; }
+    // Whether the file at url() holds a signature, found as it was read, and
+    // found again on a worker when the file changes on disk; none while that
+    // runs.
+    std::optional<bool> holdsSignature() const { return m_holdsSignature; }
 
     // Find, over the session's shared search. cancelFind stops a running
     // find and clears its matches, highlights and count.
@@ -230,6 +236,8 @@ Q_SIGNALS:
 private:
     void read(const QUrl &url);
     void takeRead(const QUrl &url, Loaded loaded);
+    // Searches the file at url() for a signature again, on a worker.
+    void findSignatureOnDisk();
     void takePageMatches(const QList<Match> &matches);
     void finishFind();
     void undoStateUpdated();
@@ -267,6 +275,8 @@ private:
     std::shared_ptr<platform::PdfCookie> m_findCookie;
     int m_pagesRevision = 0;
     bool m_signatureLossAccepted = false;
+    std::optional<bool> m_holdsSignature = false;
+    QFutureWatcher<bool> *m_signatureWatcher = nullptr;
     // A child of this state.
     PDFPageTranslation *m_translation;
 };

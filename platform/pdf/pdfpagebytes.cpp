@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -905,50 +906,156 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
 
 namespace {
 
-// Fields and their kids to this depth; a cycle or a hostile tree stops there.
+// A field's parents read up to this depth; a circle stops there.
 constexpr int maximumFieldDepth = 32;
 
-bool signedField(fz_context *ctx, pdf_obj *field, int depth)
+// Objects looked at: each field, page tree node, annotation and parent
+// counts one. Past the limit the file is taken as signed.
+class SignatureSearch
 {
-    if (!pdf_is_dict(ctx, field) || depth > maximumFieldDepth)
-        return false;
-    if (pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Sig)) && pdf_is_dict(ctx, pdf_dict_get(ctx, field, PDF_NAME(V))))
-        return true;
-    pdf_obj *kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
-    for (int i = 0; i < pdf_array_len(ctx, kids); ++i)
-        if (signedField(ctx, pdf_array_get(ctx, kids, i), depth + 1))
-            return true;
-    return false;
-}
+public:
+    SignatureSearch(fz_context *ctx, int budget) : m_ctx(ctx), m_left(budget) { }
 
-// An annotation that is the widget of a signature field with a value, the
-// field's entries read up its parents to maximumFieldDepth.
-bool signedWidget(fz_context *ctx, pdf_obj *annotation)
-{
-    pdf_obj *type = nullptr;
-    pdf_obj *value = nullptr;
-    for (int depth = 0; pdf_is_dict(ctx, annotation) && depth <= maximumFieldDepth && !(type && value); ++depth) {
-        if (!type)
-            type = pdf_dict_get(ctx, annotation, PDF_NAME(FT));
-        if (!value)
-            value = pdf_dict_get(ctx, annotation, PDF_NAME(V));
-        annotation = pdf_dict_get(ctx, annotation, PDF_NAME(Parent));
+    bool exhausted() const { return m_left < 0; }
+
+    // A step on object; false once the budget is spent or object was seen
+    // already (an indirect object is looked at once: shared kids and
+    // circles cost nothing more).
+    bool visit(pdf_obj *object)
+    {
+        if (--m_left < 0)
+            return false;
+        if (!pdf_is_indirect(m_ctx, object))
+            return true;
+        return m_seen.insert(pdf_to_num(m_ctx, object)).second;
     }
-    return pdf_name_eq(ctx, type, PDF_NAME(Sig)) && pdf_is_dict(ctx, value);
-}
+
+    bool spend() { return --m_left >= 0; }
+
+    // A field of the form or one of its kids is signed.
+    bool signedField(pdf_obj *root)
+    {
+        m_stack.assign(1, root);
+        while (!m_stack.empty()) {
+            pdf_obj *field = m_stack.back();
+            m_stack.pop_back();
+            if (!visit(field)) {
+                if (exhausted())
+                    return false;
+                continue;
+            }
+            if (!pdf_is_dict(m_ctx, field))
+                continue;
+            if (pdf_name_eq(m_ctx, inherited(field, PDF_NAME(FT)), PDF_NAME(Sig)) && pdf_is_dict(m_ctx, pdf_dict_get(m_ctx, field, PDF_NAME(V))))
+                return true;
+            pdf_obj *kids = pdf_dict_get(m_ctx, field, PDF_NAME(Kids));
+            for (int i = pdf_array_len(m_ctx, kids) - 1; i >= 0 && spend(); --i)
+                m_stack.push_back(pdf_array_get(m_ctx, kids, i));
+        }
+        return false;
+    }
+
+    // An annotation that is the widget of a signature field with a value,
+    // the field's entries read up its parents to maximumFieldDepth.
+    bool signedWidget(pdf_obj *annotation)
+    {
+        pdf_obj *type = nullptr;
+        pdf_obj *value = nullptr;
+        for (int depth = 0; pdf_is_dict(m_ctx, annotation) && depth <= maximumFieldDepth && !(type && value) && spend(); ++depth) {
+            if (!type)
+                type = pdf_dict_get(m_ctx, annotation, PDF_NAME(FT));
+            if (!value)
+                value = pdf_dict_get(m_ctx, annotation, PDF_NAME(V));
+            annotation = pdf_dict_get(m_ctx, annotation, PDF_NAME(Parent));
+        }
+        return pdf_name_eq(m_ctx, type, PDF_NAME(Sig)) && pdf_is_dict(m_ctx, value);
+    }
+
+    // A widget among the annotations of a page of the tree under root. The
+    // tree is walked, not looked up by the count it claims: a node seen
+    // again is passed over. Objects seen among the fields are looked at again.
+    bool signedPage(pdf_obj *root)
+    {
+        m_seen.clear();
+        m_stack.assign(1, root);
+        while (!m_stack.empty()) {
+            pdf_obj *node = m_stack.back();
+            m_stack.pop_back();
+            if (!visit(node)) {
+                if (exhausted())
+                    return false;
+                continue;
+            }
+            if (!pdf_is_dict(m_ctx, node))
+                continue;
+            pdf_obj *kids = pdf_dict_get(m_ctx, node, PDF_NAME(Kids));
+            if (pdf_is_array(m_ctx, kids)) {
+                for (int i = pdf_array_len(m_ctx, kids) - 1; i >= 0 && spend(); --i)
+                    m_stack.push_back(pdf_array_get(m_ctx, kids, i));
+                if (exhausted())
+                    return false;
+                continue;
+            }
+            pdf_obj *annotations = pdf_dict_get(m_ctx, node, PDF_NAME(Annots));
+            for (int i = 0; i < pdf_array_len(m_ctx, annotations); ++i) {
+                pdf_obj *annotation = pdf_array_get(m_ctx, annotations, i);
+                if (!visit(annotation)) {
+                    if (exhausted())
+                        return false;
+                    continue;
+                }
+                if (signedWidget(annotation))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // An inheritable entry, up the parents to maximumFieldDepth.
+    pdf_obj *inherited(pdf_obj *field, pdf_obj *key)
+    {
+        for (int depth = 0; pdf_is_dict(m_ctx, field) && depth <= maximumFieldDepth && spend(); ++depth) {
+            if (pdf_obj *value = pdf_dict_get(m_ctx, field, key))
+                return value;
+            field = pdf_dict_get(m_ctx, field, PDF_NAME(Parent));
+        }
+        return nullptr;
+    }
+
+    fz_context *m_ctx;
+    int m_left;
+    std::set<int> m_seen;
+    // Members, not locals: an engine error jumps past the walks' frames.
+    std::vector<pdf_obj *> m_stack;
+};
 
 } // namespace
 
-bool pdfHasSignedField(PdfDocument &document)
+namespace {
+
+thread_local int signedFieldChecks = 0;
+
+} // namespace
+
+int pdfSignedFieldChecksOnThisThread()
 {
+    return signedFieldChecks;
+}
+
+bool pdfHasSignedField(PdfDocument &document, int budget)
+{
+    ++signedFieldChecks;
     bool found = false;
-    PdfDocumentAccess::withDocument(document, [&found](fz_context *ctx, pdf_document *doc) {
+    bool exhausted = false;
+    PdfDocumentAccess::withDocument(document, [&found, &exhausted, budget](fz_context *ctx, pdf_document *doc) {
+        SignatureSearch search(ctx, budget);
         fz_var(found);
         fz_try(ctx)
         {
             pdf_obj *fields = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/AcroForm/Fields");
-            for (int i = 0; !found && i < pdf_array_len(ctx, fields); ++i)
-                found = signedField(ctx, pdf_array_get(ctx, fields, i), 0);
+            for (int i = 0; !found && !search.exhausted() && i < pdf_array_len(ctx, fields); ++i)
+                found = search.signedField(pdf_array_get(ctx, fields, i));
         }
         fz_catch(ctx)
         {
@@ -956,39 +1063,18 @@ bool pdfHasSignedField(PdfDocument &document)
             found = false;
         }
         // A signature's widget may be on its page without being in the form.
-        int count = 0;
-        bool indexed = false;
-        fz_var(count);
-        fz_var(indexed);
         fz_try(ctx)
         {
-            if (!found) {
-                count = pdf_count_pages(ctx, doc);
-                // Without the index each page's lookup walks the tree from its root.
-                pdf_load_page_tree(ctx, doc);
-                indexed = true;
-            }
+            if (!found && !search.exhausted())
+                found = search.signedPage(pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"));
         }
         fz_catch(ctx)
         {
-            indexed = false;
+            // An unreadable tree holds no widget the engine can tell of.
         }
-        for (int index = 0; !found && index < count; ++index) {
-            fz_try(ctx)
-            {
-                pdf_obj *annotations = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, index), PDF_NAME(Annots));
-                for (int i = 0; !found && i < pdf_array_len(ctx, annotations); ++i)
-                    found = signedWidget(ctx, pdf_array_get(ctx, annotations, i));
-            }
-            fz_catch(ctx)
-            {
-                // An unreadable page holds no widget the engine can tell of.
-            }
-        }
-        if (indexed)
-            pdf_drop_page_tree(ctx, doc);
+        exhausted = search.exhausted();
     });
-    return found;
+    return found || exhausted;
 }
 
 bool pdfIsEncrypted(PdfDocument &document)

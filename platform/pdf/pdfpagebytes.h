@@ -59,10 +59,18 @@ struct PdfPagePlacement
 // nothing refers to any more are dropped. None when the engine fails.
 std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<PdfPagePlacement> &pages);
 
+// Objects pdfHasSignedField looks at before it gives up: far more than a
+// real file's fields, pages and annotations, a fraction of a second.
+constexpr int pdfSignatureSearchBudget = 200000;
+
 // The document holds a signature field with a value (a signature
 // dictionary), in its form's fields or as a widget among a page's
-// annotations: a write over the file breaks that signature.
-bool pdfHasSignedField(PdfDocument &document);
+// annotations: a write over the file breaks that signature. Each object is
+// looked at once; a file that needs more than budget objects looked at is
+// taken as signed. Takes the document's lock: call it off the GUI thread.
+bool pdfHasSignedField(PdfDocument &document, int budget = pdfSignatureSearchBudget);
+// How often pdfHasSignedField ran on the calling thread.
+int pdfSignedFieldChecksOnThisThread();
 
 // The document's file is encrypted (also with the empty password): the
 // engine's writes keep that encryption.

@@ -379,7 +379,9 @@ TEST_F(PDFAnnotationSaveTest, ASignatureOnlyOnItsPageIsAskedAboutToo)
     test::ScriptedDialogs dialogs;
     const QString copy = dir.filePath(QStringLiteral("approved copy.pdf"));
     dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(copy));
+    const int checks = platform::pdfSignedFieldChecksOnThisThread();
     session.save();
+    EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
     ASSERT_EQ(dialogs.savePanelRequests.size(), 1) << "the panel says the signature breaks";
     EXPECT_FALSE(dialogs.savePanelRequests[0].message.isEmpty());
     EXPECT_EQ(session.fileURL(), QUrl::fromLocalFile(copy));
@@ -390,6 +392,47 @@ TEST_F(PDFAnnotationSaveTest, ASignatureOnlyOnItsPageIsAskedAboutToo)
     if (const auto check = runTool(QStringLiteral("pdfsig"), { original })) {
         EXPECT_TRUE(check->second.contains("Signature is Valid")) << check->second.toStdString();
     }
+}
+
+// The file is searched for a signature on a worker, as it is read and again
+// when it changes on disk: a signed file that took the place of an unsigned
+// one is asked about before the save goes over it, and the GUI thread never
+// searches.
+TEST_F(PDFAnnotationSaveTest, ASignedFileThatReplacedTheOneReadIsAskedAbout)
+{
+    QFile fixtureFile(test::fixturePath(QStringLiteral("pdf/signed.pdf")));
+    ASSERT_TRUE(fixtureFile.open(QIODevice::ReadOnly));
+    const QByteArray signedBytes = fixtureFile.readAll();
+    const int checks = platform::pdfSignedFieldChecksOnThisThread();
+    PDFPreviewState &pdf = openSample();
+    ASSERT_TRUE(pdf.document());
+    EXPECT_EQ(pdf.holdsSignature(), false);
+    pdf.editor().createTextBox(0, { 20, 60 });
+    pdf.editor().typeText(QStringLiteral("Kept here"));
+    pdf.editor().endEditing();
+    ASSERT_TRUE(session.hasUnsavedChanges());
+
+    // Reported by the session's watcher where it runs, past its coalescing
+    // delay; else as the watcher would.
+    test::writeFile(url.toLocalFile(), signedBytes);
+    if (!test::waitUntil([this] { return session.externalChange().has_value(); }, 600))
+        session.handleFileEvent(FileChangeEvent::modified, url);
+    ASSERT_EQ(session.externalChange(), DocumentSession::ExternalChange::modifiedOnDisk);
+    ASSERT_TRUE(test::waitUntil([&pdf] { return pdf.holdsSignature().has_value(); }));
+    EXPECT_EQ(pdf.holdsSignature(), true);
+    session.keepLocalVersion();
+    ASSERT_TRUE(test::waitUntil([&pdf] { return pdf.holdsSignature().has_value(); }));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.savePanelAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(session.save());
+    ASSERT_EQ(dialogs.savePanelRequests.size(), 1);
+    EXPECT_FALSE(dialogs.savePanelRequests[0].message.isEmpty()) << "the panel says the signature breaks";
+    QFile onDisk(url.toLocalFile());
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(onDisk.readAll(), signedBytes);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
 }
 
 } // namespace

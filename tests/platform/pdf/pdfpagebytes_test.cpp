@@ -512,6 +512,36 @@ QByteArray pageAnnotated(const QList<QByteArray> &annotations, const QByteArray 
     return pdfsample::assemble(bodies);
 }
 
+// The tree's root is its own first kid; its second is a page with a signed widget.
+QByteArray pageTreeWithItself()
+{
+    return pdfsample::assemble({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Annots [5 0 R] >>", pdfsample::stream("0 g 10 10 20 20 re f"),
+        "<< /Type /Annot /Subtype /Widget /FT /Sig /T (Signed) /V 6 0 R /Rect [0 0 0 0] >>",
+        "<< /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached /ByteRange [0 0 0 0] /Contents <00> >>" });
+}
+
+// One page that the tree counts as two billion.
+QByteArray forgedPageCount()
+{
+    return pdfsample::assemble({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 2147483647 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Annots [5 0 R] >>", pdfsample::stream("0 g 10 10 20 20 re f"),
+        "<< /Type /Annot /Subtype /Text /Rect [0 0 10 10] /Contents (Note) >>" });
+}
+
+// A form field whose kids are one field twice, depth times over: 2^depth
+// paths to its last field.
+QByteArray sharedFieldKids(int depth)
+{
+    QList<QByteArray> fields;
+    for (int i = 0; i < depth; ++i) {
+        const QByteArray kid = QByteArray::number(6 + i) + " 0 R";
+        fields.append("<< /T (F" + QByteArray::number(i) + ") /Kids [" + kid + " " + kid + "] >>");
+    }
+    fields.append("<< /T (Last) /FT /Tx /V (Value) >>");
+    return pageAnnotated(fields, "5 0 R");
+}
+
 } // namespace
 
 TEST(PdfPageBytes, ASignatureIsFoundInTheFormOrOnlyOnItsPage)
@@ -542,6 +572,9 @@ TEST(PdfPageBytes, ASignatureIsFoundInTheFormOrOnlyOnItsPage)
         { "parents in a circle",
             pageAnnotated({ "<< /Type /Annot /Subtype /Widget /FT /Sig /Rect [0 0 0 0] /Parent 6 0 R >>", "<< /Parent 5 0 R >>" }, "5 0 R"), false },
         { "no signature anywhere", samplePages(2), false },
+        { "a page tree that holds itself before the signed page", pageTreeWithItself(), true },
+        { "a page count far past the one page", forgedPageCount(), false },
+        { "fields that share their kids thirty deep", sharedFieldKids(30), false },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -550,4 +583,17 @@ TEST(PdfPageBytes, ASignatureIsFoundInTheFormOrOnlyOnItsPage)
         ASSERT_TRUE(document);
         EXPECT_EQ(pdfHasSignedField(*document), row.isSigned);
     }
+}
+
+// A file that needs more objects looked at than the search may look at is
+// taken as signed: a write over it asks first.
+TEST(PdfPageBytes, ASignatureSearchPastItsBudgetTakesTheFileAsSigned)
+{
+    QList<QByteArray> notes;
+    for (int i = 0; i < 40; ++i)
+        notes.append("<< /Type /Annot /Subtype /Text /Rect [0 0 10 10] /Contents (Note) >>");
+    const std::shared_ptr<PdfDocument> document = PdfDocument::open(pageAnnotated(notes));
+    ASSERT_TRUE(document);
+    EXPECT_FALSE(pdfHasSignedField(*document));
+    EXPECT_TRUE(pdfHasSignedField(*document, 20));
 }
