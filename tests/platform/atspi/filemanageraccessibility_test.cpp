@@ -96,9 +96,9 @@ public:
         }
         const QString path = message.path();
         const uint role = path == QLatin1String("/a/entry") ? ATSPI_ROLE_ENTRY
-                          : path == QLatin1String("/a/popup") ? ATSPI_ROLE_WINDOW
-                          : path == QLatin1String("/a/frame") ? ATSPI_ROLE_FRAME
-                                                              : ATSPI_ROLE_TREE_TABLE;
+            : path == QLatin1String("/a/popup")             ? ATSPI_ROLE_WINDOW
+            : path == QLatin1String("/a/frame")             ? ATSPI_ROLE_FRAME
+                                                            : ATSPI_ROLE_TREE_TABLE;
         connection.send(message.createReply(QList<QVariant> { role }));
         return true;
     }
@@ -143,7 +143,10 @@ protected:
     }
 
     // Whether every event so far was asked about: one role request each.
-    bool asked(qsizetype events) { return waitUntil([&] { return app.roleAskers().size() >= events; }, 10000); }
+    bool asked(qsizetype events)
+    {
+        return waitUntil([&] { return app.roleAskers().size() >= events; }, 10000);
+    }
 
     FakeApplication &app = fakeApplication();
     FileManagerAccessibility &accessibility = FileManagerAccessibility::shared();
