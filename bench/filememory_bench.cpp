@@ -61,18 +61,14 @@ const std::vector<QStringList> kinds = {
     { QStringLiteral("video"), QStringLiteral("audio") },
 };
 
-QApplication &application()
+// The application lives on main's stack, as in the program: its players'
+// media thread ends while Qt's own statics are still there. A function-static
+// one would be destroyed among them, after the OpenGL context's thread
+// storage, and the media thread's graphics teardown would crash.
+void applyPolicy()
 {
-    static int argc = 1;
-    static char name[] = "filememory_bench";
-    static char *argv[] = { name, nullptr };
-    [[maybe_unused]] static const bool policy = [] {
-        const bool applied = applyAllocatorPolicy();
-        std::fprintf(stderr, "allocator policy: %s\n", applied ? "the application's" : "glibc's");
-        return applied;
-    }();
-    static QApplication app(argc, argv);
-    return app;
+    const bool applied = applyAllocatorPolicy();
+    std::fprintf(stderr, "allocator policy: %s\n", applied ? "the application's" : "glibc's");
 }
 
 void settle(int ms)
@@ -179,7 +175,6 @@ std::vector<std::vector<QString>> corpusFiles(const QString &corpus)
 
 void BM_OpenAndCloseFortyFiles(benchmark::State &state)
 {
-    application();
     const QString corpus = qEnvironmentVariable("BREVIX_CORPUS_DIR");
     const std::vector<std::vector<QString>> files = corpusFiles(corpus);
     if (files.empty()) {
@@ -245,3 +240,13 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
 BENCHMARK(BM_OpenAndCloseFortyFiles)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    applyPolicy();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,9 +1,12 @@
 #include "platform/atspi/filemanageraccessibility.h"
 
+#include "platform/atspi/fileselectionreader.h"
+
 #include <algorithm>
 
 #include "platform/platformlogging.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -186,49 +189,35 @@ Accessible applicationFor(Read &read, qint64 pid)
     return {};
 }
 
+// The bus name and path of what an event came from, as the event carried them: no request.
+std::optional<std::pair<QString, QString>> sourceOf(const AtspiEvent *event)
+{
+    if (!event || !event->source)
+        return std::nullopt;
+    const AtspiObject *object = ATSPI_OBJECT(event->source);
+    if (!object->app || !object->app->bus_name || !object->path)
+        return std::nullopt;
+    return std::pair(QString::fromUtf8(object->app->bus_name), QString::fromUtf8(object->path));
+}
+
 void onFocus(const AtspiEvent *event)
 {
     FileManagerAccessibility::shared().noteSelectionChange();
-    if (!event || !event->source || event->detail1 != 1)
+    if (!event || event->detail1 != 1)
         return;
-    GError *error = nullptr;
-    const guint pid = atspi_accessible_get_process_id(event->source, &error);
-    if (error) {
-        g_error_free(error);
-        return;
-    }
-    const AtspiRole role = atspi_accessible_get_role(event->source, &error);
-    if (error) {
-        g_error_free(error);
-        return;
-    }
-    FileManagerAccessibility::shared().recordFocus(pid, role, false);
+    if (const auto source = sourceOf(event))
+        FileManagerAccessibility::shared().takeEvent(FileManagerAccessibility::Event::Focus, source->first, source->second);
 }
 
 void onWindow(const AtspiEvent *event)
 {
     FileManagerAccessibility::shared().noteSelectionChange();
-    if (!event || !event->source)
+    const auto source = sourceOf(event);
+    if (!source)
         return;
-    GError *error = nullptr;
-    const guint pid = atspi_accessible_get_process_id(event->source, &error);
-    if (error) {
-        g_error_free(error);
-        return;
-    }
-    const AtspiRole role = atspi_accessible_get_role(event->source, &error);
-    if (error) {
-        g_error_free(error);
-        return;
-    }
-    // The type-ahead popup and dialogs are windows of their own; an ordinary window is a frame.
-    const bool isPopup = role != ATSPI_ROLE_FRAME;
-    if (qstrcmp(event->type, "window:deactivate") == 0) {
-        if (isPopup)
-            FileManagerAccessibility::shared().forgetPopup(pid);
-        return;
-    }
-    FileManagerAccessibility::shared().recordFocus(pid, role, isPopup);
+    const bool deactivate = qstrcmp(event->type, "window:deactivate") == 0;
+    FileManagerAccessibility::shared().takeEvent(
+        deactivate ? FileManagerAccessibility::Event::WindowDeactivated : FileManagerAccessibility::Event::WindowActivated, source->first, source->second);
 }
 
 // Any application's: telling the file manager's apart would ask the bus.
@@ -264,6 +253,8 @@ FileManagerAccessibility &FileManagerAccessibility::shared()
     return *instance;
 }
 
+FileManagerAccessibility::~FileManagerAccessibility() = default;
+
 bool FileManagerAccessibility::initialise()
 {
     if (m_initialised)
@@ -294,8 +285,34 @@ bool FileManagerAccessibility::initialise()
         g_clear_error(&error);
     }
     m_announcesSelection = announced;
+    // The events' reader thread and its connection end with the application, before the bus does.
+    qAddPostRoutine([] { FileManagerAccessibility::shared().endEvents(); });
     m_initialised = true;
     return true;
+}
+
+void FileManagerAccessibility::takeEvent(Event event, const QString &service, const QString &path)
+{
+    if (!m_eventReader)
+        m_eventReader = std::make_unique<FileSelectionReader>(qEnvironmentVariable("AT_SPI_BUS_ADDRESS"));
+    // Answered in the order of the events, so a window's deactivation never overtakes its activation.
+    m_eventReader->identify(service, path, [this, event](const std::optional<FileSelectionReader::Identity> &identity) {
+        if (!identity)
+            return;
+        // The type-ahead popup and dialogs are windows of their own; an ordinary window is a frame.
+        const bool isPopup = event != Event::Focus && identity->role != ATSPI_ROLE_FRAME;
+        if (event == Event::WindowDeactivated) {
+            if (isPopup)
+                forgetPopup(identity->pid);
+            return;
+        }
+        recordFocus(identity->pid, identity->role, isPopup);
+    });
+}
+
+void FileManagerAccessibility::endEvents()
+{
+    m_eventReader.reset();
 }
 
 void FileManagerAccessibility::recordFocus(qint64 pid, int role, bool isPopup)

@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tolvane::platform {
+
+class FileSelectionReader;
 
 // The folder a Thunar window shows, from its title with the full path in it
 // ("/home/me/Documents - Thunar"); none for any other title.
@@ -26,6 +29,7 @@ public:
     static constexpr int timeoutMs = 80;
 
     static FileManagerAccessibility &shared();
+    ~FileManagerAccessibility() override;
 
     // Connects to the accessibility bus and starts listening to focus
     // events; false when there is no bus. Blocks once on the bus address.
@@ -47,6 +51,13 @@ public:
     void recordFocus(qint64 pid, int role, bool isPopup);
     void forgetPopup(qint64 pid);
 
+    // An event from the accessible object at path of the bus name service: its process and
+    // role are asked on the event reader's thread, and recorded here later in event order.
+    enum class Event { Focus, WindowActivated, WindowDeactivated };
+    void takeEvent(Event event, const QString &service, const QString &path);
+    // Ends the event reader's thread; the next event starts it again.
+    void endEvents();
+
     // Whether the bus announces selection changes to this process: then an
     // unchanged count of them means no application's selection, focus,
     // active window or accessible name changed, so a selection read before
@@ -66,6 +77,7 @@ private:
     quint64 m_selectionChanges = 0;
     QHash<qint64, bool> m_textFocused;
     QHash<QString, View *> m_views;
+    std::unique_ptr<FileSelectionReader> m_eventReader;
 };
 
 } // namespace tolvane::platform

@@ -156,6 +156,7 @@ struct FileSelectionReader::Worker
     QString connectionName;
     bool connected = false;
     QHash<qint64, QString> applications;
+    QHash<QString, qint64> processes; // by unique bus name, never reused
     QHash<QString, View> views;
 
     ~Worker()
@@ -244,6 +245,28 @@ struct FileSelectionReader::Worker
         // A table without headers reads its first column.
         read.failed = false;
         return &views.insert(key, view).value();
+    }
+
+    std::optional<Identity> identify(const QString &service, const QString &path)
+    {
+        if (!connect())
+            return std::nullopt;
+        QDBusConnection bus(connectionName);
+        Read read { bus };
+        qint64 pid = processes.value(service);
+        if (pid == 0) {
+            const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+            const QDBusReply<uint> owner = bus.call(QDBusMessage(call) << service, QDBus::Block, timeoutMs);
+            if (!owner.isValid())
+                return std::nullopt;
+            pid = owner.value();
+            processes.insert(service, pid);
+        }
+        const int role = read.role({ service, path });
+        if (read.failed)
+            return std::nullopt;
+        return Identity { pid, role };
     }
 
     std::optional<QString> selectedFilePath(qint64 pid, const QString &windowTitle)
@@ -341,6 +364,21 @@ void FileSelectionReader::start(qint64 pid, const QString &windowTitle, Answer a
             self, [self, path, answer] {
                 if (self)
                     self->finished(path, answer);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FileSelectionReader::identify(const QString &service, const QString &path, IdentityAnswer answer)
+{
+    // Queued calls to one object run in order, on both threads.
+    QMetaObject::invokeMethod(m_worker, [state = std::weak_ptr(m_state), self = QPointer(this), service, path, answer = std::move(answer)] {
+        const std::shared_ptr<Worker> worker = state.lock();
+        const std::optional<Identity> identity = worker ? worker->identify(service, path) : std::nullopt;
+        QMetaObject::invokeMethod(
+            self, [self, identity, answer] {
+                if (self && answer)
+                    answer(identity);
             },
             Qt::QueuedConnection);
     });

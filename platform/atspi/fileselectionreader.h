@@ -34,6 +34,18 @@ public:
     void read(qint64 pid, const QString &windowTitle, Answer answer);
     bool isReading() const { return m_reading; }
 
+    // The process and role of the accessible object at path of the bus name service, for an
+    // event that named it: every such request is answered, in the order asked, after the read
+    // running before it; answer runs later (with none when the bus did not tell), unless the
+    // reader is gone by then.
+    struct Identity
+    {
+        qint64 pid = 0;
+        int role = 0;
+    };
+    using IdentityAnswer = std::function<void(std::optional<Identity>)>;
+    void identify(const QString &service, const QString &path, IdentityAnswer answer);
+
 private:
     struct Worker;
     void start(qint64 pid, const QString &windowTitle, Answer answer);
