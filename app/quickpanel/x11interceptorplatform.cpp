@@ -176,6 +176,13 @@ void X11InterceptorPlatform::readFinderSelection(qint64 finderPID, std::function
     });
 }
 
+void X11InterceptorPlatform::checkFileManagerAccess(std::function<void(bool)> answer)
+{
+    if (!m_selectionReader)
+        m_selectionReader = std::make_unique<platform::FileSelectionReader>();
+    m_selectionReader->checkFileManager(std::move(answer));
+}
+
 bool X11InterceptorPlatform::isTextInputFocused(qint64 finderPID)
 {
     return platform::FileManagerAccessibility::shared().isTextInputFocused(finderPID);
