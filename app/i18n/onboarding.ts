@@ -143,6 +143,10 @@
         <source>West</source>
         <translation>West</translation>
     </message>
+    <message id="onboarding.space.checking">
+        <source>Checking that Brevix can read Thunar's file list…</source>
+        <translation>Checking that Brevix can read Thunar's file list…</translation>
+    </message>
     <message id="onboarding.space.enable_detail">
         <source>Brevix is allowed to see the space bar; switch the preview on.</source>
         <translation>Brevix is allowed to see the space bar; switch the preview on.</translation>

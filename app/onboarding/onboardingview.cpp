@@ -10,6 +10,7 @@
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/panelscheduler.h"
+#include "app/quickpanel/spaceaccesscheck.h"
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/minispinner.h"
 #include "app/welcome/welcomeherostage.h"
@@ -237,7 +238,10 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
         if (m_callbacks.stepChanged)
             m_callbacks.stepChanged(step);
     };
-    hooks.refreshSpaceState = [] { FinderSpaceInterceptor::shared().refreshPermissionAndTapState(); };
+    hooks.refreshSpaceState = [] {
+        FinderSpaceInterceptor::shared().refreshPermissionAndTapState();
+        SpaceAccessCheck::shared().refresh();
+    };
     hooks.finish = [this] {
         // The window closes from here; not from inside the button's own click.
         QPointer<OnboardingView> self(this);
@@ -322,6 +326,7 @@ OnboardingView::OnboardingView(AnalyticsOrigin origin, Callbacks callbacks, QWid
     for (auto signal :
         { &FinderSpaceInterceptor::isAccessibilityGrantedChanged, &FinderSpaceInterceptor::isTapActiveChanged, &FinderSpaceInterceptor::desiredEnabledChanged })
         connect(&interceptor, signal, this, [this] { refresh(); });
+    connect(&SpaceAccessCheck::shared(), &SpaceAccessCheck::stateChanged, this, [this] { refresh(); });
     connect(&m_defaults, &DefaultAppAssociations::handlersChanged, this, [this] { refreshDefaults(); });
     connect(&m_defaults, &DefaultAppAssociations::noticeChanged, this, [this] {
         refreshDefaults();
@@ -392,7 +397,7 @@ QWidget *OnboardingView::buildSpacePage()
     m_cardButton = new AccentActionButton(QString(), 31, 16, 12);
     connect(m_cardButton, &QAbstractButton::clicked, this, [this] {
         FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
-        if (interceptor.isAccessibilityGranted())
+        if (SpaceAccessCheck::shared().isAllowed())
             interceptor.setSpacePreviewEnabled(true, m_origin);
         else
             interceptor.requestAuthorization(m_origin);
@@ -581,21 +586,25 @@ void OnboardingView::applyMotion()
 
 void OnboardingView::refreshPermissionCard()
 {
-    FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
-    const bool ready = interceptor.isSpacePreviewReady();
-    const bool granted = interceptor.isAccessibilityGranted();
-    const int state = ready ? 2 : granted ? 1 : 0;
+    const SpacePermissionCard card
+        = spacePermissionCard(SpaceAccessCheck::shared().state(), FinderSpaceInterceptor::shared().isSpacePreviewReady());
+    const bool ready = card == SpacePermissionCard::ready;
+    const bool allowed = card == SpacePermissionCard::allowed;
+    const int state = ready ? 2 : allowed ? 1 : 0;
     for (int i = 0; i < 3; ++i)
         m_cardTiles[i]->setVisible(i == state);
     m_cardTitle->setText(qtTrId(ready ? "welcome.space.ready" : "onboarding.space.enable"));
     if (ready)
         m_cardDetail->setText(qtTrId("onboarding.space.ready_detail"));
-    else if (granted)
+    else if (allowed)
         m_cardDetail->setText(qtTrId("onboarding.space.enable_detail"));
+    else if (card == SpacePermissionCard::checking)
+        m_cardDetail->setText(qtTrId("onboarding.space.checking"));
     else
         m_cardDetail->setText(qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName()));
-    m_cardButton->setText(qtTrId(granted ? "welcome.setup.enable" : "settings.space_intercept.grant"));
-    m_cardButton->setVisible(!ready);
+    m_cardButton->setText(qtTrId(allowed ? "welcome.setup.enable" : "settings.space_intercept.grant"));
+    // Nothing to press while the check has not answered.
+    m_cardButton->setVisible(allowed || card == SpacePermissionCard::notAllowed);
     m_cardPill->setVisible(ready);
 }
 

@@ -64,6 +64,11 @@ public:
     // The failed apply's message under the chips; hidden while there is none.
     QLabel *defaultsFailure() const { return m_defaultsFailure; }
 
+    // The space page's permission card: its detail line, its button and its ready pill.
+    QLabel *permissionDetail() const { return m_cardDetail; }
+    AccentActionButton *permissionButton() const { return m_cardButton; }
+    CadroStatusPill *permissionPill() const { return m_cardPill; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/spaceaccesscheck.h"
 #include "platform/filemanager/filemanager.h"
 #include "platform/xfconf/thunarviewsettings.h"
 
@@ -49,7 +50,8 @@ AccessibilityPermissionGuideController &AccessibilityPermissionGuideController::
     static AccessibilityPermissionGuideController *const controller = [] {
         Services services;
         services.scheduler = &QtPanelScheduler::shared();
-        services.accessibilityGranted = [] { return FinderSpaceInterceptor::shared().isAccessibilityGranted(); };
+        services.accessibilityGranted = [] { return SpaceAccessCheck::shared().isAllowed(); };
+        services.recheckAccessibility = [] { SpaceAccessCheck::shared().refresh(); };
         services.probe = probeReadAccess;
         // Only the windows of a settings application Brevix opened will do.
         services.settingsWindows = [] { return FinderSpaceInterceptor::shared().platform().settingsWindows(); };
@@ -227,12 +229,17 @@ bool AccessibilityPermissionGuideController::isAccessGranted()
 {
     if (!m_mode)
         return false;
-    if (std::holds_alternative<Accessibility>(*m_mode))
+    const qint64 now = m_services.scheduler->now();
+    if (std::holds_alternative<Accessibility>(*m_mode)) {
+        if (m_services.recheckAccessibility && (!m_lastAccessProbe || now - *m_lastAccessProbe >= accessProbeIntervalMs)) {
+            m_lastAccessProbe = now;
+            m_services.recheckAccessibility();
+        }
         return m_services.accessibilityGranted && m_services.accessibilityGranted();
+    }
     const auto &files = std::get<FilesAndFolders>(*m_mode);
     if (!files.targetURL || !m_services.probe)
         return false;
-    const qint64 now = m_services.scheduler->now();
     if (m_lastAccessProbe && now - *m_lastAccessProbe < accessProbeIntervalMs)
         return false;
     m_lastAccessProbe = now;

@@ -37,13 +37,15 @@ public:
     };
     using Mode = std::variant<FilesAndFolders, Accessibility>;
 
-    // How often the refused file is probed, at most.
+    // How often the refused file, or the space bar's access, is probed at most.
     static constexpr int accessProbeIntervalMs = 350;
 
     struct Services
     {
         PanelScheduler *scheduler = nullptr;
+        // The last answer of the space bar's access check; recheckAccessibility asks again without waiting.
         std::function<bool()> accessibilityGranted;
+        std::function<void()> recheckAccessibility;
         std::function<ReadAccessProbe(const QUrl &)> probe;
         // The frames of the windows of the settings application Brevix opened; none when there is none.
         std::function<std::vector<QRect>()> settingsWindows;

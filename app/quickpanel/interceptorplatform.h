@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 namespace tolvane {
@@ -25,6 +26,10 @@ public:
     virtual bool isTrusted() const = 0;
     // Checks again without waiting; trustChanged() follows when the answer differs.
     virtual void refreshTrust() = 0;
+
+    // Whether the file manager's application and its list view are reachable on the
+    // accessibility bus; answer runs later on the GUI thread, never during the call.
+    virtual void checkFileManagerAccess(std::function<void(bool)> answer) = 0;
 
     // Starts the key grab; false when it cannot run.
     virtual bool startTap() = 0;

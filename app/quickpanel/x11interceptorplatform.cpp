@@ -184,6 +184,13 @@ std::optional<quint64> X11InterceptorPlatform::selectionChangeCount() const
     return accessibility.selectionChanges();
 }
 
+void X11InterceptorPlatform::checkFileManagerAccess(std::function<void(bool)> answer)
+{
+    if (!m_selectionReader)
+        m_selectionReader = std::make_unique<platform::FileSelectionReader>();
+    m_selectionReader->checkFileManager(std::move(answer));
+}
+
 bool X11InterceptorPlatform::isTextInputFocused(qint64 finderPID)
 {
     return platform::FileManagerAccessibility::shared().isTextInputFocused(finderPID);

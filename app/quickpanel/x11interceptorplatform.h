@@ -25,6 +25,7 @@ public:
     bool isTrustKnown() const override { return m_trustKnown; }
     bool isTrusted() const override { return m_trusted; }
     void refreshTrust() override;
+    void checkFileManagerAccess(std::function<void(bool)> answer) override;
     bool startTap() override;
     void stopTap() override;
     void setWatchesPanelKeys(bool watch) override;

@@ -27,6 +27,7 @@ const QString tableInterface = QStringLiteral("org.a11y.atspi.Table");
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
+const QString fileManagerName = QStringLiteral("thunar");
 
 // An accessible object on the bus: its owner's name and its path.
 struct Object
@@ -208,6 +209,42 @@ struct FileSelectionReader::Worker
         return {};
     }
 
+    // The file list of a window's directory pane, or none.
+    static Object listViewIn(Read &read, const Object &frame)
+    {
+        const Object pane = read.findRole(frame, ATSPI_ROLE_DIRECTORY_PANE, 12);
+        Object table = pane ? read.findRole(pane, ATSPI_ROLE_TREE_TABLE, 6) : Object();
+        if (pane && !table && !read.failed)
+            table = read.findRole(pane, ATSPI_ROLE_TABLE, 6);
+        return read.failed ? Object() : table;
+    }
+
+    bool fileManagerReachable()
+    {
+        if (!connect())
+            return false;
+        QDBusConnection bus(connectionName);
+        Read registry { bus };
+        const Object desktop { registryService, rootPath };
+        const int count = registry.childCount(desktop);
+        for (int i = 0; i < count && !registry.failed; ++i) {
+            const Object app = registry.child(desktop, i);
+            if (!app)
+                continue;
+            // Each application on its own: one that does not answer does not hide the others.
+            Read read { bus };
+            if (read.name(app).compare(fileManagerName, Qt::CaseInsensitive) != 0)
+                continue;
+            const int windows = read.childCount(app);
+            for (int w = 0; w < windows && !read.failed; ++w) {
+                const Object frame = read.child(app, w);
+                if (frame && read.role(frame) == ATSPI_ROLE_FRAME && listViewIn(read, frame))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     View *viewFor(Read &read, qint64 pid, const QString &windowTitle)
     {
         const QString service = applicationFor(read, pid);
@@ -227,11 +264,8 @@ struct FileSelectionReader::Worker
         const QString key = QString::number(pid) + QLatin1Char(':') + frame.path;
         if (const auto cached = views.find(key); cached != views.end())
             return &cached.value();
-        const Object pane = read.findRole(frame, ATSPI_ROLE_DIRECTORY_PANE, 12);
-        Object table = pane ? read.findRole(pane, ATSPI_ROLE_TREE_TABLE, 6) : Object();
-        if (pane && !table && !read.failed)
-            table = read.findRole(pane, ATSPI_ROLE_TABLE, 6);
-        if (!table || read.failed)
+        const Object table = listViewIn(read, frame);
+        if (!table)
             return nullptr;
         View view { frame, table, {}, 0 };
         const int columns = read.property(table, tableInterface, QStringLiteral("NColumns")).toInt();
@@ -379,6 +413,20 @@ void FileSelectionReader::identify(const QString &service, const QString &path, 
             self, [self, identity, answer] {
                 if (self && answer)
                     answer(identity);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FileSelectionReader::checkFileManager(CheckAnswer answer)
+{
+    QMetaObject::invokeMethod(m_worker, [state = std::weak_ptr(m_state), self = QPointer(this), answer = std::move(answer)] {
+        const std::shared_ptr<Worker> worker = state.lock();
+        const bool reachable = worker && worker->fileManagerReachable();
+        QMetaObject::invokeMethod(
+            self, [self, reachable, answer] {
+                if (self && answer)
+                    answer(reachable);
             },
             Qt::QueuedConnection);
     });

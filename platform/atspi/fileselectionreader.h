@@ -24,6 +24,7 @@ class FileSelectionReader : public QObject
 public:
     static constexpr int timeoutMs = 80;
     using Answer = std::function<void(std::optional<QString>)>;
+    using CheckAnswer = std::function<void(bool)>;
 
     // address: the accessibility bus; empty asks the session bus for it (on the reader's thread).
     explicit FileSelectionReader(const QString &address = {}, QObject *parent = nullptr);
@@ -33,6 +34,10 @@ public:
     // unless the reader is gone by then.
     void read(qint64 pid, const QString &windowTitle, Answer answer);
     bool isReading() const { return m_reading; }
+    // Whether the space bar can read the file manager: its application is on the
+    // registry and one of its windows shows a list view. answer runs later, unless
+    // the reader is gone by then.
+    void checkFileManager(CheckAnswer answer);
 
     // The process and role of the accessible object at path of the bus name service, for an
     // event that named it: every such request is answered, in the order asked, after the read

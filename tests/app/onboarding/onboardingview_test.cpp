@@ -7,6 +7,7 @@
 #include "app/onboarding/onboardingwelcome.h"
 #include "app/shell/onboardingwindowcontroller.h"
 #include "app/welcome/welcomeherostage.h"
+#include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/chrome/cadrokit.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
@@ -243,6 +244,58 @@ TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
     }
     platform::Appearance::shared().setMode(Mode::system);
     ReduceMotion::shared().setAnimationsEnabled(true);
+}
+
+// The space page's permission card over a scripted check: no "allowed" while
+// the check of the file manager on the accessibility bus has not answered or
+// answered no, even with the bus there; "allowed" once it answered yes.
+TEST(OnboardingSpacePage, ThePermissionCardReadsAllowedOnlyAfterTheCheckSaidYes)
+{
+    static test::FakeInterceptorPlatform fake;
+    FinderSpaceInterceptor::useSharedPlatform(&fake);
+    auto &desktop = static_cast<test::FakeInterceptorPlatform &>(FinderSpaceInterceptor::shared().platform());
+    test::AssociationsFixture models;
+    QWidget window;
+    window.resize(780, 540);
+    auto *view = new OnboardingView(AnalyticsOrigin::onboarding, {}, &window, models.model.get());
+    view->resize(780, 540);
+    view->flow().go(OnboardingStep::space);
+    view->settleMotion();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString allowed = qtTrId("onboarding.space.enable_detail");
+    const QString refused = qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName());
+    const QString checking = qtTrId("onboarding.space.checking");
+
+    struct Step
+    {
+        const char *what;
+        std::optional<bool> answer; // none: the bus comes (again), the check is asked anew
+        QString detail;
+        bool button;
+    };
+    const Step steps[] = {
+        { "the bus answers, the check has not", std::nullopt, checking, false },
+        { "the check says no", false, refused, true },
+        { "asked again", std::nullopt, checking, false },
+        { "the check says yes", true, allowed, true },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.answer) {
+            desktop.setTrusted(true);
+        } else {
+            ASSERT_FALSE(desktop.accessChecks.empty()) << "nothing was asked";
+            while (desktop.answerAccessCheck(*step.answer)) {
+            }
+        }
+        EXPECT_EQ(view->permissionDetail()->text().toStdString(), step.detail.toStdString());
+        EXPECT_EQ(view->permissionButton()->isVisible(), step.button);
+        EXPECT_FALSE(view->permissionPill()->isVisible());
+        if (step.button) {
+            EXPECT_EQ(view->permissionButton()->text(), qtTrId(*step.answer ? "welcome.setup.enable" : "settings.space_intercept.grant"));
+        }
+    }
 }
 
 } // namespace

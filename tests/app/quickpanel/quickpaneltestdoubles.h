@@ -254,6 +254,18 @@ public:
         return ticket == decidable;
     }
     void openAccessibilitySettings() override { ++settingsOpened; }
+    // Held until the test answers it (answerAccessCheck), as the bus answers later.
+    void checkFileManagerAccess(std::function<void(bool)> answer) override { accessChecks.push_back(std::move(answer)); }
+    // Answers the oldest check still waiting; false when none waits.
+    bool answerAccessCheck(bool reachable)
+    {
+        if (accessChecks.empty())
+            return false;
+        const std::function<void(bool)> answer = std::move(accessChecks.front());
+        accessChecks.erase(accessChecks.begin());
+        answer(reachable);
+        return true;
+    }
 
     Frontmost frontmost() const override { return finder.frontmost(); }
     std::optional<QUrl> selectedFinderFileURL(qint64 pid) override { return finder.selectedFinderFileURL(pid); }
@@ -280,6 +292,7 @@ public:
     int trustRefreshes = 0;
     int settingsOpened = 0;
     QStringList decisions;
+    std::vector<std::function<void(bool)>> accessChecks;
 };
 
 } // namespace tolvane::test

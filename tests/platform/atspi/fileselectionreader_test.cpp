@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 using tolvane::platform::FileSelectionReader;
@@ -110,6 +112,9 @@ public:
         connection.send(message.createErrorReply(QDBusError::UnknownMethod, member));
         return true;
     }
+
+    Node &node(const QString &path) { return m_nodes[path]; }
+    QHash<QString, Node> &nodes() { return m_nodes; }
 
     QString title;
     QStringList files;
@@ -233,6 +238,50 @@ TEST_F(FileSelectionReaderTest, AReadAskedForDuringAnotherKeepsOnlyTheNewest)
     waitUntil([&] { return answers.size() >= 2 && !reader.isReading(); }, 10000);
     QCoreApplication::processEvents();
     EXPECT_EQ(answers, (QStringList { "first b.txt", "newest b.txt" }));
+}
+
+// The space bar's check: yes only for the file manager's application with a
+// window showing its list view; answered later, never during the call.
+TEST_F(FileSelectionReaderTest, ChecksTheFileManagersApplicationAndListView)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(FakeFileManagerTree &)> change;
+        bool reachable;
+    };
+    const Case cases[] = {
+        { "its window shows the list view", [](FakeFileManagerTree &) { }, true },
+        { "the name in any case", [](FakeFileManagerTree &t) { t.node(rootPath).name = QStringLiteral("thunar"); }, true },
+        { "a table in the pane", [](FakeFileManagerTree &t) { t.node(QStringLiteral("/a/table")).role = ATSPI_ROLE_TABLE; }, true },
+        { "another application", [](FakeFileManagerTree &t) { t.node(rootPath).name = QStringLiteral("mousepad"); }, false },
+        { "no window", [](FakeFileManagerTree &t) { t.node(rootPath).children.clear(); }, false },
+        { "the icon view", [](FakeFileManagerTree &t) { t.node(QStringLiteral("/a/table")).role = ATSPI_ROLE_LAYERED_PANE; }, false },
+        { "no directory pane", [](FakeFileManagerTree &t) { t.node(QStringLiteral("/a/pane")).role = ATSPI_ROLE_PANEL; }, false },
+    };
+    const QHash<QString, Node> original = tree.nodes();
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        tree.nodes() = original;
+        row.change(tree);
+        FileSelectionReader reader(QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
+        std::optional<bool> answer;
+        reader.checkFileManager([&](bool reachable) { answer = reachable; });
+        EXPECT_FALSE(answer) << "answered later, never during the call";
+        waitUntil([&] { return answer.has_value(); }, 10000);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(*answer, row.reachable);
+    }
+}
+
+TEST_F(FileSelectionReaderTest, NoAccessibilityBusIsNoFileManager)
+{
+    FileSelectionReader reader(QStringLiteral("unix:path=/nonexistent/brevix-test-bus"));
+    std::optional<bool> answer;
+    reader.checkFileManager([&](bool reachable) { answer = reachable; });
+    waitUntil([&] { return answer.has_value(); }, 10000);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
 }
 
 } // namespace
