@@ -1,48 +1,22 @@
 // Reads arbitrary bytes as a media file in memory: facts, waveform and one frame.
 // Each input gets at most about a second and FFmpeg at most 64 MiB per allocation;
 // only the reader's own errors may come out.
-#include "core/media/mediaanalysis.h"
+#include "fuzz/mediafuzz.h"
 
-#include "core/base/cancellationerror.h"
-
-#include "fuzz/fuzzdeadline.h"
-
-#include <chrono>
-
-extern "C" {
-#include <libavutil/log.h>
-#include <libavutil/mem.h>
-}
-
-namespace {
-
-using tolvane::fuzz::Deadline;
-
-} // namespace
+using tolvane::MediaAnalysis;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    tolvane::MediaAnalysis::limitAllocations(); // once, before the tighter cap
-    av_max_alloc(64 << 20);
-    av_log_set_level(AV_LOG_QUIET);
+    tolvane::fuzz::initializeMediaFuzzing(64 << 20);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const Deadline deadline(std::chrono::milliseconds(1000));
-    try {
-        (void)tolvane::MediaAnalysis::audioInfo(bytes);
-    } catch (const tolvane::TolvaneError &) { }
-    try {
-        (void)tolvane::MediaAnalysis::videoInfo(bytes);
-    } catch (const tolvane::TolvaneError &) { }
-    try {
-        (void)tolvane::MediaAnalysis::waveform(bytes, deadline.token());
-    } catch (const tolvane::TolvaneError &) { }
-    try {
-        (void)tolvane::MediaAnalysis::videoFrame(bytes, 0.5, deadline.token());
-    } catch (const tolvane::TolvaneError &) { }
+    tolvane::fuzz::readMedia(
+        data, size, [](const QByteArray &bytes, const std::stop_token &) { (void)MediaAnalysis::audioInfo(bytes); },
+        [](const QByteArray &bytes, const std::stop_token &) { (void)MediaAnalysis::videoInfo(bytes); },
+        [](const QByteArray &bytes, const std::stop_token &stop) { (void)MediaAnalysis::waveform(bytes, stop); },
+        [](const QByteArray &bytes, const std::stop_token &stop) { (void)MediaAnalysis::videoFrame(bytes, 0.5, stop); });
     return 0;
 }

@@ -2,21 +2,11 @@
 // reader and the exports do, and reads the facts the exports start from: the
 // first audio and video stream and the media facts. Each input gets about a
 // second; only the reader's own errors may come out.
-#include "core/base/cancellationerror.h"
 #include "core/media/ffmpegmedia_p.h"
-#include "core/media/mediaanalysis.h"
 
-#include "fuzz/fuzzdeadline.h"
-
-#include <chrono>
-
-extern "C" {
-#include <libavutil/log.h>
-}
+#include "fuzz/mediafuzz.h"
 
 namespace {
-
-using tolvane::fuzz::Deadline;
 
 // What the audio export reads before it decodes.
 void readExportFacts(const QByteArray &bytes, const std::stop_token &stop)
@@ -37,23 +27,15 @@ void readExportFacts(const QByteArray &bytes, const std::stop_token &stop)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    tolvane::MediaAnalysis::limitAllocations();
-    av_log_set_level(AV_LOG_QUIET);
+    tolvane::fuzz::initializeMediaFuzzing();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const Deadline deadline(std::chrono::milliseconds(1000));
-    try {
-        readExportFacts(bytes, deadline.token());
-    } catch (const tolvane::TolvaneError &) { }
-    try {
-        (void)tolvane::MediaAnalysis::audioInfo(bytes);
-    } catch (const tolvane::TolvaneError &) { }
-    try {
-        (void)tolvane::MediaAnalysis::videoInfo(bytes);
-    } catch (const tolvane::TolvaneError &) { }
+    using tolvane::MediaAnalysis;
+    tolvane::fuzz::readMedia(
+        data, size, readExportFacts, [](const QByteArray &bytes, const std::stop_token &) { (void)MediaAnalysis::audioInfo(bytes); },
+        [](const QByteArray &bytes, const std::stop_token &) { (void)MediaAnalysis::videoInfo(bytes); });
     return 0;
 }

@@ -172,6 +172,28 @@ if command -v ffmpeg >/dev/null; then
     mkdir -p "$out/video" && mv "$out/video-testsrc.mp4" "$out/video/" 2>/dev/null || true
 fi
 
+# --- media: tiny, odd-width and unequal-track videos (begin) ---
+# Frames of 1 and 2 pixels, an odd width in 4:4:4 and 4:2:0, and tracks that
+# end apart both ways.
+if command -v ffmpeg >/dev/null; then
+    mkdir -p "$out/video"
+    media() { ffmpeg -v error -nostdin -y "$@" || rm -f "${@: -1}"; }
+    pictures() { echo -f lavfi -i "testsrc2=size=64x48:rate=10:duration=$1"; }
+    tone() { echo -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=$1"; }
+    # shellcheck disable=SC2046
+    {
+        media $(pictures 2) -vf scale=1:1 -c:v libvpx -pix_fmt yuv420p "$out/video/tiny-1x1-vp8.webm"
+        media $(pictures 2) -vf scale=1:1 -c:v libx264 -pix_fmt yuv444p "$out/video/tiny-1x1-h264.mp4"
+        media $(pictures 2) $(tone 2) -vf scale=2:2 -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/tiny-2x2-h264.mp4"
+        media $(pictures 2) $(tone 2) -vf scale=33:17 -c:v libx264 -pix_fmt yuv444p -c:a aac "$out/video/odd-33x17-h264.mp4"
+        media $(pictures 2) $(tone 2) -vf scale=33:17 -c:v libvpx-vp9 -pix_fmt yuv420p -c:a libopus "$out/video/odd-33x17-vp9.webm"
+        media $(pictures 3) $(tone 2.5) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/unequal-sound-shorter.mp4"
+        media $(pictures 2.5) $(tone 3) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/unequal-pictures-shorter.mp4"
+        media $(pictures 3) $(tone 2.9) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/unequal-sound-shorter.mkv"
+    }
+fi
+# --- media (end) ---
+
 # Empty kind folders are dropped, so counts show what is really there.
 find "$out" -mindepth 1 -maxdepth 1 -type d -empty -delete
 echo "$hash" >"$stamp"

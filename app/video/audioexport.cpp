@@ -2,14 +2,11 @@
 // interleaved 16-bit PCM at the output rate and channels, encode, mux.
 #include "app/video/clipreach_p.h"
 #include "app/video/exportoutput.h"
-#include "app/video/exportsink_p.h"
 #include "app/video/mediaexportengine.h"
 #include "app/video/soundslice_p.h"
 
 #include "core/base/cancellationerror.h"
-#include "core/media/ffmpegmedia_p.h"
-
-#include <QFile>
+#include "core/media/ffmpegexport_p.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +60,7 @@ public:
         , m_bitRate(bitRate)
         , m_stop(std::move(stop))
         , m_fraction(fraction)
+        , m_clip(ClipSpan::of(clip.start, clip.duration))
     {
         m_input.findStreamInfo();
         m_stream = m_input.firstStream(AVMEDIA_TYPE_AUDIO);
@@ -78,7 +76,6 @@ public:
             av_channel_layout_copy(&m_outLayout, &parameters->ch_layout);
         else
             av_channel_layout_default(&m_outLayout, m_outChannels);
-        setClip(clip);
         m_decoder = openDecoder(m_stream);
         m_output = std::make_unique<ExportOutput>(destination.toLocalFile(), encodingOf(format).extension);
     }
@@ -99,148 +96,78 @@ public:
     }
 
 private:
-    void setClip(MediaTimeRange clip)
-    {
-        const double start = std::isfinite(clip.start) && clip.start > 0 ? clip.start : 0;
-        const double duration = std::isfinite(clip.duration) && clip.duration > 0 ? clip.duration : 0;
-        m_clipStart = start;
-        m_clipEnd = start + duration;
-    }
-
     void openEncoder()
     {
         const Encoding encoding = encodingOf(m_format);
         const AVCodec *codec = avcodec_find_encoder_by_name(encoding.encoder);
-        if (!codec)
-            fail(MediaError::exportFailed);
-        m_encoder.reset(avcodec_alloc_context3(codec));
-        if (!m_encoder)
-            failFFmpeg(AVERROR(ENOMEM));
-        m_encoder->sample_rate = m_outRate;
-        m_encoder->sample_fmt = encoding.sampleFormat;
-        m_encoder->time_base = AVRational { 1, m_outRate };
-        if (int result = av_channel_layout_copy(&m_encoder->ch_layout, &m_outLayout); result < 0)
-            failFFmpeg(result);
-        if (m_format == AudioExportFormat::m4a)
-            m_encoder->bit_rate = MediaExportEngine::aacBitRate(m_bitRate, m_outChannels);
-        m_encoder->bits_per_raw_sample = 16;
-        const AVOutputFormat *muxer = av_guess_format(encoding.muxer, nullptr, nullptr);
-        if (!muxer)
-            fail(MediaError::exportFailed);
-        if (muxer->flags & AVFMT_GLOBALHEADER)
-            m_encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if (int result = avcodec_open2(m_encoder.get(), codec, nullptr); result < 0)
-            throw MediaError(MediaError::exportFailed, ffmpegText(result));
+        m_encoder = mediaio::openEncoder(codec, [&](AVCodecContext *encoder) {
+            encoder->sample_rate = m_outRate;
+            encoder->sample_fmt = encoding.sampleFormat;
+            encoder->time_base = AVRational { 1, m_outRate };
+            if (int result = av_channel_layout_copy(&encoder->ch_layout, &m_outLayout); result < 0)
+                failFFmpeg(result);
+            if (m_format == AudioExportFormat::m4a)
+                encoder->bit_rate = MediaExportEngine::aacBitRate(m_bitRate, m_outChannels);
+            encoder->bits_per_raw_sample = 16;
+            if (outputFormat(encoding.muxer)->flags & AVFMT_GLOBALHEADER)
+                encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        });
         m_chunk = (codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) || m_encoder->frame_size <= 0 ? 4096 : m_encoder->frame_size;
     }
 
     void openMuxer()
     {
-        const Encoding encoding = encodingOf(m_format);
-        AVFormatContext *context = nullptr;
-        if (int result = avformat_alloc_output_context2(&context, nullptr, encoding.muxer,
-                                                        QFile::encodeName(m_output->temporaryPath()).constData()); result < 0 || !context)
-            throw MediaError(MediaError::exportFailed, ffmpegText(result < 0 ? result : AVERROR(ENOMEM)));
-        m_muxer.reset(context);
+        m_muxer = std::make_unique<MediaMuxer>(m_sink, outputFormat(encodingOf(m_format).muxer), m_output->temporaryPath(),
+                                               [this](int error) { throw writeFailure(error, m_output->destination()); });
         // No tags, not even the muxer's own name.
-        context->flags |= AVFMT_FLAG_BITEXACT;
-        m_io = sinkWriter(m_sink);
-        context->pb = m_io.get();
-        context->flags |= AVFMT_FLAG_CUSTOM_IO;
-        AVStream *stream = avformat_new_stream(context, nullptr);
-        if (!stream)
-            failFFmpeg(AVERROR(ENOMEM));
+        m_muxer->context()->flags |= AVFMT_FLAG_BITEXACT;
+        AVStream *stream = m_muxer->newStream();
         if (int result = avcodec_parameters_from_context(stream->codecpar, m_encoder.get()); result < 0)
             failFFmpeg(result);
         stream->time_base = m_encoder->time_base;
         m_outStream = stream;
-        checkWrite(avformat_write_header(context, nullptr));
-    }
-
-    // A write error of the file is a file error; any other one FFmpeg's.
-    void checkWrite(int result)
-    {
-        if (m_sink.error)
-            throw writeFailure(m_sink.error, m_output->destination());
-        if (result < 0)
-            throw MediaError(MediaError::exportFailed, ffmpegText(result));
+        m_muxer->writeHeader();
     }
 
     void decode()
     {
-        if (m_clipStart > 0) {
-            const double target = m_clipStart / av_q2d(m_stream->time_base)
-                                  + (m_stream->start_time == AV_NOPTS_VALUE ? 0 : double(m_stream->start_time));
-            if (std::isfinite(target) && std::abs(target) < 9e18)
-                av_seek_frame(m_input.format(), m_stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD);
+        if (m_clip.start > 0) {
+            seekToClipStart(m_input.format(), m_stream, m_clip.start);
             avcodec_flush_buffers(m_decoder.get());
         }
-        PacketPtr packet(av_packet_alloc());
-        FramePtr frame(av_frame_alloc());
-        if (!packet || !frame)
-            failFFmpeg(AVERROR(ENOMEM));
-        bool flushed = false;
         MediaReach reach;
-        while (!m_reachedEnd) {
-            throwIfCancelled(m_stop);
-            const int received = avcodec_receive_frame(m_decoder.get(), frame.get());
-            if (received == 0) {
-                takeFrame(frame.get());
-                av_frame_unref(frame.get());
-                continue;
-            }
-            if (received == AVERROR_EOF)
-                break;
-            if (received != AVERROR(EAGAIN))
-                throw MediaError(MediaError::decodeFailed, ffmpegText(received));
-            const int read = av_read_frame(m_input.format(), packet.get());
-            if (read == AVERROR_EOF) {
-                if (flushed)
-                    break;
-                avcodec_send_packet(m_decoder.get(), nullptr);
-                flushed = true;
-                continue;
-            }
-            if (read < 0) {
-                throwIfCancelled(m_stop); // an interrupted read
-                throw MediaError(MediaError::decodeFailed, ffmpegText(read));
-            }
-            if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
-                reach.see(packet.get(), m_input.format()->streams[packet->stream_index]);
-            if (packet->stream_index == m_stream->index) {
-                const int sent = avcodec_send_packet(m_decoder.get(), packet.get());
-                if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                    av_packet_unref(packet.get());
-                    throw MediaError(MediaError::decodeFailed, ffmpegText(sent));
-                }
-            }
-            av_packet_unref(packet.get());
-        }
+        decodeClip(
+            m_input, m_stream, m_decoder.get(), m_stop, [this] { return m_reachedEnd; }, [] { return true; },
+            [this](const AVFrame *frame) { takeFrame(frame); },
+            [&](const AVPacket *packet) {
+                if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
+                    reach.see(packet, m_input.format()->streams[packet->stream_index]);
+            });
         // The input ended: the sound must reach the clip end, or its own end before it, within one frame.
         if (m_reachedEnd)
             return;
         throwIfCancelled(m_stop);
         checkInputEnd(m_input);
-        if (!reach.covers(m_clipEnd))
-            throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(m_clipEnd));
-        if (!streamReached(m_stream, m_decodedEnd, m_lastFrameLength, m_clipEnd))
-            throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound ends at %1 s of %2 s").arg(m_decodedEnd).arg(m_clipEnd));
+        if (!reach.covers(m_clip.end()))
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(m_clip.end()));
+        if (!streamReached(m_stream, m_decodedEnd, m_lastFrameLength, m_clip.end()))
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound ends at %1 s of %2 s").arg(m_decodedEnd).arg(m_clip.end()));
     }
 
     void takeFrame(const AVFrame *frame)
     {
         SoundSlice slice;
-        if (!sliceSound(frame, m_stream, m_decoder->sample_rate, m_decodedEnd, m_clipStart, m_clipEnd, slice))
+        if (!sliceSound(frame, m_stream, m_decoder->sample_rate, m_decodedEnd, m_clip.start, m_clip.end(), slice))
             return;
         m_decodedEnd = std::max(m_decodedEnd, slice.end());
         m_lastFrameLength = slice.length;
-        if (slice.end() >= m_clipEnd)
+        if (slice.end() >= m_clip.end())
             m_reachedEnd = true;
-        if (slice.end() <= m_clipStart)
+        if (slice.end() <= m_clip.start)
             return;
         if (slice.last > slice.first)
             convert(frame, slice.first, slice.last - slice.first);
-        m_fraction.store(audioExportProgress(slice.time - m_clipStart, m_clipEnd - m_clipStart), std::memory_order_relaxed);
+        m_fraction.store(audioExportProgress(slice.time - m_clip.start, m_clip.length), std::memory_order_relaxed);
     }
 
     void convert(const AVFrame *frame, int first, int count)
@@ -337,7 +264,7 @@ private:
             if (!m_packet)
                 failFFmpeg(AVERROR(ENOMEM));
         }
-        encodeSound(m_encoder.get(), frame, m_outStream, m_packet.get(), [this](AVPacket *packet) { checkWrite(av_write_frame(m_muxer.get(), packet)); });
+        encodeSound(m_encoder.get(), frame, m_outStream, m_packet.get(), [this](AVPacket *packet) { m_muxer->writeInOrder(packet); });
     }
 
     void finish()
@@ -348,12 +275,7 @@ private:
         }
         encodePending(true);
         send(nullptr);
-        checkWrite(av_write_trailer(m_muxer.get()));
-        avio_flush(m_io.get());
-        checkWrite(m_io->error);
-        const int fd = std::exchange(m_sink.fd, -1);
-        if (::close(fd) != 0)
-            throw writeFailure(errno, m_output->destination());
+        m_muxer->finish();
     }
 
     MediaInput m_input;
@@ -365,14 +287,12 @@ private:
     int m_outRate = 44100;
     int m_outChannels = 2;
     AVChannelLayout m_outLayout {};
-    double m_clipStart = 0;
-    double m_clipEnd = 0;
+    ClipSpan m_clip;
     std::unique_ptr<AVCodecContext, CodecCloser> m_decoder;
     std::unique_ptr<ExportOutput> m_output;
     FileSink m_sink;
     std::unique_ptr<AVCodecContext, CodecCloser> m_encoder;
-    std::unique_ptr<AVIOContext, IoCloser> m_io;
-    std::unique_ptr<AVFormatContext, OutputCloser> m_muxer; // before its I/O
+    std::unique_ptr<MediaMuxer> m_muxer;
     AVStream *m_outStream = nullptr;
     std::unique_ptr<SwrContext, SwrCloser> m_resampler;
     int m_inChannels = 0;

@@ -2,7 +2,13 @@
 
 // The filter graphs of the picture exports. Private to app/video.
 
-#include "core/media/ffmpegmedia_p.h"
+#include "core/media/ffmpegexport_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include <QString>
 
@@ -43,9 +49,56 @@ inline AVFilterContext *addPictureSource(AVFilterGraph *graph, const char *name,
                                      .arg(aspect.den)
                                      .toLatin1();
     AVFilterContext *source = nullptr;
-    if (int result = avfilter_graph_create_filter(&source, avfilter_get_by_name("buffer"), name, arguments.constData(), nullptr, graph); result < 0)
-        throw MediaError(MediaError::exportFailed, ffmpegText(result));
+    checkExport(avfilter_graph_create_filter(&source, avfilter_get_by_name("buffer"), name, arguments.constData(), nullptr, graph));
     return source;
+}
+
+// Parses the chain between the graph's named sources (each an output of the
+// description, as "[in]" or "[palette]") and the sink as "out", then configures the graph.
+inline void linkPictureChain(AVFilterGraph *graph, const QString &description, std::initializer_list<std::pair<const char *, AVFilterContext *>> sources,
+                             AVFilterContext *sink)
+{
+    AVFilterInOut *outputs = nullptr;
+    AVFilterInOut *inputs = avfilter_inout_alloc();
+    bool allocated = inputs != nullptr;
+    for (auto it = std::rbegin(sources); allocated && it != std::rend(sources); ++it) {
+        AVFilterInOut *output = avfilter_inout_alloc();
+        allocated = output != nullptr;
+        if (!output)
+            break;
+        output->name = av_strdup(it->first);
+        output->filter_ctx = it->second;
+        output->next = outputs;
+        outputs = output;
+    }
+    if (!allocated) {
+        avfilter_inout_free(&outputs);
+        avfilter_inout_free(&inputs);
+        failFFmpeg(AVERROR(ENOMEM));
+    }
+    inputs->name = av_strdup("out");
+    inputs->filter_ctx = sink;
+    const int result = avfilter_graph_parse_ptr(graph, description.toLatin1().constData(), &inputs, &outputs, nullptr);
+    avfilter_inout_free(&outputs);
+    avfilter_inout_free(&inputs);
+    checkExport(result);
+    checkExport(avfilter_graph_config(graph, nullptr));
+}
+
+// The buffer sink "out" the graph's frames come from.
+inline AVFilterContext *addPictureSink(AVFilterGraph *graph)
+{
+    AVFilterContext *sink = nullptr;
+    checkExport(avfilter_graph_create_filter(&sink, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph));
+    return sink;
+}
+
+// Ends the source at the clip end, or where the pictures ended before it, so
+// that the last frame keeps its length.
+inline void closePictureSource(AVFilterContext *source, const AVStream *stream, const ClipSpan &clip, double picturesEnd)
+{
+    const double end = std::min(clip.length, std::max(picturesEnd - clip.start, 0.0));
+    checkExport(av_buffersrc_close(source, int64_t(std::llround(end / av_q2d(stream->time_base))), AV_BUFFERSRC_FLAG_PUSH));
 }
 
 } // namespace tolvane::mediaio

@@ -1,0 +1,310 @@
+#pragma once
+
+// The steps every clip export shares over FFmpeg: the clip in seconds, the
+// seek to its start, the decoding loop over the input, encoders, and the
+// muxer that writes the output file through our own I/O. Private to the
+// framework and the application's exports.
+
+#include "core/base/cancellationerror.h"
+#include "core/media/ffmpegmedia_p.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tolvane::mediaio {
+
+// The part of the source an export writes, in seconds; a start or a length
+// that is not a number above 0 counts as 0.
+struct ClipSpan {
+    double start = 0;
+    double length = 0;
+
+    static ClipSpan of(double start, double duration)
+    {
+        return { std::isfinite(start) && start > 0 ? start : 0, std::isfinite(duration) && duration > 0 ? duration : 0 };
+    }
+    double end() const { return start + length; }
+};
+
+// The stream's first timestamp, in its time base; 0 when it has none.
+inline double streamOrigin(const AVStream *stream) { return stream->start_time == AV_NOPTS_VALUE ? 0 : double(stream->start_time); }
+
+// An export's failure with FFmpeg's text.
+inline void checkExport(int result)
+{
+    if (result < 0)
+        throw MediaError(MediaError::exportFailed, ffmpegText(result));
+}
+
+// The input's stream info and its first video stream; an input without one cannot be exported.
+inline AVStream *exportedVideo(MediaInput &input)
+{
+    input.findStreamInfo();
+    AVStream *video = input.firstStream(AVMEDIA_TYPE_VIDEO);
+    if (!video)
+        fail(MediaError::exportFailed);
+    return video;
+}
+
+inline const AVOutputFormat *outputFormat(const char *name)
+{
+    const AVOutputFormat *format = av_guess_format(name, nullptr, nullptr);
+    if (!format)
+        fail(MediaError::exportFailed);
+    return format;
+}
+
+// Moves the input to the keyframe at or before start seconds of the stream.
+inline void seekToClipStart(AVFormatContext *format, const AVStream *stream, double start)
+{
+    const double target = start / av_q2d(stream->time_base) + streamOrigin(stream);
+    if (start > 0 && std::isfinite(target) && std::abs(target) < 9e18)
+        av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD);
+}
+
+// Feeds the decoder of stream from the input until done() holds or the
+// input ends. Every packet read goes first to seePacket; the stream's own
+// go to the decoder while decoding() holds, and its frames to takeFrame.
+// Returns true when the input ended (the decoder was then sent its end).
+template<typename Done, typename Decoding, typename TakeFrame, typename SeePacket>
+bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decoder, const std::stop_token &stop, Done &&done, Decoding &&decoding,
+                TakeFrame &&takeFrame, SeePacket &&seePacket)
+{
+    PacketPtr packet(av_packet_alloc());
+    FramePtr frame(av_frame_alloc());
+    if (!packet || !frame)
+        failFFmpeg(AVERROR(ENOMEM));
+    bool flushed = false;
+    while (!done()) {
+        throwIfCancelled(stop);
+        if (decoding()) {
+            const int received = avcodec_receive_frame(decoder, frame.get());
+            if (received == 0) {
+                takeFrame(frame.get());
+                av_frame_unref(frame.get());
+                continue;
+            }
+            if (received == AVERROR_EOF)
+                break;
+            if (received != AVERROR(EAGAIN))
+                throw MediaError(MediaError::decodeFailed, ffmpegText(received));
+        }
+        if (flushed)
+            break;
+        const int read = av_read_frame(input.format(), packet.get());
+        if (read == AVERROR_EOF) {
+            avcodec_send_packet(decoder, nullptr);
+            flushed = true;
+            continue;
+        }
+        if (read < 0) {
+            throwIfCancelled(stop); // an interrupted read
+            throw MediaError(MediaError::decodeFailed, ffmpegText(read));
+        }
+        const bool own = packet->stream_index == stream->index;
+        seePacket(packet.get());
+        if (own && decoding()) {
+            const int sent = avcodec_send_packet(decoder, packet.get());
+            if (sent < 0 && sent != AVERROR(EAGAIN)) {
+                av_packet_unref(packet.get());
+                throw MediaError(MediaError::decodeFailed, ffmpegText(sent));
+            }
+        }
+        av_packet_unref(packet.get());
+    }
+    return flushed;
+}
+
+// A decoded picture's start in seconds from its stream's start; not a number without a time.
+inline double pictureTime(const AVFrame *frame, const AVStream *stream)
+{
+    if (frame->best_effort_timestamp == AV_NOPTS_VALUE)
+        return std::nan("");
+    return (double(frame->best_effort_timestamp) - streamOrigin(stream)) * av_q2d(stream->time_base);
+}
+
+// How long a decoded picture shows: its packet's duration, else one frame at the average rate, else 0.
+inline double pictureLength(const AVFrame *frame, const AVStream *stream)
+{
+    const AVRational rate = stream->avg_frame_rate;
+    return frame->pkt_duration > 0 ? double(frame->pkt_duration) * av_q2d(stream->time_base) : rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+}
+
+// An encoder of codec, set up by configure before it opens.
+template<typename Configure>
+std::unique_ptr<AVCodecContext, CodecCloser> openEncoder(const AVCodec *codec, Configure &&configure)
+{
+    if (!codec)
+        fail(MediaError::exportFailed);
+    std::unique_ptr<AVCodecContext, CodecCloser> encoder(avcodec_alloc_context3(codec));
+    if (!encoder)
+        failFFmpeg(AVERROR(ENOMEM));
+    configure(encoder.get());
+    checkExport(avcodec_open2(encoder.get(), codec, nullptr));
+    return encoder;
+}
+
+// The temporary file as FFmpeg's output, written with write(2) so that a
+// failure keeps its errno.
+struct FileSink {
+    int fd = -1;
+    int error = 0;
+
+    ~FileSink()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    static int write(void *opaque, uint8_t *buffer, int size)
+    {
+        auto *sink = static_cast<FileSink *>(opaque);
+        int written = 0;
+        while (written < size) {
+            const ssize_t count = ::write(sink->fd, buffer + written, size_t(size - written));
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                sink->error = errno;
+                return AVERROR(errno);
+            }
+            written += int(count);
+        }
+        return size;
+    }
+
+    static int64_t seek(void *opaque, int64_t offset, int whence)
+    {
+        auto *sink = static_cast<FileSink *>(opaque);
+        whence &= ~AVSEEK_FORCE;
+        if (whence == AVSEEK_SIZE) {
+            struct stat info {};
+            return ::fstat(sink->fd, &info) == 0 ? int64_t(info.st_size) : AVERROR(errno);
+        }
+        const off_t position = ::lseek(sink->fd, off_t(offset), whence);
+        return position < 0 ? AVERROR(errno) : int64_t(position);
+    }
+};
+
+struct OutputCloser {
+    void operator()(AVFormatContext *context) const { avformat_free_context(context); }
+};
+
+// An export's output: a muxer writing into the sink's file. A write that
+// fails in the file goes to writeFailed with its errno (which throws the
+// caller's file error); any other failure is exportFailed.
+class MediaMuxer
+{
+public:
+    using WriteFailure = std::function<void(int errorNumber)>;
+
+    MediaMuxer(FileSink &sink, const AVOutputFormat *format, const QString &path, WriteFailure writeFailed)
+        : m_sink(sink)
+        , m_writeFailed(std::move(writeFailed))
+    {
+        AVFormatContext *context = nullptr;
+        if (int result = avformat_alloc_output_context2(&context, format, nullptr, QFile::encodeName(path).constData()); result < 0 || !context)
+            throw MediaError(MediaError::exportFailed, ffmpegText(result < 0 ? result : AVERROR(ENOMEM)));
+        m_context.reset(context);
+        constexpr int bufferSize = 64 * 1024;
+        auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
+        if (!buffer)
+            failFFmpeg(AVERROR(ENOMEM));
+        m_io.reset(avio_alloc_context(buffer, bufferSize, 1, &m_sink, nullptr, FileSink::write, FileSink::seek));
+        if (!m_io) {
+            av_free(buffer);
+            failFFmpeg(AVERROR(ENOMEM));
+        }
+        context->pb = m_io.get();
+        context->flags |= AVFMT_FLAG_CUSTOM_IO;
+    }
+
+    ~MediaMuxer() { m_context.reset(); } // the muxer before its I/O
+
+    MediaMuxer(const MediaMuxer &) = delete;
+    MediaMuxer &operator=(const MediaMuxer &) = delete;
+
+    AVFormatContext *context() const { return m_context.get(); }
+
+    AVStream *newStream()
+    {
+        AVStream *stream = avformat_new_stream(m_context.get(), nullptr);
+        if (!stream)
+            failFFmpeg(AVERROR(ENOMEM));
+        return stream;
+    }
+
+    // The file's error first, then FFmpeg's.
+    void check(int result)
+    {
+        if (m_sink.error)
+            m_writeFailed(m_sink.error);
+        if (result < 0)
+            throw MediaError(MediaError::exportFailed, ffmpegText(result));
+    }
+
+    void writeHeader(AVDictionary **options = nullptr) { check(avformat_write_header(m_context.get(), options)); }
+    // Interleaved with the other streams' packets.
+    void write(AVPacket *packet) { check(av_interleaved_write_frame(m_context.get(), packet)); }
+    // As it comes, for a file of one stream.
+    void writeInOrder(AVPacket *packet) { check(av_write_frame(m_context.get(), packet)); }
+
+    // Writes the trailer and closes the file.
+    void finish()
+    {
+        check(av_write_trailer(m_context.get()));
+        avio_flush(m_io.get());
+        check(m_io->error);
+        if (::close(std::exchange(m_sink.fd, -1)) != 0)
+            m_writeFailed(errno);
+    }
+
+private:
+    FileSink &m_sink;
+    WriteFailure m_writeFailed;
+    std::unique_ptr<AVIOContext, IoCloser> m_io;
+    std::unique_ptr<AVFormatContext, OutputCloser> m_context;
+};
+
+// Sends a picture to the encoder (nullptr drains it) and writes each packet
+// it gives back, one frame of the encoder's time base long.
+inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const AVStream *stream, MediaMuxer &muxer)
+{
+    checkExport(avcodec_send_frame(encoder, frame));
+    PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        failFFmpeg(AVERROR(ENOMEM));
+    for (;;) {
+        const int received = avcodec_receive_packet(encoder, packet.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            return;
+        checkExport(received);
+        packet->duration = 1;
+        av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        muxer.write(packet.get());
+    }
+}
+
+// Writes a copied packet of input into output, its times moved so that the clip starts at 0.
+inline void copyPacket(AVPacket *packet, const AVStream *input, const AVStream *output, double clipStart, MediaMuxer &muxer)
+{
+    const int64_t shift = int64_t(std::llround(clipStart / av_q2d(input->time_base) + streamOrigin(input)));
+    packet->pts -= shift;
+    if (packet->dts != AV_NOPTS_VALUE)
+        packet->dts -= shift;
+    packet->pos = -1;
+    av_packet_rescale_ts(packet, input->time_base, output->time_base);
+    packet->stream_index = output->index;
+    muxer.write(packet);
+}
+
+} // namespace tolvane::mediaio
