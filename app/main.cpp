@@ -1,6 +1,7 @@
 #include "app/audio/audiodevicesprobe.h"
 #include "app/chrome/websitelink.h"
 #include "app/launcher/applicationentry.h"
+#include "app/launcher/instanceforwarding.h"
 #include "app/launcher/startuptiming.h"
 #include "app/filesystem/filesystemcommands.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
@@ -98,7 +99,9 @@ int brevixApplicationMain(int argc, char **argv)
     parser.process(app);
 
     const QString workingDirectory = QDir::currentPath();
-    const QStringList uris = SingleInstanceService::forwardedArguments(parser.positionalArguments(), workingDirectory);
+    // Names are taken as bytes: the decoded arguments lose those that are not UTF-8.
+    const QStringList uris = SingleInstanceService::forwardedArguments(
+        tolvane::InstanceForwarding::nativeArguments(parser.positionalArguments(), argc, argv), tolvane::InstanceForwarding::nativeWorkingDirectory());
     const SingleInstanceService::Claim claim = SingleInstanceService::claim();
     if (claim == SingleInstanceService::Claim::taken) {
         int status = 1;

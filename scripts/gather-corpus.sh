@@ -163,8 +163,18 @@ tar -C /usr/share/doc -czf "$out/archive/doc-zstd.tar.gz" zstd 2>/dev/null || tr
 (cd /usr/share/doc && bsdtar -a -cf "$out/archive/doc-pandoc.zip" pandoc) 2>/dev/null || true
 (cd /usr/share/doc && bsdtar -a -cf "$out/archive/doc-gjs.tar.xz" gjs) 2>/dev/null || true
 find /usr/share/fonts/truetype/dejavu -name '*.ttf' | pick font 4
+# Type 1 fonts (the URW base 35 that PostScript tools use).
+find /usr/share/fonts/type1/urw-base35 -name '*.t1' | pick font 2
 mkdir -p "$out/folder"
 cp -r /usr/share/doc/zstd "$out/folder/zstd-doc" 2>/dev/null || true
+# Names as file systems hold them: bytes that are not UTF-8, a valid U+FFFD
+# (what such a byte decodes to) and a line break.
+mkdir -p "$out/folder/names"
+i=0
+for name in $'report\xff.txt' $'report\xfe.txt' $'report\xef\xbf\xbd.txt' $'bad\xff\xfename.txt' $'two\nlines.txt'; do
+    i=$((i + 1))
+    printf 'File %d of the names folder.\n' "$i" >"$out/folder/names/$name"
+done
 find /usr/lib/libreoffice/share/gallery -name '*.wav' | pick audio 4
 if command -v ffmpeg >/dev/null; then
     ffmpeg -v error -f lavfi -i "sine=frequency=440:duration=2" "$out/audio/sine.mp3" || true

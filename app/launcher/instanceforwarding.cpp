@@ -6,11 +6,16 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcForward, TOLVANE_IDENTIFIER_PREFIX ".Brevix.SingleInstance", QtInfoMsg)
 
@@ -55,19 +60,52 @@ bool InstanceForwarding::isAppScheme(const QString &scheme)
     return scheme == QLatin1String("brevix") || scheme == QLatin1String("tolvane");
 }
 
-QStringList InstanceForwarding::forwardedArguments(const QStringList &arguments, const QString &workingDirectory)
+QStringList InstanceForwarding::forwardedArguments(const QList<QByteArray> &arguments, const QByteArray &workingDirectory)
 {
     QStringList uris;
-    for (const QString &argument : arguments) {
-        const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && (isAppScheme(url.scheme()) || url.isLocalFile())) {
-            uris << url.toString(QUrl::FullyEncoded);
-            continue;
+    for (const QByteArray &argument : arguments) {
+        if (QByteArrayView(argument).isValidUtf8()) {
+            const QUrl url(QString::fromUtf8(argument), QUrl::StrictMode);
+            if (url.isValid() && (isAppScheme(url.scheme()) || url.isLocalFile())) {
+                uris << url.toString(QUrl::FullyEncoded);
+                continue;
+            }
         }
-        const QString path = QDir::isAbsolutePath(argument) ? argument : workingDirectory + QLatin1Char('/') + argument;
-        uris << QUrl::fromLocalFile(QDir::cleanPath(path)).toString(QUrl::FullyEncoded);
+        const QByteArray joined = argument.startsWith('/') ? argument : workingDirectory + '/' + argument;
+        // Latin-1 maps each byte to one character, so cleaning keeps every byte.
+        const QByteArray path = QDir::cleanPath(QString::fromLatin1(joined)).toLatin1();
+        if (QByteArrayView(path).isValidUtf8())
+            uris << QUrl::fromLocalFile(QString::fromUtf8(path)).toString(QUrl::FullyEncoded);
+        else
+            uris << QString::fromLatin1(QByteArrayLiteral("file://") + path.toPercentEncoding("/"));
     }
     return uris;
+}
+
+QList<QByteArray> InstanceForwarding::nativeArguments(const QStringList &arguments, int argc, char **argv)
+{
+    QList<QByteArray> native;
+    int next = 1;
+    for (const QString &argument : arguments) {
+        int at = next;
+        while (at < argc && QString::fromLocal8Bit(argv[at]) != argument)
+            ++at;
+        if (at < argc) {
+            native << QByteArray(argv[at]);
+            next = at + 1;
+        } else {
+            native << QFile::encodeName(argument);
+        }
+    }
+    return native;
+}
+
+QByteArray InstanceForwarding::nativeWorkingDirectory()
+{
+    std::string folder(PATH_MAX, '\0');
+    if (!::getcwd(folder.data(), folder.size()))
+        return QFile::encodeName(QDir::currentPath());
+    return QByteArray(folder.c_str());
 }
 
 bool InstanceForwarding::forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
@@ -118,12 +156,13 @@ std::optional<int> InstanceForwarding::forwardIfRunning(const QStringList &uris,
     return status;
 }
 
-std::optional<int> InstanceForwarding::forwardPlainArguments(const QStringList &arguments, const QString &workingDirectory, const QString &startupId)
+std::optional<int> InstanceForwarding::forwardPlainArguments(
+    const QList<QByteArray> &arguments, const QByteArray &nativeWorkingDirectory, const QString &workingDirectory, const QString &startupId)
 {
-    const bool plain = std::none_of(arguments.begin(), arguments.end(), [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
+    const bool plain = std::none_of(arguments.begin(), arguments.end(), [](const QByteArray &a) { return a.startsWith('-'); });
     if (!plain)
         return std::nullopt;
-    return forwardIfRunning(forwardedArguments(arguments, workingDirectory), workingDirectory, startupId);
+    return forwardIfRunning(forwardedArguments(arguments, nativeWorkingDirectory), workingDirectory, startupId);
 }
 
 } // namespace tolvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +28,15 @@ public:
     static bool isAppScheme(const QString &scheme);
 
     // The arguments as absolute file URLs, keeping URLs of the application schemes
-    // and file URLs; relative paths resolve against workingDirectory.
-    static QStringList forwardedArguments(const QStringList &arguments, const QString &workingDirectory);
+    // and file URLs; relative paths resolve against workingDirectory. Both are
+    // the bytes the system gave: a name that is not UTF-8 keeps each byte,
+    // percent-encoded, in its URL.
+    static QStringList forwardedArguments(const QList<QByteArray> &arguments, const QByteArray &workingDirectory);
+    // The bytes of argv[1..argc) that QCoreApplication decoded into arguments,
+    // in order (Qt's own options are gone from both by then).
+    static QList<QByteArray> nativeArguments(const QStringList &arguments, int argc, char **argv);
+    // The working folder's path as the system gives it.
+    static QByteArray nativeWorkingDirectory();
 
     // Sends the request to the owner on the session bus and waits for its answer;
     // false with the reason in error.
@@ -51,7 +60,8 @@ public:
 
     // The launcher's step: plain arguments (no options, which only the full
     // parser knows) go to a running instance; the exit status when they went.
-    static std::optional<int> forwardPlainArguments(const QStringList &arguments, const QString &workingDirectory, const QString &startupId);
+    static std::optional<int> forwardPlainArguments(
+        const QList<QByteArray> &arguments, const QByteArray &nativeWorkingDirectory, const QString &workingDirectory, const QString &startupId);
 };
 
 } // namespace tolvane

@@ -45,7 +45,10 @@ int main(int argc, char **argv)
         QCoreApplication probe(argc, argv);
         tolvane::markStartup("launcher");
         const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
-        if (const auto status = tolvane::InstanceForwarding::forwardPlainArguments(QCoreApplication::arguments().mid(1), QDir::currentPath(), startupId))
+        using tolvane::InstanceForwarding;
+        // Names are taken as bytes: the decoded arguments lose those that are not UTF-8.
+        const QList<QByteArray> arguments = InstanceForwarding::nativeArguments(QCoreApplication::arguments().mid(1), argc, argv);
+        if (const auto status = InstanceForwarding::forwardPlainArguments(arguments, InstanceForwarding::nativeWorkingDirectory(), QDir::currentPath(), startupId))
             return *status;
     }
     // Loaded only once the probe is gone: the web engine sets up its shared

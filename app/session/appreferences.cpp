@@ -2,6 +2,7 @@
 
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "core/base/localization.h"
+#include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/tolvaneconfig.h"
 #include "platform/activation/activationpolicy.h"
@@ -448,8 +449,11 @@ void AppPreferences::saveSharedAppearance()
     m_store.save({ toRaw(m_markdownCanvasTheme), SharedAppearance::clampedFontSize(m_markdownFontSize), 0 });
 }
 
-void AppPreferences::setRecentFileURLs(const QList<QUrl> &urls)
+void AppPreferences::setRecentFileURLs(const QList<QUrl> &given)
 {
+    // The list is stored as text: a name that is not UTF-8 would come back as another file's.
+    QList<QUrl> urls = given;
+    urls.removeIf([](const QUrl &url) { return !hasTextPath(url); });
     QStringList paths;
     for (const QUrl &url : urls)
         paths << pathOf(url);
@@ -460,6 +464,8 @@ void AppPreferences::setRecentFileURLs(const QList<QUrl> &urls)
 
 void AppPreferences::addRecentFile(const QUrl &url)
 {
+    if (!hasTextPath(url))
+        return;
     const QUrl standardized = standardizedFileURL(pathOf(url));
     QList<QUrl> urls = m_recentFileURLs;
     urls.removeIf([&](const QUrl &entry) { return pathOf(entry) == pathOf(standardized); });
@@ -471,6 +477,8 @@ void AppPreferences::addRecentFile(const QUrl &url)
 
 void AppPreferences::removeRecentFile(const QUrl &url)
 {
+    if (!hasTextPath(url))
+        return;
     const QString path = pathOf(standardizedFileURL(pathOf(url)));
     QList<QUrl> urls = m_recentFileURLs;
     urls.removeIf([&](const QUrl &entry) { return pathOf(entry) == path; });

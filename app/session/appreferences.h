@@ -120,7 +120,8 @@ public:
     int markdownFontSize() const { return m_markdownFontSize; }
     void setMarkdownFontSize(int size);
 
-    // Newest first, at most ten, no two with the same path.
+    // Newest first, at most ten, no two with the same path. Stored as text, so
+    // a file whose name is not UTF-8 is never listed.
     QList<QUrl> recentFileURLs() const { return m_recentFileURLs; }
     void setRecentFileURLs(const QList<QUrl> &urls);
 

@@ -8,6 +8,7 @@
 #include "app/shell/windowmanager.h"
 #include "app/shell/workspace.h"
 #include "core/files/filecategory.h"
+#include "core/files/pathname.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,6 +89,10 @@ void HandoffDispatcher::openIncomingURLs(const QList<QUrl> &urls, const QString 
     for (const QUrl &url : urls) {
         if (isAppScheme(url.scheme())) {
             handleAppURL(url, workingDirectory);
+        } else if (url.isLocalFile() && !hasTextPath(url)) {
+            // Kept as bytes: the decoded path would name another file.
+            if (nativePath(url).startsWith('/'))
+                m_windows.open(cleanedFileUrl(url), false, nullptr, AnalyticsPreviewSource::osOpen);
         } else if (url.isLocalFile()) {
             if (const auto path = resolvedPath(url.toLocalFile(), workingDirectory))
                 m_windows.open(QUrl::fromLocalFile(*path), false, nullptr, AnalyticsPreviewSource::osOpen);

@@ -62,7 +62,7 @@ SingleInstanceService::Claim SingleInstanceService::claim()
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::owner : Claim::taken;
 }
 
-QStringList SingleInstanceService::forwardedArguments(const QStringList &arguments, const QString &workingDirectory)
+QStringList SingleInstanceService::forwardedArguments(const QList<QByteArray> &arguments, const QByteArray &workingDirectory)
 {
     return InstanceForwarding::forwardedArguments(arguments, workingDirectory);
 }

@@ -47,8 +47,9 @@ public:
     static Claim claim();
 
     // The arguments as absolute file URLs, keeping URLs of the application schemes
-    // and file URLs; relative paths resolve against workingDirectory.
-    static QStringList forwardedArguments(const QStringList &arguments, const QString &workingDirectory);
+    // and file URLs; relative paths resolve against workingDirectory. Both are
+    // bytes as the system gave them, so that every name keeps its own file.
+    static QStringList forwardedArguments(const QList<QByteArray> &arguments, const QByteArray &workingDirectory);
 
     // Sends the request to the owner and waits for its answer; false with the reason in error.
     static bool forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);

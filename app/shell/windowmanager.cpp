@@ -4,6 +4,7 @@
 #include "app/analytics/analyticsservice.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/workspace.h"
+#include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ namespace {
 
 QUrl standardizedFileURL(const QUrl &url)
 {
-    return url.isLocalFile() ? QUrl::fromLocalFile(QDir::cleanPath(url.toLocalFile())) : url;
+    return cleanedFileUrl(url);
 }
 
 AnalyticsSurface surfaceOf(SettingsTab tab)

@@ -1,5 +1,7 @@
 #include "core/files/pathname.h"
 
+#include <QDir>
+
 namespace tolvane {
 
 namespace {
@@ -53,6 +55,16 @@ QByteArray nativePath(const QUrl &url)
     if (!url.isLocalFile())
         return {};
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+QUrl cleanedFileUrl(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return url;
+    if (hasTextPath(url))
+        return QUrl::fromLocalFile(QDir::cleanPath(url.toLocalFile()));
+    // Latin-1 maps each byte to one character, so cleaning keeps every byte.
+    return fileUrlFromNativePath(QDir::cleanPath(QString::fromLatin1(nativePath(url))).toLatin1());
 }
 
 bool hasTextPath(const QUrl &url)

@@ -28,6 +28,9 @@ QUrl fileUrlFromNativePath(QByteArrayView path);
 // The path bytes a file URL names, as the file system takes them; the inverse
 // of fileUrlFromNativePath. Empty for a URL that is not a local file.
 QByteArray nativePath(const QUrl &url);
+// A file URL with its path cleaned as QDir::cleanPath cleans it, keeping every
+// byte of a name that is not UTF-8; any other URL as it is.
+QUrl cleanedFileUrl(const QUrl &url);
 // True when the URL's path is UTF-8, so that QUrl::toLocalFile names the same file.
 bool hasTextPath(const QUrl &url);
 // A file name as it comes from the file system, for display: UTF-8 as it is;

@@ -19,7 +19,8 @@ struct ArchiveEntry
     std::optional<qint64> bytes;
     std::optional<qint64> compressedBytes;
     std::optional<QString> modified;
-    // The name as the archive stores it, before normalisation.
+    // The name as the archive stores it, before normalisation; for a hard link
+    // the name of the member it links to, whose data it has.
     QString source;
     // Offset of a tar member's data in the decompressed stream; 0 otherwise.
     qint64 payloadOffset = 0;

@@ -6,6 +6,7 @@
 #include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 #include "core/inspectors/archiveinspector.h"
+#include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/inspectorsupport_p.h"
@@ -14,8 +15,8 @@
 #include "core/inspectors/ziparchive.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
@@ -30,6 +31,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 TOLVANE_CORE_LOGGING_CATEGORY(lcExtraction, "Extraction")
 
@@ -50,17 +52,42 @@ void refuseLinks(const std::vector<ArchiveEntry> &entries, const std::optional<A
     }
 }
 
+QList<QByteArray> entryNames(const QByteArray &folder);
+
+struct StagedItem
+{
+    // Relative to the staging folder, as the file system's bytes.
+    QByteArray relative;
+    struct stat status;
+};
+
+// Every item below folder with its lstat, walked by bytes so that a name that
+// is not UTF-8 is the item it names; links are not followed.
+std::vector<StagedItem> stagedItems(const QByteArray &folder)
+{
+    std::vector<StagedItem> items;
+    std::vector<QByteArray> pending { QByteArray() };
+    while (!pending.empty()) {
+        const QByteArray below = pending.back();
+        pending.pop_back();
+        for (const QByteArray &name : entryNames(below.isEmpty() ? folder : folder + '/' + below)) {
+            StagedItem item { below.isEmpty() ? name : below + '/' + name, {} };
+            if (::lstat((folder + '/' + item.relative).constData(), &item.status) != 0)
+                throw std::system_error(errno, std::generic_category());
+            if (S_ISDIR(item.status.st_mode))
+                pending.push_back(item.relative);
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
 // The tool reads the archive with its own parser; whatever it made of it, a
 // link or special file in the result is refused before anything moves.
 void refuseSpecialFiles(const QString &staging)
 {
-    QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat status
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+    for (const StagedItem &item : stagedItems(QFile::encodeName(staging))) {
+        if (!(S_ISREG(item.status.st_mode) || S_ISDIR(item.status.st_mode)))
             throw InspectionError(QStringLiteral("archive.links"));
     }
 }
@@ -201,17 +228,15 @@ void checkAgainstListing(const QString &staging, const std::vector<ArchiveEntry>
     for (const ArchiveEntry &entry : entries)
         listed.insert(entry.path.normalized(QString::NormalizationForm_C), &entry);
     const QString top = requested ? requested->path.normalized(QString::NormalizationForm_C) : QString();
-    const QDir root(staging);
     QSet<QString> staged;
-    QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = root.relativeFilePath(path).normalized(QString::NormalizationForm_C);
+    for (const StagedItem &item : stagedItems(QFile::encodeName(staging))) {
+        // A name that is not UTF-8 keeps its bytes marked, so it is no listed member.
+        const QString relative = displayName(item.relative).normalized(QString::NormalizationForm_C);
         const ArchiveEntry *entry = listed.value(relative);
-        const QFileInfo info = it.fileInfo();
+        const bool isDir = S_ISDIR(item.status.st_mode);
         const bool placed = !requested || isAtOrBelow(relative, top) || top.startsWith(relative + QLatin1Char('/'));
-        const bool sameKind = entry && entry->isDirectory == info.isDir() && !entry->isLink;
-        const bool sameSize = entry && (entry->isDirectory || !entry->bytes || *entry->bytes == info.size());
+        const bool sameKind = entry && entry->isDirectory == isDir && !entry->isLink;
+        const bool sameSize = entry && (entry->isDirectory || !entry->bytes || *entry->bytes == item.status.st_size);
         if (!placed || !sameKind || !sameSize)
             differsFromListing(relative);
         staged.insert(relative);
@@ -235,6 +260,29 @@ void writeSingleFile(const QString &archive, const QString &target, const std::s
         throw FileError(FileErrorCode::fileWriteUnknown, target);
 }
 
+// A hard link alone: the tool would link to a member it does not unpack, so
+// the data of the member it links to is written under the link's name.
+void unpackHardLink(const QString &archive, const ArchiveEntry &entry, const QString &staging, const std::stop_token &stop)
+{
+    const QDir root(staging);
+    if (!root.mkpath(QFileInfo(entry.path).path()))
+        throw FileError(FileErrorCode::fileWriteUnknown, entry.path);
+    const QString target = root.filePath(entry.path);
+    const int fd = createFile(target);
+    InspectionCommand run;
+    try {
+        run = InspectionCommand::run(systemArchiveTool(), { QStringLiteral("-xOf"), archive, QStringLiteral("--"), escapedMemberPattern(entry.source) },
+            unpackTimeout, std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0)
+        throw FileError(FileErrorCode::fileWriteUnknown, target);
+    if (run.status != 0)
+        throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+}
+
 } // namespace
 
 void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &staging, const std::stop_token &stop) const
@@ -247,6 +295,11 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
     }
     if (m_storage == Storage::zip && m_zip) {
         unpackZip(*m_zip, m_entries, entry, staging, stop);
+        return;
+    }
+    if (entry && !entry->isDirectory && safeArchivePath(entry->source) != entry->path) {
+        unpackHardLink(archivePath(), *entry, staging, stop);
+        checkAgainstListing(staging, m_entries, entry);
         return;
     }
     QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("-k"), QStringLiteral("--no-same-owner"),

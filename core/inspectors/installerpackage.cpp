@@ -3,6 +3,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/previewscope.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/boundedfile.h"
 #include "core/inspectors/inspectionerror.h"
@@ -297,8 +298,20 @@ public:
         if (m_text > payloadTextLimit)
             throw PreviewLimitError();
         const QString path = safeArchivePath(QString::fromUtf8(name));
-        if (!path.isEmpty())
+        if (path.isEmpty())
+            return;
+        if (QByteArrayView(name).isValidUtf8()) {
             paths.append(path);
+            return;
+        }
+        // Each byte that is not UTF-8 is marked, so that names differing only
+        // there stay apart; the decoded form checked above has the same parts.
+        QByteArrayList parts;
+        for (const QByteArray &part : name.split('/')) {
+            if (!part.isEmpty() && part != ".")
+                parts << part;
+        }
+        paths.append(displayName(parts.join('/')));
     }
 
     QStringList paths;

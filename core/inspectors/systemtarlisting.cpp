@@ -5,7 +5,10 @@
 #include "core/inspectors/archivetext_p.h"
 #include "core/inspectors/inspectorsupport_p.h"
 
+#include <QHash>
 #include <QStringView>
+
+#include <string_view>
 
 namespace tolvane {
 
@@ -63,6 +66,48 @@ const QString *markerOf(QChar type)
     return nullptr;
 }
 
+// The bytes of a name as the tool prints it: a backslash as "\\", the controls
+// \a \b \f \n \r \t \v as those escapes, any other byte it cannot print as a
+// backslash and three octal digits.
+QByteArray unescapedToolName(QStringView shown)
+{
+    static constexpr std::string_view escapes = "abfnrtv";
+    static constexpr std::string_view controls = "\a\b\f\n\r\t\v";
+    const QByteArray text = shown.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 >= text.size()) {
+            bytes += text[i];
+            continue;
+        }
+        const char next = text[i + 1];
+        if (next == '\\') {
+            bytes += '\\';
+            ++i;
+        } else if (const std::size_t at = escapes.find(next); at != std::string_view::npos) {
+            bytes += controls[at];
+            ++i;
+        } else if (i + 3 < text.size() && isOctal(next) && isOctal(text[i + 2]) && isOctal(text[i + 3])) {
+            bytes += char(((next - '0') << 6) | ((text[i + 2] - '0') << 3) | (text[i + 3] - '0'));
+            i += 3;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
+}
+
+// A printed name as text; a name that is not UTF-8 has no text that names it
+// to the tool, and is refused as the tar reader refuses it.
+QString toolName(QStringView shown)
+{
+    if (std::optional<QString> text = strictUtf8(unescapedToolName(shown)))
+        return *text;
+    throw InspectionError(QStringLiteral("archive.invalid_path"));
+}
+
 } // namespace
 
 QString systemArchiveTool()
@@ -75,7 +120,7 @@ QString escapedMemberPattern(const QString &name)
     QString escaped;
     escaped.reserve(name.size());
     for (const QChar c : name) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('\\'))
             escaped.append(QLatin1Char('\\'));
         escaped.append(c);
     }
@@ -90,6 +135,9 @@ bool tarListingHasAmbiguousLinks(const QString &text)
             continue;
         if (const QString *marker = markerOf(parts.parts[0].front()); marker && parts.name.count(*marker) > 1)
             return true;
+        // A hard link of a plain file is listed as a file; its name may hold the marker too.
+        if (parts.parts[0].front() == QLatin1Char('-') && parts.name.contains(hardMarker))
+            return true;
     }
     return false;
 }
@@ -99,6 +147,8 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
     const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const bool useNames = !names.isEmpty() && names.size() == lines.size();
     std::vector<ArchiveEntry> entries;
+    // Path of each file listed so far, for the hard links that name it.
+    QHash<QString, std::size_t> files;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         throwIfCancelled(stop);
         const ListingLine line = splitLine(lines[index]);
@@ -111,27 +161,48 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
         if (type != QLatin1Char('-') && type != QLatin1Char('d') && !markerOf(type))
             throw InspectionError(QStringLiteral("archive.links"));
         QString name = line.name.toString();
-        if (const QString *marker = markerOf(type)) {
+        const QString *marker = markerOf(type);
+        const QString &known = useNames ? names[index] : QString();
+        // A hard link to a plain file is a file line with the marker; only the
+        // plain listing tells it from a file whose name holds the marker.
+        if (type == QLatin1Char('-') && !known.isEmpty() && known.size() < name.size() && name.startsWith(known + hardMarker))
+            marker = &hardMarker;
+        QString target;
+        if (marker) {
             const qsizetype at = name.indexOf(*marker);
             if (at < 0)
                 unreadable();
-            const QString &known = useNames ? names[index] : QString();
-            if (!known.isEmpty() && known.size() > at && name.startsWith(known + *marker))
+            if (!known.isEmpty() && known.size() > at && name.startsWith(known + *marker)) {
+                target = name.mid(known.size() + marker->size());
                 name = known;
-            else
+            } else {
+                target = name.mid(at + marker->size());
                 name.truncate(at);
+            }
         }
-        const QString path = safeArchivePath(name);
+        const QString stored = toolName(name);
+        const QString path = safeArchivePath(stored);
         if (path.isEmpty())
             continue;
         ArchiveEntry entry;
         entry.path = path;
-        entry.isDirectory = type == QLatin1Char('d') || name.endsWith(QLatin1Char('/'));
-        entry.isLink = markerOf(type) != nullptr;
+        entry.isDirectory = type == QLatin1Char('d') || stored.endsWith(QLatin1Char('/'));
+        entry.isLink = marker != nullptr;
         if (!entry.isDirectory)
             entry.bytes = *bytes;
         entry.modified = QStringList { line.parts[5].toString(), line.parts[6].toString(), line.parts[7].toString() }.join(QLatin1Char(' '));
-        entry.source = name;
+        entry.source = stored;
+        if (marker == &hardMarker) {
+            // A hard link to a file listed before it is that file under a second name.
+            const auto found = files.constFind(safeArchivePath(toolName(target)));
+            if (found != files.cend()) {
+                entry.isLink = false;
+                entry.bytes = entries[*found].bytes;
+                entry.source = entries[*found].source;
+            }
+        }
+        if (!entry.isDirectory && !entry.isLink)
+            files.insert(entry.path, entries.size());
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -14,7 +14,7 @@ namespace tolvane {
 QString systemArchiveTool();
 
 // A member name as a literal pattern of the tool: a backslash before each of
-// "*", "?", "[" and "]".
+// "*", "?", "[", "]" and "\".
 QString escapedMemberPattern(const QString &name);
 
 // Entries of the tool's verbose listing ("-tvf"), in line order. Each line is
@@ -22,12 +22,17 @@ QString escapedMemberPattern(const QString &name);
 // links carry " -> " or " link to " and their target after the name. names,
 // when given, is the tool's plain listing ("-tf") of the same archive, one
 // name per line: it tells where a link's own name ends when the name itself
-// holds a link marker. Throws InspectionError ("archive.unreadable",
-// "archive.links", "archive.invalid_path") and the cancellation error.
+// holds a link marker. Names are printed with the tool's escapes, which are
+// undone; a name that is not UTF-8 is "archive.invalid_path". A hard link (a
+// "h" line, or a file line whose plain name ends before " link to ") to a
+// file listed before it is a file with that file's size and source. Throws
+// InspectionError ("archive.unreadable", "archive.links",
+// "archive.invalid_path") and the cancellation error.
 std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList &names = {}, std::stop_token stop = {});
 
 // True when a link line of the verbose listing holds its marker more than
-// once, so that its own name cannot be told from the text alone.
+// once, or a file line holds " link to ", so that its own name cannot be told
+// from the text alone.
 bool tarListingHasAmbiguousLinks(const QString &text);
 
 } // namespace tolvane

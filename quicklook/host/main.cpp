@@ -5,6 +5,7 @@
 #include "core/base/logrules.h"
 #include "quicklook/host/quicklookhost.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -22,7 +23,12 @@ int main(int argc, char **argv)
 
     tolvane::QuickLookHost host;
     if (argc == 3 && std::strcmp(argv[1], "--show") == 0) {
-        const QString path = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+        // The preview opens its file by a text path: a name decoded with a loss is another file's.
+        if (!QByteArrayView(argv[2]).isValidUtf8()) {
+            std::fputs("BrevixQuickLookHost: the file's name is not UTF-8; it is not shown\n", stderr);
+            return 1;
+        }
+        const QString path = QFileInfo(QString::fromUtf8(argv[2])).absoluteFilePath();
         if (!QFileInfo::exists(path)) {
             std::fputs("BrevixQuickLookHost: no such file\n", stderr);
             return 1;

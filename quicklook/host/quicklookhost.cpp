@@ -1,5 +1,6 @@
 #include "quicklook/host/quicklookhost.h"
 
+#include "core/files/pathname.h"
 #include "core/ipc/applicationgroup.h"
 #include "core/ipc/notificationcenter_p.h"
 #include "core/ipc/trustedsenders.h"
@@ -12,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -33,6 +36,23 @@ Q_LOGGING_CATEGORY(lcQuickLookHost, TOLVANE_IDENTIFIER_PREFIX ".quicklook.host.H
 namespace tolvane {
 
 namespace {
+
+// What a link leads to as a text path; nothing when its bytes are not UTF-8.
+std::optional<QString> resolvedTextPath(const QString &requested)
+{
+    const QByteArray native = QFile::encodeName(requested);
+    char *resolved = ::realpath(native.constData(), nullptr);
+    const QByteArray target = resolved ? QByteArray(resolved) : native;
+    std::free(resolved);
+    if (!QByteArrayView(target).isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(target);
+}
+
+QString notTextMessage()
+{
+    return QStringLiteral("The file's name is not UTF-8; it is not shown");
+}
 
 static_assert(std::string_view(TOLVANE_IDENTIFIER_PREFIX ".QuickLook") == std::string_view("io.brevix.QuickLook"), "the bus interface in quicklookhost.h follows the prefix");
 
@@ -241,6 +261,8 @@ std::optional<QString> QuickLookHost::localFileOfUri(const QString &uri)
         return std::nullopt;
     if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
         return std::nullopt;
+    if (!hasTextPath(url))
+        return std::nullopt;
     const QString path = url.path(QUrl::FullyDecoded);
     if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
         return std::nullopt;
@@ -296,8 +318,12 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
     Close();
 
     // The preview gets what the links lead to, at its own path.
-    const QString canonical = QFileInfo(requested).canonicalFilePath();
-    const QString path = canonical.isEmpty() ? requested : canonical;
+    const std::optional<QString> resolved = resolvedTextPath(requested);
+    if (!resolved) {
+        qCWarning(lcQuickLookHost) << "A file whose name is not UTF-8 is not previewed";
+        return invalidUriError();
+    }
+    const QString &path = *resolved;
     platform::PreviewSandboxPaths paths;
     paths.file = path;
     paths.installation = installationFolders();
@@ -373,7 +399,7 @@ void QuickLookHost::ShowFile(const QString &uri, const QString &windowHandle, bo
     const std::optional<QString> path = localFileOfUri(uri);
     if (!path) {
         if (calledFromDBus())
-            sendErrorReply(invalidUriError(), QStringLiteral("Not an existing local file"));
+            sendErrorReply(invalidUriError(), hasTextPath(QUrl(uri, QUrl::StrictMode)) ? QStringLiteral("Not an existing local file") : notTextMessage());
         return;
     }
     if (closeIfShown && m_session && m_session->file() == *path) {
@@ -391,7 +417,8 @@ void QuickLookHost::ShowFile(const QString &uri, const QString &windowHandle, bo
     }
     const QString error = show(*path, windowHandle, answered);
     if (!error.isEmpty() && calledFromDBus())
-        connection().send(message().createErrorReply(error, QStringLiteral("Previews need a working bubblewrap sandbox")));
+        connection().send(
+            message().createErrorReply(error, error == invalidUriError() ? notTextMessage() : QStringLiteral("Previews need a working bubblewrap sandbox")));
 }
 
 void QuickLookHost::Close()

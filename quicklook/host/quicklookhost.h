@@ -74,7 +74,9 @@ public:
     // The preview ended before its first completion: it never showed.
     static QString previewFailedError();
 
-    // The local path of an existing local absolute file: URI; nothing for anything else.
+    // The local path of an existing local absolute file: URI; nothing for anything
+    // else, and nothing for a path that is not UTF-8 (the preview opens its file
+    // by a text path, and the decoded name is another file's).
     static std::optional<QString> localFileOfUri(const QString &uri);
     // The X11 window id of "x11:<hex>"; nothing for anything else.
     static std::optional<quint64> x11Window(const QString &windowHandle);
@@ -83,7 +85,7 @@ public:
     // The answer to one request: an error name, or empty for success.
     using Answer = std::function<void(const QString &error)>;
     // Shows path (links resolved); an error name when no preview could be
-    // started, else empty, and then answered is called once: empty when the
+    // started (invalidUriError() when what the links lead to is not UTF-8), else empty, and then answered is called once: empty when the
     // preview completed its request or was ended by the host, else
     // previewFailedError().
     QString show(const QString &path, const QString &windowHandle, Answer answered = {});

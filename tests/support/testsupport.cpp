@@ -10,10 +10,13 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,40 @@ QUrl writeFile(const QString &path, const QByteArray &bytes)
         qFatal("cannot write test file %s", qPrintable(path));
     file.write(bytes);
     return QUrl::fromLocalFile(path);
+}
+
+void writeNativeFile(const QByteArray &path, const QByteArray &bytes)
+{
+    std::FILE *stream = std::fopen(path.constData(), "wb");
+    if (!stream || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+        qFatal("cannot write test file %s", path.toHex().constData());
+    std::fclose(stream);
+}
+
+int runWithNativeArguments(const QByteArray &program, const QList<QByteArray> &arguments, const QByteArray &folder, int timeoutMs)
+{
+    QList<QByteArray> strings { program };
+    strings << arguments;
+    std::vector<char *> argv;
+    for (QByteArray &argument : strings)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (!folder.isEmpty())
+        ::posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (!waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 QString fixturePath(const QString &relative)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -18,6 +19,16 @@ QString makeTempDir();
 
 // Writes bytes to path (creating parent folders) and returns its file URL.
 QUrl writeFile(const QString &path, const QByteArray &bytes = {});
+
+// Writes bytes to a path given as the file system's bytes (its folder exists),
+// for names that are not UTF-8.
+void writeNativeFile(const QByteArray &path, const QByteArray &bytes);
+
+// Runs program with arguments given as bytes (QProcess takes text, which it
+// encodes as UTF-8), in folder when given, with this process's environment;
+// the event loop runs meanwhile. The exit status, or -1 when the program could
+// not start, ended by a signal or ran past timeoutMs (it is then killed).
+int runWithNativeArguments(const QByteArray &program, const QList<QByteArray> &arguments, const QByteArray &folder = {}, int timeoutMs = 60000);
 
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString &relative);

@@ -27,21 +27,50 @@ TEST(InstanceForwardingArguments, BecomeAbsoluteFileOrApplicationURLs)
     struct Row
     {
         const char *name;
-        QString argument;
+        QByteArray argument;
         QString uri;
     };
     const Row rows[] = {
-        { "relative path", QStringLiteral("sub/../notes.md"), QStringLiteral("file:///work/notes.md") },
-        { "absolute path", QStringLiteral("/a b/c.md"), QStringLiteral("file:///a%20b/c.md") },
-        { "file URL", QStringLiteral("file:///x/y.md"), QStringLiteral("file:///x/y.md") },
-        { "application link", QStringLiteral("brevix://open?path=notes.md"), QStringLiteral("brevix://open?path=notes.md") },
-        { "old application link", QStringLiteral("tolvane://edit?path=%2Fx"), QStringLiteral("tolvane://edit?path=%2Fx") },
-        { "name with a percent sign", QStringLiteral("100%.md"), QStringLiteral("file:///work/100%25.md") },
+        { "relative path", "sub/../notes.md", QStringLiteral("file:///work/notes.md") },
+        { "absolute path", "/a b/c.md", QStringLiteral("file:///a%20b/c.md") },
+        { "file URL", "file:///x/y.md", QStringLiteral("file:///x/y.md") },
+        { "application link", "brevix://open?path=notes.md", QStringLiteral("brevix://open?path=notes.md") },
+        { "old application link", "tolvane://edit?path=%2Fx", QStringLiteral("tolvane://edit?path=%2Fx") },
+        { "name with a percent sign", "100%.md", QStringLiteral("file:///work/100%25.md") },
+        { "name with a newline", "two\nlines.md", QStringLiteral("file:///work/two%0Alines.md") },
+        { "name that is not UTF-8", "report\xff.txt", QStringLiteral("file:///work/report%FF.txt") },
+        { "replacement character", "report\xef\xbf\xbd.txt", QStringLiteral("file:///work/report%EF%BF%BD.txt") },
+        { "bytes that are not UTF-8 cleaned", "/a/./b\xfe/../c\xc3(", QStringLiteral("file:///a/c%C3%28") },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(InstanceForwarding::forwardedArguments({ row.argument }, QStringLiteral("/work")), QStringList { row.uri });
+        EXPECT_EQ(InstanceForwarding::forwardedArguments({ row.argument }, QByteArrayLiteral("/work")), QStringList { row.uri });
     }
+    EXPECT_EQ(InstanceForwarding::forwardedArguments({ "a.md" }, QByteArrayLiteral("/w\xff")), QStringList { QStringLiteral("file:///w%FF/a.md") })
+        << "the working folder keeps its bytes too";
+}
+
+// Two files whose names differ only where one holds a byte that is not UTF-8 and
+// the other U+FFFD, the character that byte decodes to: each argument's URL names its own.
+TEST(InstanceForwardingArguments, ANameThatIsNotUtf8NamesItsOwnFile)
+{
+    QByteArray bad = "report\xff.txt";
+    QByteArray replacement = "report\xef\xbf\xbd.txt";
+    QByteArray program = "brevix";
+    char *argv[] = { program.data(), bad.data(), replacement.data(), nullptr };
+    const QStringList decoded { QString::fromLocal8Bit(bad), QString::fromLocal8Bit(replacement) };
+    ASSERT_EQ(decoded[0], decoded[1]) << "decoding loses the byte";
+    const QList<QByteArray> native = InstanceForwarding::nativeArguments(decoded, 3, argv);
+    EXPECT_EQ(native, (QList<QByteArray> { bad, replacement }));
+    const QStringList uris = InstanceForwarding::forwardedArguments(native, "/docs");
+    ASSERT_EQ(uris.size(), 2);
+    EXPECT_EQ(QUrl(uris[0], QUrl::StrictMode).path(QUrl::FullyEncoded), QStringLiteral("/docs/report%FF.txt"));
+    EXPECT_EQ(QUrl(uris[1], QUrl::StrictMode).toLocalFile(), QStringLiteral("/docs/report\ufffd.txt"));
+    EXPECT_NE(uris[0], uris[1]);
+    // Options the parser took out are skipped; an argument it made up is encoded.
+    QByteArray option = "--new-window";
+    char *withOption[] = { program.data(), option.data(), bad.data(), nullptr };
+    EXPECT_EQ(InstanceForwarding::nativeArguments({ decoded[0], QStringLiteral("x\u00e9") }, 3, withOption), (QList<QByteArray> { bad, "x\xc3\xa9" }));
 }
 
 class InstanceForwardingTest : public ::testing::Test
@@ -78,7 +107,7 @@ TEST_F(InstanceForwardingTest, OptionsAreLeftToTheApplication)
     becomeOwner();
     for (const char *option : { "--version", "-h", "--new-option" }) {
         SCOPED_TRACE(option);
-        EXPECT_FALSE(InstanceForwarding::forwardPlainArguments({ QStringLiteral("a.md"), QLatin1String(option) }, QStringLiteral("/"), {}));
+        EXPECT_FALSE(InstanceForwarding::forwardPlainArguments({ "a.md", option }, "/", QStringLiteral("/"), {}));
     }
     QTest::qWait(100);
     EXPECT_TRUE(requests.empty());

@@ -1,6 +1,7 @@
 // The launcher: a later start forwards with QtCore and QtDBus alone; any other start runs the application.
 
 #include "app/shell/singleinstance.h"
+#include "core/files/pathname.h"
 #include "core/tolvaneconfig.h"
 #include "tests/core/ipc/ipcpeer/privatebus.h"
 #include "tests/support/testsupport.h"
@@ -8,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -105,6 +107,27 @@ TEST_F(LauncherTest, ALaterStartForwardsWithoutLoadingTheApplication)
     // The loader's report is read: the bus library is there, the application's are not.
     EXPECT_EQ(loaded(run, { QStringLiteral("libQt6DBus") }), QStringList { QStringLiteral("libQt6DBus.so.6") });
     EXPECT_EQ(loaded(run, applicationLibraries), QStringList());
+}
+
+// A name that is not UTF-8 beside the name it decodes to: the forwarded URL names the first.
+TEST_F(LauncherTest, AForwardedNameThatIsNotUtf8NamesItsOwnFile)
+{
+    ASSERT_EQ(SingleInstanceService::claim(), SingleInstanceService::Claim::owner);
+    m_service = std::make_unique<SingleInstanceService>(QStringList { brevix }, [this](const OpenRequest &request) { requests.push_back(request); });
+    ASSERT_TRUE(m_service->start());
+    const QByteArray folder = QFile::encodeName(QDir(m_dir).canonicalPath());
+    const QByteArray bad = "report\xff.txt";
+    const QByteArray replacement = "report\xef\xbf\xbd.txt";
+    for (const QByteArray &name : { bad, replacement })
+        test::writeNativeFile(folder + '/' + name, name);
+
+    EXPECT_EQ(test::runWithNativeArguments(QFile::encodeName(brevix), { bad, folder + '/' + bad, replacement }, folder), 0);
+    QTRY_COMPARE(requests.size(), size_t(1));
+    const QList<QUrl> urls = requests.front().urls;
+    ASSERT_EQ(urls.size(), 3);
+    EXPECT_EQ(nativePath(urls[0]), folder + '/' + bad) << urls[0].toString().toStdString();
+    EXPECT_EQ(nativePath(urls[1]), folder + '/' + bad) << urls[1].toString().toStdString();
+    EXPECT_EQ(nativePath(urls[2]), folder + '/' + replacement);
 }
 
 TEST_F(LauncherTest, WithOptionsTheApplicationRunsInTheSameProgram)

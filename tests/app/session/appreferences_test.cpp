@@ -1,6 +1,7 @@
 #include "app/session/appreferences.h"
 
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
@@ -305,6 +306,34 @@ TEST_F(AppPreferencesTest, RecentListKeepsTenDistinctPathsNewestFirst)
     EXPECT_TRUE(preferences.recentFileURLs().isEmpty());
     EXPECT_TRUE(storedContains(QStringLiteral("pref.recentFilePaths")));
     EXPECT_TRUE(stored("pref.recentFilePaths").toStringList().isEmpty());
+}
+
+// The list is text: a name that is not UTF-8 would come back as the file whose
+// name holds U+FFFD in its place, so it is never listed.
+TEST_F(AppPreferencesTest, ANameThatIsNotUtf8IsNeverListedAndNeverStandsForAnother)
+{
+    const QByteArray folder = QFile::encodeName(tolvane::test::makeTempDir());
+    const QByteArray badBytes = folder + "/report\xff.txt";
+    const QString replacement = QString::fromUtf8(folder) + QStringLiteral("/report\ufffd.txt");
+    for (const QByteArray &path : { badBytes, QFile::encodeName(replacement) })
+        tolvane::test::writeNativeFile(path, path);
+    const QUrl bad = fileUrlFromNativePath(badBytes);
+    const QUrl other = QUrl::fromLocalFile(replacement);
+    ASSERT_NE(bad, other);
+
+    AppPreferences &preferences = make();
+    preferences.addRecentFile(bad);
+    EXPECT_TRUE(preferences.recentFileURLs().isEmpty());
+    EXPECT_TRUE(stored("pref.recentFilePaths").toStringList().isEmpty()) << "the other file's path is not written for it";
+
+    preferences.addRecentFile(other);
+    preferences.addRecentFile(bad);
+    EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { other });
+    preferences.removeRecentFile(bad);
+    EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { other }) << "removing the one does not remove the other";
+    preferences.setRecentFileURLs({ bad, other });
+    EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { other });
+    EXPECT_EQ(stored("pref.recentFilePaths").toStringList(), QStringList { replacement });
 }
 
 TEST_F(AppPreferencesTest, EveryAssignmentWritesAndRunsItsEffectButNotifiesOnlyOnChange)

@@ -1,10 +1,12 @@
 #include "app/shell/handoffdispatcher.h"
 
+#include "core/files/pathname.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/shell/shelltestsupport.h"
 #include "tests/platform/web/webtestsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -241,6 +243,21 @@ TEST_F(HandoffDispatcherTest, FileURLsHandedOverOpenWithTheSystemSource)
     ASSERT_EQ(openFiles(), QStringList { QStringLiteral("notes.txt") });
     EXPECT_EQ(windows->controllers().front()->session().analyticsSource(), AnalyticsPreviewSource::osOpen);
     EXPECT_TRUE(workspace.calls.isEmpty());
+}
+
+// A handed-over name that is not UTF-8 keeps its bytes: its window refuses it
+// and never opens the file whose name holds U+FFFD in its place.
+TEST_F(HandoffDispatcherTest, AFileURLThatIsNotUtf8NeverOpensAnotherFile)
+{
+    const QString other = path(QStringLiteral("report\ufffd.txt"));
+    test::writeFile(other, "the other file\n");
+    const QByteArray bad = QFile::encodeName(m_dir) + "/sub/../report\xff.txt";
+    test::writeNativeFile(QFile::encodeName(m_dir) + "/report\xff.txt", "its own text\n");
+    dispatcher.openIncomingURLs({ fileUrlFromNativePath(bad) }, m_dir);
+    EXPECT_FALSE(openFiles().contains(QStringLiteral("report\ufffd.txt"))) << openFiles().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(preferences.recent.contains(QUrl::fromLocalFile(other)));
+    for (PreviewWindowController *controller : windows->controllers())
+        EXPECT_NE(controller->session().fileURL(), QUrl::fromLocalFile(other));
 }
 
 } // namespace

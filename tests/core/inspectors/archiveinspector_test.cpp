@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/files/previewdirectory.h"
 #include "tests/core/inspectors/archivefixtures.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <zlib.h>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -348,6 +351,95 @@ TEST_F(SystemArchive, MemberNamesWithPatternCharactersMatchOnlyThemselves)
     EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "a[1].txt", "bracketed" } }));
 }
 
+// The tool prints names with escapes ("\n", "\t", "\001"); each member is
+// the one its name names, never the member the escaped text would read as.
+// Members are of one size, so that a wrong one is not caught by its size alone.
+TEST_F(SystemArchive, NamesTheToolEscapesAreTheirOwnMembers)
+{
+    const std::pair<QByteArray, QByteArray> members[] = {
+        { "two\nlines.txt", "member 1" },
+        { "twonlines.txt", "member 2" },
+        { "tab\there.txt", "member 3" },
+        { "tabthere.txt", "member 4" },
+        { "caf\xc3\xa9.txt", "member 5" },
+        { "ctl\x01" "char.txt", "member 7" },
+        { "ctl001char.txt", "member 8" },
+        { "report\xef\xbf\xbd.txt", "member 6" },
+    };
+    QByteArray tar;
+    for (const auto &[name, data] : members)
+        tar += tarFile(name, data);
+    test::writeFile(source + QStringLiteral("/names.tar"), tar + tarEnd());
+    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("names.tar") });
+    const ArchiveInspector archive = inspectPath(source + QStringLiteral("/names.tar.bz2"));
+    ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
+    ASSERT_EQ(archive.entries().size(), std::size(members)) << pathsOf(archive).join(QLatin1Char('|')).toStdString();
+    QMap<QString, QByteArray> expected;
+    for (const auto &[name, data] : members) {
+        const QString path = QString::fromUtf8(name);
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(archive.data(entryAt(archive, path), 100), data);
+        expected.insert(path, data);
+    }
+    const QString single = test::makeTempDir();
+    archive.extract(entryAt(archive, QStringLiteral("two\nlines.txt")), urlOf(single));
+    EXPECT_EQ(treeOf(single), (QMap<QString, QByteArray> { { QStringLiteral("two\nlines.txt"), "member 1" } }));
+    const QString whole = test::makeTempDir();
+    archive.extract(std::nullopt, urlOf(whole));
+    EXPECT_EQ(treeOf(whole), expected);
+
+    // A name that is not UTF-8 has no text that names it to the tool.
+    test::writeFile(source + QStringLiteral("/bad.tar"), tarFile("report\xff.txt", "member 9") + tarFile("report\xef\xbf\xbd.txt", "member 6") + tarEnd());
+    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("bad.tar") });
+    EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar.bz2")); }), QStringLiteral("archive.invalid_path"));
+}
+
+// ISO, xar and tar hold a hard link as a second name of one file; the tool
+// lists it as a file or a hard link with " link to " and no size of its own.
+TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
+{
+    test::writeFile(source + QStringLiteral("/d/a.txt"), "hello\n");
+    test::writeFile(source + QStringLiteral("/d/x link to y.txt"), "plain\n");
+    ASSERT_EQ(::link(QFile::encodeName(source + QStringLiteral("/d/a.txt")).constData(), QFile::encodeName(source + QStringLiteral("/d/b.txt")).constData()), 0);
+    const QString bsdtar = QStringLiteral("/usr/bin/bsdtar");
+    const struct
+    {
+        const char *name;
+        QString tool;
+        QStringList arguments;
+    } formats[] = {
+        { "h.iso", QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-J", "-o", root + QStringLiteral("/h.iso"), "." } },
+        { "h.xar", bsdtar, { "--format", "xar", "-cf", root + QStringLiteral("/h.xar"), "d" } },
+        { "h.tar.bz2", bsdtar, { "--format", "pax", "-cjf", root + QStringLiteral("/h.tar.bz2"), "d" } },
+    };
+    for (const auto &format : formats) {
+        SCOPED_TRACE(format.name);
+        if (!QFileInfo(format.tool).isExecutable())
+            continue;
+        runTool(source, format.tool, format.arguments);
+        const ArchiveInspector archive = inspectPath(root + QLatin1Char('/') + QLatin1String(format.name));
+        ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
+        QStringList paths = pathsOf(archive);
+        paths.sort();
+        EXPECT_EQ(paths, (QStringList { "d", "d/a.txt", "d/b.txt", "d/x link to y.txt" }));
+        EXPECT_EQ(archive.fileCount(), 3);
+        EXPECT_EQ(archive.data(entryAt(archive, QStringLiteral("d/x link to y.txt")), 100), QByteArray("plain\n"));
+        for (const QString &name : { QStringLiteral("d/a.txt"), QStringLiteral("d/b.txt") }) {
+            SCOPED_TRACE(name.toStdString());
+            const Entry &entry = entryAt(archive, name);
+            EXPECT_FALSE(entry.isLink);
+            EXPECT_EQ(entry.bytes, 6);
+            EXPECT_EQ(archive.data(entry, 100), QByteArray("hello\n"));
+            const QString single = test::makeTempDir();
+            archive.extract(entry, urlOf(single));
+            EXPECT_EQ(treeOf(single), (QMap<QString, QByteArray> { { "d/", {} }, { name, "hello\n" } }));
+        }
+        const QString whole = test::makeTempDir();
+        archive.extract(std::nullopt, urlOf(whole));
+        EXPECT_EQ(treeOf(whole), (QMap<QString, QByteArray> { { "d/", {} }, { "d/a.txt", "hello\n" }, { "d/b.txt", "hello\n" }, { "d/x link to y.txt", "plain\n" } }));
+    }
+}
+
 // ---- formats made by standard tools ----
 
 struct ToolFormat
@@ -671,6 +763,33 @@ TEST_F(ArchiveExtraction, ArchiveChangedAfterListingStaysInsideTheDestination)
             EXPECT_TRUE(isUntouched(destination));
         }
         EXPECT_EQ(treeOf(root), (QMap<QString, QByteArray> { { "dest/", {} }, { "outside-target", "kept" } }));
+    }
+}
+
+// The archive changed after it was listed: a staged name that is not UTF-8 is
+// the item it names, never the listed member its decoded text would be, so a
+// link or an unlisted file under such a name stops the move.
+TEST_F(ArchiveExtraction, AStagedNameThatIsNotUtf8IsNeverTakenForAListedMember)
+{
+    const QString listedName = QStringLiteral("x\ufffd");
+    const QByteArray listed = tarFile(listedName.toUtf8(), "aaaa");
+    TarHeader link;
+    link.name = "x\xff";
+    link.type = '2';
+    link.linkName = "/etc/hostname";
+    const std::pair<const char *, QByteArray> cases[] = {
+        { "link", listed + tarHeader(link) },
+        { "file", listed + tarFile("x\xff", "bbbb") },
+    };
+    for (const auto &[label, hostile] : cases) {
+        SCOPED_TRACE(label);
+        const QString path = writeArchive(QStringLiteral("n.tar"), listed + tarEnd());
+        const ArchiveInspector archive = inspectPath(path);
+        ASSERT_EQ(pathsOf(archive), QStringList { listedName });
+        test::writeFile(path, hostile + tarEnd());
+        const QString destination = test::makeTempDir();
+        EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("inspection.command_failed"));
+        EXPECT_TRUE(isUntouched(destination));
     }
 }
 

@@ -465,6 +465,25 @@ TEST(InstallerBundle, InfoPlistDistributionAndPayload)
     EXPECT_THROW(BundleInspector::installer(QUrl::fromLocalFile(fifo), {}), FileError);
 }
 
+// Payload names that differ only in bytes that are not UTF-8 stay apart, each
+// byte marked, beside the valid name that holds U+FFFD.
+TEST(InstallerBundle, PayloadNamesThatAreNotUtf8StayApart)
+{
+    const QString package = test::makeTempDir() + QStringLiteral("/Names.pkg");
+    test::writeFile(package + QStringLiteral("/Contents/Info.plist"),
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key><string>com.example.names</string></dict></plist>");
+    const QString payloadTree = test::makeTempDir();
+    QDir().mkpath(payloadTree + QStringLiteral("/docs"));
+    const QByteArray docs = QFile::encodeName(payloadTree) + "/docs/";
+    for (const QByteArray &name : { QByteArray("report\xff.txt"), QByteArray("report\xfe.txt"), QByteArray("report\xef\xbf\xbd.txt") })
+        test::writeNativeFile(docs + name, name);
+    test::writeFile(package + QStringLiteral("/Contents/Archive.pax.gz"), payloadOf(payloadTree));
+    QStringList payload = BundleInspector::installer(QUrl::fromLocalFile(package), {}).payload;
+    payload.sort();
+    EXPECT_EQ(payload, (QStringList { QStringLiteral("docs"), QStringLiteral("docs/report\\xFE.txt"), QStringLiteral("docs/report\\xFF.txt"),
+                           QStringLiteral("docs/report\ufffd.txt") }));
+}
+
 TEST(InstallerBundle, HighlyCompressedPayloadIsReadToItsEnd)
 {
     const QString package = test::makeTempDir() + QStringLiteral("/Zeros.pkg");

@@ -63,6 +63,13 @@ std::vector<LineCase> lineCases()
         { "link_without_marker", QStringLiteral("lrwxr-xr-x 0 u g 0 Jan 5 12:00 lonely"), "archive.unreadable", std::nullopt },
         { "absolute_name", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 /etc/passwd"), "archive.invalid_path", std::nullopt },
         { "parent_name", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 ../x"), "archive.invalid_path", std::nullopt },
+        { "escapes_undone", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 two\\nlines\\tand\\001.txt"), "",
+            made(QStringLiteral("two\nlines\tand\x01.txt"), false, false, 3, QStringLiteral("Jan 5 12:00"), QStringLiteral("two\nlines\tand\x01.txt")) },
+        { "escaped_backslash", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 a\\\\b.txt"), "archive.invalid_path", std::nullopt },
+        { "octal_bytes_of_utf8", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 caf\\303\\251.txt"), "",
+            made(QStringLiteral("caf\u00e9.txt"), false, false, 3, QStringLiteral("Jan 5 12:00"), QStringLiteral("caf\u00e9.txt")) },
+        { "name_not_utf8", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 report\\377.txt"), "archive.invalid_path", std::nullopt },
+        { "escaped_parent_name", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 \\056\\056/x"), "archive.invalid_path", std::nullopt },
     };
 }
 
@@ -110,6 +117,33 @@ TEST(TarListing, PlainNamesTellWhereALinksNameEnds)
     EXPECT_FALSE(tarListingHasAmbiguousLinks(QStringLiteral("lrwxr-xr-x 0 u g 0 Jan 5 12:00 a -> b\n")));
 }
 
+// Hard links of plain files come as file lines with " link to "; a plain file's
+// name may hold those words too, which the plain listing settles.
+TEST(TarListing, AHardLinkIsTheFileListedBeforeIt)
+{
+    const QString verbose = QStringLiteral("-rw-r--r-- 2 0 0 6 Dec 29 00:48 d/a.txt\n"
+                                           "-rw-r--r-- 2 0 0 0 Dec 29 00:48 d/b.txt link to d/a.txt\n"
+                                           "-rw-r--r-- 1 0 0 2 Dec 29 00:48 d/x link to y.txt\n"
+                                           "hrw-r--r-- 2 0 0 0 Dec 29 00:48 d/c.txt link to d/missing.txt\n");
+    EXPECT_TRUE(tarListingHasAmbiguousLinks(verbose));
+    const auto entries = parseTarListing(verbose, { QStringLiteral("d/a.txt"), QStringLiteral("d/b.txt"), QStringLiteral("d/x link to y.txt"), QStringLiteral("d/c.txt") });
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[1].path, QStringLiteral("d/b.txt"));
+    EXPECT_FALSE(entries[1].isLink);
+    EXPECT_EQ(entries[1].bytes, 6);
+    EXPECT_EQ(entries[1].source, QStringLiteral("d/a.txt")) << "its data is the linked file's";
+    EXPECT_EQ(entries[2].path, QStringLiteral("d/x link to y.txt"));
+    EXPECT_FALSE(entries[2].isLink);
+    EXPECT_EQ(entries[2].bytes, 2);
+    EXPECT_EQ(entries[3].path, QStringLiteral("d/c.txt"));
+    EXPECT_TRUE(entries[3].isLink) << "a link to nothing listed stays a link";
+    const auto unnamed = parseTarListing(verbose);
+    EXPECT_EQ(unnamed[1].path, QStringLiteral("d/b.txt link to d/a.txt")) << "without the plain listing a file line is a file";
+    EXPECT_EQ(unnamed[1].source, unnamed[1].path);
+    EXPECT_EQ(unnamed[3].path, QStringLiteral("d/c.txt"));
+    EXPECT_EQ(fixtures::failureOf([] { parseTarListing(QStringLiteral("hrw-r--r-- 2 0 0 0 Dec 29 00:48 b.txt link to ../a.txt\n")); }), QStringLiteral("archive.invalid_path"));
+}
+
 TEST(TarListing, CancellationStopsTheParse)
 {
     std::stop_source source;
@@ -121,6 +155,7 @@ TEST(TarListing, MemberPatternsEscapeWildcards)
 {
     EXPECT_EQ(escapedMemberPattern(QStringLiteral("a[1]*?.txt")), QStringLiteral("a\\[1\\]\\*\\?.txt"));
     EXPECT_EQ(escapedMemberPattern(QStringLiteral("plain/name")), QStringLiteral("plain/name"));
+    EXPECT_EQ(escapedMemberPattern(QStringLiteral("a\\b")), QStringLiteral("a\\\\b"));
 }
 
 } // namespace

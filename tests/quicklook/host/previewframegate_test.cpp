@@ -1,3 +1,4 @@
+#include "core/files/pathname.h"
 #include "quicklook/host/previewframegate.h"
 #include "quicklook/host/quicklookhost.h"
 #include "tests/support/testsupport.h"
@@ -5,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QUrl>
 
 #include <chrono>
+
+#include <sys/stat.h>
 
 using tolvane::PreviewFrameGate;
 using tolvane::QuickLookHost;
@@ -132,6 +136,24 @@ TEST(QuickLookHostUri, AcceptsOnlyExistingLocalAbsoluteFiles)
         EXPECT_EQ(path.has_value(), row.accepted) << row.uri.toStdString();
     }
     EXPECT_EQ(QuickLookHost::localFileOfUri(fileUri).value_or(QString()), file);
+}
+
+// A name that is not UTF-8 beside the name it decodes to: the first is refused,
+// never taken for the second.
+TEST(QuickLookHostUri, RefusesANameThatIsNotUtf8AndNeverTakesItForAnother)
+{
+    const QByteArray dir = QFile::encodeName(tolvane::test::makeTempDir());
+    const QString text = QString::fromUtf8(dir);
+    const QString replacement = text + QStringLiteral("/report\ufffd.txt");
+    tolvane::test::writeNativeFile(dir + "/report\xff.txt", "bad");
+    tolvane::test::writeNativeFile(QFile::encodeName(replacement), "other");
+    ASSERT_EQ(::mkdir((dir + "/sub\xfe").constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(text + QStringLiteral("/sub\ufffd")));
+    tolvane::test::writeNativeFile(dir + "/sub\xfe/a.txt", "inside");
+    tolvane::test::writeNativeFile(QFile::encodeName(text + QStringLiteral("/sub\ufffd/a.txt")), "other inside");
+    EXPECT_FALSE(QuickLookHost::localFileOfUri(tolvane::fileUrlFromNativePath(dir + "/report\xff.txt").toString(QUrl::FullyEncoded)));
+    EXPECT_FALSE(QuickLookHost::localFileOfUri(tolvane::fileUrlFromNativePath(dir + "/sub\xfe/a.txt").toString(QUrl::FullyEncoded))) << "a folder's name counts too";
+    EXPECT_EQ(QuickLookHost::localFileOfUri(QUrl::fromLocalFile(replacement).toString(QUrl::FullyEncoded)), std::optional<QString>(replacement));
 }
 
 TEST(QuickLookHostUri, ReadsX11WindowHandles)

@@ -1,3 +1,4 @@
+#include "core/files/pathname.h"
 #include "core/ipc/quicklookhandoffpayload.h"
 #include "core/tolvaneconfig.h"
 #include "platform/sandbox/bubblewrap.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace tolvane;
 using tolvane::test::PeerProcess;
@@ -315,6 +318,33 @@ TEST_F(QuickLookHostOnBus, ShowsWhatALinkLeadsTo)
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         EXPECT_TRUE(logged(QStringLiteral("target.txt\tready")));
     }
+}
+
+// A name that is not UTF-8, asked for or reached through a link, beside the file
+// its decoded name names: a clear error, and that other file is never shown.
+TEST_F(QuickLookHostOnBus, ANameThatIsNotUtf8IsRefusedAndNeverShowsAnother)
+{
+    const QString other = script(QStringLiteral("real/report\ufffd.txt"), { QStringLiteral("done"), QStringLiteral("ready") });
+    const QByteArray bad = QFile::encodeName(QFileInfo(other).absolutePath()) + "/report\xff.txt";
+    tolvane::test::writeNativeFile(bad, "done\nready\n");
+    const QString link = m_root + QStringLiteral("/links/to report.txt");
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    ASSERT_EQ(::symlink(bad.constData(), QFile::encodeName(link).constData()), 0);
+    for (const QString &uri : { fileUrlFromNativePath(bad).toString(QUrl::FullyEncoded), QUrl::fromLocalFile(link).toString(QUrl::FullyEncoded) }) {
+        SCOPED_TRACE(uri.toStdString());
+        const QDBusMessage reply = showFile(uri);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(reply.errorName(), QuickLookHost::invalidUriError());
+        EXPECT_TRUE(reply.errorMessage().contains(QStringLiteral("not UTF-8"))) << reply.errorMessage().toStdString();
+    }
+    EXPECT_FALSE(visible());
+    EXPECT_TRUE(logLines().isEmpty()) << "nothing was started";
+    // The same from the command line.
+    EXPECT_EQ(tolvane::test::runWithNativeArguments(QByteArrayLiteral(QL_HOST), { "--show", bad }, {}, 20000), 1);
+    EXPECT_TRUE(logLines().isEmpty()) << "nothing was started";
+    const QDBusMessage shown = showFile(QUrl::fromLocalFile(other).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(shown.type(), QDBusMessage::ReplyMessage) << shown.errorMessage().toStdString();
+    EXPECT_TRUE(logged(QStringLiteral("report\ufffd.txt\tready"))) << "the file named with U+FFFD itself still shows";
 }
 
 // Outside the previewed folder an image is absent in the sandbox, and the
