@@ -22,6 +22,7 @@
 #include <QPdfWriter>
 
 #include <map>
+#include <vector>
 
 namespace tolvane {
 
@@ -57,9 +58,18 @@ QByteArray renderPDFTextBoxes(const QList<PDFAnnotationRef> &boxes, const QRectF
 
 namespace {
 
+// A page whose printed text was edited: its boxes go into its content
+// through the save-time pass.
+bool printedTextEdited(const platform::PdfPage &page)
+{
+    const auto *edited = dynamic_cast<const platform::EditablePDFPage *>(&page);
+    return edited && edited->snapshot();
+}
+
 // The bytes the marks go on: the file as read, or, once its pages were
-// rotated, moved, removed, added or swapped, the pages as shown written whole.
-QByteArray baseBytes(PDFPreviewState &state)
+// rotated, moved, removed, added or swapped, the pages as shown written whole
+// with the edits' drawings in their content.
+QByteArray baseBytes(PDFPreviewState &state, const std::vector<PDFContentStreamEraser::TextEdit> &edits)
 {
     const std::shared_ptr<platform::PdfPageDocument> &pages = state.pages();
     bool asRead = state.pagesRevision() == 0 && pages && pages->pageCount() == state.document()->pageCount();
@@ -67,10 +77,12 @@ QByteArray baseBytes(PDFPreviewState &state)
         const std::shared_ptr<platform::PdfPage> page = pages->page(i);
         asRead = page && page->source() == state.document() && page->sourceIndex() == i;
     }
-    if (asRead)
+    if (asRead && edits.empty())
         return state.sourceBytes();
+    if (!pages)
+        throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     try {
-        return pdfSavedData(*pages, {});
+        return pdfSavedData(*pages, edits);
     } catch (const PDFReadError &) {
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     }
@@ -123,6 +135,9 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
             boxes[annotation->page].append(annotation);
         }
     }
+    std::vector<PDFContentStreamEraser::TextEdit> edits;
+    // The pass reads no encrypted file; the mark writer keeps the encryption.
+    const bool throughPass = !boxes.empty() && !platform::pdfIsEncrypted(*document);
     for (const auto &[index, pageBoxes] : boxes) {
         const std::shared_ptr<platform::PdfPage> shown = pages ? pages->page(index) : nullptr;
         const std::optional<QRectF> mediaBox = shown && shown->source() ? shown->source()->mediaBox(shown->sourceIndex()) : document->mediaBox(index);
@@ -131,11 +146,15 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
         QByteArray overlay = renderPDFTextBoxes(pageBoxes, *mediaBox, geometry[index].userToShown);
         if (overlay.isEmpty())
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
+        if (throughPass && shown && printedTextEdited(*shown)) {
+            edits.push_back({ index, QRectF(QPointF(0, 0), mediaBox->size()), std::move(overlay) });
+            continue;
+        }
         platform::PdfPageMarks &page = marks[index];
         page.page = index;
         page.overlay = std::move(overlay);
     }
-    const QByteArray base = baseBytes(state);
+    const QByteArray base = baseBytes(state, edits);
     if (marks.empty())
         return base;
     QList<platform::PdfPageMarks> list;

@@ -20,8 +20,10 @@ QByteArray renderPDFTextBoxes(const QList<PDFAnnotationRef> &boxes, const QRectF
 
 // The bytes the state's document is written as: its source with the
 // editor's highlights as annotations and its text boxes drawn into the page
-// content; the file's annotations that were changed or deleted are taken
-// off their pages, the changed ones written as if made here. The source unchanged when there is nothing to add. Throws
+// content (on a page whose printed text was edited, by the save-time pass
+// over the pages written whole); the file's annotations that were changed
+// or deleted are taken off their pages, the changed ones written as if made
+// here. The source unchanged when there is nothing to add. Throws
 // PDFError::write when a box does not fit or the engine fails.
 QByteArray annotatedPDFBytes(PDFPreviewState &state);
 

@@ -101,7 +101,10 @@ QByteArray pdfSavedData(platform::PdfPageDocument &document, const std::vector<P
     std::optional<QByteArray> data = pdfDocumentData(document);
     if (!data)
         throw PDFReadError(PDFReadErrorCase::syntax);
-    PDFContentStreamEraser::finalizeSavedData(*data, document, edits);
+    // The pass reads no encrypted file. The engine wrote its pages' content
+    // as it was, spans and all, and its table is repaired already.
+    if (!edits.empty() || !platform::pdfIsEncrypted(*document.engine()))
+        PDFContentStreamEraser::finalizeSavedData(*data, document, edits);
     const std::unique_ptr<platform::PdfDocument> reopened = platform::pdfOpensWithoutRepair(*data) ? platform::PdfDocument::open(*data) : nullptr;
     if (!reopened || reopened->pageCount() != document.pageCount())
         throw PDFReadError(PDFReadErrorCase::syntax);

@@ -33,9 +33,10 @@ void finalizeSavedData(QByteArray &data, platform::PdfPageDocument &document, co
 // none when the engine cannot write it.
 std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document);
 
-// The bytes to write for a save: pdfDocumentData, finalizeSavedData, and a
-// check that the result opens with the same page count and without repair.
-// Throws PDFReadError; nothing is written anywhere.
+// The bytes to write for a save: pdfDocumentData, finalizeSavedData (left
+// out for an encrypted file without edits), and a check that the result
+// opens with the same page count and without repair. Throws PDFReadError;
+// nothing is written anywhere.
 QByteArray pdfSavedData(platform::PdfPageDocument &document, const std::vector<PDFContentStreamEraser::TextEdit> &edits);
 
 } // namespace tolvane

@@ -921,6 +921,22 @@ bool signedField(fz_context *ctx, pdf_obj *field, int depth)
     return false;
 }
 
+// An annotation that is the widget of a signature field with a value, the
+// field's entries read up its parents to maximumFieldDepth.
+bool signedWidget(fz_context *ctx, pdf_obj *annotation)
+{
+    pdf_obj *type = nullptr;
+    pdf_obj *value = nullptr;
+    for (int depth = 0; pdf_is_dict(ctx, annotation) && depth <= maximumFieldDepth && !(type && value); ++depth) {
+        if (!type)
+            type = pdf_dict_get(ctx, annotation, PDF_NAME(FT));
+        if (!value)
+            value = pdf_dict_get(ctx, annotation, PDF_NAME(V));
+        annotation = pdf_dict_get(ctx, annotation, PDF_NAME(Parent));
+    }
+    return pdf_name_eq(ctx, type, PDF_NAME(Sig)) && pdf_is_dict(ctx, value);
+}
+
 } // namespace
 
 bool pdfHasSignedField(PdfDocument &document)
@@ -939,8 +955,57 @@ bool pdfHasSignedField(PdfDocument &document)
             // Unreadable: as unsigned as the engine can tell.
             found = false;
         }
+        // A signature's widget may be on its page without being in the form.
+        int count = 0;
+        bool indexed = false;
+        fz_var(count);
+        fz_var(indexed);
+        fz_try(ctx)
+        {
+            if (!found) {
+                count = pdf_count_pages(ctx, doc);
+                // Without the index each page's lookup walks the tree from its root.
+                pdf_load_page_tree(ctx, doc);
+                indexed = true;
+            }
+        }
+        fz_catch(ctx)
+        {
+            indexed = false;
+        }
+        for (int index = 0; !found && index < count; ++index) {
+            fz_try(ctx)
+            {
+                pdf_obj *annotations = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, index), PDF_NAME(Annots));
+                for (int i = 0; !found && i < pdf_array_len(ctx, annotations); ++i)
+                    found = signedWidget(ctx, pdf_array_get(ctx, annotations, i));
+            }
+            fz_catch(ctx)
+            {
+                // An unreadable page holds no widget the engine can tell of.
+            }
+        }
+        if (indexed)
+            pdf_drop_page_tree(ctx, doc);
     });
     return found;
+}
+
+bool pdfIsEncrypted(PdfDocument &document)
+{
+    bool encrypted = false;
+    PdfDocumentAccess::withDocument(document, [&encrypted](fz_context *ctx, pdf_document *doc) {
+        fz_var(encrypted);
+        fz_try(ctx)
+        {
+            encrypted = pdf_dict_get(ctx, pdf_trailer(ctx, doc), PDF_NAME(Encrypt)) != nullptr;
+        }
+        fz_catch(ctx)
+        {
+            encrypted = false;
+        }
+    });
+    return encrypted;
 }
 
 bool pdfOpensWithoutRepair(const QByteArray &bytes)

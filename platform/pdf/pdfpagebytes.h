@@ -59,9 +59,14 @@ struct PdfPagePlacement
 // nothing refers to any more are dropped. None when the engine fails.
 std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<PdfPagePlacement> &pages);
 
-// The document's form holds a signature field with a value (a signature
-// dictionary): a write over the file breaks that signature.
+// The document holds a signature field with a value (a signature
+// dictionary), in its form's fields or as a widget among a page's
+// annotations: a write over the file breaks that signature.
 bool pdfHasSignedField(PdfDocument &document);
+
+// The document's file is encrypted (also with the empty password): the
+// engine's writes keep that encryption.
+bool pdfIsEncrypted(PdfDocument &document);
 
 // bytes open as a PDF with at least one page, its page 0 and that page's
 // content load, and the engine repaired nothing on the way.

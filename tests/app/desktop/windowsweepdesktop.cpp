@@ -3,12 +3,14 @@
 // appears, the window shows within a bound and its content is not blank,
 // nothing on stderr signals a fault and the GUI thread never blocks past
 // 250 ms (four times that in the sanitized build). A sample of each kind is
-// shown again in the dark appearance.
+// shown again in the dark appearance. One PDF has a page deleted and one
+// rotated in the window, is saved to a copy and the copy opened again.
 // A file that fails prints its path and the reasons; the run ends with
 // "N passed, M failed".
 
 #include "tests/support/desktopprobe.h"
 #include "tests/support/desktopsession.h"
+#include "tests/support/pdfsamples.h"
 #include "tests/support/screencapture.h"
 #include "tests/support/testsupport.h"
 
@@ -19,8 +21,12 @@
 #include <QImage>
 #include <QMap>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <unistd.h>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +252,120 @@ protected:
         return failure;
     }
 
+    // Where tesseract reads word in the window's top rows, in root coordinates.
+    std::optional<QPoint> wordOnScreen(const QString &window, const QString &word)
+    {
+        const QImage image = grab(window);
+        QTemporaryFile file(m_dir + QStringLiteral("/words-XXXXXX.png"));
+        if (image.isNull() || !file.open() || !image.copy(0, 0, image.width(), std::min(image.height(), 160)).save(&file, "PNG"))
+            return std::nullopt;
+        file.close();
+        const QStringList rows = desktop
+                                     .run(QStringLiteral("tesseract"),
+                                         { file.fileName(), QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("11"), QStringLiteral("tsv") })
+                                     .split(u'\n');
+        const QRect frame = desktop.geometry(window);
+        for (const QString &row : rows) {
+            const QStringList cells = row.split(u'\t');
+            if (cells.size() == 12 && cells[11].trimmed() == word)
+                return frame.topLeft() + QPoint(cells[6].toInt() + cells[8].toInt() / 2, cells[7].toInt() + cells[9].toInt() / 2);
+        }
+        return std::nullopt;
+    }
+
+    // One PDF in edit mode: its first page deleted and the next one rotated
+    // through the page menu, saved to a copy through Save As, which then
+    // holds two pages, the first turned, and opens again in a window. The
+    // reason it failed, or nothing.
+    QString pdfPagesStep(const QString &appearance)
+    {
+        for (const char *tool : { "tesseract", "pdfinfo", "pdftotext" }) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+                std::printf("the PDF page step needs %s: left out\n", tool);
+                return {};
+            }
+        }
+        pdfsample::Options options;
+        options.width = 400;
+        options.height = 300;
+        const QString path = m_dir + QStringLiteral("/pages.pdf");
+        const QString copy = m_dir + QStringLiteral("/pages copy.pdf");
+        test::writeFile(path, pdfsample::document(options));
+        const qint64 offset = logSize();
+        QStringList reasons;
+        const auto key = [this](const QStringList &keys) {
+            desktop.run(QStringLiteral("xdotool"), QStringList { QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40") } + keys);
+            QThread::msleep(200);
+        };
+        desktop.run(brevix, { QStringLiteral("brevix://edit?path=") + path }, nullptr, m_dir);
+        QString window;
+        DesktopSession::waitFor([&] { return !(window = desktop.visibleWindows(QStringLiteral("^pages\\.pdf$")).value(0)).isEmpty(); }, 15000 * slowdown);
+        std::optional<QPoint> pages;
+        if (!window.isEmpty()) {
+            desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
+            DesktopSession::waitFor([&] { return (pages = wordOnScreen(window, QStringLiteral("Pages"))).has_value(); }, paintedWithinMs, 200);
+        }
+        if (window.isEmpty()) {
+            reasons << QStringLiteral("no window");
+        } else if (!pages) {
+            reasons << QStringLiteral("no Pages menu in the PDF's edit bar");
+        } else {
+            // The menu opens below its button; its enabled items on the first
+            // of three pages are rotate, later and delete.
+            const QRect below(pages->x() - 40, pages->y() + 16, 160, 60);
+            const auto menu = [&](const QStringList &keys) {
+                const QImage before = m_screen.area(below);
+                desktop.run(QStringLiteral("xdotool"),
+                    { QStringLiteral("mousemove"), QString::number(pages->x()), QString::number(pages->y()), QStringLiteral("click"), QStringLiteral("1") });
+                if (!DesktopSession::waitFor([&] { return m_screen.area(below) != before; }, 3000 * slowdown, 20)) {
+                    reasons << QStringLiteral("the page menu did not open");
+                    return false;
+                }
+                key(keys);
+                return true;
+            };
+            if (menu({ QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return") }))
+                menu({ QStringLiteral("Down"), QStringLiteral("Return") });
+            key({ QStringLiteral("ctrl+shift+s") });
+            if (!DesktopSession::waitFor([&] { return !desktop.visibleWindows(QStringLiteral("^Save As$")).isEmpty(); }, 10000 * slowdown)) {
+                reasons << QStringLiteral("no Save As panel");
+            } else {
+                key({ QStringLiteral("ctrl+a") });
+                desktop.run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), copy });
+                key({ QStringLiteral("Return") });
+                if (!DesktopSession::waitFor([&] { return QFileInfo(copy).size() > 0; }, 10000 * slowdown))
+                    reasons << QStringLiteral("no copy written");
+            }
+            if (!desktop.visibleWindows(QStringLiteral("^Brevix$")).isEmpty()) {
+                reasons << QStringLiteral("an alert is open");
+                key({ QStringLiteral("Escape") });
+            }
+        }
+        for (const QString &shown : desktop.visibleWindows(QStringLiteral("^pages( copy)?\\.pdf$")))
+            desktop.run(QStringLiteral("wmctrl"), { QStringLiteral("-i"), QStringLiteral("-c"), shown });
+        if (!DesktopSession::waitFor([&] { return desktop.visibleWindows(QStringLiteral("^pages( copy)?\\.pdf$")).isEmpty(); }, 10000 * slowdown, 50))
+            reasons << QStringLiteral("the window did not close");
+        if (QFileInfo(copy).size() > 0) {
+            const QString info
+                = desktop.run(QStringLiteral("pdfinfo"), { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), copy });
+            if (!QRegularExpression(QStringLiteral("Pages:\\s+2\\n")).match(info).hasMatch())
+                reasons << QStringLiteral("the copy does not hold two pages: ") + info;
+            if (!QRegularExpression(QStringLiteral("Page\\s+1 rot:\\s+90\\n")).match(info).hasMatch()
+                || !QRegularExpression(QStringLiteral("Page\\s+2 rot:\\s+0\\n")).match(info).hasMatch())
+                reasons << QStringLiteral("the copy's first page alone is not turned: ") + info;
+            const QString text = desktop.run(QStringLiteral("pdftotext"), { copy, QStringLiteral("-") });
+            if (text.contains(QStringLiteral("Page 1 needle")) || !text.contains(QStringLiteral("Page 2 needle")))
+                reasons << QStringLiteral("the copy keeps the wrong pages: ") + text;
+            if (const QString reopened = sweep({ QStringLiteral("pdf"), copy }, appearance); !reopened.isEmpty())
+                reasons << QStringLiteral("the copy opened again: ") + reopened;
+        }
+        if (QFileInfo(path).size() != pdfsample::document(options).size())
+            reasons << QStringLiteral("the original changed");
+        for (const QString &line : test::faultLinesIn(logSince(offset)))
+            reasons << QStringLiteral("stderr: ") + line;
+        return reasons.join(QStringLiteral("; "));
+    }
+
     DesktopSession desktop;
     // Read through one connection, closed before the session ends its X server.
     test::ScreenCapture m_screen { desktop.display() };
@@ -293,6 +413,21 @@ TEST_F(WindowSweepDesktop, EveryFileOpensInAWindowThatShowsItAndCloses)
                 std::printf("  its log ends:\n%s\n", qPrintable(logSince(std::max<qint64>(0, logSize() - 3000))));
             if (!isRunning()) {
                 ASSERT_TRUE(startApplication()) << logSince(0).toStdString();
+            }
+        }
+        if (appearance == QLatin1String("light")) {
+            QElapsedTimer clock;
+            clock.start();
+            const QString failure = pdfPagesStep(appearance);
+            std::printf("the PDF page step took %lld ms\n", clock.elapsed());
+            if (failure.isEmpty()) {
+                ++passed;
+            } else {
+                std::printf("FAILED (%s): the PDF page step: %s\n", qPrintable(appearance), qPrintable(failure));
+                failures << QStringLiteral("the PDF page step");
+                if (!isRunning()) {
+                    ASSERT_TRUE(startApplication()) << logSince(0).toStdString();
+                }
             }
         }
         quitApplication();

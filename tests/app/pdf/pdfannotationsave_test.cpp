@@ -359,5 +359,38 @@ TEST_F(PDFAnnotationSaveTest, ASaveOverASignedFileOffersACopyAndKeepsTheOriginal
     EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
 }
 
+// A signature whose widget is only among its page's annotations, not in the
+// form's fields, is asked about as well, and its file keeps its bytes.
+TEST_F(PDFAnnotationSaveTest, ASignatureOnlyOnItsPageIsAskedAboutToo)
+{
+    QFile fixtureFile(test::fixturePath(QStringLiteral("pdf/signature-only-in-page-annotations.pdf")));
+    ASSERT_TRUE(fixtureFile.open(QIODevice::ReadOnly));
+    const QByteArray signedBytes = fixtureFile.readAll();
+    const QString original = dir.filePath(QStringLiteral("approved.pdf"));
+    test::writeFile(original, signedBytes);
+    const QUrl originalURL = QUrl::fromLocalFile(original);
+    fixture.open(originalURL);
+    PDFPreviewState::open(originalURL, session);
+    ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+    session.pdf()->editor().createTextBox(0, { 20, 60 });
+    session.pdf()->editor().typeText(QStringLiteral("Added later"));
+    session.pdf()->editor().endEditing();
+
+    test::ScriptedDialogs dialogs;
+    const QString copy = dir.filePath(QStringLiteral("approved copy.pdf"));
+    dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(copy));
+    session.save();
+    ASSERT_EQ(dialogs.savePanelRequests.size(), 1) << "the panel says the signature breaks";
+    EXPECT_FALSE(dialogs.savePanelRequests[0].message.isEmpty());
+    EXPECT_EQ(session.fileURL(), QUrl::fromLocalFile(copy));
+    QFile originalFile(original);
+    ASSERT_TRUE(originalFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(originalFile.readAll(), signedBytes);
+    EXPECT_TRUE(wordOnPage(copy, 0, QStringLiteral("Added")).first.contains(QStringLiteral("Added later")));
+    if (const auto check = runTool(QStringLiteral("pdfsig"), { original })) {
+        EXPECT_TRUE(check->second.contains("Signature is Valid")) << check->second.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tolvane

@@ -4,6 +4,7 @@
 #include "app/pdf/pdfdocumentview.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/pdf/pdfpreviewview.h"
+#include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tolvane {
 namespace {
@@ -297,6 +300,173 @@ TEST_F(PDFLineEditTest, AnEditedPageMovedAwayKeepsItsOutlineEntriesInTheSavedFil
     }
     if (const auto check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), saved() })) {
         EXPECT_EQ(check->first, 0) << check->second.toStdString();
+    }
+}
+
+// A line edited before or after each page operation is drawn into its page
+// by the save-time pass, over the pages written as shown, with a highlight
+// through the mark writer on top; the engine and the peer tools read it back.
+TEST_F(PDFLineEditTest, AnEditedLineIsSavedThroughTheSaveTimePassAfterEveryPageOperation)
+{
+    pdfsample::Options options;
+    options.pages = 1;
+    const QString other = dir.filePath(QStringLiteral("other.pdf"));
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdfsample::document(options));
+    }
+    options.pages = 3;
+    const QUrl file = fixture.write(QStringLiteral("three.pdf"), pdfsample::document(options));
+    const auto merge = [&](PDFPreviewState &pdf) { pdf.appendPages(PDFPreviewState::loadAppendable({ other })); };
+    // The page's "Page <n> needle" line, wherever the page is turned.
+    const auto edit = [this](int index) {
+        PDFPreviewState &pdf = *session.pdf();
+        const QPointF point = pdf.pageGeometry().at(index).userToShown.map(QPointF(20, 74));
+        if (!beginPDFLineEdit(session.pdf(), index, point))
+            return false;
+        pdf.editor().insertText(QStringLiteral("Edited line"));
+        pdf.editor().endEditing();
+        return true;
+    };
+    const auto at = [](int index) { return [index](PDFPreviewState &pdf) { pdf.setPage(index, pdf.pageCount()); }; };
+    const std::function<void(PDFPreviewState &)> none = [](PDFPreviewState &) {};
+    const struct
+    {
+        const char *name;
+        std::function<void(PDFPreviewState &)> before;
+        int edited;
+        std::function<void(PDFPreviewState &)> after;
+        // The needle text of each page afterwards; the edited one is "Edited line".
+        QStringList pages;
+        int rotated = -1;
+        bool highlight = true;
+    } rows[] = {
+        { "an edit alone", none, 1, none, { "Page 1", "Edited", "Page 3" }, -1, false },
+        { "an edit, then another page deleted", none, 1, [&](PDFPreviewState &pdf) { at(0)(pdf), pdf.deleteCurrentPage(); }, { "Edited", "Page 3" } },
+        { "an edit, then its page rotated", none, 1, [&](PDFPreviewState &pdf) { at(1)(pdf), pdf.rotateCurrentPage(); }, { "Page 1", "Edited", "Page 3" }, 1 },
+        { "an edit, then its page moved", none, 1, [&](PDFPreviewState &pdf) { at(1)(pdf), pdf.moveCurrentPage(-1); }, { "Edited", "Page 1", "Page 3" } },
+        { "an edit, then a merge", none, 1, merge, { "Page 1", "Edited", "Page 3", "Page 1" } },
+        { "an edit, then a deletion and a merge", none, 2, [&](PDFPreviewState &pdf) { at(0)(pdf), pdf.deleteCurrentPage(), merge(pdf); },
+            { "Page 2", "Edited", "Page 1" } },
+        { "a deletion, then an edit", [&](PDFPreviewState &pdf) { at(0)(pdf), pdf.deleteCurrentPage(); }, 0, none, { "Edited", "Page 3" } },
+        { "a rotation, then an edit", [&](PDFPreviewState &pdf) { at(2)(pdf), pdf.rotateCurrentPage(); }, 2, none, { "Page 1", "Page 2", "Edited" }, 2 },
+        { "a move, then an edit", [&](PDFPreviewState &pdf) { at(2)(pdf), pdf.moveCurrentPage(-2); }, 0, none, { "Edited", "Page 1", "Page 2" } },
+        { "a merge, then an edit of the merged page", merge, 3, none, { "Page 1", "Page 2", "Page 3", "Edited" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        session.setPdf(nullptr);
+        fixture.open(file);
+        PDFPreviewState::open(file, session);
+        ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+        PDFPreviewState &pdf = *session.pdf();
+        row.before(pdf);
+        ASSERT_TRUE(edit(row.edited));
+        row.after(pdf);
+        ASSERT_EQ(pdf.pageCount(), row.pages.size());
+        if (row.highlight)
+            pdf.editor().addHighlights(PDFHighlightColor::green, { { 0, { 8, 20, 90, 16 } } });
+
+        ASSERT_NO_THROW(save());
+        QFile written(saved());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.contains("/GlimText0")) << "the edited line is a form of the save-time pass";
+        if (!row.highlight) {
+            EXPECT_EQ(bytes.count("startxref"), 2) << "the pages written whole and one update";
+        }
+        const auto reopened = platform::PdfDocument::open(bytes);
+        ASSERT_TRUE(reopened);
+        ASSERT_EQ(reopened->pageCount(), row.pages.size());
+        for (int i = 0; i < row.pages.size(); ++i) {
+            const QString text = reopened->pageText(i)->text;
+            EXPECT_TRUE(text.contains(row.pages[i])) << i << ": " << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("Edited line")), row.pages[i] == QLatin1String("Edited")) << i << ": " << text.toStdString();
+            EXPECT_EQ(reopened->rotation(i), i == row.rotated ? 90 : 0) << i;
+        }
+        const int edited = int(row.pages.indexOf(QStringLiteral("Edited")));
+        EXPECT_FALSE(reopened->pageText(edited)->text.contains(QStringLiteral("needle"))) << "the old line is gone";
+        EXPECT_EQ(platform::readPdfAnnotations(*reopened).value(0).size(), row.highlight ? 1 : 0);
+        if (const auto check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), saved() })) {
+            EXPECT_EQ(check->first, 0) << check->second.toStdString();
+        }
+        const QString page = QString::number(edited + 1);
+        if (const auto words = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-f"), page, QStringLiteral("-l"), page, saved(), QStringLiteral("-") })) {
+            EXPECT_TRUE(words->second.contains("Edited line")) << words->second.toStdString();
+            EXPECT_FALSE(words->second.contains("needle")) << words->second.toStdString();
+        }
+        if (const auto drawn = runTool(QStringLiteral("mutool"),
+                { QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), QStringLiteral("-o"), QStringLiteral("-"), saved(), page })) {
+            EXPECT_EQ(drawn->first, 0);
+            EXPECT_TRUE(drawn->second.contains("Edited line")) << drawn->second.toStdString();
+        }
+    }
+}
+
+// A line edited and its neighbour deleted saves from files of every make the
+// viewer opens: object streams, linearized, encrypted with the empty
+// password (which stays encrypted) and one whose table needed a repair.
+TEST_F(PDFLineEditTest, AnEditedLineIsSavedFromFilesOfEveryMake)
+{
+    pdfsample::Options options;
+    options.pages = 3;
+    const QByteArray plain = pdfsample::document(options);
+    const QString source = dir.filePath(QStringLiteral("plain.pdf"));
+    test::writeFile(source, plain);
+    // The plain file rewritten by qpdf; empty without qpdf.
+    const auto rewritten = [&](const QString &name, QStringList arguments) {
+        const QString out = dir.filePath(name);
+        arguments << source << out;
+        if (!runTool(QStringLiteral("qpdf"), arguments))
+            return QByteArray();
+        QFile file(out);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QByteArray misplacedTable = plain;
+    misplacedTable.replace("startxref\n", "startxref\n9");
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool encrypted = false;
+    } rows[] = {
+        { "object streams", rewritten(QStringLiteral("objstm.pdf"), { QStringLiteral("--object-streams=generate") }) },
+        { "linearized", rewritten(QStringLiteral("linearized.pdf"), { QStringLiteral("--linearize") }) },
+        { "encrypted",
+            rewritten(QStringLiteral("encrypted.pdf"),
+                { QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"), QStringLiteral("256"), QStringLiteral("--") }),
+            true },
+        { "a table that needs a repair", misplacedTable },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.bytes.isEmpty())
+            continue;
+        session.setPdf(nullptr);
+        const QUrl file = fixture.write(QStringLiteral("in.pdf"), row.bytes);
+        fixture.open(file);
+        PDFPreviewState::open(file, session);
+        ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+        PDFPreviewState &pdf = *session.pdf();
+        ASSERT_TRUE(pdf.document());
+        ASSERT_TRUE(openLine());
+        pdf.editor().insertText(QStringLiteral("Edited line"));
+        pdf.editor().endEditing();
+        pdf.setPage(0, 3);
+        pdf.deleteCurrentPage();
+
+        QFile::remove(saved());
+        ASSERT_NO_THROW(save());
+        QFile written(saved());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().contains("/Encrypt"), row.encrypted);
+        EXPECT_TRUE(savedText(0).contains(QStringLiteral("Edited line"))) << savedText(0).toStdString();
+        EXPECT_FALSE(savedText(0).contains(QStringLiteral("needle"))) << savedText(0).toStdString();
+        EXPECT_TRUE(savedText(1).contains(QStringLiteral("Page 3 needle")));
+        if (const auto check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), saved() })) {
+            EXPECT_EQ(check->first, 0) << check->second.toStdString();
+        }
     }
 }
 

@@ -214,6 +214,41 @@ TEST(PDFSavePass, EncryptionIsKeptSoASaveWithEditsFailsHonestly)
     EXPECT_EQ(errorOf([&] { pdfSavedData(*shown, { { 0, QRectF(0, 0, 200, 100), drawing(QStringLiteral("New")) } }); }), PDFReadErrorCase::syntax);
 }
 
+// Without edits an encrypted file's pages are saved as shown, also when their
+// content holds ActualText spans, which the pass would have to read.
+TEST(PDFSavePass, AnEncryptedFileWithSpansSavesItsPagesWithoutEdits)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())
+        GTEST_SKIP() << "qpdf missing";
+    const QString dir = test::makeTempDir();
+    test::writeFile(dir + QStringLiteral("/plain.pdf"),
+        pdfsample::assemble({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 2 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+            pdfsample::stream("BT /F1 12 Tf 10 70 Td /Span << /ActualText (fi) >> BDC (fi) Tj EMC ( spans) Tj ET"),
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /Font << /F1 5 0 R >> >> /Contents 7 0 R >>",
+            pdfsample::stream("BT /F1 12 Tf 10 70 Td (Second page) Tj ET") }));
+    int exitCode = -1;
+    run(QStringLiteral("qpdf"),
+        { QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"), QStringLiteral("256"), QStringLiteral("--"), dir + QStringLiteral("/plain.pdf"),
+            dir + QStringLiteral("/locked.pdf") },
+        &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    QFile file(dir + QStringLiteral("/locked.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto shown = openShown(file.readAll());
+    ASSERT_TRUE(shown);
+    platform::PdfPageDocument::movePage(*shown, 1, *shown, 0);
+
+    QByteArray saved;
+    ASSERT_NO_THROW(saved = pdfSavedData(*shown, {}));
+    EXPECT_TRUE(saved.contains("/Encrypt"));
+    const auto reopened = openShown(saved);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(pageText(*reopened->page(0)).simplified(), QStringLiteral("Second page"));
+    EXPECT_EQ(pageText(*reopened->page(1)).simplified(), QStringLiteral("fi spans"));
+}
+
 TEST(PDFSavePass, AnObjectStreamFileSavesThroughAWholeWrite)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty())

@@ -3,6 +3,7 @@
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpagesize.h"
 #include "tests/support/pdfsamples.h"
+#include "tests/support/testsupport.h"
 
 #include <QFile>
 #include <QProcess>
@@ -493,5 +494,60 @@ TEST(PdfPageBytes, AMergedPageTakesNothingOfThePageThatLeft)
         EXPECT_FALSE(written->contains("(five)")) << "so is the named destination to it";
         EXPECT_FALSE(written->contains("Page 5 needle"));
         EXPECT_EQ(reopened->rotation(4), row.pages[4].rotation.value_or(0));
+    }
+}
+
+namespace {
+
+// One page whose annotations are the given bodies, objects 5 on; the form
+// lists fields (empty for none).
+QByteArray pageAnnotated(const QList<QByteArray> &annotations, const QByteArray &fields = "")
+{
+    QByteArray references;
+    for (qsizetype i = 0; i < annotations.size(); ++i)
+        references += QByteArray::number(5 + i) + " 0 R ";
+    QList<QByteArray> bodies { "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + fields + "] >> >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R /Annots [" + references + "] >>", pdfsample::stream("0 g 10 10 20 20 re f") };
+    bodies += annotations;
+    return pdfsample::assemble(bodies);
+}
+
+} // namespace
+
+TEST(PdfPageBytes, ASignatureIsFoundInTheFormOrOnlyOnItsPage)
+{
+    const auto fixture = [](const char *name) {
+        QFile file(test::fixturePath(QStringLiteral("pdf/") + QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray signature = "<< /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached /ByteRange [0 0 0 0] /Contents <00> >>";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool isSigned;
+    } rows[] = {
+        { "a signed field of the form", fixture("signed.pdf"), true },
+        { "a signed widget only in a page's annotations", fixture("signature-only-in-page-annotations.pdf"), true },
+        { "a widget whose field outside the form is signed",
+            pageAnnotated(
+                { "<< /Type /Annot /Subtype /Widget /Rect [0 0 0 0] /Parent 6 0 R >>", "<< /FT /Sig /T (Outside) /V 7 0 R /Kids [5 0 R] >>", signature }),
+            true },
+        { "the field's type two parents up",
+            pageAnnotated({ "<< /Type /Annot /Subtype /Widget /Rect [0 0 0 0] /V 8 0 R /Parent 6 0 R >>", "<< /T (Middle) /Parent 7 0 R >>",
+                "<< /FT /Sig /T (Top) >>", signature }),
+            true },
+        { "a signature widget not yet signed", pageAnnotated({ "<< /Type /Annot /Subtype /Widget /FT /Sig /T (Empty) /Rect [0 0 0 0] >>" }), false },
+        { "a text field's widget with a value", pageAnnotated({ "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Name) /V (Ada) /Rect [0 0 0 0] >>" }), false },
+        { "parents in a circle",
+            pageAnnotated({ "<< /Type /Annot /Subtype /Widget /FT /Sig /Rect [0 0 0 0] /Parent 6 0 R >>", "<< /Parent 5 0 R >>" }, "5 0 R"), false },
+        { "no signature anywhere", samplePages(2), false },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.bytes.isEmpty());
+        const std::shared_ptr<PdfDocument> document = PdfDocument::open(row.bytes);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(pdfHasSignedField(*document), row.isSigned);
     }
 }
