@@ -973,7 +973,9 @@ bool pdfHasSignedField(PdfDocument &document)
         {
             indexed = false;
         }
-        for (int index = 0; !found && index < count; ++index) {
+        int index = 0;
+        fz_var(index);
+        for (; !found && index < count; ++index) {
             fz_try(ctx)
             {
                 pdf_obj *annotations = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, index), PDF_NAME(Annots));
