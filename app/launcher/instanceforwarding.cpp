@@ -11,9 +11,8 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -71,6 +70,9 @@ QStringList InstanceForwarding::forwardedArguments(const QList<QByteArray> &argu
                 continue;
             }
         }
+        // Without a working folder a relative name names no file (not one at the root).
+        if (!argument.startsWith('/') && !workingDirectory.startsWith('/'))
+            continue;
         const QByteArray joined = argument.startsWith('/') ? argument : workingDirectory + '/' + argument;
         // Latin-1 maps each byte to one character, so cleaning keeps every byte.
         const QByteArray path = QDir::cleanPath(QString::fromLatin1(joined)).toLatin1();
@@ -102,10 +104,11 @@ QList<QByteArray> InstanceForwarding::nativeArguments(const QStringList &argumen
 
 QByteArray InstanceForwarding::nativeWorkingDirectory()
 {
-    std::string folder(PATH_MAX, '\0');
-    if (!::getcwd(folder.data(), folder.size()))
-        return QFile::encodeName(QDir::currentPath());
-    return QByteArray(folder.c_str());
+    // Allocated by the C library, so that a folder deeper than PATH_MAX has its path too.
+    char *folder = ::getcwd(nullptr, 0);
+    const QByteArray path = folder ? QByteArray(folder) : QByteArray();
+    std::free(folder);
+    return path;
 }
 
 bool InstanceForwarding::forward(const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)

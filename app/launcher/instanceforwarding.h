@@ -28,14 +28,16 @@ public:
     static bool isAppScheme(const QString &scheme);
 
     // The arguments as absolute file URLs, keeping URLs of the application schemes
-    // and file URLs; relative paths resolve against workingDirectory. Both are
+    // and file URLs; relative paths resolve against workingDirectory, and are
+    // left out when it is not an absolute path. Both are
     // the bytes the system gave: a name that is not UTF-8 keeps each byte,
     // percent-encoded, in its URL.
     static QStringList forwardedArguments(const QList<QByteArray> &arguments, const QByteArray &workingDirectory);
     // The bytes of argv[1..argc) that QCoreApplication decoded into arguments,
     // in order (Qt's own options are gone from both by then).
     static QList<QByteArray> nativeArguments(const QStringList &arguments, int argc, char **argv);
-    // The working folder's path as the system gives it.
+    // The working folder's path as the system gives it, however deep; empty
+    // when the system gives none.
     static QByteArray nativeWorkingDirectory();
 
     // Sends the request to the owner on the session bus and waits for its answer;

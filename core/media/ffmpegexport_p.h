@@ -294,13 +294,16 @@ inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const 
     }
 }
 
-// Writes a copied packet of input into output, its times moved so that the clip starts at 0.
+// Writes a copied packet of input into output, its times moved so that the
+// clip starts at 0; times that no longer fit are a decoding failure.
 inline void copyPacket(AVPacket *packet, const AVStream *input, const AVStream *output, double clipStart, MediaMuxer &muxer)
 {
-    const int64_t shift = int64_t(std::llround(clipStart / av_q2d(input->time_base) + streamOrigin(input)));
-    packet->pts -= shift;
-    if (packet->dts != AV_NOPTS_VALUE)
-        packet->dts -= shift;
+    const double shift = std::round(clipStart / av_q2d(input->time_base) + streamOrigin(input));
+    const auto moved = [shift](int64_t &time) {
+        return std::abs(shift) < 9e18 && !__builtin_sub_overflow(time, int64_t(shift), &time) && time != AV_NOPTS_VALUE;
+    };
+    if (!moved(packet->pts) || (packet->dts != AV_NOPTS_VALUE && !moved(packet->dts)))
+        throw MediaError(MediaError::decodeFailed, QStringLiteral("a packet's time is out of range"));
     packet->pos = -1;
     av_packet_rescale_ts(packet, input->time_base, output->time_base);
     packet->stream_index = output->index;

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -95,6 +96,9 @@ struct BudgetAllocator
     {
         auto *self = static_cast<BudgetAllocator *>(opaque);
         if (!PageWork::allow())
+            return nullptr;
+        // No block is that large; with its header the size would wrap to a small one.
+        if (size > size_t(PTRDIFF_MAX) - header)
             return nullptr;
         if (size > self->budget || self->used.fetch_add(size) + size > self->budget) {
             if (size <= self->budget)

@@ -7,11 +7,18 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A bus of this test process's own: the tests take and leave the application's name.
 void tolvaneTestBeforeApplication()
@@ -48,6 +55,27 @@ TEST(InstanceForwardingArguments, BecomeAbsoluteFileOrApplicationURLs)
     }
     EXPECT_EQ(InstanceForwarding::forwardedArguments({ "a.md" }, QByteArrayLiteral("/w\xff")), QStringList { QStringLiteral("file:///w%FF/a.md") })
         << "the working folder keeps its bytes too";
+    EXPECT_EQ(InstanceForwarding::forwardedArguments({ "a.md", "/b.md" }, QByteArray()), QStringList { QStringLiteral("file:///b.md") })
+        << "without a working folder a relative name is no file at the root";
+}
+
+// A working folder deeper than PATH_MAX has its path all the same.
+TEST(InstanceForwardingArguments, ADeepWorkingFolderKeepsItsPath)
+{
+    const QByteArray top = QFile::encodeName(QDir(test::makeTempDir()).canonicalPath());
+    const QByteArray previous = InstanceForwarding::nativeWorkingDirectory();
+    ASSERT_EQ(::chdir(top.constData()), 0);
+    const auto back = qScopeGuard([&] { EXPECT_EQ(::chdir(previous.constData()), 0); });
+    const QByteArray component(200, 'd');
+    QByteArray deep = top;
+    while (deep.size() <= PATH_MAX) {
+        ASSERT_EQ(::mkdir(component.constData(), 0700), 0);
+        ASSERT_EQ(::chdir(component.constData()), 0);
+        deep += '/' + component;
+    }
+    EXPECT_EQ(InstanceForwarding::nativeWorkingDirectory(), deep);
+    EXPECT_EQ(InstanceForwarding::forwardedArguments({ "a.md" }, InstanceForwarding::nativeWorkingDirectory()),
+              QStringList { QUrl::fromLocalFile(QString::fromUtf8(deep + "/a.md")).toString(QUrl::FullyEncoded) });
 }
 
 // Two files whose names differ only where one holds a byte that is not UTF-8 and

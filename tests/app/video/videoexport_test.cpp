@@ -205,6 +205,8 @@ TEST(VideoPassthrough, FailedAndCancelledCopiesKeepTheOldFile)
     } rows[] = {
         { "half a file", half, {}, {}, MediaError::decodeFailed },
         { "a clip past the end", source("mp4"), {}, {}, MediaError::decodeFailed, { 8, 4 } },
+        // The pre-roll's times moved by the start no longer fit in 64 bits.
+        { "a clip far past the end", source("mp4"), {}, {}, MediaError::decodeFailed, { 1e300, 4 } },
         { "half a file, turned", half, { .rotationDegrees = 90 }, {}, MediaError::decodeFailed },
         { "no video", silent, { .stripAudio = true }, {}, MediaError::exportFailed },
         { "cancelled", source("mp4"), {}, cancelled.get_token(), 0 },

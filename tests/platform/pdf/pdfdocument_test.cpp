@@ -276,6 +276,34 @@ TEST(PdfDocument, RefusesWhatIsNotAPdf)
     }
 }
 
+// A page tree whose count is negative: the engine asks for a block of a size
+// near the largest there is, which must be refused, not wrapped to a small one.
+TEST(PdfDocument, ANegativePageCountIndexesNoPages)
+{
+    for (const int count : { -1, -2, -3, -16 }) {
+        SCOPED_TRACE(count);
+        const QList<QByteArray> objects {
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count " + QByteArray::number(count) + " >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>",
+        };
+        QByteArray bytes = "%PDF-1.7\n";
+        QList<qsizetype> offsets;
+        for (qsizetype i = 0; i < objects.size(); ++i) {
+            offsets << bytes.size();
+            bytes += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        }
+        const qsizetype xref = bytes.size();
+        bytes += "xref\n0 4\n0000000000 65535 f \n";
+        for (const qsizetype offset : offsets)
+            bytes += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        bytes += "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+        const std::unique_ptr<PdfDocument> document = PdfDocument::open(bytes);
+        ASSERT_TRUE(document);
+        EXPECT_LE(document->pageBoxes().size(), 1);
+    }
+}
+
 } // namespace
 } // namespace tolvane::platform
 
