@@ -53,6 +53,11 @@ X11InterceptorPlatform::X11InterceptorPlatform(QObject *parent)
     })
 {
     qRegisterMetaType<KeyRouter::Event>();
+    // The reader's thread is ended while the application can still deliver
+    // to it: once the application object is gone, the reader's last call
+    // never reaches its thread and the process would wait for it for ever.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_selectionReader.reset(); });
     connect(&m_grab, &platform::SpaceKeyGrab::keyEvent, this, &X11InterceptorPlatform::handleGrabbed);
     connect(&m_grab, &platform::SpaceKeyGrab::activeWindowChanged, this, &X11InterceptorPlatform::handleActiveWindow);
     connect(&m_grab, &platform::SpaceKeyGrab::grabRefused, this, &InterceptorPlatform::tapRefused);
