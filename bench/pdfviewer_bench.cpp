@@ -28,6 +28,28 @@ using namespace tolvane;
 
 namespace {
 
+// pdftotext over a whole file, then a count of a word in its lower-cased text.
+struct PeerSearch
+{
+    double ms = 0;
+    int hits = 0;
+};
+
+PeerSearch pdftotextSearch(const QString &path, const QByteArray &word, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    process.waitForFinished(timeoutMs);
+    const QByteArray text = process.readAllStandardOutput().toLower();
+    PeerSearch result;
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1))
+        ++result.hits;
+    result.ms = double(clock.nsecsElapsed()) / 1e6;
+    return result;
+}
+
 double residentMiB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -141,17 +163,9 @@ void BM_Find500Pages(benchmark::State &state)
         state.counters["matches"] = double(pdf.matches().size());
 
         // The peer: pdftotext over the whole file, then a search of its text.
-        QElapsedTimer peer;
-        peer.start();
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
-        process.waitForFinished(60000);
-        const QByteArray text = process.readAllStandardOutput().toLower();
-        int hits = 0;
-        for (qsizetype at = text.indexOf("needle"); at >= 0; at = text.indexOf("needle", at + 1))
-            ++hits;
-        state.counters["pdftotext_grep_ms"] = double(peer.nsecsElapsed()) / 1e6;
-        state.counters["pdftotext_hits"] = hits;
+        const PeerSearch peer = pdftotextSearch(path, "needle", 60000);
+        state.counters["pdftotext_grep_ms"] = peer.ms;
+        state.counters["pdftotext_hits"] = peer.hits;
     }
 }
 BENCHMARK(BM_Find500Pages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -243,17 +257,9 @@ void BM_FindInCorpusBook(benchmark::State &state)
         state.counters["matches"] = double(pdf.matches().size());
 
         // The peer: pdftotext over the whole book, then a search of its text.
-        QElapsedTimer peer;
-        peer.start();
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
-        process.waitForFinished(600000);
-        const QByteArray text = process.readAllStandardOutput().toLower();
-        int hits = 0;
-        for (qsizetype at = text.indexOf("the"); at >= 0; at = text.indexOf("the", at + 1))
-            ++hits;
-        peers.push_back(double(peer.nsecsElapsed()) / 1e6);
-        state.counters["pdftotext_hits"] = hits;
+        const PeerSearch peer = pdftotextSearch(path, "the", 600000);
+        peers.push_back(peer.ms);
+        state.counters["pdftotext_hits"] = peer.hits;
     }
     std::sort(ours.begin(), ours.end());
     std::sort(peers.begin(), peers.end());
