@@ -1,8 +1,8 @@
 // Opens the input with the PDF engine within an allocation budget and reads
-// what the viewer reads: up to three pages drawn at most 512 pixels on a
-// side, also without their first text box or highlight, their text, a
-// search, their links, the outline, and the file written without that
-// annotation.
+// what the viewer reads: every page's boxes, up to three pages drawn at most
+// 512 pixels on a side, also without their first text box or highlight,
+// their text, a search, their links, the outline, and the file written
+// without that annotation.
 #include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 
@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         = PdfDocument::open(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), std::size_t(256) << 20, 500'000);
     if (!document)
         return 0;
+    document->pageBoxes();
     const int pages = std::min(document->pageCount(), 3);
     const QList<QList<PdfFileAnnotation>> annotations = readPdfAnnotations(*document);
     QList<PdfPageMarks> removal;

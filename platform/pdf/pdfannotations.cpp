@@ -1,5 +1,6 @@
 #include "platform/pdf/pdfannotations.h"
 
+#include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfdocumentaccess_p.h"
 
 extern "C" {
@@ -371,7 +372,7 @@ QByteArray writePdfWithMarks(const QByteArray &source, const QList<PdfPageMarks>
     {
         stream = fz_open_memory(ctx, reinterpret_cast<const unsigned char *>(source.constData()), size_t(source.size()));
         doc = pdf_open_document_with_stream(ctx, stream);
-        const int count = pdf_count_pages(ctx, doc);
+        const int count = pdfSettlePageCount(ctx, doc);
         for (const Page &marked : pages) {
             if (marked.index < 0 || marked.index >= count)
                 fz_throw(ctx, FZ_ERROR_GENERIC, "no such page");
@@ -435,14 +436,13 @@ int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &ke
 QList<QList<PdfFileAnnotation>> readPdfAnnotations(PdfDocument &document)
 {
     QList<QList<PdfFileAnnotation>> pages;
-    PdfDocumentAccess::withDocument(document, [&pages](fz_context *ctx, pdf_document *doc) {
-        int count = 0;
+    // The count the tree holds, never the one it claims.
+    const int count = document.pageCount();
+    PdfDocumentAccess::withDocument(document, [&pages, count](fz_context *ctx, pdf_document *doc) {
         bool indexed = false;
-        fz_var(count);
         fz_var(indexed);
         fz_try(ctx)
         {
-            count = pdf_count_pages(ctx, doc);
             // Without the index each page's lookup walks the tree from its root.
             pdf_load_page_tree(ctx, doc);
             indexed = true;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 extern "C" {
@@ -327,6 +328,73 @@ fz_display_list *PdfDocument::Engine::pageList(int index, fz_cookie *cookie)
     return recorded;
 }
 
+namespace {
+
+// A page tree walked for its leaves. Outside the walk's engine block: an
+// engine error jumps past it.
+struct PageTreeWalk
+{
+    std::vector<pdf_obj *> nodes;
+    std::unordered_set<int> seen;
+    int leaves = 0;
+};
+
+} // namespace
+
+int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
+{
+    int claimed = 0;
+    PageTreeWalk walk;
+    fz_var(claimed);
+    fz_try(ctx)
+    {
+        claimed = pdf_count_pages(ctx, doc);
+        pdf_obj *root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+        if (claimed > 0 && pdf_is_dict(ctx, root)) {
+            if (pdf_is_indirect(ctx, root))
+                walk.seen.insert(pdf_to_num(ctx, root));
+            walk.nodes.push_back(root);
+        }
+        // A node or page reached again (shared kids, a circle) counts once;
+        // the walk ends once the claim is reached.
+        while (!walk.nodes.empty() && walk.leaves < claimed) {
+            pdf_obj *node = walk.nodes.back();
+            walk.nodes.pop_back();
+            pdf_obj *kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+            const int length = pdf_array_len(ctx, kids);
+            for (int i = 0; i < length && walk.leaves < claimed; ++i) {
+                pdf_obj *kid = pdf_array_get(ctx, kids, i);
+                if (pdf_is_indirect(ctx, kid) && !walk.seen.insert(pdf_to_num(ctx, kid)).second)
+                    continue;
+                // A branch as the engine's lookup tells one from a page.
+                pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
+                const bool branch = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages))
+                                         : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
+                if (branch)
+                    walk.nodes.push_back(kid);
+                else
+                    ++walk.leaves;
+            }
+        }
+    }
+    fz_catch(ctx)
+    {
+        // The pages found before the error are all the tree is known to hold.
+    }
+    const int count = std::max(0, std::min(claimed, walk.leaves));
+    if (count != claimed) {
+        fz_try(ctx)
+        {
+            pdf_dict_put_int(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"), PDF_NAME(Count), count);
+        }
+        fz_catch(ctx)
+        {
+            // A tree without a root dictionary holds no page to look up.
+        }
+    }
+    return count;
+}
+
 std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size_t allocationBudget, quint64 workLimit)
 {
     auto engine = std::make_shared<Engine>();
@@ -348,9 +416,7 @@ std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size
 
     fz_stream *stream = nullptr;
     pdf_document *doc = nullptr;
-    int pages = 0;
     bool locked = false;
-    fz_var(pages);
     fz_var(stream);
     fz_var(doc);
     fz_var(locked);
@@ -360,8 +426,6 @@ std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size
         doc = pdf_open_document_with_stream(ctx, stream);
         // A file with only an owner password opens with the empty user password.
         locked = pdf_needs_password(ctx, doc) && !pdf_authenticate_password(ctx, doc, "");
-        if (!locked)
-            pages = pdf_count_pages(ctx, doc);
     }
     fz_always(ctx)
     {
@@ -379,7 +443,7 @@ std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size
     if (!doc)
         return nullptr;
     engine->doc = doc;
-    engine->pages = pages;
+    engine->pages = pdfSettlePageCount(ctx, doc);
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(engine)));
 }
 

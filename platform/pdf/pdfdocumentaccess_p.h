@@ -27,6 +27,14 @@ struct PdfDocumentAccess
 // other one that matches; -1 for none. Throws the engine's errors.
 int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &key);
 
+// The pages doc holds: the count its page tree claims, bounded by the leaves
+// a walk of the tree finds, each object looked at once, so that a count the
+// tree does not hold is never believed (nor a negative one). When the claim
+// differs, the tree's count is set to that number in memory, so that the
+// engine's own lookups and the page index it builds agree. Catches the
+// engine's errors.
+int pdfSettlePageCount(fz_context *ctx, pdf_document *doc);
+
 // doc written whole (never incrementally) with the engine's write options, the
 // free entries of its table repaired as repairWrittenFreeEntries does; none
 // when the engine fails. Catches the engine's errors.

@@ -316,6 +316,9 @@ pdf_document *openBytes(fz_context *ctx, const QByteArray &bytes)
         pdf_drop_document(ctx, doc);
         doc = nullptr;
     }
+    // The pages are counted and indexed by the tree's count.
+    if (doc)
+        pdfSettlePageCount(ctx, doc);
     return doc;
 }
 

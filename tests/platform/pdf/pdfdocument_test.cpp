@@ -1,5 +1,10 @@
 #include "platform/pdf/pdfdocument.h"
 
+#include "platform/pdf/pdfannotations.h"
+#include "platform/pdf/pdfpage.h"
+#include "tests/support/pdfsamples.h"
+#include "tests/support/testsupport.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
@@ -301,6 +306,58 @@ TEST(PdfDocument, ANegativePageCountIndexesNoPages)
         const std::unique_ptr<PdfDocument> document = PdfDocument::open(bytes);
         ASSERT_TRUE(document);
         EXPECT_LE(document->pageBoxes().size(), 1);
+    }
+}
+
+// The page tree's count is believed only as far as the tree holds pages,
+// each node and page counted once however often it is listed: a forged
+// count over one page opens as that page, its boxes and annotations read
+// within an engine budget far below what the claimed pages would take
+// (their index alone, 16 GB).
+TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
+{
+    QFile fixture(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>";
+    QByteArray listedOften = "<< /Type /Pages /Kids [";
+    for (int i = 0; i < 5000; ++i)
+        listedOften += "3 0 R ";
+    listedOften += "] /Count 2000000000 >>";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int pages;
+    } cases[] = {
+        { "a count of two billion over one page", fixture.readAll(), 1 },
+        { "the count forged in a branch too",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R] /Count 2000000000 >>",
+                "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R] /Count 2000000000 >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>" }),
+            1 },
+        { "a tree that lists itself", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2000000000 >>", page }), 1 },
+        { "one page listed five thousand times", pdfsample::assemble({ catalog, listedOften, page }), 1 },
+        { "a branch listed twice",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 2000000000 >>",
+                "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>",
+                "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
+            2 },
+        { "a true count", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page, page }), 2 },
+        { "a count below the tree's pages", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1 >>", page, page }), 1 },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::shared_ptr<PdfDocument> document = PdfDocument::open(row.bytes, std::size_t(16) << 20);
+        ASSERT_TRUE(document);
+        ASSERT_EQ(document->pageCount(), row.pages);
+        const QList<std::optional<PdfDocument::PageBox>> boxes = document->pageBoxes();
+        ASSERT_EQ(boxes.size(), row.pages);
+        for (const std::optional<PdfDocument::PageBox> &box : boxes)
+            EXPECT_TRUE(box && !box->cropBox.isEmpty());
+        EXPECT_EQ(readPdfAnnotations(*document).size(), row.pages) << "the annotation reader counts the pages the tree holds";
+        EXPECT_EQ(PdfPageDocument::create(document)->pageCount(), row.pages);
+        EXPECT_TRUE(document->displayList(0));
+        EXPECT_FALSE(document->displayList(row.pages));
     }
 }
 

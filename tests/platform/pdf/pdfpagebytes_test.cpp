@@ -1,5 +1,6 @@
 #include "platform/pdf/pdfpagebytes.h"
 
+#include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpagesize.h"
 #include "tests/support/pdfsamples.h"
@@ -596,4 +597,42 @@ TEST(PdfPageBytes, ASignatureSearchPastItsBudgetTakesTheFileAsSigned)
     ASSERT_TRUE(document);
     EXPECT_FALSE(pdfHasSignedField(*document));
     EXPECT_TRUE(pdfHasSignedField(*document, 20));
+}
+
+// A page count the tree does not hold sizes nothing in the writes: the
+// forged file's page turned in place, joined with a page of another file, or
+// highlighted, is written with the pages it holds, and the written file
+// claims no more.
+TEST(PdfPageBytes, AForgedPageCountIsWrittenAsThePagesTheTreeHolds)
+{
+    QFile fixture(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray forged = fixture.readAll();
+    ASSERT_TRUE(forged.contains("/Count 2000000000"));
+    const std::shared_ptr<PdfDocument> base = PdfDocument::open(forged, std::size_t(64) << 20);
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->pageCount(), 1);
+    const std::shared_ptr<PdfDocument> other = PdfDocument::open(samplePages(1));
+    PdfPageMarks highlight;
+    highlight.page = 0;
+    highlight.highlights.append({ { QRectF(20, 40, 100, 20) }, Qt::yellow });
+    const struct
+    {
+        const char *name;
+        QByteArray written;
+        int pages;
+    } rows[] = {
+        { "turned in place", pdfWriteDocument(*base, { { base, 0, 90 } }).value_or(QByteArray()), 1 },
+        { "joined with another file's page", pdfWriteDocument(*base, { { base, 0 }, { other, 0 } }).value_or(QByteArray()), 2 },
+        { "highlighted", writePdfWithMarks(forged, { highlight }), 1 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.written.isEmpty());
+        EXPECT_FALSE(row.written.contains("2000000000"));
+        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(row.written);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->pageCount(), row.pages);
+        EXPECT_TRUE(reopened->pageText(0)->text.contains(QStringLiteral("One real page")));
+    }
 }
