@@ -135,8 +135,15 @@ PDFPreviewState::PDFPreviewState(const QUrl &url, DocumentSession &session)
     });
     connect(&session, &DocumentSession::externalChangeChanged, this, [this] {
         // The file now on disk is the one a save goes over.
-        if (m_session && m_session->externalChange())
+        if (m_session && m_session->externalChange()) {
             m_signatureLossAccepted = false;
+            m_changedFileWatcher.watch(m_url, false, [this](FileChangeEvent) {
+                m_signatureLossAccepted = false;
+                findSignatureOnDisk();
+            });
+        } else {
+            m_changedFileWatcher.stop();
+        }
         findSignatureOnDisk();
     });
 }

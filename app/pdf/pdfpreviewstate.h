@@ -7,6 +7,7 @@
 #include "app/pdf/pdfundomanager.h"
 #include "app/pdf/previewpdfview.h"
 #include "core/base/tolvaneerror.h"
+#include "core/files/filewatcher.h"
 #include "shared-views/textviews/previewsearch.h"
 
 #include <QFutureWatcher>
@@ -169,8 +170,8 @@ public:
     bool signatureLossAccepted() const { return m_signatureLossAccepted; }
     void acceptSignatureLoss() { m_signatureLossAccepted = true; }
     // Whether the file at url() holds a signature, found as it was read, and
-    // found again on a worker when the file changes on disk; none while that
-    // runs.
+    // found again on a worker at each change on disk (also while an earlier
+    // one is shown); none while that runs.
     std::optional<bool> holdsSignature() const { return m_holdsSignature; }
 
     // Find, over the session's shared search. cancelFind stops a running
@@ -277,6 +278,9 @@ private:
     bool m_signatureLossAccepted = false;
     std::optional<bool> m_holdsSignature = false;
     QFutureWatcher<bool> *m_signatureWatcher = nullptr;
+    // While the session shows a change on disk it reports no further one:
+    // the file is watched here then, and searched again at each change.
+    FileWatcher m_changedFileWatcher;
     // A child of this state.
     PDFPageTranslation *m_translation;
 };

@@ -435,5 +435,49 @@ TEST_F(PDFAnnotationSaveTest, ASignedFileThatReplacedTheOneReadIsAskedAbout)
     EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
 }
 
+// While the change banner is up the session reports no further change: a
+// signed file that replaces the changed one is searched again all the same,
+// on a worker, and a save over it asks first.
+TEST_F(PDFAnnotationSaveTest, ASecondChangeWhileTheBannerIsUpIsSearchedAgain)
+{
+    QFile fixtureFile(test::fixturePath(QStringLiteral("pdf/signed.pdf")));
+    ASSERT_TRUE(fixtureFile.open(QIODevice::ReadOnly));
+    const QByteArray signedBytes = fixtureFile.readAll();
+    const int checks = platform::pdfSignedFieldChecksOnThisThread();
+    PDFPreviewState &pdf = openSample();
+    ASSERT_TRUE(pdf.document());
+    pdf.editor().createTextBox(0, { 20, 60 });
+    pdf.editor().typeText(QStringLiteral("Kept here"));
+    pdf.editor().endEditing();
+    ASSERT_TRUE(session.hasUnsavedChanges());
+
+    pdfsample::Options unsignedChange;
+    unsignedChange.pages = 3;
+    test::writeFile(url.toLocalFile(), pdfsample::document(unsignedChange));
+    if (!test::waitUntil([this] { return session.externalChange().has_value(); }, 600))
+        session.handleFileEvent(FileChangeEvent::modified, url);
+    ASSERT_EQ(session.externalChange(), DocumentSession::ExternalChange::modifiedOnDisk);
+    ASSERT_TRUE(test::waitUntil([&pdf] { return pdf.holdsSignature().has_value(); }));
+    EXPECT_EQ(pdf.holdsSignature(), false);
+
+    test::writeFile(url.toLocalFile(), signedBytes);
+    EXPECT_TRUE(test::waitUntil([&pdf] { return pdf.holdsSignature() == true; })) << "the second change was not searched";
+    ASSERT_EQ(session.externalChange(), DocumentSession::ExternalChange::modifiedOnDisk) << "the banner is still up";
+
+    // Save goes through the save panel while the banner is up; the original
+    // chosen there, the signature's question comes.
+    test::ScriptedDialogs dialogs;
+    dialogs.savePanelAnswers.push_back(url);
+    dialogs.savePanelAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(session.save());
+    ASSERT_EQ(dialogs.savePanelRequests.size(), 2);
+    EXPECT_FALSE(dialogs.savePanelRequests[1].message.isEmpty()) << "the panel says the signature breaks";
+    QFile onDisk(url.toLocalFile());
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(onDisk.readAll(), signedBytes);
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
+}
+
 } // namespace
 } // namespace tolvane
