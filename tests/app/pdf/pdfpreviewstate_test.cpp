@@ -1,6 +1,7 @@
 #include "app/pdf/pdfpreviewstate.h"
 
 #include "app/pdf/pdfpendingline.h"
+#include "app/pdf/pdfthumbnails.h"
 #include "app/pdfedit/pdfsavepass.h"
 #include "app/preview/previewheaderfacts.h"
 #include "core/files/fileerror.h"
@@ -291,6 +292,32 @@ TEST_F(PDFPreviewStateTest, FindStreamsMatchesFromEveryPageIgnoringCase)
     EXPECT_TRUE(pdf.matches().isEmpty());
     EXPECT_EQ(pdf.activeMatch(), -1);
     EXPECT_EQ(session.search()->count(), 0);
+}
+
+// A page tree that claims two billion pages over one opens as that one page
+// for everything the viewer shows: the page list, thumbnails and find.
+TEST_F(PDFPreviewStateTest, AForgedPageCountOpensAsThePagesTheFileHolds)
+{
+    QFile forged(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
+    ASSERT_TRUE(forged.open(QIODevice::ReadOnly));
+    url = fixture.write(QStringLiteral("forged.pdf"), forged.readAll());
+    fixture.open(url);
+    PDFPreviewState::open(url, session);
+    ASSERT_TRUE(session.pdf());
+    ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+    PDFPreviewState &pdf = *session.pdf();
+    pdf.setView(&view);
+    ASSERT_TRUE(pdf.document());
+    EXPECT_EQ(pdf.pageCount(), 1);
+    ASSERT_TRUE(pdf.pages());
+    EXPECT_EQ(pdf.pages()->pageCount(), 1);
+    EXPECT_EQ(pdf.pageGeometry().size(), 1);
+    EXPECT_EQ(PDFThumbnails(pdf).rowCount(), 1);
+    session.search()->setQuery(QStringLiteral("real"));
+    pdf.cancelFind();
+    pdf.beginFind(true);
+    ASSERT_TRUE(waitForFind());
+    EXPECT_EQ(pdf.matches().size(), 1);
 }
 
 TEST_F(PDFPreviewStateTest, EmptyOrAbsentQueriesAndCancelledRuns)
