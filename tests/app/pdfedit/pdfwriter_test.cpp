@@ -310,7 +310,8 @@ TEST(PDFByteDocument, RefusesObjectStreamsAndEncryptedFilesMadeByQpdf)
 }
 
 // Corpora and fixtures go through the incremental-update edit; every output
-// of an input that qpdf accepts is accepted too, and pdftotext reads it quietly.
+// of an input that qpdf accepts is accepted too, and pdftotext reads it
+// quietly where it read the input so.
 TEST(PDFIncrementalUpdate, ReplayedCorporaAndFixturesStayValidForQpdf)
 {
     if (!havePeers())
@@ -337,6 +338,10 @@ TEST(PDFIncrementalUpdate, ReplayedCorporaAndFixturesStayValidForQpdf)
             const QString out = dir + QStringLiteral("/") + QString::number(checked++) + QStringLiteral(".pdf");
             test::writeFile(out, outcome.written);
             EXPECT_TRUE(qpdfAccepts(out));
+            // A file whose page tree lies to pdftotext (a forged count) stays so.
+            const ToolRun before = run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+            if (before.exitCode != 0 || !before.err.isEmpty())
+                continue;
             const ToolRun text = run(QStringLiteral("pdftotext"), { out, QStringLiteral("-") });
             EXPECT_EQ(text.exitCode, 0);
             EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
