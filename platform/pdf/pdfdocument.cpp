@@ -368,8 +368,8 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
                     continue;
                 // A branch as the engine's lookup tells one from a page.
                 pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
-                const bool branch = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages))
-                                         : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
+                const bool branch
+                    = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
                 if (branch)
                     walk.nodes.push_back(kid);
                 else

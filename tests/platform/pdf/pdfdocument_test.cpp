@@ -338,9 +338,9 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
         { "a tree that lists itself", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2000000000 >>", page }), 1 },
         { "one page listed five thousand times", pdfsample::assemble({ catalog, listedOften, page }), 1 },
         { "a branch listed twice",
-            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 2000000000 >>",
-                "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>",
-                "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
+            pdfsample::assemble(
+                { catalog, "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 2000000000 >>", "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 >>",
+                    "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
             2 },
         { "a true count", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page, page }), 2 },
         { "a count below the tree's pages", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1 >>", page, page }), 1 },
