@@ -346,6 +346,7 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
     int claimed = 0;
     PageTreeWalk walk;
     fz_var(claimed);
+    fz_var(walk);
     fz_try(ctx)
     {
         claimed = pdf_count_pages(ctx, doc);
