@@ -60,12 +60,12 @@ public:
         , m_bitRate(bitRate)
         , m_stop(std::move(stop))
         , m_fraction(fraction)
-        , m_clip(ClipSpan::of(clip.start, clip.duration))
     {
         m_input.findStreamInfo();
         m_stream = m_input.firstStream(AVMEDIA_TYPE_AUDIO);
         if (!m_stream)
             fail(MediaError::formatNotRecognized);
+        m_clip = ClipSpan::of(clip.start, clip.duration, m_input.format(), m_stream);
         const AVCodecParameters *parameters = m_stream->codecpar;
         const bool known = parameters->sample_rate > 0 && parameters->ch_layout.nb_channels > 0;
         m_outRate = sampleRate != AudioSampleRateOption::original ? int(sampleRate) : known ? parameters->sample_rate : 44100;

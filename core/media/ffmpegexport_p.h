@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <functional>
@@ -19,17 +20,45 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+extern "C" {
+#include <libavcodec/bsf.h>
+}
+
 namespace tolvane::mediaio {
 
-// The part of the source an export writes, in seconds; a start or a length
-// that is not a number above 0 counts as 0.
+// The length of the input as its container gives it (the facts' rule), in
+// seconds; 0 when it gives none.
+inline double containerLength(const AVFormatContext *format, const AVStream *stream)
+{
+    double seconds = 0;
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        seconds = double(format->duration) / AV_TIME_BASE;
+    else if (stream && stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        seconds = double(stream->duration) * av_q2d(stream->time_base);
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
+// The part of the source an export writes, in seconds; a start that is not a
+// number above 0 counts as 0.
 struct ClipSpan {
     double start = 0;
     double length = 0;
 
-    static ClipSpan of(double start, double duration)
+    // A length of infinity runs to the end of the media, as the container of
+    // stream's input gives it. A clip without length writes nothing, so it is
+    // refused before any file is made.
+    static ClipSpan of(double start, double duration, const AVFormatContext *format, const AVStream *stream)
     {
-        return { std::isfinite(start) && start > 0 ? start : 0, std::isfinite(duration) && duration > 0 ? duration : 0 };
+        ClipSpan clip { std::isfinite(start) && start > 0 ? start : 0, 0 };
+        if (duration == HUGE_VAL)
+            clip.length = std::max(containerLength(format, stream) - clip.start, 0.0);
+        else if (std::isfinite(duration) && duration > 0)
+            clip.length = duration;
+        if (!(clip.length > 0))
+            throw MediaError(MediaError::exportFailed, duration == HUGE_VAL && containerLength(format, stream) <= 0
+                                                           ? QStringLiteral("the media does not say how long it is")
+                                                           : QStringLiteral("the clip is empty"));
+        return clip;
     }
     double end() const { return start + length; }
 };

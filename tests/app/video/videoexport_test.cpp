@@ -270,6 +270,99 @@ double streamLength(const QString &path, const char *type)
     return probeNumber(test::probe(path, QString::fromLatin1(type)).stream, "duration");
 }
 
+// Runs one export way of the engine on the clip.
+using ExportWay = void (*)(const QUrl &, MediaTimeRange, const QUrl &, std::atomic<double> &);
+
+const struct NamedWay {
+    const char *name;
+    const char *extension;
+    ExportWay run;
+} exportWays[] = {
+    { "passthrough", "mp4",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) { MediaExportEngine::exportVideo(from, clip, {}, to, {}, fraction); } },
+    { "passthrough without sound", "mp4",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportVideo(from, clip, { .stripAudio = true }, to, {}, fraction);
+      } },
+    { "transcode", "mp4",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportVideo(from, clip, { .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction);
+      } },
+    { "gif", "gif",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportVideo(from, clip, { .format = VideoExportFormat::gif, .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction);
+      } },
+    { "wav", "wav",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportAudio(from, clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original }, to, {}, fraction);
+      } },
+    { "m4a", "m4a",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportAudio(from, clip, { AudioExportFormat::m4a, AudioBitRateOption::k256, AudioSampleRateOption::original }, to, {}, fraction);
+      } },
+    { "flac", "flac",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportFLAC(from, clip, AudioSampleRateOption::original, to, {}, fraction);
+      } },
+};
+
+TEST(MediaExport, EveryWayRefusesAClipWithoutLengthAndKeepsTheOldFile)
+{
+    const MediaTimeRange clips[] = { { 0, 0 }, { 4, 0 }, { 0, -1 }, { 0, std::nan("") } };
+    for (const NamedWay &way : exportWays) {
+        for (const MediaTimeRange &clip : clips) {
+            SCOPED_TRACE(std::string(way.name) + " from " + std::to_string(clip.start) + " for " + std::to_string(clip.duration));
+            const QString folder = test::makeTempDir();
+            const QString destination = folder + QStringLiteral("/old.") + QLatin1String(way.extension);
+            test::writeFile(destination, "the old file");
+            std::atomic<double> fraction { 0 };
+            try {
+                way.run(QUrl::fromLocalFile(source("mp4")), clip, QUrl::fromLocalFile(destination), fraction);
+                ADD_FAILURE() << "an empty clip was exported";
+            } catch (const MediaError &error) {
+                EXPECT_EQ(error.code(), MediaError::exportFailed);
+                EXPECT_EQ(error.detail(), QStringLiteral("the clip is empty"));
+            }
+            QFile old(destination);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "the old file");
+            EXPECT_EQ(folderFiles(folder), QStringList { QFileInfo(destination).fileName() });
+        }
+    }
+}
+
+TEST(MediaExport, AClipToTheEndRunsAsLongAsTheFileSays)
+{
+    const MediaTimeRange toTheEnd { 0, HUGE_VAL };
+    for (const NamedWay &way : exportWays) {
+        SCOPED_TRACE(way.name);
+        const QString destination = test::makeTempDir() + QStringLiteral("/whole.") + QLatin1String(way.extension);
+        std::atomic<double> fraction { 0 };
+        try {
+            way.run(QUrl::fromLocalFile(source("mp4")), toTheEnd, QUrl::fromLocalFile(destination), fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        EXPECT_NEAR(probeNumber(test::probe(destination, QStringLiteral("")).format, "duration"), 10, 0.15);
+    }
+    // An elementary stream says nothing of its length.
+    const QString elementary = makeMedia(QStringLiteral("plain.h264"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                         QStringLiteral("testsrc2=size=64x48:rate=25:duration=2"), QStringLiteral("-c:v"),
+                                                                         QStringLiteral("libx264"), QStringLiteral("-bf"), QStringLiteral("0") });
+    const QString folder = test::makeTempDir();
+    std::atomic<double> fraction { 0 };
+    try {
+        MediaExportEngine::exportVideo(QUrl::fromLocalFile(elementary), toTheEnd, {}, QUrl::fromLocalFile(folder + QStringLiteral("/whole.mp4")), {},
+                                       fraction);
+        ADD_FAILURE() << "exported without a length";
+    } catch (const MediaError &error) {
+        EXPECT_EQ(error.code(), MediaError::exportFailed);
+        EXPECT_EQ(error.detail(), QStringLiteral("the media does not say how long it is"));
+    }
+    EXPECT_TRUE(folderFiles(folder).isEmpty());
+}
+
 TEST(MediaExport, TracksOfUnequalLengthExportWhole)
 {
     // 3 s of one track beside a shorter one, untrimmed: each way exports every track to its own end.
