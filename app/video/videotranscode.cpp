@@ -154,7 +154,8 @@ private:
     // Returns true once the pictures reach the clip end.
     bool takeFrame(AVFrame *frame, double clipEnd)
     {
-        const double time = pictureTime(frame, m_video);
+        // A picture without a time (an elementary stream's) follows the one before it.
+        const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE ? m_videoEnd : pictureTime(frame, m_video);
         if (!std::isfinite(time))
             return false;
         m_frameLength = pictureLength(frame, m_video);

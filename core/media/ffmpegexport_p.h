@@ -91,9 +91,19 @@ inline const AVOutputFormat *outputFormat(const char *name)
     return format;
 }
 
+// Whether the stream's packets carry no times (an elementary stream's: the
+// first ones read gave it no start): they are timed by their order and
+// length, so the input is read from its start.
+inline bool untimedStream(const AVFormatContext *format, const AVStream *stream)
+{
+    return (format->iformat && (format->iformat->flags & AVFMT_NOTIMESTAMPS)) || stream->start_time == AV_NOPTS_VALUE;
+}
+
 // Moves the input to the keyframe at or before start seconds of the stream.
 inline void seekToClipStart(AVFormatContext *format, const AVStream *stream, double start)
 {
+    if (untimedStream(format, stream))
+        return;
     const double target = start / av_q2d(stream->time_base) + streamOrigin(stream);
     if (start > 0 && std::isfinite(target) && std::abs(target) < 9e18)
         av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD);

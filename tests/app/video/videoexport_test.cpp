@@ -363,6 +363,73 @@ TEST(MediaExport, AClipToTheEndRunsAsLongAsTheFileSays)
     EXPECT_TRUE(folderFiles(folder).isEmpty());
 }
 
+double pictureDistance(const QByteArray &one, const QByteArray &other);
+
+// The picture at the index, as ffmpeg decodes the file, in grey.
+QByteArray pictureNumber(const QString &path, int index)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-i"), path,
+                                              QStringLiteral("-vf"), QStringLiteral("select=eq(n\\,%1)").arg(index), QStringLiteral("-frames:v"),
+                                              QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                                              QStringLiteral("gray"), QStringLiteral("-") });
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return process.readAllStandardOutput();
+}
+
+TEST(VideoExport, AnElementaryStreamIsTimedByItsFrames)
+{
+    // 2 s at 25 fps, picture n in luma 16 + 4n, keyframes every 10 pictures; with
+    // pictures stored out of their order (B-frames), its packets cannot be
+    // timed by their place.
+    const auto elementary = [](const char *name, const char *bframes) {
+        return makeMedia(QString::fromLatin1(name), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                      QStringLiteral("testsrc2=size=64x48:rate=25:duration=2"), QStringLiteral("-vf"),
+                                                      QStringLiteral("geq=lum=16+N*4:cb=128:cr=128"), QStringLiteral("-c:v"),
+                                                      QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-bf"),
+                                                      QString::fromLatin1(bframes), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+    };
+    const QString inOrder = elementary("in-order.h264", "0");
+    const QString reordered = elementary("reordered.h264", "3");
+    const struct {
+        const char *name;
+        QString path;
+        VideoExportOptions options;
+        MediaTimeRange clip;
+        int frames;
+        int firstPicture; // of the source
+    } rows[] = {
+        { "copied whole", inOrder, {}, { 0, 2 }, 50, 0 },
+        { "copied from a picture between keyframes", inOrder, {}, { 0.84, 0.6 }, 15, 21 },
+        { "reordered, re-encoded whole", reordered, {}, { 0, 2 }, 50, 0 },
+        { "reordered, re-encoded from a picture between keyframes", reordered, {}, { 0.84, 0.6 }, 15, 21 },
+        // At 10 fps the first picture stands for those up to 0.05 s: the last of them.
+        { "transcoded whole", inOrder, { .frameRate = VideoFrameRateOption::fps10 }, { 0, 2 }, 20, 1 },
+        { "transcoded reordered", reordered, { .frameRate = VideoFrameRateOption::fps10 }, { 0, 2 }, 20, 1 },
+        { "transcoded from the middle", reordered, { .frameRate = VideoFrameRateOption::fps24 }, { 1.2, 0.5 }, 12, 30 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString destination = test::makeTempDir() + QStringLiteral("/clip.mp4");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), row.clip, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QStringLiteral("h264"));
+        EXPECT_EQ(probe.width, 64);
+        EXPECT_EQ(probe.frames, row.frames);
+        EXPECT_NEAR(probe.duration, row.clip.duration, 0.05);
+        const QByteArray opening = firstPicture(destination);
+        ASSERT_EQ(opening.size(), 64 * 48);
+        EXPECT_LT(pictureDistance(opening, pictureNumber(row.path, row.firstPicture)), 2.0) << "the clip opens on the source's picture at its start";
+        EXPECT_GT(pictureDistance(opening, pictureNumber(row.path, row.firstPicture + 1)), 3.0);
+    }
+}
+
 TEST(MediaExport, TracksOfUnequalLengthExportWhole)
 {
     // 3 s of one track beside a shorter one, untrimmed: each way exports every track to its own end.
