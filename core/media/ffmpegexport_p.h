@@ -313,23 +313,49 @@ private:
     std::unique_ptr<AVFormatContext, OutputCloser> m_context;
 };
 
+struct BitstreamFilterCloser {
+    void operator()(AVBSFContext *context) const { av_bsf_free(&context); }
+};
+
 // Sends a picture to the encoder (nullptr drains it) and writes each packet
-// it gives back, one frame of the encoder's time base long.
-inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const AVStream *stream, MediaMuxer &muxer)
+// it gives back, one frame of the encoder's time base long, through the
+// bitstream filter when there is one (in the encoder's time base).
+inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const AVStream *stream, MediaMuxer &muxer, AVBSFContext *filter = nullptr)
 {
     checkExport(avcodec_send_frame(encoder, frame));
     PacketPtr packet(av_packet_alloc());
     if (!packet)
         failFFmpeg(AVERROR(ENOMEM));
-    for (;;) {
-        const int received = avcodec_receive_packet(encoder, packet.get());
-        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-            return;
-        checkExport(received);
-        packet->duration = 1;
+    const auto write = [&] {
         av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
         packet->stream_index = stream->index;
         muxer.write(packet.get());
+    };
+    const auto filtered = [&] {
+        for (;;) {
+            const int got = av_bsf_receive_packet(filter, packet.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            checkExport(got);
+            write();
+        }
+    };
+    for (;;) {
+        const int received = avcodec_receive_packet(encoder, packet.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            break;
+        checkExport(received);
+        packet->duration = 1;
+        if (!filter) {
+            write();
+            continue;
+        }
+        checkExport(av_bsf_send_packet(filter, packet.get()));
+        filtered();
+    }
+    if (filter && !frame) {
+        checkExport(av_bsf_send_packet(filter, nullptr));
+        filtered();
     }
 }
 

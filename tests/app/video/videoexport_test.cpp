@@ -430,6 +430,43 @@ TEST(VideoExport, AnElementaryStreamIsTimedByItsFrames)
     }
 }
 
+TEST(VideoTranscode, HevcTakesPicturesBelowItsEncodersLeastSize)
+{
+    const struct {
+        const char *name;
+        QSize source;
+        QSize exported; // even sides, at least 2
+    } rows[] = {
+        { "one pixel", { 1, 1 }, { 2, 2 } },
+        { "narrow and low", { 31, 7 }, { 30, 6 } },
+        { "low", { 64, 8 }, { 64, 8 } },
+        { "narrow", { 8, 40 }, { 8, 40 } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = makeMedia(QStringLiteral("small.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                       QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"), QStringLiteral("-vf"),
+                                                                       QStringLiteral("scale=%1:%2").arg(row.source.width()).arg(row.source.height()),
+                                                                       QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                                                                       QStringLiteral("yuv444p") });
+        const QString destination = test::makeTempDir() + QStringLiteral("/clip.mp4");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportVideo(QUrl::fromLocalFile(path), { 0, 1 }, { .format = VideoExportFormat::mp4HEVC }, QUrl::fromLocalFile(destination),
+                                           {}, fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QStringLiteral("hevc"));
+        EXPECT_EQ(probe.tag, QStringLiteral("hvc1"));
+        EXPECT_EQ(QSize(probe.width, probe.height), row.exported);
+        EXPECT_EQ(probe.frames, 10);
+        EXPECT_EQ(firstPicture(destination).size(), row.exported.width() * row.exported.height()) << "decoded at the exported size";
+    }
+}
+
 TEST(MediaExport, TracksOfUnequalLengthExportWhole)
 {
     // 3 s of one track beside a shorter one, untrimmed: each way exports every track to its own end.
