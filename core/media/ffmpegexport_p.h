@@ -196,6 +196,7 @@ std::unique_ptr<AVCodecContext, CodecCloser> openEncoder(const AVCodec *codec, C
 struct FileSink {
     int fd = -1;
     int error = 0;
+    bool discarding = false; // takes every write and keeps nothing
 
     ~FileSink()
     {
@@ -206,6 +207,8 @@ struct FileSink {
     static int write(void *opaque, uint8_t *buffer, int size)
     {
         auto *sink = static_cast<FileSink *>(opaque);
+        if (sink->discarding)
+            return size;
         int written = 0;
         while (written < size) {
             const ssize_t count = ::write(sink->fd, buffer + written, size_t(size - written));
@@ -223,6 +226,8 @@ struct FileSink {
     static int64_t seek(void *opaque, int64_t offset, int whence)
     {
         auto *sink = static_cast<FileSink *>(opaque);
+        if (sink->discarding)
+            return AVERROR(ESPIPE);
         whence &= ~AVSEEK_FORCE;
         if (whence == AVSEEK_SIZE) {
             struct stat info {};
@@ -266,7 +271,16 @@ public:
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
 
-    ~MediaMuxer() { m_context.reset(); } // the muxer before its I/O
+    ~MediaMuxer()
+    {
+        // A muxer may hold packets until its trailer (the GIF muxer its last
+        // frame): an output given up on still gets one, into nothing.
+        if (m_headerWritten && !m_ended) {
+            m_sink.discarding = true;
+            av_write_trailer(m_context.get());
+        }
+        m_context.reset(); // the muxer before its I/O
+    }
 
     MediaMuxer(const MediaMuxer &) = delete;
     MediaMuxer &operator=(const MediaMuxer &) = delete;
@@ -290,7 +304,12 @@ public:
             throw MediaError(MediaError::exportFailed, ffmpegText(result));
     }
 
-    void writeHeader(AVDictionary **options = nullptr) { check(avformat_write_header(m_context.get(), options)); }
+    void writeHeader(AVDictionary **options = nullptr)
+    {
+        const int result = avformat_write_header(m_context.get(), options);
+        m_headerWritten = result >= 0;
+        check(result);
+    }
     // Interleaved with the other streams' packets.
     void write(AVPacket *packet) { check(av_interleaved_write_frame(m_context.get(), packet)); }
     // As it comes, for a file of one stream.
@@ -299,6 +318,7 @@ public:
     // Writes the trailer and closes the file.
     void finish()
     {
+        m_ended = true;
         check(av_write_trailer(m_context.get()));
         avio_flush(m_io.get());
         check(m_io->error);
@@ -309,6 +329,8 @@ public:
 private:
     FileSink &m_sink;
     WriteFailure m_writeFailed;
+    bool m_headerWritten = false;
+    bool m_ended = false; // the trailer was asked for
     std::unique_ptr<AVIOContext, IoCloser> m_io;
     std::unique_ptr<AVFormatContext, OutputCloser> m_context;
 };
