@@ -109,6 +109,28 @@ inline void seekToClipStart(AVFormatContext *format, const AVStream *stream, dou
         av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD);
 }
 
+// The packets a decoder refused. Damaged packets are skipped, as players skip
+// them, until the stream is more damage than media: more than 64 refused and
+// more than two thirds of those sent. A decoder out of memory fails at once.
+class RefusedPackets
+{
+public:
+    void sent() { ++m_sent; }
+
+    void refused(int error)
+    {
+        if (error == AVERROR(ENOMEM))
+            failFFmpeg(error);
+        ++m_refused;
+        if (m_refused > 64 && m_refused * 3 > m_sent * 2)
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("%1 of %2 packets could not be decoded: %3").arg(m_refused).arg(m_sent).arg(ffmpegText(error)));
+    }
+
+private:
+    qint64 m_sent = 0;
+    qint64 m_refused = 0;
+};
+
 // Feeds the decoder of stream from the input until done() holds or the
 // input ends. Every packet read goes first to seePacket; the stream's own
 // go to the decoder while decoding() holds, and its frames to takeFrame.
@@ -122,6 +144,7 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
     if (!packet || !frame)
         failFFmpeg(AVERROR(ENOMEM));
     bool flushed = false;
+    RefusedPackets refused;
     while (!done()) {
         throwIfCancelled(stop);
         if (decoding()) {
@@ -133,8 +156,10 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
             }
             if (received == AVERROR_EOF)
                 break;
-            if (received != AVERROR(EAGAIN))
-                throw MediaError(MediaError::decodeFailed, ffmpegText(received));
+            if (received != AVERROR(EAGAIN)) {
+                refused.refused(received);
+                continue;
+            }
         }
         if (flushed)
             break;
@@ -151,10 +176,11 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
         const bool own = packet->stream_index == stream->index;
         seePacket(packet.get());
         if (own && decoding()) {
+            refused.sent();
             const int sent = avcodec_send_packet(decoder, packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
                 av_packet_unref(packet.get());
-                throw MediaError(MediaError::decodeFailed, ffmpegText(sent));
+                refused.refused(sent);
             }
         }
         av_packet_unref(packet.get());

@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace tolvane {
@@ -514,6 +515,81 @@ TEST(MediaExport, TracksOfUnequalLengthExportWhole)
         }
         EXPECT_NEAR(streamLength(sound, "audio"), row.sound, 0.05);
     }
+}
+
+// A copy of the file whose bytes from..to (shares of its size) have every seventh one flipped.
+QString damagedCopy(const QString &path, double from, double to)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = qsizetype(double(bytes.size()) * from); i < qsizetype(double(bytes.size()) * to); i += 7)
+        bytes[i] = char(bytes[i] ^ 0x5A);
+    const QString copy = test::makeTempDir() + QStringLiteral("/damaged.") + QFileInfo(path).suffix();
+    test::writeFile(copy, bytes);
+    return copy;
+}
+
+TEST(MediaExport, DamagedPacketsAreSkippedAndTheTracksKeepTheirTimes)
+{
+    // 6 s of H.264 and AAC; ffmpeg finds a picture and 13 sound packets it cannot decode.
+    const QString whole = makeMedia(QStringLiteral("six.mp4"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=30:duration=6"),
+          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=6"), QStringLiteral("-c:v"),
+          QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("30"),
+          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    const QUrl damaged = QUrl::fromLocalFile(damagedCopy(whole, 0.5, 0.55));
+    const MediaTimeRange clip { 0, 6 };
+    const QString folder = test::makeTempDir();
+    std::atomic<double> fraction { 0 };
+    const struct {
+        const char *name;
+        const char *file;
+        const char *type;
+        double length;
+        std::function<void(const QUrl &)> run;
+    } rows[] = {
+        { "wav", "sound.wav", "audio", 6.0,
+          [&](const QUrl &to) {
+              MediaExportEngine::exportAudio(damaged, clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original }, to, {},
+                                             fraction);
+          } },
+        { "flac", "sound.flac", "audio", 6.0,
+          [&](const QUrl &to) { MediaExportEngine::exportFLAC(damaged, clip, AudioSampleRateOption::hz48000, to, {}, fraction); } },
+        { "transcode", "clip.mp4", "video", 6.0,
+          [&](const QUrl &to) { MediaExportEngine::exportTranscode(damaged, clip, { .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction); } },
+        { "gif", "clip.gif", "video", 6.0,
+          [&](const QUrl &to) {
+              MediaExportEngine::exportGIF(damaged, clip, VideoFrameRateOption::fps10, VideoResolutionOption::p480, 0, to, {}, fraction);
+          } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString destination = folder + QLatin1Char('/') + QLatin1String(row.file);
+        try {
+            row.run(QUrl::fromLocalFile(destination));
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        const test::Probe probe = test::probe(destination, QString::fromLatin1(row.type));
+        const double length = probeNumber(probe.stream, "duration") > 0 ? probeNumber(probe.stream, "duration") : probeNumber(probe.format, "duration");
+        // Skipped sound is silence: the sound keeps its length and its times.
+        EXPECT_NEAR(length, row.length, 0.05);
+    }
+
+    // More damage than media: the export fails and says so.
+    const QString ruined = damagedCopy(whole, 0.1, 0.9);
+    const QString destination = folder + QStringLiteral("/ruined.wav");
+    try {
+        MediaExportEngine::exportAudio(QUrl::fromLocalFile(ruined), clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original },
+                                       QUrl::fromLocalFile(destination), {}, fraction);
+        ADD_FAILURE() << "a ruined stream exported";
+    } catch (const MediaError &error) {
+        EXPECT_EQ(error.code(), MediaError::decodeFailed);
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("packets could not be decoded"))) << error.detail().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(destination));
 }
 
 TEST(VideoTranscode, FrameRate)
