@@ -93,6 +93,9 @@ void MediaClipExport::setEngine(Engine engine)
 MediaTimeRange MediaClipExport::clipTimeRange(const MediaPlayback &media)
 {
     const double start = media.isTrimmed() ? onTimescale(media.clipStart()) : 0;
+    // Facts without a length: the whole file, to the end of its media.
+    if (!media.isTrimmed() && !(onTimescale(media.duration()) > 0))
+        return { 0, HUGE_VAL };
     const double end = media.isTrimmed() ? onTimescale(media.clipEnd()) : onTimescale(media.duration());
     return { start, std::max(end, start) - start };
 }

@@ -62,7 +62,8 @@ public:
 
     // Sets the video format and moves the frame rate and resolution into what GIF, or leaving it, allows.
     static void setVideoExportFormat(MediaPlayback &media, VideoExportFormat format);
-    // The trimmed clip, or the whole file, in steps of 1/60000 s; never negative.
+    // The trimmed clip, or the whole file, in steps of 1/60000 s; never
+    // negative. Without a known duration the whole file runs to the end of its media.
     static MediaTimeRange clipTimeRange(const MediaPlayback &media);
     // Source name without extension, suffix, extension.
     static QString proposedName(const MediaPlayback &media, bool video, const AudioExportOptions &audio, const VideoExportOptions &videoOptions);

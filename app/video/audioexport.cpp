@@ -60,12 +60,12 @@ public:
         , m_bitRate(bitRate)
         , m_stop(std::move(stop))
         , m_fraction(fraction)
-        , m_clip(ClipSpan::of(clip.start, clip.duration))
     {
         m_input.findStreamInfo();
         m_stream = m_input.firstStream(AVMEDIA_TYPE_AUDIO);
         if (!m_stream)
             fail(MediaError::formatNotRecognized);
+        m_clip = ClipSpan::of(clip.start, clip.duration, m_input.format(), m_stream);
         const AVCodecParameters *parameters = m_stream->codecpar;
         const bool known = parameters->sample_rate > 0 && parameters->ch_layout.nb_channels > 0;
         m_outRate = sampleRate != AudioSampleRateOption::original ? int(sampleRate) : known ? parameters->sample_rate : 44100;
@@ -165,12 +165,16 @@ private:
             m_reachedEnd = true;
         if (slice.end() <= m_clip.start)
             return;
-        if (slice.last > slice.first)
-            convert(frame, slice.first, slice.last - slice.first);
+        if (slice.last > slice.first) {
+            convert(frame, slice, m_keptAny ? soundGap(m_keptEnd, slice) : 0);
+            m_keptEnd = slice.keptTo();
+            m_keptAny = true;
+        }
         m_fraction.store(audioExportProgress(slice.time - m_clip.start, m_clip.length), std::memory_order_relaxed);
     }
 
-    void convert(const AVFrame *frame, int first, int count)
+    // The slice's samples, after gap seconds of silence.
+    void convert(const AVFrame *frame, const SoundSlice &slice, double gap)
     {
         if (!m_resampler) {
             m_resampler = openSoundConverter(frame, m_decoder->sample_rate, m_outLayout, AV_SAMPLE_FMT_S16, m_outRate);
@@ -179,8 +183,11 @@ private:
         }
         if (frame->ch_layout.nb_channels != m_inChannels || frame->format != m_inFormat)
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound changes its layout"));
-        std::vector<const uint8_t *> planes = soundPlanesFrom(frame, first);
-        resample(planes.data(), count);
+        // Silence where skipped packets left a gap, so that the sound keeps its times.
+        if (gap > 0)
+            silenceLike(frame, slice.rate, gap, [this](const uint8_t **planes, int count) { resample(planes, count); });
+        std::vector<const uint8_t *> planes = soundPlanesFrom(frame, slice.first);
+        resample(planes.data(), slice.last - slice.first);
     }
 
     void resample(const uint8_t **input, int count)
@@ -305,6 +312,8 @@ private:
     PacketPtr m_packet;
     double m_decodedEnd = 0;
     double m_lastFrameLength = 0;
+    double m_keptEnd = 0; // where the last converted samples end, in seconds of the source
+    bool m_keptAny = false;
     bool m_reachedEnd = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tolvane::mediaio {
 
@@ -46,12 +47,20 @@ class MediaReach
 public:
     void see(const AVPacket *packet, const AVStream *stream)
     {
-        if (packet->pts == AV_NOPTS_VALUE)
-            return;
         const double base = av_q2d(stream->time_base);
         const double origin = stream->start_time == AV_NOPTS_VALUE ? 0 : double(stream->start_time);
-        const double time = (double(packet->pts) - origin) * base;
         const double length = packet->duration > 0 ? double(packet->duration) * base : 0;
+        double time = 0;
+        if (packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE) {
+            time = (double(packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts) - origin) * base;
+        } else {
+            // Without times a packet follows the one before it in its stream.
+            if (size_t(stream->index) >= m_untimedEnds.size())
+                m_untimedEnds.resize(size_t(stream->index) + 1, 0);
+            double &end = m_untimedEnds[size_t(stream->index)];
+            time = end;
+            end += std::isfinite(length) ? length : 0;
+        }
         if (std::isfinite(time + length) && time + length > m_end) {
             m_end = time + length;
             m_length = length;
@@ -65,6 +74,7 @@ public:
 private:
     double m_end = 0;
     double m_length = 0;
+    std::vector<double> m_untimedEnds; // by stream index
 };
 
 } // namespace tolvane::mediaio

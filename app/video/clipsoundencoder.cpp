@@ -83,9 +83,10 @@ bool ClipSoundEncoder::push(const AVPacket *packet)
 {
     if (m_reachedEnd)
         return true;
+    m_refused.sent();
     const int sent = avcodec_send_packet(m_decoder.get(), packet);
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF)
-        throw MediaError(MediaError::decodeFailed, ffmpegText(sent));
+        m_refused.refused(sent);
     receiveFrames();
     return m_reachedEnd;
 }
@@ -96,8 +97,10 @@ void ClipSoundEncoder::receiveFrames()
         const int received = avcodec_receive_frame(m_decoder.get(), m_frame.get());
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
             return;
-        if (received < 0)
-            throw MediaError(MediaError::decodeFailed, ffmpegText(received));
+        if (received < 0) {
+            m_refused.refused(received);
+            continue;
+        }
         take(m_frame.get());
         av_frame_unref(m_frame.get());
     }
@@ -121,8 +124,13 @@ void ClipSoundEncoder::take(const AVFrame *frame)
     }
     if (frame->ch_layout.nb_channels != m_inChannels || frame->format != m_inFormat)
         throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound changes its layout"));
+    // Silence where skipped packets left a gap, so that the sound keeps its times.
+    if (const double gap = m_keptAny ? soundGap(m_keptEnd, slice) : 0; gap > 0)
+        silenceLike(frame, slice.rate, gap, [this](const uint8_t **planes, int count) { convert(planes, count); });
     std::vector<const uint8_t *> planes = soundPlanesFrom(frame, slice.first);
     convert(planes.data(), slice.last - slice.first);
+    m_keptEnd = slice.keptTo();
+    m_keptAny = true;
 }
 
 void ClipSoundEncoder::convert(const uint8_t **input, int count)

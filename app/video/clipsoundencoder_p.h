@@ -3,6 +3,7 @@
 // The clip's sound re-encoded to AAC, beside a video that is written into the
 // same file. Private to app/video.
 
+#include "core/media/ffmpegexport_p.h"
 #include "core/media/ffmpegmedia_p.h"
 
 #include <functional>
@@ -59,6 +60,7 @@ private:
     double m_clipEnd = 0;
     Writer m_write;
     std::unique_ptr<AVCodecContext, CodecCloser> m_decoder;
+    RefusedPackets m_refused;
     std::unique_ptr<AVCodecContext, CodecCloser> m_encoder;
     AVStream *m_output = nullptr;
     AVChannelLayout m_layout {};
@@ -73,6 +75,8 @@ private:
     double m_decodedEnd = 0;
     double m_lastFrameLength = 0;
     bool m_reachedEnd = false;
+    double m_keptEnd = 0; // where the last converted samples end, in seconds of the source
+    bool m_keptAny = false;
     bool m_finished = false;
 };
 

@@ -39,10 +39,10 @@ public:
         : m_source(source)
         , m_stop(std::move(stop))
         , m_fraction(fraction)
-        , m_clip(ClipSpan::of(clip.start, clip.duration))
     {
         m_rate = MediaExportEngine::gifFrameRate(frameRate);
         openInput();
+        m_clip = ClipSpan::of(clip.start, clip.duration, m_input->format(), m_video);
         m_orientation = PictureOrientation::ofStream(m_video).turnedClockwise(int(normalizedRotation(rotationDegrees)));
         const double width = m_video->codecpar->width;
         const double height = m_video->codecpar->height;

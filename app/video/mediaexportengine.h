@@ -9,7 +9,9 @@
 
 namespace tolvane {
 
-// The clip of an export in seconds of the source.
+// The clip of an export in seconds of the source. A duration of infinity runs
+// to the end of the media as the file gives it; an export of a clip without
+// length is refused.
 struct MediaTimeRange
 {
     double start = 0;

@@ -26,8 +26,8 @@ protected:
         , m_options(options)
         , m_stop(std::move(stop))
         , m_fraction(fraction)
-        , m_clip(ClipSpan::of(clip.start, clip.duration))
         , m_video(exportedVideo(m_input))
+        , m_clip(ClipSpan::of(clip.start, clip.duration, m_input.format(), m_video))
         , m_format(outputFormat(extension()))
         , m_output(destination.toLocalFile(), QString::fromLatin1(extension()))
     {
@@ -56,8 +56,8 @@ protected:
     VideoExportOptions m_options;
     std::stop_token m_stop;
     std::atomic<double> &m_fraction;
-    ClipSpan m_clip;
     AVStream *m_video = nullptr;
+    ClipSpan m_clip;
     const AVOutputFormat *m_format = nullptr;
     ExportOutput m_output;
     FileSink m_sink;

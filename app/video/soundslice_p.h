@@ -4,7 +4,10 @@
 
 #include "core/media/ffmpegmedia_p.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tolvane::mediaio {
@@ -15,10 +18,14 @@ struct SoundSlice
 {
     double time = 0;
     double length = 0;
+    int rate = 0;
     int first = 0;
     int last = 0;
 
     double end() const { return time + length; }
+    // Where the samples from first to last begin and end.
+    double keptFrom() const { return time + double(first) / rate; }
+    double keptTo() const { return time + double(last) / rate; }
 };
 
 // False for a frame without samples or rate. A frame without a time follows
@@ -35,6 +42,7 @@ inline bool sliceSound(const AVFrame *frame, const AVStream *stream, int decoder
         if (std::isfinite(stamped)) // a zero time base gives no time
             slice.time = stamped;
     }
+    slice.rate = rate;
     slice.length = double(frame->nb_samples) / rate;
     const auto sampleAt = [&](double seconds) { return int(std::clamp(std::round((seconds - slice.time) * rate), 0.0, double(frame->nb_samples))); };
     slice.first = sampleAt(clipStart);
@@ -63,6 +71,41 @@ inline std::unique_ptr<SwrContext, SwrCloser> openSoundConverter(
     if (result < 0)
         throw MediaError(MediaError::decodeFailed, ffmpegText(result));
     return converter;
+}
+
+// Where sound is missing inside the clip (a damaged packet was skipped), the
+// time from after, where the kept sound ended, to the slice's kept samples:
+// at least half the slice and 2 ms long, else 0 (times that only round apart).
+inline double soundGap(double after, const SoundSlice &slice)
+{
+    const double gap = slice.keptFrom() - after;
+    return std::isfinite(gap) && gap > std::max(slice.length / 2, 0.002) ? gap : 0;
+}
+
+// Hands seconds of silence in the frame's sample format and channels to
+// take(planes, count), a piece at a time.
+template<typename Take>
+void silenceLike(const AVFrame *frame, int rate, double seconds, Take &&take)
+{
+    const auto format = AVSampleFormat(frame->format);
+    const int channels = std::max(1, frame->ch_layout.nb_channels);
+    qint64 left = std::llround(seconds * rate);
+    constexpr int piece = 4096;
+    uint8_t **planes = nullptr;
+    if (left <= 0)
+        return;
+    if (int result = av_samples_alloc_array_and_samples(&planes, nullptr, channels, piece, format, 0); result < 0)
+        failFFmpeg(result);
+    const auto freePlanes = qScopeGuard([&] {
+        av_freep(&planes[0]);
+        av_freep(&planes);
+    });
+    av_samples_set_silence(planes, 0, piece, channels, format);
+    while (left > 0) {
+        const int count = int(std::min<qint64>(left, piece));
+        take(const_cast<const uint8_t **>(planes), count);
+        left -= count;
+    }
 }
 
 // The frame's sample planes from sample first on (one plane when interleaved).

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -48,6 +49,14 @@ public:
             if (avformat_query_codec(m_format, stream->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
                 m_fits = false;
             m_streams.push_back({ stream });
+        }
+        // Packets without times are timed one frame after another, which holds
+        // only for pictures shown in the order they are stored; others are re-encoded.
+        if (untimedStream(m_input.format(), m_video)) {
+            const AVRational rate = m_video->avg_frame_rate.num > 0 && m_video->avg_frame_rate.den > 0 ? m_video->avg_frame_rate : m_video->r_frame_rate;
+            m_frameTicks = rate.num > 0 && rate.den > 0 ? av_rescale_q(1, av_inv_q(rate), m_video->time_base) : 0;
+            if (m_streams.size() != 1 || m_streams.front().input != m_video || m_video->codecpar->video_delay > 0 || m_frameTicks <= 0)
+                m_fits = false;
         }
     }
 
@@ -118,6 +127,8 @@ private:
                 throwIfCancelled(m_stop);
                 throw MediaError(MediaError::decodeFailed, ffmpegText(read));
             }
+            if (m_frameTicks > 0 && packet->stream_index == m_video->index && packet->pts == AV_NOPTS_VALUE && packet->dts == AV_NOPTS_VALUE)
+                timeInOrder(packet.get());
             if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
                 reach.see(packet.get(), m_input.format()->streams[packet->stream_index]);
             CopiedStream *copied = copiedOf(packet->stream_index);
@@ -145,9 +156,16 @@ private:
                 av_packet_unref(packet.get());
                 continue; // reordered past the end, or sound wholly before the start
             }
+            if (m_frameTicks > 0 && isVideo && time < m_clip.start) {
+                holdBeforeStart(packet.get());
+                continue;
+            }
+            for (PacketPtr &held : std::exchange(m_held, {}))
+                copyPacket(held.get(), copied->input, copied->output, m_clip.start, *m_muxer);
             copied->lastEnd = std::max(copied->lastEnd, time + length);
             copied->lastLength = length;
             copyPacket(packet.get(), copied->input, copied->output, m_clip.start, *m_muxer);
+            m_copiedPictures = m_copiedPictures || isVideo;
             if (isVideo)
                 m_fraction.store(audioExportProgress(time - m_clip.start, m_clip.length), std::memory_order_relaxed);
         }
@@ -160,10 +178,39 @@ private:
             if (!copied.done && !streamReached(copied.input, copied.lastEnd, copied.lastLength, clipEnd))
                 throw MediaError(MediaError::decodeFailed, QStringLiteral("a stream ends at %1 s of %2 s").arg(copied.lastEnd).arg(clipEnd));
         }
+        if (!m_copiedPictures)
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("no picture of the clip has a time"));
+    }
+
+    // Times a packet of an input without times by its place: the next frame.
+    void timeInOrder(AVPacket *packet)
+    {
+        if (packet->duration <= 0)
+            packet->duration = m_frameTicks;
+        packet->pts = packet->dts = m_nextTime;
+        if (__builtin_add_overflow(m_nextTime, packet->duration, &m_nextTime))
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("a packet's time is out of range"));
+    }
+
+    // An input without times is read from its start: of the pictures before
+    // the clip, only those from the last keyframe are copied.
+    void holdBeforeStart(AVPacket *packet)
+    {
+        if (packet->flags & AV_PKT_FLAG_KEY)
+            m_held.clear();
+        PacketPtr held(av_packet_alloc());
+        if (!held)
+            failFFmpeg(AVERROR(ENOMEM));
+        av_packet_move_ref(held.get(), packet);
+        m_held.push_back(std::move(held));
     }
 
     std::vector<CopiedStream> m_streams;
     bool m_fits = true;
+    int64_t m_frameTicks = 0; // one frame in the video's time base, for an input without times
+    int64_t m_nextTime = 0;
+    std::vector<PacketPtr> m_held;
+    bool m_copiedPictures = false;
 };
 
 } // namespace

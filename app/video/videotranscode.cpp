@@ -50,6 +50,9 @@ public:
         const double width = m_video->codecpar->width;
         const double height = m_video->codecpar->height;
         m_size = renderSize(options.resolution, m_orientation.swapsSides() ? QSizeF(height, width) : QSizeF(width, height));
+        // x265 takes no picture under 16 pixels a side: a smaller one is coded
+        // padded and cropped back in the stream's picture header.
+        m_coded = options.format == VideoExportFormat::mp4HEVC ? m_size.expandedTo(QSize(16, 16)) : m_size;
         m_rate = transcodeFrameRate(options.frameRate, m_video);
     }
 
@@ -67,8 +70,8 @@ private:
     {
         const bool hevc = m_options.format == VideoExportFormat::mp4HEVC;
         m_encoder = mediaio::openEncoder(avcodec_find_encoder_by_name(hevc ? "libx265" : "libx264"), [&](AVCodecContext *encoder) {
-            encoder->width = m_size.width();
-            encoder->height = m_size.height();
+            encoder->width = m_coded.width();
+            encoder->height = m_coded.height();
             encoder->pix_fmt = AV_PIX_FMT_YUV420P;
             encoder->time_base = AVRational { 1, m_rate };
             encoder->framerate = AVRational { m_rate, 1 };
@@ -81,6 +84,26 @@ private:
                 av_opt_set(encoder->priv_data, "x265-params", "log-level=error", 0);
         });
         openGraph();
+        if (m_coded != m_size)
+            openCrop();
+    }
+
+    void openCrop()
+    {
+        const AVBitStreamFilter *metadata = av_bsf_get_by_name("hevc_metadata");
+        if (!metadata)
+            throw MediaError(MediaError::exportFailed, QStringLiteral("HEVC needs pictures of at least 16 by 16 pixels"));
+        AVBSFContext *filter = nullptr;
+        checkExport(av_bsf_alloc(metadata, &filter));
+        m_crop.reset(filter);
+        checkExport(avcodec_parameters_from_context(filter->par_in, m_encoder.get()));
+        filter->time_base_in = m_encoder->time_base;
+        // A side that was not padded keeps the crop x265 gives it.
+        if (m_coded.width() != m_size.width())
+            checkExport(av_opt_set_int(filter->priv_data, "crop_right", m_coded.width() - m_size.width(), 0));
+        if (m_coded.height() != m_size.height())
+            checkExport(av_opt_set_int(filter->priv_data, "crop_bottom", m_coded.height() - m_size.height(), 0));
+        checkExport(av_bsf_init(filter));
     }
 
     void openGraph()
@@ -88,14 +111,22 @@ private:
         m_graph = makePictureGraph();
         m_source = addPictureSource(m_graph.get(), "in", m_decoder.get(), m_video);
         m_sinkFilter = addPictureSink(m_graph.get());
-        const QString chain = m_orientation.filters() + QStringLiteral("scale=%1:%2,setsar=1,fps=%3,format=yuv420p").arg(m_size.width()).arg(m_size.height()).arg(m_rate);
+        QString chain = m_orientation.filters() + QStringLiteral("scale=%1:%2,setsar=1,fps=%3,format=yuv420p").arg(m_size.width()).arg(m_size.height()).arg(m_rate);
+        if (m_coded != m_size)
+            chain += QStringLiteral(",pad=%1:%2:0:0").arg(m_coded.width()).arg(m_coded.height());
         linkPictureChain(m_graph.get(), chain, { { "in", m_source } }, m_sinkFilter);
     }
 
     void addStreams()
     {
         m_videoOut = m_muxer->newStream();
-        checkExport(avcodec_parameters_from_context(m_videoOut->codecpar, m_encoder.get()));
+        if (m_crop) {
+            checkExport(avcodec_parameters_copy(m_videoOut->codecpar, m_crop->par_out));
+            m_videoOut->codecpar->width = m_size.width();
+            m_videoOut->codecpar->height = m_size.height();
+        } else {
+            checkExport(avcodec_parameters_from_context(m_videoOut->codecpar, m_encoder.get()));
+        }
         if (m_options.format == VideoExportFormat::mp4HEVC)
             m_videoOut->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
         m_videoOut->time_base = m_encoder->time_base;
@@ -148,13 +179,14 @@ private:
         // The graph ends at the clip end, so the last frame keeps its time.
         closePictureSource(m_source, m_video, m_clip, m_videoEnd);
         drain();
-        encodePictures(m_encoder.get(), nullptr, m_videoOut, *m_muxer);
+        encodePictures(m_encoder.get(), nullptr, m_videoOut, *m_muxer, m_crop.get());
     }
 
     // Returns true once the pictures reach the clip end.
     bool takeFrame(AVFrame *frame, double clipEnd)
     {
-        const double time = pictureTime(frame, m_video);
+        // A picture without a time (an elementary stream's) follows the one before it.
+        const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE ? m_videoEnd : pictureTime(frame, m_video);
         if (!std::isfinite(time))
             return false;
         m_frameLength = pictureLength(frame, m_video);
@@ -210,7 +242,7 @@ private:
             checkExport(got);
             filtered->pict_type = AV_PICTURE_TYPE_NONE;
             filtered->pts = av_rescale_q(filtered->pts, av_buffersink_get_time_base(m_sinkFilter), m_encoder->time_base);
-            encodePictures(m_encoder.get(), filtered.get(), m_videoOut, *m_muxer);
+            encodePictures(m_encoder.get(), filtered.get(), m_videoOut, *m_muxer, m_crop.get());
             av_frame_unref(filtered.get());
         }
     }
@@ -219,8 +251,10 @@ private:
     std::unique_ptr<AVCodecContext, CodecCloser> m_decoder;
     PictureOrientation m_orientation;
     QSize m_size;
+    QSize m_coded; // the encoder's pictures: the size, or larger with a crop
     int m_rate = 30;
     std::unique_ptr<AVCodecContext, CodecCloser> m_encoder;
+    std::unique_ptr<AVBSFContext, BitstreamFilterCloser> m_crop;
     std::unique_ptr<AVFilterGraph, GraphCloser> m_graph;
     AVFilterContext *m_source = nullptr;
     AVFilterContext *m_sinkFilter = nullptr;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <functional>
@@ -19,17 +20,45 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+extern "C" {
+#include <libavcodec/bsf.h>
+}
+
 namespace tolvane::mediaio {
 
-// The part of the source an export writes, in seconds; a start or a length
-// that is not a number above 0 counts as 0.
+// The length of the input as its container gives it (the facts' rule), in
+// seconds; 0 when it gives none.
+inline double containerLength(const AVFormatContext *format, const AVStream *stream)
+{
+    double seconds = 0;
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        seconds = double(format->duration) / AV_TIME_BASE;
+    else if (stream && stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        seconds = double(stream->duration) * av_q2d(stream->time_base);
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
+// The part of the source an export writes, in seconds; a start that is not a
+// number above 0 counts as 0.
 struct ClipSpan {
     double start = 0;
     double length = 0;
 
-    static ClipSpan of(double start, double duration)
+    // A length of infinity runs to the end of the media, as the container of
+    // stream's input gives it. A clip without length writes nothing, so it is
+    // refused before any file is made.
+    static ClipSpan of(double start, double duration, const AVFormatContext *format, const AVStream *stream)
     {
-        return { std::isfinite(start) && start > 0 ? start : 0, std::isfinite(duration) && duration > 0 ? duration : 0 };
+        ClipSpan clip { std::isfinite(start) && start > 0 ? start : 0, 0 };
+        if (duration == HUGE_VAL)
+            clip.length = std::max(containerLength(format, stream) - clip.start, 0.0);
+        else if (std::isfinite(duration) && duration > 0)
+            clip.length = duration;
+        if (!(clip.length > 0))
+            throw MediaError(MediaError::exportFailed, duration == HUGE_VAL && containerLength(format, stream) <= 0
+                                                           ? QStringLiteral("the media does not say how long it is")
+                                                           : QStringLiteral("the clip is empty"));
+        return clip;
     }
     double end() const { return start + length; }
 };
@@ -62,13 +91,45 @@ inline const AVOutputFormat *outputFormat(const char *name)
     return format;
 }
 
+// Whether the stream's packets carry no times (an elementary stream's: the
+// first ones read gave it no start): they are timed by their order and
+// length, so the input is read from its start.
+inline bool untimedStream(const AVFormatContext *format, const AVStream *stream)
+{
+    return (format->iformat && (format->iformat->flags & AVFMT_NOTIMESTAMPS)) || stream->start_time == AV_NOPTS_VALUE;
+}
+
 // Moves the input to the keyframe at or before start seconds of the stream.
 inline void seekToClipStart(AVFormatContext *format, const AVStream *stream, double start)
 {
+    if (untimedStream(format, stream))
+        return;
     const double target = start / av_q2d(stream->time_base) + streamOrigin(stream);
     if (start > 0 && std::isfinite(target) && std::abs(target) < 9e18)
         av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD);
 }
+
+// The packets a decoder refused. Damaged packets are skipped, as players skip
+// them, until the stream is more damage than media: more than 64 refused and
+// more than two thirds of those sent. A decoder out of memory fails at once.
+class RefusedPackets
+{
+public:
+    void sent() { ++m_sent; }
+
+    void refused(int error)
+    {
+        if (error == AVERROR(ENOMEM))
+            failFFmpeg(error);
+        ++m_refused;
+        if (m_refused > 64 && m_refused * 3 > m_sent * 2)
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("%1 of %2 packets could not be decoded: %3").arg(m_refused).arg(m_sent).arg(ffmpegText(error)));
+    }
+
+private:
+    qint64 m_sent = 0;
+    qint64 m_refused = 0;
+};
 
 // Feeds the decoder of stream from the input until done() holds or the
 // input ends. Every packet read goes first to seePacket; the stream's own
@@ -83,6 +144,7 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
     if (!packet || !frame)
         failFFmpeg(AVERROR(ENOMEM));
     bool flushed = false;
+    RefusedPackets refused;
     while (!done()) {
         throwIfCancelled(stop);
         if (decoding()) {
@@ -94,8 +156,10 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
             }
             if (received == AVERROR_EOF)
                 break;
-            if (received != AVERROR(EAGAIN))
-                throw MediaError(MediaError::decodeFailed, ffmpegText(received));
+            if (received != AVERROR(EAGAIN)) {
+                refused.refused(received);
+                continue;
+            }
         }
         if (flushed)
             break;
@@ -112,10 +176,11 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
         const bool own = packet->stream_index == stream->index;
         seePacket(packet.get());
         if (own && decoding()) {
+            refused.sent();
             const int sent = avcodec_send_packet(decoder, packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
                 av_packet_unref(packet.get());
-                throw MediaError(MediaError::decodeFailed, ffmpegText(sent));
+                refused.refused(sent);
             }
         }
         av_packet_unref(packet.get());
@@ -157,6 +222,7 @@ std::unique_ptr<AVCodecContext, CodecCloser> openEncoder(const AVCodec *codec, C
 struct FileSink {
     int fd = -1;
     int error = 0;
+    bool discarding = false; // takes every write and keeps nothing
 
     ~FileSink()
     {
@@ -167,6 +233,8 @@ struct FileSink {
     static int write(void *opaque, uint8_t *buffer, int size)
     {
         auto *sink = static_cast<FileSink *>(opaque);
+        if (sink->discarding)
+            return size;
         int written = 0;
         while (written < size) {
             const ssize_t count = ::write(sink->fd, buffer + written, size_t(size - written));
@@ -184,6 +252,8 @@ struct FileSink {
     static int64_t seek(void *opaque, int64_t offset, int whence)
     {
         auto *sink = static_cast<FileSink *>(opaque);
+        if (sink->discarding)
+            return AVERROR(ESPIPE);
         whence &= ~AVSEEK_FORCE;
         if (whence == AVSEEK_SIZE) {
             struct stat info {};
@@ -227,7 +297,16 @@ public:
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
 
-    ~MediaMuxer() { m_context.reset(); } // the muxer before its I/O
+    ~MediaMuxer()
+    {
+        // A muxer may hold packets until its trailer (the GIF muxer its last
+        // frame): an output given up on still gets one, into nothing.
+        if (m_headerWritten && !m_ended) {
+            m_sink.discarding = true;
+            av_write_trailer(m_context.get());
+        }
+        m_context.reset(); // the muxer before its I/O
+    }
 
     MediaMuxer(const MediaMuxer &) = delete;
     MediaMuxer &operator=(const MediaMuxer &) = delete;
@@ -251,7 +330,12 @@ public:
             throw MediaError(MediaError::exportFailed, ffmpegText(result));
     }
 
-    void writeHeader(AVDictionary **options = nullptr) { check(avformat_write_header(m_context.get(), options)); }
+    void writeHeader(AVDictionary **options = nullptr)
+    {
+        const int result = avformat_write_header(m_context.get(), options);
+        m_headerWritten = result >= 0;
+        check(result);
+    }
     // Interleaved with the other streams' packets.
     void write(AVPacket *packet) { check(av_interleaved_write_frame(m_context.get(), packet)); }
     // As it comes, for a file of one stream.
@@ -260,6 +344,7 @@ public:
     // Writes the trailer and closes the file.
     void finish()
     {
+        m_ended = true;
         check(av_write_trailer(m_context.get()));
         avio_flush(m_io.get());
         check(m_io->error);
@@ -270,27 +355,55 @@ public:
 private:
     FileSink &m_sink;
     WriteFailure m_writeFailed;
+    bool m_headerWritten = false;
+    bool m_ended = false; // the trailer was asked for
     std::unique_ptr<AVIOContext, IoCloser> m_io;
     std::unique_ptr<AVFormatContext, OutputCloser> m_context;
 };
 
+struct BitstreamFilterCloser {
+    void operator()(AVBSFContext *context) const { av_bsf_free(&context); }
+};
+
 // Sends a picture to the encoder (nullptr drains it) and writes each packet
-// it gives back, one frame of the encoder's time base long.
-inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const AVStream *stream, MediaMuxer &muxer)
+// it gives back, one frame of the encoder's time base long, through the
+// bitstream filter when there is one (in the encoder's time base).
+inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const AVStream *stream, MediaMuxer &muxer, AVBSFContext *filter = nullptr)
 {
     checkExport(avcodec_send_frame(encoder, frame));
     PacketPtr packet(av_packet_alloc());
     if (!packet)
         failFFmpeg(AVERROR(ENOMEM));
-    for (;;) {
-        const int received = avcodec_receive_packet(encoder, packet.get());
-        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-            return;
-        checkExport(received);
-        packet->duration = 1;
+    const auto write = [&] {
         av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
         packet->stream_index = stream->index;
         muxer.write(packet.get());
+    };
+    const auto filtered = [&] {
+        for (;;) {
+            const int got = av_bsf_receive_packet(filter, packet.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
+                return;
+            checkExport(got);
+            write();
+        }
+    };
+    for (;;) {
+        const int received = avcodec_receive_packet(encoder, packet.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            break;
+        checkExport(received);
+        packet->duration = 1;
+        if (!filter) {
+            write();
+            continue;
+        }
+        checkExport(av_bsf_send_packet(filter, packet.get()));
+        filtered();
+    }
+    if (filter && !frame) {
+        checkExport(av_bsf_send_packet(filter, nullptr));
+        filtered();
     }
 }
 

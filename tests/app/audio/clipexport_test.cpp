@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <latch>
 
 using namespace tolvane;
@@ -267,6 +268,27 @@ TEST_F(ClipExportFlow, ATrimmedClipExportsAsFlacThatFFprobeReads)
     EXPECT_EQ(result.stream.value(QLatin1String("codec_name")).toString(), QStringLiteral("flac"));
     EXPECT_NEAR(probeNumber(result.format, "duration"), 1.5, 0.05);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("Take 4-clip.flac") });
+}
+
+TEST_F(ClipExportFlow, FactsWithoutALengthExportTheWholeMediaOfTheFile)
+{
+    const QString source = makeMedia(QStringLiteral("Take 5.wav"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anoisesrc=r=44100:a=0.3:d=3") });
+    m_session = std::make_unique<DocumentSession>(*m_analytics.service);
+    m_session->open(QUrl::fromLocalFile(source), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    ASSERT_TRUE(m_session->media());
+    media().setAudio(MediaAudioFacts { QStringLiteral("PCM 16-bit"), 44100, 1, 705600, 0 });
+    const MediaTimeRange range = MediaClipExport::clipTimeRange(media());
+    EXPECT_EQ(range.start, 0);
+    EXPECT_EQ(range.duration, HUGE_VAL) << "to the end of the media";
+    const QString folder = makeTempDir();
+    const QString destination = folder + QStringLiteral("/Take 5.wav");
+    m_dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(destination));
+    clip().exportAudio(*m_session);
+    waitUntilIdle();
+    EXPECT_EQ(clip().completionCount(), 1);
+    EXPECT_FALSE(clip().error().has_value()) << clip().error()->toStdString();
+    EXPECT_NEAR(probeNumber(probe(destination, QStringLiteral("audio")).format, "duration"), 3, 0.05);
 }
 
 TEST_F(ClipExportFlow, CancellingARealExportLeavesNothing)

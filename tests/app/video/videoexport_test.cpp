@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace tolvane {
@@ -270,6 +271,203 @@ double streamLength(const QString &path, const char *type)
     return probeNumber(test::probe(path, QString::fromLatin1(type)).stream, "duration");
 }
 
+// Runs one export way of the engine on the clip.
+using ExportWay = void (*)(const QUrl &, MediaTimeRange, const QUrl &, std::atomic<double> &);
+
+const struct NamedWay {
+    const char *name;
+    const char *extension;
+    ExportWay run;
+} exportWays[] = {
+    { "passthrough", "mp4",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) { MediaExportEngine::exportVideo(from, clip, {}, to, {}, fraction); } },
+    { "passthrough without sound", "mp4",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportVideo(from, clip, { .stripAudio = true }, to, {}, fraction);
+      } },
+    { "transcode", "mp4",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportVideo(from, clip, { .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction);
+      } },
+    { "gif", "gif",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportVideo(from, clip, { .format = VideoExportFormat::gif, .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction);
+      } },
+    { "wav", "wav",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportAudio(from, clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original }, to, {}, fraction);
+      } },
+    { "m4a", "m4a",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportAudio(from, clip, { AudioExportFormat::m4a, AudioBitRateOption::k256, AudioSampleRateOption::original }, to, {}, fraction);
+      } },
+    { "flac", "flac",
+      [](const QUrl &from, MediaTimeRange clip, const QUrl &to, std::atomic<double> &fraction) {
+          MediaExportEngine::exportFLAC(from, clip, AudioSampleRateOption::original, to, {}, fraction);
+      } },
+};
+
+TEST(MediaExport, EveryWayRefusesAClipWithoutLengthAndKeepsTheOldFile)
+{
+    const MediaTimeRange clips[] = { { 0, 0 }, { 4, 0 }, { 0, -1 }, { 0, std::nan("") } };
+    for (const NamedWay &way : exportWays) {
+        for (const MediaTimeRange &clip : clips) {
+            SCOPED_TRACE(std::string(way.name) + " from " + std::to_string(clip.start) + " for " + std::to_string(clip.duration));
+            const QString folder = test::makeTempDir();
+            const QString destination = folder + QStringLiteral("/old.") + QLatin1String(way.extension);
+            test::writeFile(destination, "the old file");
+            std::atomic<double> fraction { 0 };
+            try {
+                way.run(QUrl::fromLocalFile(source("mp4")), clip, QUrl::fromLocalFile(destination), fraction);
+                ADD_FAILURE() << "an empty clip was exported";
+            } catch (const MediaError &error) {
+                EXPECT_EQ(error.code(), MediaError::exportFailed);
+                EXPECT_EQ(error.detail(), QStringLiteral("the clip is empty"));
+            }
+            QFile old(destination);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), "the old file");
+            EXPECT_EQ(folderFiles(folder), QStringList { QFileInfo(destination).fileName() });
+        }
+    }
+}
+
+TEST(MediaExport, AClipToTheEndRunsAsLongAsTheFileSays)
+{
+    const MediaTimeRange toTheEnd { 0, HUGE_VAL };
+    for (const NamedWay &way : exportWays) {
+        SCOPED_TRACE(way.name);
+        const QString destination = test::makeTempDir() + QStringLiteral("/whole.") + QLatin1String(way.extension);
+        std::atomic<double> fraction { 0 };
+        try {
+            way.run(QUrl::fromLocalFile(source("mp4")), toTheEnd, QUrl::fromLocalFile(destination), fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        EXPECT_NEAR(probeNumber(test::probe(destination, QStringLiteral("")).format, "duration"), 10, 0.15);
+    }
+    // An elementary stream says nothing of its length.
+    const QString elementary = makeMedia(QStringLiteral("plain.h264"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                         QStringLiteral("testsrc2=size=64x48:rate=25:duration=2"), QStringLiteral("-c:v"),
+                                                                         QStringLiteral("libx264"), QStringLiteral("-bf"), QStringLiteral("0") });
+    const QString folder = test::makeTempDir();
+    std::atomic<double> fraction { 0 };
+    try {
+        MediaExportEngine::exportVideo(QUrl::fromLocalFile(elementary), toTheEnd, {}, QUrl::fromLocalFile(folder + QStringLiteral("/whole.mp4")), {},
+                                       fraction);
+        ADD_FAILURE() << "exported without a length";
+    } catch (const MediaError &error) {
+        EXPECT_EQ(error.code(), MediaError::exportFailed);
+        EXPECT_EQ(error.detail(), QStringLiteral("the media does not say how long it is"));
+    }
+    EXPECT_TRUE(folderFiles(folder).isEmpty());
+}
+
+double pictureDistance(const QByteArray &one, const QByteArray &other);
+
+// The picture at the index, as ffmpeg decodes the file, in grey.
+QByteArray pictureNumber(const QString &path, int index)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-i"), path,
+                                              QStringLiteral("-vf"), QStringLiteral("select=eq(n\\,%1)").arg(index), QStringLiteral("-frames:v"),
+                                              QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                                              QStringLiteral("gray"), QStringLiteral("-") });
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return process.readAllStandardOutput();
+}
+
+TEST(VideoExport, AnElementaryStreamIsTimedByItsFrames)
+{
+    // 2 s at 25 fps, picture n in luma 16 + 4n, keyframes every 10 pictures; with
+    // pictures stored out of their order (B-frames), its packets cannot be
+    // timed by their place.
+    const auto elementary = [](const char *name, const char *bframes) {
+        return makeMedia(QString::fromLatin1(name), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                      QStringLiteral("testsrc2=size=64x48:rate=25:duration=2"), QStringLiteral("-vf"),
+                                                      QStringLiteral("geq=lum=16+N*4:cb=128:cr=128"), QStringLiteral("-c:v"),
+                                                      QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-bf"),
+                                                      QString::fromLatin1(bframes), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+    };
+    const QString inOrder = elementary("in-order.h264", "0");
+    const QString reordered = elementary("reordered.h264", "3");
+    const struct {
+        const char *name;
+        QString path;
+        VideoExportOptions options;
+        MediaTimeRange clip;
+        int frames;
+        int firstPicture; // of the source
+    } rows[] = {
+        { "copied whole", inOrder, {}, { 0, 2 }, 50, 0 },
+        { "copied from a picture between keyframes", inOrder, {}, { 0.84, 0.6 }, 15, 21 },
+        { "reordered, re-encoded whole", reordered, {}, { 0, 2 }, 50, 0 },
+        { "reordered, re-encoded from a picture between keyframes", reordered, {}, { 0.84, 0.6 }, 15, 21 },
+        // At 10 fps the first picture stands for those up to 0.05 s: the last of them.
+        { "transcoded whole", inOrder, { .frameRate = VideoFrameRateOption::fps10 }, { 0, 2 }, 20, 1 },
+        { "transcoded reordered", reordered, { .frameRate = VideoFrameRateOption::fps10 }, { 0, 2 }, 20, 1 },
+        { "transcoded from the middle", reordered, { .frameRate = VideoFrameRateOption::fps24 }, { 1.2, 0.5 }, 12, 30 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString destination = test::makeTempDir() + QStringLiteral("/clip.mp4");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), row.clip, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QStringLiteral("h264"));
+        EXPECT_EQ(probe.width, 64);
+        EXPECT_EQ(probe.frames, row.frames);
+        EXPECT_NEAR(probe.duration, row.clip.duration, 0.05);
+        const QByteArray opening = firstPicture(destination);
+        ASSERT_EQ(opening.size(), 64 * 48);
+        EXPECT_LT(pictureDistance(opening, pictureNumber(row.path, row.firstPicture)), 2.0) << "the clip opens on the source's picture at its start";
+        EXPECT_GT(pictureDistance(opening, pictureNumber(row.path, row.firstPicture + 1)), 3.0);
+    }
+}
+
+TEST(VideoTranscode, HevcTakesPicturesBelowItsEncodersLeastSize)
+{
+    const struct {
+        const char *name;
+        QSize source;
+        QSize exported; // even sides, at least 2
+    } rows[] = {
+        { "one pixel", { 1, 1 }, { 2, 2 } },
+        { "narrow and low", { 31, 7 }, { 30, 6 } },
+        { "low", { 64, 8 }, { 64, 8 } },
+        { "narrow", { 8, 40 }, { 8, 40 } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = makeMedia(QStringLiteral("small.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                       QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"), QStringLiteral("-vf"),
+                                                                       QStringLiteral("scale=%1:%2").arg(row.source.width()).arg(row.source.height()),
+                                                                       QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                                                                       QStringLiteral("yuv444p") });
+        const QString destination = test::makeTempDir() + QStringLiteral("/clip.mp4");
+        std::atomic<double> fraction { 0 };
+        try {
+            MediaExportEngine::exportVideo(QUrl::fromLocalFile(path), { 0, 1 }, { .format = VideoExportFormat::mp4HEVC }, QUrl::fromLocalFile(destination),
+                                           {}, fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        const VideoProbe probe = probeVideo(destination);
+        EXPECT_EQ(probe.codec, QStringLiteral("hevc"));
+        EXPECT_EQ(probe.tag, QStringLiteral("hvc1"));
+        EXPECT_EQ(QSize(probe.width, probe.height), row.exported);
+        EXPECT_EQ(probe.frames, 10);
+        EXPECT_EQ(firstPicture(destination).size(), row.exported.width() * row.exported.height()) << "decoded at the exported size";
+    }
+}
+
 TEST(MediaExport, TracksOfUnequalLengthExportWhole)
 {
     // 3 s of one track beside a shorter one, untrimmed: each way exports every track to its own end.
@@ -317,6 +515,81 @@ TEST(MediaExport, TracksOfUnequalLengthExportWhole)
         }
         EXPECT_NEAR(streamLength(sound, "audio"), row.sound, 0.05);
     }
+}
+
+// A copy of the file whose bytes from..to (shares of its size) have every seventh one flipped.
+QString damagedCopy(const QString &path, double from, double to)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = qsizetype(double(bytes.size()) * from); i < qsizetype(double(bytes.size()) * to); i += 7)
+        bytes[i] = char(bytes[i] ^ 0x5A);
+    const QString copy = test::makeTempDir() + QStringLiteral("/damaged.") + QFileInfo(path).suffix();
+    test::writeFile(copy, bytes);
+    return copy;
+}
+
+TEST(MediaExport, DamagedPacketsAreSkippedAndTheTracksKeepTheirTimes)
+{
+    // 6 s of H.264 and AAC; ffmpeg finds a picture and 13 sound packets it cannot decode.
+    const QString whole = makeMedia(QStringLiteral("six.mp4"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=30:duration=6"),
+          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=6"), QStringLiteral("-c:v"),
+          QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("30"),
+          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    const QUrl damaged = QUrl::fromLocalFile(damagedCopy(whole, 0.5, 0.55));
+    const MediaTimeRange clip { 0, 6 };
+    const QString folder = test::makeTempDir();
+    std::atomic<double> fraction { 0 };
+    const struct {
+        const char *name;
+        const char *file;
+        const char *type;
+        double length;
+        std::function<void(const QUrl &)> run;
+    } rows[] = {
+        { "wav", "sound.wav", "audio", 6.0,
+          [&](const QUrl &to) {
+              MediaExportEngine::exportAudio(damaged, clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original }, to, {},
+                                             fraction);
+          } },
+        { "flac", "sound.flac", "audio", 6.0,
+          [&](const QUrl &to) { MediaExportEngine::exportFLAC(damaged, clip, AudioSampleRateOption::hz48000, to, {}, fraction); } },
+        { "transcode", "clip.mp4", "video", 6.0,
+          [&](const QUrl &to) { MediaExportEngine::exportTranscode(damaged, clip, { .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction); } },
+        { "gif", "clip.gif", "video", 6.0,
+          [&](const QUrl &to) {
+              MediaExportEngine::exportGIF(damaged, clip, VideoFrameRateOption::fps10, VideoResolutionOption::p480, 0, to, {}, fraction);
+          } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString destination = folder + QLatin1Char('/') + QLatin1String(row.file);
+        try {
+            row.run(QUrl::fromLocalFile(destination));
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
+        const test::Probe probe = test::probe(destination, QString::fromLatin1(row.type));
+        const double length = probeNumber(probe.stream, "duration") > 0 ? probeNumber(probe.stream, "duration") : probeNumber(probe.format, "duration");
+        // Skipped sound is silence: the sound keeps its length and its times.
+        EXPECT_NEAR(length, row.length, 0.05);
+    }
+
+    // More damage than media: the export fails and says so.
+    const QString ruined = damagedCopy(whole, 0.1, 0.9);
+    const QString destination = folder + QStringLiteral("/ruined.wav");
+    try {
+        MediaExportEngine::exportAudio(QUrl::fromLocalFile(ruined), clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original },
+                                       QUrl::fromLocalFile(destination), {}, fraction);
+        ADD_FAILURE() << "a ruined stream exported";
+    } catch (const MediaError &error) {
+        EXPECT_EQ(error.code(), MediaError::decodeFailed);
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("packets could not be decoded"))) << error.detail().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(destination));
 }
 
 TEST(VideoTranscode, FrameRate)
