@@ -200,17 +200,6 @@ bool hasFind(const QString &kind)
     return kinds.contains(baseKind(kind));
 }
 
-// Kinds whose views do not copy their text yet, and what they do instead:
-// printed, not failed, until they do.
-const QMap<QString, QString> &copyNotYet()
-{
-    static const QMap<QString, QString> kinds {
-        { QStringLiteral("json"), QStringLiteral("Ctrl+A and Ctrl+C in the tree put only line ends on the clipboard") },
-        { QStringLiteral("plist"), QStringLiteral("Ctrl+A and Ctrl+C in the tree put only line ends on the clipboard") },
-    };
-    return kinds;
-}
-
 // Kinds shown in the code view, with its line-number ruler.
 // A minified script is one line that wraps: Page Down and the wheel move
 // through it by wrapped rows, with no line numbers to check, and under the
@@ -410,10 +399,6 @@ protected:
         // environment file shows its values masked.
         if (!showsText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
             return reasons;
-        if (const QString known = copyNotYet().value(baseKind(item.kind)); !known.isEmpty()) {
-            std::printf("expected: %s: %s\n", qPrintable(item.path), qPrintable(known));
-            return reasons;
-        }
         desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
         // A page may still be loading: the keys go again until text arrives.
         const bool copied = DesktopSession::waitFor(
