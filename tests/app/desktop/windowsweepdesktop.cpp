@@ -181,8 +181,11 @@ bool showsText(const QString &kind)
 
 // Whether the contrast of the window's text is the view's to keep: text the
 // view colours itself in both appearances, and documents in the dark, whose
-// colours the dark reading changes. A web page and a light document show
-// their own colours.
+// colours the dark reading changes. A light document shows its own colours,
+// and so does a web page in both appearances: nothing recolours it, and a
+// page that paints no background of its own gets white behind it (a page of
+// dark scheme in the dark, the window's surface), as in a browser, so the
+// contrast of its text is its author's.
 bool keepsContrast(const QString &kind, const QString &appearance)
 {
     static const QStringList documents { QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("doc"),
