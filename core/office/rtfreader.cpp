@@ -540,7 +540,8 @@ private:
                 return;
             if (word == "shppict" || word == "fldrslt")
                 return;
-            // A shape before the body, outside a group of its own, goes back as it was.
+            // A shape's frame is read; a shape before the body, outside a group
+            // of its own, goes back as it was.
             if (word == "shpinst" && state().destination == Destination::text && (m_bodyStarted || m_states.size() != 3)) {
                 beginShape();
                 return;
