@@ -5,8 +5,8 @@
 # sorted path and a fixed number per kind, so every run on a machine set up by
 # scripts/install-deps.sh sees the same files. Kinds that no package ships are
 # made from packaged files by the tools on the machine (LibreOffice, ffmpeg,
-# ImageMagick, git, Python). OUT/<kind>/ holds each kind; the folder is only
-# rebuilt when this script changes.
+# ImageMagick, git, Python, genisoimage and xorriso, esbuild). OUT/<kind>/
+# holds each kind; the folder is only rebuilt when this script changes.
 set -eu
 # A source folder that is missing on some machine leaves its kind smaller, not the run failed.
 set +o pipefail
@@ -57,7 +57,7 @@ find /usr/share/doc /usr/lib/python3/dist-packages -name '*.sh' | pick source-sh
 find "$here/../core/resources/npm/node_modules/" -name '*.min.js' -size +20k 2>/dev/null | pick source-minified 4 3000000
 find /usr/share/doc -name 'changelog.Debian.gz' | pick text 12 2000000
 for f in "$out"/text/*; do mv "$f" "$f.txt"; done
-find /usr/share/doc -iname 'copyright' | pick text-plain 6
+find /usr/share/doc -iname 'copyright' | pick text-plain 12
 for f in "$out"/text-plain/*; do mv "$f" "$f.txt"; done
 find /var/log -maxdepth 2 -name '*.log' | pick log 6 2000000
 # dpkg's log in pieces of 400 lines gives more real logs of one shape.
@@ -326,6 +326,92 @@ EOF
     fi
     n=$((n + 1))
 done
+# Disk images of the folders genisoimage refused (names that are not UTF-8
+# make no Joliet tree for it), by xorriso.
+if command -v xorriso >/dev/null; then
+    while IFS= read -r d; do
+        b="$(basename "$d")"
+        [[ -f "$out/bundle-iso/$b.iso" ]] && continue
+        xorriso -as mkisofs -quiet -J -R -V "DOC_X" -o "$out/bundle-iso/$b.iso" "$d" >/dev/null 2>&1 || rm -f "$out/bundle-iso/$b.iso"
+    done <"$work/trees"
+fi
+# GIFs: CMake's logo, and pictures that ImageMagick and ffmpeg write as GIF
+# (the frames of several icons, interlaced, few colours, a film's frames with
+# their own palette, an odd size).
+find /usr/share/doc/cmake-data -name '*.gif' 2>/dev/null | pick image-gif 8
+if [[ -x /usr/bin/convert ]]; then
+    icons=($(find /usr/share/icons/Adwaita -name '*.png' -path '*/256x256/*' | sort | head -n 4))
+    if ((${#icons[@]} > 1)); then
+        /usr/bin/convert -delay 40 -loop 0 -dispose background "${icons[@]}" -resize 96x96 "$out/image-gif/frames-of-icons.gif" 2>/dev/null || rm -f "$out/image-gif/frames-of-icons.gif"
+    fi
+    big="$(find "$out/image-png" -name '*.png' -size +8k | sort | head -n 1)"
+    if [[ -n "$big" ]]; then
+        /usr/bin/convert "$big" -interlace GIF "$out/image-gif/interlaced-$(basename "$big" .png).gif" 2>/dev/null || true
+        /usr/bin/convert "$big" -colors 8 +dither "$out/image-gif/eight-colours-$(basename "$big" .png).gif" 2>/dev/null || true
+    fi
+fi
+if command -v ffmpeg >/dev/null; then
+    ffmpeg -v error -nostdin -y -f lavfi -i "testsrc2=size=160x120:rate=8:duration=2" \
+        -vf "split[a][b];[a]palettegen=max_colors=64[p];[b][p]paletteuse" "$out/image-gif/film-testsrc2.gif" || rm -f "$out/image-gif/film-testsrc2.gif"
+    ffmpeg -v error -nostdin -y -f lavfi -i "mandelbrot=size=33x17:rate=5" -frames:v 6 "$out/image-gif/odd-33x17.gif" || rm -f "$out/image-gif/odd-33x17.gif"
+    # Videos in the other containers the player opens.
+    # shellcheck disable=SC2046
+    {
+        media $(pictures 2) $(tone 2) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/testsrc2-h264.mov"
+        media $(pictures 2) -c:v libx264 -pix_fmt yuv420p "$out/video/testsrc2-h264.m4v"
+        media $(pictures 2) $(tone 2) -c:v mpeg4 -q:v 5 -c:a libmp3lame "$out/video/testsrc2-mpeg4.avi"
+        media $(pictures 2) $(tone 2) -c:v libvpx -b:v 200k -c:a libvorbis "$out/video/testsrc2-vp8.webm"
+    }
+fi
+# JSON Lines and property lists of other packaged data: the release tables of
+# distro-info (dates), two of GDAL's tables and iso-codes' schemas (nested values).
+$python - "$out" <<'EOF'
+import csv, datetime, json, os, plistlib, sys
+out = sys.argv[1]
+def rows(path):
+    with open(path, encoding='utf-8', newline='') as fh:
+        return [{k: v for k, v in row.items() if k} for row in csv.DictReader(fh)]
+def dated(row):
+    value = {}
+    for key, text in row.items():
+        if not text:
+            continue
+        try:
+            value[key] = datetime.datetime.strptime(text, '%Y-%m-%d')
+        except ValueError:
+            value[key] = text
+    return value
+def stem(path):
+    return os.path.basename(os.path.dirname(path)) + '-' + os.path.splitext(os.path.basename(path))[0]
+releases = [p for p in ('/usr/share/distro-info/debian.csv', '/usr/share/distro-info/ubuntu.csv') if os.path.isfile(p)]
+gdal = sorted(os.path.join('/usr/share/gdal', f) for f in os.listdir('/usr/share/gdal') if f.endswith('.csv')) if os.path.isdir('/usr/share/gdal') else []
+for path in releases + gdal[:2]:
+    with open(os.path.join(out, 'jsonl', stem(path) + '.jsonl'), 'w', encoding='utf-8') as fh:
+        for row in rows(path)[:2000]:
+            fh.write(json.dumps(row, ensure_ascii=False) + '\n')
+for n, path in enumerate(releases):
+    with open(os.path.join(out, 'plist', stem(path) + '.plist'), 'wb') as fh:
+        plistlib.dump({'source': os.path.basename(path), 'releases': [dated(r) for r in rows(path)]}, fh,
+                      fmt=plistlib.FMT_BINARY if n % 2 else plistlib.FMT_XML)
+schemas = sorted(f for f in os.listdir('/usr/share/iso-codes/json') if f.startswith('schema-'))[:2]
+for n, name in enumerate(schemas):
+    with open(os.path.join('/usr/share/iso-codes/json', name), encoding='utf-8') as fh:
+        data = json.load(fh)
+    with open(os.path.join(out, 'plist', name[:-5] + '.plist'), 'wb') as fh:
+        plistlib.dump(data, fh, fmt=plistlib.FMT_BINARY if n % 2 else plistlib.FMT_XML)
+EOF
+# Minified scripts: those Debian ships, and packaged modules minified by the
+# esbuild of the framework's own npm packages.
+find /usr/share/javascript -name '*.min.js' -size +5k 2>/dev/null | pick source-minified 7 3000000
+minifier="$(find "$here/../core/resources/npm/node_modules/@esbuild" -path '*/bin/esbuild' -type f 2>/dev/null | sort | head -n 1)"
+if [[ -n "$minifier" ]]; then
+    modules="$here/../core/resources/npm/node_modules"
+    for f in @codemirror/view @codemirror/state @codemirror/language @lezer/common @lezer/markdown; do
+        [[ -f "$modules/$f/dist/index.js" ]] || continue
+        name="$(echo "${f#@}" | tr '/' '-').min.js"
+        "$minifier" --minify --log-level=error "$modules/$f/dist/index.js" --outfile="$out/source-minified/$name" </dev/null || rm -f "$out/source-minified/$name"
+    done
+fi
 # --- end of the kinds with a viewer.
 
 # Empty kind folders are dropped, so counts show what is really there.

@@ -60,12 +60,14 @@ enum class Destination {
     listTable,
     levelText,
     listOverrides,
+    // A shape's properties: skipped, but for the text of its frame.
+    shape,
 };
 
 enum class PictureType { none, png, jpeg, dib, stored };
 
 // What closing a group finishes besides its destination.
-enum class GroupKind { plain, list, listLevel, marker, field, fieldResult, instruction, kept };
+enum class GroupKind { plain, list, listLevel, marker, field, fieldResult, instruction, kept, shape, frame };
 
 struct CharState
 {
@@ -148,6 +150,10 @@ struct GroupState
     int field = 0;
     // The byte offset of the group's "{".
     qsizetype start = 0;
+    // Inside the text of a frame anchored in a table: its paragraphs stay in the cell.
+    bool frameInTable = false;
+    // A shape group (\shp) whose frame gave text: its \shprslt stand-in is not read.
+    bool framed = false;
 };
 
 struct Font
@@ -370,6 +376,9 @@ private:
     void closeGroup()
     {
         flush();
+        // A frame's last paragraph ends with the frame.
+        if (state().kind == GroupKind::frame && m_cursor.block().length() > 1)
+            finishParagraph(true);
         const GroupState closing = state();
         m_states.pop_back();
         m_groupStart = false;
@@ -527,10 +536,16 @@ private:
         if (startsGroup && m_ignorable) {
             m_ignorable = false;
             // Nothing inside a skipped group becomes a destination of its own.
-            if (state().destination == Destination::skip)
+            if (state().destination == Destination::skip || state().destination == Destination::shape)
                 return;
             if (word == "shppict" || word == "fldrslt")
                 return;
+            // A shape's frame is read; a shape before the body, outside a group
+            // of its own, goes back as it was.
+            if (word == "shpinst" && state().destination == Destination::text && (m_bodyStarted || m_states.size() != 3)) {
+                beginShape();
+                return;
+            }
             if (word == "listtable" || word == "listoverridetable") {
                 destination(word);
                 return;
@@ -543,6 +558,11 @@ private:
         m_ignorable = false;
         if (state().destination == Destination::skip)
             return;
+        if (state().destination == Destination::shape) {
+            if (startsGroup && word == "shptxt")
+                beginFrame();
+            return;
+        }
         const int v = int(value.value_or(1));
         if (startsGroup && word == "field") {
             flush();
@@ -611,6 +631,35 @@ private:
             s.kind = GroupKind::kept;
         else if (isUnkeptDestination(word))
             m_unkept.push_back(unkeptName(word));
+    }
+
+    // A shape (\*\shpinst): its position and properties are not read, and a
+    // save drops it; the text of its frame is read.
+    void beginShape()
+    {
+        state().destination = Destination::shape;
+        takeGroupTextIntoDestination();
+        m_unkept.push_back(QStringLiteral("shape"));
+    }
+
+    // A frame's text (\shptxt) is read where its shape is anchored, in
+    // paragraphs of its own: in the cell when the anchor is in a table.
+    void beginFrame()
+    {
+        GroupState &s = state();
+        s.destination = Destination::text;
+        s.kind = GroupKind::frame;
+        // The text is the frame's, not the result of the field that holds the shape.
+        s.field = 0;
+        s.frameInTable = s.para.inTable;
+        for (auto it = m_states.rbegin(); it != m_states.rend(); ++it) {
+            if (it->kind == GroupKind::shape) {
+                it->framed = true;
+                break;
+            }
+        }
+        if (m_cursor.block().length() > 1)
+            finishParagraph(true);
     }
 
     static QString unkeptName(QByteArrayView word)
@@ -691,6 +740,15 @@ private:
         }
         if (word == "fldrslt") {
             s.kind = GroupKind::fieldResult;
+            return true;
+        }
+        if (word == "shp" && s.destination == Destination::text) {
+            s.kind = GroupKind::shape;
+            return true;
+        }
+        // What a shape looks like to readers without shapes; its frame's text was read.
+        if (word == "shprslt" && m_states.size() >= 2 && m_states[m_states.size() - 2].framed) {
+            skipGroup(word);
             return true;
         }
         if (word == "fonttbl") {
@@ -816,6 +874,7 @@ private:
         const int twips = std::clamp(v, -31680, 31680);
         if (word == "pard") {
             p = ParaState {};
+            p.inTable = state().frameInTable;
             state().style = 0;
         } else if (word == "ql")
             p.alignment = Qt::AlignLeft;
@@ -946,6 +1005,11 @@ private:
                     paragraph();
             }
             m_unkept.push_back(QStringLiteral("section"));
+        } else if ((word == "row" || word == "cell") && state().frameInTable) {
+            // A table inside a frame that stands in a cell reads as paragraphs of the cell.
+            flush();
+            if (m_cursor.block().length() > 1)
+                paragraph();
         } else if (word == "row")
             endRow();
         else if (word == "cell")
@@ -1040,6 +1104,7 @@ private:
         }
         switch (state().destination) {
         case Destination::skip:
+        case Destination::shape:
             return;
         case Destination::picture:
             if (!escaped)
@@ -1652,6 +1717,8 @@ private:
             break;
         case GroupKind::plain:
         case GroupKind::fieldResult:
+        case GroupKind::shape:
+        case GroupKind::frame:
             break;
         }
         if (closing.destination == Destination::listOverrides && state().destination != Destination::listOverrides)

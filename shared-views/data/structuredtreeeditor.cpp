@@ -307,6 +307,15 @@ void StructuredTreeEditor::copy()
         copyValue(row);
 }
 
+void StructuredTreeEditor::selectAll()
+{
+    if (m_model->filtered())
+        return;
+    // The outline selects one row at a time; the root's row stands for all of them.
+    if (const QModelIndex root = m_model->index(0, 0); root.isValid())
+        selectionModel()->select(root, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void StructuredTreeEditor::beginEditing(const QModelIndex &index)
 {
     if (!index.isValid() || !(m_model->flags(index) & Qt::ItemIsEditable))

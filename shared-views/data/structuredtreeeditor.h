@@ -20,8 +20,9 @@ class PreviewSearch;
 // that copy, and the search as a filter. Edit mode: the kind pop-up, the
 // boolean switch, add and delete buttons, and the search as matches selected
 // in place. Keys act while the outline has the focus and no cell is being
-// edited: Ctrl+C copies the selected node's value, Ctrl+Shift+C its path;
-// in edit mode Return edits, Delete removes, Ctrl+N adds; Escape deselects.
+// edited: Ctrl+C copies the selected node's value (after Select All, the
+// root's: the whole document), Ctrl+Shift+C its path; in edit mode Return
+// edits, Delete removes, Ctrl+N adds; Escape deselects.
 class StructuredTreeEditor : public QTreeView
 {
     Q_OBJECT
@@ -51,6 +52,9 @@ public:
 public Q_SLOTS:
     // The window's Copy (the Edit menu; Ctrl+C the outline takes itself): the selected row's value.
     void copy();
+    // The window's Select All: the root's row, whose value is the whole
+    // document; a filter's rows have no such row, and nothing changes.
+    void selectAll() override;
 
 public:
 Q_SIGNALS:

@@ -35,7 +35,8 @@ const QMap<QString, QString> &expectedFailures()
 }
 
 // The kinds the application shows today, each of which the corpus must hold
-// at least ten files of.
+// at least ten files of; so must each of the corpus's own kind folders
+// ("image-gif", "jsonl", "bundle-iso"), all of which have a viewer.
 const QStringList shownKinds { QStringLiteral("markdown"), QStringLiteral("html"), QStringLiteral("image"), QStringLiteral("text"),
     QStringLiteral("spreadsheet"), QStringLiteral("presentation"), QStringLiteral("richDocument"), QStringLiteral("pdf"), QStringLiteral("audio"),
     QStringLiteral("folder"), QStringLiteral("font"), QStringLiteral("archive"), QStringLiteral("bundleInfo") };
@@ -160,6 +161,9 @@ TEST(CorpusReaderSweep, EveryFileGivesItsResultOrOneOfOurErrors)
         QThread::msleep(20);
     }
 
+    QMap<QString, int> perFolder;
+    for (const Item &item : items)
+        ++perFolder[QFileInfo(QFileInfo(item.path).path()).fileName()];
     QMap<QString, int> perKind;
     QMap<QString, int> failedPerKind;
     QStringList unexpected;
@@ -176,8 +180,13 @@ TEST(CorpusReaderSweep, EveryFileGivesItsResultOrOneOfOurErrors)
     }
     for (auto it = perKind.cbegin(); it != perKind.cend(); ++it)
         std::printf("%-14s %4d files, %d failed\n", qPrintable(it.key()), it.value(), failedPerKind.value(it.key()));
-    std::printf("%d passed, %d failed\n", int(items.size()) - int(unexpected.size()), int(unexpected.size()));
+    std::printf("the corpus per folder:");
+    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
+        std::printf(" %s %d", qPrintable(it.key()), it.value());
+    std::printf("\n%d passed, %d failed\n", int(items.size()) - int(unexpected.size()), int(unexpected.size()));
     for (const QString &kind : shownKinds)
         EXPECT_GE(perKind.value(kind), 10) << "the corpus holds too few files of kind " << qPrintable(kind);
+    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
+        EXPECT_GE(it.value(), 10) << "the corpus holds too few files in " << qPrintable(it.key());
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.size() << " files failed; see the lines above";
 }

@@ -181,8 +181,11 @@ bool showsText(const QString &kind)
 
 // Whether the contrast of the window's text is the view's to keep: text the
 // view colours itself in both appearances, and documents in the dark, whose
-// colours the dark reading changes. A web page and a light document show
-// their own colours.
+// colours the dark reading changes. A light document shows its own colours,
+// and so does a web page in both appearances: nothing recolours it, and a
+// page that paints no background of its own gets white behind it (a page of
+// dark scheme in the dark, the window's surface), as in a browser, so the
+// contrast of its text is its author's.
 bool keepsContrast(const QString &kind, const QString &appearance)
 {
     static const QStringList documents { QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("doc"),
@@ -198,17 +201,6 @@ bool hasFind(const QString &kind)
     static const QStringList kinds { QStringLiteral("source"), QStringLiteral("text"), QStringLiteral("log"), QStringLiteral("diff"),
         QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("jsonl"), QStringLiteral("plist"), QStringLiteral("env"), QStringLiteral("pdf") };
     return kinds.contains(baseKind(kind));
-}
-
-// Kinds whose views do not copy their text yet, and what they do instead:
-// printed, not failed, until they do.
-const QMap<QString, QString> &copyNotYet()
-{
-    static const QMap<QString, QString> kinds {
-        { QStringLiteral("json"), QStringLiteral("Ctrl+A and Ctrl+C in the tree put only line ends on the clipboard") },
-        { QStringLiteral("plist"), QStringLiteral("Ctrl+A and Ctrl+C in the tree put only line ends on the clipboard") },
-    };
-    return kinds;
 }
 
 // Kinds shown in the code view, with its line-number ruler.
@@ -410,10 +402,6 @@ protected:
         // environment file shows its values masked.
         if (!showsText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
             return reasons;
-        if (const QString known = copyNotYet().value(baseKind(item.kind)); !known.isEmpty()) {
-            std::printf("expected: %s: %s\n", qPrintable(item.path), qPrintable(known));
-            return reasons;
-        }
         desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
         // A page may still be loading: the keys go again until text arrives.
         const bool copied = DesktopSession::waitFor(

@@ -464,6 +464,13 @@ TEST_F(WindowKeysTest, CtrlCAndEditCopyPutTheFocusedViewsSelectionOnTheClipboard
                 return QStringLiteral("1");
             },
             false },
+        // After Select All, the root's value: the whole document, indented.
+        { "JSON",
+            [](PreviewWindowController *c) {
+                press(c, Qt::Key_A, Qt::ControlModifier);
+                return QStringLiteral("  \"alpha\" : 1,\n  \"beta\" : [");
+            },
+            true },
         { "RTF",
             [](PreviewWindowController *c) {
                 press(c, Qt::Key_A, Qt::ControlModifier);

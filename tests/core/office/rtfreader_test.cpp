@@ -3,7 +3,10 @@
 #include "tests/core/office/officefixtures.h"
 #include "tests/core/office/richfixtures.h"
 
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,49 @@ INSTANTIATE_TEST_SUITE_P(Rows, RtfReaderText,
         TextRow { "section_break_after_a_paragraph", "{\\rtf1 a\\par\\sect b\\sect c}", QStringLiteral("a\nb\nc") },
         TextRow { "symbol_default_font_for_undefined_number", "{\\rtf1\\deff0{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f5 a}", QStringLiteral("\u03b1") }),
     [](const testing::TestParamInfo<TextRow> &info) { return std::string(info.param.name); });
+
+// A frame's text (a shape's \shptxt, as LibreOffice writes text frames) is
+// read where the shape is anchored, in paragraphs of its own; the shape's
+// properties are not text.
+INSTANTIATE_TEST_SUITE_P(Frames, RtfReaderText,
+    testing::Values(TextRow { "frame_at_its_anchor",
+                        "{\\rtf1 \\pard Body\\par \\pard{\\shp{\\*\\shpinst\\shpleft0\\shpright100{\\sp{\\sn shapeType}{\\sv 202}}{\\sp{\\sn wzName}{\\sv "
+                        "Shape1}}{\\shptxt\\pard\\ql Frame one\\par second\\par\\pard}}}after}",
+                        QStringLiteral("Body\nFrame one\nsecond\nafter") },
+        TextRow { "frame_inside_a_paragraph", "{\\rtf1 a{\\shp{\\*\\shpinst{\\shptxt b}}}c}", QStringLiteral("a\nb\nc") },
+        TextRow { "frame_in_a_shape_field", "{\\rtf1 {\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst{\\shptxt\\pard in field\\par\\pard}}}}}after}",
+            QStringLiteral("in field\nafter") },
+        TextRow { "picture_shape_inside_a_frame",
+            "{\\rtf1 {\\shp{\\*\\shpinst{\\shptxt\\pard Name{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 00}}}}}\\par\\pard}}}end}",
+            QStringLiteral("Name\nend") },
+        TextRow { "stand_in_of_a_framed_shape_skipped", "{\\rtf1 {\\shp{\\*\\shpinst{\\shptxt\\pard frame\\par\\pard}}{\\shprslt copy\\par}}end}",
+            QStringLiteral("frame\nend") },
+        TextRow { "stand_in_of_a_shape_without_text_read", "{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv x}}}{\\shprslt stand-in}}end}",
+            QStringLiteral("stand-inend") }),
+    [](const testing::TestParamInfo<TextRow> &info) { return std::string(info.param.name); });
+
+// A frame anchored in a cell adds its paragraphs to that cell; the table keeps its cells.
+TEST(RtfReader, ReadsAFrameAnchoredInACellIntoThatCell)
+{
+    const QByteArray rtf = "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a{\\shp{\\*\\shpinst{\\shptxt\\pard b\\par\\pard c\\cell\\row}}}\\cell"
+                           "\\pard\\intbl d\\cell\\row\\pard end}";
+    const RtfReader::Result result = RtfReader::read(rtf, PreviewScope::application);
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : result.text->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(frame);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows(), 1);
+    ASSERT_EQ(table->columns(), 2);
+    const auto cellText = [&](int column) {
+        const QTextTableCell cell = table->cellAt(0, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selection().toPlainText();
+    };
+    EXPECT_EQ(cellText(0), QStringLiteral("a\nb\nc\n"));
+    EXPECT_EQ(cellText(1), QStringLiteral("d"));
+    EXPECT_TRUE(result.text->toPlainText().endsWith(QStringLiteral("end")));
+}
 
 TEST(RtfReader, ReadsCharacterAndParagraphFormats)
 {

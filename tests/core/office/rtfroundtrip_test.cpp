@@ -409,6 +409,8 @@ TEST(RtfRoundTrip, NamesContentTheWriterDrops)
         { "hidden text", "{\\rtf1 text{\\v secret}}", { QStringLiteral("hidden text") } },
         { "hidden text switched off", "{\\rtf1 text{\\v0 shown}}", {} },
         { "shape", "{\\rtf1 text{\\shp{\\*\\shpinst x}}}", { QStringLiteral("shape") } },
+        { "shape with a frame", "{\\rtf1 text{\\shp{\\*\\shpinst{\\shptxt frame}}}}", { QStringLiteral("shape") } },
+        { "bare shape before the text is kept", "{\\rtf1{\\*\\shpinst{\\shptxt frame}}text}", {} },
         { "field without a result", "{\\rtf1 text{\\field{\\*\\fldinst PAGE}{\\fldrslt }}}", { QStringLiteral("field") } },
     };
     for (const Row &row : rows) {

@@ -294,6 +294,36 @@ TEST(StructuredTreeEditor, TextCellsCommitOnTabAndReturnAndCancelOnEscape)
     EXPECT_FALSE(isEditingCell(outline.editor));
 }
 
+// Select All, from its key or the window's command, selects the root's row,
+// so Copy gives the whole document; over a filter's rows it changes nothing.
+TEST(StructuredTreeEditor, SelectAllSelectsTheRootSoCopyTakesTheWholeDocument)
+{
+    Outline outline(R"({"a": 1, "b": [2, 3]})");
+    QSignalSpy values(&outline.editor, &StructuredTreeEditor::copyValueRequested);
+    outline.editor.setFocus();
+    outline.select(outline.member(QStringLiteral("b")));
+    QTest::keyClick(&outline.editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(outline.editor.selectionModel()->selectedRows(), QModelIndexList { outline.top() });
+    QTest::keyClick(&outline.editor, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(values.count(), 1);
+    EXPECT_EQ(values.last().at(0).value<StructuredEditNode::Ptr>(), outline.root);
+
+    outline.editor.clearSelection();
+    outline.editor.selectAll();
+    outline.editor.copy();
+    ASSERT_EQ(values.count(), 2);
+    EXPECT_EQ(values.last().at(0).value<StructuredEditNode::Ptr>(), outline.root);
+
+    PreviewSearch search;
+    outline.editor.setSearch(&search);
+    search.setQuery(QStringLiteral("3"));
+    ASSERT_TRUE(tolvane::test::waitUntil([&] { return outline.model.filtered().has_value(); }));
+    outline.select(outline.model.index(0, 0));
+    const QModelIndexList match = outline.editor.selectionModel()->selectedRows();
+    outline.editor.selectAll();
+    EXPECT_EQ(outline.editor.selectionModel()->selectedRows(), match);
+}
+
 TEST(StructuredTreeEditor, TheOutlinesCopyKeysWinOverAWindowShortcut)
 {
     QWidget window;
