@@ -131,7 +131,8 @@ void WindowManager::openInSession(PreviewWindowController &controller, const QUr
     session.setPreviewDirectory(previewDirectory);
     if (editing && session.canEdit())
         session.setEditing(true);
-    controller.window()->setWindowTitle(url.fileName());
+    // A name that is not UTF-8 with its bytes marked, as the file's readers show it.
+    controller.window()->setWindowTitle(url.isLocalFile() ? lastPathComponent(displayName(nativePath(url))) : url.fileName());
 }
 
 void WindowManager::open(
@@ -168,7 +169,7 @@ PreviewWindowController *WindowManager::controller(const QUrl &url) const
 {
     const QUrl standardized = standardizedFileURL(url);
     for (PreviewWindowController *candidate : m_controllers) {
-        if (!candidate->session().fileURL().isEmpty() && candidate->session().fileURL() == standardized)
+        if (!candidate->session().fileURL().isEmpty() && candidate->session().shownFileURL() == standardized)
             return candidate;
     }
     return nullptr;

@@ -3,10 +3,13 @@
 
 #include "app/quickpanel/panelframe.h"
 #include "app/shell/lastwindowpolicy.h"
+#include "app/textviews/textpreviewstate.h"
+#include "core/files/pathname.h"
 #include "tests/app/shell/shelltestsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSignalSpy>
@@ -14,6 +17,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tolvane {
 namespace {
@@ -40,6 +46,36 @@ TEST_F(WindowManagerTest, OpeningTheSameFileTwiceShowsOneWindowAndSwitchesToEdit
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("a.txt"));
     EXPECT_TRUE(controller->session().isEditing());
     EXPECT_EQ(preferences.recent, (QList<QUrl> { a, a }));
+}
+
+TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
+{
+    const QByteArray names[] = { "report\xFF.txt", "report\xFE.txt", "report\xC3\x28.txt", "report\xEF\xBF\xBD.txt" };
+    const QByteArray folder = QFile::encodeName(m_dir) + '/';
+    QList<QUrl> urls;
+    for (const QByteArray &name : names) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray text = name.toHex() + "\n";
+        ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+        urls << fileUrlFromNativePath(folder + name);
+    }
+    for (const QUrl &url : urls)
+        windows->open(url, false, nullptr, AnalyticsPreviewSource::osOpen);
+    windows->open(urls[0], false, nullptr, AnalyticsPreviewSource::osOpen);
+
+    ASSERT_EQ(windows->controllers().size(), 4u);
+    for (qsizetype i = 0; i < urls.size(); ++i) {
+        SCOPED_TRACE(names[i].toHex().toStdString());
+        PreviewWindowController *controller = windows->controller(urls[i]);
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->session().shownFileURL(), urls[i]);
+        EXPECT_EQ(controller->window()->windowTitle(), displayName(names[i]));
+        EXPECT_FALSE(controller->session().errorMessage());
+        ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
+        EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(names[i].toHex() + "\n"));
+    }
 }
 
 TEST_F(WindowManagerTest, AFileOpensIntoTheEmptyWelcomeWindow)
