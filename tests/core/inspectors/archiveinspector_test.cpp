@@ -20,6 +20,9 @@
 
 #include <cstdio>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tolvane;
@@ -387,11 +390,96 @@ TEST_F(SystemArchive, NamesTheToolEscapesAreTheirOwnMembers)
     const QString whole = test::makeTempDir();
     archive.extract(std::nullopt, urlOf(whole));
     EXPECT_EQ(treeOf(whole), expected);
+}
 
-    // A name that is not UTF-8 has no text that names it to the tool.
-    test::writeFile(source + QStringLiteral("/bad.tar"), tarFile("report\xff.txt", "member 9") + tarFile("report\xef\xbf\xbd.txt", "member 6") + tarEnd());
-    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("bad.tar") });
-    EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar.bz2")); }), QStringLiteral("archive.invalid_path"));
+// The files below folder by their bytes, each with its content.
+QMap<QByteArray, QByteArray> rawTreeOf(const QByteArray &folder, const QByteArray &below = {})
+{
+    QMap<QByteArray, QByteArray> tree;
+    DIR *dir = ::opendir((folder + below).constData());
+    if (!dir)
+        return tree;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray relative = below + name;
+        struct stat status {};
+        ::lstat((folder + relative).constData(), &status);
+        if (S_ISDIR(status.st_mode)) {
+            tree.insert(relative + '/', {});
+            tree.insert(rawTreeOf(folder, relative + '/'));
+        } else {
+            QByteArray bytes(4096, '\0');
+            const int fd = ::open((folder + relative).constData(), O_RDONLY);
+            const ssize_t count = fd < 0 ? -1 : ::read(fd, bytes.data(), size_t(bytes.size()));
+            if (fd >= 0)
+                ::close(fd);
+            tree.insert(relative, count < 0 ? QByteArray("<unreadable>") : bytes.left(count));
+        }
+    }
+    ::closedir(dir);
+    return tree;
+}
+
+// Names that differ only in bytes that are not UTF-8 (and the name they would
+// decode to) are members of their own, read by the framework's tar reader and
+// by the tool: listed with those bytes marked, read and extracted by their bytes.
+TEST_F(SystemArchive, NamesThatAreNotUtf8AreMembersOfTheirOwn)
+{
+    const std::pair<QByteArray, QByteArray> members[] = {
+        { "report\xff.txt", "member ff" },
+        { "report\xfe.txt", "member fe" },
+        { "report\xef\xbf\xbd.txt", "member fffd" },
+        { "dir\xff/inner\xc3\x28.txt", "member inner" },
+    };
+    QByteArray tar;
+    for (const auto &[name, data] : members)
+        tar += tarFile(name, data);
+    test::writeFile(source + QStringLiteral("/names.tar"), tar + tarEnd());
+    test::writeFile(root + QStringLiteral("/names.tar"), tar + tarEnd());
+    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("names.tar") });
+
+    for (const QString &path : { root + QStringLiteral("/names.tar"), source + QStringLiteral("/names.tar.bz2") }) {
+        SCOPED_TRACE(path.toStdString());
+        const ArchiveInspector archive = inspectPath(path);
+        EXPECT_EQ(archive.storage(), path.endsWith(QLatin1String(".bz2")) ? ArchiveInspector::Storage::system : ArchiveInspector::Storage::tar);
+        QStringList expectedPaths { QStringLiteral("dir\\xFF") };
+        for (const auto &[name, data] : members)
+            expectedPaths << displayName(name);
+        QStringList paths = pathsOf(archive);
+        paths.sort();
+        expectedPaths.sort();
+        EXPECT_EQ(paths, expectedPaths);
+        QMap<QByteArray, QByteArray> everything { { "dir\xff/", {} } };
+        for (const auto &[name, data] : members) {
+            SCOPED_TRACE(name.toHex().toStdString());
+            const Entry &entry = entryAt(archive, displayName(name));
+            EXPECT_EQ(archive.data(entry, 100), data);
+            const QString single = test::makeTempDir();
+            archive.extract(entry, urlOf(single));
+            QMap<QByteArray, QByteArray> alone { { name, data } };
+            if (name.startsWith("dir"))
+                alone.insert("dir\xff/", {});
+            EXPECT_EQ(rawTreeOf(QFile::encodeName(single) + '/'), alone);
+            everything.insert(name, data);
+        }
+        const QString whole = test::makeTempDir();
+        archive.extract(std::nullopt, urlOf(whole));
+        EXPECT_EQ(rawTreeOf(QFile::encodeName(whole) + '/'), everything);
+        const QString folder = test::makeTempDir();
+        archive.extract(entryAt(archive, QStringLiteral("dir\\xFF")), urlOf(folder));
+        EXPECT_EQ(rawTreeOf(QFile::encodeName(folder) + '/'), (QMap<QByteArray, QByteArray> { { "dir\xff/", {} }, { "dir\xff/inner\xc3\x28.txt", "member inner" } }));
+    }
+
+    // Such a name still never leaves the folder, nor hides a backslash.
+    for (const QByteArray &hostile : { QByteArray("../report\xff.txt"), QByteArray("/report\xff.txt"), QByteArray("a\\x41\xff") }) {
+        SCOPED_TRACE(hostile.toHex().toStdString());
+        test::writeFile(source + QStringLiteral("/bad.tar"), tarFile(hostile, "x") + tarEnd());
+        EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar")); }), QStringLiteral("archive.invalid_path"));
+        runTool(source, QStringLiteral("bzip2"), { QStringLiteral("-f"), QStringLiteral("bad.tar") });
+        EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar.bz2")); }), QStringLiteral("archive.invalid_path"));
+    }
 }
 
 // ISO, xar and tar hold a hard link as a second name of one file; the tool
