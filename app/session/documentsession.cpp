@@ -16,6 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace tolvane {
 
 namespace {
@@ -85,6 +89,11 @@ void DocumentSession::open(const QUrl &url, AnalyticsPreviewSource source, Analy
         if (!m_textPathLink || m_textPathLink->file() != cleanedFileUrl(url))
             m_textPathLink = TextPathLink::create(url);
         if (!m_textPathLink) {
+            struct stat status {};
+            if (::stat(nativePath(url).constData(), &status) != 0 && errno == ENOENT) {
+                openMissing(false);
+                return;
+            }
             if (m_isReadOnlyInline)
                 resetState();
             setErrorMessage(FileError(FileErrorCode::fileReadUnknown).description());

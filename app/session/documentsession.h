@@ -175,9 +175,10 @@ public:
     // Standardised URL of the open file as its readers take it; empty when none.
     const QUrl &fileURL() const { return m_fileURL; }
     // The open file as its own bytes name it: fileURL(), or for a name that is
-    // not UTF-8 the file its readers reach through a link. For revealing,
-    // copying the path and finding the window of a file.
-    QUrl shownFileURL() const { return m_textPathLink && m_fileURL == m_textPathLink->url() ? m_textPathLink->file() : m_fileURL; }
+    // not UTF-8 (or an item of such a folder) the file its readers reach
+    // through a link. For revealing, copying the path and finding the window
+    // of a file.
+    QUrl shownFileURL() const { return TextPathLink::fileFor(m_fileURL); }
     const QUuid &loadToken() const { return m_loadToken; }
     const QUuid &externalReloadToken() const { return m_externalReloadToken; }
     const std::optional<ExternalChange> &externalChange() const { return m_externalChange; }

@@ -7,6 +7,7 @@
 #include "app/shell/workspace.h"
 #include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
+#include "core/files/textpathlink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +23,10 @@ namespace tolvane {
 
 namespace {
 
+// An item reached through the link of a name that is not UTF-8 is opened by its own bytes.
 QUrl standardizedFileURL(const QUrl &url)
 {
-    return cleanedFileUrl(url);
+    return cleanedFileUrl(TextPathLink::fileFor(url));
 }
 
 AnalyticsSurface surfaceOf(SettingsTab tab)

@@ -18,9 +18,15 @@ class TextPathLink
 {
 public:
     // The link for a local file URL whose path is not UTF-8; nullptr for any
-    // other URL or when the link cannot be made.
+    // other URL, a file that is not there or when the link cannot be made.
     static std::unique_ptr<TextPathLink> create(const QUrl &file);
 
+    // The file a URL names by its own bytes: a URL that goes through a live
+    // link (the link itself or an item below a folder's link) gives the file
+    // the link leads to; any other URL as it is. Any thread.
+    static QUrl fileFor(const QUrl &url);
+
+    ~TextPathLink();
     TextPathLink(const TextPathLink &) = delete;
     TextPathLink &operator=(const TextPathLink &) = delete;
 

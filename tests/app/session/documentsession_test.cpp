@@ -1,4 +1,5 @@
 #include "app/session/documentsession.h"
+#include "core/base/localization.h"
 
 #include "app/session/quickpanelvisibility.h"
 #include "app/textviews/textpreviewstate.h"
@@ -185,6 +186,12 @@ TEST_F(DocumentSessionTest, ANameThatIsNotUtf8ShowsItsOwnFileUnderItsMarkedName)
             EXPECT_EQ(session.text()->source(), QString::fromLatin1("the text of " + name.toHex() + "\n"));
         }
     }
+    // A name that is not there is a file that is gone, as any other.
+    open(fileUrlFromNativePath(folder + "gone\xFF.txt"));
+    EXPECT_EQ(session.errorMessage(), localizedString("error.file_not_found"));
+    open(fileUrlFromNativePath(folder + "report\xFF.txt"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.text()->loaded() && !session.errorMessage(); }));
+
     // The link goes when the session shows another file.
     const QString linkFolder = QFileInfo(session.fileURL().toLocalFile()).absolutePath();
     ASSERT_TRUE(QFileInfo(linkFolder).isDir());

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tolvane {
@@ -76,6 +77,42 @@ TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
         ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
         EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(names[i].toHex() + "\n"));
     }
+}
+
+// A folder whose name is not UTF-8 shows in a window through its link; an
+// item opened from it is its own file, by its bytes, in a window of its own.
+TEST_F(WindowManagerTest, AFolderWhoseNameIsNotUtf8OpensItsItemsByTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(m_dir) + "/dir\xFE";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    for (const QByteArray &name : { QByteArray("inner.txt"), QByteArray("inner\xFF.txt") }) {
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, name.toHex().constData(), size_t(name.size() * 2)), name.size() * 2);
+        ::close(fd);
+    }
+    const QUrl folderUrl = fileUrlFromNativePath(folder);
+    windows->open(folderUrl, false, nullptr, AnalyticsPreviewSource::osOpen);
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    const DocumentSession &shown = windows->controllers().front()->session();
+    ASSERT_TRUE(shown.fileInfo());
+    EXPECT_EQ(shown.fileInfo()->category, FileCategory::folder);
+    EXPECT_EQ(shown.shownFileURL(), folderUrl);
+    EXPECT_EQ(windows->controllers().front()->window()->windowTitle(), QStringLiteral("dir\\xFE"));
+
+    for (const QByteArray &name : { QByteArray("inner.txt"), QByteArray("inner\xFF.txt") }) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        // As the folder's rows name it: below the folder's link.
+        const QUrl row = fileUrlFromNativePath(nativePath(shown.fileURL()) + '/' + name);
+        windows->open(row, false, nullptr, AnalyticsPreviewSource::folder);
+        const QUrl own = fileUrlFromNativePath(folder + '/' + name);
+        PreviewWindowController *controller = windows->controller(own);
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->session().shownFileURL(), own);
+        ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
+        EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(name.toHex()));
+    }
+    EXPECT_EQ(windows->controllers().size(), 3u);
 }
 
 TEST_F(WindowManagerTest, AFileOpensIntoTheEmptyWelcomeWindow)
