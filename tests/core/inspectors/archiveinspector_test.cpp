@@ -482,7 +482,56 @@ TEST_F(SystemArchive, NamesThatAreNotUtf8AreMembersOfTheirOwn)
     }
 }
 
-// ISO, xar and tar hold a hard link as a second name of one file; the tool
+// A RAR 5 archive with stored members, written by hand (no tool here makes
+// one): "d", "d/a.txt", "d/b.txt" a hard link to it, and "d/x link to y.txt".
+QByteArray rar5WithAHardLink()
+{
+    const auto vint = [](quint64 value) {
+        QByteArray bytes;
+        do {
+            const char low = char(value & 0x7f);
+            value >>= 7;
+            bytes += value ? char(low | 0x80) : low;
+        } while (value);
+        return bytes;
+    };
+    const auto le32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(value >> (8 * i));
+        return bytes;
+    };
+    const auto crc = [](const QByteArray &bytes) { return quint32(::crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()))); };
+    // CRC32, header size, then the header from its type on, and the data.
+    const auto block = [&](quint64 type, const QByteArray &body, const QByteArray &extra, const std::optional<QByteArray> &data) {
+        QByteArray fields = vint(type) + vint((extra.isEmpty() ? 0 : 0x0001) | (data ? 0x0002 : 0));
+        if (!extra.isEmpty())
+            fields += vint(quint64(extra.size()));
+        if (data)
+            fields += vint(quint64(data->size()));
+        fields += body + extra;
+        const QByteArray header = vint(quint64(fields.size())) + fields;
+        return le32(crc(header)) + header + data.value_or(QByteArray());
+    };
+    const auto member = [&](const QByteArray &name, const std::optional<QByteArray> &data, const QByteArray &hardLinkTo = {}) {
+        // File flags (directory, or data CRC32 present), size, mode, [CRC], stored, Unix, name.
+        QByteArray body = vint(data ? 0x0004 : 0x0001) + vint(quint64(data.value_or(QByteArray()).size())) + vint(data ? 0100644 : 040755);
+        if (data)
+            body += le32(crc(*data));
+        body += vint(0) + vint(1) + vint(quint64(name.size())) + name;
+        QByteArray extra;
+        if (!hardLinkTo.isEmpty()) {
+            // File system redirection: type 4 is a hard link.
+            const QByteArray record = vint(5) + vint(4) + vint(0) + vint(quint64(hardLinkTo.size())) + hardLinkTo;
+            extra = vint(quint64(record.size())) + record;
+        }
+        return block(2, body, extra, data.value_or(QByteArray()));
+    };
+    return QByteArray("Rar!\x1a\x07\x01\x00", 8) + block(1, vint(0), {}, std::nullopt) + member("d", std::nullopt) + member("d/a.txt", QByteArray("hello\n"))
+        + member("d/b.txt", QByteArray(), "d/a.txt") + member("d/x link to y.txt", QByteArray("plain\n")) + block(5, vint(0), {}, std::nullopt);
+}
+
+// ISO, xar, tar and RAR 5 hold a hard link as a second name of one file; the tool
 // lists it as a file or a hard link with " link to " and no size of its own.
 TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
 {
@@ -499,12 +548,17 @@ TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
         { "h.iso", QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-J", "-o", root + QStringLiteral("/h.iso"), "." } },
         { "h.xar", bsdtar, { "--format", "xar", "-cf", root + QStringLiteral("/h.xar"), "d" } },
         { "h.tar.bz2", bsdtar, { "--format", "pax", "-cjf", root + QStringLiteral("/h.tar.bz2"), "d" } },
+        { "h.rar", {}, {} },
     };
     for (const auto &format : formats) {
         SCOPED_TRACE(format.name);
-        if (!QFileInfo(format.tool).isExecutable())
-            continue;
-        runTool(source, format.tool, format.arguments);
+        if (format.tool.isEmpty()) {
+            test::writeFile(root + QLatin1Char('/') + QLatin1String(format.name), rar5WithAHardLink());
+        } else {
+            if (!QFileInfo(format.tool).isExecutable())
+                continue;
+            runTool(source, format.tool, format.arguments);
+        }
         const ArchiveInspector archive = inspectPath(root + QLatin1Char('/') + QLatin1String(format.name));
         ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
         QStringList paths = pathsOf(archive);
