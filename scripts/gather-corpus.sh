@@ -175,6 +175,8 @@ for name in $'report\xff.txt' $'report\xfe.txt' $'report\xef\xbf\xbd.txt' $'bad\
     i=$((i + 1))
     printf 'File %d of the names folder.\n' "$i" >"$out/folder/names/$name"
 done
+# The same names as members, read by the framework's tar reader and by the tool.
+(cd "$out/folder" && bsdtar -cf "$out/archive/names.tar" names && bsdtar -cjf "$out/archive/names.tar.bz2" names) 2>/dev/null || true
 find /usr/lib/libreoffice/share/gallery -name '*.wav' | pick audio 4
 if command -v ffmpeg >/dev/null; then
     ffmpeg -v error -f lavfi -i "sine=frequency=440:duration=2" "$out/audio/sine.mp3" || true

@@ -11,6 +11,7 @@
 #include "app/toolbars/previewrequests.h"
 #include "core/files/fileinfosummary.h"
 #include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/symbols.h"
@@ -1098,12 +1099,13 @@ void FolderContents::fillItemMenu(QMenu &menu, const FolderScanner::Item &item)
                 open(url, nullptr, AnalyticsPreviewSource::folder);
         });
     }
-    menu.addAction(qtTrId("action.reveal_in_finder"), this, [url = item.url] {
+    // An item of a folder whose name is not UTF-8 is its own file, not the link the folder is read through.
+    menu.addAction(qtTrId("action.reveal_in_finder"), this, [url = TextPathLink::fileFor(item.url)] {
         if (const auto &reveal = FileSystemCommands::shared().reveal)
             reveal(url);
     });
     // A path that is not UTF-8 is copied with its other bytes escaped, as it is shown.
-    menu.addAction(qtTrId("file.copy_path"), this, [self, path = displayName(nativePath(item.url))] {
+    menu.addAction(qtTrId("file.copy_path"), this, [self, path = displayName(nativePath(TextPathLink::fileFor(item.url)))] {
         if (self && self->m_session)
             copyTextToPasteboard(path, *self->m_session);
     });

@@ -73,9 +73,7 @@ void InlineFilePreview::hideEvent(QHideEvent *event)
 void InlineFilePreview::open()
 {
     m_opened = true;
-    // The readers open files by a path text, which cannot hold a name that is
-    // not UTF-8: it would name another file, or none.
-    m_refused = !isSafeToOpen(m_url) || !hasTextPath(m_url);
+    m_refused = !isSafeToOpen(m_url);
     if (m_refused) {
         m_session->resetState();
         clearShown();
@@ -103,7 +101,7 @@ void InlineFilePreview::follow()
         return;
     }
     const bool matches = m_session->fileURL() == m_url.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash)
-        || m_session->fileURL() == m_url;
+        || m_session->fileURL() == m_url || (!hasTextPath(m_url) && m_session->shownFileURL() == cleanedFileUrl(m_url));
     if (matches) {
         if (m_content && m_shownToken == m_session->loadToken())
             return;

@@ -7,6 +7,10 @@
         <source>The file could not be found. It may have been moved or deleted.</source>
         <translation>The file could not be found. It may have been moved or deleted.</translation>
     </message>
+    <message id="file.save_name_not_utf8">
+        <source>This file's name is not UTF-8, so it cannot be saved in place. Use Save As to save it under a new name.</source>
+        <translation>This file's name is not UTF-8, so it cannot be saved in place. Use Save As to save it under a new name.</translation>
+    </message>
     <message id="file.watch_failed">
         <source>Changes made to this file by other programs will not be noticed.</source>
         <translation>Changes made to this file by other programs will not be noticed.</translation>

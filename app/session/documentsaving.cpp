@@ -132,6 +132,12 @@ bool DocumentSession::saveAs()
 
     const QFileInfo file(m_fileURL.toLocalFile());
     DialogProvider::SavePanelRequest request { file.fileName(), file.absolutePath(), {}, {} };
+    if (m_textPathLink) {
+        // The folder the file is in, not the link's.
+        const QByteArray path = nativePath(m_textPathLink->file());
+        const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
+        request.directory = QByteArrayView(folder).isValidUtf8() ? QString::fromUtf8(folder) : QDir::homePath();
+    }
     if (asPNG) {
         request.mimeTypes = { QStringLiteral("image/png") };
         request.name = file.completeBaseName() + (savesCutoutAsPNG() ? QStringLiteral("-cutout") : QString()) + QStringLiteral(".png");
@@ -173,6 +179,12 @@ bool DocumentSession::write(const QUrl &target, DocumentWriteMode mode, Analytic
         logResult(AnalyticsResult::failed, AnalyticsFailureKind::permission);
         return false;
     }
+    // A save in place writes beside the file, which needs its real name.
+    if (m_textPathLink && target == m_fileURL) {
+        setErrorMessage(localizedString("file.save_name_not_utf8"));
+        logResult(AnalyticsResult::failed, AnalyticsFailureKind::permission);
+        return false;
+    }
 
     // The session's own write must not come back as an outside change.
     m_fileWatcher.stop();
@@ -194,6 +206,7 @@ bool DocumentSession::write(const QUrl &target, DocumentWriteMode mode, Analytic
     advanceEditRevision();
     setExternalChange(std::nullopt);
     if (target != m_fileURL) {
+        m_textPathLink.reset();
         setFileURL(target);
         if (m_previewWindow)
             m_previewWindow->setWindowTitle(lastPathComponent(target));

@@ -9,11 +9,16 @@
 #include "core/files/directorynavigator.h"
 #include "core/files/fileerror.h"
 #include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "core/imaging/imagepixelsize.h"
 #include "shared-views/textviews/previewsearch.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace tolvane {
 
@@ -77,14 +82,28 @@ void DocumentSession::open(const QUrl &url, AnalyticsPreviewSource source, Analy
     m_analyticsSource = source;
     m_analyticsSurface = m_isReadOnlyInline ? AnalyticsSurface::inline_ : surface;
     // The readers open files by a path text, which cannot hold a name that is
-    // not UTF-8: it would name another file, or none.
+    // not UTF-8 (it would name another file, or none): they read such a file
+    // through a link whose name is the file's shown name.
+    QUrl target = url;
     if (url.isLocalFile() && !hasTextPath(url)) {
-        if (m_isReadOnlyInline)
-            resetState();
-        setErrorMessage(FileError(FileErrorCode::fileReadUnknown).description());
-        return;
+        if (!m_textPathLink || m_textPathLink->file() != cleanedFileUrl(url))
+            m_textPathLink = TextPathLink::create(url);
+        if (!m_textPathLink) {
+            struct stat status {};
+            if (::stat(nativePath(url).constData(), &status) != 0 && errno == ENOENT) {
+                openMissing(false);
+                return;
+            }
+            if (m_isReadOnlyInline)
+                resetState();
+            setErrorMessage(FileError(FileErrorCode::fileReadUnknown).description());
+            return;
+        }
+        target = m_textPathLink->url();
     }
-    const QUrl standardized = standardizedFileURL(url);
+    const QUrl standardized = standardizedFileURL(target);
+    if (m_textPathLink && standardized != m_textPathLink->url())
+        m_textPathLink.reset();
     const bool wasDenied = !m_analyticsDeniedURL.isEmpty() && m_analyticsDeniedURL == standardized;
     const ReadAccessProbe probe = probeReadAccess(standardized);
     switch (probe.kind) {

@@ -17,6 +17,7 @@
 #include "core/files/fileinfosummary.h"
 #include "core/files/filewatcher.h"
 #include "core/files/previewdirectory.h"
+#include "core/files/textpathlink.h"
 #include "core/inspectors/archiveinspector.h"
 #include "core/markdown/markdownexportformat.h"
 #include "platform/pasteboard/pasteboard.h"
@@ -171,8 +172,13 @@ public:
     QWidget *previewWindow() const { return m_previewWindow; }
     // Only the window manager sets it.
     void setPreviewWindow(QWidget *window) { m_previewWindow = window; }
-    // Standardised URL of the open file; empty when none.
+    // Standardised URL of the open file as its readers take it; empty when none.
     const QUrl &fileURL() const { return m_fileURL; }
+    // The open file as its own bytes name it: fileURL(), or for a name that is
+    // not UTF-8 (or an item of such a folder) the file its readers reach
+    // through a link. For revealing, copying the path and finding the window
+    // of a file.
+    QUrl shownFileURL() const { return TextPathLink::fileFor(m_fileURL); }
     const QUuid &loadToken() const { return m_loadToken; }
     const QUuid &externalReloadToken() const { return m_externalReloadToken; }
     const std::optional<ExternalChange> &externalChange() const { return m_externalChange; }
@@ -481,6 +487,8 @@ private:
     const QUuid m_id;
     QPointer<QWidget> m_previewWindow;
     QUrl m_fileURL;
+    // The link fileURL is while the file's name is not UTF-8.
+    std::unique_ptr<TextPathLink> m_textPathLink;
     QUuid m_loadToken;
     QUuid m_externalReloadToken;
     std::optional<ExternalChange> m_externalChange;

@@ -99,7 +99,7 @@ void DocumentSession::revealInFinder()
 {
     if (m_fileURL.isEmpty() || m_externalChange == ExternalChange::deletedOnDisk)
         return;
-    platform::revealItems({ m_fileURL });
+    platform::revealItems({ shownFileURL() });
     // Not preceded by the quick panel's pending open event.
     m_analytics.log(AnalyticsEvent::fileAction,
         documentContext()

@@ -7,6 +7,7 @@
 #include "app/shell/workspace.h"
 #include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
+#include "core/files/textpathlink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +23,10 @@ namespace tolvane {
 
 namespace {
 
+// An item reached through the link of a name that is not UTF-8 is opened by its own bytes.
 QUrl standardizedFileURL(const QUrl &url)
 {
-    return cleanedFileUrl(url);
+    return cleanedFileUrl(TextPathLink::fileFor(url));
 }
 
 AnalyticsSurface surfaceOf(SettingsTab tab)
@@ -131,7 +133,8 @@ void WindowManager::openInSession(PreviewWindowController &controller, const QUr
     session.setPreviewDirectory(previewDirectory);
     if (editing && session.canEdit())
         session.setEditing(true);
-    controller.window()->setWindowTitle(url.fileName());
+    // A name that is not UTF-8 with its bytes marked, as the file's readers show it.
+    controller.window()->setWindowTitle(url.isLocalFile() ? lastPathComponent(displayName(nativePath(url))) : url.fileName());
 }
 
 void WindowManager::open(
@@ -168,7 +171,7 @@ PreviewWindowController *WindowManager::controller(const QUrl &url) const
 {
     const QUrl standardized = standardizedFileURL(url);
     for (PreviewWindowController *candidate : m_controllers) {
-        if (!candidate->session().fileURL().isEmpty() && candidate->session().fileURL() == standardized)
+        if (!candidate->session().fileURL().isEmpty() && candidate->session().shownFileURL() == standardized)
             return candidate;
     }
     return nullptr;

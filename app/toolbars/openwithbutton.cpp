@@ -65,8 +65,11 @@ void execMenuUnder(QMenu &menu, QWidget *anchor)
 
 void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch)
 {
+    // The program gets the file by its own bytes, not the link its readers
+    // take for a name that is not UTF-8, so that it can save it in place.
+    const QUrl file = session.fileURL() == fileURL ? session.shownFileURL() : fileURL;
     QString error;
-    const bool started = launch ? launch(appURL, fileURL, &error) : platform::launchEntry(appURL.toLocalFile(), fileURL, &error);
+    const bool started = launch ? launch(appURL, file, &error) : platform::launchEntry(appURL.toLocalFile(), file, &error);
     AnalyticsParameters extra;
     extra.set(AnalyticsParamKey::fileCommand, toRaw(AnalyticsFileAction::openWith));
     if (started) {

@@ -3,6 +3,7 @@
 #include "app/session/documentsession.h"
 #include "app/session/systemhelpers.h"
 #include "app/toolbars/toolbargroups.h"
+#include "core/files/pathname.h"
 
 #include <QPointer>
 
@@ -124,7 +125,7 @@ ToolbarCommands overflowMenuCommands(DocumentSession &session, const QUrl &url, 
     menu.push_back(reveal);
     menu.push_back(item(QStringLiteral("copyPath"), qtTrId("file.copy_path"), [s, url] {
         if (s)
-            s->copyToPasteboard(url.toLocalFile(), false);
+            s->copyToPasteboard(displayName(nativePath(s->fileURL() == url ? s->shownFileURL() : url)), false);
     }));
     menu.push_back(separator());
     ToolbarCommand settings = item(QStringLiteral("settings"), qtTrId("action.settings"), services.openSettings);

@@ -2,6 +2,7 @@
 
 #include "app/session/documentsession.h"
 #include "app/toolbars/busypanel.h"
+#include "core/files/pathname.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 
@@ -19,7 +20,7 @@ bool copyFileToPasteboard(const QUrl &file, platform::Pasteboard &pasteboard)
     auto *data = new QMimeData;
     data->setUrls({ file });
     data->setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + file.toEncoded());
-    data->setText(file.toLocalFile());
+    data->setText(file.isLocalFile() ? displayName(nativePath(file)) : file.toString());
     return pasteboard.writeObjects(data);
 }
 
@@ -81,12 +82,14 @@ void SystemShareButton::perform(ShareChoice choice)
     if (!m_sharing)
         return;
     platform::Pasteboard &pasteboard = m_services.pasteboard ? *m_services.pasteboard : platform::Pasteboard::general();
+    // The file as its bytes name it, not the link a name that is not UTF-8 is read through.
+    const QUrl shown = m_session && m_session->fileURL() == m_url ? m_session->shownFileURL() : m_url;
     switch (choice) {
     case ShareChoice::copyFile:
-        finish(copyFileToPasteboard(m_url, pasteboard) ? AnalyticsResult::success : AnalyticsResult::failed);
+        finish(copyFileToPasteboard(shown, pasteboard) ? AnalyticsResult::success : AnalyticsResult::failed);
         return;
     case ShareChoice::copyPath:
-        finish(platform::copyString(m_url.toLocalFile(), pasteboard, false) ? AnalyticsResult::success : AnalyticsResult::failed);
+        finish(platform::copyString(displayName(nativePath(shown)), pasteboard, false) ? AnalyticsResult::success : AnalyticsResult::failed);
         return;
     case ShareChoice::email:
         break;

@@ -270,8 +270,9 @@ void unpackHardLink(const QString &archive, const ArchiveEntry &entry, const QSt
     const QString target = root.filePath(entry.path);
     const int fd = createFile(target);
     InspectionCommand run;
+    QTemporaryFile list;
     try {
-        run = InspectionCommand::run(systemArchiveTool(), { QStringLiteral("-xOf"), archive, QStringLiteral("--"), escapedMemberPattern(entry.source) },
+        run = InspectionCommand::run(systemArchiveTool(), QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list),
             unpackTimeout, std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
     } catch (...) {
         ::close(fd);
@@ -297,7 +298,7 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
         unpackZip(*m_zip, m_entries, entry, staging, stop);
         return;
     }
-    if (entry && !entry->isDirectory && safeArchivePath(entry->source) != entry->path) {
+    if (entry && !entry->isDirectory && safeArchivePathOfBytes(archiveNameBytes(entry->source)) != entry->path) {
         unpackHardLink(archivePath(), *entry, staging, stop);
         checkAgainstListing(staging, m_entries, entry);
         return;
@@ -305,8 +306,9 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
     QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("-k"), QStringLiteral("--no-same-owner"),
         QStringLiteral("--no-same-permissions"), QStringLiteral("--no-mac-metadata"), QStringLiteral("--no-xattrs"), QStringLiteral("--no-acls"),
         QStringLiteral("--no-fflags") };
+    QTemporaryFile list;
     if (entry)
-        arguments << QStringLiteral("--") << escapedMemberPattern(entry->path);
+        arguments << memberSelection(entry->path, list);
     const InspectionCommand run
         = InspectionCommand::run(systemArchiveTool(), arguments, unpackTimeout, unpackOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
     if (run.status != 0)

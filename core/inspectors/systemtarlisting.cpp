@@ -1,5 +1,7 @@
 #include "core/inspectors/systemtarlisting.h"
 
+#include "core/files/pathname.h"
+#include "core/files/fileerror.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivetext_p.h"
@@ -99,14 +101,6 @@ QByteArray unescapedToolName(QStringView shown)
     return bytes;
 }
 
-// A printed name as text; a name that is not UTF-8 has no text that names it
-// to the tool, and is refused as the tar reader refuses it.
-QString toolName(QStringView shown)
-{
-    if (std::optional<QString> text = strictUtf8(unescapedToolName(shown)))
-        return *text;
-    throw InspectionError(QStringLiteral("archive.invalid_path"));
-}
 
 } // namespace
 
@@ -125,6 +119,24 @@ QString escapedMemberPattern(const QString &name)
         escaped.append(c);
     }
     return escaped;
+}
+
+QStringList memberSelection(const QString &name, QTemporaryFile &list)
+{
+    const QByteArray bytes = archiveNameBytes(name);
+    if (QByteArrayView(bytes).isValidUtf8())
+        return { QStringLiteral("--"), escapedMemberPattern(QString::fromUtf8(bytes)) };
+    QByteArray pattern;
+    pattern.reserve(bytes.size() + 1);
+    for (const char c : bytes) {
+        if (c == '*' || c == '?' || c == '[' || c == ']' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    pattern += '\0';
+    if (!list.open() || list.write(pattern) != pattern.size() || !list.flush())
+        throw FileError(FileErrorCode::fileWriteUnknown, list.fileName());
+    return { QStringLiteral("--null"), QStringLiteral("-T"), list.fileName() };
 }
 
 bool tarListingHasAmbiguousLinks(const QString &text)
@@ -180,8 +192,10 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
                 name.truncate(at);
             }
         }
-        const QString stored = toolName(name);
-        const QString path = safeArchivePath(stored);
+        // A name that is not UTF-8 is checked by its bytes and listed with them marked.
+        const QByteArray storedBytes = unescapedToolName(name);
+        const QString path = safeArchivePathOfBytes(storedBytes);
+        const QString stored = displayName(storedBytes);
         if (path.isEmpty())
             continue;
         ArchiveEntry entry;
@@ -194,7 +208,7 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
         entry.source = stored;
         if (marker == &hardMarker) {
             // A hard link to a file listed before it is that file under a second name.
-            const auto found = files.constFind(safeArchivePath(toolName(target)));
+            const auto found = files.constFind(safeArchivePathOfBytes(unescapedToolName(target)));
             if (found != files.cend()) {
                 entry.isLink = false;
                 entry.bytes = entries[*found].bytes;

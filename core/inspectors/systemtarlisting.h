@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <stop_token>
 #include <vector>
@@ -17,13 +18,21 @@ QString systemArchiveTool();
 // "*", "?", "[", "]" and "\".
 QString escapedMemberPattern(const QString &name);
 
+// The tool's arguments that pick one member by its listed name, to end its
+// argument list: "--" and the name's pattern, or for a name with bytes that
+// are not UTF-8 (no argument text can carry them) "--null", "-T" and a file
+// in list that holds the pattern's bytes. Throws FileError when list cannot
+// be written.
+QStringList memberSelection(const QString &name, QTemporaryFile &list);
+
 // Entries of the tool's verbose listing ("-tvf"), in line order. Each line is
 // permissions, link count, owner, group, size, three date parts and the name;
 // links carry " -> " or " link to " and their target after the name. names,
 // when given, is the tool's plain listing ("-tf") of the same archive, one
 // name per line: it tells where a link's own name ends when the name itself
 // holds a link marker. Names are printed with the tool's escapes, which are
-// undone; a name that is not UTF-8 is "archive.invalid_path". A hard link (a
+// undone; a name that is not UTF-8 is listed with those bytes marked as
+// displayName marks them (archiveNameBytes gives them back). A hard link (a
 // "h" line, or a file line whose plain name ends before " link to ") to a
 // file listed before it is a file with that file's size and source. Throws
 // InspectionError ("archive.unreadable", "archive.links",

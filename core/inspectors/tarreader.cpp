@@ -1,5 +1,6 @@
 #include "core/inspectors/tarreader.h"
 
+#include "core/files/pathname.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/archivepathrules.h"
 #include "core/inspectors/archivestream.h"
@@ -56,13 +57,6 @@ std::optional<qint64> headerSize(QByteArrayView block)
     return qint64(value);
 }
 
-QString textOrInvalidPath(QByteArrayView bytes)
-{
-    std::optional<QString> text = strictUtf8(bytes);
-    if (!text)
-        throw InspectionError(QStringLiteral("archive.invalid_path"));
-    return *text;
-}
 
 // Moves the stream forward by count bytes without keeping them.
 void skip(ArchiveStream &stream, qint64 count)
@@ -99,7 +93,7 @@ bool isSpecialType(char type)
 struct ReaderState
 {
     std::vector<ArchiveEntry> entries;
-    std::optional<QString> pendingPath;
+    std::optional<QByteArray> pendingPath;
     std::optional<qint64> pendingSize;
     qint64 nameTotal = 0;
 };
@@ -114,18 +108,19 @@ void readSpecial(char type, qint64 size, ArchiveStream &stream, ReaderState &sta
     if (type == 'x')
         readPaxRecords(payload, state.pendingPath, state.pendingSize);
     else if (type == 'L')
-        state.pendingPath = tarTextField(payload);
+        state.pendingPath = upToNul(payload).toByteArray();
 }
 
-QString storedName(QByteArrayView block, const ReaderState &state)
+// The name's bytes; one that is not UTF-8 is checked and shown by its bytes.
+QByteArray storedName(QByteArrayView block, const ReaderState &state)
 {
-    QString prefix;
-    if (field(block, 257, 6) == QByteArrayView("ustar\0", 6))
-        prefix = tarTextField(field(block, 345, 155));
     if (state.pendingPath)
         return *state.pendingPath;
-    const QString name = tarTextField(field(block, 0, 100));
-    return prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
+    QByteArrayView prefix;
+    if (field(block, 257, 6) == QByteArrayView("ustar\0", 6))
+        prefix = upToNul(field(block, 345, 155));
+    const QByteArrayView name = upToNul(field(block, 0, 100));
+    return prefix.isEmpty() ? name.toByteArray() : prefix.toByteArray() + '/' + name.toByteArray();
 }
 
 void checkLimits(const ReaderState &state, PreviewScope scope)
@@ -140,8 +135,9 @@ void checkLimits(const ReaderState &state, PreviewScope scope)
 
 void readOrdinary(QByteArrayView block, char type, qint64 size, ArchiveStream &stream, ReaderState &state, PreviewScope scope)
 {
-    const QString stored = storedName(block, state);
-    const QString path = safeArchivePath(stored);
+    const QByteArray storedBytes = storedName(block, state);
+    const QString path = safeArchivePathOfBytes(storedBytes);
+    const QString stored = displayName(storedBytes);
     const bool isLink = type == '1' || type == '2';
     if (!isLink && type != '\0' && type != '0' && type != '5' && type != '7')
         throw InspectionError(QStringLiteral("archive.links"));
@@ -157,7 +153,7 @@ void readOrdinary(QByteArrayView block, char type, qint64 size, ArchiveStream &s
         entry.source = stored;
         entry.payloadOffset = stream.position();
         state.entries.push_back(std::move(entry));
-        state.nameTotal += stored.toUtf8().size();
+        state.nameTotal += storedBytes.size();
         checkLimits(state, scope);
     }
     state.pendingPath.reset();
@@ -196,7 +192,7 @@ std::optional<qint64> tarOctalField(QByteArrayView bytes)
 
 QString tarTextField(QByteArrayView bytes)
 {
-    return textOrInvalidPath(upToNul(bytes));
+    return displayName(upToNul(bytes));
 }
 
 bool tarChecksumMatches(QByteArrayView block)
@@ -222,7 +218,7 @@ bool isTarHeader(QByteArrayView block)
     return field(block, 257, 5) == QByteArrayView("ustar") || tarChecksumMatches(block);
 }
 
-void readPaxRecords(QByteArrayView payload, std::optional<QString> &path, std::optional<qint64> &size)
+void readPaxRecords(QByteArrayView payload, std::optional<QByteArray> &path, std::optional<qint64> &size)
 {
     qsizetype start = 0;
     while (start < payload.size()) {
@@ -238,7 +234,7 @@ void readPaxRecords(QByteArrayView payload, std::optional<QString> &path, std::o
             unreadable();
         const QByteArrayView keyValue = payload.sliced(space + 1, recordEnd - 1 - (space + 1));
         if (keyValue.startsWith("path=")) {
-            path = textOrInvalidPath(keyValue.sliced(5));
+            path = keyValue.sliced(5).toByteArray();
         } else if (keyValue.startsWith("size=")) {
             const std::optional<qint64> value = parseInteger(keyValue.sliced(5), 10);
             if (!value)

@@ -27,9 +27,10 @@ std::vector<ArchiveEntry> readTarEntries(const QByteArray &firstBlock, ArchiveSt
 
 // Field readers, exposed for tests.
 std::optional<qint64> tarOctalField(QByteArrayView field);
+// A text field up to its NUL; bytes that are not UTF-8 marked as displayName marks them.
 QString tarTextField(QByteArrayView field);
 bool tarChecksumMatches(QByteArrayView block);
-void readPaxRecords(QByteArrayView payload, std::optional<QString> &path, std::optional<qint64> &size);
+void readPaxRecords(QByteArrayView payload, std::optional<QByteArray> &path, std::optional<qint64> &size);
 // Seconds since 1970 in UTC as "YYYY-MM-DDTHH:MM:SSZ".
 QString tarTimestampText(qint64 seconds);
 

@@ -8,7 +8,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
-#include <QFileInfo>
 
 TOLVANE_PLATFORM_LOGGING_CATEGORY(lcFileManager, "FileManager")
 
@@ -61,7 +60,13 @@ void callFileManager(const QString &method, const QList<QUrl> &urls, const QUrl 
 
 void revealItems(const QList<QUrl> &files, FileManagerDone done)
 {
-    const QUrl folder = files.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(files.constFirst().toLocalFile()).absolutePath());
+    // The folder taken from the URL, not from a path text, so that a name
+    // that is not UTF-8 keeps its bytes.
+    const QUrl folder = files.isEmpty() ? QUrl()
+                                        : files.constFirst()
+                                              .adjusted(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                                              .adjusted(QUrl::RemoveFilename)
+                                              .adjusted(QUrl::StripTrailingSlash);
     callFileManager(QStringLiteral("ShowItems"), files, folder, std::move(done));
 }
 

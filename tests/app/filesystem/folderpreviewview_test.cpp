@@ -6,6 +6,7 @@
 #include "app/filesystem/inlinefilepreview.h"
 #include "app/filesystem/inspectorpane.h"
 #include "app/session/documentsession.h"
+#include "app/textviews/textpreviewstate.h"
 #include "core/base/previewscope.h"
 #include "core/files/pathname.h"
 #include "shared-views/chrome/inspectionviews.h"
@@ -202,7 +203,7 @@ TEST_F(FolderPreviewViewTest, AnOversizedReadmeShowsTheSizeLimitInItsCard)
 }
 
 // Names that are not UTF-8: each row is its own item, shown with its odd bytes
-// marked; the nested preview never shows another file in its place.
+// marked; the nested preview shows that item's own file, never another.
 TEST_F(FolderPreviewViewTest, NamesThatAreNotUtf8AreItemsOfTheirOwn)
 {
     const QByteArray folder = QFile::encodeName(root);
@@ -211,7 +212,7 @@ TEST_F(FolderPreviewViewTest, NamesThatAreNotUtf8AreItemsOfTheirOwn)
         const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
         ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-        file.write("text of " + name);
+        file.write("text of " + name.toHex());
     }
     auto view = open();
     FolderContents *page = view->contents();
@@ -224,11 +225,17 @@ TEST_F(FolderPreviewViewTest, NamesThatAreNotUtf8AreItemsOfTheirOwn)
     ASSERT_TRUE(page->selection());
     EXPECT_EQ(page->selection()->id(), ff.id());
 
-    InlineFilePreview preview(ff.url);
-    preview.show();
-    EXPECT_NE(preview.failure(), nullptr);
-    EXPECT_EQ(preview.content(), nullptr);
-    EXPECT_TRUE(preview.session().fileURL().isEmpty()) << "the file of a valid U+FFFD name is not shown instead";
+    for (const auto &[shown, name] : { std::pair { ff, QByteArray("report\xff.txt") }, std::pair { fe, QByteArray("report\xfe.txt") },
+             std::pair { replacement, QByteArray("report\xef\xbf\xbd.txt") } }) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        InlineFilePreview preview(shown.url);
+        preview.show();
+        ASSERT_TRUE(test::waitUntil([&] { return preview.content() || preview.failure(); }));
+        EXPECT_EQ(preview.failure(), nullptr);
+        EXPECT_EQ(preview.session().shownFileURL(), shown.url);
+        ASSERT_TRUE(test::waitUntil([&] { return preview.session().text()->loaded(); }));
+        EXPECT_EQ(preview.session().text()->source(), QString::fromLatin1("text of " + name.toHex())) << "only the file's own text";
+    }
 }
 
 // A failing nested preview shows its failure once, inline, and raises no alert.

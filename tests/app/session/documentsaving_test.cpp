@@ -3,6 +3,7 @@
 #include "app/session/usercancellederror.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 #include "core/text/textsource.h"
 #include "tests/app/session/scripteddialogs.h"
@@ -11,12 +12,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -319,6 +322,43 @@ TEST_F(DocumentSavingTest, HandlerCancelShowsNothingAndKeepsWatching)
         (QStringList { "event document_output feature=edit output_action=save output_format=original result=started",
             "event document_output feature=edit output_action=save output_format=original result=cancelled" }));
     EXPECT_TRUE(noticesOutsideWrite(path(QStringLiteral("a.txt")), "outside\n"));
+}
+
+TEST_F(DocumentSavingTest, ANameThatIsNotUtf8IsNeverSavedInPlaceButSavesAsANewFile)
+{
+    const QByteArray raw = QFile::encodeName(path(QString())) + QByteArray("notes\xFF.txt");
+    const int created = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(created, 0);
+    ASSERT_EQ(::write(created, "one\n", 4), 4);
+    ::close(created);
+    session.open(fileUrlFromNativePath(raw), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    ASSERT_TRUE(test::waitUntil([&] { return session.text()->loaded(); }));
+    session.setSaveHandler([this](const QUrl &target) {
+        ++handlerCalls;
+        session.text()->readSource()->save(session.text()->source(), target);
+    });
+    edit(QStringLiteral("two\n"));
+
+    EXPECT_FALSE(session.save());
+    EXPECT_EQ(session.errorMessage(), localizedString("file.save_name_not_utf8"));
+    EXPECT_EQ(handlerCalls, 0);
+    const QString linkFolder = QFileInfo(session.fileURL().toLocalFile()).absolutePath();
+    const QStringList beside = QDir(linkFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_EQ(beside, QStringList { QStringLiteral("notes\\xFF.txt") }) << "nothing written beside the link";
+    char bytes[8] = {};
+    const int fd = ::open(raw.constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::read(fd, bytes, sizeof bytes), 4);
+    ::close(fd);
+    EXPECT_EQ(QByteArray(bytes), QByteArray("one\n"));
+
+    dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(path(QStringLiteral("notes.txt"))));
+    EXPECT_TRUE(session.saveAs());
+    ASSERT_EQ(dialogs.savePanelRequests.size(), 1u);
+    EXPECT_EQ(QDir::cleanPath(dialogs.savePanelRequests[0].directory), QDir::cleanPath(path(QString()))) << "the file's folder, not the link's";
+    EXPECT_EQ(readBytes(path(QStringLiteral("notes.txt"))), "two\n");
+    EXPECT_EQ(session.fileURL(), QUrl::fromLocalFile(path(QStringLiteral("notes.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(linkFolder)) << "the link goes with the name it stood for";
 }
 
 TEST_F(DocumentSavingTest, ArchiveEntryAsksToExtractAndLeavesTheWatcherAlone)

@@ -1,4 +1,5 @@
 #include "app/session/documentsession.h"
+#include "core/base/localization.h"
 
 #include "app/session/quickpanelvisibility.h"
 #include "app/textviews/textpreviewstate.h"
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -158,23 +160,43 @@ TEST_F(DocumentSessionTest, MissingFileEmptiesAnInlineSession)
     EXPECT_TRUE(analytics.takeEvents().last().endsWith(QStringLiteral("surface=inline")));
 }
 
-TEST_F(DocumentSessionTest, ANameThatIsNotUtf8NeverOpensAnotherFile)
+TEST_F(DocumentSessionTest, ANameThatIsNotUtf8ShowsItsOwnFileUnderItsMarkedName)
 {
-    // Beside it, the file its bytes would decode to.
-    file(QString::fromUtf8("report\xEF\xBF\xBD.txt"), "the other file\n");
-    const QByteArray raw = QFile::encodeName(path(QString())) + QByteArray("report\xFF.txt");
-    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "its own text\n", 13), 13);
-    ::close(fd);
+    // Names that differ only in bytes that are not UTF-8, and the name they would all decode to.
+    const QByteArray names[] = { "report\xFF.txt", "report\xFE.txt", "report\xC3\x28.txt", "report\xEF\xBF\xBD.txt", "bad\xFF\xFEname.txt" };
+    const QByteArray folder = QFile::encodeName(path(QString()));
+    for (const QByteArray &name : names) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray text = "the text of " + name.toHex() + "\n";
+        ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+    }
 
     for (const bool inlineSession : { false, true }) {
-        SCOPED_TRACE(inlineSession ? "inline" : "window");
-        session.setReadOnlyInline(inlineSession);
-        open(fileUrlFromNativePath(raw));
-        EXPECT_TRUE(session.fileURL().isEmpty());
-        EXPECT_EQ(session.errorMessage(), FileError(FileErrorCode::fileReadUnknown).description());
+        for (const QByteArray &name : names) {
+            SCOPED_TRACE((inlineSession ? "inline " : "window ") + name.toHex().toStdString());
+            session.setReadOnlyInline(inlineSession);
+            const QUrl url = fileUrlFromNativePath(folder + name);
+            open(url);
+            EXPECT_FALSE(session.errorMessage());
+            EXPECT_EQ(session.shownFileURL(), url) << "the file itself, for reveal and copy path";
+            EXPECT_EQ(lastPathComponent(session.fileURL()), displayName(name)) << "its readers see the marked name";
+            ASSERT_TRUE(test::waitUntil([&] { return session.text()->loaded(); }));
+            EXPECT_EQ(session.text()->source(), QString::fromLatin1("the text of " + name.toHex() + "\n"));
+        }
     }
+    // A name that is not there is a file that is gone, as any other.
+    open(fileUrlFromNativePath(folder + "gone\xFF.txt"));
+    EXPECT_EQ(session.errorMessage(), localizedString("error.file_not_found"));
+    open(fileUrlFromNativePath(folder + "report\xFF.txt"));
+    ASSERT_TRUE(test::waitUntil([&] { return session.text()->loaded() && !session.errorMessage(); }));
+
+    // The link goes when the session shows another file.
+    const QString linkFolder = QFileInfo(session.fileURL().toLocalFile()).absolutePath();
+    ASSERT_TRUE(QFileInfo(linkFolder).isDir());
+    open(file(QStringLiteral("plain.txt")));
+    EXPECT_FALSE(QFileInfo::exists(linkFolder));
 }
 
 TEST_F(DocumentSessionTest, ImageGetsItsPixelSizeAndSortedSiblings)

@@ -3,10 +3,13 @@
 
 #include "app/quickpanel/panelframe.h"
 #include "app/shell/lastwindowpolicy.h"
+#include "app/textviews/textpreviewstate.h"
+#include "core/files/pathname.h"
 #include "tests/app/shell/shelltestsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSignalSpy>
@@ -14,6 +17,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvane {
 namespace {
@@ -40,6 +47,72 @@ TEST_F(WindowManagerTest, OpeningTheSameFileTwiceShowsOneWindowAndSwitchesToEdit
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("a.txt"));
     EXPECT_TRUE(controller->session().isEditing());
     EXPECT_EQ(preferences.recent, (QList<QUrl> { a, a }));
+}
+
+TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
+{
+    const QByteArray names[] = { "report\xFF.txt", "report\xFE.txt", "report\xC3\x28.txt", "report\xEF\xBF\xBD.txt" };
+    const QByteArray folder = QFile::encodeName(m_dir) + '/';
+    QList<QUrl> urls;
+    for (const QByteArray &name : names) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray text = name.toHex() + "\n";
+        ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), text.size());
+        ::close(fd);
+        urls << fileUrlFromNativePath(folder + name);
+    }
+    for (const QUrl &url : urls)
+        windows->open(url, false, nullptr, AnalyticsPreviewSource::osOpen);
+    windows->open(urls[0], false, nullptr, AnalyticsPreviewSource::osOpen);
+
+    ASSERT_EQ(windows->controllers().size(), 4u);
+    for (qsizetype i = 0; i < urls.size(); ++i) {
+        SCOPED_TRACE(names[i].toHex().toStdString());
+        PreviewWindowController *controller = windows->controller(urls[i]);
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->session().shownFileURL(), urls[i]);
+        EXPECT_EQ(controller->window()->windowTitle(), displayName(names[i]));
+        EXPECT_FALSE(controller->session().errorMessage());
+        ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
+        EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(names[i].toHex() + "\n"));
+    }
+}
+
+// A folder whose name is not UTF-8 shows in a window through its link; an
+// item opened from it is its own file, by its bytes, in a window of its own.
+TEST_F(WindowManagerTest, AFolderWhoseNameIsNotUtf8OpensItsItemsByTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(m_dir) + "/dir\xFE";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    for (const QByteArray &name : { QByteArray("inner.txt"), QByteArray("inner\xFF.txt") }) {
+        const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, name.toHex().constData(), size_t(name.size() * 2)), name.size() * 2);
+        ::close(fd);
+    }
+    const QUrl folderUrl = fileUrlFromNativePath(folder);
+    windows->open(folderUrl, false, nullptr, AnalyticsPreviewSource::osOpen);
+    ASSERT_EQ(windows->controllers().size(), 1u);
+    const DocumentSession &shown = windows->controllers().front()->session();
+    ASSERT_TRUE(shown.fileInfo());
+    EXPECT_EQ(shown.fileInfo()->category, FileCategory::folder);
+    EXPECT_EQ(shown.shownFileURL(), folderUrl);
+    EXPECT_EQ(windows->controllers().front()->window()->windowTitle(), QStringLiteral("dir\\xFE"));
+
+    for (const QByteArray &name : { QByteArray("inner.txt"), QByteArray("inner\xFF.txt") }) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        // As the folder's rows name it: below the folder's link.
+        const QUrl row = fileUrlFromNativePath(nativePath(shown.fileURL()) + '/' + name);
+        windows->open(row, false, nullptr, AnalyticsPreviewSource::folder);
+        const QUrl own = fileUrlFromNativePath(folder + '/' + name);
+        PreviewWindowController *controller = windows->controller(own);
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->session().shownFileURL(), own);
+        ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
+        EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(name.toHex()));
+    }
+    EXPECT_EQ(windows->controllers().size(), 3u);
 }
 
 TEST_F(WindowManagerTest, AFileOpensIntoTheEmptyWelcomeWindow)

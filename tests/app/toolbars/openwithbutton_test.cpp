@@ -1,6 +1,7 @@
 #include "app/toolbars/openwithbutton.h"
 
 #include "app/toolbars/busypanel.h"
+#include "core/files/pathname.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QMenu>
@@ -8,6 +9,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
@@ -197,6 +201,27 @@ TEST(OpenWithApplication, LogsTheOutcomeAndShowsAFailureForTheSameFile)
     fixture.session.setErrorMessage(std::nullopt);
     openWithApplication(fixture.session, fixture.write(QStringLiteral("b.txt"), "y"), QUrl(), refuse);
     EXPECT_FALSE(fixture.session.errorMessage()) << "another file is shown now";
+}
+
+TEST(OpenWithApplication, ANameThatIsNotUtf8ReachesTheProgramAsItsOwnBytes)
+{
+    test::ToolbarSession fixture;
+    const QUrl folder = fixture.write(QStringLiteral("plain.txt"), "p").adjusted(QUrl::RemoveFilename);
+    const QByteArray raw = nativePath(folder) + "notes\xFF.txt";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QUrl file = fileUrlFromNativePath(raw);
+    fixture.open(file);
+    ASSERT_FALSE(fixture.session.errorMessage());
+    QUrl launched;
+    openWithApplication(fixture.session, fixture.session.fileURL(), QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")),
+        [&launched](const QUrl &, const QUrl &target, QString *) {
+            launched = target;
+            return true;
+        });
+    EXPECT_EQ(launched, file);
+    EXPECT_EQ(QString::fromLatin1(launched.toEncoded()).section(QLatin1Char('/'), -1), QStringLiteral("notes%FF.txt"));
 }
 
 } // namespace

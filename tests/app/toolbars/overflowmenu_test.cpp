@@ -2,9 +2,12 @@
 
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/toolbars/toolbargroups.h"
+#include "core/files/pathname.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 
@@ -13,6 +16,9 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tolvane;
 using test::commandIds;
@@ -233,6 +239,23 @@ TEST(OverflowMenu, GeneralEntriesAct)
     fixture.session.setStatusMessage(std::nullopt);
     findCommand(menu, QStringLiteral("copyPath"))->action();
     EXPECT_EQ(fixture.session.statusMessage(), qtTrId("status.copied"));
+}
+
+// The path copied for a name that is not UTF-8 is the file's own, as it is
+// shown (bytes marked), never the link its readers take.
+TEST(OverflowMenu, CopyPathOfANameThatIsNotUtf8IsItsShownPath)
+{
+    test::ToolbarSession fixture;
+    const QUrl folder = fixture.write(QStringLiteral("plain.txt"), "p").adjusted(QUrl::RemoveFilename);
+    const QByteArray raw = nativePath(folder) + "notes\xFF.txt";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    fixture.open(fileUrlFromNativePath(raw));
+    ASSERT_FALSE(fixture.session.errorMessage());
+    const ToolbarCommands menu = overflowMenuCommands(fixture.session, fixture.session.fileURL(), {}, {});
+    findCommand(menu, QStringLiteral("copyPath"))->action();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), folder.toLocalFile() + QStringLiteral("notes\\xFF.txt"));
 }
 
 } // namespace

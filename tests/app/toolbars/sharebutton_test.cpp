@@ -1,6 +1,7 @@
 #include "app/toolbars/sharebutton.h"
 
 #include "app/toolbars/busypanel.h"
+#include "core/files/pathname.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tolvane;
 
@@ -113,6 +117,32 @@ TEST_F(ShareButtonTest, CopyFileGivesFileManagersAPasteableFile)
     pick = 2;
     QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->rect().center());
     EXPECT_EQ(results(), (QStringList { "started", "failed/other" }));
+}
+
+// A name that is not UTF-8: the copied file is the file itself by its bytes,
+// the copied path the one shown, never the link the window reads it through.
+TEST_F(ShareButtonTest, ANameThatIsNotUtf8IsCopiedAsItsOwnFile)
+{
+    const QByteArray raw = nativePath(file.adjusted(QUrl::RemoveFilename)) + "notes\xFF.txt";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QUrl own = fileUrlFromNativePath(raw);
+    fixture.open(own);
+    ASSERT_FALSE(fixture.session.errorMessage());
+    file = fixture.session.fileURL();
+    fixture.analytics.takeEvents();
+    auto button = makeButton();
+    pick = 1;
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(pasteboard.data);
+    EXPECT_EQ(pasteboard.data->urls(), QList<QUrl> { own });
+    EXPECT_EQ(pasteboard.data->data(QStringLiteral("x-special/gnome-copied-files")), "copy\n" + own.toEncoded());
+    EXPECT_EQ(pasteboard.data->text(), displayName(raw));
+    pick = 2;
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(pasteboard.data);
+    EXPECT_EQ(pasteboard.data->text(), displayName(raw));
 }
 
 TEST_F(ShareButtonTest, MailProgramGetsTheFileAsOneArgument)

@@ -20,6 +20,9 @@
 
 #include <cstdio>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tolvane;
@@ -387,14 +390,148 @@ TEST_F(SystemArchive, NamesTheToolEscapesAreTheirOwnMembers)
     const QString whole = test::makeTempDir();
     archive.extract(std::nullopt, urlOf(whole));
     EXPECT_EQ(treeOf(whole), expected);
-
-    // A name that is not UTF-8 has no text that names it to the tool.
-    test::writeFile(source + QStringLiteral("/bad.tar"), tarFile("report\xff.txt", "member 9") + tarFile("report\xef\xbf\xbd.txt", "member 6") + tarEnd());
-    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("bad.tar") });
-    EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar.bz2")); }), QStringLiteral("archive.invalid_path"));
 }
 
-// ISO, xar and tar hold a hard link as a second name of one file; the tool
+// The files below folder by their bytes, each with its content.
+QMap<QByteArray, QByteArray> rawTreeOf(const QByteArray &folder, const QByteArray &below = {})
+{
+    QMap<QByteArray, QByteArray> tree;
+    DIR *dir = ::opendir((folder + below).constData());
+    if (!dir)
+        return tree;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray relative = below + name;
+        struct stat status {};
+        ::lstat((folder + relative).constData(), &status);
+        if (S_ISDIR(status.st_mode)) {
+            tree.insert(relative + '/', {});
+            tree.insert(rawTreeOf(folder, relative + '/'));
+        } else {
+            QByteArray bytes(4096, '\0');
+            const int fd = ::open((folder + relative).constData(), O_RDONLY);
+            const ssize_t count = fd < 0 ? -1 : ::read(fd, bytes.data(), size_t(bytes.size()));
+            if (fd >= 0)
+                ::close(fd);
+            tree.insert(relative, count < 0 ? QByteArray("<unreadable>") : bytes.left(count));
+        }
+    }
+    ::closedir(dir);
+    return tree;
+}
+
+// Names that differ only in bytes that are not UTF-8 (and the name they would
+// decode to) are members of their own, read by the framework's tar reader and
+// by the tool: listed with those bytes marked, read and extracted by their bytes.
+TEST_F(SystemArchive, NamesThatAreNotUtf8AreMembersOfTheirOwn)
+{
+    const std::pair<QByteArray, QByteArray> members[] = {
+        { "report\xff.txt", "member ff" },
+        { "report\xfe.txt", "member fe" },
+        { "report\xef\xbf\xbd.txt", "member fffd" },
+        { "dir\xff/inner\xc3\x28.txt", "member inner" },
+    };
+    QByteArray tar;
+    for (const auto &[name, data] : members)
+        tar += tarFile(name, data);
+    test::writeFile(source + QStringLiteral("/names.tar"), tar + tarEnd());
+    test::writeFile(root + QStringLiteral("/names.tar"), tar + tarEnd());
+    runTool(source, QStringLiteral("bzip2"), { QStringLiteral("names.tar") });
+
+    for (const QString &path : { root + QStringLiteral("/names.tar"), source + QStringLiteral("/names.tar.bz2") }) {
+        SCOPED_TRACE(path.toStdString());
+        const ArchiveInspector archive = inspectPath(path);
+        EXPECT_EQ(archive.storage(), path.endsWith(QLatin1String(".bz2")) ? ArchiveInspector::Storage::system : ArchiveInspector::Storage::tar);
+        QStringList expectedPaths { QStringLiteral("dir\\xFF") };
+        for (const auto &[name, data] : members)
+            expectedPaths << displayName(name);
+        QStringList paths = pathsOf(archive);
+        paths.sort();
+        expectedPaths.sort();
+        EXPECT_EQ(paths, expectedPaths);
+        QMap<QByteArray, QByteArray> everything { { "dir\xff/", {} } };
+        for (const auto &[name, data] : members) {
+            SCOPED_TRACE(name.toHex().toStdString());
+            const Entry &entry = entryAt(archive, displayName(name));
+            EXPECT_EQ(archive.data(entry, 100), data);
+            const QString single = test::makeTempDir();
+            archive.extract(entry, urlOf(single));
+            QMap<QByteArray, QByteArray> alone { { name, data } };
+            if (name.startsWith("dir"))
+                alone.insert("dir\xff/", {});
+            EXPECT_EQ(rawTreeOf(QFile::encodeName(single) + '/'), alone);
+            everything.insert(name, data);
+        }
+        const QString whole = test::makeTempDir();
+        archive.extract(std::nullopt, urlOf(whole));
+        EXPECT_EQ(rawTreeOf(QFile::encodeName(whole) + '/'), everything);
+        const QString folder = test::makeTempDir();
+        archive.extract(entryAt(archive, QStringLiteral("dir\\xFF")), urlOf(folder));
+        EXPECT_EQ(rawTreeOf(QFile::encodeName(folder) + '/'), (QMap<QByteArray, QByteArray> { { "dir\xff/", {} }, { "dir\xff/inner\xc3\x28.txt", "member inner" } }));
+    }
+
+    // Such a name still never leaves the folder, nor hides a backslash.
+    for (const QByteArray &hostile : { QByteArray("../report\xff.txt"), QByteArray("/report\xff.txt"), QByteArray("a\\x41\xff") }) {
+        SCOPED_TRACE(hostile.toHex().toStdString());
+        test::writeFile(source + QStringLiteral("/bad.tar"), tarFile(hostile, "x") + tarEnd());
+        EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar")); }), QStringLiteral("archive.invalid_path"));
+        runTool(source, QStringLiteral("bzip2"), { QStringLiteral("-f"), QStringLiteral("bad.tar") });
+        EXPECT_EQ(failureOf([&] { inspectPath(source + QStringLiteral("/bad.tar.bz2")); }), QStringLiteral("archive.invalid_path"));
+    }
+}
+
+// A RAR 5 archive with stored members, written by hand (no tool here makes
+// one): "d", "d/a.txt", "d/b.txt" a hard link to it, and "d/x link to y.txt".
+QByteArray rar5WithAHardLink()
+{
+    const auto vint = [](quint64 value) {
+        QByteArray bytes;
+        do {
+            const char low = char(value & 0x7f);
+            value >>= 7;
+            bytes += value ? char(low | 0x80) : low;
+        } while (value);
+        return bytes;
+    };
+    const auto le32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(value >> (8 * i));
+        return bytes;
+    };
+    const auto crc = [](const QByteArray &bytes) { return quint32(::crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()))); };
+    // CRC32, header size, then the header from its type on, and the data.
+    const auto block = [&](quint64 type, const QByteArray &body, const QByteArray &extra, const std::optional<QByteArray> &data) {
+        QByteArray fields = vint(type) + vint((extra.isEmpty() ? 0 : 0x0001) | (data ? 0x0002 : 0));
+        if (!extra.isEmpty())
+            fields += vint(quint64(extra.size()));
+        if (data)
+            fields += vint(quint64(data->size()));
+        fields += body + extra;
+        const QByteArray header = vint(quint64(fields.size())) + fields;
+        return le32(crc(header)) + header + data.value_or(QByteArray());
+    };
+    const auto member = [&](const QByteArray &name, const std::optional<QByteArray> &data, const QByteArray &hardLinkTo = {}) {
+        // File flags (directory, or data CRC32 present), size, mode, [CRC], stored, Unix, name.
+        QByteArray body = vint(data ? 0x0004 : 0x0001) + vint(quint64(data.value_or(QByteArray()).size())) + vint(data ? 0100644 : 040755);
+        if (data)
+            body += le32(crc(*data));
+        body += vint(0) + vint(1) + vint(quint64(name.size())) + name;
+        QByteArray extra;
+        if (!hardLinkTo.isEmpty()) {
+            // File system redirection: type 4 is a hard link.
+            const QByteArray record = vint(5) + vint(4) + vint(0) + vint(quint64(hardLinkTo.size())) + hardLinkTo;
+            extra = vint(quint64(record.size())) + record;
+        }
+        return block(2, body, extra, data.value_or(QByteArray()));
+    };
+    return QByteArray("Rar!\x1a\x07\x01\x00", 8) + block(1, vint(0), {}, std::nullopt) + member("d", std::nullopt) + member("d/a.txt", QByteArray("hello\n"))
+        + member("d/b.txt", QByteArray(), "d/a.txt") + member("d/x link to y.txt", QByteArray("plain\n")) + block(5, vint(0), {}, std::nullopt);
+}
+
+// ISO, xar, tar and RAR 5 hold a hard link as a second name of one file; the tool
 // lists it as a file or a hard link with " link to " and no size of its own.
 TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
 {
@@ -411,12 +548,17 @@ TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
         { "h.iso", QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-J", "-o", root + QStringLiteral("/h.iso"), "." } },
         { "h.xar", bsdtar, { "--format", "xar", "-cf", root + QStringLiteral("/h.xar"), "d" } },
         { "h.tar.bz2", bsdtar, { "--format", "pax", "-cjf", root + QStringLiteral("/h.tar.bz2"), "d" } },
+        { "h.rar", {}, {} },
     };
     for (const auto &format : formats) {
         SCOPED_TRACE(format.name);
-        if (!QFileInfo(format.tool).isExecutable())
-            continue;
-        runTool(source, format.tool, format.arguments);
+        if (format.tool.isEmpty()) {
+            test::writeFile(root + QLatin1Char('/') + QLatin1String(format.name), rar5WithAHardLink());
+        } else {
+            if (!QFileInfo(format.tool).isExecutable())
+                continue;
+            runTool(source, format.tool, format.arguments);
+        }
         const ArchiveInspector archive = inspectPath(root + QLatin1Char('/') + QLatin1String(format.name));
         ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
         QStringList paths = pathsOf(archive);

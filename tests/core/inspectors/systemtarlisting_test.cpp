@@ -68,7 +68,9 @@ std::vector<LineCase> lineCases()
         { "escaped_backslash", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 a\\\\b.txt"), "archive.invalid_path", std::nullopt },
         { "octal_bytes_of_utf8", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 caf\\303\\251.txt"), "",
             made(QStringLiteral("caf\u00e9.txt"), false, false, 3, QStringLiteral("Jan 5 12:00"), QStringLiteral("caf\u00e9.txt")) },
-        { "name_not_utf8", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 report\\377.txt"), "archive.invalid_path", std::nullopt },
+        { "name_not_utf8_marked", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 report\\377.txt"), "",
+            made(QStringLiteral("report\\xFF.txt"), false, false, 3, QStringLiteral("Jan 5 12:00"), QStringLiteral("report\\xFF.txt")) },
+        { "name_not_utf8_parent", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 ../report\\377.txt"), "archive.invalid_path", std::nullopt },
         { "escaped_parent_name", QStringLiteral("-rw-r--r-- 0 u g 3 Jan 5 12:00 \\056\\056/x"), "archive.invalid_path", std::nullopt },
     };
 }

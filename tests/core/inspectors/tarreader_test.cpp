@@ -1,4 +1,5 @@
 #include "core/inspectors/tarreader.h"
+#include "core/inspectors/archivepathrules.h"
 
 #include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/archivestream.h"
@@ -231,6 +232,34 @@ TEST(TarReader, GnuLongNameAndLongLink)
     EXPECT_EQ(entries[0].source, QString::fromLatin1(longName));
 }
 
+// Names that are not UTF-8, from the header, a pax record or a GNU long name,
+// are listed with those bytes marked, each its own member.
+TEST(TarReader, NamesThatAreNotUtf8AreListedMarked)
+{
+    TarHeader paxHeader;
+    paxHeader.name = "PaxHeader";
+    paxHeader.type = 'x';
+    TarHeader longHeader;
+    longHeader.name = "././@LongLink";
+    longHeader.type = 'L';
+    longHeader.magic = QByteArray("ustar  \0", 8);
+    TarHeader prefixed;
+    prefixed.name = "name\xFE";
+    prefixed.prefix = "pre\xFF";
+    const auto entries = list(tarFile("report\xFF.txt", "1") + tarFile("report\xFE.txt", "2") + tarFile("report\xEF\xBF\xBD.txt", "3")
+        + tarMember(paxHeader, paxRecord("path", "a\xC3")) + tarFile("ignored") + tarMember(longHeader, "long\xFF" + QByteArray(1, '\0')) + tarFile("cut")
+        + tarHeader(prefixed) + tarEnd());
+    QStringList paths;
+    for (const ArchiveEntry &entry : entries)
+        paths << entry.path;
+    EXPECT_EQ(paths,
+        (QStringList { QStringLiteral("report\\xFF.txt"), QStringLiteral("report\\xFE.txt"), QStringLiteral("report\ufffd.txt"), QStringLiteral("a\\xC3"),
+            QStringLiteral("long\\xFF"), QStringLiteral("pre\\xFF/name\\xFE") }));
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(archiveNameBytes(entries[0].source), QByteArray("report\xFF.txt"));
+    EXPECT_EQ(archiveNameBytes(entries[5].source), QByteArray("pre\xFF/name\xFE"));
+}
+
 TEST(TarReader, BaseTwoFiftySixSizes)
 {
     TarHeader big;
@@ -315,8 +344,6 @@ std::vector<FailureCase> failureCases()
     pax.type = 'x';
     TarHeader bigPax = pax;
     bigPax.size = 1048577;
-    TarHeader invalidUtf8;
-    invalidUtf8.name = "bad\xFF";
     TarHeader absolute;
     absolute.name = "/etc/passwd";
     TarHeader parent;
@@ -347,10 +374,8 @@ std::vector<FailureCase> failureCases()
         { "pax_no_newline", tarMember(pax, "11 path=ab!") + tarFile("a") + tarEnd(), "archive.unreadable" },
         { "pax_length_not_number", tarMember(pax, "1x path=ab\n") + tarFile("a") + tarEnd(), "archive.unreadable" },
         { "pax_size_not_number", tarMember(pax, paxRecord("size", "12a")) + tarFile("a") + tarEnd(), "archive.unreadable" },
-        { "pax_path_invalid_utf8", tarMember(pax, paxRecord("path", "a\xC3")) + tarFile("a") + tarEnd(), "archive.invalid_path" },
         { "pax_negative_size", tarMember(pax, paxRecord("size", "-1")) + tarFile("a") + tarEnd(), "archive.unreadable" },
         { "pax_absolute_path", tarMember(pax, paxRecord("path", "/etc/shadow")) + tarFile("a") + tarEnd(), "archive.invalid_path" },
-        { "name_invalid_utf8", tarHeader(invalidUtf8) + tarEnd(), "archive.invalid_path" },
         { "absolute_name", tarHeader(absolute) + tarEnd(), "archive.invalid_path" },
         { "parent_name", tarHeader(parent) + tarEnd(), "archive.invalid_path" },
         { "gnu_long_name_parent",

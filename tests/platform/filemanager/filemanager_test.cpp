@@ -5,6 +5,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDesktopServices>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,29 @@ TEST(FileManager, RefusingFileManagerFallsBackToTheFolder)
     catcher.opened.clear();
     EXPECT_EQ(run(&showFolders, { QUrl::fromLocalFile(folder) }), FileManagerOutcome::openedFolder);
     EXPECT_EQ(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
+}
+
+TEST(FileManager, ANameThatIsNotUtf8ReachesTheFileManagerAsItsBytes)
+{
+    FakeFileManager fileManager;
+    UrlCatcher catcher;
+    const QByteArray folder = QFile::encodeName(tolvane::test::makeTempDir()) + "/dir\xFE";
+    const QByteArray file = folder + "/report\xFF.txt";
+    const QUrl url = QUrl::fromEncoded("file://" + file.toPercentEncoding("/"));
+    EXPECT_EQ(run(&revealItems, { url }), FileManagerOutcome::fileManager);
+    ASSERT_EQ(fileManager.calls.size(), 1);
+    ASSERT_EQ(fileManager.calls[0].uris.size(), 1);
+    EXPECT_TRUE(fileManager.calls[0].uris[0].endsWith(QLatin1String("/dir%FE/report%FF.txt"))) << qPrintable(fileManager.calls[0].uris[0]);
+    EXPECT_EQ(QByteArray::fromPercentEncoding(QUrl(fileManager.calls[0].uris[0]).path(QUrl::FullyEncoded).toLatin1()), file);
+
+    fileManager.failing = true;
+    EXPECT_EQ(run(&revealItems, { url }), FileManagerOutcome::openedFolder);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(QByteArray::fromPercentEncoding(catcher.opened[0].path(QUrl::FullyEncoded).toLatin1()), folder) << "the file's own folder, by its bytes";
+
+    catcher.opened.clear();
+    EXPECT_EQ(run(&revealItems, { QUrl::fromLocalFile(QStringLiteral("/top.txt")) }), FileManagerOutcome::openedFolder);
+    EXPECT_EQ(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/")) });
 }
 
 TEST(FileManager, NothingToShowFails)
