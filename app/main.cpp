@@ -127,7 +127,6 @@ int brevixApplicationMain(int argc, char **argv)
 
     tolvane::AppShellPreferences preferences(appPreferences);
     tolvane::DesktopWorkspace workspace;
-    QSettings settings;
     tolvane::PreviewSessionHooks sessionHooks;
     sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
     sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
@@ -149,7 +148,6 @@ int brevixApplicationMain(int argc, char **argv)
         preferences,
         workspace,
         tolvane::AnalyticsService::shared(),
-        settings,
         sessionHooks,
         [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
         [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },

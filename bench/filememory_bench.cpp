@@ -15,9 +15,10 @@
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
 #include "app/analytics/analyticsservice.h"
+#include "app/session/documentsession.h"
 #include "app/shell/allocatorpolicy.h"
 #include "app/shell/previewwindowcontroller.h"
-#include "app/session/documentsession.h"
+#include "app/shell/shellpreferences.h"
 #include "bench/benchanalytics.h"
 
 #include <QApplication>
@@ -59,6 +60,22 @@ const std::vector<QStringList> kinds = {
     { QStringLiteral("docx"), QStringLiteral("odt") },
     { QStringLiteral("xlsx"), QStringLiteral("csv") },
     { QStringLiteral("video"), QStringLiteral("audio") },
+};
+
+// Preferences the windows read and write, kept in memory.
+class MemoryPreferences : public ShellPreferences
+{
+public:
+    bool hasCompletedOnboarding() const override { return true; }
+    void setHasCompletedOnboarding(bool) override { }
+    void addRecentFile(const QUrl &) override { }
+    void setMarkdownCanvasTheme(ReadingCanvasTheme) override { }
+    void setMarkdownFontSize(int) override { }
+    std::optional<QSizeF> standaloneWindowSize() const override { return m_size; }
+    void setStandaloneWindowSize(const QSizeF &size) override { m_size = size; }
+
+private:
+    std::optional<QSizeF> m_size;
 };
 
 // The application lives on main's stack, as in the program: its players'
@@ -189,7 +206,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
     environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
     AnalyticsService analytics(environment);
-    QSettings settings(dir.filePath(QStringLiteral("brevix.ini")), QSettings::IniFormat);
+    MemoryPreferences preferences;
 
     const bool trimEachClose = qEnvironmentVariableIntValue("BREVIX_TRIM_EACH_CLOSE") == 1;
     for (auto _ : state) {
@@ -201,7 +218,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
                 const QString &path = kind[std::size_t(round)];
                 auto controller = std::make_unique<PreviewWindowController>(
                     QUrl::fromLocalFile(path), false, AnalyticsPreviewSource::osOpen, [] {}, [](std::optional<SettingsTab>) {}, PreviewSessionHooks {},
-                    settings, analytics);
+                    preferences, analytics);
                 controller->window()->show();
                 settle(settleMs);
                 if (!first) {
