@@ -12,6 +12,9 @@
 // The allocator runs with the application's policy (two arenas, a fixed
 // threshold for large buffers); GLIBC_TUNABLES=glibc.malloc.check=0 (or any
 // other malloc variable) leaves glibc's own in place, for comparison.
+// The player's backend and the web engine are set up before the application
+// object as in the program (FFmpeg, the engine's schemes, its OpenGL context
+// made with the first web view, no OpenGL check without a graphics device).
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
 #include "app/analytics/analyticsservice.h"
@@ -20,6 +23,11 @@
 #include "app/shell/previewwindowcontroller.h"
 #include "app/shell/shellpreferences.h"
 #include "bench/benchanalytics.h"
+#include "platform/web/isolatedwebpage.h"
+#include "platform/web/webenginesandbox.h"
+#include "platform/web/webenginesharecontext.h"
+#include "platform/web/webviewgraphics.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -261,6 +269,14 @@ BENCHMARK(BM_OpenAndCloseFortyFiles)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char **argv)
 {
     applyPolicy();
+    // The player's backend and the web engine are set up before the application object as the program sets them up.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    platform::configureWebEngineSandbox();
+    WebEngineLocalImageHandler::registerScheme();
+    platform::IsolatedWebPage::registerLocalPageScheme();
+    platform::deferWebEngineShareContext();
+    platform::skipOpenGLCheckWithoutGraphicsDevice();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,9 @@
 #include "tests/platform/web/webtestsupport.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickWidget>
@@ -33,6 +36,13 @@ namespace tolvane::platform {
 namespace {
 
 const QColor pageColour(0x33, 0x66, 0xcc);
+
+// The files this process has mapped.
+QByteArray mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
 
 TEST(WebViewGraphicsDesktop, AViewOverASoftwareRasterizerDrawsWithoutOpenGL)
 {
@@ -68,6 +78,12 @@ TEST(WebViewGraphicsDesktop, AViewOverASoftwareRasterizerDrawsWithoutOpenGL)
     // A window with a view drawn through OpenGL is flushed through OpenGL too.
     ASSERT_NE(window.windowHandle(), nullptr);
     EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    // Without a graphics device nothing asked the OpenGL driver (nor loaded the compiler it brings).
+    if (QDir(QStringLiteral("/dev/dri")).isEmpty() && !QFileInfo::exists(QStringLiteral("/dev/nvidiactl"))) {
+        const QByteArray maps = mappedFiles();
+        EXPECT_FALSE(maps.contains("_dri.so")) << "an OpenGL driver was loaded";
+        EXPECT_FALSE(maps.contains("libLLVM")) << "the driver's compiler was loaded";
+    }
     delete view;
 }
 
