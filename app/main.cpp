@@ -82,7 +82,7 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
     // The web engine's OpenGL context is made with the first web view, not before the first window.
     tolvane::platform::deferWebEngineShareContext();
-    tolvane::platform::skipOpenGLCheckWithoutGraphicsDevice();
+    tolvane::platform::avoidOpenGLWithoutGraphicsDevice();
     using tolvane::SingleInstanceService;
     const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
     QApplication app(argc, argv);

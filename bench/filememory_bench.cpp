@@ -276,7 +276,7 @@ int main(int argc, char **argv)
     WebEngineLocalImageHandler::registerScheme();
     platform::IsolatedWebPage::registerLocalPageScheme();
     platform::deferWebEngineShareContext();
-    platform::skipOpenGLCheckWithoutGraphicsDevice();
+    platform::avoidOpenGLWithoutGraphicsDevice();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

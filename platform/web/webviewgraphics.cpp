@@ -3,6 +3,7 @@
 #include "platform/platformlogging.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QOffscreenSurface>
@@ -93,11 +94,14 @@ void chooseWebViewGraphics()
     qCInfo(lcWebGraphics) << "web views draw with Qt Quick's software renderer over" << renderer;
 }
 
-void skipOpenGLCheckWithoutGraphicsDevice()
+void avoidOpenGLWithoutGraphicsDevice()
 {
-    if (qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK") || hasGraphicsDevice())
+    if (hasGraphicsDevice())
         return;
-    qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+    if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK"))
+        qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QMLSCENE_DEVICE") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 } // namespace tolvane::platform

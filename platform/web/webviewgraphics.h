@@ -18,11 +18,12 @@ bool isSoftwareRasterizer(QByteArrayView glRenderer);
 void chooseWebViewGraphics();
 
 // Before the application object. Without a graphics device, OpenGL here can
-// only rasterise on the processor, and that takes threads: Qt's check of the
-// driver for threads (a context made only to read its name, which loads the
-// driver and a software rasteriser's compiler) is skipped. Views drawn in
-// software then start the engine without loading the driver at all. A
-// setting in the environment stands.
-void skipOpenGLCheckWithoutGraphicsDevice();
+// only rasterise on the processor, so nothing is drawn through it: Qt's check
+// of the driver for threads (a context made only to read its name) is skipped,
+// and widgets stay raster (Qt::AA_ForceRasterWidgets), which also has video
+// frames converted to pictures on the processor rather than through an OpenGL
+// context of each converting thread. The driver, and the compiler a software
+// rasteriser brings along, are then never loaded. Settings in the environment stand.
+void avoidOpenGLWithoutGraphicsDevice();
 
 } // namespace tolvane::platform

@@ -34,7 +34,7 @@ inline void prepareWebEngineAsTheApplication()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     platform::deferWebEngineShareContext();
-    platform::skipOpenGLCheckWithoutGraphicsDevice();
+    platform::avoidOpenGLWithoutGraphicsDevice();
 }
 
 // A server on the loopback interface that counts the connections it gets and
