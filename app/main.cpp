@@ -45,6 +45,7 @@
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webenginesandbox.h"
 #include "platform/web/webenginesharecontext.h"
+#include "platform/web/webviewgraphics.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
@@ -81,6 +82,7 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::platform::IsolatedWebPage::registerLocalPageScheme();
     // The web engine's OpenGL context is made with the first web view, not before the first window.
     tolvane::platform::deferWebEngineShareContext();
+    tolvane::platform::avoidOpenGLWithoutGraphicsDevice();
     using tolvane::SingleInstanceService;
     const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
     QApplication app(argc, argv);
@@ -127,7 +129,6 @@ int brevixApplicationMain(int argc, char **argv)
 
     tolvane::AppShellPreferences preferences(appPreferences);
     tolvane::DesktopWorkspace workspace;
-    QSettings settings;
     tolvane::PreviewSessionHooks sessionHooks;
     sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
     sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
@@ -149,7 +150,6 @@ int brevixApplicationMain(int argc, char **argv)
         preferences,
         workspace,
         tolvane::AnalyticsService::shared(),
-        settings,
         sessionHooks,
         [] { tolvane::LaunchAtLoginManager::shared().autoRegisterIfNeeded(); },
         [](auto handler) { tolvane::QuickLookBridge::shared().startHostServer(std::move(handler)); },

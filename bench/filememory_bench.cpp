@@ -12,13 +12,22 @@
 // The allocator runs with the application's policy (two arenas, a fixed
 // threshold for large buffers); GLIBC_TUNABLES=glibc.malloc.check=0 (or any
 // other malloc variable) leaves glibc's own in place, for comparison.
+// The player's backend and the web engine are set up before the application
+// object as in the program (FFmpeg, the engine's schemes, its OpenGL context
+// made with the first web view, no OpenGL check without a graphics device).
 // Needs a display for the web views: run it under xvfb-run or a desktop.
 
 #include "app/analytics/analyticsservice.h"
+#include "app/session/documentsession.h"
 #include "app/shell/allocatorpolicy.h"
 #include "app/shell/previewwindowcontroller.h"
-#include "app/session/documentsession.h"
+#include "app/shell/shellpreferences.h"
 #include "bench/benchanalytics.h"
+#include "platform/web/isolatedwebpage.h"
+#include "platform/web/webenginesandbox.h"
+#include "platform/web/webenginesharecontext.h"
+#include "platform/web/webviewgraphics.h"
+#include "shared-views/web/webenginelocalimagehandler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +68,22 @@ const std::vector<QStringList> kinds = {
     { QStringLiteral("docx"), QStringLiteral("odt") },
     { QStringLiteral("xlsx"), QStringLiteral("csv") },
     { QStringLiteral("video"), QStringLiteral("audio") },
+};
+
+// Preferences the windows read and write, kept in memory.
+class MemoryPreferences : public ShellPreferences
+{
+public:
+    bool hasCompletedOnboarding() const override { return true; }
+    void setHasCompletedOnboarding(bool) override { }
+    void addRecentFile(const QUrl &) override { }
+    void setMarkdownCanvasTheme(ReadingCanvasTheme) override { }
+    void setMarkdownFontSize(int) override { }
+    std::optional<QSizeF> standaloneWindowSize() const override { return m_size; }
+    void setStandaloneWindowSize(const QSizeF &size) override { m_size = size; }
+
+private:
+    std::optional<QSizeF> m_size;
 };
 
 // The application lives on main's stack, as in the program: its players'
@@ -189,7 +214,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
     environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
     AnalyticsService analytics(environment);
-    QSettings settings(dir.filePath(QStringLiteral("brevix.ini")), QSettings::IniFormat);
+    MemoryPreferences preferences;
 
     const bool trimEachClose = qEnvironmentVariableIntValue("BREVIX_TRIM_EACH_CLOSE") == 1;
     for (auto _ : state) {
@@ -201,7 +226,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
                 const QString &path = kind[std::size_t(round)];
                 auto controller = std::make_unique<PreviewWindowController>(
                     QUrl::fromLocalFile(path), false, AnalyticsPreviewSource::osOpen, [] {}, [](std::optional<SettingsTab>) {}, PreviewSessionHooks {},
-                    settings, analytics);
+                    preferences, analytics);
                 controller->window()->show();
                 settle(settleMs);
                 if (!first) {
@@ -244,6 +269,14 @@ BENCHMARK(BM_OpenAndCloseFortyFiles)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char **argv)
 {
     applyPolicy();
+    // The player's backend and the web engine are set up before the application object as the program sets them up.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    platform::configureWebEngineSandbox();
+    WebEngineLocalImageHandler::registerScheme();
+    platform::IsolatedWebPage::registerLocalPageScheme();
+    platform::deferWebEngineShareContext();
+    platform::avoidOpenGLWithoutGraphicsDevice();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

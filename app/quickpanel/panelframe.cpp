@@ -1,6 +1,5 @@
 #include "app/quickpanel/panelframe.h"
 
-#include <QSettings>
 #include <QVariantList>
 
 #include <algorithm>
@@ -25,21 +24,6 @@ QSizeF mediaSize(const std::optional<QSizeF> &imageSize, double W, double H)
     return { std::min(maxW, 720.0), std::min(maxH, 480.0) + titleBarHeight };
 }
 
-std::optional<QSizeF> rememberedSize(const QSettings &settings)
-{
-    const QVariantList stored = settings.value(sizeDefaultsKey(PreviewSizeKind::standalone)).toList();
-    if (stored.size() != 2)
-        return std::nullopt;
-    double values[2];
-    for (int i = 0; i < 2; ++i) {
-        bool ok = false;
-        values[i] = stored[i].toDouble(&ok);
-        if (!ok || !std::isfinite(values[i]) || values[i] <= 0)
-            return std::nullopt;
-    }
-    return QSizeF(std::max(values[0], 520.0), std::max(values[1], 380.0));
-}
-
 } // namespace
 
 QString toRaw(PreviewSizeKind kind)
@@ -62,11 +46,24 @@ QString sizeDefaultsKey(PreviewSizeKind kind)
     return QStringLiteral("preview.userSize.") + toRaw(kind);
 }
 
-void saveUserSize(QSettings &settings, const QSizeF &size, PreviewSizeKind kind)
+QVariant storedUserSize(const QSizeF &size)
 {
-    if (kind != PreviewSizeKind::standalone)
-        return;
-    settings.setValue(sizeDefaultsKey(kind), QVariantList { size.width(), size.height() });
+    return QVariantList { size.width(), size.height() };
+}
+
+std::optional<QSizeF> userSizeFromStored(const QVariant &stored)
+{
+    const QVariantList list = stored.toList();
+    if (list.size() != 2)
+        return std::nullopt;
+    double values[2];
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        values[i] = list[i].toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]) || values[i] <= 0)
+            return std::nullopt;
+    }
+    return QSizeF(values[0], values[1]);
 }
 
 QSizeF defaultPanelSize(PreviewSizeKind kind, const std::optional<QSizeF> &imageSize, const QRectF &visibleFrame)
@@ -87,13 +84,11 @@ QSizeF defaultPanelSize(PreviewSizeKind kind, const std::optional<QSizeF> &image
 }
 
 QRectF panelFrame(PreviewSizeKind kind, const std::optional<QSizeF> &imageSize, const QRectF &visibleFrame, const std::optional<QPointF> &centre,
-    const QSettings &settings, bool centred)
+    const std::optional<QSizeF> &rememberedStandaloneSize, bool centred)
 {
     QSizeF size = defaultPanelSize(kind, imageSize, visibleFrame);
-    if (kind == PreviewSizeKind::standalone) {
-        if (const auto remembered = rememberedSize(settings))
-            size = *remembered;
-    }
+    if (kind == PreviewSizeKind::standalone && rememberedStandaloneSize)
+        size = QSizeF(std::max(rememberedStandaloneSize->width(), 520.0), std::max(rememberedStandaloneSize->height(), 380.0));
     const double width = std::min(visibleFrame.width(), size.width());
     const double height = std::min(visibleFrame.height(), size.height());
     const QPointF mid = centred || !centre ? visibleFrame.center() : *centre;

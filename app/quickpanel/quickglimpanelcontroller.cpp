@@ -19,12 +19,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
+#include <QScreen>
 #include <QTextEdit>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -856,8 +855,8 @@ void QuickGlimPanelController::resizePanel()
         else if (category == FileCategory::video && m_session->media() && m_session->media()->video() && m_session->media()->video()->size.isValid())
             picture = QSizeF(m_session->media()->video()->size);
         const std::optional<QPointF> centre = shown ? std::optional(QPointF(current.center())) : std::nullopt;
-        QSettings settings;
-        frame = panelFrame(kind, picture, QRectF(visible), centre, settings, !shown).toRect();
+        // The panel's kinds have no remembered size; only standalone windows keep one.
+        frame = panelFrame(kind, picture, QRectF(visible), centre, std::nullopt, !shown).toRect();
     }
     if (frame == current)
         return;

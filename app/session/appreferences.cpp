@@ -1,6 +1,7 @@
 #include "app/session/appreferences.h"
 
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/quickpanel/panelframe.h"
 #include "core/base/localization.h"
 #include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
@@ -348,6 +349,7 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : 
     if (const QVariant appearance = storedValue(appearanceKey); appearance.metaType().id() == QMetaType::QString)
         m_appearanceMode = appAppearanceModeFromRaw(appearance.toString()).value_or(AppAppearanceMode::system);
     m_appLanguage = m_launchedLanguage;
+    m_standaloneWindowSize = userSizeFromStored(storedValue(sizeDefaultsKey(PreviewSizeKind::standalone)));
 
     const SharedAppearance shared = m_store.load();
     m_markdownCanvasTheme = readingCanvasThemeFromRaw(shared.canvasTheme).value_or(ReadingCanvasTheme::swiss);
@@ -488,6 +490,12 @@ void AppPreferences::removeRecentFile(const QUrl &url)
 void AppPreferences::clearRecentFiles()
 {
     setRecentFileURLs({});
+}
+
+void AppPreferences::setStandaloneWindowSize(const QSizeF &size)
+{
+    writeValue(sizeDefaultsKey(PreviewSizeKind::standalone), storedUserSize(size));
+    m_standaloneWindowSize = size;
 }
 
 void AppPreferences::pruneMissingRecentFiles()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -129,6 +130,10 @@ public:
     void removeRecentFile(const QUrl &url);
     void clearRecentFiles();
 
+    // The size a standalone preview window was last resized to; none before the first.
+    std::optional<QSizeF> standaloneWindowSize() const { return m_standaloneWindowSize; }
+    void setStandaloneWindowSize(const QSizeF &size);
+
     // Shows or hides the application in the taskbar, as hideDockIcon says.
     void applyDockIconPolicy();
 
@@ -164,6 +169,7 @@ private:
     ReadingCanvasTheme m_markdownCanvasTheme = ReadingCanvasTheme::swiss;
     int m_markdownFontSize = 15;
     QList<QUrl> m_recentFileURLs;
+    std::optional<QSizeF> m_standaloneWindowSize;
 };
 
 // A file URL for path: absolute, cleaned with QDir::cleanPath, links not resolved.

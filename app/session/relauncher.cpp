@@ -1,5 +1,6 @@
 #include "app/session/relauncher.h"
 
+#include "app/session/appreferences.h"
 #include "core/tolvaneconfig.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,10 @@ bool relaunchApplication(const RelaunchHooks &hooks)
         return false;
     if (hooks.closeQuickPanel)
         hooks.closeQuickPanel();
-    // The new process reads the settings this one changed (the interface language).
+    // The new process reads the settings this one changed (the interface
+    // language, which the preferences' writer may still be writing).
     QSettings().sync();
+    AppPreferences::waitForSettingsWrites();
 
     if (hooks.guard && !hooks.guard->releaseName()) {
         qCWarning(lcRelaunch) << "Cannot give up the application's bus name; staying";

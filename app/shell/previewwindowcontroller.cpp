@@ -7,6 +7,7 @@
 #include "app/preview/previewrootview.h"
 #include "app/quickpanel/panelframe.h"
 #include "app/session/documentsession.h"
+#include "app/shell/shellpreferences.h"
 #include "shared-views/textviews/environmenteditor.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/tableeditor.h"
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -90,8 +90,8 @@ void PreviewWindow::resizeEvent(QResizeEvent *event)
 }
 
 PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url, bool editing, AnalyticsPreviewSource source, std::function<void()> onOpenFile,
-    std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings, AnalyticsService &analytics)
-    : m_session(std::make_unique<DocumentSession>(analytics)), m_hooks(std::move(hooks)), m_settings(settings)
+    std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, ShellPreferences &preferences, AnalyticsService &analytics)
+    : m_session(std::make_unique<DocumentSession>(analytics)), m_hooks(std::move(hooks)), m_preferences(preferences)
 {
     m_session->setAnalyticsSurface(AnalyticsSurface::window);
     if (url)
@@ -101,7 +101,7 @@ PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url,
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRectF visible = screen ? QRectF(screen->availableGeometry()) : QRectF(0, 0, 1440, 900);
-    const QRect frame = panelFrame(PreviewSizeKind::standalone, std::nullopt, visible, std::nullopt, m_settings, true).toRect();
+    const QRect frame = panelFrame(PreviewSizeKind::standalone, std::nullopt, visible, std::nullopt, m_preferences.standaloneWindowSize(), true).toRect();
 
     m_window = new PreviewWindow;
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -123,7 +123,7 @@ PreviewWindowController::PreviewWindowController(const std::optional<QUrl> &url,
 
     m_window->shouldClose = [this] { return !m_hooks.confirmDiscardingChanges || m_hooks.confirmDiscardingChanges(*m_session); };
     m_window->willClose = [this] { windowWillClose(); };
-    m_window->didEndLiveResize = [this](const QSize &size) { saveUserSize(m_settings, QSizeF(size), PreviewSizeKind::standalone); };
+    m_window->didEndLiveResize = [this](const QSize &size) { m_preferences.setStandaloneWindowSize(QSizeF(size)); };
     qApp->installEventFilter(this);
 }
 

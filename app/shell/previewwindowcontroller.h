@@ -16,7 +16,6 @@
 
 class QKeyEvent;
 class QMenuBar;
-class QSettings;
 
 namespace tolvane {
 
@@ -26,6 +25,7 @@ class DocumentSession;
 struct WelcomeHomeModels;
 class EditorHistory;
 class PDFUndoManager;
+class ShellPreferences;
 
 // What a preview window asks of its session beyond the session itself.
 struct PreviewSessionHooks
@@ -79,8 +79,9 @@ class PreviewWindowController : public QObject
 public:
     // Creates the session (opening url when given), the content and the window,
     // sized from the remembered standalone size and centred; the window stays hidden.
+    // The size the user resizes the window to is remembered in preferences.
     PreviewWindowController(const std::optional<QUrl> &url, bool editing, AnalyticsPreviewSource source, std::function<void()> onOpenFile,
-        std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, QSettings &settings, AnalyticsService &analytics);
+        std::function<void(std::optional<SettingsTab>)> onOpenSettings, PreviewSessionHooks hooks, ShellPreferences &preferences, AnalyticsService &analytics);
     ~PreviewWindowController() override;
 
     DocumentSession &session() const { return *m_session; }
@@ -114,7 +115,7 @@ private:
 
     std::unique_ptr<DocumentSession> m_session;
     PreviewSessionHooks m_hooks;
-    QSettings &m_settings;
+    ShellPreferences &m_preferences;
     QPointer<PreviewWindow> m_window;
     bool m_closed = false;
 };

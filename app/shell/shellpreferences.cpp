@@ -29,4 +29,14 @@ void AppShellPreferences::setMarkdownFontSize(int size)
     m_preferences.setMarkdownFontSize(size);
 }
 
+std::optional<QSizeF> AppShellPreferences::standaloneWindowSize() const
+{
+    return m_preferences.standaloneWindowSize();
+}
+
+void AppShellPreferences::setStandaloneWindowSize(const QSizeF &size)
+{
+    m_preferences.setStandaloneWindowSize(size);
+}
+
 } // namespace tolvane

@@ -2,7 +2,10 @@
 
 #include "shared-views/chrome/readingcanvastheme.h"
 
+#include <QSizeF>
 #include <QUrl>
+
+#include <optional>
 
 namespace tolvane {
 
@@ -16,6 +19,9 @@ public:
     virtual void addRecentFile(const QUrl &url) = 0;
     virtual void setMarkdownCanvasTheme(ReadingCanvasTheme theme) = 0;
     virtual void setMarkdownFontSize(int size) = 0;
+    // The size a preview window was last resized to; none before the first.
+    virtual std::optional<QSizeF> standaloneWindowSize() const = 0;
+    virtual void setStandaloneWindowSize(const QSizeF &size) = 0;
 };
 
 class AppPreferences;
@@ -30,6 +36,8 @@ public:
     void addRecentFile(const QUrl &url) override;
     void setMarkdownCanvasTheme(ReadingCanvasTheme theme) override;
     void setMarkdownFontSize(int size) override;
+    std::optional<QSizeF> standaloneWindowSize() const override;
+    void setStandaloneWindowSize(const QSizeF &size) override;
 
 private:
     AppPreferences &m_preferences;

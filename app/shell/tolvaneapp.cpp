@@ -21,8 +21,7 @@ namespace tolvane {
 TolvaneAppDelegate::TolvaneAppDelegate(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_windows(
-          std::make_unique<WindowManager>(m_services.preferences, m_services.workspace, m_services.analytics, m_services.settings, m_services.sessionHooks))
+    , m_windows(std::make_unique<WindowManager>(m_services.preferences, m_services.workspace, m_services.analytics, m_services.sessionHooks))
     , m_dispatcher(std::make_unique<HandoffDispatcher>(*m_windows, m_services.preferences, m_services.workspace, m_services.analytics))
 {
     // The desktop session ending is a request to quit like any other.

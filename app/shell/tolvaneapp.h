@@ -4,7 +4,6 @@
 #include "core/ipc/quicklookhandoffpayload.h"
 
 #include <QObject>
-#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -32,7 +31,6 @@ public:
         ShellPreferences &preferences;
         Workspace &workspace;
         AnalyticsService &analytics;
-        QSettings &settings;
         PreviewSessionHooks sessionHooks;
         // Registers the application to start at login, once (skipped when unset).
         std::function<void()> autoRegisterLaunchAtLogin;

@@ -91,9 +91,8 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
-WindowManager::WindowManager(
-    ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, QSettings &settings, PreviewSessionHooks hooks, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_workspace(workspace), m_analytics(analytics), m_settings(settings), m_hooks(std::move(hooks))
+WindowManager::WindowManager(ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, PreviewSessionHooks hooks, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_workspace(workspace), m_analytics(analytics), m_hooks(std::move(hooks))
 { }
 
 WindowManager::~WindowManager()
@@ -115,7 +114,7 @@ std::unique_ptr<PreviewWindowController> WindowManager::makeController(const std
             if (self)
                 self->showSettings(tab);
         },
-        m_hooks, m_settings, m_analytics);
+        m_hooks, m_preferences, m_analytics);
     controller->onClosed = [self](PreviewWindowController *closed) {
         if (self)
             self->controllerDidClose(closed);

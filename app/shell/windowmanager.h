@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class QSettings;
 class QWidget;
 
 namespace tolvane {
@@ -37,8 +36,7 @@ class WindowManager : public QObject
 
 public:
     // Borrows everything; all must outlive the manager.
-    WindowManager(ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, QSettings &settings, PreviewSessionHooks hooks,
-        QObject *parent = nullptr);
+    WindowManager(ShellPreferences &preferences, Workspace &workspace, AnalyticsService &analytics, PreviewSessionHooks hooks, QObject *parent = nullptr);
     ~WindowManager() override;
 
     static constexpr int cascadeStep = 22;
@@ -93,7 +91,6 @@ private:
     ShellPreferences &m_preferences;
     Workspace &m_workspace;
     AnalyticsService &m_analytics;
-    QSettings &m_settings;
     PreviewSessionHooks m_hooks;
 
     // In creation order; the manager owns them (deleted later, since a

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
@@ -281,11 +282,13 @@ std::optional<KnownGuiThreadStall> IsolatedWebPage::engineStartScope()
 
 std::unique_ptr<QWebEngineProfile> IsolatedWebPage::makeIsolatedProfile()
 {
-    // The first profile starts the engine's runtime and its shared OpenGL context,
-    // and settles how the views draw before the first one exists.
+    // The first profile starts the engine's runtime, settles how the views draw
+    // before the first one exists, and makes the shared OpenGL context when
+    // they draw through OpenGL (drawn in software, the engine composites without it).
     const auto starting = engineStartScope();
-    ensureWebEngineShareContext();
     chooseWebViewGraphics();
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
+        ensureWebEngineShareContext();
     auto profile = std::make_unique<QWebEngineProfile>();
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);

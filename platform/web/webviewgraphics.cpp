@@ -3,6 +3,9 @@
 #include "platform/platformlogging.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -44,6 +47,16 @@ QByteArray openGLRenderer()
     return renderer;
 }
 
+// Whether a driver could draw on a graphics processor here: a DRM device
+// (Mesa's drivers and the like) or NVIDIA's own. Without one, OpenGL can only
+// rasterise on the processor.
+bool hasGraphicsDevice()
+{
+    if (!QDir(QStringLiteral("/dev/dri")).entryList({ QStringLiteral("renderD*"), QStringLiteral("card*") }, QDir::System).isEmpty())
+        return true;
+    return QFileInfo::exists(QStringLiteral("/dev/nvidiactl"));
+}
+
 } // namespace
 
 bool isSoftwareRasterizer(QByteArrayView glRenderer)
@@ -63,14 +76,32 @@ void chooseWebViewGraphics()
         return;
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         return;
-    // Without OpenGL at all Qt Quick falls back to its software renderer by itself.
-    const QByteArray renderer = openGLRenderer();
-    if (!isSoftwareRasterizer(renderer))
-        return;
+    // Without a graphics device the answer is known without loading the
+    // OpenGL driver (and the compiler a software rasteriser brings along).
+    const bool forcedSoftware = qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0;
+    QByteArray renderer;
+    if (forcedSoftware || !hasGraphicsDevice()) {
+        renderer = forcedSoftware ? QByteArrayLiteral("LIBGL_ALWAYS_SOFTWARE") : QByteArrayLiteral("no graphics device");
+    } else {
+        // Without OpenGL at all Qt Quick falls back to its software renderer by itself.
+        renderer = openGLRenderer();
+        if (!isSoftwareRasterizer(renderer))
+            return;
+    }
     // Drawing on the processor through OpenGL only adds a context per view
     // and window, and shader compiles on the GUI thread.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qCInfo(lcWebGraphics) << "web views draw with Qt Quick's software renderer over" << renderer;
+}
+
+void avoidOpenGLWithoutGraphicsDevice()
+{
+    if (hasGraphicsDevice())
+        return;
+    if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK"))
+        qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QMLSCENE_DEVICE") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 } // namespace tolvane::platform

@@ -15,6 +15,7 @@ class PanelFrameTest : public ::testing::Test
 {
 protected:
     QSettings settings { test::makeTempDir() + QStringLiteral("/settings.ini"), QSettings::IniFormat };
+    const std::optional<QSizeF> noSize;
 };
 
 TEST_F(PanelFrameTest, StandaloneDefaultsFollowTheScreenWithinTheirBounds)
@@ -33,7 +34,7 @@ TEST_F(PanelFrameTest, StandaloneDefaultsFollowTheScreenWithinTheirBounds)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(panelFrame(PreviewSizeKind::standalone, std::nullopt, row.visible, std::nullopt, settings, true), row.frame);
+        EXPECT_EQ(panelFrame(PreviewSizeKind::standalone, std::nullopt, row.visible, std::nullopt, noSize, true), row.frame);
     }
 }
 
@@ -48,7 +49,8 @@ TEST_F(PanelFrameTest, TheRememberedSizeCountsOnlyWhenItIsTwoPositiveFiniteNumbe
         QVariant stored;
         QSizeF size;
     } rows[] = {
-        { "stored", QVariantList { 1000, 700 }, { 1000, 700 } },
+        { "stored", storedUserSize(QSizeF(1000, 700)), { 1000, 700 } },
+        { "stored with fractions", storedUserSize(QSizeF(1000.5, 700.25)), { 1000.5, 700.25 } },
         { "raised to the minimum", QVariantList { 300, 200 }, { 520, 380 } },
         { "larger than the screen", QVariantList { 3000, 2000 }, { 1440, 900 } },
         { "one number", QVariantList { 1000 }, fallback },
@@ -63,31 +65,32 @@ TEST_F(PanelFrameTest, TheRememberedSizeCountsOnlyWhenItIsTwoPositiveFiniteNumbe
         SCOPED_TRACE(row.name);
         settings.setValue(sizeDefaultsKey(PreviewSizeKind::standalone), row.stored);
         settings.sync();
-        // Read back through a fresh object, as the next start would.
+        // Read back through a fresh object, as the next start would: the file keeps numbers as text.
         const QSettings reread(settings.fileName(), QSettings::IniFormat);
-        const QRectF frame = panelFrame(PreviewSizeKind::standalone, std::nullopt, visible, std::nullopt, reread, true);
+        const std::optional<QSizeF> remembered = userSizeFromStored(reread.value(sizeDefaultsKey(PreviewSizeKind::standalone)));
+        const QRectF frame = panelFrame(PreviewSizeKind::standalone, std::nullopt, visible, std::nullopt, remembered, true);
         EXPECT_EQ(frame.size(), row.size);
         EXPECT_EQ(frame.center(), visible.center());
     }
 }
 
-TEST_F(PanelFrameTest, OnlyTheStandaloneSizeIsSavedAndRead)
+TEST_F(PanelFrameTest, OnlyTheStandaloneKindTakesTheRememberedSize)
 {
-    saveUserSize(settings, QSizeF(900, 600), PreviewSizeKind::document);
-    EXPECT_FALSE(settings.contains(QStringLiteral("preview.userSize.document")));
-    saveUserSize(settings, QSizeF(900, 600), PreviewSizeKind::standalone);
-    EXPECT_EQ(settings.value(QStringLiteral("preview.userSize.standalone")).toList(), (QVariantList { 900.0, 600.0 }));
-    settings.setValue(QStringLiteral("preview.userSize.document"), QVariantList { 999, 999 });
+    EXPECT_EQ(sizeDefaultsKey(PreviewSizeKind::standalone), QStringLiteral("preview.userSize.standalone"));
+    EXPECT_EQ(storedUserSize(QSizeF(900, 600)).toList(), (QVariantList { 900.0, 600.0 }));
     const QRectF visible(0, 0, 1440, 900);
-    EXPECT_EQ(panelFrame(PreviewSizeKind::document, std::nullopt, visible, std::nullopt, settings, true).size(), QSizeF(780, 540));
+    const std::optional<QSizeF> remembered = QSizeF(999, 699);
+    EXPECT_EQ(panelFrame(PreviewSizeKind::document, std::nullopt, visible, std::nullopt, remembered, true).size(), QSizeF(780, 540));
+    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, std::nullopt, remembered, true).size(), QSizeF(640, 440));
+    EXPECT_EQ(panelFrame(PreviewSizeKind::standalone, std::nullopt, visible, std::nullopt, remembered, true).size(), QSizeF(999, 699));
 }
 
 TEST_F(PanelFrameTest, APanelCentredOnAPointStaysOnTheScreen)
 {
     const QRectF visible(0, 0, 1440, 900);
-    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, QPointF(10, 10), settings, false), QRectF(0, 0, 640, 440));
-    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, QPointF(1400, 880), settings, false), QRectF(800, 460, 640, 440));
-    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, QPointF(700, 400), settings, false), QRectF(380, 180, 640, 440));
+    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, QPointF(10, 10), noSize, false), QRectF(0, 0, 640, 440));
+    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, QPointF(1400, 880), noSize, false), QRectF(800, 460, 640, 440));
+    EXPECT_EQ(panelFrame(PreviewSizeKind::compact, std::nullopt, visible, QPointF(700, 400), noSize, false), QRectF(380, 180, 640, 440));
 }
 
 TEST_F(PanelFrameTest, MediaFitsThePictureWithoutEnlargingIt)

@@ -8,6 +8,7 @@
 #include "platform/activation/activationpolicy.h"
 #include "platform/appearance/appearance.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
+#include "tests/app/session/heldsettingsfile.h"
 #include "tests/core/ipc/ipcpeer/peerprocess.h"
 #include "tests/core/ipc/ipcpeer/privatebus.h"
 #include "tests/support/testsupport.h"
@@ -32,6 +33,7 @@
 #include <thread>
 
 using namespace tolvane;
+using tolvane::test::HeldSettingsFile;
 using tolvane::test::PeerProcess;
 
 void tolvaneTestBeforeApplication()
@@ -384,48 +386,6 @@ TEST_F(AppPreferencesTest, EveryAssignmentWritesAndRunsItsEffectButNotifiesOnlyO
     EXPECT_TRUE(again.hasCompletedOnboarding());
     EXPECT_FALSE(again.hideDockIcon());
 }
-
-// Holds the settings file's lock file, as another process writing or a slow
-// disk would, and lets go after a long while so that a read that waits for the
-// writer fails the test instead of hanging it.
-class HeldSettingsFile
-{
-public:
-    HeldSettingsFile() : m_lock(QSettings().fileName() + QStringLiteral(".lock"))
-    {
-        m_held = m_lock.lock();
-        m_valve = std::thread([this] {
-            std::unique_lock guard(m_mutex);
-            if (!m_done.wait_for(guard, std::chrono::seconds(20), [this] { return m_finished; })) {
-                m_released = true;
-                m_lock.unlock();
-            }
-        });
-    }
-    ~HeldSettingsFile() { release(); }
-
-    bool isHeld() const { return m_held && !m_released; }
-    void release()
-    {
-        {
-            std::lock_guard guard(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        if (m_valve.joinable())
-            m_valve.join();
-        m_lock.unlock();
-    }
-
-private:
-    QLockFile m_lock;
-    bool m_held = false;
-    std::atomic<bool> m_released = false;
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_valve;
-};
 
 TEST_F(AppPreferencesTest, GuiReadsReturnWhileTheWriterWaitsOnTheSettingsFile)
 {

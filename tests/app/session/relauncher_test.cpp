@@ -1,10 +1,16 @@
 #include "app/session/relauncher.h"
 
+#include "app/session/appreferences.h"
+#include "tests/app/session/heldsettingsfile.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace tolvane;
 
@@ -112,6 +118,34 @@ TEST(Relaunch, ChangedLanguageIsOnDiskForTheNewProcess)
     EXPECT_TRUE(relaunchApplication(harness.hooks));
     EXPECT_EQ(seenByChild, QStringLiteral("fr"));
     QSettings().remove(QStringLiteral("AppleLanguages"));
+}
+
+// The preferences write in the background: a language chosen there while the
+// writer waits on the settings file is on disk before the new process starts.
+TEST(Relaunch, ALanguageChosenInThePreferencesIsOnDiskForTheNewProcess)
+{
+    Harness harness;
+    AppPreferences &preferences = AppPreferences::shared();
+    AppPreferences::waitForSettingsWrites();
+    QString seenByChild;
+    harness.hooks.startDetached = [&](const QString &) {
+        seenByChild = QSettings(QSettings().fileName(), QSettings::IniFormat).value(QStringLiteral("AppleLanguages")).toString();
+        return true;
+    };
+    {
+        test::HeldSettingsFile held;
+        ASSERT_TRUE(held.isHeld());
+        preferences.setAppLanguage(AppLanguageOption::de);
+        std::thread slowDisk([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.release();
+        });
+        EXPECT_TRUE(relaunchApplication(harness.hooks));
+        slowDisk.join();
+    }
+    EXPECT_EQ(seenByChild, QStringLiteral("de"));
+    preferences.setAppLanguage(AppLanguageOption::system);
+    AppPreferences::waitForSettingsWrites();
 }
 
 TEST(Relaunch, WithoutGuardStartsARealProcess)

@@ -2,8 +2,12 @@
 
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/quickpanel/panelframe.h"
+#include "app/session/appreferences.h"
+#include "app/shell/shellpreferences.h"
+#include "core/ipc/sharedappearancestore.h"
 #include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/tableeditor.h"
+#include "tests/app/session/heldsettingsfile.h"
 #include "tests/app/shell/shelltestsupport.h"
 #include "tests/support/pdfsamples.h"
 
@@ -12,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,9 +83,9 @@ TEST_F(PreviewWindowControllerTest, ASettledResizeIsRememberedForTheNextWindow)
     PreviewWindowController *controller = openWindow();
     QTest::qWait(PreviewWindow::resizeSettleMs + 100);
     controller->window()->resize(640, 420);
-    EXPECT_FALSE(settings->contains(sizeDefaultsKey(PreviewSizeKind::standalone))) << "stored only once resizing settled";
+    EXPECT_EQ(preferences.windowSize, std::nullopt) << "stored only once resizing settled";
     QTest::qWait(PreviewWindow::resizeSettleMs + 200);
-    EXPECT_EQ(settings->value(sizeDefaultsKey(PreviewSizeKind::standalone)).toList(), (QVariantList { 640.0, 420.0 }));
+    EXPECT_EQ(preferences.windowSize, QSizeF(640, 420));
 
     windows->open(test::writeFile(m_dir + QStringLiteral("/b.txt"), "b"), false, nullptr, AnalyticsPreviewSource::osOpen);
     EXPECT_EQ(windows->controllers().back()->window()->size(), QSize(640, 420));
@@ -92,7 +97,46 @@ TEST_F(PreviewWindowControllerTest, ResizingInFullScreenStoresNothing)
     QTest::qWait(PreviewWindow::resizeSettleMs + 100);
     controller->window()->showFullScreen();
     QTest::qWait(PreviewWindow::resizeSettleMs + 200);
-    EXPECT_FALSE(settings->contains(sizeDefaultsKey(PreviewSizeKind::standalone)));
+    EXPECT_EQ(preferences.windowSize, std::nullopt);
+}
+
+// A window resized, and another opened, while the writer waits on the
+// settings file: the GUI thread neither writes nor reads the file, and the
+// size is there at the next start.
+TEST_F(PreviewWindowControllerTest, TheSizeIsKeptInMemoryWhileTheSettingsWriterWaitsAndReadBackAtTheNextStart)
+{
+    AppPreferences &preferences = AppPreferences::shared();
+    AppShellPreferences shell(preferences);
+    const auto open = [&](const QString &name) {
+        return std::make_unique<PreviewWindowController>(
+            test::writeFile(m_dir + u'/' + name, "text\n"), false, AnalyticsPreviewSource::osOpen, [] {}, [](std::optional<SettingsTab>) {},
+            PreviewSessionHooks {}, shell, *analytics.service);
+    };
+    ASSERT_EQ(preferences.standaloneWindowSize(), std::nullopt);
+    AppPreferences::waitForSettingsWrites();
+    test::HeldSettingsFile held;
+    ASSERT_TRUE(held.isHeld());
+    preferences.setAppearanceMode(AppAppearanceMode::dark);
+    // Lets the writer reach the file.
+    QThread::msleep(200);
+
+    const auto first = open(QStringLiteral("a.txt"));
+    first->window()->show();
+    QTest::qWait(PreviewWindow::resizeSettleMs + 100);
+    first->window()->resize(700, 500);
+    // The resize settles and the size is stored; events run as they would after it.
+    QTest::qWait(PreviewWindow::resizeSettleMs + 200);
+    const auto second = open(QStringLiteral("b.txt"));
+    const QSize opened = second->window()->size();
+    EXPECT_TRUE(held.isHeld()) << "the GUI thread waited for the settings file";
+    held.release();
+
+    EXPECT_EQ(preferences.standaloneWindowSize(), QSizeF(700, 500));
+    EXPECT_EQ(opened, QSize(700, 500));
+    AppPreferences::waitForSettingsWrites();
+    EXPECT_EQ(userSizeFromStored(QSettings().value(sizeDefaultsKey(PreviewSizeKind::standalone))), QSizeF(700, 500));
+    const AppPreferences next(SharedAppearanceStore::shared());
+    EXPECT_EQ(next.standaloneWindowSize(), QSizeF(700, 500)) << "read back at the next start";
 }
 
 TEST_F(PreviewWindowControllerTest, OnlyTheActiveWindowTakesItsShortcuts)

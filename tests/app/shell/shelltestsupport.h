@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QSettings>
 #include <QStringList>
 
 #include <deque>
@@ -28,11 +27,14 @@ public:
     void addRecentFile(const QUrl &url) override { recent << url; }
     void setMarkdownCanvasTheme(ReadingCanvasTheme value) override { theme = value; }
     void setMarkdownFontSize(int size) override { fontSize = size; }
+    std::optional<QSizeF> standaloneWindowSize() const override { return windowSize; }
+    void setStandaloneWindowSize(const QSizeF &size) override { windowSize = size; }
 
     bool completedOnboarding = true;
     QList<QUrl> recent;
     std::optional<ReadingCanvasTheme> theme;
     std::optional<int> fontSize;
+    std::optional<QSizeF> windowSize;
 };
 
 class RecordingWorkspace : public Workspace
@@ -50,10 +52,7 @@ public:
 class ShellFixture
 {
 public:
-    ShellFixture()
-        : settings(std::make_unique<QSettings>(makeTempDir() + QStringLiteral("/settings.ini"), QSettings::IniFormat))
-        , windows(std::make_unique<WindowManager>(preferences, workspace, *analytics.service, *settings, hooks()))
-    { }
+    ShellFixture() : windows(std::make_unique<WindowManager>(preferences, workspace, *analytics.service, hooks())) { }
     ~ShellFixture()
     {
         windows.reset();
@@ -97,7 +96,6 @@ public:
     RecordingPreferences preferences;
     RecordingWorkspace workspace;
     SessionAnalytics analytics;
-    std::unique_ptr<QSettings> settings;
     std::deque<bool> answers;
     QStringList asked;
     std::unique_ptr<WindowManager> windows;

@@ -19,7 +19,7 @@ class TolvaneAppDelegateTest : public ::testing::Test
 protected:
     TolvaneAppDelegate::Services services()
     {
-        TolvaneAppDelegate::Services result { preferences, workspace, *analytics.service, *settings, {}, {}, {} };
+        TolvaneAppDelegate::Services result { preferences, workspace, *analytics.service, {}, {}, {} };
         result.autoRegisterLaunchAtLogin = [this] { steps << QStringLiteral("launch at login"); };
         result.startHandoffReceiver = [this](std::function<void(const QuickLookHandoffPayload &)> handler) {
             steps << QStringLiteral("hand-off receiver");
@@ -31,7 +31,6 @@ protected:
     test::RecordingPreferences preferences;
     test::RecordingWorkspace workspace;
     test::SessionAnalytics analytics;
-    std::unique_ptr<QSettings> settings = std::make_unique<QSettings>(test::makeTempDir() + QStringLiteral("/s.ini"), QSettings::IniFormat);
     QStringList steps;
     std::function<void(const QuickLookHandoffPayload &)> receiver;
     QString m_dir = test::makeTempDir();

@@ -135,7 +135,7 @@ TEST_F(WindowManagerTest, NewWindowsCascadeAndWrapToTheVisibleFrame)
 {
     const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(visible, QRect(0, 0, 800, 800)) << "the rows below assume the offscreen screen";
-    saveUserSize(*settings, QSizeF(700, 700), PreviewSizeKind::standalone);
+    preferences.windowSize = QSizeF(700, 700);
 
     const QPoint expected[] = { { 50, 50 }, { 72, 72 }, { 94, 94 }, { 0, 0 }, { 22, 22 } };
     for (int i = 0; i < 5; ++i) {
@@ -151,7 +151,7 @@ TEST_F(WindowManagerTest, NewWindowsCascadeAndWrapToTheVisibleFrame)
 
 TEST_F(WindowManagerTest, TheFirstWindowAfterAllClosedIsCentredAgain)
 {
-    saveUserSize(*settings, QSizeF(700, 700), PreviewSizeKind::standalone);
+    preferences.windowSize = QSizeF(700, 700);
     windows->open(file(QStringLiteral("a.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
     windows->open(file(QStringLiteral("b.txt")), false, nullptr, AnalyticsPreviewSource::osOpen);
     for (PreviewWindowController *controller : std::vector(windows->controllers()))

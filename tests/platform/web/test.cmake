@@ -17,7 +17,7 @@ add_dependencies(platform_web_networkchannels_test platform_web_hostilepageprobe
 # A web view in a real window over Xvfb's software OpenGL (tests/support/desktop-session.sh).
 add_executable(platform_web_webviewgraphics_desktop ${CMAKE_CURRENT_LIST_DIR}/webviewgraphicsdesktop.cpp)
 set_target_properties(platform_web_webviewgraphics_desktop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-find_package(Qt6 REQUIRED COMPONENTS QuickWidgets)
-target_link_libraries(platform_web_webviewgraphics_desktop PRIVATE TolvaneTestSupport TolvanePlatformWeb Qt6::WebEngineWidgets Qt6::QuickWidgets)
+find_package(Qt6 REQUIRED COMPONENTS QuickWidgets Multimedia)
+target_link_libraries(platform_web_webviewgraphics_desktop PRIVATE TolvaneTestSupport TolvanePlatformWeb Qt6::WebEngineWidgets Qt6::QuickWidgets Qt6::Multimedia)
 add_test(NAME platform_web_webviewgraphics_desktop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:platform_web_webviewgraphics_desktop>)
 set_tests_properties(platform_web_webviewgraphics_desktop PROPERTIES LABELS desktop TIMEOUT 300 RUN_SERIAL TRUE)

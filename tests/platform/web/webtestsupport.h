@@ -3,6 +3,7 @@
 #include "platform/web/isolatedwebpage.h"
 #include "platform/web/webengineflags.h"
 #include "platform/web/webenginesharecontext.h"
+#include "platform/web/webviewgraphics.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ inline void prepareWebEngineAsTheApplication()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     platform::deferWebEngineShareContext();
+    platform::avoidOpenGLWithoutGraphicsDevice();
 }
 
 // A server on the loopback interface that counts the connections it gets and

@@ -1,0 +1,250 @@
+// A warm space press over a real Thunar against GNOME Sushi, run by
+// tests/support/desktop-session.sh:
+//   tests/support/desktop-session.sh build/bench/spacepress_bench
+// The running application with the space bar on: a file is selected in
+// Thunar, space is pressed through XTest, and the screen is read through
+// shared memory every 2 ms until the panel shows the file; Escape closes the
+// panel again. The peer, Sushi kept running, is asked over D-Bus (ShowFile) for
+// the same file and timed the same way; its window is closed between runs.
+// The two alternate, a new file each run, after one run of each left out.
+// Text: lines of full blocks, counted as dark ink over a white desktop; PNG: a
+// flat magenta picture. A run that fails leaves a screenshot in the temp folder.
+
+#include "platform/atspi/filemanageraccessibility.h"
+#include "tests/support/desktopprobe.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <unistd.h>
+
+// Qt's headers before X11's, whose macros clash with them.
+#include "bench/desktoppaint.h"
+
+namespace {
+
+using namespace tolvane;
+using bench::PaintTarget;
+using bench::Screen;
+
+constexpr int runs = 7;
+
+struct Kind
+{
+    const char *name;
+    const char *suffix;
+    PaintTarget ink;
+};
+
+// Dark ink: full blocks drawn in the text colour; magenta: the picture.
+const Kind kinds[] = {
+    { "text", ".txt", { 0x202020u, 60, 4, 1500 } },
+    { "png", ".png", { 0xff00ffu, 8, 8, 1000 } },
+};
+
+QString folder()
+{
+    return qEnvironmentVariable("DESKTOP_FIXTURE");
+}
+
+QString thunarTitle()
+{
+    return QDir::cleanPath(folder()) + QStringLiteral(" - Thunar");
+}
+
+// The n-th file of the kind, made in Thunar's folder.
+QString makeFile(const Kind &kind, int n)
+{
+    const QString name = QStringLiteral("%1-%2%3").arg(QLatin1String(kind.name)).arg(n, 2, 10, QLatin1Char('0')).arg(QLatin1String(kind.suffix));
+    const QString path = folder() + u'/' + name;
+    if (QLatin1String(kind.suffix) == QLatin1String(".png")) {
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(QColor(0xff, 0x00, 0xff));
+        picture.save(path);
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            const QByteArray line = QString(60, QChar(0x2588)).toUtf8() + '\n';
+            for (int i = 0; i < 30; ++i)
+                file.write(line);
+        }
+    }
+    return name;
+}
+
+// The running application, its space bar on, and Thunar in front.
+struct Brevix
+{
+    test::SessionProcess process { QDir::tempPath() + QStringLiteral("/spacepress_bench-brevix.log") };
+    qint64 thunarPid = qEnvironmentVariableIntValue("DESKTOP_THUNAR_PID");
+    bool ready = false;
+
+    Brevix()
+    {
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/brevix.io/Brevix.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("pref.finderSpaceIntercept"), true);
+        settings.setValue(QStringLiteral("pref.appAppearance"), QStringLiteral("light"));
+        settings.sync();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (geteuid() == 0)
+            environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        // A window that stays open, of a file outside Thunar's folder.
+        const QString anchor = QDir::tempPath() + QStringLiteral("/spacepress_bench-anchor");
+        QDir().mkpath(anchor);
+        QFile note(anchor + QStringLiteral("/anchor.txt"));
+        if (note.open(QIODevice::WriteOnly))
+            note.write("This window stays open while the benchmark runs.\n");
+        note.close();
+        process.setWorkingDirectory(anchor);
+        process.start(QStringLiteral(BREVIX_EXECUTABLE), { QStringLiteral("anchor.txt") });
+        ready = test::DesktopSession::waitFor([] { return !test::visibleWindows(QStringLiteral("^anchor\\.txt$")).isEmpty(); }, 30000)
+            && platform::FileManagerAccessibility::shared().initialise();
+    }
+
+    bool focusThunar() const { return test::activateUntilTitled(test::thunarWindow(), thunarTitle()); }
+
+    // Seconds from space on the file until its ink shows; negative when it never does
+    // (-1), the file could not be selected (-2) or ink showed before the press (-3).
+    double press(Screen &screen, const QString &name)
+    {
+        if (!focusThunar()
+            || !test::DesktopSession::waitFor([&] { return platform::FileManagerAccessibility::shared().selectFile(thunarPid, thunarTitle(), name); }, 10000))
+            return -2;
+        QThread::msleep(300);
+        if (screen.showsTarget())
+            return -3;
+        const QElapsedTimer since = bench::startedTimer();
+        screen.key(XK_space);
+        const double seconds = screen.secondsUntil(true, since);
+        screen.key(XK_Escape);
+        screen.secondsUntil(false, bench::startedTimer());
+        return seconds;
+    }
+};
+
+// GNOME Sushi on the session bus, kept running.
+struct Sushi
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+
+    Sushi()
+    {
+        // The bus started before the X server: the previewer it starts learns the display here.
+        QDBusMessage environment = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+        QMap<QString, QString> variables { { QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY") },
+            { QStringLiteral("GDK_BACKEND"), QStringLiteral("x11") } };
+        if (qEnvironmentVariableIsSet("XAUTHORITY"))
+            variables.insert(QStringLiteral("XAUTHORITY"), qEnvironmentVariable("XAUTHORITY"));
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        environment << QVariant::fromValue(variables);
+        bus.call(environment);
+    }
+
+    QDBusMessage call(const QString &method, const QVariantList &arguments) const
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.NautilusPreviewer"), QStringLiteral("/org/gnome/NautilusPreviewer"),
+            QStringLiteral("org.gnome.NautilusPreviewer2"), method);
+        message.setArguments(arguments);
+        return bus.call(message, QDBus::Block, 20000);
+    }
+
+    double show(Screen &screen, const QString &name)
+    {
+        if (screen.showsTarget())
+            return -3;
+        const QElapsedTimer since = bench::startedTimer();
+        if (call(QStringLiteral("ShowFile"), { QUrl::fromLocalFile(folder() + u'/' + name).toString(), QString(), false }).type() == QDBusMessage::ErrorMessage)
+            return -1;
+        const double seconds = screen.secondsUntil(true, since);
+        call(QStringLiteral("Close"), {});
+        screen.secondsUntil(false, bench::startedTimer());
+        return seconds;
+    }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+Brevix *brevix = nullptr;
+
+// range(0): the kind.
+void BM_WarmSpacePressAgainstSushi(benchmark::State &state)
+{
+    const Kind &kind = kinds[state.range(0)];
+    state.SetLabel(kind.name);
+    if (folder().isEmpty() || !brevix || !brevix->ready) {
+        state.SkipWithError("run by tests/support/desktop-session.sh, with the application started");
+        return;
+    }
+    Screen screen(qEnvironmentVariable("DISPLAY"), kind.ink);
+    if (!screen.isReady()) {
+        state.SkipWithError("no shared-memory screen");
+        return;
+    }
+    // A light desktop behind the windows, so that only ink counts as dark.
+    screen.paintRoot(0xffffffu);
+    std::vector<QString> names;
+    for (int n = 0; n <= runs; ++n)
+        names.push_back(makeFile(kind, n));
+    // Thunar lists the new files before the first is selected.
+    QThread::msleep(1000);
+    Sushi sushi;
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (auto _ : state) {
+        for (int n = 0; n <= runs; ++n) {
+            const double brevixSeconds = brevix->press(screen, names[size_t(n)]);
+            const double sushiSeconds = sushi.show(screen, names[size_t(n)]);
+            if (brevixSeconds < 0 || sushiSeconds < 0) {
+                QProcess::execute(QStringLiteral("import"),
+                    { QStringLiteral("-window"), QStringLiteral("root"), QDir::tempPath() + QStringLiteral("/spacepress_bench-failed.png") });
+                std::fprintf(stderr, "failed at %s: brevix %.3f sushi %.3f\n", qPrintable(names[size_t(n)]), brevixSeconds, sushiSeconds);
+                state.SkipWithError(brevixSeconds < 0 ? "the panel never showed the file" : "Sushi never showed the file");
+                return;
+            }
+            // The first of each warms the previewer up.
+            if (n > 0) {
+                ours.push_back(brevixSeconds);
+                theirs.push_back(sushiSeconds);
+            }
+        }
+        state.SetIterationTime(median(ours));
+    }
+    state.counters["brevix_median_ms"] = median(ours) * 1000;
+    state.counters["brevix_max_ms"] = *std::max_element(ours.begin(), ours.end()) * 1000;
+    state.counters["sushi_median_ms"] = median(theirs) * 1000;
+    state.counters["ratio"] = median(ours) / median(theirs);
+    state.counters["goal_ratio"] = 0.5;
+}
+BENCHMARK(BM_WarmSpacePressAgainstSushi)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::optional<Brevix> running;
+    if (!folder().isEmpty())
+        brevix = &running.emplace();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
