@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/quickpanel/spaceaccesscheck.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -78,11 +80,12 @@ struct WelcomeSetupState
     const char *headerTitleKey = nullptr;
     bool spaceDone = false;
     const char *spaceCapsuleKey = nullptr; // prominent; null when done
+    bool spaceChecking = false; // nothing to press until the access check answered
     bool defaultsDone = false;
     const char *defaultsCapsuleKey = nullptr; // quiet; null when done
 };
 
-WelcomeSetupState welcomeSetupState(bool spaceReady, bool accessGranted, int defaultCount);
+WelcomeSetupState welcomeSetupState(bool spaceReady, SpaceAccessState access, int defaultCount);
 
 // A key cap's horizontal padding and least size.
 namespace WelcomeKeyCap {

@@ -89,6 +89,8 @@ protected:
             interceptor->setEnabled(value);
         };
         interceptor = std::make_unique<FinderSpaceInterceptor>(std::move(services));
+        // The file manager's list view is there unless a test says otherwise.
+        EXPECT_TRUE(platform.answerAccessCheck(true));
     }
     ~SettingsWindowTest() override
     {
@@ -307,6 +309,7 @@ TEST_F(SettingsWindowTest, TheSwitchAsksForTrustFirstAndLogsAChange)
     interceptor->cancelAuthorizationRequest();
 
     platform.setTrusted(true);
+    ASSERT_TRUE(platform.answerAccessCheck(true));
     interceptor->refreshPermissionAndTapState();
     QTest::mouseClick(page->switchButton(), Qt::LeftButton);
     settle();
@@ -318,6 +321,44 @@ TEST_F(SettingsWindowTest, TheSwitchAsksForTrustFirstAndLogsAChange)
     EXPECT_FALSE(preference);
     EXPECT_EQ(events().filter(QStringLiteral("setting_changed")),
         QStringList { QStringLiteral("event setting_changed origin=settings setting_key=space setting_value=off") });
+}
+
+// The bus answering is not enough: the page and the sidebar's dot read
+// "checking" until the access check answered, "needs setup" after a no,
+// and the switch turns the grab on only after a yes.
+TEST_F(SettingsWindowTest, TheSpacePageReadsAllowedOnlyAfterTheAccessCheck)
+{
+    platform.setTrusted(true);
+    interceptor->refreshPermissionAndTapState();
+    DefaultAppsSettingsView &content = make();
+    SpaceGlimSettingsView *page = content.spacePage();
+    ASSERT_NE(page, nullptr);
+    auto dotSays = [&content](const char *key) {
+        for (const QWidget *child : content.sidebarRow(SettingsTab::spaceGlim)->findChildren<QWidget *>())
+            if (child->accessibleName() == qtTrId(key))
+                return true;
+        return false;
+    };
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.checking"));
+    EXPECT_EQ(page->state().row, SpacePageState::Row::none);
+    EXPECT_TRUE(dotSays("settings.space_intercept.checking"));
+
+    ASSERT_TRUE(platform.answerAccessCheck(false));
+    settle();
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.needs_permission"));
+    EXPECT_EQ(page->state().row, SpacePageState::Row::permission);
+    EXPECT_TRUE(dotSays("settings.space_intercept.needs_permission"));
+
+    platform.setTrusted(true);
+    ASSERT_TRUE(platform.answerAccessCheck(true));
+    settle();
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.off"));
+    QTest::mouseClick(page->switchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(preference);
+    EXPECT_TRUE(platform.running);
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.active"));
+    EXPECT_TRUE(dotSays("settings.space_intercept.active"));
 }
 
 TEST_F(SettingsWindowTest, ThunarCardSetsUpThunarOrSaysWhyNot)
@@ -483,6 +524,9 @@ TEST_P(SettingsGallery, SpacePage)
     save(QStringLiteral("space-permission"));
     platform.setTrusted(true);
     interceptor->refreshPermissionAndTapState();
+    settle();
+    save(QStringLiteral("space-checking"));
+    ASSERT_TRUE(platform.answerAccessCheck(true));
     preference = true;
     interceptor->setEnabled(true);
     settle();
