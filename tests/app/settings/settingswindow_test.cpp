@@ -396,9 +396,9 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
 {
     using Mode = platform::Appearance::Mode;
     models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
-    for (const SettingsTab tab : { SettingsTab::spaceGlim, SettingsTab::defaultApps }) {
+    const auto name = [](Mode mode) { return mode == Mode::dark ? QStringLiteral("dark") : QStringLiteral("light"); };
+    for (const SettingsTab tab : allSettingsTabs) {
         for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
-            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
             SCOPED_TRACE(int(tab));
             platform::Appearance::shared().setMode(from);
             DefaultAppsSettingsView &content = make();
@@ -406,22 +406,31 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
             content.show();
             QTest::mouseClick(content.sidebarRow(tab), Qt::LeftButton);
             settle();
-            platform::Appearance::shared().setMode(to);
-            settle();
             // Pictures to look at, when asked for.
-            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
-                content.grab().save(QStringLiteral("%1/settings-%2-%3.png").arg(folder, toRaw(tab), to == Mode::dark ? "dark" : "light"));
-            int seen = 0;
-            for (const QLabel *label : content.findChildren<QLabel *>()) {
-                if (!isFullyShown(label) || label->text().isEmpty())
-                    continue;
-                ++seen;
-                SCOPED_TRACE(label->text().toStdString());
-                const TextOnBackground text = readText(onScreen(label));
-                EXPECT_GE(text.contrast, 3.0);
-                EXPECT_EQ(text.lighter, to == Mode::dark);
+            const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR");
+            const auto grab = [&](const QString &what) {
+                if (!folder.isEmpty())
+                    content.grab().save(QStringLiteral("%1/settings-%2-%3.png").arg(folder, toRaw(tab), what));
+            };
+            grab(QStringLiteral("%1-opened").arg(name(from)));
+            // Switched while open, then back.
+            for (const Mode mode : { to, from }) {
+                SCOPED_TRACE(mode == to ? "switched" : "switched back");
+                platform::Appearance::shared().setMode(mode);
+                settle();
+                grab(mode == to ? QStringLiteral("%1-switched-from-%2").arg(name(to), name(from)) : QStringLiteral("%1-switched-back").arg(name(from)));
+                int seen = 0;
+                for (const QLabel *label : content.findChildren<QLabel *>()) {
+                    if (!isFullyShown(label) || label->text().isEmpty())
+                        continue;
+                    ++seen;
+                    SCOPED_TRACE(label->text().toStdString());
+                    const TextOnBackground text = readText(onScreen(label));
+                    EXPECT_GE(text.contrast, 3.0);
+                    EXPECT_EQ(text.lighter, mode == Mode::dark);
+                }
+                EXPECT_GT(seen, 0);
             }
-            EXPECT_GT(seen, 0);
         }
     }
     platform::Appearance::shared().setMode(Mode::system);
