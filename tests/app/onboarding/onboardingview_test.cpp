@@ -231,6 +231,7 @@ TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
                 if (!folder.isEmpty())
                     window.grab().save(QStringLiteral("%1/onboarding-%2-%3.png").arg(folder, toRaw(step), what));
             };
+            QCoreApplication::processEvents();
             grab(QStringLiteral("%1-opened").arg(name(from)));
             for (const Mode mode : { to, from }) {
                 SCOPED_TRACE(mode == to ? "switched" : "switched back");

@@ -397,7 +397,8 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
     using Mode = platform::Appearance::Mode;
     models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
     const auto name = [](Mode mode) { return mode == Mode::dark ? QStringLiteral("dark") : QStringLiteral("light"); };
-    for (const SettingsTab tab : allSettingsTabs) {
+    // The general page is made by its own services: generalsettings_test.
+    for (const SettingsTab tab : { SettingsTab::spaceGlim, SettingsTab::defaultApps }) {
         for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
             SCOPED_TRACE(int(tab));
             platform::Appearance::shared().setMode(from);
