@@ -88,9 +88,8 @@ WelcomeSetupState welcomeSetupState(bool spaceReady, SpaceAccessState access, in
     s.headerTitleKey = s.complete ? "welcome.guide.title" : "welcome.quickstart.title";
     if (!s.spaceDone) {
         s.spaceChecking = access == SpaceAccessState::checking;
-        s.spaceCapsuleKey = s.spaceChecking                     ? "welcome.setup.checking"
-            : access == SpaceAccessState::allowed ? "welcome.setup.enable"
-                                                  : "welcome.setup.allow";
+        if (!s.spaceChecking)
+            s.spaceCapsuleKey = access == SpaceAccessState::allowed ? "welcome.setup.enable" : "welcome.setup.allow";
     }
     if (!s.defaultsDone)
         s.defaultsCapsuleKey = "welcome.quickstart.setup";

@@ -79,8 +79,9 @@ struct WelcomeSetupState
     bool complete = false;
     const char *headerTitleKey = nullptr;
     bool spaceDone = false;
-    const char *spaceCapsuleKey = nullptr; // prominent; null when done
-    bool spaceChecking = false; // nothing to press until the access check answered
+    const char *spaceCapsuleKey = nullptr; // prominent; null when done or checking
+    // Until the access check answered: no capsule, the detail says so.
+    bool spaceChecking = false;
     bool defaultsDone = false;
     const char *defaultsCapsuleKey = nullptr; // quiet; null when done
 };

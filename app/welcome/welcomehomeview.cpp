@@ -985,10 +985,15 @@ QWidget *WelcomeHomeView::makeChecklist()
         items->addWidget(button);
     };
 
-    QWidget *spaceStatus = setup.spaceDone ? static_cast<QWidget *>(new CadroStatusPill(qtTrId("welcome.setup.enabled"), successTint, true))
-                                           : new SetupCapsule(qtTrId(setup.spaceCapsuleKey), true, stacked);
+    QWidget *spaceStatus = nullptr;
+    if (setup.spaceDone)
+        spaceStatus = new CadroStatusPill(qtTrId("welcome.setup.enabled"), successTint, true);
+    else if (setup.spaceCapsuleKey)
+        spaceStatus = new SetupCapsule(qtTrId(setup.spaceCapsuleKey), true, stacked);
+    else
+        spaceStatus = new QWidget;
     makeItem("spaceSetupItem", QStringLiteral("space"), setup.spaceDone ? successTint : attentionTint, qtTrId("settings.space_glim.section_title"),
-        qtTrId("welcome.quickstart.space_detail"), spaceStatus,
+        qtTrId(setup.spaceChecking ? "welcome.setup.checking" : "welcome.quickstart.space_detail"), spaceStatus,
         setup.spaceDone ? m_actions.openSpaceSettings : setup.spaceChecking ? std::function<void()>() : m_actions.enableSpace);
     QWidget *defaultsStatus = nullptr;
     if (setup.defaultsDone) {

@@ -115,8 +115,8 @@ TEST_P(SetupChecklist, CountsTheDoneItemsAndOffersTheNextStep)
     EXPECT_EQ(s.complete, c.doneCount == 2);
     EXPECT_EQ(s.complete, welcomeSidebarPanel(false, c.spaceReady, c.defaultCount) == WelcomeSidebarPanel::shortcutGuide);
     EXPECT_STREQ(s.headerTitleKey, c.title);
-    EXPECT_EQ(s.spaceDone, c.spaceCapsule == nullptr);
     EXPECT_EQ(s.spaceChecking, !s.spaceDone && c.access == SpaceAccessState::checking) << "nothing to press while the check has not answered";
+    EXPECT_EQ(s.spaceDone || s.spaceChecking, c.spaceCapsule == nullptr);
     if (c.spaceCapsule)
         EXPECT_STREQ(s.spaceCapsuleKey, c.spaceCapsule);
     else
@@ -129,7 +129,7 @@ TEST_P(SetupChecklist, CountsTheDoneItemsAndOffersTheNextStep)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetupChecklist,
     testing::Values(SetupCase { false, SpaceAccessState::notAllowed, 0, 0, "welcome.quickstart.title", "welcome.setup.allow", "welcome.quickstart.setup" },
-        SetupCase { false, SpaceAccessState::checking, 0, 0, "welcome.quickstart.title", "welcome.setup.checking", "welcome.quickstart.setup" },
+        SetupCase { false, SpaceAccessState::checking, 0, 0, "welcome.quickstart.title", nullptr, "welcome.quickstart.setup" },
         SetupCase { false, SpaceAccessState::allowed, 0, 0, "welcome.quickstart.title", "welcome.setup.enable", "welcome.quickstart.setup" },
         SetupCase { true, SpaceAccessState::allowed, 0, 1, "welcome.quickstart.title", nullptr, "welcome.quickstart.setup" },
         SetupCase { false, SpaceAccessState::allowed, 3, 1, "welcome.quickstart.title", "welcome.setup.enable", nullptr },
