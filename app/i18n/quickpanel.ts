@@ -7,6 +7,10 @@
         <source>Needs setup</source>
         <translation>Needs setup</translation>
     </message>
+    <message id="settings.space_intercept.checking">
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
     <message id="settings.space_intercept.active">
         <source>Active</source>
         <translation>Active</translation>

@@ -123,6 +123,10 @@
         <source>Allow</source>
         <translation>Allow</translation>
     </message>
+    <message id="welcome.setup.checking">
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
     <message id="welcome.setup.enable">
         <source>Turn on</source>
         <translation>Turn on</translation>

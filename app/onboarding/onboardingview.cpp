@@ -204,17 +204,25 @@ QWidget *laidOutCard(QWidget *content)
     return card;
 }
 
+// Hidden at once: until the deferred deletion a removed widget would still be
+// drawn under the ones that replace it.
+void discard(QWidget *widget)
+{
+    widget->hide();
+    widget->deleteLater();
+}
+
 void clearLayout(QWidget *widget)
 {
     if (!widget->layout())
         return;
     while (QLayoutItem *item = widget->layout()->takeAt(0)) {
         if (item->widget())
-            item->widget()->deleteLater();
+            discard(item->widget());
         if (item->layout()) {
             while (QLayoutItem *inner = item->layout()->takeAt(0)) {
                 if (inner->widget())
-                    inner->widget()->deleteLater();
+                    discard(inner->widget());
                 delete inner;
             }
         }

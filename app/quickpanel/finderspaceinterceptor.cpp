@@ -4,6 +4,7 @@
 #include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/quickpanel/quickpanellogging.h"
+#include "app/quickpanel/spaceaccesscheck.h"
 #include "app/quickpanel/x11interceptorplatform.h"
 #include "app/session/appreferences.h"
 #include "app/analytics/analyticsservice.h"
@@ -53,6 +54,9 @@ FinderSpaceInterceptor::FinderSpaceInterceptor(Services services, QObject *paren
     m_router = std::make_unique<KeyRouter>(*m_services.control, *m_services.platform, *m_services.previewer, *m_services.scheduler);
     m_isAccessibilityGranted = m_services.platform->isTrusted();
     InterceptorPlatform *platform = m_services.platform;
+    // Made first: on a trust change it asks anew before the grab is started below.
+    m_access = new SpaceAccessCheck(*platform, this);
+    connect(m_access, &SpaceAccessCheck::stateChanged, this, &FinderSpaceInterceptor::followAccessCheck);
     connect(platform, &InterceptorPlatform::keyEvent, this, &FinderSpaceInterceptor::handleKey);
     connect(platform, &InterceptorPlatform::tapRefused, this, &FinderSpaceInterceptor::handleTapRefused);
     connect(platform, &InterceptorPlatform::trustChanged, this, [this] {
@@ -153,6 +157,10 @@ bool FinderSpaceInterceptor::start()
         setTapActive(false);
         return false;
     }
+    if (!m_access->isAllowed()) {
+        qCInfo(lcSpaceInterceptor) << "The key grab waits for the file manager's access check";
+        return true;
+    }
     if (!platform.startTap()) {
         qCWarning(lcSpaceInterceptor) << "The key grab could not start although the desktop supports it";
         handleTapRefused();
@@ -180,6 +188,13 @@ void FinderSpaceInterceptor::handleTapRefused()
         if (m_services.preference())
             m_services.setPreference(false);
     }
+}
+
+void FinderSpaceInterceptor::followAccessCheck()
+{
+    // A later "no" leaves a running grab alone: trust going stops it.
+    if (m_access->isAllowed() && m_desiredEnabled && !m_isTapActive && m_isAccessibilityGranted)
+        (void)start();
 }
 
 void FinderSpaceInterceptor::stop()
@@ -327,6 +342,13 @@ void FinderSpaceInterceptor::recordSpaceState(AnalyticsSpaceState state, Analyti
         AnalyticsParameters().set(AnalyticsParamKey::origin, toRaw(origin)).set(AnalyticsParamKey::spaceState, toRaw(state)));
 }
 
+SpaceAccessState FinderSpaceInterceptor::spaceAccess() const
+{
+    if (!m_services.platform->isTrustKnown())
+        return SpaceAccessState::checking;
+    return m_isAccessibilityGranted ? m_access->state() : SpaceAccessState::notAllowed;
+}
+
 bool FinderSpaceInterceptor::isSpacePreviewReady() const
 {
     return m_services.preference() && m_isAccessibilityGranted && m_isTapActive;
@@ -334,14 +356,20 @@ bool FinderSpaceInterceptor::isSpacePreviewReady() const
 
 QString FinderSpaceInterceptor::spacePreviewStatusText() const
 {
-    if (!m_isAccessibilityGranted)
+    switch (spaceAccess()) {
+    case SpaceAccessState::notAllowed:
         return qtTrId("settings.space_intercept.needs_permission");
+    case SpaceAccessState::checking:
+        return qtTrId("settings.space_intercept.checking");
+    case SpaceAccessState::allowed:
+        break;
+    }
     return isSpacePreviewReady() ? qtTrId("settings.space_intercept.active") : qtTrId("settings.space_intercept.off");
 }
 
 void FinderSpaceInterceptor::setSpacePreviewEnabled(bool enabled, AnalyticsOrigin origin)
 {
-    if (enabled && !m_isAccessibilityGranted) {
+    if (enabled && spaceAccess() == SpaceAccessState::notAllowed) {
         requestAuthorization(origin);
         return;
     }

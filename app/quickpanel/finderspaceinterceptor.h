@@ -3,6 +3,7 @@
 #include "app/quickpanel/interceptorplatform.h"
 #include "app/quickpanel/keyrouter.h"
 #include "app/quickpanel/panelscheduler.h"
+#include "app/quickpanel/spaceaccesscheck.h"
 #include "app/analytics/analyticsvalues.h"
 #include "app/shell/spacepreviewreadiness.h"
 
@@ -23,7 +24,8 @@ class AnalyticsService;
 // (trust), whether the user wants it, whether a request for trust is
 // pending and whether the key grab runs; it asks for trust, notices it
 // arriving or going, keeps the preference in line and reports each change
-// to analytics. Keys go through its KeyRouter. GUI thread.
+// to analytics. The grab starts only once its access check found the file
+// manager's list view. Keys go through its KeyRouter. GUI thread.
 class FinderSpaceInterceptor : public QObject
 {
     Q_OBJECT
@@ -59,7 +61,12 @@ public:
     // The desktop the shared interceptor uses instead of X11; only before its first use (tests).
     static void useSharedPlatform(InterceptorPlatform *platform);
 
+    // The bus's trust only; what the space bar reaches is accessCheck()'s answer.
     bool isAccessibilityGranted() const { return m_isAccessibilityGranted; }
+    // Whether the file manager's list view is reachable, asked over this interceptor's desktop.
+    SpaceAccessCheck &accessCheck() const { return *m_access; }
+    // What the surfaces show: not allowed without trust, else the check's state.
+    SpaceAccessState spaceAccess() const;
     bool isTapActive() const { return m_isTapActive; }
     bool awaitingAuthorization() const { return m_awaitingAuthorization; }
     bool desiredEnabled() const { return m_desiredEnabled; }
@@ -74,6 +81,8 @@ public:
     void openAccessibilitySettings();
     AnalyticsSpaceState spaceState() const;
     void recordSpaceState(AnalyticsSpaceState state, AnalyticsOrigin origin);
+    // Starts the key grab, or leaves it to start when the access check says
+    // yes; false without trust or when the desktop refused the grab.
     bool start();
     void stop();
 
@@ -106,10 +115,12 @@ private:
     void setDesired(bool value);
     void handleKey(const KeyRouter::Event &event, quint64 ticket, bool passive);
     void handleTapRefused();
+    void followAccessCheck();
     void runTasks(std::vector<std::function<void()>> tasks);
 
     Services m_services;
     std::unique_ptr<KeyRouter> m_router;
+    SpaceAccessCheck *m_access = nullptr;
     bool m_isAccessibilityGranted = false;
     bool m_isTapActive = false;
     bool m_awaitingAuthorization = false;

@@ -32,8 +32,7 @@ SpaceAccessCheck::SpaceAccessCheck(InterceptorPlatform &platform, QObject *paren
 
 SpaceAccessCheck &SpaceAccessCheck::shared()
 {
-    static SpaceAccessCheck *const check = new SpaceAccessCheck(FinderSpaceInterceptor::shared().platform(), qApp);
-    return *check;
+    return FinderSpaceInterceptor::shared().accessCheck();
 }
 
 void SpaceAccessCheck::refresh()

@@ -6,6 +6,8 @@ namespace tolvane {
 
 class InterceptorPlatform;
 
+enum class SpaceAccessState { checking, allowed, notAllowed };
+
 // Whether the space bar can reach the file manager, as the permission card,
 // the onboarding and the guide show it: checking until the desktop's check
 // (the file manager's application and list view on the accessibility bus)
@@ -16,11 +18,11 @@ class SpaceAccessCheck : public QObject
     Q_OBJECT
 
 public:
-    enum class State { checking, allowed, notAllowed };
+    using State = SpaceAccessState;
 
     explicit SpaceAccessCheck(InterceptorPlatform &platform, QObject *parent = nullptr);
 
-    // The check over the shared interceptor's desktop, created on first use.
+    // The shared interceptor's check.
     static SpaceAccessCheck &shared();
 
     State state() const { return m_state; }

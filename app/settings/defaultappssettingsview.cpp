@@ -248,6 +248,7 @@ DefaultAppsSettingsView::DefaultAppsSettingsView(Services services, QWidget *par
                      &FinderSpaceInterceptor::desiredEnabledChanged })
                 connect(interceptor, signal, dot, show);
             connect(interceptor, &FinderSpaceInterceptor::enabledRequested, dot, show);
+            connect(&interceptor->accessCheck(), &SpaceAccessCheck::stateChanged, dot, show);
             show();
         } else if (tab == SettingsTab::defaultApps) {
             auto *badge = new InkLabel(CadroPalette::mutedInk());

@@ -100,10 +100,12 @@ QStringList unclaimedExtensions(const ManagedFileTypeGroup &group)
     return unclaimed;
 }
 
-SpacePageState spacePageState(bool accessibilityGranted, bool preference, bool tapActive)
+SpacePageState spacePageState(SpaceAccessState access, bool preference, bool tapActive)
 {
-    if (!accessibilityGranted)
+    if (access == SpaceAccessState::notAllowed)
         return { SpacePageState::Tone::amber, QStringLiteral("settings.space_intercept.needs_permission"), SpacePageState::Row::permission, false };
+    if (access == SpaceAccessState::checking)
+        return { SpacePageState::Tone::secondary, QStringLiteral("settings.space_intercept.checking"), SpacePageState::Row::none, preference };
     const bool ready = preference && tapActive;
     SpacePageState state;
     state.tone = ready ? SpacePageState::Tone::green : SpacePageState::Tone::secondary;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/chrome/appupdatephase.h"
+#include "app/quickpanel/spaceaccesscheck.h"
 #include "app/analytics/analyticsvalues.h"
 #include "app/shell/settingstab.h"
 #include "core/defaultapps/managedfiletypegroup.h"
@@ -68,7 +69,8 @@ struct SpacePageState
     bool switchOn = false;
     friend bool operator==(const SpacePageState &, const SpacePageState &) = default;
 };
-SpacePageState spacePageState(bool accessibilityGranted, bool preference, bool tapActive);
+// "Active" needs the access check's yes and the grab; while the check has not answered the page says so.
+SpacePageState spacePageState(SpaceAccessState access, bool preference, bool tapActive);
 
 // How the general page's update row shows a phase.
 struct UpdateRowPresentation

@@ -269,6 +269,7 @@ SpaceGlimSettingsView::SpaceGlimSettingsView(Services services, bool compact, QW
              &FinderSpaceInterceptor::desiredEnabledChanged, &FinderSpaceInterceptor::awaitingAuthorizationChanged })
         connect(interceptor, signal, this, &SpaceGlimSettingsView::showState);
     connect(interceptor, &FinderSpaceInterceptor::enabledRequested, this, &SpaceGlimSettingsView::showState);
+    connect(&interceptor->accessCheck(), &SpaceAccessCheck::stateChanged, this, &SpaceGlimSettingsView::showState);
     if (platform::ThunarViewSettings *settings = m_services.thunar) {
         connect(m_thunarApply, &QAbstractButton::clicked, settings, [settings] { settings->apply(); });
         connect(settings, &platform::ThunarViewSettings::changed, this, &SpaceGlimSettingsView::showThunar);
@@ -288,7 +289,7 @@ void SpaceGlimSettingsView::setPageVisible(bool visible)
 void SpaceGlimSettingsView::showState()
 {
     FinderSpaceInterceptor &interceptor = *m_services.interceptor;
-    m_state = spacePageState(interceptor.isAccessibilityGranted(), m_services.preference(), interceptor.isTapActive());
+    m_state = spacePageState(interceptor.spaceAccess(), m_services.preference(), interceptor.isTapActive());
     const AdaptiveColor &tone = toneColour(m_state.tone);
     m_tile->setTint(tone);
     m_pill->setTint(tone);

@@ -24,6 +24,86 @@ namespace {
 
 constexpr qreal perspective = 0.45;
 constexpr qreal titlePoints = 11;
+// The phase values a card is drawn at: steps of 1/cardSteps, mixed between.
+constexpr qreal cardSteps = 4;
+
+struct CardStepMix
+{
+    HeroCardLook low;
+    HeroCardLook high;
+    qreal highShare = 0;
+};
+
+// The phase values of a look that change while it animates.
+qreal &phaseValue(HeroCardLook &look, int index)
+{
+    switch (index) {
+    case 0:
+        return look.levels.lift;
+    case 1:
+        return look.levels.edit;
+    case 2:
+        return look.levels.finish;
+    case 3:
+        return look.front;
+    default:
+        return look.picture;
+    }
+}
+
+// The drawn steps a look is made of: the first value between two steps
+// mixed from the two (share of high), every other value taken at its nearest
+// step; low alone (share 0) when every value is a step away at most. None
+// when look is drawn as it is.
+std::optional<CardStepMix> cardStepMix(const HeroCardLook &look)
+{
+    HeroCardLook low = look;
+    std::optional<int> between;
+    for (int index = 0; index < 5; ++index) {
+        qreal &value = phaseValue(low, index);
+        if (value <= 0 || value >= 1)
+            continue;
+        const qreal steps = value * cardSteps;
+        if (!between && std::abs(steps - std::round(steps)) >= 1e-3)
+            between = index;
+        else
+            value = std::round(steps) / cardSteps;
+    }
+    if (!between)
+        return low == look ? std::nullopt : std::optional(CardStepMix { low, low, 0 });
+    qreal &value = phaseValue(low, *between);
+    const qreal steps = value * cardSteps;
+    const qreal below = std::floor(steps);
+    HeroCardLook high = low;
+    value = below / cardSteps;
+    phaseValue(high, *between) = (below + 1) / cardSteps;
+    return CardStepMix { low, high, steps - below };
+}
+
+// low and high (premultiplied, of one size) mixed channel by channel, share of high.
+QImage mixImages(const QImage &low, const QImage &high, qreal share)
+{
+    QImage mixed(low.size(), QImage::Format_ARGB32_Premultiplied);
+    mixed.setDevicePixelRatio(low.devicePixelRatio());
+    const quint32 weight = quint32(std::lround(std::clamp(share, 0.0, 1.0) * 256));
+    const quint32 rest = 256 - weight;
+    const int width = low.width();
+    for (int y = 0; y < low.height(); ++y) {
+        const auto *from = reinterpret_cast<const quint32 *>(low.constScanLine(y));
+        const auto *to = reinterpret_cast<const quint32 *>(high.constScanLine(y));
+        auto *out = reinterpret_cast<quint32 *>(mixed.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // Two channels at a time, each in 16 bits.
+            const quint32 a = from[x];
+            const quint32 b = to[x];
+            const quint32 redBlue = (((a & 0xff00ff) * rest + (b & 0xff00ff) * weight) >> 8) & 0xff00ff;
+            const quint32 alphaGreen = (((a >> 8) & 0xff00ff) * rest + ((b >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+            out[x] = redBlue | alphaGreen;
+        }
+    }
+    return mixed;
+}
+
 // Card images are drawn at the stage's pixel density; the front card's 3.5 %
 // enlargement scales them up that little.
 constexpr qreal cardImageHeadroom = 1.0;
@@ -36,12 +116,23 @@ QFont titleFont(bool narrow)
     return font;
 }
 
+// Measured again only when the titles change: every frame and every hit test asks.
 qreal longestTitle(bool narrow)
 {
-    qreal width = 0;
+    static QStringList measuredTitles[2];
+    static qreal widths[2] = {};
+    QStringList titles;
     for (HeroCapability capability : heroCapabilities)
-        width = std::max(width, textWidth(titleFont(narrow), heroCapabilityTitle(capability)));
-    return width;
+        titles << heroCapabilityTitle(capability);
+    const int slot = narrow ? 1 : 0;
+    if (titles != measuredTitles[slot]) {
+        qreal width = 0;
+        for (const QString &title : titles)
+            width = std::max(width, textWidth(titleFont(narrow), title));
+        widths[slot] = width;
+        measuredTitles[slot] = titles;
+    }
+    return widths[slot];
 }
 
 } // namespace
@@ -266,6 +357,16 @@ const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelS
     auto previous = m_previousCardImages.find(key);
     if (previous != m_previousCardImages.end())
         return *m_cardImages.insert(key, *previous);
+    // Between two steps of its phases the card is the mix of the two drawn
+    // steps: a blend of two images in place of drawing it anew every frame.
+    if (const std::optional<CardStepMix> between = cardStepMix(look)) {
+        if (between->highShare == 0)
+            return cardImage(between->low, pixelScale);
+        const QImage low = cardImage(between->low, pixelScale);
+        const QImage high = cardImage(between->high, pixelScale);
+        QImage mixed = mixImages(low, high, between->highShare);
+        return *m_cardImages.insert(key, mixed);
+    }
     const qreal margin = HeroShadowCache::margin;
     const QSizeF logical = HeroDeckLayout::cardSize + QSizeF(2 * margin, 2 * margin);
     QImage image(QSize(int(std::ceil(logical.width() * pixelScale)), int(std::ceil(logical.height() * pixelScale))), QImage::Format_ARGB32_Premultiplied);
@@ -284,6 +385,9 @@ void WelcomeHeroStage::paintDeck(QPainter &painter, const HeroStageFrame &frame,
 {
     const qreal margin = HeroShadowCache::margin;
     const QTransform base = painter.transform();
+    // The images end in their transparent shadow margin: edges need no
+    // antialiasing, which would break each turned line into many spans.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (int index : frame.paintOrder) {
         const HeroStageFrame::Card &card = frame.cards[std::size_t(index)];
         if (card.placement.opacity <= 0.001)
@@ -297,6 +401,7 @@ void WelcomeHeroStage::paintDeck(QPainter &painter, const HeroStageFrame &frame,
     }
     painter.setTransform(base);
     painter.setOpacity(1);
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void WelcomeHeroStage::paintDots(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark)
@@ -360,17 +465,26 @@ void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStag
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (sizing.scale > 0) {
         painter.setTransform(deckTransform(size, frame), true);
-        // The floor glow under the deck.
-        const QRectF glow(HeroDeckLayout::canvasSize.width() / 2 - 164, HeroDeckLayout::canvasSize.height() / 2 + 91 - 13, 328, 26);
-        QRadialGradient gradient(0.5, 0.5, 0.5);
-        gradient.setCoordinateMode(QGradient::ObjectMode);
-        gradient.setColorAt(0, withAlpha(CadroPalette::ink().resolve(dark), 0.085));
-        gradient.setColorAt(1, withAlpha(CadroPalette::ink().resolve(dark), 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
-        painter.drawEllipse(glow);
         // Quantised, so a resize does not redraw the cards on every step.
         const qreal pixelScale = std::ceil(devicePixelRatio * sizing.scale * cardImageHeadroom * 4) / 4;
+        // The floor glow under the deck, drawn once per look.
+        const QRectF glow(HeroDeckLayout::canvasSize.width() / 2 - 164, HeroDeckLayout::canvasSize.height() / 2 + 91 - 13, 328, 26);
+        if (m_glow.isNull() || m_glowDark != dark || m_glow.devicePixelRatio() != pixelScale) {
+            m_glow = QImage((glow.size() * pixelScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            m_glow.setDevicePixelRatio(pixelScale);
+            m_glow.fill(Qt::transparent);
+            m_glowDark = dark;
+            QPainter glowPainter(&m_glow);
+            glowPainter.setRenderHint(QPainter::Antialiasing);
+            QRadialGradient gradient(0.5, 0.5, 0.5);
+            gradient.setCoordinateMode(QGradient::ObjectMode);
+            gradient.setColorAt(0, withAlpha(CadroPalette::ink().resolve(dark), 0.085));
+            gradient.setColorAt(1, withAlpha(CadroPalette::ink().resolve(dark), 0));
+            glowPainter.setPen(Qt::NoPen);
+            glowPainter.setBrush(gradient);
+            glowPainter.drawEllipse(QRectF(QPointF(0, 0), glow.size()));
+        }
+        painter.drawImage(glow, m_glow);
         if (frame.fadingFrom) {
             const HeroStageFrame old = HeroStageModel::restingFrame(*frame.fadingFrom, sizing.scale);
             paintDeck(painter, old, *frame.fadingFrom, dark, pixelScale, 1 - frame.deckFade);

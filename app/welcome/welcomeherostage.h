@@ -121,6 +121,9 @@ private:
     qreal m_cardPixelScale = 0;
     qreal m_paintDevicePixelRatio = 1; // of the frame being painted
     qreal m_cardDevicePixelRatio = 1; // of the card images kept
+    // The floor glow under the deck.
+    QImage m_glow;
+    bool m_glowDark = false;
     // The last still frame, drawn again as it is while nothing moves.
     QImage m_stillFrame;
     QByteArray m_stillKey;

@@ -78,7 +78,7 @@ RecentFileRowText recentFileRowText(const QUrl &url)
     return text;
 }
 
-WelcomeSetupState welcomeSetupState(bool spaceReady, bool accessGranted, int defaultCount)
+WelcomeSetupState welcomeSetupState(bool spaceReady, SpaceAccessState access, int defaultCount)
 {
     WelcomeSetupState s;
     s.spaceDone = spaceReady;
@@ -86,8 +86,11 @@ WelcomeSetupState welcomeSetupState(bool spaceReady, bool accessGranted, int def
     s.doneCount = (s.spaceDone ? 1 : 0) + (s.defaultsDone ? 1 : 0);
     s.complete = s.doneCount == 2;
     s.headerTitleKey = s.complete ? "welcome.guide.title" : "welcome.quickstart.title";
-    if (!s.spaceDone)
-        s.spaceCapsuleKey = accessGranted ? "welcome.setup.enable" : "welcome.setup.allow";
+    if (!s.spaceDone) {
+        s.spaceChecking = access == SpaceAccessState::checking;
+        if (!s.spaceChecking)
+            s.spaceCapsuleKey = access == SpaceAccessState::allowed ? "welcome.setup.enable" : "welcome.setup.allow";
+    }
     if (!s.defaultsDone)
         s.defaultsCapsuleKey = "welcome.quickstart.setup";
     return s;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/quickpanel/spaceaccesscheck.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -77,12 +79,14 @@ struct WelcomeSetupState
     bool complete = false;
     const char *headerTitleKey = nullptr;
     bool spaceDone = false;
-    const char *spaceCapsuleKey = nullptr; // prominent; null when done
+    const char *spaceCapsuleKey = nullptr; // prominent; null when done or checking
+    // Until the access check answered: no capsule, the detail says so.
+    bool spaceChecking = false;
     bool defaultsDone = false;
     const char *defaultsCapsuleKey = nullptr; // quiet; null when done
 };
 
-WelcomeSetupState welcomeSetupState(bool spaceReady, bool accessGranted, int defaultCount);
+WelcomeSetupState welcomeSetupState(bool spaceReady, SpaceAccessState access, int defaultCount);
 
 // A key cap's horizontal padding and least size.
 namespace WelcomeKeyCap {

@@ -29,7 +29,7 @@ WelcomeHomeState readWelcomeHomeState(const WelcomeHomeModels &models)
         state.recentFiles = models.prefs->recentFileURLs();
     if (models.interceptor) {
         state.spaceReady = models.interceptor->isSpacePreviewReady();
-        state.accessGranted = models.interceptor->isAccessibilityGranted();
+        state.spaceAccess = models.interceptor->spaceAccess();
     }
     if (models.defaults)
         state.defaultCount = models.defaults->defaultCount();
@@ -98,6 +98,7 @@ void watchWelcomeHome(WelcomeHomeView *view, const WelcomeHomeModels &models)
         QObject::connect(models.interceptor, &FinderSpaceInterceptor::isAccessibilityGrantedChanged, view, schedule);
         QObject::connect(models.interceptor, &FinderSpaceInterceptor::isTapActiveChanged, view, schedule);
         QObject::connect(models.interceptor, &FinderSpaceInterceptor::desiredEnabledChanged, view, schedule);
+        QObject::connect(&models.interceptor->accessCheck(), &SpaceAccessCheck::stateChanged, view, schedule);
     }
     if (DefaultAppAssociations *defaults = models.defaults) {
         QObject::connect(defaults, &DefaultAppAssociations::handlersChanged, view, schedule);

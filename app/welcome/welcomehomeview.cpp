@@ -811,7 +811,7 @@ void WelcomeHomeView::rebuildHeader()
     } else {
         m_clearButton = nullptr;
         row->setContentsMargins(stacked ? 12 : 16, 0, stacked ? 12 : 16, 0);
-        const WelcomeSetupState setup = welcomeSetupState(m_state.spaceReady, m_state.accessGranted, m_state.defaultCount);
+        const WelcomeSetupState setup = welcomeSetupState(m_state.spaceReady, m_state.spaceAccess, m_state.defaultCount);
         row->addWidget(plainLabel(qtTrId(setup.headerTitleKey), stacked ? 12 : 13, QFont::DemiBold, CadroPalette::ink()));
         row->addStretch(1);
         CadroStatusPill *pill = setup.complete ? new CadroStatusPill(qtTrId("welcome.guide.ready"), successTint, true)
@@ -947,7 +947,7 @@ QWidget *WelcomeHomeView::makeGuide()
 QWidget *WelcomeHomeView::makeChecklist()
 {
     const bool stacked = m_arrangement.stacked;
-    const WelcomeSetupState setup = welcomeSetupState(m_state.spaceReady, m_state.accessGranted, m_state.defaultCount);
+    const WelcomeSetupState setup = welcomeSetupState(m_state.spaceReady, m_state.spaceAccess, m_state.defaultCount);
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("setupChecklist"));
     auto *outer = new QVBoxLayout(panel);
@@ -985,10 +985,16 @@ QWidget *WelcomeHomeView::makeChecklist()
         items->addWidget(button);
     };
 
-    QWidget *spaceStatus = setup.spaceDone ? static_cast<QWidget *>(new CadroStatusPill(qtTrId("welcome.setup.enabled"), successTint, true))
-                                           : new SetupCapsule(qtTrId(setup.spaceCapsuleKey), true, stacked);
+    QWidget *spaceStatus = nullptr;
+    if (setup.spaceDone)
+        spaceStatus = new CadroStatusPill(qtTrId("welcome.setup.enabled"), successTint, true);
+    else if (setup.spaceCapsuleKey)
+        spaceStatus = new SetupCapsule(qtTrId(setup.spaceCapsuleKey), true, stacked);
+    else
+        spaceStatus = new QWidget;
     makeItem("spaceSetupItem", QStringLiteral("space"), setup.spaceDone ? successTint : attentionTint, qtTrId("settings.space_glim.section_title"),
-        qtTrId("welcome.quickstart.space_detail"), spaceStatus, setup.spaceDone ? m_actions.openSpaceSettings : m_actions.enableSpace);
+        qtTrId(setup.spaceChecking ? "welcome.setup.checking" : "welcome.quickstart.space_detail"), spaceStatus,
+        setup.spaceDone ? m_actions.openSpaceSettings : setup.spaceChecking ? std::function<void()>() : m_actions.enableSpace);
     QWidget *defaultsStatus = nullptr;
     if (setup.defaultsDone) {
         auto *check = new CadroIconTile(QStringLiteral("checkmark.circle.fill"), 16, successTint, true);

@@ -28,7 +28,7 @@ struct WelcomeHomeState
 {
     QList<QUrl> recentFiles;
     bool spaceReady = false;
-    bool accessGranted = false;
+    SpaceAccessState spaceAccess = SpaceAccessState::notAllowed;
     int defaultCount = 0;
 };
 

@@ -80,6 +80,9 @@ TEST(OnboardingGallery, EveryPageInLightAndDark)
         save(QStringLiteral("card-permission-missing"));
         desktop.setTrusted(true);
         interceptor.refreshPermissionAndTapState();
+        save(QStringLiteral("card-checking"));
+        while (desktop.answerAccessCheck(true)) {
+        }
         save(QStringLiteral("card-preview-off"));
         interceptor.setSpacePreviewEnabled(true, AnalyticsOrigin::onboarding);
         save(QStringLiteral("card-ready"));

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -199,8 +200,8 @@ TEST(OnboardingDefaultsPage, CardsShowEveryChipWhole)
     }
 }
 
-// The appearance switched both ways while each page is open: every text on it
-// stays readable on what is behind it.
+// The appearance switched both ways while each page is open, and back
+// again: every text on it stays readable on what is behind it.
 TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
 {
     installTranslations(*qApp);
@@ -210,9 +211,9 @@ TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
     test::AssociationsFixture models;
     models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
     using Mode = platform::Appearance::Mode;
+    const auto name = [](Mode mode) { return mode == Mode::dark ? QStringLiteral("dark") : QStringLiteral("light"); };
     for (const OnboardingStep step : { OnboardingStep::welcome, OnboardingStep::space, OnboardingStep::defaults }) {
         for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
-            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
             SCOPED_TRACE(int(step));
             platform::Appearance::shared().setMode(from);
             QWidget window;
@@ -224,22 +225,37 @@ TEST(OnboardingPages, TextFollowsTheAppearanceSwitchedWhileOpen)
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             models.held.runAll();
-            platform::Appearance::shared().setMode(to);
-            QCoreApplication::processEvents();
             // Pictures to look at, when asked for.
-            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
-                window.grab().save(QStringLiteral("%1/onboarding-%2-%3.png").arg(folder, toRaw(step), to == Mode::dark ? "dark" : "light"));
-            int seen = 0;
-            for (const QLabel *label : view->findChildren<QLabel *>()) {
-                if (!label->isVisible() || label->text().isEmpty())
-                    continue;
-                ++seen;
-                SCOPED_TRACE(label->text().toStdString());
-                const test::TextOnBackground text = test::readText(test::onScreen(label));
-                EXPECT_GE(text.contrast, 3.0);
-                EXPECT_EQ(text.lighter, to == Mode::dark);
+            const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR");
+            const auto grab = [&](const QString &what) {
+                if (!folder.isEmpty())
+                    window.grab().save(QStringLiteral("%1/onboarding-%2-%3.png").arg(folder, toRaw(step), what));
+            };
+            QCoreApplication::processEvents();
+            grab(QStringLiteral("%1-opened").arg(name(from)));
+            for (const Mode mode : { to, from }) {
+                SCOPED_TRACE(mode == to ? "switched" : "switched back");
+                platform::Appearance::shared().setMode(mode);
+                QCoreApplication::processEvents();
+                grab(mode == to ? QStringLiteral("%1-switched-from-%2").arg(name(to), name(from)) : QStringLiteral("%1-switched-back").arg(name(from)));
+                int seen = 0;
+                QSet<QString> places;
+                for (const QLabel *label : view->findChildren<QLabel *>()) {
+                    if (!label->isVisible() || label->text().isEmpty())
+                        continue;
+                    ++seen;
+                    SCOPED_TRACE(label->text().toStdString());
+                    // A label rebuilt for the new colours is not drawn over the one it replaced.
+                    const QRect place(label->mapTo(view, QPoint(0, 0)), label->size());
+                    const QString key = QStringLiteral("%1 %2,%3 %4x%5").arg(label->text()).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+                    EXPECT_FALSE(places.contains(key)) << "shown twice in one place";
+                    places.insert(key);
+                    const test::TextOnBackground text = test::readText(test::onScreen(label));
+                    EXPECT_GE(text.contrast, 3.0);
+                    EXPECT_EQ(text.lighter, mode == Mode::dark);
+                }
+                EXPECT_GT(seen, 0);
             }
-            EXPECT_GT(seen, 0);
         }
     }
     platform::Appearance::shared().setMode(Mode::system);

@@ -36,6 +36,8 @@ protected:
             interceptor->setEnabled(value);
         };
         interceptor = std::make_unique<FinderSpaceInterceptor>(std::move(services));
+        // The file manager's list view is there unless a test says otherwise.
+        EXPECT_TRUE(platform.answerAccessCheck(true));
     }
 
     ~FinderSpaceInterceptorTest() override { AccessibilityPermissionGuideController::shared().close(); }
@@ -92,8 +94,44 @@ TEST_F(FinderSpaceInterceptorTest, SwitchingOnBeforeTheFirstAnswerWaitsForIt)
     EXPECT_TRUE(preference) << "an unknown answer is no refusal";
     EXPECT_EQ(platform.tapStarts, 0);
     platform.setTrusted(true);
+    EXPECT_EQ(platform.tapStarts, 0) << "the trust came, the access check has not answered";
+    ASSERT_TRUE(platform.answerAccessCheck(true));
     EXPECT_TRUE(interceptor->isTapActive());
     EXPECT_TRUE(preference);
+}
+
+// Trust alone starts no grab: only the access check's yes does, and a "no"
+// keeps the wish, so the grab starts at the next yes.
+TEST_F(FinderSpaceInterceptorTest, TheGrabStartsOnlyAfterTheAccessCheckSaidYes)
+{
+    platform.setTrusted(true);
+    ASSERT_EQ(interceptor->accessCheck().state(), SpaceAccessState::checking);
+    EXPECT_EQ(interceptor->spaceAccess(), SpaceAccessState::checking);
+    switchOn();
+    EXPECT_EQ(platform.tapStarts, 0);
+    EXPECT_FALSE(interceptor->isSpacePreviewReady());
+    EXPECT_EQ(interceptor->spacePreviewStatusText(), qtTrId("settings.space_intercept.checking"));
+
+    ASSERT_TRUE(platform.answerAccessCheck(false));
+    EXPECT_EQ(platform.tapStarts, 0) << "the file manager's list view was not found";
+    EXPECT_TRUE(preference) << "a no is no refusal of the wish";
+    EXPECT_EQ(interceptor->spaceAccess(), SpaceAccessState::notAllowed);
+    EXPECT_EQ(interceptor->spacePreviewStatusText(), qtTrId("settings.space_intercept.needs_permission"));
+    interceptor->refreshPermissionAndTapState();
+    EXPECT_EQ(platform.tapStarts, 0) << "a refresh of the trust is no yes";
+
+    interceptor->accessCheck().refresh();
+    ASSERT_TRUE(platform.answerAccessCheck(true));
+    EXPECT_EQ(platform.tapStarts, 1);
+    EXPECT_TRUE(interceptor->isSpacePreviewReady());
+
+    // A later no leaves the running grab; the trust going stops it.
+    interceptor->accessCheck().refresh();
+    ASSERT_TRUE(platform.answerAccessCheck(false));
+    EXPECT_TRUE(platform.running);
+    platform.setTrusted(false);
+    interceptor->refreshPermissionAndTapState();
+    EXPECT_FALSE(platform.running);
 }
 
 TEST_F(FinderSpaceInterceptorTest, ARequestThenTrustSwitchesThePreviewOnAndStopsPolling)
@@ -110,10 +148,12 @@ TEST_F(FinderSpaceInterceptorTest, ARequestThenTrustSwitchesThePreviewOnAndStops
 
     scheduler.advance(1000);
     EXPECT_TRUE(interceptor->awaitingAuthorization()) << "still no trust";
-    platform.trusted = true;
+    platform.setTrusted(true);
     scheduler.advance(1000);
     EXPECT_FALSE(interceptor->awaitingAuthorization());
     EXPECT_TRUE(preference);
+    EXPECT_FALSE(interceptor->isTapActive()) << "not before the access check said yes";
+    ASSERT_TRUE(platform.answerAccessCheck(true));
     EXPECT_TRUE(interceptor->isTapActive());
     EXPECT_FALSE(interceptor->isPollingPermission());
     const QStringList logged = events();

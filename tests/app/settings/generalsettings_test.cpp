@@ -157,32 +157,40 @@ TEST_F(GeneralSettingsTest, AChoiceThatCannotBeSavedSaysSoUntilOneIs)
     EXPECT_TRUE(page->saveError()->isHidden());
 }
 
-// The appearance switched both ways while the page is open: every text on it
-// stays readable on what is behind it.
+// The appearance switched both ways while the page is open, and back again:
+// every text on it stays readable on what is behind it.
 TEST_F(GeneralSettingsTest, TextFollowsTheAppearanceSwitchedWhileOpen)
 {
     using Mode = platform::Appearance::Mode;
+    const auto name = [](Mode mode) { return mode == Mode::dark ? QStringLiteral("dark") : QStringLiteral("light"); };
     page->show();
     for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
-        SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
         platform::Appearance::shared().setMode(from);
         QCoreApplication::processEvents();
-        platform::Appearance::shared().setMode(to);
-        QCoreApplication::processEvents();
         // Pictures to look at, when asked for.
-        if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
-            page->grab().save(QStringLiteral("%1/settings-general-%2.png").arg(folder, to == Mode::dark ? "dark" : "light"));
-        int seen = 0;
-        for (const QLabel *label : page->findChildren<QLabel *>()) {
-            if (!isFullyShown(label) || label->text().isEmpty())
-                continue;
-            ++seen;
-            SCOPED_TRACE(label->text().toStdString());
-            const TextOnBackground text = readText(onScreen(label));
-            EXPECT_GE(text.contrast, 3.0);
-            EXPECT_EQ(text.lighter, to == Mode::dark);
+        const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR");
+        const auto grab = [&](const QString &what) {
+            if (!folder.isEmpty())
+                page->grab().save(QStringLiteral("%1/settings-general-%2.png").arg(folder, what));
+        };
+        grab(QStringLiteral("%1-opened").arg(name(from)));
+        for (const Mode mode : { to, from }) {
+            SCOPED_TRACE(mode == to ? "switched" : "switched back");
+            platform::Appearance::shared().setMode(mode);
+            QCoreApplication::processEvents();
+            grab(mode == to ? QStringLiteral("%1-switched-from-%2").arg(name(to), name(from)) : QStringLiteral("%1-switched-back").arg(name(from)));
+            int seen = 0;
+            for (const QLabel *label : page->findChildren<QLabel *>()) {
+                if (!isFullyShown(label) || label->text().isEmpty())
+                    continue;
+                ++seen;
+                SCOPED_TRACE(label->text().toStdString());
+                const TextOnBackground text = readText(onScreen(label));
+                EXPECT_GE(text.contrast, 3.0);
+                EXPECT_EQ(text.lighter, mode == Mode::dark);
+            }
+            EXPECT_GT(seen, 0);
         }
-        EXPECT_GT(seen, 0);
     }
     platform::Appearance::shared().setMode(Mode::system);
 }

@@ -93,29 +93,35 @@ TEST(SettingsPresentation, UnclaimedExtensionsAreTheOnesNoTypeOfTheGroupClaims)
     EXPECT_EQ(unclaimedExtensions(invented), QStringList { QStringLiteral("pdf") });
 }
 
-TEST(SettingsPresentation, SpacePageStateComesFromTrustPreferenceAndGrab)
+// Active only after the access check's yes; checking while it has not answered, whatever the bus said.
+TEST(SettingsPresentation, SpacePageStateComesFromTheAccessCheckPreferenceAndGrab)
 {
     using Tone = SpacePageState::Tone;
     using Row = SpacePageState::Row;
+    using Access = SpaceAccessState;
     struct Case
     {
-        bool granted, preference, tap;
+        Access access;
+        bool preference, tap;
         SpacePageState state;
     };
     const QString needs = QStringLiteral("settings.space_intercept.needs_permission");
+    const QString checking = QStringLiteral("settings.space_intercept.checking");
     const QString active = QStringLiteral("settings.space_intercept.active");
     const QString off = QStringLiteral("settings.space_intercept.off");
     const Case cases[] = {
-        { false, true, true, { Tone::amber, needs, Row::permission, false } },
-        { false, false, false, { Tone::amber, needs, Row::permission, false } },
-        { true, true, true, { Tone::green, active, Row::none, true } },
-        { true, true, false, { Tone::secondary, off, Row::restart, true } },
-        { true, false, false, { Tone::secondary, off, Row::none, false } },
-        { true, false, true, { Tone::secondary, off, Row::none, false } },
+        { Access::notAllowed, true, true, { Tone::amber, needs, Row::permission, false } },
+        { Access::notAllowed, false, false, { Tone::amber, needs, Row::permission, false } },
+        { Access::checking, true, false, { Tone::secondary, checking, Row::none, true } },
+        { Access::checking, false, false, { Tone::secondary, checking, Row::none, false } },
+        { Access::allowed, true, true, { Tone::green, active, Row::none, true } },
+        { Access::allowed, true, false, { Tone::secondary, off, Row::restart, true } },
+        { Access::allowed, false, false, { Tone::secondary, off, Row::none, false } },
+        { Access::allowed, false, true, { Tone::secondary, off, Row::none, false } },
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.granted << c.preference << c.tap);
-        EXPECT_EQ(spacePageState(c.granted, c.preference, c.tap), c.state);
+        SCOPED_TRACE(testing::Message() << int(c.access) << c.preference << c.tap);
+        EXPECT_EQ(spacePageState(c.access, c.preference, c.tap), c.state);
     }
 }
 

@@ -89,6 +89,8 @@ protected:
             interceptor->setEnabled(value);
         };
         interceptor = std::make_unique<FinderSpaceInterceptor>(std::move(services));
+        // The file manager's list view is there unless a test says otherwise.
+        EXPECT_TRUE(platform.answerAccessCheck(true));
     }
     ~SettingsWindowTest() override
     {
@@ -307,6 +309,7 @@ TEST_F(SettingsWindowTest, TheSwitchAsksForTrustFirstAndLogsAChange)
     interceptor->cancelAuthorizationRequest();
 
     platform.setTrusted(true);
+    ASSERT_TRUE(platform.answerAccessCheck(true));
     interceptor->refreshPermissionAndTapState();
     QTest::mouseClick(page->switchButton(), Qt::LeftButton);
     settle();
@@ -318,6 +321,44 @@ TEST_F(SettingsWindowTest, TheSwitchAsksForTrustFirstAndLogsAChange)
     EXPECT_FALSE(preference);
     EXPECT_EQ(events().filter(QStringLiteral("setting_changed")),
         QStringList { QStringLiteral("event setting_changed origin=settings setting_key=space setting_value=off") });
+}
+
+// The bus answering is not enough: the page and the sidebar's dot read
+// "checking" until the access check answered, "needs setup" after a no,
+// and the switch turns the grab on only after a yes.
+TEST_F(SettingsWindowTest, TheSpacePageReadsAllowedOnlyAfterTheAccessCheck)
+{
+    platform.setTrusted(true);
+    interceptor->refreshPermissionAndTapState();
+    DefaultAppsSettingsView &content = make();
+    SpaceGlimSettingsView *page = content.spacePage();
+    ASSERT_NE(page, nullptr);
+    auto dotSays = [&content](const char *key) {
+        for (const QWidget *child : content.sidebarRow(SettingsTab::spaceGlim)->findChildren<QWidget *>())
+            if (child->accessibleName() == qtTrId(key))
+                return true;
+        return false;
+    };
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.checking"));
+    EXPECT_EQ(page->state().row, SpacePageState::Row::none);
+    EXPECT_TRUE(dotSays("settings.space_intercept.checking"));
+
+    ASSERT_TRUE(platform.answerAccessCheck(false));
+    settle();
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.needs_permission"));
+    EXPECT_EQ(page->state().row, SpacePageState::Row::permission);
+    EXPECT_TRUE(dotSays("settings.space_intercept.needs_permission"));
+
+    platform.setTrusted(true);
+    ASSERT_TRUE(platform.answerAccessCheck(true));
+    settle();
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.off"));
+    QTest::mouseClick(page->switchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(preference);
+    EXPECT_TRUE(platform.running);
+    EXPECT_EQ(page->state().statusKey, QStringLiteral("settings.space_intercept.active"));
+    EXPECT_TRUE(dotSays("settings.space_intercept.active"));
 }
 
 TEST_F(SettingsWindowTest, ThunarCardSetsUpThunarOrSaysWhyNot)
@@ -355,9 +396,10 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
 {
     using Mode = platform::Appearance::Mode;
     models.desktop.setGroupToBrevix(QStringLiteral("pdf"));
+    const auto name = [](Mode mode) { return mode == Mode::dark ? QStringLiteral("dark") : QStringLiteral("light"); };
+    // The general page is made by its own services: generalsettings_test.
     for (const SettingsTab tab : { SettingsTab::spaceGlim, SettingsTab::defaultApps }) {
         for (const auto &[from, to] : { std::pair { Mode::light, Mode::dark }, std::pair { Mode::dark, Mode::light } }) {
-            SCOPED_TRACE(to == Mode::dark ? "to dark" : "to light");
             SCOPED_TRACE(int(tab));
             platform::Appearance::shared().setMode(from);
             DefaultAppsSettingsView &content = make();
@@ -365,22 +407,31 @@ TEST_F(SettingsWindowTest, TextFollowsTheAppearanceSwitchedWhileOpen)
             content.show();
             QTest::mouseClick(content.sidebarRow(tab), Qt::LeftButton);
             settle();
-            platform::Appearance::shared().setMode(to);
-            settle();
             // Pictures to look at, when asked for.
-            if (const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR"); !folder.isEmpty())
-                content.grab().save(QStringLiteral("%1/settings-%2-%3.png").arg(folder, toRaw(tab), to == Mode::dark ? "dark" : "light"));
-            int seen = 0;
-            for (const QLabel *label : content.findChildren<QLabel *>()) {
-                if (!isFullyShown(label) || label->text().isEmpty())
-                    continue;
-                ++seen;
-                SCOPED_TRACE(label->text().toStdString());
-                const TextOnBackground text = readText(onScreen(label));
-                EXPECT_GE(text.contrast, 3.0);
-                EXPECT_EQ(text.lighter, to == Mode::dark);
+            const QString folder = qEnvironmentVariable("BREVIX_GRAB_DIR");
+            const auto grab = [&](const QString &what) {
+                if (!folder.isEmpty())
+                    content.grab().save(QStringLiteral("%1/settings-%2-%3.png").arg(folder, toRaw(tab), what));
+            };
+            grab(QStringLiteral("%1-opened").arg(name(from)));
+            // Switched while open, then back.
+            for (const Mode mode : { to, from }) {
+                SCOPED_TRACE(mode == to ? "switched" : "switched back");
+                platform::Appearance::shared().setMode(mode);
+                settle();
+                grab(mode == to ? QStringLiteral("%1-switched-from-%2").arg(name(to), name(from)) : QStringLiteral("%1-switched-back").arg(name(from)));
+                int seen = 0;
+                for (const QLabel *label : content.findChildren<QLabel *>()) {
+                    if (!isFullyShown(label) || label->text().isEmpty())
+                        continue;
+                    ++seen;
+                    SCOPED_TRACE(label->text().toStdString());
+                    const TextOnBackground text = readText(onScreen(label));
+                    EXPECT_GE(text.contrast, 3.0);
+                    EXPECT_EQ(text.lighter, mode == Mode::dark);
+                }
+                EXPECT_GT(seen, 0);
             }
-            EXPECT_GT(seen, 0);
         }
     }
     platform::Appearance::shared().setMode(Mode::system);
@@ -483,6 +534,9 @@ TEST_P(SettingsGallery, SpacePage)
     save(QStringLiteral("space-permission"));
     platform.setTrusted(true);
     interceptor->refreshPermissionAndTapState();
+    settle();
+    save(QStringLiteral("space-checking"));
+    ASSERT_TRUE(platform.answerAccessCheck(true));
     preference = true;
     interceptor->setEnabled(true);
     settle();

@@ -64,6 +64,8 @@ protected:
             interceptor->setEnabled(value);
         };
         interceptor = std::make_unique<FinderSpaceInterceptor>(std::move(space));
+        // The file manager's list view is there unless a test says otherwise.
+        EXPECT_TRUE(platform.answerAccessCheck(true));
 
         commands.showOpenPanel = [this] { calls << QStringLiteral("open panel"); };
         commands.showSettings = [this](std::optional<SettingsTab> tab) { calls << (tab ? QStringLiteral("settings page") : QStringLiteral("settings")); };
@@ -224,6 +226,46 @@ TEST_F(QuickPanelHomeTest, TheButtonsReachTheWindowManagerTheFeedbackAndTheSpace
     click(home, "feedbackButton");
     click(home, "settingsButton");
     EXPECT_EQ(calls, (QStringList { QStringLiteral("file manager"), QStringLiteral("open panel"), QStringLiteral("feedback"), QStringLiteral("settings") }));
+}
+
+// The checklist's space-bar card offers "Allow" or "Turn on" only once the
+// access check answered; while it has not, the card says so and a click
+// asks for nothing.
+TEST_F(QuickPanelHomeTest, TheSpaceCardWaitsForTheAccessCheck)
+{
+    platform.setTrusted(true);
+    WelcomeHomeView &home = makeHome();
+    auto capsule = [&home] {
+        const QList<QAbstractButton *> items = shown<QAbstractButton>(home, "spaceSetupItem");
+        QStringList texts;
+        if (items.size() == 1)
+            for (const QLabel *label : items.front()->findChildren<QLabel *>())
+                texts << label->text();
+        return texts;
+    };
+    const QString checking = qtTrId("welcome.setup.checking");
+    const QString allow = qtTrId("welcome.setup.allow");
+    const QString enable = qtTrId("welcome.setup.enable");
+
+    EXPECT_TRUE(capsule().contains(checking)) << capsule().join('|').toStdString();
+    EXPECT_FALSE(capsule().contains(enable)) << "the bus answered, the check has not";
+    click(home, "spaceSetupItem");
+    settle();
+    EXPECT_EQ(platform.settingsOpened, 0);
+    EXPECT_FALSE(spacePreference);
+
+    ASSERT_TRUE(platform.answerAccessCheck(false));
+    settle();
+    EXPECT_TRUE(capsule().contains(allow)) << capsule().join('|').toStdString();
+
+    platform.setTrusted(true);
+    ASSERT_TRUE(platform.answerAccessCheck(true));
+    settle();
+    EXPECT_TRUE(capsule().contains(enable)) << capsule().join('|').toStdString();
+    click(home, "spaceSetupItem");
+    settle();
+    EXPECT_TRUE(spacePreference);
+    EXPECT_TRUE(interceptor->isSpacePreviewReady());
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST(StageAction, FollowsTheSpaceBarState)
 struct SetupCase
 {
     bool spaceReady;
-    bool accessGranted;
+    SpaceAccessState access;
     int defaultCount;
     int doneCount;
     const char *title;
@@ -110,12 +110,13 @@ class SetupChecklist : public testing::TestWithParam<SetupCase>
 TEST_P(SetupChecklist, CountsTheDoneItemsAndOffersTheNextStep)
 {
     const SetupCase &c = GetParam();
-    const WelcomeSetupState s = welcomeSetupState(c.spaceReady, c.accessGranted, c.defaultCount);
+    const WelcomeSetupState s = welcomeSetupState(c.spaceReady, c.access, c.defaultCount);
     EXPECT_EQ(s.doneCount, c.doneCount);
     EXPECT_EQ(s.complete, c.doneCount == 2);
     EXPECT_EQ(s.complete, welcomeSidebarPanel(false, c.spaceReady, c.defaultCount) == WelcomeSidebarPanel::shortcutGuide);
     EXPECT_STREQ(s.headerTitleKey, c.title);
-    EXPECT_EQ(s.spaceDone, c.spaceCapsule == nullptr);
+    EXPECT_EQ(s.spaceChecking, !s.spaceDone && c.access == SpaceAccessState::checking) << "nothing to press while the check has not answered";
+    EXPECT_EQ(s.spaceDone || s.spaceChecking, c.spaceCapsule == nullptr);
     if (c.spaceCapsule)
         EXPECT_STREQ(s.spaceCapsuleKey, c.spaceCapsule);
     else
@@ -127,11 +128,12 @@ TEST_P(SetupChecklist, CountsTheDoneItemsAndOffersTheNextStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetupChecklist,
-    testing::Values(SetupCase { false, false, 0, 0, "welcome.quickstart.title", "welcome.setup.allow", "welcome.quickstart.setup" },
-        SetupCase { false, true, 0, 0, "welcome.quickstart.title", "welcome.setup.enable", "welcome.quickstart.setup" },
-        SetupCase { true, true, 0, 1, "welcome.quickstart.title", nullptr, "welcome.quickstart.setup" },
-        SetupCase { false, true, 3, 1, "welcome.quickstart.title", "welcome.setup.enable", nullptr },
-        SetupCase { true, true, 3, 2, "welcome.guide.title", nullptr, nullptr }));
+    testing::Values(SetupCase { false, SpaceAccessState::notAllowed, 0, 0, "welcome.quickstart.title", "welcome.setup.allow", "welcome.quickstart.setup" },
+        SetupCase { false, SpaceAccessState::checking, 0, 0, "welcome.quickstart.title", nullptr, "welcome.quickstart.setup" },
+        SetupCase { false, SpaceAccessState::allowed, 0, 0, "welcome.quickstart.title", "welcome.setup.enable", "welcome.quickstart.setup" },
+        SetupCase { true, SpaceAccessState::allowed, 0, 1, "welcome.quickstart.title", nullptr, "welcome.quickstart.setup" },
+        SetupCase { false, SpaceAccessState::allowed, 3, 1, "welcome.quickstart.title", "welcome.setup.enable", nullptr },
+        SetupCase { true, SpaceAccessState::allowed, 3, 2, "welcome.guide.title", nullptr, nullptr }));
 
 struct RowTextCase
 {

@@ -425,8 +425,9 @@ TEST_F(WelcomeHomeViewTest, GrabsForLooking)
         bool ready;
         int defaults;
         bool drop;
-    } screens[]
-        = { { "fresh", {}, false, 0, false }, { "guide", {}, true, 2, false }, { "recents", recents, true, 2, false }, { "drop", recents, true, 2, true } };
+        SpaceAccessState access = SpaceAccessState::allowed;
+    } screens[] = { { "fresh", {}, false, 0, false, SpaceAccessState::notAllowed }, { "checking", {}, false, 0, false, SpaceAccessState::checking },
+        { "guide", {}, true, 2, false }, { "recents", recents, true, 2, false }, { "drop", recents, true, 2, true } };
     for (const auto &[mode, look] : { std::pair { platform::Appearance::Mode::light, "light" }, std::pair { platform::Appearance::Mode::dark, "dark" } }) {
         platform::Appearance::shared().setMode(mode);
         for (const QSize size : { QSize(960, 600), QSize(600, 640) }) {
@@ -434,6 +435,7 @@ TEST_F(WelcomeHomeViewTest, GrabsForLooking)
                 state.recentFiles = s.recents;
                 state.spaceReady = s.ready;
                 state.defaultCount = s.defaults;
+                state.spaceAccess = s.access;
                 auto view = makeView(size);
                 view->show();
                 view->setDropTargeted(s.drop);
