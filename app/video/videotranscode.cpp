@@ -40,7 +40,7 @@ public:
         : MovieExport(source, clip, options, destination, std::move(stop), fraction)
     {
         m_audio = options.stripAudio ? nullptr : m_input.firstStream(AVMEDIA_TYPE_AUDIO);
-        if (m_audio && avformat_query_codec(m_format, m_audio->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1) {
+        if (m_audio && (avformat_query_codec(m_format, m_audio->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1 || !muxerTakes(m_format, { m_audio }))) {
             if (!ClipSoundEncoder::fits(m_format))
                 throw MediaError(MediaError::exportFailed, QString::fromUtf8(avcodec_get_name(m_audio->codecpar->codec_id)));
             m_reencodeSound = true;

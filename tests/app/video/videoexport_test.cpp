@@ -242,6 +242,13 @@ TEST(VideoExport, TheEntryTakesTheChosenWay)
     const QString lossless = makeMedia(QStringLiteral("lossless.mkv"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                                                          QStringLiteral("testsrc2=size=160x120:rate=10:duration=3"), QStringLiteral("-c:v"),
                                                                          QStringLiteral("ffv1") });
+    const QString vp9 = makeMedia(QStringLiteral("vp9.webm"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x120:rate=10:duration=3"), QStringLiteral("-f"),
+          QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=3"), QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"),
+          QStringLiteral("-c:a"), QStringLiteral("libopus") });
+    const QString flac = makeMedia(QStringLiteral("flac.mkv"), { QStringLiteral("-i"), source("mp4"), QStringLiteral("-r"), QStringLiteral("10"),
+                                                                 QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                                                                 QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("flac") });
     const struct {
         const char *name;
         QString path;
@@ -254,12 +261,22 @@ TEST(VideoExport, TheEntryTakesTheChosenWay)
         { "gif", source("mp4"), { .format = VideoExportFormat::gif }, "gif", "gif", 15 },
         { "transcode", source("mp4"), { .frameRate = VideoFrameRateOption::fps10 }, "mp4", "h264", 10 },
         { "a codec the container cannot hold", lossless, {}, "mp4", "h264", 10 },
+        // FFmpeg lists these for the container, but its muxer refuses them.
+        { "VP9 and Opus in QuickTime", vp9, { .format = VideoExportFormat::mov }, "mov", "h264", 10 },
+        { "VP9 in QuickTime", vp9, { .format = VideoExportFormat::mov, .stripAudio = true }, "mov", "h264", 10 },
+        { "FLAC in MPEG-4", flac, {}, "mp4", "h264", 10 },
+        { "VP9 and Opus in MPEG-4 are copied", vp9, {}, "mp4", "vp9", 10 },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         const QString destination = test::makeTempDir() + QStringLiteral("/clip.") + QLatin1String(row.extension);
         std::atomic<double> fraction { 0 };
-        MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), { 1.0, 1.0 }, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        try {
+            MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), { 1.0, 1.0 }, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
         const VideoProbe probe = probeVideo(destination);
         EXPECT_EQ(probe.codec, QString::fromUtf8(row.codec));
         EXPECT_EQ(probe.frames, row.frames);
