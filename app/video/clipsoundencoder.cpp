@@ -36,6 +36,7 @@ ClipSoundEncoder::ClipSoundEncoder(AVStream *input, double clipStart, double cli
     , m_clipStart(clipStart)
     , m_clipEnd(clipEnd)
     , m_write(std::move(write))
+    , m_refused(input)
     , m_frame(av_frame_alloc())
     , m_chunk(av_frame_alloc())
     , m_packet(av_packet_alloc())
@@ -101,6 +102,7 @@ void ClipSoundEncoder::receiveFrames()
             m_refused.refused(received);
             continue;
         }
+        m_refused.decoded();
         take(m_frame.get());
         av_frame_unref(m_frame.get());
     }
@@ -190,6 +192,7 @@ void ClipSoundEncoder::finish()
         avcodec_send_packet(m_decoder.get(), nullptr);
         receiveFrames();
     }
+    m_refused.checkWhole();
     if (m_converter)
         convert(nullptr, 0);
     encodeQueued(true);

@@ -40,7 +40,8 @@ public:
     // Takes one packet of the input stream; returns true once the sound
     // reaches the clip end.
     bool push(const AVPacket *packet);
-    // Drains the decoder, the converter and the encoder.
+    // Drains the decoder, the converter and the encoder; sound too damaged
+    // to decode fails (RefusedPackets).
     void finish();
 
     bool reachedEnd() const { return m_reachedEnd; }

@@ -165,7 +165,7 @@ private:
             }
         });
         if (!m_palette)
-            fail(MediaError::exportFailed); // no frame
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the clip has no picture"));
         m_graph.reset();
     }
 
@@ -203,7 +203,7 @@ private:
         });
         encodePictures(m_encoder.get(), nullptr, stream, *m_muxer);
         if (written == 0)
-            fail(MediaError::exportFailed);
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the clip has no picture"));
         throwIfCancelled(m_stop);
         m_muxer->finish();
     }

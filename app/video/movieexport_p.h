@@ -14,8 +14,27 @@
 #include <memory>
 #include <stop_token>
 #include <utility>
+#include <vector>
 
 namespace tolvane::mediaio {
+
+// Whether the container's muxer takes the streams as they are, asked of it
+// before any file is made: FFmpeg lists codecs for the container that its
+// muxer then refuses (VP9, Opus or FLAC in QuickTime, FLAC in MPEG-4).
+inline bool muxerTakes(const AVOutputFormat *format, const std::vector<const AVStream *> &streams)
+{
+    FileSink nowhere;
+    nowhere.discarding = true;
+    MediaMuxer muxer(nowhere, format, QStringLiteral("probe"), [](int) {});
+    for (const AVStream *input : streams) {
+        AVStream *stream = muxer.newStream();
+        if (int result = avcodec_parameters_copy(stream->codecpar, input->codecpar); result < 0)
+            failFFmpeg(result);
+        stream->codecpar->codec_tag = 0;
+        stream->time_base = input->time_base;
+    }
+    return avformat_init_output(muxer.context(), nullptr) >= 0;
+}
 
 class MovieExport
 {

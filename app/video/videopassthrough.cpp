@@ -58,6 +58,10 @@ public:
             if (m_streams.size() != 1 || m_streams.front().input != m_video || m_video->codecpar->video_delay > 0 || m_frameTicks <= 0)
                 m_fits = false;
         }
+        std::vector<const AVStream *> copied;
+        for (const CopiedStream &stream : m_streams)
+            copied.push_back(stream.input);
+        m_fits = m_fits && muxerTakes(m_format, copied);
     }
 
     // Every copied stream's codec fits the container.

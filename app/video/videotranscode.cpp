@@ -40,7 +40,7 @@ public:
         : MovieExport(source, clip, options, destination, std::move(stop), fraction)
     {
         m_audio = options.stripAudio ? nullptr : m_input.firstStream(AVMEDIA_TYPE_AUDIO);
-        if (m_audio && avformat_query_codec(m_format, m_audio->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1) {
+        if (m_audio && (avformat_query_codec(m_format, m_audio->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1 || !muxerTakes(m_format, { m_audio }))) {
             if (!ClipSoundEncoder::fits(m_format))
                 throw MediaError(MediaError::exportFailed, QString::fromUtf8(avcodec_get_name(m_audio->codecpar->codec_id)));
             m_reencodeSound = true;
@@ -179,6 +179,9 @@ private:
         // The graph ends at the clip end, so the last frame keeps its time.
         closePictureSource(m_source, m_video, m_clip, m_videoEnd);
         drain();
+        // A movie without its pictures is no export.
+        if (m_encodedPictures == 0)
+            throw MediaError(MediaError::decodeFailed, QStringLiteral("the clip has no picture"));
         encodePictures(m_encoder.get(), nullptr, m_videoOut, *m_muxer, m_crop.get());
     }
 
@@ -243,6 +246,7 @@ private:
             filtered->pict_type = AV_PICTURE_TYPE_NONE;
             filtered->pts = av_rescale_q(filtered->pts, av_buffersink_get_time_base(m_sinkFilter), m_encoder->time_base);
             encodePictures(m_encoder.get(), filtered.get(), m_videoOut, *m_muxer, m_crop.get());
+            ++m_encodedPictures;
             av_frame_unref(filtered.get());
         }
     }
@@ -264,6 +268,7 @@ private:
     std::unique_ptr<ClipSoundEncoder> m_sound; // before the muxer it writes into
     double m_videoEnd = 0;
     double m_frameLength = 0;
+    qint64 m_encodedPictures = 0;
     double m_audioEnd = 0;
     double m_packetLength = 0;
     bool m_audioReached = false;

@@ -111,30 +111,61 @@ inline void seekToClipStart(AVFormatContext *format, const AVStream *stream, dou
 
 // The packets a decoder refused. Damaged packets are skipped, as players skip
 // them, until the stream is more damage than media: more than 64 refused and
-// more than two thirds of those sent. A decoder out of memory fails at once.
+// more than two thirds of those sent. At its end, checkWhole() also fails a
+// stream with more than two thirds refused however few it sent, and one that
+// sent packets and gave no frame. A decoder out of memory fails at once.
 class RefusedPackets
 {
 public:
+    explicit RefusedPackets(const AVStream *stream)
+        : m_kind(stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO ? "sound" : "picture")
+    {
+    }
+
     void sent() { ++m_sent; }
+    void decoded() { ++m_decoded; }
 
     void refused(int error)
     {
         if (error == AVERROR(ENOMEM))
             failFFmpeg(error);
         ++m_refused;
-        if (m_refused > 64 && m_refused * 3 > m_sent * 2)
-            throw MediaError(MediaError::decodeFailed, QStringLiteral("%1 of %2 packets could not be decoded: %3").arg(m_refused).arg(m_sent).arg(ffmpegText(error)));
+        m_error = error;
+        if (m_refused > 64 && mostlyRefused())
+            fail();
+    }
+
+    void checkWhole() const
+    {
+        if (m_sent > 0 && (m_decoded == 0 || mostlyRefused()))
+            fail();
     }
 
 private:
+    bool mostlyRefused() const { return m_refused * 3 > m_sent * 2; }
+
+    [[noreturn]] void fail() const
+    {
+        const QString reason = m_refused > 0 ? QStringLiteral(": ") + ffmpegText(m_error) : QString();
+        if (m_decoded == 0)
+            throw MediaError(MediaError::decodeFailed,
+                             QStringLiteral("none of the %1 %2 packets could be decoded%3").arg(m_sent).arg(QLatin1String(m_kind), reason));
+        throw MediaError(MediaError::decodeFailed,
+                         QStringLiteral("%1 of %2 %3 packets could not be decoded%4").arg(m_refused).arg(m_sent).arg(QLatin1String(m_kind), reason));
+    }
+
+    const char *m_kind;
     qint64 m_sent = 0;
     qint64 m_refused = 0;
+    qint64 m_decoded = 0;
+    int m_error = 0;
 };
 
 // Feeds the decoder of stream from the input until done() holds or the
 // input ends. Every packet read goes first to seePacket; the stream's own
 // go to the decoder while decoding() holds, and its frames to takeFrame.
-// Returns true when the input ended (the decoder was then sent its end).
+// Returns true when the input ended (the decoder was then sent its end); a
+// stream too damaged to decode fails (RefusedPackets).
 template<typename Done, typename Decoding, typename TakeFrame, typename SeePacket>
 bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decoder, const std::stop_token &stop, Done &&done, Decoding &&decoding,
                 TakeFrame &&takeFrame, SeePacket &&seePacket)
@@ -144,12 +175,13 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
     if (!packet || !frame)
         failFFmpeg(AVERROR(ENOMEM));
     bool flushed = false;
-    RefusedPackets refused;
+    RefusedPackets refused(stream);
     while (!done()) {
         throwIfCancelled(stop);
         if (decoding()) {
             const int received = avcodec_receive_frame(decoder, frame.get());
             if (received == 0) {
+                refused.decoded();
                 takeFrame(frame.get());
                 av_frame_unref(frame.get());
                 continue;
@@ -185,6 +217,7 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
         }
         av_packet_unref(packet.get());
     }
+    refused.checkWhole();
     return flushed;
 }
 

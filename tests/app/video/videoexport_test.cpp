@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,13 @@ TEST(VideoExport, TheEntryTakesTheChosenWay)
     const QString lossless = makeMedia(QStringLiteral("lossless.mkv"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                                                          QStringLiteral("testsrc2=size=160x120:rate=10:duration=3"), QStringLiteral("-c:v"),
                                                                          QStringLiteral("ffv1") });
+    const QString vp9 = makeMedia(QStringLiteral("vp9.webm"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x120:rate=10:duration=3"), QStringLiteral("-f"),
+          QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=3"), QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"),
+          QStringLiteral("-c:a"), QStringLiteral("libopus") });
+    const QString flac = makeMedia(QStringLiteral("flac.mkv"), { QStringLiteral("-i"), source("mp4"), QStringLiteral("-r"), QStringLiteral("10"),
+                                                                 QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                                                                 QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("flac") });
     const struct {
         const char *name;
         QString path;
@@ -253,12 +261,22 @@ TEST(VideoExport, TheEntryTakesTheChosenWay)
         { "gif", source("mp4"), { .format = VideoExportFormat::gif }, "gif", "gif", 15 },
         { "transcode", source("mp4"), { .frameRate = VideoFrameRateOption::fps10 }, "mp4", "h264", 10 },
         { "a codec the container cannot hold", lossless, {}, "mp4", "h264", 10 },
+        // FFmpeg lists these for the container, but its muxer refuses them.
+        { "VP9 and Opus in QuickTime", vp9, { .format = VideoExportFormat::mov }, "mov", "h264", 10 },
+        { "VP9 in QuickTime", vp9, { .format = VideoExportFormat::mov, .stripAudio = true }, "mov", "h264", 10 },
+        { "FLAC in MPEG-4", flac, {}, "mp4", "h264", 10 },
+        { "VP9 and Opus in MPEG-4 are copied", vp9, {}, "mp4", "vp9", 10 },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         const QString destination = test::makeTempDir() + QStringLiteral("/clip.") + QLatin1String(row.extension);
         std::atomic<double> fraction { 0 };
-        MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), { 1.0, 1.0 }, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        try {
+            MediaExportEngine::exportVideo(QUrl::fromLocalFile(row.path), { 1.0, 1.0 }, row.options, QUrl::fromLocalFile(destination), {}, fraction);
+        } catch (const MediaError &error) {
+            ADD_FAILURE() << error.detail().toStdString();
+            continue;
+        }
         const VideoProbe probe = probeVideo(destination);
         EXPECT_EQ(probe.codec, QString::fromUtf8(row.codec));
         EXPECT_EQ(probe.frames, row.frames);
@@ -540,6 +558,19 @@ TEST(MediaExport, DamagedPacketsAreSkippedAndTheTracksKeepTheirTimes)
           QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") });
     const QUrl damaged = QUrl::fromLocalFile(damagedCopy(whole, 0.5, 0.55));
     const MediaTimeRange clip { 0, 6 };
+    // 2 s of VP8 and Vorbis: 50 picture packets, fewer than a long stream's floor.
+    const QString vp8 = makeMedia(QStringLiteral("short.webm"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=25"), QStringLiteral("-f"),
+          QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=d=2"), QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"),
+          QStringLiteral("libvpx"), QStringLiteral("-c:a"), QStringLiteral("libvorbis") });
+    // A copy whose packets of one stream are made noise where the expression of their number n holds.
+    const auto noisy = [&](const char *name, const QString &from, const char *stream, const char *which) {
+        return QUrl::fromLocalFile(makeMedia(QString::fromLatin1(name), { QStringLiteral("-i"), from, QStringLiteral("-c"), QStringLiteral("copy"),
+                                                                          QStringLiteral("-bsf:") + QLatin1String(stream),
+                                                                          QStringLiteral("noise=amount=") + QLatin1String(which) }));
+    };
+    const QUrl onePictureDamaged = noisy("one.webm", vp8, "v", "if(eq(n\\,20)\\,1\\,0)");
+    const MediaTimeRange shortClip { 0, 2 };
     const QString folder = test::makeTempDir();
     std::atomic<double> fraction { 0 };
     const struct {
@@ -562,6 +593,10 @@ TEST(MediaExport, DamagedPacketsAreSkippedAndTheTracksKeepTheirTimes)
           [&](const QUrl &to) {
               MediaExportEngine::exportGIF(damaged, clip, VideoFrameRateOption::fps10, VideoResolutionOption::p480, 0, to, {}, fraction);
           } },
+        { "one of a short clip's pictures", "short.mp4", "video", 2.0,
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(onePictureDamaged, shortClip, {}, to, {}, fraction); } },
+        { "one of a short clip's pictures, gif", "short.gif", "video", 2.0,
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(onePictureDamaged, shortClip, { .format = VideoExportFormat::gif }, to, {}, fraction); } },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -578,18 +613,78 @@ TEST(MediaExport, DamagedPacketsAreSkippedAndTheTracksKeepTheirTimes)
         EXPECT_NEAR(length, row.length, 0.05);
     }
 
-    // More damage than media: the export fails and says so.
-    const QString ruined = damagedCopy(whole, 0.1, 0.9);
-    const QString destination = folder + QStringLiteral("/ruined.wav");
-    try {
-        MediaExportEngine::exportAudio(QUrl::fromLocalFile(ruined), clip, { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original },
-                                       QUrl::fromLocalFile(destination), {}, fraction);
-        ADD_FAILURE() << "a ruined stream exported";
-    } catch (const MediaError &error) {
-        EXPECT_EQ(error.code(), MediaError::decodeFailed);
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("packets could not be decoded"))) << error.detail().toStdString();
+    // More damage than media, or a stream of which nothing decodes: the export
+    // fails, says so, and keeps the old file.
+    const QUrl ruined = QUrl::fromLocalFile(damagedCopy(whole, 0.1, 0.9));
+    const QUrl noPicture = noisy("nopicture.webm", vp8, "v", "1");
+    const QUrl fewPictures = noisy("few.webm", vp8, "v", "if(mod(n\\,4)\\,1\\,0)");
+    const QUrl firstPictures = noisy("first.webm", vp8, "v", "if(lt(n\\,5)\\,0\\,1)");
+    // 1 s of AAC in Matroska, which gives the stream no length of its own.
+    const QUrl noSound = noisy("nosound.mka",
+                               makeMedia(QStringLiteral("second.mka"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                         QStringLiteral("sine=d=1"), QStringLiteral("-c:a"), QStringLiteral("aac") }),
+                               "a", "1");
+    // TTA fits no movie: it is re-encoded beside the pictures.
+    const QUrl noTta = QUrl::fromLocalFile(makeMedia(QStringLiteral("notta.mkv"), { QStringLiteral("-i"), vp8, QStringLiteral("-c:v"), QStringLiteral("copy"),
+                                                                                     QStringLiteral("-c:a"), QStringLiteral("tta"), QStringLiteral("-bsf:a"),
+                                                                                     QStringLiteral("noise=amount=1") }));
+    // Pictures to 2.5 s beside 3 s of sound: a clip from 2.7 s holds no picture.
+    const QUrl shortPictures = QUrl::fromLocalFile(makeMedia(QStringLiteral("tail.mp4"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=64x48:rate=10:duration=2.5"),
+          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=3"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+          QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac") }));
+    const MediaTimeRange tail { 2.7, 0.3 };
+    const AudioExportOptions wav { AudioExportFormat::wav, AudioBitRateOption::k256, AudioSampleRateOption::original };
+    const struct {
+        const char *name;
+        const char *file;
+        std::function<void(const QUrl &)> run;
+    } failing[] = {
+        { "most of the sound", "ruined.wav", [&](const QUrl &to) { MediaExportEngine::exportAudio(ruined, clip, wav, to, {}, fraction); } },
+        { "every picture, mp4", "none.mp4", [&](const QUrl &to) { MediaExportEngine::exportVideo(noPicture, shortClip, {}, to, {}, fraction); } },
+        { "every picture, mov", "none.mov",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(noPicture, shortClip, { .format = VideoExportFormat::mov }, to, {}, fraction); } },
+        { "every picture, transcoded", "none.mp4",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(noPicture, shortClip, { .frameRate = VideoFrameRateOption::fps30 }, to, {}, fraction); } },
+        { "every picture, hevc", "none.mp4",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(noPicture, shortClip, { .format = VideoExportFormat::mp4HEVC }, to, {}, fraction); } },
+        { "every picture, without sound", "none.mp4",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(noPicture, shortClip, { .stripAudio = true }, to, {}, fraction); } },
+        { "every picture, gif", "none.gif",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(noPicture, shortClip, { .format = VideoExportFormat::gif }, to, {}, fraction); } },
+        { "three of four pictures", "few.mp4", [&](const QUrl &to) { MediaExportEngine::exportVideo(fewPictures, shortClip, {}, to, {}, fraction); } },
+        { "three of four pictures, gif", "few.gif",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(fewPictures, shortClip, { .format = VideoExportFormat::gif }, to, {}, fraction); } },
+        { "all pictures after the fifth", "first.mp4",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(firstPictures, shortClip, { .stripAudio = true }, to, {}, fraction); } },
+        { "every sound packet of a short clip", "none.wav",
+          [&](const QUrl &to) { MediaExportEngine::exportAudio(noSound, { 0, 1 }, wav, to, {}, fraction); } },
+        { "every sound packet beside the pictures", "silent.mp4",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(noTta, shortClip, {}, to, {}, fraction); } },
+        { "no picture in the clip, transcoded", "tail.mp4",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(shortPictures, tail, { .frameRate = VideoFrameRateOption::fps10 }, to, {}, fraction); } },
+        { "no picture in the clip, gif", "tail.gif",
+          [&](const QUrl &to) { MediaExportEngine::exportVideo(shortPictures, tail, { .format = VideoExportFormat::gif }, to, {}, fraction); } },
+    };
+    for (const auto &row : failing) {
+        SCOPED_TRACE(row.name);
+        const QString into = test::makeTempDir();
+        const QString destination = into + QLatin1Char('/') + QLatin1String(row.file);
+        test::writeFile(destination, "the old file");
+        try {
+            row.run(QUrl::fromLocalFile(destination));
+            ADD_FAILURE() << "a damaged stream exported";
+        } catch (const MediaError &error) {
+            EXPECT_EQ(error.code(), MediaError::decodeFailed) << error.detail().toStdString();
+            // What failed, in words.
+            EXPECT_TRUE(error.detail().contains(QRegularExpression(QStringLiteral("(picture|sound) packets could( not)? be decoded|has no picture"))))
+                << error.detail().toStdString();
+        }
+        QFile old(destination);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "the old file");
+        EXPECT_EQ(folderFiles(into), QStringList { QLatin1String(row.file) });
     }
-    EXPECT_FALSE(QFileInfo::exists(destination));
 }
 
 TEST(VideoTranscode, FrameRate)
