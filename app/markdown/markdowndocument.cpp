@@ -7,6 +7,7 @@
 #include "core/base/previewscope.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
+#include "core/files/textpathlink.h"
 #include "core/markdown/localimageschemehandler.h"
 #include "platform/filemanager/filemanager.h"
 #include "shared-views/textviews/sourcescan.h"
@@ -121,7 +122,8 @@ void MarkdownDocument::handleMarkdownChange(const QString &text)
 
 void MarkdownDocument::openLink(const QString &reference)
 {
-    const std::optional<QUrl> target = LocalImageSchemeHandler::resolveReference(reference, m_url);
+    // A document read through a link takes its references from its own folder.
+    const std::optional<QUrl> target = LocalImageSchemeHandler::resolveReference(reference, TextPathLink::folderFor(m_url));
     if (!target)
         return;
     if (!target->isLocalFile()) {

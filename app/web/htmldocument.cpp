@@ -7,6 +7,7 @@
 #include "core/base/localization.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
+#include "core/files/textpathlink.h"
 #include "core/text/filebytes.h"
 #include "platform/pasteboard/pasteboard.h"
 #include "platform/web/isolatedwebpage.h"
@@ -116,7 +117,17 @@ void HTMLDocument::setSource(const QString &source)
 
 QUrl HTMLDocument::folderURL() const
 {
-    return m_url.adjusted(QUrl::RemoveFilename);
+    return TextPathLink::folderFor(m_url);
+}
+
+std::optional<QUrl> HTMLDocument::ownBaseURL() const
+{
+    const QUrl folder = folderURL();
+    if (folder == m_url.adjusted(QUrl::RemoveFilename))
+        return std::nullopt;
+    QUrl name;
+    name.setPath(m_url.fileName());
+    return folder.resolved(name);
 }
 
 void HTMLDocument::setExporting(bool exporting)
@@ -365,8 +376,11 @@ void HTMLDocument::load(bool fromSource)
     const int navigation = ++m_loadCount;
     m_navigation = navigation;
     m_loadStarted = false;
-    if (fromSource) {
-        m_expectedURL = page.publishLocalPage(withBaseURL(m_source, m_url).toUtf8(), m_url.fileName());
+    // The file of a page read through a link lies alone beside the link: the
+    // page is shown from its text with its own folder as its base.
+    const std::optional<QUrl> ownBase = ownBaseURL();
+    if (fromSource || ownBase) {
+        m_expectedURL = page.publishLocalPage(withBaseURL(m_source, ownBase.value_or(m_url)).toUtf8(), m_url.fileName());
         m_awaitingFileCommit = false;
     } else {
         m_expectedURL = m_url;

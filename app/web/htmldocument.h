@@ -139,6 +139,9 @@ private:
     void setReady(bool ready);
     void setSource(const QString &source);
     QUrl folderURL() const;
+    // For a page read through a link: the URL its references resolve against,
+    // in its own folder. Nothing when the page is read where it lies.
+    std::optional<QUrl> ownBaseURL() const;
     void startTask(const Reload &reason, std::optional<quint64> expectedRevision, bool skipIfUnchanged);
     void runTask(int task, Reload reason, std::optional<quint64> expectedRevision, bool skipIfUnchanged);
     bool installRules();

@@ -83,4 +83,16 @@ QUrl TextPathLink::fileFor(const QUrl &url)
     return url;
 }
 
+QUrl TextPathLink::folderFor(const QUrl &url)
+{
+    const QUrl own = url.adjusted(QUrl::RemoveFilename);
+    const QUrl file = fileFor(url);
+    if (file == url)
+        return own;
+    const QByteArray path = nativePath(file);
+    const QUrl folder = fileUrlFromNativePath(QByteArrayView(path).first(path.lastIndexOf('/') + 1));
+    // A folder whose own path is not text cannot be handed on; the link's folder holds the link alone.
+    return hasTextPath(folder) ? folder : own;
+}
+
 } // namespace tolvane

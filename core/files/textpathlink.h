@@ -25,6 +25,11 @@ public:
     // link (the link itself or an item below a folder's link) gives the file
     // the link leads to; any other URL as it is. Any thread.
     static QUrl fileFor(const QUrl &url);
+    // The folder (with a trailing slash) against which the references of the
+    // file a URL names resolve, for readers that take a path text: for a URL
+    // through a live link, the folder of the file it leads to when that
+    // folder's path is valid text; else the URL's own folder. Any thread.
+    static QUrl folderFor(const QUrl &url);
 
     ~TextPathLink();
     TextPathLink(const TextPathLink &) = delete;

@@ -210,7 +210,8 @@ FolderScanner::Totals FolderScanner::walk(QByteArray root, qint64 limit, const s
     if (root.isEmpty() || root.contains('\0'))
         throw InspectionError(QStringLiteral("folder.unreadable"));
     char *roots[] = { root.data(), nullptr };
-    FTS *fts = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    // The root is the folder a link given as the root leads to, as a listing of it reads it.
+    FTS *fts = ::fts_open(roots, FTS_PHYSICAL | FTS_COMFOLLOW | FTS_NOCHDIR, nullptr);
     if (!fts)
         throw InspectionError(QStringLiteral("folder.unreadable"));
     const FtsCloser closer { fts };

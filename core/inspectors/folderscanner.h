@@ -113,8 +113,9 @@ struct FolderScanner
     // Starts the census of folder, examining at most limit entries.
     static std::unique_ptr<Census> scan(const QUrl &folder, qint64 limit);
 
-    // The census itself, on the calling thread: symbolic links are examined but
-    // never followed or counted; report receives running totals (at most one
+    // The census itself, on the calling thread: a root that is a symbolic link
+    // is the folder it leads to; links below it are examined but never
+    // followed or counted; report receives running totals (at most one
     // per 256 entries and 0.1 s), and the final totals are returned. Throws
     // InspectionError "folder.unreadable" or CancellationError.
     static Totals walk(const QString &folder, qint64 limit, const std::stop_token &stop, const std::function<void(const Totals &)> &report = {});

@@ -1,6 +1,8 @@
 #include "shared-views/web/markdownbridge.h"
 
-#include <QFileInfo>
+#include "core/files/textpathlink.h"
+
+#include <QDir>
 #include <QJsonObject>
 
 namespace tolvane {
@@ -141,7 +143,8 @@ QString MarkdownBridgeCoordinator::folderOf(const QUrl &documentURL)
 {
     if (!documentURL.isLocalFile())
         return {};
-    return QFileInfo(documentURL.toLocalFile()).absolutePath();
+    // A document read through a link takes its references from its own folder.
+    return QDir::cleanPath(TextPathLink::folderFor(documentURL).toLocalFile());
 }
 
 } // namespace tolvane

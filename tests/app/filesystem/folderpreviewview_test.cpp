@@ -238,6 +238,34 @@ TEST_F(FolderPreviewViewTest, NamesThatAreNotUtf8AreItemsOfTheirOwn)
     }
 }
 
+// A folder whose name is not UTF-8 is read through a link: its summary counts
+// the folder the link leads to, as the same tree under a name that is text.
+TEST_F(FolderPreviewViewTest, AFolderWhoseNameIsNotUtf8IsCountedWholeWithoutAnAlert)
+{
+    QDir(root).mkpath(QStringLiteral(".git"));
+    test::writeFile(root + QStringLiteral("/.git/HEAD"), "ref: refs/heads/trunk\n");
+    const QByteArray odd = QFile::encodeName(test::makeTempDir()) + "/fold\xff";
+    ASSERT_EQ(::rename(QFile::encodeName(root).constData(), odd.constData()), 0);
+    session.open(fileUrlFromNativePath(odd), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    ASSERT_NE(session.fileURL(), fileUrlFromNativePath(odd));
+    auto view = std::make_unique<FolderPreviewView>(session.fileURL(), session);
+    view->resize(1000, 640);
+    view->show();
+    ASSERT_TRUE(waitForPage(*view, session.fileURL()));
+    FolderContents *page = view->contents();
+    ASSERT_TRUE(test::waitUntil([&] { return !page->scanning(); }, 20000));
+    EXPECT_FALSE(session.errorMessage());
+    EXPECT_EQ(page->stats().files, 6);
+    EXPECT_EQ(page->stats().folders, 3);
+    EXPECT_EQ(page->stats().bytes, qint64(10 + 5 + 4 + 3 + 1 + 22));
+    ASSERT_TRUE(session.dynamicSubtitle());
+    EXPECT_EQ(*session.dynamicSubtitle(), folderSubtitle(page->stats()));
+    EXPECT_NE(page->readmeCard(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return page->git() || page->gitError(); }, 20000));
+    ASSERT_TRUE(page->git());
+    EXPECT_EQ(page->git()->branch, QStringLiteral("trunk"));
+}
+
 // A failing nested preview shows its failure once, inline, and raises no alert.
 TEST_F(FolderPreviewViewTest, ANestedFailureShowsOnceInline)
 {

@@ -3,6 +3,7 @@
 #include "app/session/documentsession.h"
 #include "core/base/previewscope.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/support/linebreakcases.h"
 #include "tests/support/testsupport.h"
@@ -12,6 +13,9 @@
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 void tolvaneTestBeforeApplication()
 { }
@@ -291,6 +295,28 @@ TEST_F(MarkdownDocumentTest, LinksOpenWindowsOrTheBrowserAndNeverLaunchFiles)
         EXPECT_EQ(m_links.revealed, row.revealed);
         EXPECT_EQ(m_session->errorMessage().has_value(), row.notFound);
     }
+}
+
+// A document whose name is not UTF-8 is read through a link alone in a private
+// folder; its relative links still name the files beside its own file.
+TEST_F(MarkdownDocumentTest, LinksOfADocumentWhoseNameIsNotUtf8AreBesideItsOwnFile)
+{
+    m_dir = test::makeTempDir();
+    test::writeFile(m_dir + QStringLiteral("/sub/next.md"), "next\n");
+    const QByteArray path = QFile::encodeName(m_dir) + "/note\xff.md";
+    QFile out;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    out.write("[next](sub/next.md)\n");
+    out.close();
+    m_session = std::make_unique<DocumentSession>(*m_analytics.service);
+    m_session->open(fileUrlFromNativePath(path), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    ASSERT_NE(m_session->fileURL(), fileUrlFromNativePath(path)) << "read through a link";
+    m_document = std::make_unique<MarkdownDocument>(m_session->fileURL(), *m_session, *m_analytics.service, m_links.opener());
+    m_document->openLink(QStringLiteral("sub/next.md"));
+    EXPECT_EQ(m_links.windows, QList<QUrl> { QUrl::fromLocalFile(m_dir + QStringLiteral("/sub/next.md")) });
+    EXPECT_FALSE(m_session->errorMessage());
 }
 
 TEST_F(MarkdownDocumentTest, RichCopyLogsItsStartAndItsFirstOutcome)

@@ -4,12 +4,14 @@
 #include "app/web/htmlviewport.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
 #include "platform/web/isolatedwebpage.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/platform/web/webtestsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -17,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 void tolvaneTestBeforeApplication()
 {
@@ -331,6 +336,31 @@ TEST_F(HTMLDocumentTest, SaveAsAnotherFolderRebuildsTheRules)
     ASSERT_TRUE(test::waitUntil([&] { return document.viewport().page().title() == QLatin1String("OTHER"); }, 15000));
     EXPECT_FALSE(document.rulesPending());
     EXPECT_EQ(document.viewport().page().url(), target);
+}
+
+// A page whose name is not UTF-8 is read through a link that lies alone in a
+// private folder; its relative references still reach the files beside it.
+TEST_F(HTMLDocumentTest, APageWhoseNameIsNotUtf8TakesItsReferencesFromItsOwnFolder)
+{
+    test::writeFile(m_dir + QStringLiteral("/data.txt"), "BESIDE");
+    QImage red(120, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(m_dir + QStringLiteral("/red.png")));
+    const QByteArray page = "<!doctype html><img id='i' src='red.png'><script>"
+                            "fetch('data.txt').then(r => r.text()).then(t => document.title = t, () => document.title = 'refused')</script>";
+    const QByteArray path = QFile::encodeName(m_dir) + "/page\xff.html";
+    QFile out;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    ASSERT_EQ(out.write(page), page.size());
+    out.close();
+    HTMLDocument &document = open(fileUrlFromNativePath(path));
+    ASSERT_NE(document.url(), fileUrlFromNativePath(path)) << "read through a link";
+    ASSERT_TRUE(test::waitUntil([&] { return document.viewport().page().title() == QLatin1String("BESIDE"); }, 15000))
+        << document.viewport().page().title().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return evaluate(document, QStringLiteral("document.getElementById('i').complete")).toBool(); }, 10000));
+    EXPECT_EQ(evaluate(document, QStringLiteral("document.getElementById('i').naturalWidth")).toInt(), 120);
 }
 
 TEST_F(HTMLDocumentTest, EditedPageReachesNoServer)

@@ -339,6 +339,44 @@ TEST(FolderScannerWalk, AFolderWhoseNameIsNotUtf8IsCounted)
     EXPECT_EQ(FolderScanner::directory(fileUrlFromNativePath(folder)).items.size(), 2u);
 }
 
+TEST(FolderScannerWalk, ARootThatIsALinkIsTheFolderItLeadsTo)
+{
+    // A window reads a folder whose name is not UTF-8 through a link named by its shown name.
+    const QByteArray parent = QFile::encodeName(test::makeTempDir());
+    const QByteArray folder = parent + "/fold\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((folder + "/sub").constData(), 0700), 0);
+    writeRawName(folder, "a.txt", "a\n");
+    writeRawName(folder + "/sub", "b.txt", "bb\n");
+    ASSERT_EQ(::symlink((folder + "/sub").constData(), (folder + "/inner").constData()), 0);
+    const FolderScanner::Totals real = FolderScanner::walk(folder, 1000, {});
+    EXPECT_EQ(real.files, 2);
+    EXPECT_EQ(real.folders, 1);
+    EXPECT_EQ(real.bytes, 5);
+    const QByteArray link = parent + "/plain-link";
+    ASSERT_EQ(::symlink(folder.constData(), link.constData()), 0);
+    const QByteArray chain = parent + "/link-to-link";
+    ASSERT_EQ(::symlink(link.constData(), chain.constData()), 0);
+    for (const QByteArray &root : { link, chain }) {
+        SCOPED_TRACE(root.toStdString());
+        EXPECT_EQ(FolderScanner::walk(root, 1000, {}), real);
+        const std::unique_ptr<FolderScanner::Census> census = FolderScanner::scan(fileUrlFromNativePath(root), 1000);
+        std::optional<FolderScanner::Totals> last;
+        while (std::optional<FolderScanner::Totals> totals = census->next())
+            last = totals;
+        EXPECT_EQ(last, real);
+    }
+    // Links below the root are still neither followed nor counted, and a
+    // root link to a file or to nothing is no folder.
+    writeRawName(parent, "plain", "x");
+    ASSERT_EQ(::symlink((parent + "/plain").constData(), (parent + "/file-link").constData()), 0);
+    ASSERT_EQ(::symlink((parent + "/missing").constData(), (parent + "/dangling").constData()), 0);
+    for (const QByteArray &root : { parent + "/file-link", parent + "/dangling" }) {
+        SCOPED_TRACE(root.toStdString());
+        EXPECT_THROW(FolderScanner::walk(root, 1000, {}), InspectionError);
+    }
+}
+
 TEST(FolderScannerDirectory, FolderNamedReadmeIsNoReadme)
 {
     const QString folder = test::makeTempDir();
@@ -443,6 +481,10 @@ TEST(FolderScannerGit, CountsChangesAsGitDoes)
     EXPECT_EQ(status, *expected);
     EXPECT_EQ(status.branch, QStringLiteral("main"));
     EXPECT_EQ(status.changes, 5);
+    // A working copy read through a link (as a folder whose name is not UTF-8 is) reads the same.
+    const QString link = test::makeTempDir() + QStringLiteral("/fold\\xFF");
+    ASSERT_TRUE(QFile::link(folder, link));
+    EXPECT_EQ(FolderScanner::gitStatus(QUrl::fromLocalFile(link)), *expected);
 }
 
 // Each kind of change on its own, counted against git's own porcelain status.

@@ -1,9 +1,19 @@
 #include "shared-views/web/markdownbridge.h"
 
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
+#include "tests/support/testsupport.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvane {
 namespace {
@@ -57,6 +67,48 @@ TEST(MarkdownBridgeCoordinatorTest, NothingReachesThePageBeforeItLoads)
     EXPECT_EQ(page.mounts[0].markdown, v.markdownText);
     EXPECT_EQ(page.mounts[0].folder, QStringLiteral("/docs/notes"));
     EXPECT_EQ(page.mounts[0].theme, QStringLiteral("swiss"));
+}
+
+// A document whose name is not UTF-8 is read through a link in a private
+// folder; its relative pictures are beside its own file, when that folder's
+// path can be handed on as text.
+TEST(MarkdownBridgeCoordinatorTest, TheMountedFolderIsTheFolderOfTheDocumentsOwnFile)
+{
+    const QByteArray parent = QFile::encodeName(test::makeTempDir());
+    const QByteArray textFolder = parent + "/notes";
+    const QByteArray oddFolder = parent + "/notes\xfe";
+    for (const QByteArray &folder : { textFolder, oddFolder }) {
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+        const int fd = ::open((folder + "/note\xff.md").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const std::unique_ptr<TextPathLink> inText = TextPathLink::create(fileUrlFromNativePath(textFolder + "/note\xff.md"));
+    const std::unique_ptr<TextPathLink> inOdd = TextPathLink::create(fileUrlFromNativePath(oddFolder + "/note\xff.md"));
+    ASSERT_TRUE(inText && inOdd);
+    const QString linkFolder = QFileInfo(inOdd->url().toLocalFile()).absolutePath();
+    const struct
+    {
+        const char *name;
+        QUrl document;
+        QString folder;
+    } cases[] = {
+        { "a name that is text", QUrl::fromLocalFile(QStringLiteral("/docs/notes/read me.md")), QStringLiteral("/docs/notes") },
+        { "through a link, in a folder that is text", inText->url(), QFile::decodeName(textFolder) },
+        { "through a link, in a folder that is not text", inOdd->url(), linkFolder },
+        { "no local file", QUrl(QStringLiteral("https://example.com/a.md")), QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageRecorder page;
+        MarkdownEditorValues v = values();
+        v.documentURL = c.document;
+        MarkdownBridgeCoordinator coordinator(v, page.sink());
+        coordinator.pageLoaded();
+        coordinator.editorReady();
+        ASSERT_EQ(page.mounts.size(), 1);
+        EXPECT_EQ(page.mounts[0].folder, c.folder);
+    }
 }
 
 TEST(MarkdownBridgeCoordinatorTest, OnlyChangesAreSentAndEditsNeverEchoBack)
