@@ -55,8 +55,7 @@ FinderSpaceInterceptor::FinderSpaceInterceptor(Services services, QObject *paren
     m_isAccessibilityGranted = m_services.platform->isTrusted();
     InterceptorPlatform *platform = m_services.platform;
     // Made first: on a trust change it asks anew before the grab is started below.
-    m_access = new SpaceAccessCheck(*platform, this);
-    connect(m_access, &SpaceAccessCheck::stateChanged, this, &FinderSpaceInterceptor::followAccessCheck);
+    m_access = new SpaceAccessCheck(*platform, *m_services.scheduler, this);
     connect(platform, &InterceptorPlatform::keyEvent, this, &FinderSpaceInterceptor::handleKey);
     connect(platform, &InterceptorPlatform::tapRefused, this, &FinderSpaceInterceptor::handleTapRefused);
     connect(platform, &InterceptorPlatform::trustChanged, this, [this] {
@@ -157,10 +156,6 @@ bool FinderSpaceInterceptor::start()
         setTapActive(false);
         return false;
     }
-    if (!m_access->isAllowed()) {
-        qCInfo(lcSpaceInterceptor) << "The key grab waits for the file manager's access check";
-        return true;
-    }
     if (!platform.startTap()) {
         qCWarning(lcSpaceInterceptor) << "The key grab could not start although the desktop supports it";
         handleTapRefused();
@@ -188,13 +183,6 @@ void FinderSpaceInterceptor::handleTapRefused()
         if (m_services.preference())
             m_services.setPreference(false);
     }
-}
-
-void FinderSpaceInterceptor::followAccessCheck()
-{
-    // A later "no" leaves a running grab alone: trust going stops it.
-    if (m_access->isAllowed() && m_desiredEnabled && !m_isTapActive && m_isAccessibilityGranted)
-        (void)start();
 }
 
 void FinderSpaceInterceptor::stop()

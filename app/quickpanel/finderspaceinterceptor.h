@@ -24,8 +24,10 @@ class AnalyticsService;
 // (trust), whether the user wants it, whether a request for trust is
 // pending and whether the key grab runs; it asks for trust, notices it
 // arriving or going, keeps the preference in line and reports each change
-// to analytics. The grab starts only once its access check found the file
-// manager's list view. Keys go through its KeyRouter. GUI thread.
+// to analytics. The grab starts on trust; its access check tells the
+// surfaces whether the file manager's list view was found (a space the
+// selection cannot be read for goes on to the file manager). Keys go through
+// its KeyRouter. GUI thread.
 class FinderSpaceInterceptor : public QObject
 {
     Q_OBJECT
@@ -81,8 +83,7 @@ public:
     void openAccessibilitySettings();
     AnalyticsSpaceState spaceState() const;
     void recordSpaceState(AnalyticsSpaceState state, AnalyticsOrigin origin);
-    // Starts the key grab, or leaves it to start when the access check says
-    // yes; false without trust or when the desktop refused the grab.
+    // Starts the key grab; false without trust or when the desktop refused it.
     bool start();
     void stop();
 
@@ -115,7 +116,6 @@ private:
     void setDesired(bool value);
     void handleKey(const KeyRouter::Event &event, quint64 ticket, bool passive);
     void handleTapRefused();
-    void followAccessCheck();
     void runTasks(std::vector<std::function<void()>> tasks);
 
     Services m_services;

@@ -52,6 +52,8 @@ Q_SIGNALS:
     void accessibilityNotification();
     // Another client holds the grab.
     void tapRefused();
+    // A window of the file manager became the active window.
+    void fileManagerActivated();
     // ticket: non-zero while the key waits for claim() and decide().
     void keyEvent(const tolvane::KeyRouter::Event &event, quint64 ticket, bool passive);
 };

@@ -236,9 +236,12 @@ void X11InterceptorPlatform::handleGrabbed(const platform::GrabbedKey &key)
 
 void X11InterceptorPlatform::handleActiveWindow(const platform::ActiveWindow &window)
 {
+    const bool activated = window.isFileManager && (window.window != m_active.window || !m_active.isFileManager);
     m_active = window;
     if (window.isFileManager)
         m_lastFinder = window;
+    if (activated)
+        Q_EMIT fileManagerActivated();
 }
 
 } // namespace tolvane

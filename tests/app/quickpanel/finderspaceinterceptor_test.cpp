@@ -94,36 +94,44 @@ TEST_F(FinderSpaceInterceptorTest, SwitchingOnBeforeTheFirstAnswerWaitsForIt)
     EXPECT_TRUE(preference) << "an unknown answer is no refusal";
     EXPECT_EQ(platform.tapStarts, 0);
     platform.setTrusted(true);
-    EXPECT_EQ(platform.tapStarts, 0) << "the trust came, the access check has not answered";
-    ASSERT_TRUE(platform.answerAccessCheck(true));
-    EXPECT_TRUE(interceptor->isTapActive());
+    EXPECT_TRUE(interceptor->isTapActive()) << "the trust came; the access check only tells the surfaces";
     EXPECT_TRUE(preference);
 }
 
-// Trust alone starts no grab: only the access check's yes does, and a "no"
-// keeps the wish, so the grab starts at the next yes.
-TEST_F(FinderSpaceInterceptorTest, TheGrabStartsOnlyAfterTheAccessCheckSaidYes)
+// Brevix started before the file manager: the first check finds no list
+// view. The grab runs on trust all the same (a space whose selection cannot
+// be read goes on to the file manager), and the file manager's window
+// becoming active asks again, so the surfaces read allowed once it is there.
+TEST_F(FinderSpaceInterceptorTest, AFileManagerStartedAfterBrevixGetsTheSpaceBarAndIsFoundOnActivation)
 {
     platform.setTrusted(true);
     ASSERT_EQ(interceptor->accessCheck().state(), SpaceAccessState::checking);
     EXPECT_EQ(interceptor->spaceAccess(), SpaceAccessState::checking);
     switchOn();
-    EXPECT_EQ(platform.tapStarts, 0);
-    EXPECT_FALSE(interceptor->isSpacePreviewReady());
     EXPECT_EQ(interceptor->spacePreviewStatusText(), qtTrId("settings.space_intercept.checking"));
 
     ASSERT_TRUE(platform.answerAccessCheck(false));
-    EXPECT_EQ(platform.tapStarts, 0) << "the file manager's list view was not found";
     EXPECT_TRUE(preference) << "a no is no refusal of the wish";
+    EXPECT_TRUE(interceptor->isTapActive()) << "the grab does not wait for a file manager that is not there yet";
+    EXPECT_TRUE(platform.running);
     EXPECT_EQ(interceptor->spaceAccess(), SpaceAccessState::notAllowed);
     EXPECT_EQ(interceptor->spacePreviewStatusText(), qtTrId("settings.space_intercept.needs_permission"));
-    interceptor->refreshPermissionAndTapState();
-    EXPECT_EQ(platform.tapStarts, 0) << "a refresh of the trust is no yes";
 
-    interceptor->accessCheck().refresh();
+    // The file manager starts: its window becomes active (twice, as a new window may).
+    platform.activateFileManager();
+    platform.activateFileManager();
+    EXPECT_TRUE(platform.accessChecks.empty()) << "activations settle first";
+    scheduler.advance(SpaceAccessCheck::activationSettleMs);
+    ASSERT_EQ(platform.accessChecks.size(), 1u) << "one check for the settled activations";
     ASSERT_TRUE(platform.answerAccessCheck(true));
-    EXPECT_EQ(platform.tapStarts, 1);
+    EXPECT_EQ(interceptor->spaceAccess(), SpaceAccessState::allowed);
     EXPECT_TRUE(interceptor->isSpacePreviewReady());
+    EXPECT_EQ(interceptor->spacePreviewStatusText(), qtTrId("settings.space_intercept.active"));
+    EXPECT_EQ(platform.tapStarts, 1);
+
+    platform.activateFileManager();
+    scheduler.advance(SpaceAccessCheck::activationSettleMs);
+    EXPECT_TRUE(platform.accessChecks.empty()) << "a yes stands";
 
     // A later no leaves the running grab; the trust going stops it.
     interceptor->accessCheck().refresh();
@@ -152,8 +160,6 @@ TEST_F(FinderSpaceInterceptorTest, ARequestThenTrustSwitchesThePreviewOnAndStops
     scheduler.advance(1000);
     EXPECT_FALSE(interceptor->awaitingAuthorization());
     EXPECT_TRUE(preference);
-    EXPECT_FALSE(interceptor->isTapActive()) << "not before the access check said yes";
-    ASSERT_TRUE(platform.answerAccessCheck(true));
     EXPECT_TRUE(interceptor->isTapActive());
     EXPECT_FALSE(interceptor->isPollingPermission());
     const QStringList logged = events();

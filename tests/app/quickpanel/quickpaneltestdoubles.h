@@ -272,6 +272,9 @@ public:
     bool isTextInputFocused(qint64 pid) override { return finder.isTextInputFocused(pid); }
     std::optional<qint64> postKeyToFinder(quint32 keycode) override { return finder.postKeyToFinder(keycode); }
 
+    // A window of the file manager becomes the active window.
+    void activateFileManager() { Q_EMIT fileManagerActivated(); }
+
     // Sets trust and announces it as the bus would.
     void setTrusted(bool value)
     {

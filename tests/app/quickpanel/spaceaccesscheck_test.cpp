@@ -14,7 +14,8 @@ using State = SpaceAccessCheck::State;
 TEST(SpaceAccessCheck, ReadsAllowedOnlyAfterTheCheckSaidYes)
 {
     test::FakeInterceptorPlatform desktop;
-    SpaceAccessCheck check(desktop);
+    test::ManualPanelScheduler scheduler;
+    SpaceAccessCheck check(desktop, scheduler);
     EXPECT_EQ(check.state(), State::checking) << "the bus answers, the check has not";
     ASSERT_EQ(desktop.accessChecks.size(), 1u);
     check.refresh();
@@ -33,7 +34,8 @@ TEST(SpaceAccessCheck, WithoutTheBusItIsNotAllowedAndAnswersFromBeforeATrustChan
     test::FakeInterceptorPlatform desktop;
     desktop.trustKnown = false;
     desktop.trusted = false;
-    SpaceAccessCheck check(desktop);
+    test::ManualPanelScheduler scheduler;
+    SpaceAccessCheck check(desktop, scheduler);
     EXPECT_EQ(check.state(), State::checking) << "trust not known yet";
     EXPECT_TRUE(desktop.accessChecks.empty());
 
@@ -56,6 +58,55 @@ TEST(SpaceAccessCheck, WithoutTheBusItIsNotAllowedAndAnswersFromBeforeATrustChan
     desktop.setTrusted(false);
     ASSERT_TRUE(desktop.answerAccessCheck(true));
     EXPECT_EQ(check.state(), State::notAllowed) << "the bus went before the answer came";
+}
+
+// A no (or a first answer still on its way) may be about a file manager that
+// was not running yet: its window becoming active asks again, once the
+// activations settled and after the check on its way, one check at a time.
+TEST(SpaceAccessCheck, TheFileManagerBecomingActiveAsksAgainUntilAYes)
+{
+    test::FakeInterceptorPlatform desktop;
+    test::ManualPanelScheduler scheduler;
+    SpaceAccessCheck check(desktop, scheduler);
+    ASSERT_EQ(desktop.accessChecks.size(), 1u);
+
+    // It starts while the first check, made before it was there, is on its way.
+    desktop.activateFileManager();
+    scheduler.advance(SpaceAccessCheck::activationSettleMs - 1);
+    desktop.activateFileManager();
+    scheduler.advance(SpaceAccessCheck::activationSettleMs - 1);
+    EXPECT_EQ(desktop.accessChecks.size(), 1u) << "each activation puts the question off";
+    scheduler.advance(1);
+    EXPECT_EQ(desktop.accessChecks.size(), 1u) << "one check at a time";
+    ASSERT_TRUE(desktop.answerAccessCheck(false));
+    EXPECT_EQ(check.state(), State::notAllowed);
+    ASSERT_EQ(desktop.accessChecks.size(), 1u) << "asked once more after the stale no";
+    ASSERT_TRUE(desktop.answerAccessCheck(true));
+    EXPECT_EQ(check.state(), State::allowed);
+    EXPECT_TRUE(desktop.accessChecks.empty());
+
+    desktop.activateFileManager();
+    scheduler.advance(SpaceAccessCheck::activationSettleMs);
+    EXPECT_TRUE(desktop.accessChecks.empty()) << "a yes stands";
+
+    desktop.setTrusted(false);
+    desktop.activateFileManager();
+    scheduler.advance(SpaceAccessCheck::activationSettleMs);
+    EXPECT_TRUE(desktop.accessChecks.empty()) << "nothing to ask without the bus";
+    EXPECT_EQ(check.state(), State::notAllowed);
+}
+
+TEST(SpaceAccessCheck, AnActivationPendingWhenTheCheckGoesAsksNothing)
+{
+    test::FakeInterceptorPlatform desktop;
+    test::ManualPanelScheduler scheduler;
+    {
+        SpaceAccessCheck check(desktop, scheduler);
+        ASSERT_TRUE(desktop.answerAccessCheck(false));
+        desktop.activateFileManager();
+    }
+    scheduler.advance(SpaceAccessCheck::activationSettleMs);
+    EXPECT_TRUE(desktop.accessChecks.empty());
 }
 
 TEST(SpacePermissionCard, ReadsAllowedOrReadyOnlyWhenTheCheckSaidYes)
