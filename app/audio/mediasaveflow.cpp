@@ -43,7 +43,7 @@ std::optional<QUrl> runMediaSavePanel(const QString &name, const QUrl &source, c
     }
     DialogProvider::SavePanelRequest request;
     request.name = name;
-    request.directory = QFileInfo(source.toLocalFile()).absolutePath();
+    request.directory = proposedSaveFolder(source);
     request.mimeTypes = { mimeType };
     return DialogProvider::shared().runSavePanel(request, window);
 }

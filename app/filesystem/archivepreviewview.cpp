@@ -7,6 +7,7 @@
 #include "app/filesystem/inlinefilepreview.h"
 #include "app/filesystem/inspectorpane.h"
 #include "app/office/officechrome.h"
+#include "app/session/dialogprovider.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewrequests.h"
 #include "core/files/fileinfosummary.h"
@@ -416,8 +417,8 @@ QFuture<void> ArchivePreviewView::extract(const PreviewRequest &request, std::st
         return QtFuture::makeReadyFuture();
     officechrome::RequestCompletion completion;
     QPointer<ArchivePreviewView> self(this);
-    // The chooser opens beside the archive.
-    const QUrl archiveFolder = m_url.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
+    // The chooser opens beside the archive itself, not beside the link it is read through.
+    const QUrl archiveFolder = m_url.isLocalFile() ? QUrl::fromLocalFile(proposedSaveFolder(m_url)) : m_url.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
     FileSystemCommands::shared().chooseExtractionFolder(
         m_session->previewWindow(), archiveFolder, [self, archive = *m_archive, entry = extract->entry, stop, completion](std::optional<QUrl> folder) {
             if (!folder || !self) {

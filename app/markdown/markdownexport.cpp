@@ -1,6 +1,7 @@
 #include "app/markdown/markdownexport.h"
 
 #include "app/markdown/markdowndocument.h"
+#include "app/session/dialogprovider.h"
 #include "app/session/documentsession.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
@@ -59,9 +60,7 @@ QString proposedFileName(const QUrl &document, MarkdownExportFormat format)
 
 QString proposedFolder(const QUrl &document)
 {
-    if (!document.isLocalFile())
-        return QDir::homePath();
-    return QFileInfo(document.toLocalFile()).absolutePath();
+    return proposedSaveFolder(document);
 }
 
 QString nameFilter(MarkdownExportFormat format)

@@ -29,7 +29,7 @@ QColor exportBackground(const QString &theme, bool dark);
 // The document's file name without its extension.
 QString baseName(const QUrl &document);
 QString proposedFileName(const QUrl &document, MarkdownExportFormat format);
-// The folder the save panel opens in: the document's own; the home folder for a document that is no local file.
+// The folder the save panel opens in: proposedSaveFolder's.
 QString proposedFolder(const QUrl &document);
 // The save panel's name filter of the format.
 QString nameFilter(MarkdownExportFormat format);

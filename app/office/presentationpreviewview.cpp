@@ -1,5 +1,6 @@
 #include "app/office/presentationpreviewview.h"
 
+#include "app/session/dialogprovider.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewrequests.h"
 #include "app/toolbars/readonlytoolbar.h"
@@ -447,7 +448,7 @@ QFuture<void> PresentationPreviewView::handle(const PreviewRequest &request, std
         return QtFuture::makeReadyFuture();
     DialogProvider::SavePanelRequest panel;
     panel.name = pdfName(m_url);
-    panel.directory = QFileInfo(m_url.toLocalFile()).absolutePath();
+    panel.directory = proposedSaveFolder(m_url);
     panel.mimeTypes = { QStringLiteral("application/pdf") };
     officechrome::RequestCompletion completion;
     QPointer<PresentationPreviewView> self(this);

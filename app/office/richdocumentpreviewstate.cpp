@@ -125,7 +125,7 @@ void RichDocumentPreviewState::exportPDF(std::stop_token stop, officechrome::Req
 {
     DialogProvider::SavePanelRequest panel;
     panel.name = officechrome::safeFileName(QFileInfo(m_url.path()).completeBaseName() + QStringLiteral(".pdf"));
-    panel.directory = QFileInfo(m_url.toLocalFile()).absolutePath();
+    panel.directory = proposedSaveFolder(m_url);
     panel.mimeTypes = { QStringLiteral("application/pdf") };
     QPointer<RichDocumentPreviewState> self(this);
     officechrome::SaveChooser::shared().choose(panel, m_session->previewWindow(), [self, stop, completion](std::optional<QUrl> target) {

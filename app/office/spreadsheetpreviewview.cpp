@@ -1,5 +1,6 @@
 #include "app/office/spreadsheetpreviewview.h"
 
+#include "app/session/dialogprovider.h"
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewrequests.h"
 #include "core/text/filebytes.h"
@@ -388,7 +389,7 @@ void WorksheetView::exportText(XLSXParser::Format format, bool save, std::vector
             }
             DialogProvider::SavePanelRequest panel;
             panel.name = exportName(m_url, m_tab.name, format);
-            panel.directory = QFileInfo(m_url.toLocalFile()).absolutePath();
+            panel.directory = proposedSaveFolder(m_url);
             panel.mimeTypes = { format == XLSXParser::Format::csv ? QStringLiteral("text/csv") : QStringLiteral("text/markdown") };
             QPointer<WorksheetView> self(this);
             officechrome::SaveChooser::shared().choose(panel, window(), [self, text, stop, completion](std::optional<QUrl> target) {

@@ -208,7 +208,7 @@ void ImageExportSheetModel::save(QWidget *dialogParent)
     DialogProvider::SavePanelRequest request;
     const QFileInfo source(m_inputs.sourceURL.toLocalFile());
     request.name = source.completeBaseName() + QStringLiteral("_export.") + fileExtension(format);
-    request.directory = source.absolutePath();
+    request.directory = proposedSaveFolder(m_inputs.sourceURL);
     request.mimeTypes = { utType(format) };
     finishSave(DialogProvider::shared().runSavePanel(request, dialogParent), data, format, feature);
 }

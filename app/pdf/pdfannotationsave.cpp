@@ -187,7 +187,7 @@ void savePDFDocumentForSession(PDFPreviewState &state, const QUrl &target)
         const QFileInfo file(path);
         DialogProvider::SavePanelRequest request;
         request.name = qtTrId("pdf.signed.copy_name").arg(file.completeBaseName()) + QStringLiteral(".pdf");
-        request.directory = file.absolutePath();
+        request.directory = proposedSaveFolder(state.url());
         request.mimeTypes = { QStringLiteral("application/pdf") };
         request.message = qtTrId("pdf.signed.save_message");
         const std::optional<QUrl> chosen = DialogProvider::shared().runSavePanel(request, session ? session->previewWindow() : nullptr);

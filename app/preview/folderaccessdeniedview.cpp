@@ -2,6 +2,7 @@
 
 #include "app/chrome/cadrokit.h"
 #include "app/session/systemhelpers.h"
+#include "core/files/textpathlink.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 
@@ -102,7 +103,8 @@ void FolderAccessDeniedView::openSettings()
 {
     if (m_onOpenSettings)
         m_onOpenSettings();
-    m_openSettings(m_url, m_folderName, true);
+    // The folder shown is the file's own, not that of the link it is read through.
+    m_openSettings(TextPathLink::fileFor(m_url), m_folderName, true);
 }
 
 void FolderAccessDeniedView::retry()

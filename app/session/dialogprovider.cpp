@@ -1,6 +1,8 @@
 #include "app/session/dialogprovider.h"
 
 #include "core/base/localization.h"
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -133,6 +135,15 @@ std::unique_ptr<QMessageBox> WidgetDialogProvider::makeInfoAlert(const QString &
 void WidgetDialogProvider::showInfo(const QString &message, const QString &informativeText, QWidget *parent)
 {
     makeInfoAlert(message, informativeText, parent)->exec();
+}
+
+QString proposedSaveFolder(const QUrl &document)
+{
+    if (!document.isLocalFile())
+        return QDir::homePath();
+    const QByteArray path = nativePath(cleanedFileUrl(TextPathLink::fileFor(document)));
+    const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
+    return QByteArrayView(folder).isValidUtf8() ? QString::fromUtf8(folder) : QDir::homePath();
 }
 
 } // namespace tolvane

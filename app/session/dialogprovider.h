@@ -62,4 +62,9 @@ public:
     static UnsavedAnswer unsavedAnswer(const QMessageBox &alert);
 };
 
+// The folder a save panel proposes for a document: the folder of the file
+// itself, not of the link it is read through; the home folder for a document
+// that is no local file or whose folder's path is not text.
+QString proposedSaveFolder(const QUrl &document);
+
 } // namespace tolvane

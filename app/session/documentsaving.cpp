@@ -131,13 +131,7 @@ bool DocumentSession::saveAs()
     logDocumentEvent(AnalyticsEvent::documentOutput, AnalyticsParameters(parameters).set(AnalyticsParamKey::result, toRaw(AnalyticsResult::started)));
 
     const QFileInfo file(m_fileURL.toLocalFile());
-    DialogProvider::SavePanelRequest request { file.fileName(), file.absolutePath(), {}, {} };
-    if (m_textPathLink) {
-        // The folder the file is in, not the link's.
-        const QByteArray path = nativePath(m_textPathLink->file());
-        const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
-        request.directory = QByteArrayView(folder).isValidUtf8() ? QString::fromUtf8(folder) : QDir::homePath();
-    }
+    DialogProvider::SavePanelRequest request { file.fileName(), proposedSaveFolder(m_fileURL), {}, {} };
     if (asPNG) {
         request.mimeTypes = { QStringLiteral("image/png") };
         request.name = file.completeBaseName() + (savesCutoutAsPNG() ? QStringLiteral("-cutout") : QString()) + QStringLiteral(".png");

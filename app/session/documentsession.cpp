@@ -105,7 +105,8 @@ void DocumentSession::open(const QUrl &url, AnalyticsPreviewSource source, Analy
     if (m_textPathLink && standardized != m_textPathLink->url())
         m_textPathLink.reset();
     const bool wasDenied = !m_analyticsDeniedURL.isEmpty() && m_analyticsDeniedURL == standardized;
-    const ReadAccessProbe probe = probeReadAccess(standardized);
+    // The refused folder is named from the file's own path, not the link's.
+    const ReadAccessProbe probe = probeReadAccess(m_textPathLink ? m_textPathLink->file() : standardized);
     switch (probe.kind) {
     case ReadAccessProbe::Kind::readable:
         openReadable(standardized, wasDenied, options);

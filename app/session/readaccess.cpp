@@ -1,6 +1,7 @@
 #include "app/session/readaccess.h"
 
 #include "core/base/localization.h"
+#include "core/files/pathname.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,11 @@ bool isPermissionError(int error)
     return error == EACCES || error == EPERM;
 }
 
+// The path as shown: each byte of a name that is not UTF-8 marked.
 QString standardizedPath(const QUrl &url)
 {
+    if (!hasTextPath(url))
+        return displayName(nativePath(cleanedFileUrl(url)));
     return QDir::cleanPath(url.toLocalFile());
 }
 
@@ -91,7 +95,7 @@ std::optional<QString> volumeName(const QString &path)
 
 ReadAccessProbe probeReadAccess(const QUrl &url)
 {
-    const QByteArray path = QFile::encodeName(standardizedPath(url));
+    const QByteArray path = hasTextPath(url) ? QFile::encodeName(standardizedPath(url)) : nativePath(cleanedFileUrl(url));
     struct stat status;
     if (::lstat(path.constData(), &status) != 0) {
         if (isPermissionError(errno))

@@ -669,8 +669,7 @@ void HTMLDocument::deliverExport(HTMLExportAction action, const QByteArray &byte
                 failWith(std::current_exception());
             }
         } else {
-            const QFileInfo file(m_url.toLocalFile());
-            const DialogProvider::SavePanelRequest request { HTMLExport::proposedFileName(m_url, action), file.absolutePath(),
+            const DialogProvider::SavePanelRequest request { HTMLExport::proposedFileName(m_url, action), proposedSaveFolder(m_url),
                 { png ? QStringLiteral("image/png") : QStringLiteral("application/pdf") }, {} };
             const std::optional<QUrl> chosen = DialogProvider::shared().runSavePanel(request, m_viewport ? m_viewport->window() : nullptr);
             if (!chosen || !chosen->isLocalFile()) {

@@ -5,6 +5,7 @@
 #include "app/filesystem/inlinefilepreview.h"
 #include "app/filesystem/inspectorpane.h"
 #include "app/session/documentsession.h"
+#include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/filesystem/pathtreeview.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -226,6 +228,22 @@ TEST_F(ArchivePreviewViewTest, ExtractionWritesIntoTheChosenFolderOnly)
     session.setPreviewRequest(extractAll());
     ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 20000));
     EXPECT_FALSE(session.errorMessage());
+}
+
+TEST_F(ArchivePreviewViewTest, TheChooserOfAnArchiveWhoseNameIsNotUtf8OpensInItsOwnFolder)
+{
+    const QString folder = test::makeTempDir();
+    const QByteArray path = QFile::encodeName(folder) + "/sample\xFF.zip";
+    test::writeNativeFile(path, buildZip({ zipFile("g.txt", "y") }).bytes);
+    session.open(fileUrlFromNativePath(path), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    ASSERT_NE(session.fileURL(), fileUrlFromNativePath(path)) << "read through a link";
+    ArchivePreviewView view(session.fileURL(), session);
+    ASSERT_TRUE(test::waitUntil([&] { return view.archive() || view.error(); }, 20000));
+    QWidget window;
+    session.setPreviewWindow(&window);
+    session.setPreviewRequest(extractAll());
+    ASSERT_TRUE(test::waitUntil([&] { return !session.previewRequest(); }, 20000));
+    EXPECT_EQ(chooserStarts, (std::vector<QUrl> { QUrl::fromLocalFile(folder) }));
 }
 
 TEST_F(ArchivePreviewViewTest, WithoutAWindowARequestIsClearedUnanswered)

@@ -1,6 +1,8 @@
 #include "app/markdown/markdownexport.h"
 
 #include "core/files/fileerror.h"
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "shared-views/web/markdowneditorpage.h"
 #include "shared-views/web/unifiedmarkdownwebview.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
@@ -84,6 +86,15 @@ TEST(MarkdownExportTest, TheSavePanelOpensInTheDocumentsFolder)
 {
     EXPECT_EQ(MarkdownExport::proposedFolder(QUrl::fromLocalFile(QStringLiteral("/home/a/notes/Notes.md"))), QStringLiteral("/home/a/notes"));
     EXPECT_EQ(MarkdownExport::proposedFolder(QUrl(QStringLiteral("https://example.org/Notes.md"))), QDir::homePath());
+    {
+        // A document whose name is not UTF-8 is read through a link in a scratch folder.
+        const QString own = test::makeTempDir();
+        const QUrl document = fileUrlFromNativePath(QFile::encodeName(own) + "/note\xFF.md");
+        test::writeNativeFile(nativePath(document), "# T\n");
+        const std::unique_ptr<TextPathLink> link = TextPathLink::create(document);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(MarkdownExport::proposedFolder(link->url()), own);
+    }
 
     const QString folder = test::makeTempDir();
     std::optional<std::optional<QString>> answer;

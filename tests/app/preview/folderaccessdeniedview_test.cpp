@@ -1,4 +1,9 @@
 #include "app/preview/folderaccessdeniedview.h"
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
+#include "tests/support/testsupport.h"
+
+#include <QFile>
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -7,6 +12,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tolvane {
 namespace {
@@ -27,6 +35,7 @@ protected:
                 return readable ? ReadAccessProbe::readable() : ReadAccessProbe::denied(QStringLiteral("Desktop"));
             },
             [this](const std::optional<QUrl> &target, const std::optional<QString> &name, bool guide) {
+                shownTarget = target;
                 calls << QStringLiteral("settings %1 %2 %3").arg(target.value_or(QUrl()).fileName(), name.value_or(QStringLiteral("-"))).arg(guide);
             });
     }
@@ -34,6 +43,7 @@ protected:
     QUrl url = QUrl::fromLocalFile(QStringLiteral("/home/u/Desktop/a.txt"));
     bool readable = false;
     int probes = 0;
+    std::optional<QUrl> shownTarget;
     std::vector<AnalyticsRetryKind> retries;
     QStringList calls;
 };
@@ -52,6 +62,19 @@ TEST_F(FolderAccessDeniedViewTest, OpenSettingsCallsTheHookFirstAndAlsoWithoutOn
     calls.clear();
     makeView(std::nullopt, false)->findChild<QAbstractButton *>("openSettingsButton")->click();
     EXPECT_EQ(calls, (QStringList { QStringLiteral("settings a.txt - 1") }));
+}
+
+TEST_F(FolderAccessDeniedViewTest, ShowFolderGoesToTheFileItselfNotTheLinkItIsReadThrough)
+{
+    const QUrl file = fileUrlFromNativePath(QFile::encodeName(test::makeTempDir()) + "/secret\xFF.txt");
+    const int fd = ::open(nativePath(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::unique_ptr<TextPathLink> link = TextPathLink::create(file);
+    ASSERT_TRUE(link);
+    url = link->url();
+    makeView()->findChild<QAbstractButton *>("openSettingsButton")->click();
+    EXPECT_EQ(shownTarget, file);
 }
 
 TEST_F(FolderAccessDeniedViewTest, ManualRetryAlwaysAsksWhateverTheAccess)

@@ -1,6 +1,8 @@
 #include "app/session/dialogprovider.h"
 
 #include "core/base/localization.h"
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "platform/appearance/appearance.h"
 #include "tests/support/testsupport.h"
 
@@ -18,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iostream>
 
 using namespace tolvane;
@@ -179,3 +185,26 @@ TEST(WidgetDialogProvider, GrabsForLooking)
 }
 
 } // namespace
+
+TEST(ProposedSaveFolder, IsTheFilesOwnFolderNotTheLinksItIsReadThrough)
+{
+    const QByteArray base = QFile::encodeName(test::makeTempDir());
+    const QByteArray oddFolder = base + "/odd\xFF";
+    ASSERT_EQ(::mkdir(oddFolder.constData(), 0755), 0);
+    const auto make = [](const QByteArray &path) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        EXPECT_GE(fd, 0);
+        ::close(fd);
+        return fileUrlFromNativePath(path);
+    };
+    const std::unique_ptr<TextPathLink> inTextFolder = TextPathLink::create(make(base + "/note\xFF.md"));
+    const std::unique_ptr<TextPathLink> inOddFolder = TextPathLink::create(make(oddFolder + "/note\xFF.md"));
+    ASSERT_TRUE(inTextFolder && inOddFolder);
+
+    EXPECT_EQ(proposedSaveFolder(QUrl::fromLocalFile(QStringLiteral("/home/a/notes/Notes.md"))), QStringLiteral("/home/a/notes"));
+    EXPECT_EQ(proposedSaveFolder(QUrl::fromLocalFile(QStringLiteral("/Notes.md"))), QStringLiteral("/"));
+    EXPECT_EQ(proposedSaveFolder(QUrl(QStringLiteral("https://example.org/Notes.md"))), QDir::homePath());
+    EXPECT_EQ(proposedSaveFolder(inTextFolder->url()), QFile::decodeName(base));
+    EXPECT_EQ(proposedSaveFolder(inTextFolder->file()), QFile::decodeName(base));
+    EXPECT_EQ(proposedSaveFolder(inOddFolder->url()), QDir::homePath()) << "a folder whose path is not text cannot be proposed";
+}

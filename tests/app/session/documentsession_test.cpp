@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tolvane;
@@ -335,6 +336,30 @@ TEST_F(DocumentSessionAccessTest, RefusalNamesTheFolderThenRetryReportsStillDeni
             QStringLiteral("event preview_opened file_kind=text preview_source=os_open surface=window text_mode=source"),
         }));
     EXPECT_TRUE(test::waitUntil([&] { return session.text()->source() == QStringLiteral("inside\n"); }));
+}
+
+TEST_F(DocumentSessionAccessTest, AnUnreadableFileWhoseNameIsNotUtf8NamesItsOwnFolder)
+{
+    // Its folder's name as the file system gives it, and as the refusal shows it.
+    const std::pair<QByteArray, QString> folders[] = {
+        { "Plain", QStringLiteral("Plain") },
+        { "Odd\xFF", QStringLiteral("Odd\\xFF") },
+    };
+    for (const auto &[folderName, shown] : folders) {
+        SCOPED_TRACE(folderName.toHex().toStdString());
+        const QByteArray folder = QFile::encodeName(test::makeTempDir()) + '/' + folderName;
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        const QByteArray file = folder + "/secret\xFF.txt";
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        const QUrl url = fileUrlFromNativePath(file);
+
+        test::FilePermissionsEnforced enforced;
+        open(url);
+        EXPECT_EQ(session.accessDeniedFolder(), shown);
+        EXPECT_EQ(session.shownFileURL(), url);
+    }
 }
 
 TEST_F(DocumentSessionAccessTest, AccessGrantedWithoutRetryIsRecoveredAutomaticallyAndVanishedFileIsMissing)

@@ -1,6 +1,7 @@
 #include "app/session/readaccess.h"
 
 #include "core/base/localization.h"
+#include "core/files/pathname.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -67,6 +68,17 @@ TEST(ReadAccessProbe, MissingFilesAndOtherFailures)
     ASSERT_EQ(::symlink("no-such-target", QFile::encodeName(dangling).constData()), 0);
     EXPECT_EQ(probeReadAccess(local(dangling)), ReadAccessProbe::readable());
     EXPECT_EQ(probeReadAccess(local(dir)), ReadAccessProbe::readable());
+}
+
+TEST(ReadAccessProbe, APathThatIsNotUtf8IsProbedByItsBytesAndNamedMarked)
+{
+    const QByteArray folder = QFile::encodeName(test::makeTempDir()) + "/Odd\xFF";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    test::writeNativeFile(folder + "/a\xFF.txt", "a");
+    // Decoded as text, these paths would name no file.
+    EXPECT_EQ(probeReadAccess(fileUrlFromNativePath(folder + "/a\xFF.txt")), ReadAccessProbe::readable());
+    EXPECT_EQ(probeReadAccess(fileUrlFromNativePath(folder + "/b\xFF.txt")), ReadAccessProbe::missing());
+    EXPECT_EQ(folderDisplayName(fileUrlFromNativePath("/data/Odd\xFF/a\xFF.txt")), QStringLiteral("Odd\\xFF"));
 }
 
 TEST(ReadAccessProbe, NamedPipeIsProbedWithoutBlocking)
