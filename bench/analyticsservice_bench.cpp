@@ -3,6 +3,7 @@
 
 #include "app/analytics/analyticsservice.h"
 #include "bench/benchanalytics.h"
+#include "tests/app/session/inisettingsstore.h"
 
 #include <QTemporaryDir>
 
@@ -48,7 +49,7 @@ void BM_LogDocumentEvent(benchmark::State &state)
     AnalyticsEnvironment environment;
     environment.client = std::make_shared<bench::NullAnalyticsClient>();
     environment.clock = clock;
-    environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    environment.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
     environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
     AnalyticsService service(environment);

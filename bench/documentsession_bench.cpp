@@ -7,6 +7,7 @@
 #include "app/session/documentsession.h"
 #include "bench/benchanalytics.h"
 #include "core/files/directorynavigator.h"
+#include "tests/app/session/inisettingsstore.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ struct Fixture
         AnalyticsEnvironment environment;
         environment.client = std::make_shared<bench::NullAnalyticsClient>();
         environment.clock = std::make_shared<bench::ImmediateAnalyticsClock>();
-        environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        environment.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
         environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
         environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
         analytics = std::make_unique<AnalyticsService>(environment);

@@ -28,6 +28,7 @@
 #include "platform/web/webenginesharecontext.h"
 #include "platform/web/webviewgraphics.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
+#include "tests/app/session/inisettingsstore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -210,7 +211,7 @@ void BM_OpenAndCloseFortyFiles(benchmark::State &state)
     AnalyticsEnvironment environment;
     environment.client = std::make_shared<bench::NullAnalyticsClient>();
     environment.clock = std::make_shared<bench::ImmediateAnalyticsClock>();
-    environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("analytics.ini")), QSettings::IniFormat);
+    environment.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir.filePath(QStringLiteral("analytics.ini")));
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
     environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
     AnalyticsService analytics(environment);

@@ -7,6 +7,7 @@
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/session/documentsession.h"
 #include "bench/benchanalytics.h"
+#include "tests/app/session/inisettingsstore.h"
 #include "tests/support/pdfsamples.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ inline std::unique_ptr<AnalyticsService> quietAnalytics(QTemporaryDir &dir)
     AnalyticsEnvironment environment;
     environment.client = std::make_shared<NullAnalyticsClient>();
     environment.clock = std::make_shared<ImmediateAnalyticsClock>();
-    environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    environment.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
     environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
     environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
     return std::make_unique<AnalyticsService>(environment);

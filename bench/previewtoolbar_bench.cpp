@@ -6,6 +6,7 @@
 #include "app/session/documentsession.h"
 #include "app/toolbars/previewtoolbar.h"
 #include "bench/benchanalytics.h"
+#include "tests/app/session/inisettingsstore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,7 +39,7 @@ struct Fixture
         AnalyticsEnvironment environment;
         environment.client = std::make_shared<bench::NullAnalyticsClient>();
         environment.clock = std::make_shared<bench::ImmediateAnalyticsClock>();
-        environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        environment.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
         environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
         environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
         analytics = std::make_unique<AnalyticsService>(environment);

@@ -11,6 +11,7 @@
 #include "app/session/documentsession.h"
 #include "app/analytics/analyticsservice.h"
 #include "bench/benchanalytics.h"
+#include "tests/app/session/inisettingsstore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,7 +76,7 @@ struct Fixture
         AnalyticsEnvironment environment;
         environment.client = std::make_shared<bench::NullAnalyticsClient>();
         environment.clock = std::make_shared<bench::ImmediateAnalyticsClock>();
-        environment.settings = std::make_shared<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        environment.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
         environment.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
         environment.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
         analytics = std::make_unique<AnalyticsService>(environment);

@@ -43,7 +43,7 @@ AnalyticsEnvironment AnalyticsEnvironment::standard()
     AnalyticsEnvironment environment;
     environment.client = std::make_shared<platform::AnalyticsServiceClient>();
     environment.clock = std::make_shared<SystemAnalyticsClock>();
-    environment.settings = std::make_shared<QSettings>();
+    environment.settings = applicationSettings();
     environment.configurationFile = QStringLiteral(":/tolvane/") + QLatin1String(platform::AnalyticsClient::configurationFileName);
     environment.bundleIdentifier = manifestString(manifest, "CFBundleIdentifier");
     environment.runningBuild = manifestString(manifest, "CFBundleVersion");

@@ -99,7 +99,7 @@ void AnalyticsService::logAppLaunch()
 
 QString AnalyticsService::currentLaunchKind()
 {
-    QSettings &settings = *m_environment.settings;
+    SettingsStore &settings = *m_environment.settings;
     if (settings.value(firstLaunchSeenKey).toBool())
         return QStringLiteral("returning");
     settings.setValue(firstLaunchSeenKey, true);
@@ -233,7 +233,7 @@ void AnalyticsService::setDefaultsCoverage(AnalyticsDefaultsCoverage coverage)
 
 void AnalyticsService::recordPendingUpdate(const QString &targetBuild, AnalyticsCheckMode checkMode)
 {
-    QSettings &settings = *m_environment.settings;
+    SettingsStore &settings = *m_environment.settings;
     settings.setValue(targetBuildKey, targetBuild);
     settings.setValue(checkModeKey, toRaw(checkMode));
     settings.setValue(timestampKey, double(m_environment.clock->now().toMSecsSinceEpoch()) / 1000.0);
@@ -241,11 +241,11 @@ void AnalyticsService::recordPendingUpdate(const QString &targetBuild, Analytics
 
 void AnalyticsService::reportInstalledUpdateIfPending()
 {
-    QSettings &settings = *m_environment.settings;
+    SettingsStore &settings = *m_environment.settings;
     const QString targetBuild = settings.value(targetBuildKey).toString();
     if (targetBuild.isEmpty())
         return;
-    const double timestamp = settings.value(timestampKey, 0.0).toDouble();
+    const double timestamp = settings.value(timestampKey).toDouble();
     const AnalyticsCheckMode checkMode = analyticsCheckModeFromRaw(settings.value(checkModeKey).toString()).value_or(AnalyticsCheckMode::unknown);
     const double now = double(m_environment.clock->now().toMSecsSinceEpoch()) / 1000.0;
     if (timestamp > 0 && now - timestamp > pendingUpdateLifetimeSeconds) {
@@ -261,7 +261,7 @@ void AnalyticsService::reportInstalledUpdateIfPending()
 
 void AnalyticsService::clearPendingUpdate()
 {
-    QSettings &settings = *m_environment.settings;
+    SettingsStore &settings = *m_environment.settings;
     settings.remove(targetBuildKey);
     settings.remove(checkModeKey);
     settings.remove(timestampKey);
@@ -307,7 +307,7 @@ void AnalyticsService::beginAccessibilityAuthorization(AnalyticsOrigin origin)
 
 AnalyticsOrigin AnalyticsService::takeAccessibilityAuthorizationOrigin(AnalyticsOrigin defaultOrigin)
 {
-    QSettings &settings = *m_environment.settings;
+    SettingsStore &settings = *m_environment.settings;
     if (m_activeAuthOrigin) {
         settings.remove(accessibilityOriginKey);
         return *std::exchange(m_activeAuthOrigin, std::nullopt);

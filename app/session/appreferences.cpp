@@ -1,4 +1,5 @@
 #include "app/session/appreferences.h"
+#include "app/session/settingsstore.h"
 
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/panelframe.h"
@@ -262,7 +263,21 @@ QString pathOf(const QUrl &url)
     return url.toLocalFile();
 }
 
+class PreferencesSettingsStore final : public SettingsStore
+{
+public:
+    QVariant value(const QString &key) const override { return storedValue(key); }
+    void setValue(const QString &key, const QVariant &value) override { writeValue(key, value); }
+    void remove(const QString &key) override { writeSettings({ key, std::nullopt }); }
+};
+
 } // namespace
+
+std::shared_ptr<SettingsStore> applicationSettings()
+{
+    static const auto store = std::make_shared<PreferencesSettingsStore>();
+    return store;
+}
 
 QString toRaw(AppAppearanceMode mode)
 {

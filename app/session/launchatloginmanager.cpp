@@ -1,11 +1,11 @@
 #include "app/session/launchatloginmanager.h"
 
 #include "app/session/installlocation.h"
+#include "app/session/settingsstore.h"
 #include "core/files/fileerror.h"
 #include "core/tolvaneconfig.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace tolvane {
 
@@ -59,13 +59,12 @@ LaunchAtLoginManager::LaunchAtLoginManager(LoginItemService &service, std::funct
 
 bool LaunchAtLoginManager::autoRequested()
 {
-    const QVariant value = QSettings().value(autoRequestedKey);
-    return value.metaType().id() == QMetaType::Bool ? value.toBool() : value.toString() == QLatin1String("true");
+    return applicationSettings()->boolValue(autoRequestedKey);
 }
 
 void LaunchAtLoginManager::setAutoRequested()
 {
-    QSettings().setValue(autoRequestedKey, true);
+    applicationSettings()->setValue(autoRequestedKey, true);
 }
 
 void LaunchAtLoginManager::setStatus(LoginItemStatus status)

@@ -73,6 +73,7 @@ public:
     // Once per launch.
     void autoRegisterIfNeeded();
 
+    // Kept in the application's settings, which only the preferences' writer writes.
     static bool autoRequested();
 
 Q_SIGNALS:

@@ -78,7 +78,8 @@ AppUpdateManager::AppUpdateManager(AppUpdateEnvironment environment, QObject *pa
     if (dismissed.isValid())
         m_dismissedVersion = dismissed.toString();
     // Kept where the updater keeps it, also while there is no updater to keep it.
-    m_automaticallyChecks = m_env.settings->value(QLatin1String(platform::NetworkSoftwareUpdater::automaticChecksKey), true).toBool();
+    const QVariant automatic = m_env.settings->value(QLatin1String(platform::NetworkSoftwareUpdater::automaticChecksKey));
+    m_automaticallyChecks = !automatic.isValid() || automatic.toBool();
 }
 
 AppUpdateManager::~AppUpdateManager()
@@ -96,7 +97,7 @@ AppUpdateManager &AppUpdateManager::shared()
         if (file.open(QIODevice::ReadOnly))
             env.manifest = QJsonDocument::fromJson(file.readAll()).object();
         env.clock = std::make_shared<SystemAnalyticsClock>();
-        env.settings = std::make_shared<QSettings>();
+        env.settings = applicationSettings();
         env.analytics = &AnalyticsService::shared();
         useSystemUpdater(env);
         // Kept for the life of the process.

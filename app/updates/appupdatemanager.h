@@ -5,13 +5,13 @@
 #include "app/analytics/analyticsevent.h"
 #include "app/analytics/analyticsparamkey.h"
 #include "app/analytics/analyticsvalues.h"
+#include "app/session/settingsstore.h"
 #include "app/updates/automaticupdatechecks.h"
 #include "platform/update/softwareupdater.h"
 #include "platform/update/updateconfiguration.h"
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,8 @@ struct AppUpdateEnvironment
     // The application's manifest (Info.json): feed, key and running version.
     QJsonObject manifest;
     std::shared_ptr<AnalyticsClock> clock;
-    std::shared_ptr<QSettings> settings;
+    // Keeps the dismissed banner and, while there is no updater, the automatic-check choice.
+    std::shared_ptr<SettingsStore> settings;
     AnalyticsService *analytics = nullptr;
     std::function<std::unique_ptr<ImmediateInstallDriver>(AppUpdateManager &)> makeDriver;
     std::function<std::unique_ptr<platform::SoftwareUpdater>(const platform::UpdateConfiguration &,

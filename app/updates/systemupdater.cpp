@@ -18,6 +18,38 @@
 
 namespace tolvane {
 
+namespace {
+
+// The network updater with its automatic-check choice kept in the manager's
+// settings: its own QSettings would write the settings file on the GUI thread.
+class StoredChoiceUpdater final : public platform::SoftwareUpdater
+{
+public:
+    StoredChoiceUpdater(std::unique_ptr<platform::SoftwareUpdater> updater, std::shared_ptr<SettingsStore> settings)
+        : m_updater(std::move(updater)), m_settings(std::move(settings))
+    { }
+
+    std::optional<platform::UpdateError> start() override { return m_updater->start(); }
+    bool automaticallyChecksForUpdates() const override
+    {
+        const QVariant stored = m_settings->value(QLatin1String(platform::NetworkSoftwareUpdater::automaticChecksKey));
+        return !stored.isValid() || stored.toBool();
+    }
+    void setAutomaticallyChecksForUpdates(bool enabled) override
+    {
+        m_settings->setValue(QLatin1String(platform::NetworkSoftwareUpdater::automaticChecksKey), enabled);
+    }
+    bool sessionInProgress() const override { return m_updater->sessionInProgress(); }
+    void checkForUpdatesInBackground() override { m_updater->checkForUpdatesInBackground(); }
+    void checkForUpdates() override { m_updater->checkForUpdates(); }
+
+private:
+    std::unique_ptr<platform::SoftwareUpdater> m_updater;
+    std::shared_ptr<SettingsStore> m_settings;
+};
+
+} // namespace
+
 void extractUpdateArchive(const QString &archive, const QString &destination)
 {
     const ArchiveInspector inspector = ArchiveInspector::inspect(QUrl::fromLocalFile(archive), PreviewScope::application);
@@ -49,7 +81,6 @@ void useSystemUpdater(AppUpdateEnvironment &env)
         updater.currentBuild = build;
         updater.installation = installation;
         updater.cacheDirectory = updateCacheDirectory();
-        updater.settings = settings;
         updater.extract = extractUpdateArchive;
         updater.relaunch = [] {
             // The documents were asked before the install began.
@@ -57,7 +88,8 @@ void useSystemUpdater(AppUpdateEnvironment &env)
             hooks.canCloseAllDocuments = nullptr;
             return relaunchApplication(hooks);
         };
-        return std::make_unique<platform::NetworkSoftwareUpdater>(std::move(updater), delegate, **userDriver);
+        return std::make_unique<StoredChoiceUpdater>(
+            std::make_unique<platform::NetworkSoftwareUpdater>(std::move(updater), delegate, **userDriver), settings);
     };
     env.activateApplication = [] {
         if (QWidget *window = QApplication::activeWindow())

@@ -70,8 +70,13 @@ QByteArray uploadBody(const AnalyticsClientOptions &options, const QJsonArray &r
 } // namespace
 
 AnalyticsServiceClient::AnalyticsServiceClient(const QString &settingsFile)
-    : m_settingsFile(settingsFile), m_outbox(std::make_shared<AnalyticsOutbox>()), m_uploader(new AnalyticsUploader)
-{ }
+    : m_outbox(std::make_shared<AnalyticsOutbox>()), m_uploader(new AnalyticsUploader)
+{
+    // Read once here, at start: the settings file is the preferences writer's afterwards.
+    auto settings = openSettings(settingsFile);
+    m_endpointSetting = settings->value(QLatin1String(endpointSetting)).toString();
+    m_sinkSetting = sinkPath(*settings);
+}
 
 AnalyticsServiceClient::~AnalyticsServiceClient()
 {
@@ -101,9 +106,8 @@ std::optional<AnalyticsClientOptions> AnalyticsServiceClient::createOptions(cons
 
 void AnalyticsServiceClient::configure(const AnalyticsClientOptions &options)
 {
-    auto settings = openSettings(m_settingsFile);
-    const QUrl endpoint = acceptedEndpoint(settings->value(QLatin1String(endpointSetting)).toString());
-    const QString sink = sinkPath(*settings);
+    const QUrl endpoint = acceptedEndpoint(m_endpointSetting);
+    const QString &sink = m_sinkSetting;
     std::lock_guard lock(m_mutex);
     if (m_configured)
         return;

@@ -27,7 +27,7 @@ public:
     static constexpr const char *sinkFileSetting = "analytics.client.sinkFile";
     static constexpr const char *sinkFileEnvironment = "BREVIX_ANALYTICS_SINK";
 
-    // settingsFile: an INI file to read the settings from; empty for the application's settings.
+    // settingsFile: an INI file to read the settings from, here; empty for the application's settings.
     // Create the client on a thread with an event loop (the GUI thread): uploads run there.
     explicit AnalyticsServiceClient(const QString &settingsFile = {});
     ~AnalyticsServiceClient() override;
@@ -46,7 +46,9 @@ private:
     void openSink(const QString &path);
     void scheduleUpload(const QJsonObject &entry);
 
-    const QString m_settingsFile;
+    // The endpoint and sink settings as read at construction.
+    QString m_endpointSetting;
+    QString m_sinkSetting;
     mutable std::mutex m_mutex;
     bool m_configured = false;
     AnalyticsClientOptions m_options;

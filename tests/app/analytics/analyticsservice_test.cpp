@@ -2,6 +2,7 @@
 
 #include "platform/analytics/analyticsserviceclient.h"
 #include "tests/app/analytics/analyticstestdoubles.h"
+#include "tests/app/session/inisettingsstore.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ protected:
         AnalyticsEnvironment env;
         env.client = client;
         env.clock = clock;
-        env.settings = std::make_shared<QSettings>(settingsFile, QSettings::IniFormat);
+        env.settings = std::make_shared<test::IniSettingsStore>(settingsFile);
         env.configurationFile = configurationFile;
         env.bundleIdentifier = QStringLiteral("io.brevix.Brevix");
         env.runningBuild = runningBuild;

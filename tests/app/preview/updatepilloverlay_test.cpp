@@ -4,6 +4,7 @@
 #include "app/session/documentsession.h"
 #include "app/updates/appupdatemanager.h"
 #include "app/welcome/welcomehomeview.h"
+#include "tests/app/session/inisettingsstore.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/app/analytics/analyticstestdoubles.h"
 
@@ -42,7 +43,7 @@ protected:
         env.manifest = QJsonObject{ { QLatin1String(platform::UpdateConfiguration::feedUrlKey), QStringLiteral("https://updates.example.org/a.xml") },
             { QLatin1String(platform::UpdateConfiguration::publicKeyKey), QString::fromLatin1(QByteArray(32, 'k').toBase64()) } };
         env.clock = std::make_shared<test::ManualAnalyticsClock>();
-        env.settings = std::make_shared<QSettings>(test::makeTempDir() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+        env.settings = std::make_shared<tolvane::test::IniSettingsStore>(test::makeTempDir() + QStringLiteral("/settings.ini"));
         env.makeDriver = [](AppUpdateManager &) { return std::make_unique<QuietDriver>(); };
         env.makeUpdater = [this](const platform::UpdateConfiguration &, platform::SoftwareUpdaterDelegate &given, ImmediateInstallDriver &) {
             delegate = &given;

@@ -1,5 +1,6 @@
 #include "app/session/launchatloginmanager.h"
 
+#include "app/session/appreferences.h"
 #include "core/files/fileerror.h"
 #include "tests/support/testsupport.h"
 
@@ -42,9 +43,17 @@ public:
     int unregisters = 0;
 };
 
+// The settings file as the preferences' writer leaves it.
 bool autoRequestedKeySet()
 {
+    AppPreferences::waitForSettingsWrites();
     return QSettings().contains(QStringLiteral("pref.launchAtLogin.autoRequested"));
+}
+
+void clearSettings()
+{
+    AppPreferences::waitForSettingsWrites();
+    QSettings().clear();
 }
 
 class LaunchAtLoginTest : public ::testing::Test
@@ -52,13 +61,13 @@ class LaunchAtLoginTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSettings().clear();
+        clearSettings();
         m_config = tolvane::test::makeTempDir();
         qputenv("XDG_CONFIG_HOME", m_config.toUtf8());
     }
     void TearDown() override
     {
-        QSettings().clear();
+        clearSettings();
         qputenv("XDG_CONFIG_HOME", (tolvane::test::sandboxHome() + QStringLiteral("/config")).toUtf8());
     }
 
@@ -120,7 +129,7 @@ TEST_F(LaunchAtLoginTest, AutomaticOutcomesDecideWhetherToTryAgain)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.label);
-        QSettings().clear();
+        clearSettings();
         ScriptedService service;
         service.current = row.before;
         service.afterRegister = row.after;

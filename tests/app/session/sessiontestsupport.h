@@ -5,6 +5,7 @@
 
 #include "app/analytics/analyticsservice.h"
 #include "tests/app/analytics/analyticstestdoubles.h"
+#include "tests/app/session/inisettingsstore.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ public:
         AnalyticsEnvironment env;
         env.client = client ? client : recorder;
         env.clock = clock;
-        env.settings = std::make_shared<QSettings>(dir + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+        env.settings = std::make_shared<tolvane::test::IniSettingsStore>(dir + QStringLiteral("/settings.ini"));
         env.configurationFile = dir + QStringLiteral("/AnalyticsService-Info.json");
         env.bundleIdentifier = QStringLiteral("io.brevix.Brevix");
         env.runningBuild = QStringLiteral("1");

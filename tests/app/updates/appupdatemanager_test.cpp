@@ -2,6 +2,7 @@
 
 #include "app/analytics/analyticsservice.h"
 #include "tests/app/analytics/analyticstestdoubles.h"
+#include "tests/app/session/inisettingsstore.h"
 #include "tests/support/testsupport.h"
 
 #include <QJsonObject>
@@ -93,7 +94,7 @@ protected:
         AnalyticsEnvironment env;
         env.client = client;
         env.clock = clock;
-        env.settings = std::make_shared<QSettings>(dir + QStringLiteral("/analytics.ini"), QSettings::IniFormat);
+        env.settings = std::make_shared<test::IniSettingsStore>(dir + QStringLiteral("/analytics.ini"));
         env.configurationFile = configuration;
         env.bundleIdentifier = QStringLiteral("io.brevix.Brevix");
         env.runningBuild = QStringLiteral("42");
@@ -116,7 +117,7 @@ protected:
         AppUpdateEnvironment env;
         env.manifest = manifest;
         env.clock = clock;
-        env.settings = std::make_shared<QSettings>(m_settingsFile, QSettings::IniFormat);
+        env.settings = std::make_shared<test::IniSettingsStore>(m_settingsFile);
         env.analytics = analytics.get();
         env.makeDriver = [this](AppUpdateManager &) {
             auto made = std::make_unique<ScriptedDriver>();

@@ -4,6 +4,7 @@
 #include "app/updates/updatewindows.h"
 #include "platform/update/networkupdater.h"
 #include "tests/app/analytics/analyticstestdoubles.h"
+#include "tests/app/session/inisettingsstore.h"
 #include "tests/platform/update/ed25519keys.h"
 #include "tests/platform/update/installationmarker.h"
 #include "tests/platform/update/loopbackhttps.h"
@@ -120,7 +121,7 @@ TEST(SystemUpdater, ABackgroundUpdateWaitsForTheUserThenInstallsAndRelaunches)
         { QLatin1String(platform::UpdateConfiguration::feedUrlKey), server.url(QStringLiteral("/appcast.xml")).toString() },
         { QLatin1String(platform::UpdateConfiguration::publicKeyKey), QString::fromLatin1(keys.publicKey.toBase64()) } };
     env.clock = std::make_shared<test::ManualAnalyticsClock>();
-    env.settings = std::make_shared<QSettings>(root + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    env.settings = std::make_shared<test::IniSettingsStore>(root + QStringLiteral("/settings.ini"));
     env.makeDriver = [driverHolder](AppUpdateManager &manager) -> std::unique_ptr<ImmediateInstallDriver> {
         auto driver = makeImmediateUpdateUserDriver(manager, std::make_unique<StandardUpdateUserDriver>());
         *driverHolder = driver.get();
@@ -134,7 +135,6 @@ TEST(SystemUpdater, ABackgroundUpdateWaitsForTheUserThenInstallsAndRelaunches)
         updater.installation = { root + QStringLiteral("/apps/Brevix"), QStringLiteral("bin/brevix") };
         updater.cacheDirectory = root + QStringLiteral("/cache/Brevix/updates");
         updater.tls = server.clientConfiguration();
-        updater.settings = env.settings;
         updater.extract = extractUpdateArchive;
         updater.relaunch = [&relaunches] { return ++relaunches > 0; };
         return std::make_unique<platform::NetworkSoftwareUpdater>(std::move(updater), delegate, **driverHolder);

@@ -12,6 +12,7 @@
 #include "app/updates/automaticupdatechecks.h"
 #include "app/shell/spacepreviewreadiness.h"
 #include "tests/app/analytics/analyticstestdoubles.h"
+#include "tests/app/session/inisettingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
     AnalyticsEnvironment env;
     env.client = std::make_shared<test::RecordingAnalyticsClient>();
     env.clock = std::make_shared<SystemAnalyticsClock>();
-    env.settings = std::make_shared<QSettings>(QDir::homePath() + QStringLiteral("/probe-settings.ini"), QSettings::IniFormat);
+    env.settings = std::make_shared<tolvane::test::IniSettingsStore>(QDir::homePath() + QStringLiteral("/probe-settings.ini"));
     env.spacePreview = std::make_shared<SpacePreviewReadinessStandIn>();
     env.updateChecks = std::make_shared<AutomaticUpdateChecksStandIn>();
     AnalyticsService analytics(env);
