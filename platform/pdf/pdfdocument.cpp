@@ -16,7 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 extern "C" {
@@ -334,10 +334,21 @@ namespace {
 // engine error jumps past it.
 struct PageTreeWalk
 {
-    std::vector<pdf_obj *> nodes;
-    std::unordered_set<int> seen;
+    struct Frame
+    {
+        pdf_obj *kids;
+        int next;
+        int number;
+    };
+    std::vector<Frame> chain;
+    // The object numbers of the branches on the chain, each with how often it is there.
+    std::unordered_map<int, int> ancestors;
     int leaves = 0;
+    std::size_t visits = 0;
 };
+
+// Kids looked at before the pages found so far are taken as all there are.
+constexpr std::size_t pageTreeVisitBudget = std::size_t(1) << 21;
 
 } // namespace
 
@@ -351,31 +362,38 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
     {
         claimed = pdf_count_pages(ctx, doc);
         pdf_obj *root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
-        if (claimed > 0 && pdf_is_dict(ctx, root)) {
-            if (pdf_is_indirect(ctx, root))
-                walk.seen.insert(pdf_to_num(ctx, root));
-            walk.nodes.push_back(root);
-        }
-        // A node or page reached again (shared kids, a circle) counts once;
-        // the walk ends once the claim is reached.
-        while (!walk.nodes.empty() && walk.leaves < claimed) {
-            pdf_obj *node = walk.nodes.back();
-            walk.nodes.pop_back();
-            pdf_obj *kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
-            const int length = pdf_array_len(ctx, kids);
-            for (int i = 0; i < length && walk.leaves < claimed; ++i) {
-                pdf_obj *kid = pdf_array_get(ctx, kids, i);
-                if (pdf_is_indirect(ctx, kid) && !walk.seen.insert(pdf_to_num(ctx, kid)).second)
-                    continue;
-                // A branch as the engine's lookup tells one from a page.
-                pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
-                const bool branch
-                    = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
-                if (branch)
-                    walk.nodes.push_back(kid);
-                else
-                    ++walk.leaves;
+        const auto enter = [&](pdf_obj *node) {
+            const int number = pdf_is_indirect(ctx, node) ? pdf_to_num(ctx, node) : 0;
+            if (number)
+                ++walk.ancestors[number];
+            walk.chain.push_back({ pdf_dict_get(ctx, node, PDF_NAME(Kids)), 0, number });
+        };
+        if (claimed > 0 && pdf_is_dict(ctx, root))
+            enter(root);
+        // Every listed page counts, however often it is listed; a branch that
+        // is its own ancestor is skipped. The walk ends at the claim or past
+        // its budget.
+        while (!walk.chain.empty() && walk.leaves < claimed && walk.visits < pageTreeVisitBudget) {
+            PageTreeWalk::Frame &frame = walk.chain.back();
+            if (frame.next >= pdf_array_len(ctx, frame.kids)) {
+                if (frame.number) {
+                    const auto found = walk.ancestors.find(frame.number);
+                    if (--found->second == 0)
+                        walk.ancestors.erase(found);
+                }
+                walk.chain.pop_back();
+                continue;
             }
+            pdf_obj *kid = pdf_array_get(ctx, frame.kids, frame.next++);
+            ++walk.visits;
+            // A branch as the engine's lookup tells one from a page.
+            pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
+            const bool branch
+                = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
+            if (!branch)
+                ++walk.leaves;
+            else if (!pdf_is_indirect(ctx, kid) || !walk.ancestors.contains(pdf_to_num(ctx, kid)))
+                enter(kid);
         }
     }
     fz_catch(ctx)

@@ -28,8 +28,10 @@ struct PdfDocumentAccess
 int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &key);
 
 // The pages doc holds: the count its page tree claims, bounded by the leaves
-// a walk of the tree finds, each object looked at once, so that a count the
-// tree does not hold is never believed (nor a negative one). When the claim
+// a walk of the tree finds, each page counted as often as it is listed, a
+// branch that is its own ancestor skipped, the walk bounded in the kids it
+// looks at, so that a count the tree does not hold is never believed (nor a
+// negative one). When the claim
 // differs, the tree's count is set to that number in memory, so that the
 // engine's own lookups and the page index it builds agree. Catches the
 // engine's errors.

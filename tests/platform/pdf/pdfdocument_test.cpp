@@ -310,10 +310,12 @@ TEST(PdfDocument, ANegativePageCountIndexesNoPages)
 }
 
 // The page tree's count is believed only as far as the tree holds pages,
-// each node and page counted once however often it is listed: a forged
-// count over one page opens as that page, its boxes and annotations read
-// within an engine budget far below what the claimed pages would take
-// (their index alone, 16 GB).
+// each page shown as often as it is listed, as other readers show it, a
+// branch that is its own ancestor skipped: a forged count over one page
+// opens as that page, its boxes and annotations read within an engine
+// budget far below what the claimed pages would take (their index alone,
+// 16 GB). A tree of branches each listing the next twice holds more pages
+// than the claim; its walk stops after 2^21 kids with the pages found.
 TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
 {
     QFile fixture(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
@@ -324,6 +326,16 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
     for (int i = 0; i < 5000; ++i)
         listedOften += "3 0 R ";
     listedOften += "] /Count 2000000000 >>";
+    QList<QByteArray> doubling { catalog };
+    const int depth = 40;
+    for (int level = 0; level < depth; ++level) {
+        const int remaining = depth - level;
+        const QByteArray count = level == 0 || remaining > 30 ? QByteArray("2000000000") : QByteArray::number(1 << remaining);
+        const QByteArray parent = level ? " /Parent " + QByteArray::number(level + 1) + " 0 R" : QByteArray();
+        const QByteArray kid = QByteArray::number(level + 3) + " 0 R ";
+        doubling << "<< /Type /Pages" + parent + " /Kids [" + kid + kid + "] /Count " + count + " >>";
+    }
+    doubling << "<< /Type /Page /Parent " + QByteArray::number(depth + 1) + " 0 R /MediaBox [0 0 200 100] >>";
     const struct
     {
         const char *name;
@@ -336,12 +348,16 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
                 "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R] /Count 2000000000 >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>" }),
             1 },
         { "a tree that lists itself", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 2 0 R] /Count 2000000000 >>", page }), 1 },
-        { "one page listed five thousand times", pdfsample::assemble({ catalog, listedOften, page }), 1 },
+        { "one page listed five thousand times", pdfsample::assemble({ catalog, listedOften, page }), 5000 },
+        { "one page listed twice beside another",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R 3 0 R] /Count 3 >>", page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 100] >>" }),
+            3 },
         { "a branch listed twice",
             pdfsample::assemble(
                 { catalog, "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 2000000000 >>", "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 >>",
                     "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
-            2 },
+            4 },
+        { "forty branches each listed twice", pdfsample::assemble(doubling), 1048566 },
         { "a true count", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page, page }), 2 },
         { "a count below the tree's pages", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1 >>", page, page }), 1 },
     };

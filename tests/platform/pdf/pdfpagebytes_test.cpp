@@ -636,3 +636,49 @@ TEST(PdfPageBytes, AForgedPageCountIsWrittenAsThePagesTheTreeHolds)
         EXPECT_TRUE(reopened->pageText(0)->text.contains(QStringLiteral("One real page")));
     }
 }
+
+// A page the tree lists twice is two pages, as other readers count it: a
+// highlight or a page write keeps all three listed pages.
+TEST(PdfPageBytes, APageListedTwiceIsWrittenAsEachListing)
+{
+    const QByteArray font = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    const auto pageOf = [](int contents) {
+        return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /Font << /F1 5 0 R >> >> /Contents " + QByteArray::number(contents)
+            + " 0 R >>";
+    };
+    const QByteArray repeated = pdfsample::assemble({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 6 0 R 3 0 R] /Count 3 >>", pageOf(4),
+        pdfsample::stream("BT /F1 12 Tf 10 50 Td (Listed twice) Tj ET"), font, pageOf(7), pdfsample::stream("BT /F1 12 Tf 10 50 Td (Listed once) Tj ET") });
+    const std::shared_ptr<PdfDocument> base = PdfDocument::open(repeated);
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->pageCount(), 3);
+    PdfPageMarks highlight;
+    highlight.page = 2;
+    highlight.highlights.append({ { QRectF(10, 40, 80, 20) }, Qt::yellow });
+    const struct
+    {
+        const char *name;
+        QByteArray written;
+    } rows[] = {
+        { "highlighted", writePdfWithMarks(repeated, { highlight }) },
+        { "the last page turned", pdfWriteDocument(*base, { { base, 0 }, { base, 1 }, { base, 2, 90 } }).value_or(QByteArray()) },
+    };
+    QTemporaryDir dir;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.written.isEmpty());
+        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(row.written);
+        ASSERT_TRUE(reopened);
+        ASSERT_EQ(reopened->pageCount(), 3);
+        EXPECT_TRUE(reopened->pageText(0)->text.contains(QStringLiteral("Listed twice")));
+        EXPECT_TRUE(reopened->pageText(1)->text.contains(QStringLiteral("Listed once")));
+        EXPECT_TRUE(reopened->pageText(2)->text.contains(QStringLiteral("Listed twice")));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            continue;
+        const QString path = writtenFile(dir, QStringLiteral("%1.pdf").arg(QLatin1String(row.name).left(4)), row.written);
+        ASSERT_FALSE(path.isEmpty());
+        int exitCode = -1;
+        const QByteArray info = runTool(QStringLiteral("pdfinfo"), { path }, exitCode);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.constData();
+    }
+}
