@@ -51,10 +51,12 @@ target_link_libraries(app_desktop_windowsweep PRIVATE TolvaneTestSupport Tolvane
 target_compile_definitions(app_desktop_windowsweep PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>"
     DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
 add_dependencies(app_desktop_windowsweep brevix)
+# One label only: the discovered tests' properties are a flat list of names
+# and values, in which a second label would be read as a property's name.
 gtest_discover_tests(app_desktop_windowsweep
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "desktop;corpus" ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200 COST 1000 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 1200 COST 1000 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
 
 # A sample of every kind of the corpus in the real application's space-bar
 # panel over a real Thunar (tests/support/desktop-session.sh).
