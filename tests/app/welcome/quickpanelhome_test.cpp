@@ -258,8 +258,11 @@ TEST_F(QuickPanelHomeTest, TheSpaceCardWaitsForTheAccessCheck)
     settle();
     EXPECT_TRUE(capsule().contains(allow)) << capsule().join('|').toStdString();
 
+    // A refresh that came while the first check was on its way asks again
+    // after that no; the trust change makes the second answer stale.
     platform.setTrusted(true);
     ASSERT_TRUE(platform.answerAccessCheck(true));
+    while (platform.answerAccessCheck(true)) { }
     settle();
     EXPECT_TRUE(capsule().contains(enable)) << capsule().join('|').toStdString();
     click(home, "spaceSetupItem");
