@@ -347,8 +347,15 @@ struct PageTreeWalk
     std::size_t visits = 0;
 };
 
-// Kids looked at before the pages found so far are taken as all there are.
-constexpr std::size_t pageTreeVisitBudget = std::size_t(1) << 21;
+// Kids looked at before the pages found so far are taken as all there are:
+// four per object of the file, so that an honest tree is walked whole and a
+// small file whose branches list each other over and over stops early;
+// never fewer than 2^16 nor more than 2^21.
+std::size_t pageTreeVisitBudget(fz_context *ctx, pdf_document *doc)
+{
+    const std::size_t objects = std::size_t(std::max(0, pdf_xref_len(ctx, doc)));
+    return std::clamp(4 * objects, std::size_t(1) << 16, std::size_t(1) << 21);
+}
 
 } // namespace
 
@@ -361,6 +368,7 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
     fz_try(ctx)
     {
         claimed = pdf_count_pages(ctx, doc);
+        const std::size_t budget = pageTreeVisitBudget(ctx, doc);
         pdf_obj *root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
         const auto enter = [&](pdf_obj *node) {
             const int number = pdf_is_indirect(ctx, node) ? pdf_to_num(ctx, node) : 0;
@@ -373,7 +381,7 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
         // Every listed page counts, however often it is listed; a branch that
         // is its own ancestor is skipped. The walk ends at the claim or past
         // its budget.
-        while (!walk.chain.empty() && walk.leaves < claimed && walk.visits < pageTreeVisitBudget) {
+        while (!walk.chain.empty() && walk.leaves < claimed && walk.visits < budget) {
             PageTreeWalk::Frame &frame = walk.chain.back();
             if (frame.next >= pdf_array_len(ctx, frame.kids)) {
                 if (frame.number) {

@@ -315,7 +315,8 @@ TEST(PdfDocument, ANegativePageCountIndexesNoPages)
 // opens as that page, its boxes and annotations read within an engine
 // budget far below what the claimed pages would take (their index alone,
 // 16 GB). A tree of branches each listing the next twice holds more pages
-// than the claim; its walk stops after 2^21 kids with the pages found.
+// than the claim; its walk stops after the least budget of 2^16 kids
+// (four per object of so small a file would be fewer) with the pages found.
 TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
 {
     QFile fixture(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
@@ -357,7 +358,7 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
                 { catalog, "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 2000000000 >>", "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 >>",
                     "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
             4 },
-        { "forty branches each listed twice", pdfsample::assemble(doubling), 1048566 },
+        { "forty branches each listed twice", pdfsample::assemble(doubling), 32755 },
         { "a true count", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page, page }), 2 },
         { "a count below the tree's pages", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1 >>", page, page }), 1 },
     };
