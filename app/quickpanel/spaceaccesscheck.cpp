@@ -19,9 +19,7 @@ SpaceAccessCheck::SpaceAccessCheck(InterceptorPlatform &platform, PanelScheduler
     , m_scheduler(scheduler)
 {
     connect(&m_platform, &InterceptorPlatform::trustChanged, this, [this] {
-        ++m_question;
-        m_asking = false;
-        m_askAgain = false;
+        dropQuestion();
         setState(State::checking);
         refresh();
     });
@@ -49,9 +47,7 @@ void SpaceAccessCheck::refresh()
         return;
     }
     if (!m_platform.isTrusted()) {
-        ++m_question;
-        m_asking = false;
-        m_askAgain = false;
+        dropQuestion();
         setState(State::notAllowed);
         return;
     }
@@ -81,6 +77,13 @@ void SpaceAccessCheck::handleFileManagerActivated()
         m_settle.reset();
         refresh();
     });
+}
+
+void SpaceAccessCheck::dropQuestion()
+{
+    ++m_question;
+    m_asking = false;
+    m_askAgain = false;
 }
 
 void SpaceAccessCheck::setState(State state)

@@ -45,6 +45,8 @@ Q_SIGNALS:
 
 private:
     void setState(State state);
+    // Makes any answer on its way a stale one.
+    void dropQuestion();
     void handleFileManagerActivated();
 
     InterceptorPlatform &m_platform;
