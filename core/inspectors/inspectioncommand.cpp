@@ -15,7 +15,6 @@
 #include <ctime>
 #include <exception>
 #include <limits>
-#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,6 +23,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -241,6 +242,51 @@ Pipe makePipe()
     return pipe;
 }
 
+// What the child of vfork needs, prepared before it: between vfork and exec
+// the child runs on the parent's memory, so it makes system calls only.
+struct ChildPlan
+{
+    const char *path = nullptr;
+    char *const *argv = nullptr;
+    char *const *envp = nullptr;
+    pid_t parent = 0;
+    int outFd = -1;
+    int errFd = -1;
+    volatile int error = 0; // set by a child whose exec failed
+};
+
+[[noreturn]] void startChild(ChildPlan *plan)
+{
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int number = 1; number < NSIG; ++number)
+        ::sigaction(number, &byDefault, nullptr);
+    int devNull = -1;
+    if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != plan->parent
+        || (devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0 || ::dup2(devNull, STDIN_FILENO) < 0 || ::dup2(plan->outFd, STDOUT_FILENO) < 0
+        || ::dup2(plan->errFd, STDERR_FILENO) < 0) {
+        plan->error = errno ? errno : ESRCH;
+        ::_exit(127);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(plan->path, plan->argv, plan->envp);
+    plan->error = errno;
+    ::_exit(127);
+}
+
+[[gnu::noinline]] pid_t forkChild(ChildPlan *plan)
+{
+    const pid_t pid = ::vfork();
+    if (pid == 0)
+        startChild(plan);
+    return pid;
+}
+
+// The tool asks to be killed when the thread that started it ends, so an
+// application that is killed leaves no tool running; vfork keeps the start as
+// cheap as posix_spawn.
 pid_t spawnTool(const QString &executable, const QStringList &arguments, int outFd, int errFd)
 {
     const QByteArray path = QFile::encodeName(executable);
@@ -251,29 +297,28 @@ pid_t spawnTool(const QString &executable, const QStringList &arguments, int out
     std::vector<char *> argv = pointersTo(argStrings);
     std::vector<char *> envp = pointersTo(envStrings);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    ChildPlan plan;
+    plan.path = path.constData();
+    plan.argv = argv.data();
+    plan.envp = envp.data();
+    plan.parent = ::getpid();
+    plan.outFd = outFd;
+    plan.errFd = errFd;
 
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
+    // No handler of the parent's may run in the child while it shares the memory.
     sigset_t all;
-    sigemptyset(&none);
+    sigset_t previous;
     sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = -1;
-    const int result = posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (result != 0)
-        throwErrno(result, "posix_spawn");
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = forkChild(&plan);
+    const int error = pid < 0 ? errno : plan.error;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0)
+        throwErrno(error, "vfork");
+    if (error != 0) {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
+        throwErrno(error, "execve");
+    }
     return pid;
 }
 

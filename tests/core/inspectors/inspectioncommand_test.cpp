@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tolvane;
@@ -190,6 +192,48 @@ TEST(InspectionCommand, LeftoverBackgroundProcessDoesNotHoldTheRun)
     const InspectionCommand result = runScript("sleep 20 & echo started", 1024, InspectionCommand::OutputTarget::memory(), 15s);
     EXPECT_EQ(result.output, QByteArray("started\n"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+// A tool is alive until it is gone or a zombie no one has reaped yet.
+bool processRuns(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
+}
+
+TEST(InspectionCommand, ToolEndsWithAnApplicationThatIsKilled)
+{
+    const QString pidFile = QDir(test::makeTempDir()).filePath(QStringLiteral("tool.pid"));
+    const QByteArray script = "echo $$ > '" + QFile::encodeName(pidFile) + "'; exec sleep 60";
+    const pid_t application = ::fork();
+    ASSERT_GE(application, 0);
+    if (application == 0) {
+        try {
+            runScript(script.constData(), 1024, InspectionCommand::OutputTarget::memory(), 120s);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    pid_t tool = 0;
+    for (int i = 0; i < 500 && tool <= 0; ++i) {
+        QThread::msleep(20);
+        QFile file(pidFile);
+        if (file.open(QIODevice::ReadOnly))
+            tool = pid_t(file.readAll().trimmed().toInt());
+    }
+    ::kill(application, SIGKILL);
+    ::waitpid(application, nullptr, 0);
+    ASSERT_GT(tool, 0) << "the tool did not start";
+    for (int i = 0; i < 250 && processRuns(tool); ++i)
+        QThread::msleep(20);
+    const bool survived = processRuns(tool);
+    if (survived)
+        ::kill(tool, SIGKILL);
+    EXPECT_FALSE(survived);
 }
 
 TEST(InspectionCommand, CancellingWhileRunningStopsTheTool)
