@@ -359,7 +359,7 @@ std::size_t pageTreeVisitBudget(fz_context *ctx, pdf_document *doc)
 
 } // namespace
 
-int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
+int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> *pages)
 {
     int claimed = 0;
     PageTreeWalk walk;
@@ -392,14 +392,25 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc)
                 walk.chain.pop_back();
                 continue;
             }
-            pdf_obj *kid = pdf_array_get(ctx, frame.kids, frame.next++);
+            pdf_obj *kid = pdf_array_get(ctx, frame.kids, frame.next);
             ++walk.visits;
+            // A kid that is no dictionary (an object the file lacks or cannot
+            // give) is no page. It leaves the tree in memory, so that no
+            // lookup parses a broken object again for every page after it.
+            if (!pdf_is_dict(ctx, kid)) {
+                pdf_array_delete(ctx, frame.kids, frame.next);
+                continue;
+            }
+            ++frame.next;
             // A branch as the engine's lookup tells one from a page.
             pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
             const bool branch
                 = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
-            if (!branch)
+            if (!branch) {
                 ++walk.leaves;
+                if (pages)
+                    pages->push_back(pdf_keep_obj(ctx, kid));
+            }
             else if (!pdf_is_indirect(ctx, kid) || !walk.ancestors.contains(pdf_to_num(ctx, kid)))
                 enter(kid);
         }
@@ -526,13 +537,12 @@ std::optional<QRectF> PdfDocument::mediaBox(int index)
 namespace {
 
 // The crop box (user space) and the user-to-display matrix of a page.
-bool pageGeometry(fz_context *ctx, pdf_document *doc, int index, fz_rect &box, fz_matrix &ctm, int &rotate)
+bool pageGeometry(fz_context *ctx, pdf_obj *page, fz_rect &box, fz_matrix &ctm, int &rotate)
 {
     bool found = false;
     fz_var(found);
     fz_try(ctx)
     {
-        pdf_obj *page = pdf_lookup_page_obj(ctx, doc, index);
         pdf_page_obj_transform(ctx, page, &box, &ctm);
         rotate = pdf_to_int(ctx, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Rotate)));
         found = true;
@@ -542,6 +552,21 @@ bool pageGeometry(fz_context *ctx, pdf_document *doc, int index, fz_rect &box, f
         found = false;
     }
     return found;
+}
+
+bool pageGeometry(fz_context *ctx, pdf_document *doc, int index, fz_rect &box, fz_matrix &ctm, int &rotate)
+{
+    pdf_obj *page = nullptr;
+    fz_var(page);
+    fz_try(ctx)
+    {
+        page = pdf_lookup_page_obj(ctx, doc, index);
+    }
+    fz_catch(ctx)
+    {
+        return false;
+    }
+    return pageGeometry(ctx, page, box, ctm, rotate);
 }
 
 QPointF toPoint(fz_point p)
@@ -620,32 +645,25 @@ QList<std::optional<PdfDocument::PageBox>> PdfDocument::pageBoxes()
 {
     const std::lock_guard guard(m_engine->mutex);
     fz_context *ctx = m_engine->ctx;
-    // Without the index each page's lookup walks the tree from its root.
-    bool indexed = false;
-    fz_var(indexed);
-    fz_try(ctx)
-    {
-        pdf_load_page_tree(ctx, m_engine->doc);
-        indexed = true;
-    }
-    fz_catch(ctx)
-    {
-        indexed = false;
-    }
+    // The pages in one walk of the tree: a lookup per page would walk it from
+    // its root each time, and the engine's own index walks every branch of a
+    // tree that lists branches over and over.
+    std::vector<pdf_obj *> pages;
+    pdfSettlePageCount(ctx, m_engine->doc, &pages);
     QList<std::optional<PageBox>> boxes;
     boxes.reserve(m_engine->pages);
     for (int index = 0; index < m_engine->pages; ++index) {
         fz_rect box;
         fz_matrix ctm;
         int rotate = 0;
-        if (!pageGeometry(ctx, m_engine->doc, index, box, ctm, rotate)) {
+        if (std::size_t(index) >= pages.size() || !pageGeometry(ctx, pages[std::size_t(index)], box, ctm, rotate)) {
             boxes.append(std::nullopt);
             continue;
         }
         boxes.append(PageBox { QRectF(QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)).normalized(), QTransform(ctm.a, ctm.b, ctm.c, ctm.d, ctm.e, ctm.f) });
     }
-    if (indexed)
-        pdf_drop_page_tree(ctx, m_engine->doc);
+    for (pdf_obj *page : pages)
+        pdf_drop_obj(ctx, page);
     return boxes;
 }
 

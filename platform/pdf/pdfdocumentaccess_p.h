@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct fz_context;
 struct pdf_document;
@@ -31,11 +32,12 @@ int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &ke
 // a walk of the tree finds, each page counted as often as it is listed, a
 // branch that is its own ancestor skipped, the walk bounded in the kids it
 // looks at, so that a count the tree does not hold is never believed (nor a
-// negative one). When the claim
-// differs, the tree's count is set to that number in memory, so that the
-// engine's own lookups and the page index it builds agree. Catches the
-// engine's errors.
-int pdfSettlePageCount(fz_context *ctx, pdf_document *doc);
+// negative one). A kid that is no dictionary is no page and leaves the tree
+// in memory. When the claim differs, the tree's count is set to that number
+// in memory, so that the engine's own lookups and the page index it builds
+// agree. With pages, the page objects found are added to it in order, each
+// kept (the caller drops them). Catches the engine's errors.
+int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> *pages = nullptr);
 
 // doc written whole (never incrementally) with the engine's write options, the
 // free entries of its table repaired as repairWrittenFreeEntries does; none

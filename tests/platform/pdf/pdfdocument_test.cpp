@@ -317,6 +317,7 @@ TEST(PdfDocument, ANegativePageCountIndexesNoPages)
 // 16 GB). A tree of branches each listing the next twice holds more pages
 // than the claim; its walk stops after the least budget of 2^16 kids
 // (four per object of so small a file would be fewer) with the pages found.
+// A kid that names no object, or is not a dictionary, is no page.
 TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
 {
     QFile fixture(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
@@ -359,6 +360,8 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
                     "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
             4 },
         { "forty branches each listed twice", pdfsample::assemble(doubling), 32755 },
+        { "kids that name no object or are no dictionary",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 9 0 R 4 (page) 3 0 R] /Count 5 >>", page }), 2 },
         { "a true count", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page, page }), 2 },
         { "a count below the tree's pages", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1 >>", page, page }), 1 },
     };
