@@ -151,6 +151,8 @@ namespace tolvane::test {
 
 UnprivilegedUser unprivilegedUser()
 {
+    if (::geteuid() != 0)
+        return { ::geteuid(), ::getegid() };
     if (const passwd *pw = ::getpwnam("nobody"))
         return { pw->pw_uid, pw->pw_gid };
     return { 65534, 65534 };

@@ -75,7 +75,8 @@ void tolvaneTestBeforeApplication();
 
 namespace tolvane::test {
 
-// The user id and group id that unprivileged children switch to ("nobody").
+// The user id and group id that unprivileged children run as: "nobody" when
+// the test runs as root, otherwise the current user.
 struct UnprivilegedUser {
     uid_t uid;
     gid_t gid;

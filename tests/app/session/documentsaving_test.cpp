@@ -255,9 +255,15 @@ TEST_P(DocumentSavingFailure, LeavesTheFileAsItWasAndTheDocumentDirty)
         dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(path(QStringLiteral("plain-file/a.txt"))));
         expectedCode = FileErrorCode::fileWriteUnknown;
     } else {
-        // A real EACCES: the write runs in a child that is not root.
+        // A real EACCES: the write runs in a child that is not root, in a
+        // folder and over a file it may not write.
         const QString folder = test::makeUnprivilegedTempDir();
-        session.open(test::writeFile(folder + QStringLiteral("/locked.txt"), original), AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+        const QUrl locked = test::writeFile(folder + QStringLiteral("/locked.txt"), original);
+        if (::geteuid() != 0) {
+            ASSERT_EQ(::chmod(QFile::encodeName(locked.toLocalFile()).constData(), 0444), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        }
+        session.open(locked, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
         ASSERT_TRUE(test::waitUntil([&] { return session.text()->loaded(); }));
         session.setSaveHandler([this](const QUrl &target) {
             ++handlerCalls;
