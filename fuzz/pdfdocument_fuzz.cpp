@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Each call's work bounded well below the viewer's, so that an input's
     // calls together stay within the timeout.
     const std::unique_ptr<PdfDocument> document
-        = PdfDocument::open(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), std::size_t(256) << 20, 500'000);
+        = PdfDocument::open(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), std::size_t(256) << 20, 150'000);
     if (!document)
         return 0;
     document->pageBoxes();
