@@ -1,6 +1,8 @@
 #include "app/session/appreferences.h"
 
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/session/settingsstore.h"
+#include "core/base/settingsfile.h"
 #include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
@@ -31,6 +33,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tolvane;
 using tolvane::test::HeldSettingsFile;
@@ -396,25 +402,110 @@ TEST_F(AppPreferencesTest, GuiReadsReturnWhileTheWriterWaitsOnTheSettingsFile)
     ASSERT_TRUE(held.isHeld());
     first.setAppearanceMode(AppAppearanceMode::dark);
     first.setAppLanguage(AppLanguageOption::ja);
+    first.setMarkdownCanvasTheme(ReadingCanvasTheme::sepia);
+    first.setMarkdownFontSize(19);
     // Lets the writer reach the file.
     QThread::msleep(200);
 
     const bool onboarding = QSettings().value(QStringLiteral("pref.onboarding.completed")).toBool();
     const AppPreferences second(*m_store);
     const AppLanguageOption language = currentAppLanguage();
-    EXPECT_TRUE(held.isHeld()) << "a read waited for the writer";
+    const SharedAppearance shared = m_store->load();
+    EXPECT_TRUE(held.isHeld()) << "a change or a read waited for the writer";
+    EXPECT_FALSE(QFile::exists(m_data + QStringLiteral("/" TOLVANE_APP_GROUP_ID "/appearance.json"))) << "written before the settings queued first";
     held.release();
 
     EXPECT_TRUE(onboarding);
     EXPECT_TRUE(second.hasCompletedOnboarding());
     EXPECT_EQ(second.appearanceMode(), AppAppearanceMode::dark) << "a queued change is read back before it is on disk";
     EXPECT_EQ(language, AppLanguageOption::ja);
+    EXPECT_EQ(second.markdownCanvasTheme(), ReadingCanvasTheme::sepia);
+    EXPECT_EQ(second.markdownFontSize(), 19);
+    EXPECT_EQ(shared.payloadString(), QStringLiteral("sepia:19"));
     EXPECT_EQ(stored("pref.appAppearance").toString(), QStringLiteral("dark"));
     EXPECT_EQ(stored("AppleLanguages").toStringList(), QStringList { QStringLiteral("ja") });
+    EXPECT_EQ(stored("shared.appearance.fontSize").toInt(), 19);
     EXPECT_TRUE(stored("pref.onboarding.completed").toBool()) << "the writer keeps what others wrote";
+    const SharedAppearanceStore fresh(PreviewScope::application);
+    EXPECT_EQ(fresh.load().payloadString(), QStringLiteral("sepia:19")) << "the shared file holds it";
 }
 
-// Collects the preferences' warnings, from whichever thread logs them.
+// Stands a pipe where the settings file is, as a file on a stalled disk would
+// stand: opening it waits until release(), or a long while, so that a read that
+// opens the file fails the test instead of hanging it.
+class StalledSettingsFile
+{
+public:
+    StalledSettingsFile() : m_path(QSettings().fileName())
+    {
+        m_stalled = QFile::rename(m_path, m_path + QStringLiteral(".aside")) && mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0;
+        m_valve = std::thread([this] {
+            std::unique_lock guard(m_mutex);
+            if (m_done.wait_for(guard, std::chrono::seconds(20), [this] { return m_finished; }))
+                return;
+            m_opened = true;
+            // Until release(), every reader waiting to open the pipe gets an empty file.
+            while (!m_done.wait_for(guard, std::chrono::milliseconds(10), [this] { return m_finished; })) {
+                const int writer = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0)
+                    ::close(writer);
+            }
+        });
+    }
+    ~StalledSettingsFile() { release(); }
+
+    bool isStalled() const { return m_stalled && !m_opened; }
+    void release()
+    {
+        {
+            std::lock_guard guard(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        if (m_valve.joinable())
+            m_valve.join();
+        if (m_stalled) {
+            QFile::remove(m_path);
+            QFile::rename(m_path + QStringLiteral(".aside"), m_path);
+            m_stalled = false;
+        }
+    }
+
+private:
+    const QString m_path;
+    bool m_stalled = false;
+    std::atomic<bool> m_opened = false;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_valve;
+};
+
+// After start the GUI thread reads every setting from memory, also those that
+// nothing wrote in this run and those the file does not hold.
+TEST_F(AppPreferencesTest, AfterStartNoReadOpensTheSettingsFile)
+{
+    store("pref.onboarding.completed", true);
+    store("AppleLanguages", QStringList { QStringLiteral("de") });
+    QSettings().sync();
+    make();
+    AppPreferences::waitForSettingsWrites();
+
+    StalledSettingsFile stalled;
+    ASSERT_TRUE(stalled.isStalled());
+    const std::shared_ptr<SettingsStore> settings = applicationSettings();
+    const bool onboarding = settings->boolValue(QStringLiteral("pref.onboarding.completed"));
+    const bool absent = settings->contains(QStringLiteral("pref.launchAtLogin.autoRequested"));
+    const AppLanguageOption language = currentAppLanguage();
+    EXPECT_TRUE(stalled.isStalled()) << "a read opened the settings file";
+    stalled.release();
+
+    EXPECT_TRUE(onboarding);
+    EXPECT_FALSE(absent);
+    EXPECT_EQ(language, AppLanguageOption::de);
+}
+
+// Collects the settings file's warnings, from whichever thread logs them.
 class PreferenceWarnings
 {
 public:
@@ -430,7 +521,7 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtWarningMsg && QByteArrayView(context.category).endsWith(".Preferences")) {
+        if (type == QtWarningMsg && QByteArrayView(context.category).endsWith(".Settings")) {
             QMutexLocker guard(&s_mutex);
             s_lines << message;
         }
@@ -548,6 +639,8 @@ TEST(AppLanguage, CurrentLanguageReadsTheFirstCodeExactly)
         if (row.languages.isValid())
             store("AppleLanguages", row.languages);
         QSettings().sync();
+        // As the file is read at start.
+        settingsfile::reload();
         EXPECT_EQ(currentAppLanguage(), row.expected);
     }
     QSettings().remove(QStringLiteral("AppleLanguages"));
