@@ -34,12 +34,9 @@
 #include <mutex>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace tolvane;
 using tolvane::test::HeldSettingsFile;
+using tolvane::test::StalledSettingsFile;
 using tolvane::test::PeerProcess;
 
 void tolvaneTestBeforeApplication()
@@ -429,57 +426,6 @@ TEST_F(AppPreferencesTest, GuiReadsReturnWhileTheWriterWaitsOnTheSettingsFile)
     const SharedAppearanceStore fresh(PreviewScope::application);
     EXPECT_EQ(fresh.load().payloadString(), QStringLiteral("sepia:19")) << "the shared file holds it";
 }
-
-// Stands a pipe where the settings file is, as a file on a stalled disk would
-// stand: opening it waits until release(), or a long while, so that a read that
-// opens the file fails the test instead of hanging it.
-class StalledSettingsFile
-{
-public:
-    StalledSettingsFile() : m_path(QSettings().fileName())
-    {
-        m_stalled = QFile::rename(m_path, m_path + QStringLiteral(".aside")) && mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0;
-        m_valve = std::thread([this] {
-            std::unique_lock guard(m_mutex);
-            if (m_done.wait_for(guard, std::chrono::seconds(20), [this] { return m_finished; }))
-                return;
-            m_opened = true;
-            // Until release(), every reader waiting to open the pipe gets an empty file.
-            while (!m_done.wait_for(guard, std::chrono::milliseconds(10), [this] { return m_finished; })) {
-                const int writer = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (writer >= 0)
-                    ::close(writer);
-            }
-        });
-    }
-    ~StalledSettingsFile() { release(); }
-
-    bool isStalled() const { return m_stalled && !m_opened; }
-    void release()
-    {
-        {
-            std::lock_guard guard(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        if (m_valve.joinable())
-            m_valve.join();
-        if (m_stalled) {
-            QFile::remove(m_path);
-            QFile::rename(m_path + QStringLiteral(".aside"), m_path);
-            m_stalled = false;
-        }
-    }
-
-private:
-    const QString m_path;
-    bool m_stalled = false;
-    std::atomic<bool> m_opened = false;
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_valve;
-};
 
 // After start the GUI thread reads every setting from memory, also those that
 // nothing wrote in this run and those the file does not hold.
