@@ -214,8 +214,7 @@ AppPreferences &AppPreferences::shared()
     return *preferences;
 }
 
-AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent)
-    : QObject(parent), m_store(store), m_launchedLanguage(languageOfTheSettingsFile())
+AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : QObject(parent), m_store(store), m_launchedLanguage(languageOfTheSettingsFile())
 {
     livePreferences().append(this);
     // Another instance's changes are read back as written, also while they are being written.

@@ -36,8 +36,8 @@
 
 using namespace tolvane;
 using tolvane::test::HeldSettingsFile;
-using tolvane::test::StalledSettingsFile;
 using tolvane::test::PeerProcess;
+using tolvane::test::StalledSettingsFile;
 
 void tolvaneTestBeforeApplication()
 {

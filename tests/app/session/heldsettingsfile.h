@@ -95,8 +95,7 @@ public:
             if (writer >= 0)
                 ::close(writer);
         })
-    {
-    }
+    { }
     ~StalledSettingsFile() { release(); }
 
     bool isStalled() const { return m_stalled && !m_valve.hasOpened(); }
