@@ -4,6 +4,7 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/panelframe.h"
 #include "core/base/localization.h"
+#include "core/base/settingsfile.h"
 #include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/tolvaneconfig.h"
@@ -11,24 +12,12 @@
 #include "platform/appearance/appearance.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QLockFile>
-#include <QLoggingCategory>
-#include <QMutex>
-#include <QSettings>
-#include <QThreadPool>
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
-#include <vector>
 
 #include <string_view>
-
-Q_LOGGING_CATEGORY(lcPreferences, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Preferences", QtInfoMsg)
 
 namespace tolvane {
 
@@ -70,57 +59,6 @@ QStringList readStringArray(const QVariant &value)
     return {};
 }
 
-QThreadPool &settingsWriter();
-
-void finishSettingsWrites()
-{
-    settingsWriter().waitForDone();
-}
-
-// Settings are written on a thread of their own, in order: a write locks and
-// flushes the file, which takes long on a busy disk.
-QThreadPool &settingsWriter()
-{
-    static QThreadPool *const pool = [] {
-        auto *writer = new QThreadPool;
-        writer->setMaxThreadCount(1);
-        // What is queued is written before the application ends: at quit, and
-        // when the application object goes without one, while the names the
-        // settings file is found by are still there.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [writer] { writer->waitForDone(); });
-        qAddPostRoutine(finishSettingsWrites);
-        return writer;
-    }();
-    return *pool;
-}
-
-// A queued change: the key and its new value, none for a removal.
-struct SettingChange
-{
-    QString key;
-    std::optional<QVariant> value;
-};
-
-// Changes queued while a write runs go out together in the next one. Until
-// they are on disk, reads take them from here: the file is the writer's.
-struct PendingWrites
-{
-    QMutex mutex;
-    std::vector<SettingChange> changes;
-    // Every change queued and not yet written, newest last; cleared once the writer is idle.
-    QHash<QString, std::optional<QVariant>> unwritten;
-    int inFlight = 0;
-    bool scheduled = false;
-    // The writer's own: whether its last write failed, so that a failure is said once.
-    bool failing = false;
-};
-
-PendingWrites &pendingWrites()
-{
-    static PendingWrites *const pending = new PendingWrites;
-    return *pending;
-}
-
 // The GUI thread's report of a failed write; empty once a write succeeded.
 QString &lastWriteFailure()
 {
@@ -134,66 +72,7 @@ QList<AppPreferences *> &livePreferences()
     return live;
 }
 
-// The settings file the application's QSettings uses, found once.
-const QString &settingsFilePath()
-{
-    static const QString path = QSettings().fileName();
-    return path;
-}
-
-// Gives file a modification time after time, when it has none later already.
-void laterThan(const QString &file, const QDateTime &time)
-{
-    if (!time.isValid() || QFileInfo(file).lastModified() > time)
-        return;
-    QFile touched(file);
-    if (!touched.open(QIODevice::ReadWrite) || !touched.setFileTime(time.addMSecs(1), QFileDevice::FileModificationTime))
-        qCWarning(lcPreferences).noquote() << "Cannot set the time of" << file;
-}
-
-// Writes changes into the settings file without holding the lock that the
-// application's QSettings objects read under: they go into a copy made under
-// the file's lock file, which then replaces the file. Returns why that failed.
-QString writeChanges(const QString &path, const std::vector<SettingChange> &changes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("cannot create the folder of %1").arg(path);
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.lock())
-        return QStringLiteral("cannot lock %1").arg(path);
-    const QString copy = path + QStringLiteral(".writing");
-    QFile::remove(copy);
-    if (QFile::exists(path) && !QFile::copy(path, copy))
-        return QStringLiteral("cannot copy %1").arg(path);
-    // QSettings takes a file whose size and time it has seen as read already:
-    // every copy, and every file that replaces the settings file, gets a later time.
-    static QDateTime lastCopy;
-    laterThan(copy, lastCopy);
-    {
-        QSettings settings(copy, QSettings::IniFormat);
-        for (const SettingChange &change : changes) {
-            if (change.value)
-                settings.setValue(change.key, *change.value);
-            else
-                settings.remove(change.key);
-        }
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            QFile::remove(copy);
-            return QStringLiteral("cannot write %1").arg(copy);
-        }
-    }
-    lastCopy = QFileInfo(copy).lastModified();
-    laterThan(copy, QFileInfo(path).lastModified());
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(path).toStdString(), error);
-    if (error) {
-        QFile::remove(copy);
-        return QStringLiteral("cannot replace %1: %2").arg(path, QString::fromStdString(error.message()));
-    }
-    return {};
-}
-
+// Reports on the GUI thread a write that failed, or one that landed after one failed.
 void reportWriteResult(const QString &failure)
 {
     QMetaObject::invokeMethod(
@@ -207,55 +86,36 @@ void reportWriteResult(const QString &failure)
         Qt::QueuedConnection);
 }
 
-void writeSettings(SettingChange change)
+void writeSettings(const QString &key, const std::optional<QVariant> &value)
 {
-    const QString &path = settingsFilePath();
-    PendingWrites &pending = pendingWrites();
-    QMutexLocker lock(&pending.mutex);
-    pending.unwritten.insert(change.key, change.value);
-    pending.changes.push_back(std::move(change));
-    ++pending.inFlight;
-    if (std::exchange(pending.scheduled, true))
-        return;
-    settingsWriter().start([&pending, path] {
-        std::vector<SettingChange> changes;
-        {
-            QMutexLocker lock(&pending.mutex);
-            changes.swap(pending.changes);
-            pending.scheduled = false;
-        }
-        const QString failure = writeChanges(path, changes);
-        bool report = false;
-        {
-            QMutexLocker lock(&pending.mutex);
-            pending.inFlight -= int(changes.size());
-            if (pending.inFlight == 0)
-                pending.unwritten.clear();
-            report = std::exchange(pending.failing, !failure.isEmpty()) != !failure.isEmpty();
-        }
-        if (!failure.isEmpty() && report)
-            qCWarning(lcPreferences).noquote() << "Settings were not saved:" << failure;
-        if (report)
-            reportWriteResult(failure.isEmpty() ? QString() : path);
-    });
+    static const bool reporting = [] {
+        settingsfile::setWriteResultHandler(&reportWriteResult);
+        return true;
+    }();
+    Q_UNUSED(reporting);
+    if (value)
+        settingsfile::setValue(key, *value);
+    else
+        settingsfile::remove(key);
 }
 
 void writeValue(const QString &key, const QVariant &value)
 {
-    writeSettings({ key, value });
+    writeSettings(key, value);
 }
 
-// A setting as the last change made to it says, or as the file has it: never
-// waits for the writer.
+// A setting as the last change made to it says, or as the file had it when read
+// at start: never touches the file.
 QVariant storedValue(const QString &key)
 {
-    {
-        PendingWrites &pending = pendingWrites();
-        QMutexLocker lock(&pending.mutex);
-        if (const auto found = pending.unwritten.constFind(key); found != pending.unwritten.cend())
-            return found->value_or(QVariant());
-    }
-    return QSettings().value(key);
+    return settingsfile::value(key);
+}
+
+// Reads the settings file, the one time the preferences touch it, and the language it asks for.
+AppLanguageOption languageOfTheSettingsFile()
+{
+    settingsfile::reload();
+    return currentAppLanguage();
 }
 
 QString pathOf(const QUrl &url)
@@ -268,7 +128,7 @@ class PreferencesSettingsStore final : public SettingsStore
 public:
     QVariant value(const QString &key) const override { return storedValue(key); }
     void setValue(const QString &key, const QVariant &value) override { writeValue(key, value); }
-    void remove(const QString &key) override { writeSettings({ key, std::nullopt }); }
+    void remove(const QString &key) override { writeSettings(key, std::nullopt); }
 };
 
 } // namespace
@@ -340,7 +200,7 @@ QUrl standardizedFileURL(const QString &path)
 
 void AppPreferences::waitForSettingsWrites()
 {
-    settingsWriter().waitForDone();
+    settingsfile::waitForWrites();
 }
 
 QString AppPreferences::settingsWriteFailure() const
@@ -354,7 +214,7 @@ AppPreferences &AppPreferences::shared()
     return *preferences;
 }
 
-AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : QObject(parent), m_store(store), m_launchedLanguage(currentAppLanguage())
+AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : QObject(parent), m_store(store), m_launchedLanguage(languageOfTheSettingsFile())
 {
     livePreferences().append(this);
     // Another instance's changes are read back as written, also while they are being written.
@@ -431,9 +291,9 @@ void AppPreferences::setAppearanceMode(AppAppearanceMode mode)
 void AppPreferences::setAppLanguage(AppLanguageOption option)
 {
     if (option == AppLanguageOption::system)
-        writeSettings({ languagesKey, std::nullopt });
+        writeSettings(languagesKey, std::nullopt);
     else
-        writeSettings({ languagesKey, QStringList { toRaw(option) } });
+        writeSettings(languagesKey, QStringList { toRaw(option) });
     if (std::exchange(m_appLanguage, option) != option)
         Q_EMIT appLanguageChanged();
 }

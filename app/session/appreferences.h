@@ -67,8 +67,8 @@ AppLanguageOption currentAppLanguage();
 
 // The application's settings model: every preference is stored in the
 // application's QSettings under its key, and those that act on the running
-// process are applied on assignment. Only a writer thread writes the file, and
-// reads never wait for it: what is queued is read back from memory. Every assignment writes its key and runs its
+// process are applied on assignment. The file is read once, at creation; reads
+// come from memory and only a writer thread writes it. Every assignment writes its key and runs its
 // effect, also when the value is unchanged; the change signals fire only on change.
 // Keeps the reading theme and font size in step with the shared appearance both
 // ways, and owns the recent files. GUI thread only.

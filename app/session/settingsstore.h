@@ -30,9 +30,9 @@ public:
     }
 };
 
-// The application's settings file through the preferences: a read takes what was
-// last written from memory and never waits for the preferences' background
-// writer, which alone writes the file. GUI thread only.
+// The application's settings file through the preferences: reads come from
+// memory (the file is read at start) and never wait for the background writer,
+// which alone writes the file. GUI thread only.
 std::shared_ptr<SettingsStore> applicationSettings();
 
 } // namespace tolvane

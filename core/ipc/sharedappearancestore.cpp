@@ -2,16 +2,17 @@
 
 #include "core/ipc/applicationgroup.h"
 #include "core/base/logging.h"
+#include "core/base/settingsfile.h"
 #include "core/ipc/notificationcenter_p.h"
 #include "core/tolvaneconfig.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QSettings>
 
 #include <cmath>
 #include <map>
@@ -80,41 +81,37 @@ std::optional<SharedAppearance> readAppearanceFile()
     return appearance;
 }
 
-void writeAppearanceFile(const SharedAppearance &appearance)
+void writeAppearanceFile(const QString &path, const SharedAppearance &appearance)
 {
-    const std::optional<QString> path = appearanceFilePath();
-    if (!path)
-        return;
     const QJsonObject object {
         { QStringLiteral("canvasTheme"), appearance.canvasTheme },
         { QStringLiteral("fontSize"), appearance.fontSize },
         { QStringLiteral("updatedAt"), appearance.updatedAt },
     };
-    QDir().mkpath(*applicationGroupContainer());
-    QSaveFile file(*path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
         qCCritical(lcAppearance, "Cannot save shared appearance: %s", qUtf8Printable(file.errorString()));
 }
 
+// The process's own copy, from the settings in memory.
 std::optional<SharedAppearance> readDefaultsAppearance()
 {
-    const QSettings settings;
-    const QVariant theme = settings.value(themeKey);
+    const QVariant theme = settingsfile::value(themeKey);
     if (theme.metaType().id() != QMetaType::QString)
         return std::nullopt;
     bool sizeOk = false;
-    const int size = settings.value(fontSizeKey).toInt(&sizeOk);
+    const int size = settingsfile::value(fontSizeKey).toInt(&sizeOk);
     const bool inRange = sizeOk && size >= SharedAppearance::minimumFontSize && size <= SharedAppearance::maximumFontSize;
-    return SharedAppearance { theme.toString(), inRange ? size : 15, settings.value(updatedAtKey).toDouble() };
+    return SharedAppearance { theme.toString(), inRange ? size : 15, settingsfile::value(updatedAtKey).toDouble() };
 }
 
+// Kept in memory at once; the settings file's writer writes it.
 void writeDefaultsAppearance(const SharedAppearance &appearance)
 {
-    QSettings settings;
-    settings.setValue(themeKey, appearance.canvasTheme);
-    settings.setValue(fontSizeKey, appearance.fontSize);
-    settings.setValue(updatedAtKey, appearance.updatedAt);
-    settings.sync();
+    settingsfile::setValue(themeKey, appearance.canvasTheme);
+    settingsfile::setValue(fontSizeKey, appearance.fontSize);
+    settingsfile::setValue(updatedAtKey, appearance.updatedAt);
 }
 
 double now()
@@ -124,9 +121,66 @@ double now()
 
 } // namespace
 
-struct SharedAppearanceStore::State
+struct SharedAppearanceStore::State : std::enable_shared_from_this<State>
 {
     explicit State(PreviewScope scope) : scope(scope) { }
+
+    // The file's path as found when the value was saved, none without a container.
+    struct PendingFile
+    {
+        std::optional<QString> path;
+        SharedAppearance appearance;
+        // Whether the value came from the other process, for this process's observers.
+        bool fromRequest = false;
+    };
+
+    // The file is written on the settings file's writer, after the settings
+    // queued before it; once it is in place for the extension to read, the
+    // observers of a requested change are called and the update is posted, on
+    // the GUI thread. A value saved while a write is queued takes its place.
+    void writeFileAndAnnounce(const SharedAppearance &appearance, bool fromRequest)
+    {
+        {
+            std::lock_guard guard(lock);
+            pendingFile = PendingFile { appearanceFilePath(), appearance, fromRequest };
+            if (std::exchange(fileWriteQueued, true))
+                return;
+        }
+        settingsfile::enqueue([self = shared_from_this()] { return self->writePendingFile(); });
+    }
+
+    // On the writer's thread; returns the announcement, for the GUI thread.
+    std::function<void()> writePendingFile()
+    {
+        PendingFile file;
+        {
+            std::lock_guard guard(lock);
+            file = *pendingFile;
+            fileWriteQueued = false;
+        }
+        if (file.path)
+            writeAppearanceFile(*file.path, file.appearance);
+        {
+            std::lock_guard guard(lock);
+            if (!fileWriteQueued)
+                pendingFile.reset();
+        }
+        const std::weak_ptr<State> weak = weak_from_this();
+        return [weak, file] {
+            if (const std::shared_ptr<State> state = weak.lock(); state && file.fromRequest)
+                state->notifyObservers(file.appearance);
+            notificationCenter().post(updatedNotification(), file.appearance.payloadString());
+        };
+    }
+
+    // The value on its way to the file, which a read takes in place of the file's.
+    std::optional<SharedAppearance> unwrittenFile()
+    {
+        std::lock_guard guard(lock);
+        if (!pendingFile || !pendingFile->path)
+            return std::nullopt;
+        return pendingFile->appearance;
+    }
 
     void notifyObservers(const SharedAppearance &appearance)
     {
@@ -148,9 +202,7 @@ struct SharedAppearanceStore::State
             return;
         }
         writeDefaultsAppearance(*appearance);
-        writeAppearanceFile(*appearance);
-        notifyObservers(*appearance);
-        notificationCenter().post(updatedNotification(), appearance->payloadString());
+        writeFileAndAnnounce(*appearance, true);
     }
 
     void handleUpdated(const QString &object)
@@ -165,10 +217,13 @@ struct SharedAppearanceStore::State
     }
 
     const PreviewScope scope;
+    // Guards the observers, the listening state and the file on its way.
     std::mutex lock;
     std::map<QUuid, ChangeHandler> observers;
     bool isListening = false;
     QUuid centerToken;
+    std::optional<PendingFile> pendingFile;
+    bool fileWriteQueued = false;
 };
 
 SharedAppearanceStore &SharedAppearanceStore::shared()
@@ -206,7 +261,9 @@ QString SharedAppearanceStore::requestSaveNotification()
 
 SharedAppearance SharedAppearanceStore::load() const
 {
-    const std::optional<SharedAppearance> file = readAppearanceFile();
+    std::optional<SharedAppearance> file = m_state->unwrittenFile();
+    if (!file)
+        file = readAppearanceFile();
     const std::optional<SharedAppearance> defaults = readDefaultsAppearance();
     if (file && defaults)
         return file->updatedAt >= defaults->updatedAt ? *file : *defaults;
@@ -225,8 +282,7 @@ void SharedAppearanceStore::save(const SharedAppearance &appearance)
         notificationCenter().post(requestSaveNotification(), saved.payloadString());
         return;
     }
-    writeAppearanceFile(saved);
-    notificationCenter().post(updatedNotification(), saved.payloadString());
+    m_state->writeFileAndAnnounce(saved, false);
 }
 
 QUuid SharedAppearanceStore::addObserver(ChangeHandler handler)

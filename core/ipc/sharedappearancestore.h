@@ -15,11 +15,13 @@ namespace tolvane {
 // extension. In the application it owns "appearance.json" in the group container
 // and announces every change; in the extension its saves become save requests to
 // the application. Each process also keeps its own copy in its settings under
-// "shared.appearance.*"; loading takes the newer of the two.
+// "shared.appearance.*"; loading takes the newer of the two. Both are written
+// on the settings file's writer thread (core/base/settingsfile.h), so a save
+// never waits on a file; until then a load reads them back from memory.
 class SharedAppearanceStore
 {
 public:
-    // Called on the thread that delivers the other process's message: never assume the GUI thread.
+    // Called on the GUI thread or on the thread that delivers the other process's message: never assume the GUI thread.
     using ChangeHandler = std::function<void(const SharedAppearance &)>;
 
     // The instance of the running process, in the process's own scope.

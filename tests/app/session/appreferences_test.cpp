@@ -1,6 +1,8 @@
 #include "app/session/appreferences.h"
 
 #include "app/quickpanel/finderspaceinterceptor.h"
+#include "app/session/settingsstore.h"
+#include "core/base/settingsfile.h"
 #include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
@@ -35,6 +37,7 @@
 using namespace tolvane;
 using tolvane::test::HeldSettingsFile;
 using tolvane::test::PeerProcess;
+using tolvane::test::StalledSettingsFile;
 
 void tolvaneTestBeforeApplication()
 {
@@ -396,25 +399,59 @@ TEST_F(AppPreferencesTest, GuiReadsReturnWhileTheWriterWaitsOnTheSettingsFile)
     ASSERT_TRUE(held.isHeld());
     first.setAppearanceMode(AppAppearanceMode::dark);
     first.setAppLanguage(AppLanguageOption::ja);
+    first.setMarkdownCanvasTheme(ReadingCanvasTheme::sepia);
+    first.setMarkdownFontSize(19);
     // Lets the writer reach the file.
     QThread::msleep(200);
 
     const bool onboarding = QSettings().value(QStringLiteral("pref.onboarding.completed")).toBool();
     const AppPreferences second(*m_store);
     const AppLanguageOption language = currentAppLanguage();
-    EXPECT_TRUE(held.isHeld()) << "a read waited for the writer";
+    const SharedAppearance shared = m_store->load();
+    EXPECT_TRUE(held.isHeld()) << "a change or a read waited for the writer";
+    EXPECT_FALSE(QFile::exists(m_data + QStringLiteral("/" TOLVANE_APP_GROUP_ID "/appearance.json"))) << "written before the settings queued first";
     held.release();
 
     EXPECT_TRUE(onboarding);
     EXPECT_TRUE(second.hasCompletedOnboarding());
     EXPECT_EQ(second.appearanceMode(), AppAppearanceMode::dark) << "a queued change is read back before it is on disk";
     EXPECT_EQ(language, AppLanguageOption::ja);
+    EXPECT_EQ(second.markdownCanvasTheme(), ReadingCanvasTheme::sepia);
+    EXPECT_EQ(second.markdownFontSize(), 19);
+    EXPECT_EQ(shared.payloadString(), QStringLiteral("sepia:19"));
     EXPECT_EQ(stored("pref.appAppearance").toString(), QStringLiteral("dark"));
     EXPECT_EQ(stored("AppleLanguages").toStringList(), QStringList { QStringLiteral("ja") });
+    EXPECT_EQ(stored("shared.appearance.fontSize").toInt(), 19);
     EXPECT_TRUE(stored("pref.onboarding.completed").toBool()) << "the writer keeps what others wrote";
+    const SharedAppearanceStore fresh(PreviewScope::application);
+    EXPECT_EQ(fresh.load().payloadString(), QStringLiteral("sepia:19")) << "the shared file holds it";
 }
 
-// Collects the preferences' warnings, from whichever thread logs them.
+// After start the GUI thread reads every setting from memory, also those that
+// nothing wrote in this run and those the file does not hold.
+TEST_F(AppPreferencesTest, AfterStartNoReadOpensTheSettingsFile)
+{
+    store("pref.onboarding.completed", true);
+    store("AppleLanguages", QStringList { QStringLiteral("de") });
+    QSettings().sync();
+    make();
+    AppPreferences::waitForSettingsWrites();
+
+    StalledSettingsFile stalled;
+    ASSERT_TRUE(stalled.isStalled());
+    const std::shared_ptr<SettingsStore> settings = applicationSettings();
+    const bool onboarding = settings->boolValue(QStringLiteral("pref.onboarding.completed"));
+    const bool absent = settings->contains(QStringLiteral("pref.launchAtLogin.autoRequested"));
+    const AppLanguageOption language = currentAppLanguage();
+    EXPECT_TRUE(stalled.isStalled()) << "a read opened the settings file";
+    stalled.release();
+
+    EXPECT_TRUE(onboarding);
+    EXPECT_FALSE(absent);
+    EXPECT_EQ(language, AppLanguageOption::de);
+}
+
+// Collects the settings file's warnings, from whichever thread logs them.
 class PreferenceWarnings
 {
 public:
@@ -430,7 +467,7 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtWarningMsg && QByteArrayView(context.category).endsWith(".Preferences")) {
+        if (type == QtWarningMsg && QByteArrayView(context.category).endsWith(".Settings")) {
             QMutexLocker guard(&s_mutex);
             s_lines << message;
         }
@@ -548,6 +585,8 @@ TEST(AppLanguage, CurrentLanguageReadsTheFirstCodeExactly)
         if (row.languages.isValid())
             store("AppleLanguages", row.languages);
         QSettings().sync();
+        // As the file is read at start.
+        settingsfile::reload();
         EXPECT_EQ(currentAppLanguage(), row.expected);
     }
     QSettings().remove(QStringLiteral("AppleLanguages"));

@@ -1,6 +1,7 @@
 #include "app/session/launchatloginmanager.h"
 
 #include "app/session/appreferences.h"
+#include "core/base/settingsfile.h"
 #include "core/files/fileerror.h"
 #include "tests/support/testsupport.h"
 
@@ -50,10 +51,12 @@ bool autoRequestedKeySet()
     return QSettings().contains(QStringLiteral("pref.launchAtLogin.autoRequested"));
 }
 
+// An empty settings file, read again as at start.
 void clearSettings()
 {
     AppPreferences::waitForSettingsWrites();
     QSettings().clear();
+    settingsfile::reload();
 }
 
 class LaunchAtLoginTest : public ::testing::Test

@@ -1,11 +1,14 @@
 #include "core/ipc/sharedappearancestore.h"
 
+#include "core/base/settingsfile.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
+#include "tests/app/session/heldsettingsfile.h"
 #include "tests/core/ipc/ipcpeer/peerprocess.h"
 #include "tests/core/ipc/ipcpeer/privatebus.h"
 #include "tests/support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -96,32 +99,41 @@ TEST(SharedAppearance, PayloadStringIsUnclampedAndRoundTrips)
     EXPECT_EQ(SharedAppearance::defaultValue(), (SharedAppearance { "swiss", 15, 0 }));
 }
 
-// Points the group container at a fresh folder and clears this process's own copy.
+// Points the group container at a fresh folder and clears this process's own
+// copy; the settings file is read again as at start.
 class SharedAppearanceStoreTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        settingsfile::waitForWrites();
         m_data = tolvane::test::makeTempDir();
         qputenv("XDG_DATA_HOME", m_data.toUtf8());
-        QSettings settings;
-        for (const char *key : { "shared.appearance.theme", "shared.appearance.fontSize", "shared.appearance.updatedAt" })
-            settings.remove(QString::fromLatin1(key));
+        {
+            QSettings settings;
+            for (const char *key : { "shared.appearance.theme", "shared.appearance.fontSize", "shared.appearance.updatedAt" })
+                settings.remove(QString::fromLatin1(key));
+        }
+        settingsfile::reload();
     }
 
     QString filePath() const { return m_data + QStringLiteral("/" TOLVANE_APP_GROUP_ID "/appearance.json"); }
 
     void writeFile(const QByteArray &json) const { tolvane::test::writeFile(filePath(), json); }
 
+    // As the settings file holds them at start.
     static void writeDefaults(const QVariant &theme, const QVariant &fontSize, const QVariant &updatedAt)
     {
-        QSettings settings;
-        if (theme.isValid())
-            settings.setValue(QStringLiteral("shared.appearance.theme"), theme);
-        if (fontSize.isValid())
-            settings.setValue(QStringLiteral("shared.appearance.fontSize"), fontSize);
-        if (updatedAt.isValid())
-            settings.setValue(QStringLiteral("shared.appearance.updatedAt"), updatedAt);
+        {
+            QSettings settings;
+            if (theme.isValid())
+                settings.setValue(QStringLiteral("shared.appearance.theme"), theme);
+            if (fontSize.isValid())
+                settings.setValue(QStringLiteral("shared.appearance.fontSize"), fontSize);
+            if (updatedAt.isValid())
+                settings.setValue(QStringLiteral("shared.appearance.updatedAt"), updatedAt);
+        }
+        settingsfile::reload();
     }
 
     QJsonObject readFile() const
@@ -193,6 +205,8 @@ TEST_F(SharedAppearanceStoreTest, ApplicationSaveClampsAndWritesBothCopies)
         SCOPED_TRACE(size.given);
         const double before = now();
         store.save({ "sepia", size.given, 12345 });
+        EXPECT_EQ(store.load().fontSize, size.stored) << "read back before it is written";
+        settingsfile::waitForWrites();
         const QJsonObject file = readFile();
         EXPECT_EQ(file.size(), 3);
         EXPECT_EQ(file.value(QLatin1String("canvasTheme")).toString(), QStringLiteral("sepia"));
@@ -209,6 +223,7 @@ TEST_F(SharedAppearanceStoreTest, ExtensionSaveNeverWritesTheFile)
 {
     SharedAppearanceStore store(PreviewScope::quickLook);
     store.save({ "green", 40, 0 });
+    settingsfile::waitForWrites();
     EXPECT_FALSE(QFile::exists(filePath()));
     const SharedAppearance loaded = store.load();
     EXPECT_EQ(loaded.canvasTheme, QStringLiteral("green"));
@@ -310,6 +325,40 @@ TEST_F(SharedAppearanceStoreTest, ListeningOutlivesItsObserversAndStartsOnce)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(store.load().payloadString(), QStringLiteral("green:21"));
     setTrustedSenderExecutables({});
+}
+
+// This process is the application and the extension peer listens. While the
+// settings file is held, as a slow disk or another writer would hold it, saves
+// return at once and read back from memory; the file is written and the change
+// announced only after it is let go, once, with the newest value.
+TEST_F(SharedAppearanceStoreTest, SavesReturnWhileTheWriterWaitsAndAreAnnouncedOnceWritten)
+{
+    PeerProcess extension(QStringLiteral(IPC_PEER_QUICKLOOK),
+        { QStringLiteral("XDG_DATA_HOME=") + m_data, QStringLiteral("TOLVANE_TEST_TRUSTED=") + QCoreApplication::applicationFilePath() });
+    ASSERT_TRUE(extension.command({ QStringLiteral("listen-appearance") }));
+    SharedAppearanceStore store(PreviewScope::application);
+    store.save({ "green", 14, 0 });
+    ASSERT_EQ(extension.takeLine(QStringLiteral("appearance\t")), QStringLiteral("green:14"));
+
+    tolvane::test::HeldSettingsFile held;
+    ASSERT_TRUE(held.isHeld());
+    store.save({ "sepia", 16, 0 });
+    store.save({ "sepia", 19, 0 });
+    const SharedAppearance loaded = store.load();
+    // Lets the writer reach the held file, and an early announcement reach the extension.
+    tolvane::test::waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(held.isHeld()) << "a save or a load waited for the writer";
+    EXPECT_EQ(loaded.payloadString(), QStringLiteral("sepia:19"));
+    EXPECT_EQ(readFile().value(QLatin1String("fontSize")).toInt(), 14);
+    EXPECT_TRUE(extension.takeAll(QStringLiteral("appearance\t")).isEmpty()) << "announced before the file was written";
+    held.release();
+
+    EXPECT_EQ(extension.takeLine(QStringLiteral("appearance\t")), QStringLiteral("sepia:19")) << "the newest value, the one written";
+    EXPECT_EQ(readFile().value(QLatin1String("fontSize")).toInt(), 19) << "in the file when announced";
+    settingsfile::waitForWrites();
+    EXPECT_EQ(QSettings().value(QStringLiteral("shared.appearance.fontSize")).toInt(), 19);
+    tolvane::test::waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(extension.takeAll(QStringLiteral("appearance\t")).isEmpty());
 }
 
 struct RogueCase

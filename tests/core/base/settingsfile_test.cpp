@@ -1,0 +1,78 @@
+#include "core/base/settingsfile.h"
+
+#include "tests/app/session/heldsettingsfile.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace tolvane;
+
+namespace {
+
+// The settings file as it is on disk, read the way another process reads it.
+QVariant onDisk(const QString &key)
+{
+    return QSettings(QSettings().fileName(), QSettings::IniFormat).value(key);
+}
+
+TEST(SettingsFile, AJobFindsTheChangesQueuedBeforeItOnDiskAndWhatItLeavesRunsInOrderOnTheGuiThread)
+{
+    settingsfile::waitForWrites();
+    QStringList seen;
+    std::vector<std::pair<int, bool>> afterwards;
+    for (int i = 1; i <= 3; ++i) {
+        settingsfile::setValue(QStringLiteral("test.order"), i);
+        settingsfile::enqueue([i, &seen, &afterwards] {
+            seen << onDisk(QStringLiteral("test.order")).toString();
+            return [i, &afterwards] { afterwards.emplace_back(i, QThread::currentThread() == qApp->thread()); };
+        });
+    }
+    settingsfile::setValue(QStringLiteral("test.order"), 4);
+    EXPECT_EQ(settingsfile::value(QStringLiteral("test.order")).toInt(), 4) << "read back from memory";
+    settingsfile::waitForWrites();
+    EXPECT_EQ(seen, (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") }));
+    EXPECT_EQ(onDisk(QStringLiteral("test.order")).toInt(), 4);
+    EXPECT_TRUE(afterwards.empty()) << "ran on the writer's thread";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(afterwards, (std::vector<std::pair<int, bool>> { { 1, true }, { 2, true }, { 3, true } }));
+    settingsfile::remove(QStringLiteral("test.order"));
+    settingsfile::waitForWrites();
+}
+
+// Reading the file again, as at start, keeps what is on its way to the file
+// over what the file still says.
+TEST(SettingsFile, ReloadKeepsTheChangesNotYetWritten)
+{
+    settingsfile::waitForWrites();
+    {
+        QSettings file;
+        file.setValue(QStringLiteral("test.theirs"), QStringLiteral("file"));
+        file.setValue(QStringLiteral("test.gone"), QStringLiteral("file"));
+        file.setValue(QStringLiteral("test.mine"), QStringLiteral("file"));
+    }
+    test::HeldSettingsFile held;
+    ASSERT_TRUE(held.isHeld());
+    settingsfile::setValue(QStringLiteral("test.mine"), QStringLiteral("queued"));
+    settingsfile::remove(QStringLiteral("test.gone"));
+    settingsfile::reload();
+    EXPECT_EQ(settingsfile::value(QStringLiteral("test.theirs")).toString(), QStringLiteral("file"));
+    EXPECT_EQ(settingsfile::value(QStringLiteral("test.mine")).toString(), QStringLiteral("queued"));
+    EXPECT_FALSE(settingsfile::contains(QStringLiteral("test.gone")));
+    EXPECT_TRUE(held.isHeld());
+    held.release();
+
+    settingsfile::waitForWrites();
+    EXPECT_EQ(onDisk(QStringLiteral("test.mine")).toString(), QStringLiteral("queued"));
+    EXPECT_FALSE(onDisk(QStringLiteral("test.gone")).isValid());
+    EXPECT_EQ(onDisk(QStringLiteral("test.theirs")).toString(), QStringLiteral("file"));
+    QSettings().clear();
+    settingsfile::reload();
+}
+
+} // namespace
