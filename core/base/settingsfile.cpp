@@ -111,13 +111,25 @@ QThreadPool &writer()
     return *pool;
 }
 
+// Whether the settings file can be read without waiting: a pipe or a device
+// in its place would hold the read, and the start, for ever.
+bool readsAtOnce(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 // Reads the file under the changes not yet written. Called with the state's mutex held.
 void loadLocked(State &shared)
 {
-    const QSettings settings;
     QHash<QString, QVariant> values;
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
+    if (readsAtOnce(filePath())) {
+        const QSettings settings;
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
+    } else {
+        qCWarning(lcSettings).noquote() << "The settings file is not a file, so the settings start from their defaults:" << filePath();
+    }
     for (auto change = shared.unwritten.cbegin(); change != shared.unwritten.cend(); ++change) {
         if (change.value())
             values.insert(change.key(), *change.value());
@@ -150,7 +162,8 @@ QString writeChanges(const QString &path, const std::vector<Entry> &changes)
         return QStringLiteral("cannot lock %1").arg(path);
     const QString copy = path + QStringLiteral(".writing");
     QFile::remove(copy);
-    if (QFile::exists(path) && !QFile::copy(path, copy))
+    // What is not a file in the settings file's place is replaced, not read.
+    if (QFile::exists(path) && readsAtOnce(path) && !QFile::copy(path, copy))
         return QStringLiteral("cannot copy %1").arg(path);
     // QSettings takes a file whose size and time it has seen as read already:
     // every copy, and every file that replaces the settings file, gets a later time.

@@ -3,6 +3,7 @@
 #include "tests/app/session/heldsettingsfile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QThread>
 
@@ -72,6 +73,26 @@ TEST(SettingsFile, ReloadKeepsTheChangesNotYetWritten)
     EXPECT_FALSE(onDisk(QStringLiteral("test.gone")).isValid());
     EXPECT_EQ(onDisk(QStringLiteral("test.theirs")).toString(), QStringLiteral("file"));
     QSettings().clear();
+    settingsfile::reload();
+}
+
+// A pipe where the settings file should be would hold the first read, and
+// so the start, until something wrote into it: the settings start from their
+// defaults instead, and the first write puts a file in its place.
+TEST(SettingsFile, APipeInTheFilesPlaceIsNotWaitedFor)
+{
+    settingsfile::waitForWrites();
+    test::StalledSettingsFile stalled;
+    ASSERT_TRUE(stalled.isStalled());
+    settingsfile::reload();
+    EXPECT_TRUE(stalled.isStalled()) << "the read waited for the pipe";
+    EXPECT_FALSE(settingsfile::value(QStringLiteral("test.piped")).isValid());
+    settingsfile::setValue(QStringLiteral("test.piped"), 7);
+    settingsfile::waitForWrites();
+    EXPECT_TRUE(stalled.isStalled()) << "the write read the pipe";
+    EXPECT_TRUE(QFileInfo(QSettings().fileName()).isFile());
+    EXPECT_EQ(onDisk(QStringLiteral("test.piped")).toInt(), 7);
+    stalled.release();
     settingsfile::reload();
 }
 
