@@ -2,6 +2,7 @@
 
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/updates/appupdatemanager.h"
+#include "core/base/settingsfile.h"
 #include "platform/analytics/analyticsserviceclient.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ AnalyticsEnvironment AnalyticsEnvironment::standard()
 {
     const QJsonObject manifest = readManifest();
     AnalyticsEnvironment environment;
-    environment.client = std::make_shared<platform::AnalyticsServiceClient>();
+    environment.client = std::make_shared<platform::AnalyticsServiceClient>(settingsfile::path());
     environment.clock = std::make_shared<SystemAnalyticsClock>();
     environment.settings = applicationSettings();
     environment.configurationFile = QStringLiteral(":/tolvane/") + QLatin1String(platform::AnalyticsClient::configurationFileName);

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QSettings>
 
 Q_LOGGING_CATEGORY(lcRelaunch, TOLVANE_IDENTIFIER_PREFIX ".Brevix.Relaunch", QtInfoMsg)
 
@@ -26,7 +25,6 @@ bool relaunchApplication(const RelaunchHooks &hooks)
         hooks.closeQuickPanel();
     // The new process reads the settings this one changed (the interface
     // language, which the preferences' writer may still be writing).
-    QSettings().sync();
     AppPreferences::waitForSettingsWrites();
 
     if (hooks.guard && !hooks.guard->releaseName()) {

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QMutex>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThreadPool>
 
 #include <deque>
@@ -62,8 +63,8 @@ State &state()
 // The settings file a default QSettings uses, found once.
 const QString &filePath()
 {
-    static const QString path = QSettings().fileName();
-    return path;
+    static const QString found = path();
+    return found;
 }
 
 // Runs on the application's thread only, so that what the jobs left runs in order.
@@ -123,7 +124,9 @@ bool readsAtOnce(const QString &path)
 void loadLocked(State &shared)
 {
     QHash<QString, QVariant> values;
-    if (readsAtOnce(filePath())) {
+    // The organization's file beside it is read too, as a fallback.
+    const QString organizationFile = QFileInfo(filePath()).absolutePath() + QStringLiteral(".conf");
+    if (readsAtOnce(filePath()) && readsAtOnce(organizationFile)) {
         const QSettings settings;
         for (const QString &key : settings.allKeys())
             values.insert(key, settings.value(key));
@@ -272,6 +275,18 @@ void queue(Entry entry)
 }
 
 } // namespace
+
+QString path()
+{
+    // The names a default QSettings takes its file's name from.
+    QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty())
+        organization = QCoreApplication::organizationDomain();
+    if (organization.isEmpty())
+        organization = QStringLiteral("Unknown Organization");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + organization + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
 
 void reload()
 {

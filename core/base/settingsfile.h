@@ -12,6 +12,10 @@
 // Safe from any thread.
 namespace tolvane::settingsfile {
 
+// The file a default QSettings opens (~/.config/<organization>/<application>.conf),
+// found without opening it: a QSettings opens its file as it is made.
+QString path();
+
 // Reads the file into memory again, under the changes not yet written. At start,
 // before any window; the first read does it when nothing called it before.
 void reload();

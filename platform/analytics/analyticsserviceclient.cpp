@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
@@ -24,10 +25,15 @@ struct AnalyticsOutbox
 
 namespace {
 
+// Null where something other than a file stands at the path: a pipe there
+// would hold the read for ever.
 std::unique_ptr<QSettings> openSettings(const QString &file)
 {
     if (file.isEmpty())
         return std::make_unique<QSettings>();
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile())
+        return nullptr;
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
@@ -49,12 +55,12 @@ QUrl acceptedEndpoint(const QString &text)
     return url;
 }
 
-QString sinkPath(QSettings &settings)
+QString sinkPath(const QSettings *settings)
 {
     const QByteArray fromEnvironment = qgetenv(AnalyticsServiceClient::sinkFileEnvironment);
     if (!fromEnvironment.isEmpty())
         return QString::fromLocal8Bit(fromEnvironment);
-    return settings.value(QLatin1String(AnalyticsServiceClient::sinkFileSetting)).toString();
+    return settings ? settings->value(QLatin1String(AnalyticsServiceClient::sinkFileSetting)).toString() : QString();
 }
 
 QByteArray uploadBody(const AnalyticsClientOptions &options, const QJsonArray &records)
@@ -73,9 +79,10 @@ AnalyticsServiceClient::AnalyticsServiceClient(const QString &settingsFile)
     : m_outbox(std::make_shared<AnalyticsOutbox>()), m_uploader(new AnalyticsUploader)
 {
     // Read once here, at start: the settings file is the preferences writer's afterwards.
-    auto settings = openSettings(settingsFile);
-    m_endpointSetting = settings->value(QLatin1String(endpointSetting)).toString();
-    m_sinkSetting = sinkPath(*settings);
+    const auto settings = openSettings(settingsFile);
+    if (settings)
+        m_endpointSetting = settings->value(QLatin1String(endpointSetting)).toString();
+    m_sinkSetting = sinkPath(settings.get());
 }
 
 AnalyticsServiceClient::~AnalyticsServiceClient()

@@ -76,6 +76,21 @@ TEST(SettingsFile, ReloadKeepsTheChangesNotYetWritten)
     settingsfile::reload();
 }
 
+TEST(SettingsFile, PathIsTheFileADefaultQSettingsOpens)
+{
+    const QString organization = QCoreApplication::organizationName();
+    const QString domain = QCoreApplication::organizationDomain();
+    for (const auto &[name, domainName] : { std::pair { QString(), QString() }, std::pair { QString(), QStringLiteral("example.org") },
+             std::pair { QStringLiteral("Example"), QStringLiteral("example.org") } }) {
+        SCOPED_TRACE(qPrintable(name + QLatin1Char('|') + domainName));
+        QCoreApplication::setOrganizationName(name);
+        QCoreApplication::setOrganizationDomain(domainName);
+        EXPECT_EQ(settingsfile::path(), QSettings().fileName());
+    }
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setOrganizationDomain(domain);
+}
+
 // A pipe where the settings file should be would hold the first read, and
 // so the start, until something wrote into it: the settings start from their
 // defaults instead, and the first write puts a file in its place.

@@ -1,5 +1,6 @@
 #include "platform/analytics/analyticsserviceclient.h"
 
+#include "tests/app/session/heldsettingsfile.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,10 @@
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tolvane::platform;
 using tolvane::test::makeTempDir;
@@ -129,6 +134,25 @@ TEST_F(AnalyticsServiceClientTest, EnvironmentChoosesTheSinkOverTheSetting)
     client.logEvent(QStringLiteral("app_launch"), std::nullopt);
     EXPECT_EQ(records(path("environment.jsonl")).size(), 1);
     EXPECT_FALSE(QFile::exists(path("setting.jsonl")));
+}
+
+// A pipe where the settings file should be is not read: reading it would
+// hold the start until something wrote into it.
+TEST_F(AnalyticsServiceClientTest, APipeInTheSettingsFilesPlaceIsNotWaitedFor)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile).constData(), 0600), 0);
+    qputenv(AnalyticsServiceClient::sinkFileEnvironment, path("sink.jsonl").toLocal8Bit());
+    tolvane::test::SettingsFileValve valve([this] {
+        const int writer = ::open(QFile::encodeName(settingsFile).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    });
+    AnalyticsServiceClient client(settingsFile);
+    EXPECT_FALSE(valve.hasOpened()) << "the client waited for the pipe";
+    valve.release();
+    client.configure(options);
+    client.logEvent(QStringLiteral("app_launch"), std::nullopt);
+    EXPECT_EQ(records(path("sink.jsonl")).size(), 1) << "the sink from the environment still applies";
 }
 
 TEST_F(AnalyticsServiceClientTest, UnwritableSinkIsIgnored)
