@@ -17,6 +17,7 @@
 #include <limits>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 extern "C" {
@@ -336,13 +337,20 @@ struct PageTreeWalk
 {
     struct Frame
     {
+        pdf_obj *node; // the branch and its kids, resolved
         pdf_obj *kids;
         int next;
         int number;
+        int leavesBefore; // the pages found before the branch
     };
     std::vector<Frame> chain;
     // The object numbers of the branches on the chain, each with how often it is there.
     std::unordered_map<int, int> ancestors;
+    // The kids arrays on the chain, each with how often it is there: one can
+    // be a kid's and its ancestor's.
+    std::unordered_map<pdf_obj *, int> walking;
+    // The branches whose count a whole walk of them has set.
+    std::unordered_set<pdf_obj *> counted;
     int leaves = 0;
     std::size_t visits = 0;
 };
@@ -357,6 +365,33 @@ std::size_t pageTreeVisitBudget(fz_context *ctx, pdf_document *doc)
     return std::clamp(4 * objects, std::size_t(1) << 16, std::size_t(1) << 21);
 }
 
+void setPageCount(fz_context *ctx, pdf_document *doc, int count)
+{
+    fz_try(ctx)
+    {
+        pdf_dict_put_int(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"), PDF_NAME(Count), count);
+    }
+    fz_catch(ctx)
+    {
+        // A tree without a root dictionary holds no page to look up.
+    }
+}
+
+// The engine builds its page index at its first lookup, and where that
+// fails, as on a tree that lists branches over and over, it fails that lookup
+// too before it goes down by the counts: the first one is made here.
+void makeFirstLookup(fz_context *ctx, pdf_document *doc)
+{
+    fz_try(ctx)
+    {
+        pdf_lookup_page_obj(ctx, doc, 0);
+    }
+    fz_catch(ctx)
+    {
+        // Later lookups go down by the counts.
+    }
+}
+
 } // namespace
 
 int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> *pages)
@@ -365,6 +400,30 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *
     PageTreeWalk walk;
     fz_var(claimed);
     fz_var(walk);
+    // The count of a branch becomes the pages the walk found under it, so
+    // that the engine's lookups, which go down by the counts, find the pages
+    // the walk found, in its order. A branch walked whole keeps that count;
+    // one the walk stopped in takes the pages found so far.
+    const auto settle = [&](const PageTreeWalk::Frame &frame, bool whole) {
+        if (walk.counted.contains(frame.node))
+            return;
+        if (whole)
+            walk.counted.insert(frame.node);
+        const int found = walk.leaves - frame.leavesBefore;
+        if (pdf_dict_get_int(ctx, frame.node, PDF_NAME(Count)) != found)
+            pdf_dict_put_int(ctx, frame.node, PDF_NAME(Count), found);
+    };
+    // Takes kids[index] out of the tree in memory; a walk further along the
+    // same array elsewhere on the chain stays on its kid.
+    const auto drop = [&](PageTreeWalk::Frame &frame, int index) {
+        pdf_array_delete(ctx, frame.kids, index);
+        if (walk.walking[frame.kids] > 1) {
+            for (PageTreeWalk::Frame &other : walk.chain) {
+                if (&other != &frame && other.kids == frame.kids && other.next > index)
+                    --other.next;
+            }
+        }
+    };
     fz_try(ctx)
     {
         claimed = pdf_count_pages(ctx, doc);
@@ -374,62 +433,72 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *
             const int number = pdf_is_indirect(ctx, node) ? pdf_to_num(ctx, node) : 0;
             if (number)
                 ++walk.ancestors[number];
-            walk.chain.push_back({ pdf_dict_get(ctx, node, PDF_NAME(Kids)), 0, number });
+            pdf_obj *kids = pdf_resolve_indirect_chain(ctx, pdf_dict_get(ctx, node, PDF_NAME(Kids)));
+            ++walk.walking[kids];
+            walk.chain.push_back({ pdf_resolve_indirect_chain(ctx, node), kids, 0, number, walk.leaves });
+        };
+        const auto leave = [&] {
+            const PageTreeWalk::Frame &frame = walk.chain.back();
+            if (frame.number) {
+                const auto found = walk.ancestors.find(frame.number);
+                if (--found->second == 0)
+                    walk.ancestors.erase(found);
+            }
+            if (--walk.walking[frame.kids] == 0)
+                walk.walking.erase(frame.kids);
+            walk.chain.pop_back();
         };
         if (claimed > 0 && pdf_is_dict(ctx, root))
             enter(root);
-        // Every listed page counts, however often it is listed; a branch that
-        // is its own ancestor is skipped. The walk ends at the claim or past
-        // its budget.
+        // Every listed page counts, however often it is listed. A kid that is
+        // no dictionary (an object the file lacks or cannot give) is no page,
+        // nor is a branch that is its own ancestor: both leave the tree in
+        // memory, so that no lookup parses a broken object again for every
+        // page after it or goes round. The walk ends at the claim or past its
+        // budget.
         while (!walk.chain.empty() && walk.leaves < claimed && walk.visits < budget) {
             PageTreeWalk::Frame &frame = walk.chain.back();
             if (frame.next >= pdf_array_len(ctx, frame.kids)) {
-                if (frame.number) {
-                    const auto found = walk.ancestors.find(frame.number);
-                    if (--found->second == 0)
-                        walk.ancestors.erase(found);
-                }
-                walk.chain.pop_back();
+                settle(frame, true);
+                leave();
                 continue;
             }
             pdf_obj *kid = pdf_array_get(ctx, frame.kids, frame.next);
             ++walk.visits;
-            // A kid that is no dictionary (an object the file lacks or cannot
-            // give) is no page. It leaves the tree in memory, so that no
-            // lookup parses a broken object again for every page after it.
             if (!pdf_is_dict(ctx, kid)) {
-                pdf_array_delete(ctx, frame.kids, frame.next);
+                drop(frame, frame.next);
                 continue;
             }
-            ++frame.next;
             // A branch as the engine's lookup tells one from a page.
             pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
             const bool branch
                 = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
-            if (!branch) {
-                ++walk.leaves;
-                if (pages)
-                    pages->push_back(pdf_keep_obj(ctx, kid));
+            if (branch && pdf_is_indirect(ctx, kid) && walk.ancestors.contains(pdf_to_num(ctx, kid))) {
+                drop(frame, frame.next);
+                continue;
             }
-            else if (!pdf_is_indirect(ctx, kid) || !walk.ancestors.contains(pdf_to_num(ctx, kid)))
+            ++frame.next;
+            if (branch) {
                 enter(kid);
+                continue;
+            }
+            ++walk.leaves;
+            if (pages)
+                pages->push_back(pdf_keep_obj(ctx, kid));
         }
+        // The branches the walk stopped in, innermost first.
+        for (auto frame = walk.chain.rbegin(); frame != walk.chain.rend(); ++frame)
+            settle(*frame, false);
     }
     fz_catch(ctx)
     {
         // The pages found before the error are all the tree is known to hold.
     }
     const int count = std::max(0, std::min(claimed, walk.leaves));
-    if (count != claimed) {
-        fz_try(ctx)
-        {
-            pdf_dict_put_int(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"), PDF_NAME(Count), count);
-        }
-        fz_catch(ctx)
-        {
-            // A tree without a root dictionary holds no page to look up.
-        }
-    }
+    if (count != claimed)
+        setPageCount(ctx, doc, count);
+    if (count > 0)
+        makeFirstLookup(ctx, doc);
     return count;
 }
 

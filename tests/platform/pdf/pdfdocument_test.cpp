@@ -317,13 +317,15 @@ TEST(PdfDocument, ANegativePageCountIndexesNoPages)
 // 16 GB). A tree of branches each listing the next twice holds more pages
 // than the claim; its walk stops after the least budget of 2^16 kids
 // (four per object of so small a file would be fewer) with the pages found.
-// A kid that names no object, or is not a dictionary, is no page.
+// A kid that names no object, or is not a dictionary, is no page; a branch's
+// count is the pages under it, so that each index names one page throughout.
 TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
 {
     QFile fixture(test::fixturePath(QStringLiteral("pdf/page-count-of-two-billion-over-one-page.pdf")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
     const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>";
+    const auto sized = [](int width) { return "<< /Type /Page /MediaBox [0 0 " + QByteArray::number(width) + " 100] >>"; };
     QByteArray listedOften = "<< /Type /Pages /Kids [";
     for (int i = 0; i < 5000; ++i)
         listedOften += "3 0 R ";
@@ -360,6 +362,22 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
                     "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 100] >>", "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 100] >>" }),
             4 },
         { "forty branches each listed twice", pdfsample::assemble(doubling), 32755 },
+        { "a branch counting fewer pages than it holds",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 >>", "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 1 >>",
+                sized(100), sized(200), sized(300) }),
+            3 },
+        { "a branch counting more pages than it holds",
+            pdfsample::assemble(
+                { catalog, "<< /Type /Pages /Kids [3 0 R 5 0 R 6 0 R] /Count 3 >>", "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R] /Count 3 >>", sized(100), sized(200), sized(300) }),
+            3 },
+        { "two branches sharing kids with a null among them",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 6 >>", "<< /Type /Pages /Parent 2 0 R /Kids 5 0 R /Count 3 >>",
+                "<< /Type /Pages /Parent 2 0 R /Kids 5 0 R /Count 3 >>", "[6 0 R null 7 0 R]", sized(100), sized(200) }),
+            4 },
+        { "a branch listing its parent",
+            pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 9 >>", "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 2 0 R] /Count 7 >>",
+                sized(100), sized(200) }),
+            2 },
         { "kids that name no object or are no dictionary",
             pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 9 0 R 4 (page) 3 0 R] /Count 5 >>", page }), 2 },
         { "a true count", pdfsample::assemble({ catalog, "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page, page }), 2 },
@@ -372,8 +390,13 @@ TEST(PdfDocument, APageCountTheTreeDoesNotHoldIsBoundedByItsPages)
         ASSERT_EQ(document->pageCount(), row.pages);
         const QList<std::optional<PdfDocument::PageBox>> boxes = document->pageBoxes();
         ASSERT_EQ(boxes.size(), row.pages);
-        for (const std::optional<PdfDocument::PageBox> &box : boxes)
-            EXPECT_TRUE(box && !box->cropBox.isEmpty());
+        for (int index = 0; index < row.pages; ++index) {
+            SCOPED_TRACE(index);
+            const std::optional<PdfDocument::PageBox> &box = boxes[index];
+            ASSERT_TRUE(box && !box->cropBox.isEmpty());
+            // The page drawn and read at an index is the page its box is of.
+            EXPECT_EQ(document->mediaBox(index), box->cropBox);
+        }
         EXPECT_EQ(readPdfAnnotations(*document).size(), row.pages) << "the annotation reader counts the pages the tree holds";
         EXPECT_EQ(PdfPageDocument::create(document)->pageCount(), row.pages);
         EXPECT_TRUE(document->displayList(0));

@@ -639,6 +639,57 @@ TEST(PdfPageBytes, AForgedPageCountIsWrittenAsThePagesTheTreeHolds)
 
 // A page the tree lists twice is two pages, as other readers count it: a
 // highlight or a page write keeps all three listed pages.
+// A branch whose count is not the pages under it: each page is written
+// where the viewer showed it, as other readers read the file.
+TEST(PdfPageBytes, ABranchCountingOtherPagesThanItHoldsIsWrittenAsShown)
+{
+    const QByteArray font = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    const auto pageOf = [](int contents) {
+        return "<< /Type /Page /MediaBox [0 0 200 100] /Resources << /Font << /F1 4 0 R >> >> /Contents " + QByteArray::number(contents) + " 0 R >>";
+    };
+    const auto text = [](const char *words) { return pdfsample::stream(QByteArray("BT /F1 12 Tf 10 50 Td (") + words + ") Tj ET"); };
+    const QByteArray file = pdfsample::assemble({ "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 9 0 R] /Count 3 >>",
+        "<< /Type /Pages /Parent 2 0 R /Kids [5 0 R 7 0 R] /Count 1 >>", font, pageOf(6), text("Page one"), pageOf(8), text("Page two"), pageOf(10),
+        text("Page three") });
+    const std::shared_ptr<PdfDocument> base = PdfDocument::open(file);
+    ASSERT_TRUE(base);
+    ASSERT_EQ(base->pageCount(), 3);
+    const QStringList words { QStringLiteral("Page one"), QStringLiteral("Page two"), QStringLiteral("Page three") };
+    for (int page = 0; page < 3; ++page)
+        ASSERT_TRUE(base->pageText(page) && base->pageText(page)->text.contains(words[page])) << page;
+    PdfPageMarks highlight;
+    highlight.page = 2;
+    highlight.highlights.append({ { QRectF(10, 40, 80, 20) }, Qt::yellow });
+    const struct
+    {
+        const char *name;
+        QByteArray written;
+    } rows[] = {
+        { "highlighted", writePdfWithMarks(file, { highlight }) },
+        { "the last page turned", pdfWriteDocument(*base, { { base, 0 }, { base, 1 }, { base, 2, 90 } }).value_or(QByteArray()) },
+    };
+    QTemporaryDir dir;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.written.isEmpty());
+        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(row.written);
+        ASSERT_TRUE(reopened);
+        ASSERT_EQ(reopened->pageCount(), 3);
+        for (int page = 0; page < 3; ++page)
+            EXPECT_TRUE(reopened->pageText(page) && reopened->pageText(page)->text.contains(words[page])) << page;
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        const QString path = writtenFile(dir, QStringLiteral("%1.pdf").arg(QLatin1String(row.name).left(4)), row.written);
+        ASSERT_FALSE(path.isEmpty());
+        int exitCode = -1;
+        const QString read = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }, exitCode));
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(read.count(QLatin1Char('\f')), 3) << qPrintable(read);
+        EXPECT_LT(read.indexOf(words[0]), read.indexOf(words[1]));
+        EXPECT_LT(read.indexOf(words[1]), read.indexOf(words[2]));
+    }
+}
+
 TEST(PdfPageBytes, APageListedTwiceIsWrittenAsEachListing)
 {
     const QByteArray font = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
