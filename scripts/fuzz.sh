@@ -31,7 +31,9 @@ else
 fi
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: --jobs needs a positive number" >&2; exit 2; }
 scripts/install-deps.sh
-CC=clang CXX=clang++ scripts/build.sh build-fuzz -DBREVIX_FUZZ=ON -DBREVIX_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables are enough for the sanitizers' reports.
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DBREVIX_FUZZ=ON -DBREVIX_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 shopt -s nullglob
 
 targets=()
