@@ -42,7 +42,7 @@ add_dependencies(app_desktop_imageoutput brevix)
 gtest_discover_tests(app_desktop_imageoutput
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # Every file of the real-file corpus in a window of the real application.
 add_executable(app_desktop_windowsweep ${CMAKE_CURRENT_LIST_DIR}/windowsweepdesktop.cpp)
@@ -66,7 +66,7 @@ target_link_libraries(app_desktop_panelsweep PRIVATE TolvaneTestSupport TolvaneP
 target_compile_definitions(app_desktop_panelsweep PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
 add_dependencies(app_desktop_panelsweep brevix)
 add_test(NAME app_desktop_panelsweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_panelsweep>)
-set_tests_properties(app_desktop_panelsweep PROPERTIES LABELS "desktop;corpus" TIMEOUT 900 COST 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+set_tests_properties(app_desktop_panelsweep PROPERTIES LABELS "desktop;corpus" TIMEOUT 900 COST 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The application run as root opens its first web views and stays up.
 add_executable(app_desktop_rootweb ${CMAKE_CURRENT_LIST_DIR}/rootwebdesktop.cpp)
@@ -87,7 +87,7 @@ target_link_libraries(app_desktop_lastwindow PRIVATE TolvaneTestSupport TolvaneP
 target_compile_definitions(app_desktop_lastwindow PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
 add_dependencies(app_desktop_lastwindow brevix)
 add_test(NAME app_desktop_lastwindow COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_lastwindow>)
-set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The first keys of a window (find bar, Escape, copy) on the same kind of desktop.
 add_executable(app_desktop_windowkeys ${CMAKE_CURRENT_LIST_DIR}/windowkeysdesktop.cpp)
