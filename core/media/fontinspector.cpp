@@ -164,20 +164,50 @@ int cubicTo(const FT_Vector *control1, const FT_Vector *control2, const FT_Vecto
 
 } // namespace
 
-QPainterPath FontFace::outline(const QString &text, qreal pixelSize) const
+struct FaceOutliner::State {
+    State(const FontFace &face) : data(face.data), face(library, data, face.index), unicode(this->face.handle && selectUnicode(this->face.handle)) { }
+    ~State()
+    {
+        if (font)
+            hb_font_destroy(font);
+    }
+    State(const State &) = delete;
+    State &operator=(const State &) = delete;
+
+    const Library library;
+    // Kept alive here: FreeType reads the face from these bytes.
+    const QByteArray data;
+    const Face face;
+    const bool unicode;
+    hb_font_t *font = nullptr;
+    FT_F26Dot6 size = 0;
+};
+
+FaceOutliner::FaceOutliner(const FontFace &face) : m_state(std::make_unique<State>(face)) { }
+
+FaceOutliner::~FaceOutliner() = default;
+
+QPainterPath FaceOutliner::outline(const QString &text, qreal pixelSize)
 {
     QPainterPath path;
-    const Library library;
-    const Face face(library, data, index);
-    if (!face.handle || text.isEmpty() || !(pixelSize > 0) || pixelSize > 4096)
+    const FT_Face face = m_state->face.handle;
+    if (!face || text.isEmpty() || !(pixelSize > 0) || pixelSize > 4096)
         return path;
-    if (FT_Set_Char_Size(face.handle, 0, FT_F26Dot6(std::lround(pixelSize * 64)), 72, 72) != 0)
-        return path;
-    std::unique_ptr<hb_font_t, void (*)(hb_font_t *)> font(hb_ft_font_create(face.handle, nullptr), hb_font_destroy);
+    const FT_F26Dot6 size = FT_F26Dot6(std::lround(pixelSize * 64));
+    if (size != m_state->size) {
+        if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0)
+            return path;
+        m_state->size = size;
+        // HarfBuzz's font reads the size when made; a new size is told to it.
+        if (m_state->font)
+            hb_ft_font_changed(m_state->font);
+    }
+    if (!m_state->font)
+        m_state->font = hb_ft_font_create(face, nullptr);
     std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t *)> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()), 0, int(text.size()));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(font.get(), buffer.get(), nullptr, 0);
+    hb_shape(m_state->font, buffer.get(), nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t *glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
@@ -188,14 +218,26 @@ QPainterPath FontFace::outline(const QString &text, qreal pixelSize) const
     functions.cubic_to = cubicTo;
     QPointF pen;
     for (unsigned i = 0; i < count; ++i) {
-        if (FT_Load_Glyph(face.handle, glyphs[i].codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 && face.handle->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (FT_Load_Glyph(face, glyphs[i].codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
             OutlinePen outlinePen { &path, pen + QPointF(positions[i].x_offset / 64.0, -positions[i].y_offset / 64.0) };
-            FT_Outline_Decompose(&face.handle->glyph->outline, &functions, &outlinePen);
+            FT_Outline_Decompose(&face->glyph->outline, &functions, &outlinePen);
             path.closeSubpath();
         }
         pen += QPointF(positions[i].x_advance / 64.0, -positions[i].y_advance / 64.0);
     }
     return path;
+}
+
+quint16 FaceOutliner::glyphID(char32_t scalar) const
+{
+    if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF) || !m_state->unicode)
+        return 0;
+    return quint16(FT_Get_Char_Index(m_state->face.handle, FT_ULong(scalar)));
+}
+
+QPainterPath FontFace::outline(const QString &text, qreal pixelSize) const
+{
+    return FaceOutliner(*this).outline(text, pixelSize);
 }
 
 FontCharacterSet FontFace::coverage() const
@@ -220,13 +262,7 @@ FontCharacterSet FontFace::coverage() const
 
 quint16 FontFace::glyphID(char32_t scalar) const
 {
-    if (scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF))
-        return 0;
-    const Library library;
-    const Face face(library, data, index);
-    if (!face.handle || !selectUnicode(face.handle))
-        return 0;
-    return quint16(FT_Get_Char_Index(face.handle, FT_ULong(scalar)));
+    return FaceOutliner(*this).glyphID(scalar);
 }
 
 QList<FontFace> FontInspector::faces(const QUrl &url, PreviewScope scope, std::stop_token stop)

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -41,6 +42,25 @@ struct FontFace
     // The text shaped with this face (not with an installed font of the same
     // name) as outlines at the pixel size, the baseline at y = 0 and y down.
     QPainterPath outline(const QString &text, qreal pixelSize) const;
+};
+
+// One face opened once, for many outlines and glyph numbers in a row.
+// Blocking, and not to be shared between threads: make one where it is used.
+class FaceOutliner
+{
+public:
+    explicit FaceOutliner(const FontFace &face);
+    ~FaceOutliner();
+    FaceOutliner(const FaceOutliner &) = delete;
+    FaceOutliner &operator=(const FaceOutliner &) = delete;
+
+    // As FontFace::outline() and FontFace::glyphID().
+    QPainterPath outline(const QString &text, qreal pixelSize);
+    quint16 glyphID(char32_t scalar) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // Reads font files with FreeType and groups characters with ICU. Blocking:

@@ -20,6 +20,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -137,14 +138,15 @@ public:
             painter->strokePath(shape, QPen(SwissPalette::accentFill().resolve(widget), 1));
         const QFont codeFont = monoFont(10);
         const qreal codeHeight = QFontMetricsF(codeFont).height();
-        const QPainterPath &glyph = m_browser->glyphPath(scalar, 28);
         const qreal glyphBox = 34;
         const qreal top = cell.center().y() - (glyphBox + 5 + codeHeight) / 2;
-        const QRectF bounds = glyph.boundingRect();
-        const qreal advanceLeft = cell.center().x() - bounds.center().x();
-        painter->translate(advanceLeft, top + 28);
-        painter->fillPath(glyph, SwissPalette::ink().resolve(widget));
-        painter->translate(-advanceLeft, -(top + 28));
+        if (const GlyphCell *glyph = m_browser->cell(scalar)) {
+            const QRectF bounds = glyph->path.boundingRect();
+            const qreal advanceLeft = cell.center().x() - bounds.center().x();
+            painter->translate(advanceLeft, top + GlyphBrowser::glyphSize);
+            painter->fillPath(glyph->path, SwissPalette::ink().resolve(widget));
+            painter->translate(-advanceLeft, -(top + GlyphBrowser::glyphSize));
+        }
         painter->setFont(codeFont);
         painter->setPen(SwissPalette::mutedInk().resolve(widget));
         painter->drawText(QRectF(cell.left(), top + glyphBox + 5, cell.width(), codeHeight), Qt::AlignCenter, unicodeText(scalar));
@@ -157,54 +159,104 @@ private:
     GlyphBrowser *m_browser;
 };
 
+// The line's height comes from the size, so rows keep it for every text.
+qreal lineAscent(qreal size)
+{
+    return std::ceil(size * 1.0);
+}
+
+qreal lineDescent(qreal size)
+{
+    return std::ceil(size * 0.3);
+}
+
+QSize lineSize(const QRectF &bounds, qreal size)
+{
+    const qreal width = std::max<qreal>(bounds.right(), 1) + 2;
+    const qreal above = std::max(lineAscent(size), -bounds.top());
+    const qreal below = std::max(lineDescent(size), bounds.bottom());
+    return { int(std::ceil(width)), int(std::ceil(above + below)) };
+}
+
+// Where the baseline lies in the line.
+qreal lineBaseline(const QRectF &bounds, qreal size)
+{
+    return std::max(lineAscent(size), -bounds.top());
+}
+
 } // namespace
 
-FaceTextLine::FaceTextLine(const FontFace &face, qreal size, QWidget *parent) : QWidget(parent), m_face(face), m_size(size)
+FaceTextLine::FaceTextLine(qreal size, QWidget *parent) : QWidget(parent), m_size(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    shape();
 }
 
-void FaceTextLine::setFace(const FontFace &face)
+void FaceTextLine::setShape(QPainterPath path, QImage coverage)
 {
-    m_face = face;
-    shape();
-}
-
-void FaceTextLine::setText(const QString &text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    shape();
-}
-
-void FaceTextLine::shape()
-{
-    m_path = m_face.outline(m_text, m_size);
-    // The line's height comes from the size, so rows keep it for every text.
-    m_ascent = std::ceil(m_size * 1.0);
-    m_descent = std::ceil(m_size * 0.3);
+    m_path = std::move(path);
+    m_coverage = std::move(coverage);
+    m_inked = QImage();
     updateGeometry();
     update();
 }
 
+QImage FaceTextLine::coverage(const QPainterPath &path, qreal size, qreal devicePixelRatio)
+{
+    const QRectF bounds = path.boundingRect();
+    const QSize logical = lineSize(bounds, size);
+    // A sample far wider than any window is filled as outlines when painted.
+    if (logical.width() > 4096 || logical.height() > 1024)
+        return {};
+    QImage image(QSize(int(std::ceil(logical.width() * devicePixelRatio)), int(std::ceil(logical.height() * devicePixelRatio))),
+        QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0, lineBaseline(bounds, size));
+        painter.fillPath(path, Qt::black);
+    }
+    return image.convertToFormat(QImage::Format_Alpha8);
+}
+
 QSize FaceTextLine::sizeHint() const
 {
-    const QRectF bounds = m_path.boundingRect();
-    const qreal width = std::max<qreal>(bounds.right(), 1) + 2;
-    const qreal above = std::max(m_ascent, -bounds.top());
-    const qreal below = std::max(m_descent, bounds.bottom());
-    return { int(std::ceil(width)), int(std::ceil(above + below)) };
+    return lineSize(m_path.boundingRect(), m_size);
 }
 
 void FaceTextLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const QColor ink = SwissPalette::ink().resolve(this);
+    if (!m_coverage.isNull() && qFuzzyCompare(m_coverage.devicePixelRatio(), devicePixelRatioF())) {
+        // Painting the coverage in the ink costs a table look-up a pixel,
+        // far less than filling the outlines again.
+        if (m_inked.isNull() || ink != m_ink) {
+            QRgb table[256];
+            for (int alpha = 0; alpha < 256; ++alpha) {
+                QColor shade = ink;
+                shade.setAlphaF(ink.alphaF() * alpha / 255.0);
+                table[alpha] = qPremultiply(shade.rgba());
+            }
+            m_inked = QImage(m_coverage.size(), QImage::Format_ARGB32_Premultiplied);
+            m_inked.setDevicePixelRatio(m_coverage.devicePixelRatio());
+            for (int y = 0; y < m_coverage.height(); ++y) {
+                const uchar *from = m_coverage.constScanLine(y);
+                auto *to = reinterpret_cast<QRgb *>(m_inked.scanLine(y));
+                for (int x = 0; x < m_coverage.width(); ++x)
+                    to[x] = table[from[x]];
+            }
+            m_ink = ink;
+        }
+        painter.drawImage(QPointF(0, 0), m_inked);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal above = std::max(m_ascent, -m_path.boundingRect().top());
-    painter.translate(0, above);
-    painter.fillPath(m_path, SwissPalette::ink().resolve(this));
+    painter.translate(0, lineBaseline(m_path.boundingRect(), m_size));
+    painter.fillPath(m_path, ink);
 }
 
 void GlyphPageModel::setCharacters(QList<char32_t> characters)
@@ -229,9 +281,9 @@ QVariant GlyphPageModel::data(const QModelIndex &index, int role) const
 }
 
 GlyphBrowser::GlyphBrowser(const FontFace &face, int pageSize, QWidget *parent)
-    : QWidget(parent), m_face(face), m_pager(pageSize), m_task(this), m_groupPicker(new QComboBox), m_stack(new QStackedLayout),
+    : QWidget(parent), m_face(face), m_pager(pageSize), m_task(this), m_pageTask(this), m_groupPicker(new QComboBox), m_stack(new QStackedLayout),
       m_message(plainLabel(SwissPalette::mutedInk(), chromeFont(12.5))), m_browsing(new QWidget), m_busy(new QWidget),
-      m_detailGlyph(new FaceTextLine(face, 44)), m_detailText(plainLabel(SwissPalette::ink(), monoFont(12))), m_pagerRow(new QWidget),
+      m_detailGlyph(new FaceTextLine(detailSize)), m_detailText(plainLabel(SwissPalette::ink(), monoFont(12))), m_pagerRow(new QWidget),
       m_back(new GhostIconButton("chevron.left"_sym, 30, false, qtTrId("font.previous"))),
       m_forward(new GhostIconButton("chevron.right"_sym, 30, false, qtTrId("font.next"))), m_pageLabel(plainLabel(SwissPalette::mutedInk(), chromeFont(11))),
       m_grid(new QListView), m_model(new GlyphPageModel(this))
@@ -313,19 +365,22 @@ GlyphBrowser::GlyphBrowser(const FontFace &face, int pageSize, QWidget *parent)
     connect(m_grid, &QListView::clicked, this, [this](const QModelIndex &index) { select(char32_t(index.data(GlyphPageModel::scalarRole).toUInt())); });
     connect(m_grid, &QListView::entered, this, [this](const QModelIndex &index) {
         const char32_t scalar = char32_t(index.data(GlyphPageModel::scalarRole).toUInt());
-        m_grid->viewport()->setToolTip(glyphDetailText(scalar, m_face.glyphID(scalar)));
+        const GlyphCell *cell = this->cell(scalar);
+        m_grid->viewport()->setToolTip(cell ? glyphDetailText(scalar, cell->glyph) : unicodeText(scalar));
     });
     browsing->addWidget(m_grid);
     refresh();
 }
 
-const QPainterPath &GlyphBrowser::glyphPath(char32_t scalar, qreal size) const
+const GlyphCell *GlyphBrowser::cell(char32_t scalar) const
 {
-    const quint64 key = (quint64(std::lround(size * 4)) << 32) | scalar;
-    auto it = m_paths.find(key);
-    if (it == m_paths.end())
-        it = m_paths.insert(key, m_face.outline(QString::fromUcs4(&scalar, 1), size));
-    return *it;
+    const auto it = m_cells.constFind(scalar);
+    return it == m_cells.constEnd() ? nullptr : &*it;
+}
+
+bool GlyphBrowser::isPageDrawn() const
+{
+    return m_pager.shown() == GlyphPager::Shown::browsing && !m_pageTask.isRunning() && m_cellsPage == m_model->characters();
 }
 
 void GlyphBrowser::showEvent(QShowEvent *event)
@@ -339,7 +394,10 @@ void GlyphBrowser::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_task.cancel();
+    m_pageTask.cancel();
     m_pager.leave();
+    m_cells.clear();
+    m_cellsPage.clear();
     refresh();
 }
 
@@ -354,6 +412,32 @@ void GlyphBrowser::load()
                 m_pager.setLoaded(std::move(*outcome.value));
             refresh();
             Q_EMIT loaded();
+        });
+}
+
+void GlyphBrowser::outlinePage(const QList<char32_t> &page)
+{
+    m_cells.clear();
+    m_cellsPage.clear();
+    m_pageTask.start(
+        [face = m_face, page](std::stop_token stop) {
+            FaceOutliner outliner(face);
+            QHash<char32_t, GlyphCell> cells;
+            cells.reserve(page.size());
+            for (const char32_t scalar : page) {
+                throwIfCancelled(stop);
+                cells.insert(scalar, { outliner.outline(QString::fromUcs4(&scalar, 1), glyphSize), outliner.glyphID(scalar) });
+            }
+            return cells;
+        },
+        [this, page](TaskOutcome<QHash<char32_t, GlyphCell>> outcome) {
+            // A face that fails here keeps its cells without glyphs.
+            if (outcome.value)
+                m_cells = std::move(*outcome.value);
+            m_cellsPage = page;
+            showDetail();
+            m_grid->viewport()->update();
+            Q_EMIT pageDrawn();
         });
 }
 
@@ -404,23 +488,38 @@ void GlyphBrowser::refresh()
         break;
     }
     m_stack->setCurrentWidget(m_browsing);
-    const std::optional<char32_t> shown = m_pager.detailCharacter();
-    m_detailGlyph->setVisible(shown.has_value());
-    m_detailText->setVisible(shown.has_value());
-    if (shown) {
-        m_detailGlyph->setText(QString::fromUcs4(&*shown, 1));
-        m_detailText->setText(glyphDetailText(*shown, m_face.glyphID(*shown)));
-    }
     m_pagerRow->setVisible(m_pager.showsPager());
     m_pageLabel->setText(m_pager.pageLabel());
     m_back->setEnabled(m_pager.canGoBack());
     m_forward->setEnabled(m_pager.canGoForward());
     const QList<char32_t> page = m_pager.pageCharacters();
-    if (page != m_model->characters())
+    if (page != m_model->characters()) {
         m_model->setCharacters(page);
-    else
+        outlinePage(page);
+    } else {
         m_grid->viewport()->update();
+    }
+    showDetail();
     layoutGrid();
+}
+
+void GlyphBrowser::showDetail()
+{
+    // The detail character is always on the page shown, so its cell gives
+    // the outline (scaled up: unhinted outlines scale with the size) and the number.
+    const std::optional<char32_t> shown = m_pager.detailCharacter();
+    const GlyphCell *detail = shown ? cell(*shown) : nullptr;
+    m_detailGlyph->setVisible(shown.has_value());
+    m_detailText->setVisible(shown.has_value());
+    if (!shown)
+        return;
+    const QString text = QString::fromUcs4(&*shown, 1);
+    const QString facts = detail ? glyphDetailText(*shown, detail->glyph) : unicodeText(*shown);
+    if (m_detailGlyph->text() == text && m_detailText->text() == facts)
+        return;
+    m_detailGlyph->setText(text);
+    m_detailGlyph->setShape(detail ? QTransform::fromScale(detailSize / glyphSize, detailSize / glyphSize).map(detail->path) : QPainterPath());
+    m_detailText->setText(facts);
 }
 
 bool GlyphBrowser::eventFilter(QObject *watched, QEvent *event)
@@ -447,7 +546,7 @@ void GlyphBrowser::layoutGrid()
 
 FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
     : QWidget(parent), m_faces(std::move(faces)), m_column(new QVBoxLayout), m_title(plainLabel(SwissPalette::ink(), chromeFont(23, QFont::DemiBold))),
-      m_sampleField(new QLineEdit)
+      m_sampleField(new QLineEdit), m_shaping(this)
 {
     Q_ASSERT(!m_faces.isEmpty());
     auto *outer = new QVBoxLayout(this);
@@ -520,7 +619,7 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
         points->setText(qtTrId("font.points").arg(size));
         points->setFixedWidth(42);
         row->addWidget(points, 0, Qt::AlignVCenter);
-        auto *line = new FaceTextLine(m_faces.constFirst(), size);
+        auto *line = new FaceTextLine(size);
         auto *lineScroll = new QScrollArea;
         lineScroll->setFrameShape(QFrame::NoFrame);
         lineScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -541,14 +640,40 @@ FontSpecimen::FontSpecimen(QList<FontFace> faces, QWidget *parent)
             m_chips[i]->setChecked(chosen == i);
             m_chips[i]->update();
         }
-        for (FaceTextLine *line : std::as_const(m_lines)) {
-            line->setText(FontSpecimenText::lineText(sample()));
-            line->resize(line->sizeHint());
-        }
+        shapeLines();
     });
     m_column->addStretch(1);
     showFace();
     Q_EMIT m_sampleField->textChanged(m_sampleField->text());
+}
+
+void FontSpecimen::shapeLines()
+{
+    const QString text = FontSpecimenText::lineText(sample());
+    for (FaceTextLine *line : std::as_const(m_lines))
+        line->setText(text);
+    m_shaping.start(
+        [face = m_faces[m_selectedFace], text, ratio = devicePixelRatioF()](std::stop_token stop) {
+            FaceOutliner outliner(face);
+            QList<std::pair<QPainterPath, QImage>> lines;
+            for (const int size : FontSpecimenText::sizes) {
+                throwIfCancelled(stop);
+                QPainterPath path = outliner.outline(text, size);
+                QImage coverage = FaceTextLine::coverage(path, size, ratio);
+                lines.append({ std::move(path), std::move(coverage) });
+            }
+            return lines;
+        },
+        [this](TaskOutcome<QList<std::pair<QPainterPath, QImage>>> outcome) {
+            for (int i = 0; i < m_lines.size(); ++i) {
+                if (outcome.value && i < outcome.value->size())
+                    m_lines[i]->setShape(std::move((*outcome.value)[i].first), std::move((*outcome.value)[i].second));
+                else
+                    m_lines[i]->setShape({});
+                m_lines[i]->resize(m_lines[i]->sizeHint());
+            }
+            Q_EMIT shaped();
+        });
 }
 
 void FontSpecimen::paintEvent(QPaintEvent *)
@@ -583,10 +708,7 @@ void FontSpecimen::showFace()
             m_facePicker->setItemText(i, FontSpecimenText::pickerLabel(m_faces[i], face));
         m_facePicker->setCurrentIndex(m_selectedFace);
     }
-    for (FaceTextLine *line : std::as_const(m_lines)) {
-        line->setFace(face);
-        line->resize(line->sizeHint());
-    }
+    shapeLines();
 
     // The card and the browser belong to the face: both are made anew.
     const int stretchIndex = m_column->count() - 1;

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QListView>
 #include <QPointer>
@@ -23,32 +24,42 @@ class GhostIconButton;
 class InkLabel;
 
 // Text set in one face: the face's own outlines shaped by HarfBuzz, so a
-// collection's later faces show as themselves, at its ideal size.
+// collection's later faces show as themselves, at its ideal size. The
+// outlines are made off the GUI thread and handed in with setShape(); until
+// then the line shows the last text it was given outlines for.
 class FaceTextLine : public QWidget
 {
     Q_OBJECT
 
 public:
-    FaceTextLine(const FontFace &face, qreal size, QWidget *parent = nullptr);
+    explicit FaceTextLine(qreal size, QWidget *parent = nullptr);
 
-    void setFace(const FontFace &face);
-    void setText(const QString &text);
+    qreal pixelSize() const { return m_size; }
+    // The text the line is to show.
+    void setText(const QString &text) { m_text = text; }
     const QString &text() const { return m_text; }
+    // The outlines being drawn, at the line's size with the baseline at y =
+    // 0, and the line as they paint it when it was made with coverage().
+    void setShape(QPainterPath path, QImage coverage = {});
+    const QPainterPath &shape() const { return m_path; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The alpha of the line at a size as paintEvent() fills its outlines, at
+    // a device pixel ratio; none for a line over 4,096 wide. Safe off the GUI thread.
+    static QImage coverage(const QPainterPath &path, qreal size, qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void shape();
-
-    FontFace m_face;
     qreal m_size;
     QString m_text;
     QPainterPath m_path;
-    qreal m_ascent = 0;
-    qreal m_descent = 0;
+    QImage m_coverage;
+    // The coverage in the ink it was last painted with.
+    QImage m_inked;
+    QColor m_ink;
 };
 
 // The characters of one page of the glyph grid.
@@ -70,8 +81,18 @@ private:
     QList<char32_t> m_characters;
 };
 
+// What a glyph cell draws: the character's outline at the grid's size and
+// its glyph number.
+struct GlyphCell
+{
+    QPainterPath path;
+    quint16 glyph = 0;
+};
+
 // The paged grid of every character a face covers, by group, with the
 // selected character's glyph number. Loads when shown, forgets when hidden.
+// The grouping and each page's outlines are made off the GUI thread; a cell
+// shows its code point until its outline comes.
 class GlyphBrowser : public QWidget
 {
     Q_OBJECT
@@ -79,12 +100,16 @@ class GlyphBrowser : public QWidget
 public:
     explicit GlyphBrowser(const FontFace &face, int pageSize = 192, QWidget *parent = nullptr);
 
+    static constexpr qreal glyphSize = 28;
+    static constexpr qreal detailSize = 44;
+
     const GlyphPager &pager() const { return m_pager; }
     QComboBox *groupPicker() const { return m_groupPicker; }
     QListView *grid() const { return m_grid; }
     GhostIconButton *backButton() const { return m_back; }
     GhostIconButton *forwardButton() const { return m_forward; }
     InkLabel *pageLabel() const { return m_pageLabel; }
+    FaceTextLine *detailGlyph() const { return m_detailGlyph; }
     InkLabel *detailText() const { return m_detailText; }
     InkLabel *message() const { return m_message; }
 
@@ -92,14 +117,19 @@ public:
     void goBack();
     void goForward();
     void select(char32_t scalar);
-    // The painted outline of a character at a size, kept once made.
-    const QPainterPath &glyphPath(char32_t scalar, qreal size) const;
+    // The cell of a character of the page shown; nothing until the page's
+    // outlines have come.
+    const GlyphCell *cell(char32_t scalar) const;
+    // Whether every cell of the page shown has its outline.
+    bool isPageDrawn() const;
     // The width of one grid cell at the grid's current width.
     int cellWidth() const { return m_cellWidth; }
 
 Q_SIGNALS:
     // The grouping finished (characters or a message).
     void loaded();
+    // The outlines of the page shown have come.
+    void pageDrawn();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,12 +138,15 @@ protected:
 
 private:
     void load();
+    void outlinePage(const QList<char32_t> &page);
     void refresh();
+    void showDetail();
     void layoutGrid();
 
     FontFace m_face;
     GlyphPager m_pager;
     KeyedTask m_task;
+    KeyedTask m_pageTask;
     QComboBox *m_groupPicker;
     QStackedLayout *m_stack;
     InkLabel *m_message;
@@ -127,7 +160,9 @@ private:
     InkLabel *m_pageLabel;
     QListView *m_grid;
     GlyphPageModel *m_model;
-    mutable QHash<quint64, QPainterPath> m_paths;
+    // The cells of the page in m_cellsPage.
+    QHash<char32_t, GlyphCell> m_cells;
+    QList<char32_t> m_cellsPage;
     int m_cellWidth = 68;
 };
 
@@ -153,12 +188,20 @@ public:
     GlyphBrowser *glyphBrowser() const { return m_browser; }
     QWidget *details() const { return m_details; }
     const QList<QAbstractButton *> &chips() const { return m_chips; }
+    // Whether the size lines show the sample in the selected face.
+    bool isShaped() const { return !m_shaping.isRunning(); }
+
+Q_SIGNALS:
+    // The size lines have their outlines.
+    void shaped();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void showFace();
+    // Outlines the sample at every size off the GUI thread.
+    void shapeLines();
 
     QList<FontFace> m_faces;
     int m_selectedFace = 0;
@@ -170,6 +213,7 @@ private:
     QList<FaceTextLine *> m_lines;
     QWidget *m_details = nullptr;
     QPointer<GlyphBrowser> m_browser;
+    KeyedTask m_shaping;
 };
 
 } // namespace tolvane

@@ -440,6 +440,7 @@ void SourceTextView::paint(TextRange range, const std::vector<SourceHighlighter:
                 formats.append(old);
         while (first < tokens.size() && range.location + tokens[first].range.location + tokens[first].range.length <= blockStart)
             ++first;
+        const qsizetype kept = formats.size();
         for (std::size_t i = first; i < tokens.size(); ++i) {
             const SourceHighlighter::Token &token = tokens[i];
             const qsizetype start = range.location + token.range.location;
@@ -453,6 +454,14 @@ void SourceTextView::paint(TextRange range, const std::vector<SourceHighlighter:
             auto colour = colours.find(key);
             if (colour == colours.end())
                 colour = colours.insert(key, srgbColor(dark ? token.dark : token.light));
+            // Neighbours of one colour share a range: the text engine shapes
+            // and draws each range on its own, at a cost per range. Kept
+            // ranges are left whole, so that none reaches into the painted range.
+            if (formats.size() > kept && formats.constLast().start + formats.constLast().length == int(from - blockStart)
+                && formats.constLast().format.foreground().color() == *colour) {
+                formats.last().length += int(to - from);
+                continue;
+            }
             QTextLayout::FormatRange format;
             format.start = int(from - blockStart);
             format.length = int(to - from);

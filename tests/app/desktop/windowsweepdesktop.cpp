@@ -220,9 +220,12 @@ protected:
     static void SetUpTestSuite()
     {
         // The sanitizers slow every event down alike: the bound scales with them.
-        qputenv("BREVIX_GUI_WATCHDOG_MS", QByteArray::number(250 * slowdown));
+        // A bound set outside is kept: a low one lists each file's longer steps.
+        if (qEnvironmentVariableIsEmpty("BREVIX_GUI_WATCHDOG_MS"))
+            qputenv("BREVIX_GUI_WATCHDOG_MS", QByteArray::number(250 * slowdown));
         // A stall prints where the GUI thread was, for the failure's report.
-        qputenv("BREVIX_GUI_WATCHDOG_STACKS", "1");
+        if (qEnvironmentVariableIsEmpty("BREVIX_GUI_WATCHDOG_STACKS"))
+            qputenv("BREVIX_GUI_WATCHDOG_STACKS", "1");
         // The failure view says when it shows.
         qputenv("QT_LOGGING_RULES", "*.Brevix.PreviewFailure.info=true");
         // The web engine's sandbox cannot run as root.

@@ -2,6 +2,7 @@
 
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
+#include "core/media/fontinspector.h"
 #include "core/files/previewdirectory.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/inspectionviews.h"
@@ -14,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,45 @@ namespace {
 
 const QString dejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 const QString twoFaces = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+
+// Keeps every thread of the global pool busy until released, so that work
+// started meanwhile waits in the pool's queue. Qt's raster painting also
+// runs on that pool: nothing may paint while the pool is held.
+class PoolHold
+{
+public:
+    PoolHold() : m_count(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < m_count; ++i) {
+            QThreadPool::globalInstance()->start([started = m_started, release = m_release] {
+                started->release();
+                release->acquire();
+            });
+        }
+        m_started->acquire(m_count);
+    }
+    ~PoolHold() { release(); }
+    void release()
+    {
+        m_release->release(m_count);
+        m_count = 0;
+    }
+
+private:
+    int m_count;
+    std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+};
+
+bool shaped(const FontSpecimen &specimen)
+{
+    return test::waitUntil([&] { return specimen.isShaped(); }, 30000);
+}
+
+bool pageDrawn(const GlyphBrowser &browser)
+{
+    return test::waitUntil([&] { return browser.isPageDrawn(); }, 30000);
+}
 
 class FontPreviewViewTest : public testing::Test
 {
@@ -100,10 +143,14 @@ TEST_F(FontPreviewViewTest, clearingTheSampleKeepsEveryRowAndTypingAChipsTextSel
     auto view = open(dejaVuSans);
     FontSpecimen *specimen = view->specimen();
     ASSERT_TRUE(specimen->chips().first()->isChecked());
+    ASSERT_TRUE(shaped(*specimen));
     QList<int> heights;
-    for (FaceTextLine *line : specimen->sizeLines())
+    for (FaceTextLine *line : specimen->sizeLines()) {
+        ASSERT_FALSE(line->shape().isEmpty());
         heights.append(line->sizeHint().height());
+    }
     specimen->sampleField()->clear();
+    ASSERT_TRUE(shaped(*specimen));
     for (int i = 0; i < specimen->sizeLines().size(); ++i) {
         EXPECT_EQ(specimen->sizeLines()[i]->text(), QStringLiteral(" "));
         EXPECT_EQ(specimen->sizeLines()[i]->sizeHint().height(), heights[i]);
@@ -121,6 +168,7 @@ TEST_F(FontPreviewViewTest, theGlyphBrowserPagesTheGroupAndShowsTheGlyphNumber)
     GlyphBrowser *browser = view->specimen()->glyphBrowser();
     ASSERT_TRUE(test::waitUntil([&] { return browser->pager().shown() == GlyphPager::Shown::browsing; }, 30000));
     EXPECT_EQ(browser->pager().group(), FontInspector::Group::latin);
+    ASSERT_TRUE(pageDrawn(*browser));
     EXPECT_EQ(browser->detailText()->text(), glyphDetailText(U'A', view->faces()[0].glyphID(U'A')));
     EXPECT_LE(browser->grid()->model()->rowCount(), 192);
     browser->setGroup(FontInspector::Group::extended);
@@ -131,11 +179,142 @@ TEST_F(FontPreviewViewTest, theGlyphBrowserPagesTheGroupAndShowsTheGlyphNumber)
     EXPECT_EQ(browser->pageLabel()->text(), QStringLiteral("2 / %1").arg(browser->pager().pageCount()));
     EXPECT_TRUE(browser->backButton()->isEnabled());
     ASSERT_TRUE(browser->pager().selection());
+    ASSERT_TRUE(pageDrawn(*browser));
     EXPECT_EQ(browser->detailText()->text(), glyphDetailText(*browser->pager().selection(), view->faces()[0].glyphID(*browser->pager().selection())));
     view->hide();
     EXPECT_EQ(browser->pager().shown(), GlyphPager::Shown::loading);
     view->show();
     EXPECT_TRUE(test::waitUntil([&] { return browser->pager().shown() == GlyphPager::Shown::browsing; }, 30000));
+}
+
+TEST_F(FontPreviewViewTest, theSamplesAndGlyphsAreOutlinedOffTheGuiThreadAndFillInWhenTheyCome)
+{
+    const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(dejaVuSans), PreviewScope::application);
+    PoolHold hold;
+    FontSpecimen specimen(faces);
+    // With no worker free, the view is made but has nothing outlined yet.
+    EXPECT_FALSE(specimen.isShaped());
+    for (const FaceTextLine *line : specimen.sizeLines()) {
+        EXPECT_EQ(line->text(), specimen.sample());
+        EXPECT_TRUE(line->shape().isEmpty());
+    }
+    hold.release();
+    specimen.resize(900, 2400);
+    specimen.show();
+
+    ASSERT_TRUE(shaped(specimen));
+    GlyphBrowser *browser = specimen.glyphBrowser();
+    FaceOutliner outliner(faces[0]);
+    for (const FaceTextLine *line : specimen.sizeLines())
+        EXPECT_EQ(line->shape(), outliner.outline(specimen.sample(), line->pixelSize())) << line->pixelSize();
+    ASSERT_TRUE(pageDrawn(*browser));
+    for (const char32_t scalar : browser->pager().pageCharacters()) {
+        const GlyphCell *cell = browser->cell(scalar);
+        ASSERT_TRUE(cell) << quint32(scalar);
+        EXPECT_EQ(cell->path, outliner.outline(QString::fromUcs4(&scalar, 1), GlyphBrowser::glyphSize)) << quint32(scalar);
+        EXPECT_EQ(cell->glyph, outliner.glyphID(scalar)) << quint32(scalar);
+    }
+    EXPECT_EQ(browser->detailText()->text(), glyphDetailText(U'A', outliner.glyphID(U'A')));
+    EXPECT_FALSE(browser->detailGlyph()->shape().isEmpty());
+}
+
+// The largest difference of any channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    if (left.size() != right.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                std::abs(qAlpha(p) - qAlpha(q)) });
+        }
+    }
+    return largest;
+}
+
+TEST_F(FontPreviewViewTest, aLineDrawnFromItsCoverageLooksAsItsOutlinesFilledInEitherAppearance)
+{
+    const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(dejaVuSans), PreviewScope::application);
+    FaceOutliner outliner(faces[0]);
+    QMap<qreal, QImage> light;
+    for (const bool dark : { false, true }) {
+        for (const qreal size : { 12.0, 72.0 }) {
+            const QPainterPath path = outliner.outline(QStringLiteral("Sphinx of black quartz, judge my vow"), size);
+            FaceTextLine filled(size);
+            FaceTextLine covered(size);
+            filled.setShape(path);
+            covered.setShape(path, FaceTextLine::coverage(path, size, covered.devicePixelRatioF()));
+            for (FaceTextLine *line : { &filled, &covered }) {
+                QPalette palette = line->palette();
+                palette.setColor(QPalette::Window, dark ? Qt::black : Qt::white);
+                line->setPalette(palette);
+                line->resize(line->sizeHint());
+            }
+            const QImage expected = filled.grab().toImage();
+            EXPECT_EQ(expected.size(), covered.grab().toImage().size());
+            EXPECT_LE(largestDifference(covered.grab().toImage(), expected), 2) << dark << ' ' << size;
+            // The ink changes with the appearance.
+            if (dark)
+                EXPECT_GT(largestDifference(covered.grab().toImage(), light[size]), 100) << size;
+            else
+                light[size] = covered.grab().toImage();
+        }
+    }
+}
+
+TEST_F(FontPreviewViewTest, aPageLeftBeforeItsOutlinesComeNeverShowsThem)
+{
+    const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(dejaVuSans), PreviewScope::application);
+    FontSpecimen specimen(faces);
+    specimen.show();
+    GlyphBrowser *browser = specimen.glyphBrowser();
+    ASSERT_TRUE(pageDrawn(*browser));
+    browser->setGroup(FontInspector::Group::extended);
+    ASSERT_TRUE(pageDrawn(*browser));
+    ASSERT_GE(browser->pager().pageCount(), 3);
+    PoolHold hold;
+    browser->goForward();
+    const QList<char32_t> left = browser->pager().pageCharacters();
+    EXPECT_FALSE(browser->isPageDrawn());
+    EXPECT_FALSE(browser->cell(left.first()));
+    // The code points show while the outlines are on their way.
+    EXPECT_EQ(browser->detailText()->text(), unicodeText(left.first()));
+    browser->goForward();
+    hold.release();
+    ASSERT_TRUE(pageDrawn(*browser));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    for (const char32_t scalar : left)
+        EXPECT_FALSE(browser->cell(scalar)) << quint32(scalar);
+    for (const char32_t scalar : browser->pager().pageCharacters())
+        EXPECT_TRUE(browser->cell(scalar)) << quint32(scalar);
+}
+
+TEST_F(FontPreviewViewTest, aSpecimenClosedBeforeItsWorkersAnswerIsLeftInPeace)
+{
+    const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(twoFaces), PreviewScope::application);
+    {
+        auto specimen = std::make_unique<FontSpecimen>(faces);
+        specimen->show();
+        ASSERT_TRUE(pageDrawn(*specimen->glyphBrowser()));
+        PoolHold hold;
+        // A new page and a new sample, both waiting for a worker, when the view goes.
+        specimen->glyphBrowser()->setGroup(FontInspector::Group::cjk);
+        specimen->setSample(QStringLiteral("Hello 你好"));
+        EXPECT_FALSE(specimen->isShaped());
+        EXPECT_FALSE(specimen->glyphBrowser()->isPageDrawn());
+        specimen.reset();
+        hold.release();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SUCCEED();
 }
 
 TEST_F(FontPreviewViewTest, anUnreadableFileShowsTheFailureAndLeavesTheToolbarDisabled)

@@ -220,6 +220,22 @@ TEST(FontInspector, OutlinesComeFromTheFaceItself)
     EXPECT_GT(width(wqy[1], "i.i"), 0.6 * width(wqy[1], "WWW"));
 }
 
+TEST(FontInspector, OneOutlinerGivesWhatAFreshFaceGivesAtEverySize)
+{
+    const FontFace sans = facesOf(dejaVuSans).constFirst();
+    FaceOutliner outliner(sans);
+    // Sizes in turn, so that each outline follows one at another size.
+    for (const qreal size : { 12.0, 72.0, 12.0, 28.0, 28.0, 44.5 }) {
+        EXPECT_EQ(outliner.outline(QStringLiteral("AVA fi"), size), sans.outline(QStringLiteral("AVA fi"), size)) << size;
+        EXPECT_EQ(outliner.glyphID(U'A'), sans.glyphID(U'A'));
+    }
+    EXPECT_TRUE(outliner.outline(QStringLiteral("H"), 0).isEmpty());
+    EXPECT_EQ(outliner.glyphID(char32_t(0xD800)), 0);
+    FaceOutliner broken(FontFace {});
+    EXPECT_TRUE(broken.outline(QStringLiteral("H"), 12).isEmpty());
+    EXPECT_EQ(broken.glyphID(U'H'), 0);
+}
+
 TEST(FontInspector, CharacterGroups)
 {
     const struct {

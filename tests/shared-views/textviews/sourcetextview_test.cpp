@@ -453,6 +453,30 @@ TEST_F(SourceTextViewTest, ALongTextEndsColouredAsTheWholeTextAtOnce)
     EXPECT_TRUE(differ.first == shown.end()) << "first difference at unit " << (differ.first - shown.begin()) << " of " << shown.size();
 }
 
+TEST_F(SourceTextViewTest, AMinifiedScriptIsColouredAsAtOnceWithNeighboursOfOneColourInOneRange)
+{
+    const QString language = SourceHighlighter::language(QUrl::fromLocalFile(QStringLiteral("/tmp/app.min.js")));
+    auto view = make(language, false);
+    QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+    QString text;
+    for (int i = 0; text.size() < 6000; ++i)
+        text += QStringLiteral("function f%1(a,b){return typeof a===\"string\"?a+\"[\\u0410-\\u042f]\"+b:/\\.(\\w+)\\/$/.test(b)}var v%1=!0;").arg(i);
+    view->setContent(text);
+    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    CodeView &code = view->codeView();
+    EXPECT_GT(code.document()->blockCount(), 4) << "the line is shown in pieces";
+    EXPECT_TRUE(shownColours(code) == wholeColours(code, language));
+    for (QTextBlock block = code.document()->begin(); block.isValid(); block = block.next()) {
+        const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+        for (qsizetype i = 1; i < formats.size(); ++i) {
+            EXPECT_FALSE(formats[i - 1].start + formats[i - 1].length == formats[i].start
+                && formats[i - 1].format.foreground() == formats[i].format.foreground())
+                << "block " << block.blockNumber() << " range " << i;
+        }
+    }
+}
+
 // Edits while the parts run: what comes after them is done again, and the
 // text ends coloured as the edited text at once.
 TEST_F(SourceTextViewTest, EditsWhileALongTextIsHighlightedEndColouredAsTheEditedText)
