@@ -9,6 +9,7 @@
 // The two alternate, a new file each run, after one run of each left out.
 // Text: lines of full blocks, counted as dark ink over a white desktop; PNG: a
 // flat magenta picture. A run that fails leaves a screenshot in the temp folder.
+// BM_BareWindowMapFloor times a bare X window's map in the same desktop.
 
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/support/desktopprobe.h"
@@ -234,6 +235,52 @@ void BM_WarmSpacePressAgainstSushi(benchmark::State &state)
     state.counters["goal_ratio"] = 0.5;
 }
 BENCHMARK(BM_WarmSpacePressAgainstSushi)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor under both: a bare X window of the panel's size, filled by the X
+// server with the ink's colour, from the map request until it shows on the
+// screen (the window manager's reparenting and the server's map, no client paint).
+void BM_BareWindowMapFloor(benchmark::State &state)
+{
+    const Kind &kind = kinds[0];
+    if (folder().isEmpty()) {
+        state.SkipWithError("run by tests/support/desktop-session.sh");
+        return;
+    }
+    Screen screen(qEnvironmentVariable("DISPLAY"), kind.ink);
+    Display *display = XOpenDisplay(qgetenv("DISPLAY").constData());
+    if (!screen.isReady() || !display) {
+        state.SkipWithError("no shared-memory screen");
+        return;
+    }
+    screen.paintRoot(0xffffffu);
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 330, 180, 780, 540, 0, 0, kind.ink.rgb);
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int n = 0; n <= runs; ++n) {
+            const QElapsedTimer since = bench::startedTimer();
+            XMapRaised(display, window);
+            XFlush(display);
+            const double seconds = screen.secondsUntil(true, since);
+            XUnmapWindow(display, window);
+            XFlush(display);
+            screen.secondsUntil(false, bench::startedTimer());
+            if (seconds < 0) {
+                state.SkipWithError("the window never showed");
+                break;
+            }
+            if (n > 0)
+                times.push_back(seconds);
+            QThread::msleep(300);
+        }
+        if (!times.empty())
+            state.SetIterationTime(median(times));
+    }
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    if (!times.empty())
+        state.counters["map_median_ms"] = median(times) * 1000;
+}
+BENCHMARK(BM_BareWindowMapFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -75,6 +75,19 @@ DecodedImage decodeImageFile(const QString &path, std::stop_token stop)
     return result;
 }
 
+ImageDecodeOutcome decodeImageForViewer(const QString &path, std::stop_token stop)
+{
+    ImageDecodeOutcome outcome;
+    try {
+        outcome.decoded = decodeImageFile(path, stop);
+    } catch (const TolvaneError &error) {
+        outcome.failure = error.description();
+    } catch (const std::exception &) {
+        outcome.failure = ImageDecodeError().description();
+    }
+    return outcome;
+}
+
 QImage decodeScreenSizedPreview(const QString &path, const QSize &bounds)
 {
     useEnginesAllocationLimit();

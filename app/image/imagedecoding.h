@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <stop_token>
 
 namespace tolvane {
@@ -36,6 +37,16 @@ inline constexpr qint64 maximumDecodedImageBytes = qint64(1024) * 1024 * 1024;
 // size, HEIC and AVIF through libheif. Blocking, any thread. Throws
 // ImageDecodeError; a triggered stop gives an empty result.
 DecodedImage decodeImageFile(const QString &path, std::stop_token stop = {});
+
+// What a viewer's decode gives: the image, or the text of its failure.
+struct ImageDecodeOutcome
+{
+    DecodedImage decoded;
+    std::optional<QString> failure;
+};
+
+// decodeImageFile with its failure as the text a viewer shows. Blocking, any thread.
+ImageDecodeOutcome decodeImageForViewer(const QString &path, std::stop_token stop = {});
 
 // A quick decode of a JPEG whose upright size exceeds bounds: scaled down by
 // a power of two in the DCT to the smallest size that still covers bounds.

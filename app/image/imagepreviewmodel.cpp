@@ -7,6 +7,7 @@
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
 #include "core/imaging/imageprocessingengine.h"
+#include "shared-views/textviews/futurereply.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -141,21 +142,14 @@ void ImagePreviewModel::loadImage(bool isReload)
         }));
     }
 
-    static_cast<void>(QtConcurrent::run([self, path, generation, isReload, reloadRevision] {
-        DecodedImage decoded;
-        std::optional<QString> failure;
-        try {
-            decoded = decodeImageFile(path);
-        } catch (const TolvaneError &error) {
-            failure = error.description();
-        } catch (const std::exception &) {
-            failure = ImageDecodeError().description();
-        }
-        QMetaObject::invokeMethod(qApp, [self, generation, isReload, reloadRevision, decoded = std::move(decoded), failure]() mutable {
-            if (self)
-                self->finishLoad(generation, isReload, reloadRevision, std::move(decoded), failure);
-        });
-    }));
+    // The session's open may have started this file's decode already.
+    QFuture<ImageDecodeOutcome> decode = isReload ? QFuture<ImageDecodeOutcome>() : m_session->takeImageDecode(m_url);
+    if (!decode.isValid())
+        decode = QtConcurrent::run([path] { return decodeImageForViewer(path); });
+    whenFinished(this, decode, [this, generation, isReload, reloadRevision](const QFuture<ImageDecodeOutcome> &finished) {
+        ImageDecodeOutcome outcome = finished.result();
+        finishLoad(generation, isReload, reloadRevision, std::move(outcome.decoded), outcome.failure);
+    });
 }
 
 void ImagePreviewModel::finishLoad(quint64 generation, bool isReload, std::optional<quint64> reloadRevision, DecodedImage decoded, std::optional<QString> failure)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QTimer>
+#include <QWindow>
 
 namespace tolvane {
 
@@ -39,6 +40,10 @@ QuickGlimPanel::QuickGlimPanel(QWidget *parent)
 bool QuickGlimPanel::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The layouts asked for are done before the window paints: its paint shows the
+    // views at their sizes, not one pass later.
+    if ((type == QEvent::Expose || type == QEvent::UpdateRequest) && windowHandle() && watched == windowHandle())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
         return QWidget::eventFilter(watched, event);
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {

@@ -15,8 +15,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -129,10 +131,13 @@ void DocumentSession::openReadable(const QUrl &url, bool wasDenied, const OpenOp
     resetState();
     const FileInfoSummary info = FileInfoSummary::load(url);
     setText(std::make_shared<TextPreviewState>(url));
-    if (info.category == FileCategory::image)
+    if (info.category == FileCategory::image) {
+        if (!m_isReadOnlyInline)
+            startImageDecode(url);
         setImagePixelSize(tolvane::imagePixelSize(url).value_or(QSize(0, 0)));
-    else
+    } else {
         setImageShowFilmstrip(false);
+    }
     setFileURL(url);
     setFileInfo(info);
     if (m_previewWindow)
@@ -162,6 +167,21 @@ void DocumentSession::openReadable(const QUrl &url, bool wasDenied, const OpenOp
     if (wasDenied)
         logAccess(QStringLiteral("recovered"), retryKind.value_or(AnalyticsRetryKind::automatic));
     logOpened(url, options);
+}
+
+void DocumentSession::startImageDecode(const QUrl &url)
+{
+    m_imageDecodeURL = url;
+    m_imageDecodeStop = std::stop_source();
+    m_imageDecode = QtConcurrent::run([path = url.toLocalFile(), stop = m_imageDecodeStop.get_token()] { return decodeImageForViewer(path, stop); });
+}
+
+QFuture<ImageDecodeOutcome> DocumentSession::takeImageDecode(const QUrl &url)
+{
+    if (url != m_imageDecodeURL || !m_imageDecode.isValid())
+        return {};
+    m_imageDecodeURL.clear();
+    return std::exchange(m_imageDecode, QFuture<ImageDecodeOutcome>());
 }
 
 void DocumentSession::openMissing(bool wasDenied)
@@ -295,6 +315,11 @@ void DocumentSession::resetState()
     setOnExportImage(nullptr);
     setOnReloadHTML(nullptr);
 
+    // A decode no viewer took stops.
+    if (m_imageDecode.isValid())
+        m_imageDecodeStop.request_stop();
+    m_imageDecode = QFuture<ImageDecodeOutcome>();
+    m_imageDecodeURL.clear();
     setImagePixelSize(QSize(0, 0));
     setImageZoomScale(1.0);
     setImageBackdropMode(ImageBackdropMode::adaptive);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/audio/mediaplayback.h"
+#include "app/image/imagedecoding.h"
 #include "shared-views/chrome/readingcanvastheme.h"
 #include "app/overlays/overlaybatchtranslator.h"
 #include "app/overlays/overlaytranslationblock.h"
@@ -24,6 +25,7 @@
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/textformat.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -240,6 +242,9 @@ public:
     // --- Image viewer state
 
     const QSize &imagePixelSize() const { return m_imagePixelSize; }
+    // The picture's decode, started by the open so that it runs while the viewer is built.
+    // The viewer of url takes it, once; invalid when none was started for url since the last open.
+    QFuture<ImageDecodeOutcome> takeImageDecode(const QUrl &url);
     void setImagePixelSize(const QSize &value) { assign(m_imagePixelSize, value, &DocumentSession::imagePixelSizeChanged); }
     double imageZoomScale() const { return m_imageZoomScale; }
     void setImageZoomScale(double value) { assign(m_imageZoomScale, value, &DocumentSession::imageZoomScaleChanged); }
@@ -458,6 +463,7 @@ private:
 
     void openReadable(const QUrl &url, bool wasDenied, const OpenOptions &options);
     void openMissing(bool wasDenied);
+    void startImageDecode(const QUrl &url);
     void openDenied(const QUrl &url, const std::optional<QString> &folderName, bool wasDenied);
     void logOpened(const QUrl &url, const OpenOptions &options);
     void logAccess(const QString &stage, const std::optional<AnalyticsRetryKind> &retryKind);
@@ -523,6 +529,9 @@ private:
 
     // Image viewer state
     QSize m_imagePixelSize { 0, 0 };
+    QUrl m_imageDecodeURL;
+    QFuture<ImageDecodeOutcome> m_imageDecode;
+    std::stop_source m_imageDecodeStop;
     double m_imageZoomScale = 1.0;
     ImageBackdropMode m_imageBackdropMode = ImageBackdropMode::adaptive;
     bool m_imageShowingCutout = false;

@@ -136,6 +136,8 @@ void TextPreviewView::refresh()
     delete m_view;
     m_view = makeContent(content);
     layout()->addWidget(m_view);
+    // Shown with this paint, not one queued show later.
+    m_view->show();
     Q_EMIT contentBuilt();
 }
 

@@ -77,6 +77,7 @@ void watchWelcomeHome(WelcomeHomeView *view, const WelcomeHomeModels &models)
 {
     AppPreferences *prefs = models.prefs;
     // One queued refresh per burst of changes: a change may come from a handler of the view itself.
+    // A screen out of sight reads its state once it shows.
     auto pending = std::make_shared<bool>(false);
     QPointer<WelcomeHomeView> guardedView(view);
     auto schedule = [guardedView, pending] {
@@ -88,7 +89,7 @@ void watchWelcomeHome(WelcomeHomeView *view, const WelcomeHomeModels &models)
             [guardedView, pending] {
                 *pending = false;
                 if (guardedView)
-                    guardedView->refresh();
+                    guardedView->refreshWhenShown();
             },
             Qt::QueuedConnection);
     };

@@ -40,6 +40,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcWelcomeThumbnail, "brevix.WelcomeThumbnail", QtInfoMsg)
 
@@ -760,6 +761,14 @@ void WelcomeHomeView::refresh()
     relayout();
 }
 
+void WelcomeHomeView::refreshWhenShown()
+{
+    if (isVisible())
+        refresh();
+    else
+        m_staleWhileHidden = true;
+}
+
 void WelcomeHomeView::relayout()
 {
     m_arrangement = WelcomeHomeLayout::arrange(QSizeF(size()), !m_state.recentFiles.isEmpty());
@@ -1083,6 +1092,8 @@ qreal WelcomeHomeView::clearButtonOpacity() const
 
 void WelcomeHomeView::showEvent(QShowEvent *event)
 {
+    if (std::exchange(m_staleWhileHidden, false))
+        refresh();
     QWidget::showEvent(event);
     // Each time the screen comes up, not when its window is restored.
     if (!event->spontaneous() && m_actions.viewed)

@@ -63,6 +63,8 @@ public:
 
     // Reads the state again and rebuilds what changed.
     void refresh();
+    // refresh() now while the screen is shown, else once it shows again.
+    void refreshWhenShown();
     void setDropTargeted(bool targeted);
     bool isDropTargeted() const { return m_dropTargeted; }
 
@@ -118,6 +120,7 @@ private:
     QGraphicsBlurEffect *m_blur = nullptr;
     QVariantAnimation *m_dropAnimation = nullptr;
     bool m_dropTargeted = false;
+    bool m_staleWhileHidden = false;
     bool m_sidebarHovered = false;
     WelcomeClearButton *m_clearButton = nullptr;
     TitlebarDragArea *m_stageDrag = nullptr;

@@ -187,17 +187,19 @@ bool activateWindow(quint64 window)
 
 bool setSticky(quint64 window)
 {
-    DisplayPtr display = openDisplay();
-    if (!display || window == 0)
+    // One connection and its atoms for every call: a show of the window waits for no reply.
+    static Display *const dpy = openDisplay().release();
+    if (!dpy || window == 0)
         return false;
-    Display *dpy = display.get();
+    static const Atom state = XInternAtom(dpy, "_NET_WM_STATE", False);
+    static const Atom sticky = XInternAtom(dpy, "_NET_WM_STATE_STICKY", False);
     XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(window);
-    event.xclient.message_type = XInternAtom(dpy, "_NET_WM_STATE", False);
+    event.xclient.message_type = state;
     event.xclient.format = 32;
     event.xclient.data.l[0] = 1; // add
-    event.xclient.data.l[1] = static_cast<long>(XInternAtom(dpy, "_NET_WM_STATE_STICKY", False));
+    event.xclient.data.l[1] = static_cast<long>(sticky);
     event.xclient.data.l[3] = pagerSource;
     XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(dpy);

@@ -28,6 +28,7 @@ void findWindowFramesOfProcesses(const std::vector<qint64> &pids, QObject *conte
 bool activateWindow(quint64 window);
 
 // Adds _NET_WM_STATE_STICKY to a mapped window: shown on every desktop.
+// Over a connection kept for the process; from one thread only (the GUI thread).
 bool setSticky(quint64 window);
 
 } // namespace tolvane::platform

@@ -96,6 +96,39 @@ TEST_F(ImagePreviewModelTest, ALoadPublishesTheImageAndResetsZoomAndPan)
     EXPECT_EQ(model->baseCGImage(), first);
 }
 
+TEST_F(ImagePreviewModelTest, TheOpenStartsThePicturesDecodeAndItsViewerTakesIt)
+{
+    const QUrl first = png(QStringLiteral("a.png"), 40, 30);
+    const QUrl second = png(QStringLiteral("b.png"), 20, 10);
+    const QUrl text = file(QStringLiteral("notes.txt"), "notes\n");
+    session.open(first, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    EXPECT_FALSE(session.takeImageDecode(second).isValid()) << "only the opened file's decode is handed out";
+    QFuture<ImageDecodeOutcome> decode = session.takeImageDecode(first);
+    ASSERT_TRUE(decode.isValid()) << "the open started no decode";
+    EXPECT_FALSE(session.takeImageDecode(first).isValid()) << "handed out twice";
+    decode.waitForFinished();
+    ASSERT_TRUE(decode.result().decoded.bitmap);
+    EXPECT_EQ(decode.result().decoded.bitmap->size(), QSize(40, 30));
+
+    // Nothing is handed out once another file or no file is open, nor for a file that is no picture.
+    session.open(first, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    session.open(second, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    EXPECT_FALSE(session.takeImageDecode(first).isValid());
+    session.resetState();
+    EXPECT_FALSE(session.takeImageDecode(second).isValid());
+    session.open(text, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    EXPECT_FALSE(session.takeImageDecode(text).isValid());
+
+    // The viewer built after the open shows the decode the open started.
+    session.open(second, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    model = std::make_unique<ImagePreviewModel>(session.fileURL(), session, false);
+    model->viewerAppeared();
+    EXPECT_FALSE(session.takeImageDecode(second).isValid()) << "the viewer decodes the file a second time";
+    waitForLoad();
+    ASSERT_TRUE(model->baseCGImage());
+    EXPECT_EQ(model->baseCGImage()->size(), QSize(20, 10));
+}
+
 TEST_F(ImagePreviewModelTest, ADamagedFileShowsTheFailureAndClearsOnlyTheImageFacts)
 {
     const QUrl url = file(QStringLiteral("broken.png"), test::pngHeaderBomb());

@@ -17,7 +17,10 @@
 #include <QImage>
 
 #include <QDir>
+#include <QExposeEvent>
 #include <QFile>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -757,6 +760,34 @@ public:
     }
     QStringList held;
 };
+
+TEST(QuickGlimPanelTest, ThePanelsPaintComesAfterTheLayoutsAskedForBeforeIt)
+{
+    QuickGlimPanel panel;
+    auto *column = new QVBoxLayout(&panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QWidget);
+    panel.resize(600, 400);
+    panel.show();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    // A view built while the window waits for its paint: its layout is only asked for.
+    auto *view = new QWidget;
+    column->addWidget(view);
+    view->show();
+    for (const QEvent::Type type : { QEvent::Expose, QEvent::UpdateRequest }) {
+        SCOPED_TRACE(int(type));
+        view->setFixedHeight(type == QEvent::Expose ? 100 : 150);
+        if (type == QEvent::Expose) {
+            QExposeEvent expose(QRegion(0, 0, 600, 400));
+            QCoreApplication::sendEvent(panel.windowHandle(), &expose);
+        } else {
+            QEvent update(type);
+            QCoreApplication::sendEvent(panel.windowHandle(), &update);
+        }
+        EXPECT_EQ(view->geometry(), QRect(0, 400 - view->height(), 600, view->height())) << "painted before its layout";
+    }
+}
 
 TEST_F(QuickGlimPanelControllerTest, ThePanelMapsWithTheRequestedFilesViewOnly)
 {

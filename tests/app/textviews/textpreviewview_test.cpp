@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace tolvane;
 
@@ -103,6 +104,25 @@ TEST_F(TextPreviewViewTest, PicksOneViewByFormatAndEditing)
         session.setEditing(false);
         EXPECT_EQ(view->content(), row.viewing);
     }
+}
+
+TEST_F(TextPreviewViewTest, TheLoadedTextShowsWithThePaintThatFollowsIt)
+{
+    const QUrl url = test::writeFile(path(QStringLiteral("notes.txt")), "one\ntwo\n");
+    session.open(url, AnalyticsPreviewSource::osOpen, AnalyticsSurface::window);
+    session.fileWatcher().stop();
+    TextPreviewView view(url, session);
+    view.resize(700, 500);
+    view.show();
+    ASSERT_EQ(view.content(), Content::progress);
+    // Whether the text's view was on screen when it was built, not one queued show later.
+    std::vector<bool> shownWhenBuilt;
+    QObject::connect(&view, &TextPreviewView::contentBuilt, [&] {
+        auto *source = view.findChild<SourceTextView *>();
+        shownWhenBuilt.push_back(source && source->isVisible());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.text()->loaded(); }, 10000));
+    EXPECT_EQ(shownWhenBuilt, std::vector<bool> { true });
 }
 
 TEST_F(TextPreviewViewTest, FailedLoadShowsTheFailureEvenWhileEditing)

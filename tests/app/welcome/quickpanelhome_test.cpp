@@ -20,6 +20,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 
@@ -176,6 +177,24 @@ TEST_F(QuickPanelHomeTest, ThePanelsHomeScreenListsTheRecentFilesAndFollowsTheir
     EXPECT_EQ(analytics.takeEvents().filter(QStringLiteral("file_action")),
         QStringList { QStringLiteral("event file_action file_command=clear_recent result=success surface=home") });
     EXPECT_NE(home.panel(), WelcomeSidebarPanel::recentFiles);
+}
+
+TEST_F(QuickPanelHomeTest, AHomeScreenOutOfSightReadsTheRecentFilesOnceItShows)
+{
+    const QUrl first = file(QStringLiteral("first.txt"));
+    const QUrl second = file(QStringLiteral("second.txt"));
+    prefs->addRecentFile(first);
+    WelcomeHomeView &home = makeHome();
+    const QPointer<QAbstractButton> primary = home.findChild<QAbstractButton *>(QStringLiteral("stagePrimaryButton"));
+    ASSERT_TRUE(primary);
+    // Hidden, as in a panel between two presses of the space bar: a new recent file builds nothing.
+    root->hide();
+    prefs->addRecentFile(second);
+    settle();
+    EXPECT_TRUE(primary) << "the hidden home screen was rebuilt";
+    root->show();
+    settle();
+    EXPECT_EQ(rowNames(home), (QStringList { QStringLiteral("second.txt"), QStringLiteral("first.txt") }));
 }
 
 TEST_F(QuickPanelHomeTest, ARecentRowOpensInThePanelAndAStaleOneLeavesTheList)
