@@ -138,5 +138,17 @@ TEST_F(LauncherTest, WithOptionsTheApplicationRunsInTheSameProgram)
     EXPECT_TRUE(loaded(run, applicationLibraries).contains(QStringLiteral("libQt6Gui.so.6")));
 }
 
+// FFmpeg's codec, container, conversion and filter libraries (and the hundred
+// libraries they pull in) are opened by the first media read, not at start.
+TEST_F(LauncherTest, TheApplicationStartsWithoutFFmpegsCodecLibraries)
+{
+    const Finished run = runBrevix({ QStringLiteral("--version") }, m_dir);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(loaded(run, applicationLibraries).contains(QStringLiteral("libBrevixApp.so")));
+    EXPECT_EQ(loaded(run, { QStringLiteral("libavformat"), QStringLiteral("libavcodec"), QStringLiteral("libswscale"), QStringLiteral("libswresample"),
+                              QStringLiteral("libavfilter") }),
+        QStringList());
+}
+
 } // namespace
 } // namespace tolvane
