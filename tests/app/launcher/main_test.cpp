@@ -138,15 +138,15 @@ TEST_F(LauncherTest, WithOptionsTheApplicationRunsInTheSameProgram)
     EXPECT_TRUE(loaded(run, applicationLibraries).contains(QStringLiteral("libQt6Gui.so.6")));
 }
 
-// FFmpeg's codec, container, conversion and filter libraries (and the hundred
-// libraries they pull in) are opened by the first media read, not at start.
-TEST_F(LauncherTest, TheApplicationStartsWithoutFFmpegsCodecLibraries)
+// FFmpeg's codec, container, conversion and filter libraries and libphonenumber
+// (each with the libraries it pulls in) are opened by their first use, not at start.
+TEST_F(LauncherTest, TheApplicationStartsWithoutTheLibrariesItOpensOnFirstUse)
 {
     const Finished run = runBrevix({ QStringLiteral("--version") }, m_dir);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_TRUE(loaded(run, applicationLibraries).contains(QStringLiteral("libBrevixApp.so")));
     EXPECT_EQ(loaded(run, { QStringLiteral("libavformat"), QStringLiteral("libavcodec"), QStringLiteral("libswscale"), QStringLiteral("libswresample"),
-                              QStringLiteral("libavfilter") }),
+                              QStringLiteral("libavfilter"), QStringLiteral("libphonenumber"), QStringLiteral("libprotobuf") }),
         QStringList());
 }
 
