@@ -22,6 +22,7 @@
 #include "app/shell/editcommands.h"
 #include "app/shell/fontconfigwarmup.h"
 #include "app/shell/guithreadwatchdog.h"
+#include "app/shell/imageformatwarmup.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/lastwindowpolicy.h"
 #include "app/shell/shellpreferences.h"
@@ -116,6 +117,8 @@ int brevixApplicationMain(int argc, char **argv)
     if (claim == SingleInstanceService::Claim::noBus)
         std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");
     tolvane::markStartup("instance claimed");
+    // Before the first window's menu bar reads its arrow; joined before the application object goes.
+    std::jthread imageFormats = tolvane::startImageFormatWarmUp();
     const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {});
     // The sound server is asked once, off the GUI thread, long before a player needs its devices.
     tolvane::AudioDevicesProbe::start();

@@ -217,22 +217,26 @@ struct PaintDesk
     // root: the colour of the desktop's background, when its own would show as the target.
     bool ready(benchmark::State &state, const PaintTarget &target, const Prepare &prepare, std::optional<quint32> root = std::nullopt)
     {
-        if (!desktop.isReady()) {
-            state.SkipWithError("no X server with openbox");
-            return false;
-        }
-        screen = std::make_unique<Screen>(desktop.environment().value(QStringLiteral("DISPLAY")), target);
-        if (!screen->isReady()) {
-            state.SkipWithError("no shared-memory images on the X server");
-            return false;
-        }
-        if (root)
-            screen->paintRoot(*root);
-        if (!prepare(folder)) {
-            state.SkipWithError("the files to show could not be written");
+        if (const char *error = setUp(target, prepare, root)) {
+            state.SkipWithError(error);
             return false;
         }
         return true;
+    }
+
+    // The desktop, its screen and the files; why not, when one of them is missing.
+    const char *setUp(const PaintTarget &target, const Prepare &prepare, std::optional<quint32> root = std::nullopt)
+    {
+        if (!desktop.isReady())
+            return "no X server with openbox";
+        screen = std::make_unique<Screen>(desktop.environment().value(QStringLiteral("DISPLAY")), target);
+        if (!screen->isReady())
+            return "no shared-memory images on the X server";
+        if (root)
+            screen->paintRoot(*root);
+        if (!prepare(folder))
+            return "the files to show could not be written";
+        return nullptr;
     }
 
     QProcessEnvironment environment() const
@@ -243,22 +247,22 @@ struct PaintDesk
         return environment;
     }
 
-    // Starts program with file in the folder, not waiting for it.
-    void launch(const QString &program, const QString &file, QProcess &process) const
+    // Starts program with its arguments and file in the folder, not waiting for it.
+    void launch(const QString &program, const QString &file, QProcess &process, const QStringList &arguments = {}) const
     {
         process.setProcessEnvironment(environment());
         process.setWorkingDirectory(folder.path());
         if (qEnvironmentVariableIsSet("BREVIX_PAINT_TRACE"))
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, { file });
+        process.start(program, arguments + QStringList { file });
     }
 
     // Starts program with file and times the request until the colour shows.
-    double paint(const QString &program, const QString &file, QProcess &process)
+    double paint(const QString &program, const QString &file, QProcess &process, const QStringList &arguments = {})
     {
         QElapsedTimer timer;
         timer.start();
-        launch(program, file, process);
+        launch(program, file, process, arguments);
         const double seconds = screen->secondsUntil(true, timer);
         if (qEnvironmentVariableIsSet("BREVIX_PAINT_TRACE"))
             std::fprintf(stderr, "request at %lld, colour after %.1f ms\n", timer.msecsSinceReference(), seconds * 1000);
@@ -302,6 +306,59 @@ inline void coldStartRuns(benchmark::State &state, const QString &program, const
         stopProcess(process);
         if (!runs.record(seconds))
             return;
+    }
+}
+
+// A program to time: its path and the arguments put before the file.
+struct PaintProgram
+{
+    QString path;
+    QStringList arguments;
+};
+
+// Cold starts of the programs taken in turn, a fresh desktop for each, so that
+// all of them see the same load; the order swaps every round. times[i] holds
+// program i's runs; error is set when a run fails.
+struct AlternatedRuns
+{
+    std::vector<std::vector<double>> times;
+    const char *error = nullptr;
+};
+
+inline AlternatedRuns alternatedColdRuns(const std::vector<PaintProgram> &programs, const PaintScene &scene, int rounds)
+{
+    AlternatedRuns runs;
+    runs.times.resize(programs.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t i = round % 2 ? programs.size() - 1 - k : k;
+            PaintDesk desk;
+            if ((runs.error = desk.setUp(scene.target, scene.prepare, scene.root)))
+                return runs;
+            QProcess process;
+            const double seconds = desk.paint(programs[i].path, scene.file, process, programs[i].arguments);
+            stopProcess(process);
+            if (seconds < 0) {
+                runs.error = scene.missing;
+                return runs;
+            }
+            runs.times[i].push_back(seconds);
+        }
+    }
+    return runs;
+}
+
+// Reports runs timed beforehand as the benchmark's iterations.
+inline void recordedRuns(benchmark::State &state, const std::vector<double> &times, const char *missing)
+{
+    PaintRuns runs(state, missing);
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next >= times.size()) {
+            state.SkipWithError("fewer runs timed than iterations asked for");
+            return;
+        }
+        runs.record(times[next++]);
     }
 }
 

@@ -3,8 +3,12 @@
 // private session bus). The root window is read through shared memory every
 // 2 ms. Cold: "brevix big.pdf" with no instance running. New window: the same
 // command handed to a running instance, whose window is closed with Escape
-// after each run. GNOME Sushi, when it is installed: its cold start and its
-// switching, a second file shown in the window that shows the first.
+// after each run. zathura, when it is installed: its cold start, taken in turn
+// with Brevix's (one run of each a round, on fresh desktops), so that both see
+// the same load; it starts with no configuration and no history of its own,
+// showing page 1 fitted in its window, as it does by default. GNOME Sushi,
+// when it is installed: its cold start and its switching, a second file shown
+// in the window that shows the first.
 //   build/bench/pdffirstpaint_bench
 // Set BREVIX_PAINT_TRACE=1 to pass the application's start-up timing log on.
 
@@ -14,12 +18,20 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
+using tolvane::bench::alternatedColdRuns;
 using tolvane::bench::coldStartRuns;
 using tolvane::bench::newWindowRuns;
+using tolvane::bench::PaintProgram;
 using tolvane::bench::PaintScene;
+using tolvane::bench::recordedRuns;
 using tolvane::bench::switchRuns;
+
+constexpr int coldRounds = 7;
 
 // BREVIX_PAINT_PROGRAM names another build of the program to time.
 const QString brevix = qEnvironmentVariableIsSet("BREVIX_PAINT_PROGRAM") ? qEnvironmentVariable("BREVIX_PAINT_PROGRAM") : QStringLiteral(BREVIX_EXECUTABLE);
@@ -53,11 +65,62 @@ PaintScene scene()
     return scene;
 }
 
+QString zathura()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("zathura"));
+}
+
+// Its configuration, data (history, bookmarks) and cache in empty folders of the run's own.
+const QStringList zathuraArguments = { QStringLiteral("--config-dir=zathura/config"), QStringLiteral("--data-dir=zathura/data"),
+    QStringLiteral("--cache-dir=zathura/cache") };
+
+// The cold runs of Brevix and zathura, taken in turn once for both benchmarks; Brevix's alone without zathura.
+const tolvane::bench::AlternatedRuns &coldRuns()
+{
+    static const tolvane::bench::AlternatedRuns runs = [] {
+        std::vector<PaintProgram> programs { { brevix, {} } };
+        if (!zathura().isEmpty())
+            programs.push_back({ zathura(), zathuraArguments });
+        return alternatedColdRuns(programs, scene(), coldRounds);
+    }();
+    return runs;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n == 0 ? 0 : n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
 void BM_BrevixCold(benchmark::State &state)
 {
-    coldStartRuns(state, brevix, scene());
+    const tolvane::bench::AlternatedRuns &runs = coldRuns();
+    if (runs.error) {
+        state.SkipWithError(runs.error);
+        return;
+    }
+    recordedRuns(state, runs.times[0], scene().missing);
 }
-BENCHMARK(BM_BrevixCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BrevixCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(coldRounds);
+
+// Its runs alternate with BM_BrevixCold's; ratio is Brevix's median over zathura's.
+void BM_ZathuraCold(benchmark::State &state)
+{
+    if (zathura().isEmpty()) {
+        state.SkipWithError("zathura is not installed (apt-get install zathura zathura-pdf-poppler)");
+        return;
+    }
+    const tolvane::bench::AlternatedRuns &runs = coldRuns();
+    if (runs.error) {
+        state.SkipWithError(runs.error);
+        return;
+    }
+    recordedRuns(state, runs.times[1], scene().missing);
+    if (const double peer = median(runs.times[1]); peer > 0)
+        state.counters["ratio"] = median(runs.times[0]) / peer;
+}
+BENCHMARK(BM_ZathuraCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(coldRounds);
 
 void BM_BrevixNewWindow(benchmark::State &state)
 {

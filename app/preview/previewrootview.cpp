@@ -94,9 +94,8 @@ PreviewRootView::PreviewRootView(DocumentSession &session, bool isQuickGlimPanel
     , m_services(std::move(services))
 {
     setAcceptDrops(true);
+    // The home screen is built the first time there is no file to show.
     m_pages = new QStackedLayout(this);
-    m_welcome = makeWelcomeHome();
-    m_pages->addWidget(m_welcome);
 
     m_document = new QWidget;
     m_document->setObjectName("document");
@@ -199,7 +198,7 @@ QStringList PreviewRootView::titleDetailAlternatives(const QString &facts) const
 
 bool PreviewRootView::showsWelcome() const
 {
-    return m_pages->currentWidget() == m_welcome;
+    return m_welcome && m_pages->currentWidget() == m_welcome;
 }
 
 void PreviewRootView::scheduleContentUpdate()
@@ -215,6 +214,10 @@ void PreviewRootView::updateContent()
 {
     m_contentUpdatePending = false;
     const bool hasFile = !m_session.fileURL().isEmpty();
+    if (!hasFile && !m_welcome) {
+        m_welcome = makeWelcomeHome();
+        m_pages->addWidget(m_welcome);
+    }
     m_pages->setCurrentWidget(hasFile ? m_document : m_welcome);
 
     // Replaced views go later: a view may be the one whose action led here.
@@ -371,7 +374,8 @@ void PreviewRootView::openRecent(const QUrl &url)
 void PreviewRootView::setDropTargeted(bool targeted)
 {
     m_dropTargeted = targeted;
-    m_welcomeView->setDropTargeted(targeted && m_session.fileURL().isEmpty());
+    if (m_welcomeView)
+        m_welcomeView->setDropTargeted(targeted && m_session.fileURL().isEmpty());
     // Without a file the welcome page shows the drop state itself.
     m_dropOutline->setVisible(targeted && !m_session.fileURL().isEmpty());
     if (m_dropOutline->isVisible())

@@ -119,7 +119,7 @@ private:
     PreviewRootServices m_services;
 
     QStackedLayout *m_pages = nullptr;
-    QWidget *m_welcome = nullptr;
+    QWidget *m_welcome = nullptr; // built the first time there is no file
     WelcomeHomeView *m_welcomeView = nullptr;
     QWidget *m_document = nullptr;
     PreviewHeaderBar *m_header = nullptr;

@@ -74,7 +74,9 @@ QImage copyInterleaved(const heif_image *image, bool alpha)
 
 bool isHeifData(const QByteArray &head)
 {
-    if (head.size() < 12)
+    // libheif answers no to anything that does not begin with a file-type box;
+    // asked only about those, it is not loaded for every other picture.
+    if (head.size() < 12 || head.mid(4, 4) != "ftyp")
         return false;
     return heif_check_filetype(reinterpret_cast<const uint8_t *>(head.constData()), int(head.size())) == heif_filetype_yes_supported;
 }

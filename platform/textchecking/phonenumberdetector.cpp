@@ -1,14 +1,47 @@
 #include "platform/textchecking/phonenumberdetector.h"
 
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
-#include <phonenumbers/phonenumberutil.h>
+#include "platform/platformlogging.h"
+#include "platform/textchecking/phonenumbers/phonenumbermatching.h"
 
-#include <limits>
+#include <QFileInfo>
+
+#include <dlfcn.h>
 
 namespace tolvane::platform {
 
 namespace {
+
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcPhoneNumbers, "PhoneNumbers")
+
+// The module beside the platform library, by an absolute path, so the
+// loader's search path never picks another file.
+QByteArray modulePath()
+{
+    Dl_info info {};
+    if (!::dladdr(reinterpret_cast<const void *>(&modulePath), &info) || !info.dli_fname)
+        return phonenumbers::moduleName;
+    return QFileInfo(QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath() + QLatin1Char('/') + QLatin1String(phonenumbers::moduleName))
+        .absoluteFilePath()
+        .toLocal8Bit();
+}
+
+// The matcher, opened on the first search; null when the module cannot be loaded.
+phonenumbers::Entry *matcher()
+{
+    static phonenumbers::Entry *const entry = []() -> phonenumbers::Entry * {
+        const QByteArray path = modulePath();
+        void *library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            qCWarning(lcPhoneNumbers).noquote() << "cannot load the phone-number matcher:" << ::dlerror();
+            return nullptr;
+        }
+        auto *found = reinterpret_cast<phonenumbers::Entry *>(::dlsym(library, phonenumbers::entryName));
+        if (!found)
+            qCWarning(lcPhoneNumbers).noquote() << "the phone-number module has no entry";
+        return found;
+    }();
+    return entry;
+}
 
 // The matcher counts UTF-8 bytes; a byte offset at a character start becomes
 // the number of UTF-16 units before it.
@@ -29,18 +62,24 @@ QString PhoneNumberDetector::defaultRegion(const QLocale &locale)
 
 QList<TextRange> PhoneNumberDetector::findNumbers(QStringView text, const QString &region)
 {
-    const QByteArray utf8 = text.toUtf8();
-    const i18n::phonenumbers::PhoneNumberUtil &util = *i18n::phonenumbers::PhoneNumberUtil::GetInstance();
-    i18n::phonenumbers::PhoneNumberMatcher matcher(
-        util, utf8.toStdString(), region.toStdString(), i18n::phonenumbers::PhoneNumberMatcher::POSSIBLE, std::numeric_limits<int>::max());
-    QList<TextRange> found;
-    i18n::phonenumbers::PhoneNumberMatch match;
-    while (matcher.HasNext() && matcher.Next(&match)) {
-        const qsizetype start = utf16Offset(utf8, match.start());
-        const qsizetype end = utf16Offset(utf8, match.end());
-        found.append(TextRange { start, end - start });
-    }
-    return found;
+    phonenumbers::Entry *find = matcher();
+    if (!find)
+        return {};
+    struct Search
+    {
+        const QByteArray utf8;
+        QList<TextRange> found;
+    } search { text.toUtf8(), {} };
+    const QByteArray regionCode = region.toLatin1();
+    const bool done = find(
+        search.utf8.constData(), size_t(search.utf8.size()), regionCode.constData(),
+        [](void *context, int start, int end) {
+            auto &into = *static_cast<Search *>(context);
+            const qsizetype from = utf16Offset(into.utf8, start);
+            into.found.append(TextRange { from, utf16Offset(into.utf8, end) - from });
+        },
+        &search);
+    return done ? search.found : QList<TextRange>();
 }
 
 } // namespace tolvane::platform

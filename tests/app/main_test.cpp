@@ -142,16 +142,19 @@ TEST_F(Installation, MarkdownAssetsLieBesideTheFramework)
         EXPECT_GT(QFileInfo(assets + QLatin1String(asset)).size(), 0) << asset;
 }
 
-// The recognisers are opened beside the platform library on first use.
+// The recognisers and the phone-number matcher are opened beside the platform library on first use.
 TEST_F(Installation, RecognisersLieBesideThePlatformAndResolve)
 {
     const QString platform = resolvedLibrary(module(), QStringLiteral("libTolvanePlatform.so"));
     ASSERT_FALSE(platform.isEmpty());
-    const QString recognisers = QFileInfo(platform).absolutePath() + QStringLiteral("/libTolvaneVisionEngines.so");
-    ASSERT_TRUE(QFileInfo::exists(recognisers)) << recognisers.toStdString();
-    const Outcome ldd = run(QStringLiteral("ldd"), { QStringLiteral("-r"), recognisers });
-    EXPECT_EQ(ldd.exitCode, 0) << ldd.errors.toStdString();
-    EXPECT_FALSE((ldd.output + ldd.errors).contains(QLatin1String("not found"))) << (ldd.output + ldd.errors).toStdString();
+    for (const char *name : { "libTolvaneVisionEngines.so", "libTolvanePhoneNumbers.so" }) {
+        SCOPED_TRACE(name);
+        const QString opened = QFileInfo(platform).absolutePath() + QLatin1Char('/') + QLatin1String(name);
+        ASSERT_TRUE(QFileInfo::exists(opened)) << opened.toStdString();
+        const Outcome ldd = run(QStringLiteral("ldd"), { QStringLiteral("-r"), opened });
+        EXPECT_EQ(ldd.exitCode, 0) << ldd.errors.toStdString();
+        EXPECT_FALSE((ldd.output + ldd.errors).contains(QLatin1String("not found"))) << (ldd.output + ldd.errors).toStdString();
+    }
 }
 
 TEST_F(Installation, DesktopEntryStartsTheInstalledProgram)

@@ -138,5 +138,18 @@ TEST_F(LauncherTest, WithOptionsTheApplicationRunsInTheSameProgram)
     EXPECT_TRUE(loaded(run, applicationLibraries).contains(QStringLiteral("libQt6Gui.so.6")));
 }
 
+// FFmpeg's codec, container, conversion and filter libraries, libphonenumber and
+// libheif (each with the libraries it pulls in) are opened by their first use, not at start.
+TEST_F(LauncherTest, TheApplicationStartsWithoutTheLibrariesItOpensOnFirstUse)
+{
+    const Finished run = runBrevix({ QStringLiteral("--version") }, m_dir);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(loaded(run, applicationLibraries).contains(QStringLiteral("libBrevixApp.so")));
+    EXPECT_EQ(loaded(run, { QStringLiteral("libavformat"), QStringLiteral("libavcodec"), QStringLiteral("libswscale"), QStringLiteral("libswresample"),
+                              QStringLiteral("libavfilter"), QStringLiteral("libphonenumber"), QStringLiteral("libprotobuf"), QStringLiteral("libheif"),
+                              QStringLiteral("libx265") }),
+        QStringList());
+}
+
 } // namespace
 } // namespace tolvane

@@ -163,6 +163,32 @@ TEST_F(PreviewRootViewTest, APanelTakesItsMinimumFromTheOpenFile)
     EXPECT_EQ(root->header()->layout()->contentsMargins().left(), 38);
 }
 
+// A window opened with its file builds no home screen; the first time it has none, it does.
+TEST_F(PreviewRootViewTest, TheHomeScreenIsBuiltOnlyOnceThereIsNoFile)
+{
+    open(file(QStringLiteral("notes.txt")));
+    auto root = makeRoot();
+    settle();
+    EXPECT_FALSE(root->showsWelcome());
+    EXPECT_EQ(root->findChild<WelcomeHomeView *>(), nullptr);
+    ASSERT_NE(root->router(), nullptr);
+
+    session.resetState();
+    settle();
+    EXPECT_TRUE(root->showsWelcome());
+    WelcomeHomeView *home = root->findChild<WelcomeHomeView *>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isVisibleTo(root.get()));
+
+    // Back to a file and away again: the same home screen.
+    open(file(QStringLiteral("other.txt")));
+    EXPECT_FALSE(root->showsWelcome());
+    session.resetState();
+    settle();
+    EXPECT_EQ(root->findChildren<WelcomeHomeView *>(), QList<WelcomeHomeView *> { home });
+    EXPECT_TRUE(root->showsWelcome());
+}
+
 TEST_F(PreviewRootViewTest, TheViewerIsRebuiltOnlyWhenThePreviewIdentityChanges)
 {
     auto root = makeRoot();

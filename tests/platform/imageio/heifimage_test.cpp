@@ -3,8 +3,11 @@
 #include "tests/support/testsupport.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tolvane;
 
@@ -15,6 +18,41 @@ QString written(const QByteArray &bytes, const char *name = "/image.heic")
     const QString path = test::makeTempDir() + QLatin1String(name);
     test::writeFile(path, bytes);
     return path;
+}
+
+// Whether a library whose file name starts with prefix is mapped into this process.
+bool isMapped(const char *prefix)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    return std::any_of(lines.begin(), lines.end(), [&](const QByteArray &line) { return line.mid(line.lastIndexOf('/') + 1).startsWith(prefix); });
+}
+
+QByteArray pngBytes()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    return png;
+}
+
+// One process: libheif and its codecs come with the first HEIF file, not with
+// the platform library nor with the question about another picture.
+TEST(HeifImage, TheLibraryIsOpenedByTheFirstHeifPictureOnly)
+{
+    EXPECT_FALSE(isMapped("libheif.so"));
+    EXPECT_FALSE(platform::isHeifData(pngBytes()));
+    EXPECT_FALSE(platform::isHeifFile(written(pngBytes(), "/picture.png")));
+    EXPECT_FALSE(isMapped("libheif.so"));
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const std::optional<QByteArray> heic = platform::encodeHeic(image, 0.9, {});
+    ASSERT_TRUE(heic);
+    EXPECT_TRUE(platform::isHeifData(heic->left(64)));
+    EXPECT_TRUE(isMapped("libheif.so"));
 }
 
 TEST(HeifImage, RoundTripsOpaqueAndTransparentPictures)

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
 
 using tolvane::platform::PhoneNumberDetector;
 using tolvane::platform::TextRange;
@@ -12,6 +16,29 @@ namespace {
 QString u(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Whether a library whose file name starts with prefix is mapped into this process.
+bool isMapped(const char *prefix)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    return std::any_of(lines.begin(), lines.end(), [&](const QByteArray &line) { return line.mid(line.lastIndexOf('/') + 1).startsWith(prefix); });
+}
+
+// One process: libphonenumber (with protobuf under it) comes with the first search, not with the platform library.
+TEST(PhoneNumberDetector, TheMatcherIsOpenedByTheFirstSearch)
+{
+    EXPECT_FALSE(isMapped("libphonenumber.so"));
+    EXPECT_FALSE(isMapped("libprotobuf.so"));
+    const QList<TextRange> found = PhoneNumberDetector::findNumbers(u("Ring 030 901820"), QStringLiteral("DE"));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].start, 5);
+    EXPECT_EQ(found[0].length, 10);
+    EXPECT_TRUE(isMapped("libphonenumber.so"));
+    EXPECT_TRUE(isMapped("libTolvanePhoneNumbers.so"));
 }
 
 TEST(PhoneNumberDetector, RangesCountUtf16UnitsAfterNonAsciiText)
