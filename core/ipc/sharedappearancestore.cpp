@@ -1,5 +1,6 @@
 #include "core/ipc/sharedappearancestore.h"
 
+#include "core/files/savefile.h"
 #include "core/ipc/applicationgroup.h"
 #include "core/base/logging.h"
 #include "core/base/settingsfile.h"
@@ -99,7 +100,7 @@ void writeAppearanceFile(const QString &path, const SharedAppearance &appearance
     };
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !commitSaveFile(file))
         qCCritical(lcAppearance, "Cannot save shared appearance: %s", qUtf8Printable(file.errorString()));
 }
 
