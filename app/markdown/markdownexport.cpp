@@ -8,6 +8,7 @@
 #include "core/files/fileerror.h"
 #include "core/files/localimagedata.h"
 #include "core/files/previewdirectory.h"
+#include "core/files/savefile.h"
 #include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/markdown/markdownlongpng.h"
@@ -262,7 +263,7 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(file.error() == QFileDevice::PermissionsError ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown, path);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file))
         throw FileError(FileErrorCode::fileWriteUnknown, path);
 }
 

@@ -4,6 +4,7 @@
 #include "app/pdf/pdfoutlineedits.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "core/files/fileerror.h"
+#include "core/files/savefile.h"
 #include "platform/pdf/pdfannotations.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
@@ -234,7 +235,7 @@ void PDFPreviewState::exportCurrentPage(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(file.error() == QFileDevice::PermissionsError ? FileErrorCode::fileWriteNoPermission : FileErrorCode::fileWriteUnknown, path);
-    if (file.write(png) != png.size() || !file.commit())
+    if (file.write(png) != png.size() || !commitSaveFile(file))
         throw FileError(FileErrorCode::fileWriteUnknown, path);
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/tolvaneerror.h"
 #include "core/files/fileerror.h"
+#include "core/files/savefile.h"
 #include "core/imaging/imageprocessingengine.h"
 #include "core/media/mediaanalysis.h"
 #include "platform/pasteboard/pasteboard.h"
@@ -73,7 +74,7 @@ void logOutput(DocumentSession &session, AnalyticsResult result, AnalyticsOutput
 void writeAtomically(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !commitSaveFile(file))
         throw FileError(FileErrorCode::fileWriteUnknown);
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/localimagedata.h"
 #include "core/base/logging.h"
 #include "core/files/pathname.h"
+#include "core/files/savefile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -32,7 +33,7 @@ QString stageImage(const QString &absolutePath, const QString &cacheDirectory)
     if (!QDir().mkpath(cacheDirectory))
         throw FileError(FileErrorCode::fileWriteUnknown, QStringLiteral("cannot create the image cache"));
     QSaveFile file(cacheDirectory + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitSaveFile(file))
         throw FileError(FileErrorCode::fileWriteUnknown, file.errorString());
     pruneImageCache(cacheDirectory, imageCacheEntryLimit);
     return name;

@@ -1,5 +1,6 @@
 #include "core/ipc/sharedappearancestore.h"
 
+#include "core/files/savefile.h"
 #include "core/ipc/applicationgroup.h"
 #include "core/base/logging.h"
 #include "core/base/settingsfile.h"
@@ -64,18 +65,27 @@ std::optional<SharedAppearance> decodeAppearance(const QByteArray &bytes, QStrin
     return SharedAppearance { theme.toString(), fontSize.toInt(), updatedAt.toDouble() };
 }
 
+// Far more than the few keys the file holds.
+constexpr qint64 maximumAppearanceFileSize = 65536;
+
 std::optional<SharedAppearance> readAppearanceFile()
 {
     const std::optional<QString> path = appearanceFilePath();
     if (!path || !QFile::exists(*path))
         return std::nullopt;
-    QFile file(*path);
     QString error;
     std::optional<SharedAppearance> appearance;
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else
-        appearance = decodeAppearance(file.readAll(), &error);
+    // A pipe or a device in the file's place would hold the read for ever;
+    // the next save puts a file there.
+    if (!QFileInfo(*path).isFile()) {
+        error = QStringLiteral("%1 is not a file").arg(*path);
+    } else {
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly))
+            error = file.errorString();
+        else
+            appearance = decodeAppearance(file.read(maximumAppearanceFileSize), &error);
+    }
     if (!appearance)
         qCCritical(lcAppearance, "Cannot read shared appearance: %s", qUtf8Printable(error));
     return appearance;
@@ -90,7 +100,7 @@ void writeAppearanceFile(const QString &path, const SharedAppearance &appearance
     };
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !commitSaveFile(file))
         qCCritical(lcAppearance, "Cannot save shared appearance: %s", qUtf8Printable(file.errorString()));
 }
 

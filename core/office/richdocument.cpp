@@ -5,6 +5,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
 #include "core/files/previewdirectory.h"
+#include "core/files/savefile.h"
 #include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/inspectors/ziparchive.h"
@@ -289,7 +290,7 @@ void saveFile(const QString &path, const QByteArray &bytes)
         const int error = errno;
         writeFailed(file.error() == QFileDevice::PermissionsError ? EACCES : error, file.errorString());
     }
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size() || !commitSaveFile(file))
         writeFailed(file.error() == QFileDevice::PermissionsError ? EACCES : EIO, file.errorString());
 }
 

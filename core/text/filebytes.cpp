@@ -3,6 +3,7 @@
 #include "core/files/fileerror.h"
 #include "core/base/logging.h"
 #include "core/base/previewscope.h"
+#include "core/files/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +87,7 @@ void FileBytes::writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     errno = 0;
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitSaveFile(file);
     // QSaveFile reports a refused temporary file as a plain open error; errno tells EACCES apart.
     const int failure = errno;
     if (!written) {

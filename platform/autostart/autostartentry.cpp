@@ -107,7 +107,7 @@ bool AutostartEntry::enable(QString *error) const
     }
     QSaveFile file(m_entryPath);
     const QByteArray text = entryText(m_applicationName, m_executablePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
         *error = file.errorString();
         return false;
     }

@@ -353,6 +353,7 @@ struct PageTreeWalk
     std::unordered_set<pdf_obj *> counted;
     int leaves = 0;
     std::size_t visits = 0;
+    bool droppedShared = false;
 };
 
 // Kids looked at before the pages found so far are taken as all there are:
@@ -418,6 +419,7 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *
     const auto drop = [&](PageTreeWalk::Frame &frame, int index) {
         pdf_array_delete(ctx, frame.kids, index);
         if (walk.walking[frame.kids] > 1) {
+            walk.droppedShared = true;
             for (PageTreeWalk::Frame &other : walk.chain) {
                 if (&other != &frame && other.kids == frame.kids && other.next > index)
                     --other.next;
@@ -448,47 +450,59 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *
                 walk.walking.erase(frame.kids);
             walk.chain.pop_back();
         };
-        if (claimed > 0 && pdf_is_dict(ctx, root))
-            enter(root);
-        // Every listed page counts, however often it is listed. A kid that is
-        // no dictionary (an object the file lacks or cannot give) is no page,
-        // nor is a branch that is its own ancestor: both leave the tree in
-        // memory, so that no lookup parses a broken object again for every
-        // page after it or goes round. The walk ends at the claim or past its
-        // budget.
-        while (!walk.chain.empty() && walk.leaves < claimed && walk.visits < budget) {
-            PageTreeWalk::Frame &frame = walk.chain.back();
-            if (frame.next >= pdf_array_len(ctx, frame.kids)) {
-                settle(frame, true);
-                leave();
-                continue;
+        // A kid dropped from kids shared along the chain changes branches
+        // counted before it: the tree as it is then is walked once more.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (claimed > 0 && pdf_is_dict(ctx, root))
+                enter(root);
+            // Every listed page counts, however often it is listed. A kid that is
+            // no dictionary (an object the file lacks or cannot give) is no page,
+            // nor is a branch that is its own ancestor: both leave the tree in
+            // memory, so that no lookup parses a broken object again for every
+            // page after it or goes round. The walk ends at the claim or past its
+            // budget.
+            while (!walk.chain.empty() && walk.leaves < claimed && walk.visits < budget) {
+                PageTreeWalk::Frame &frame = walk.chain.back();
+                if (frame.next >= pdf_array_len(ctx, frame.kids)) {
+                    settle(frame, true);
+                    leave();
+                    continue;
+                }
+                pdf_obj *kid = pdf_array_get(ctx, frame.kids, frame.next);
+                ++walk.visits;
+                if (!pdf_is_dict(ctx, kid)) {
+                    drop(frame, frame.next);
+                    continue;
+                }
+                // A branch as the engine's lookup tells one from a page.
+                pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
+                const bool branch
+                    = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
+                if (branch && pdf_is_indirect(ctx, kid) && walk.ancestors.contains(pdf_to_num(ctx, kid))) {
+                    drop(frame, frame.next);
+                    continue;
+                }
+                ++frame.next;
+                if (branch) {
+                    enter(kid);
+                    continue;
+                }
+                ++walk.leaves;
+                if (pages)
+                    pages->push_back(pdf_keep_obj(ctx, kid));
             }
-            pdf_obj *kid = pdf_array_get(ctx, frame.kids, frame.next);
-            ++walk.visits;
-            if (!pdf_is_dict(ctx, kid)) {
-                drop(frame, frame.next);
-                continue;
+            // The branches the walk stopped in, innermost first.
+            for (auto frame = walk.chain.rbegin(); frame != walk.chain.rend(); ++frame)
+                settle(*frame, false);
+            if (!walk.droppedShared)
+                break;
+            walk = PageTreeWalk();
+            if (pages) {
+                for (pdf_obj *page : *pages)
+                    pdf_drop_obj(ctx, page);
+                pages->clear();
             }
-            // A branch as the engine's lookup tells one from a page.
-            pdf_obj *type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
-            const bool branch
-                = type ? pdf_name_eq(ctx, type, PDF_NAME(Pages)) : pdf_dict_get(ctx, kid, PDF_NAME(Kids)) && !pdf_dict_get(ctx, kid, PDF_NAME(MediaBox));
-            if (branch && pdf_is_indirect(ctx, kid) && walk.ancestors.contains(pdf_to_num(ctx, kid))) {
-                drop(frame, frame.next);
-                continue;
-            }
-            ++frame.next;
-            if (branch) {
-                enter(kid);
-                continue;
-            }
-            ++walk.leaves;
-            if (pages)
-                pages->push_back(pdf_keep_obj(ctx, kid));
         }
-        // The branches the walk stopped in, innermost first.
-        for (auto frame = walk.chain.rbegin(); frame != walk.chain.rend(); ++frame)
-            settle(*frame, false);
     }
     fz_catch(ctx)
     {
@@ -819,10 +833,10 @@ std::optional<PdfDocument::PageText> PdfDocument::pageText(int index, PdfCookie 
             const bool continues = previous && previous->last_char && line->first_char && line->wmode == 0 && previous->wmode == 0
                 && std::abs(line->dir.x - previous->dir.x) < 0.01f && std::abs(line->dir.y - previous->dir.y) < 0.01f
                 && std::abs((line->first_char->origin.y - previous->last_char->origin.y) * line->dir.x
-                            - (line->first_char->origin.x - previous->last_char->origin.x) * line->dir.y)
+                       - (line->first_char->origin.x - previous->last_char->origin.x) * line->dir.y)
                     < 0.25f * line->first_char->size
                 && ((line->first_char->origin.x - previous->last_char->origin.x) * line->dir.x
-                    + (line->first_char->origin.y - previous->last_char->origin.y) * line->dir.y)
+                       + (line->first_char->origin.y - previous->last_char->origin.y) * line->dir.y)
                     > 0;
             previous = line;
             TextLine range { result.text.size(), 0 };
@@ -882,8 +896,7 @@ struct TileCounter
             if (across < 1e-9 || down < 1e-9)
                 count = std::numeric_limits<double>::infinity();
             else
-                count = (std::ceil(shown.x1 / across) - std::floor(shown.x0 / across) + 1)
-                    * (std::ceil(shown.y1 / down) - std::floor(shown.y0 / down) + 1);
+                count = (std::ceil(shown.x1 / across) - std::floor(shown.x0 / across) + 1) * (std::ceil(shown.y1 / down) - std::floor(shown.y0 / down) + 1);
         }
         self->cells += count;
         return 0;

@@ -204,10 +204,12 @@ QImage FaceTextLine::coverage(const QPainterPath &path, qreal size, qreal device
 {
     const QRectF bounds = path.boundingRect();
     const QSize logical = lineSize(bounds, size);
-    // A sample far wider than any window is filled as outlines when painted.
-    if (logical.width() > 4096 || logical.height() > 1024)
+    if (logical.height() > 1024)
         return {};
-    QImage image(QSize(int(std::ceil(logical.width() * devicePixelRatio)), int(std::ceil(logical.height() * devicePixelRatio))),
+    // A line has no scroll bar: of a sample far wider than any window only
+    // the start can be seen, and the coverage ends there.
+    const int width = std::min(logical.width(), 4096);
+    QImage image(QSize(int(std::ceil(width * devicePixelRatio)), int(std::ceil(logical.height() * devicePixelRatio))),
         QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};

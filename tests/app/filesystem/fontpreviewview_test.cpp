@@ -267,6 +267,26 @@ TEST_F(FontPreviewViewTest, aLineDrawnFromItsCoverageLooksAsItsOutlinesFilledInE
     }
 }
 
+// A pasted paragraph as the sample: its line has no scroll bar, so only its
+// start can be seen, and that start is drawn from coverage made off the GUI
+// thread rather than by filling every glyph's outline at each paint.
+TEST_F(FontPreviewViewTest, aSampleFarWiderThanAnyWindowIsDrawnFromTheCoverageOfItsStart)
+{
+    const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(dejaVuSans), PreviewScope::application);
+    FaceOutliner outliner(faces[0]);
+    const QPainterPath path = outliner.outline(QString(4000, QLatin1Char('W')), 72.0);
+    ASSERT_GT(path.boundingRect().width(), 100000);
+    const QImage coverage = FaceTextLine::coverage(path, 72.0, 1.0);
+    ASSERT_FALSE(coverage.isNull()) << "the whole outline would be filled at every paint";
+    EXPECT_LE(coverage.width(), 4096);
+    bool inked = false;
+    for (int y = 0; y < coverage.height() && !inked; ++y) {
+        for (int x = 0; x < coverage.width() && !inked; ++x)
+            inked = coverage.pixelColor(x, y).alpha() > 128;
+    }
+    EXPECT_TRUE(inked);
+}
+
 TEST_F(FontPreviewViewTest, aPageLeftBeforeItsOutlinesComeNeverShowsThem)
 {
     const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(dejaVuSans), PreviewScope::application);

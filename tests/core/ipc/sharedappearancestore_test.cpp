@@ -10,12 +10,18 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
@@ -228,6 +234,29 @@ TEST_F(SharedAppearanceStoreTest, ExtensionSaveNeverWritesTheFile)
     const SharedAppearance loaded = store.load();
     EXPECT_EQ(loaded.canvasTheme, QStringLiteral("green"));
     EXPECT_EQ(loaded.fontSize, 22);
+}
+
+// A pipe in the shared file's place would hold the start until something
+// wrote into it: it is not read, and the next save puts a file there.
+TEST_F(SharedAppearanceStoreTest, APipeInTheFilesPlaceIsNotWaitedFor)
+{
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath()).constData(), 0600), 0);
+    writeDefaults(QStringLiteral("sepia"), 16, 5.0);
+    tolvane::test::SettingsFileValve valve([this] {
+        const int writer = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    });
+    SharedAppearanceStore store(PreviewScope::application);
+    EXPECT_EQ(store.load(), (SharedAppearance { "sepia", 16, 5 }));
+    EXPECT_FALSE(valve.hasOpened()) << "the load waited for the pipe";
+    store.save({ "green", 14, 0 });
+    settingsfile::waitForWrites();
+    EXPECT_FALSE(valve.hasOpened()) << "the save read the pipe";
+    valve.release();
+    EXPECT_TRUE(QFileInfo(filePath()).isFile());
+    EXPECT_EQ(readFile().value(QLatin1String("canvasTheme")).toString(), QStringLiteral("green"));
 }
 
 TEST_F(SharedAppearanceStoreTest, UnwritableContainerStillKeepsTheProcessCopy)
