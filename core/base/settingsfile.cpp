@@ -163,7 +163,11 @@ QString writeChanges(const QString &path, const std::vector<Entry> &changes)
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.lock())
         return QStringLiteral("cannot lock %1").arg(path);
-    const QString copy = path + QStringLiteral(".writing");
+    // A settings file that is a link to a file (kept with the user's other
+    // settings, say) stays a link: the file it leads to is replaced.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && info.isFile() ? info.canonicalFilePath() : path;
+    const QString copy = target + QStringLiteral(".writing");
     QFile::remove(copy);
     // What is not a file in the settings file's place is replaced, not read.
     if (QFile::exists(path) && readsAtOnce(path) && !QFile::copy(path, copy))
@@ -189,7 +193,7 @@ QString writeChanges(const QString &path, const std::vector<Entry> &changes)
     lastCopy = QFileInfo(copy).lastModified();
     laterThan(copy, QFileInfo(path).lastModified());
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(path).toStdString(), error);
+    std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(target).toStdString(), error);
     if (error) {
         QFile::remove(copy);
         return QStringLiteral("cannot replace %1: %2").arg(path, QString::fromStdString(error.message()));

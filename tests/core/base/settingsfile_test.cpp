@@ -1,8 +1,11 @@
 #include "core/base/settingsfile.h"
 
 #include "tests/app/session/heldsettingsfile.h"
+#include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
@@ -89,6 +92,27 @@ TEST(SettingsFile, PathIsTheFileADefaultQSettingsOpens)
     }
     QCoreApplication::setOrganizationName(organization);
     QCoreApplication::setOrganizationDomain(domain);
+}
+
+// A settings file kept elsewhere and linked into place stays linked, and the
+// file it leads to takes the changes.
+TEST(SettingsFile, ALinkedSettingsFileStaysALinkAndItsFileTakesTheChanges)
+{
+    settingsfile::waitForWrites();
+    const QString path = QSettings().fileName();
+    const QString kept = QDir(test::makeTempDir()).filePath(QStringLiteral("kept.conf"));
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside")) || !QFile::exists(path));
+    test::writeFile(kept, "[General]\ntest.before=1\n");
+    ASSERT_TRUE(QFile::link(kept, path));
+    settingsfile::reload();
+    EXPECT_EQ(settingsfile::value(QStringLiteral("test.before")).toInt(), 1);
+    settingsfile::setValue(QStringLiteral("test.linked"), 2);
+    settingsfile::waitForWrites();
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QSettings(kept, QSettings::IniFormat).value(QStringLiteral("test.linked")).toInt(), 2);
+    QFile::remove(path);
+    QFile::rename(path + QStringLiteral(".aside"), path);
+    settingsfile::reload();
 }
 
 // A pipe where the settings file should be would hold the first read, and
