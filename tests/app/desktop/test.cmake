@@ -8,7 +8,7 @@ add_dependencies(app_desktop_smoke brevix)
 gtest_discover_tests(app_desktop_smoke
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The image editor driven by xdotool on the same kind of desktop.
 add_executable(app_desktop_imageeditor ${CMAKE_CURRENT_LIST_DIR}/imageeditordesktop.cpp)
@@ -19,7 +19,7 @@ add_dependencies(app_desktop_imageeditor brevix)
 gtest_discover_tests(app_desktop_imageeditor
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The Markdown view's spare page in the real application on the same kind of desktop.
 add_executable(app_desktop_markdownlaunch ${CMAKE_CURRENT_LIST_DIR}/markdownlaunchdesktop.cpp)
@@ -66,7 +66,7 @@ target_link_libraries(app_desktop_panelsweep PRIVATE TolvaneTestSupport TolvaneP
 target_compile_definitions(app_desktop_panelsweep PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" BREVIX_CORPUS_DIR="${CMAKE_BINARY_DIR}/corpus")
 add_dependencies(app_desktop_panelsweep brevix)
 add_test(NAME app_desktop_panelsweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_panelsweep>)
-set_tests_properties(app_desktop_panelsweep PROPERTIES LABELS "desktop;corpus" TIMEOUT 900 COST 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+set_tests_properties(app_desktop_panelsweep PROPERTIES LABELS "desktop;corpus" TIMEOUT 900 COST 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
 
 # The application run as root opens its first web views and stays up.
 add_executable(app_desktop_rootweb ${CMAKE_CURRENT_LIST_DIR}/rootwebdesktop.cpp)
@@ -98,7 +98,7 @@ add_dependencies(app_desktop_windowkeys brevix)
 gtest_discover_tests(app_desktop_windowkeys
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The first start's onboarding, the home window after it and the second start.
 add_executable(app_desktop_onboarding ${CMAKE_CURRENT_LIST_DIR}/onboardingdesktop.cpp)
@@ -109,7 +109,7 @@ add_dependencies(app_desktop_onboarding brevix)
 gtest_discover_tests(app_desktop_onboarding
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The screen reads of the desktop tests, on a window of known colours.
 add_executable(app_desktop_screencapture ${CMAKE_CURRENT_LIST_DIR}/screencapturedesktop.cpp)
@@ -130,4 +130,4 @@ target_link_libraries(app_desktop_homedrop PRIVATE TolvaneTestSupport TolvaneTes
 target_compile_definitions(app_desktop_homedrop PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_homedrop brevix)
 add_test(NAME app_desktop_homedrop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_homedrop>)
-set_tests_properties(app_desktop_homedrop PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+set_tests_properties(app_desktop_homedrop PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
