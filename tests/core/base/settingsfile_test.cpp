@@ -100,6 +100,7 @@ TEST(SettingsFile, ALinkedSettingsFileStaysALinkAndItsFileTakesTheChanges)
 {
     settingsfile::waitForWrites();
     const QString path = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     const QString kept = QDir(test::makeTempDir()).filePath(QStringLiteral("kept.conf"));
     ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".aside")) || !QFile::exists(path));
     test::writeFile(kept, "[General]\ntest.before=1\n");
@@ -121,6 +122,11 @@ TEST(SettingsFile, ALinkedSettingsFileStaysALinkAndItsFileTakesTheChanges)
 TEST(SettingsFile, APipeInTheFilesPlaceIsNotWaitedFor)
 {
     settingsfile::waitForWrites();
+    {
+        // The pipe takes the place of a file that is there.
+        QSettings file;
+        file.setValue(QStringLiteral("test.there"), 1);
+    }
     test::StalledSettingsFile stalled;
     ASSERT_TRUE(stalled.isStalled());
     settingsfile::reload();
