@@ -7,6 +7,10 @@
         <source>The image could not be opened. The file may be damaged or in a format that cannot be read.</source>
         <translation>The image could not be opened. The file may be damaged or in a format that cannot be read.</translation>
     </message>
+    <message id="error.image_heif_unavailable">
+        <source>HEIC and AVIF support cannot be loaded.</source>
+        <translation>HEIC and AVIF support cannot be loaded.</translation>
+    </message>
     <message id="error.image_export_failed">
         <source>The image could not be prepared for export.</source>
         <translation>The image could not be prepared for export.</translation>

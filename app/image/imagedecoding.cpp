@@ -50,6 +50,8 @@ DecodedImage decodeImageFile(const QString &path, std::stop_token stop)
     if (stop.stop_requested())
         return result;
     if (platform::isHeifFile(path)) {
+        if (const char *missing = platform::heifUnavailableLibrary())
+            throw TolvaneError(QStringLiteral("error.image_heif_unavailable"), QString::fromLocal8Bit(missing));
         QImage image = platform::decodeHeifPrimaryImage(path, std::numeric_limits<int>::max());
         if (image.isNull())
             fail(QStringLiteral("libheif gave no image"));

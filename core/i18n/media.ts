@@ -23,6 +23,10 @@
         <source>No decoder is available for this media.</source>
         <translation>No decoder is available for this media.</translation>
     </message>
+    <message id="media.libraries_unavailable">
+        <source>The media libraries cannot be loaded.</source>
+        <translation>The media libraries cannot be loaded.</translation>
+    </message>
     <message id="media.failed">
         <source>The media could not be read.</source>
         <translation>The media could not be read.</translation>

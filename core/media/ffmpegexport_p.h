@@ -313,6 +313,7 @@ public:
         : m_sink(sink)
         , m_writeFailed(std::move(writeFailed))
     {
+        requireLibraries();
         AVFormatContext *context = nullptr;
         if (int result = avformat_alloc_output_context2(&context, format, nullptr, QFile::encodeName(path).constData()); result < 0 || !context)
             throw MediaError(MediaError::exportFailed, ffmpegText(result < 0 ? result : AVERROR(ENOMEM)));

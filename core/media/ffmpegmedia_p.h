@@ -5,6 +5,7 @@
 // refused, and a decoding loop. Private to the framework.
 
 #include "core/base/cancellationerror.h"
+#include "core/media/ffmpegondemand_p.h"
 #include "core/media/mediaanalysis.h"
 
 #include <QBuffer>
@@ -39,6 +40,13 @@ inline QString ffmpegText(int code)
 
 [[noreturn]] inline void fail(MediaError::Code code) { throw MediaError(code); }
 [[noreturn]] inline void failFFmpeg(int code) { throw MediaError(code, ffmpegText(code)); }
+
+// Throws librariesUnavailable when FFmpeg's libraries cannot be used.
+inline void requireLibraries()
+{
+    if (const char *missing = unavailableLibrary())
+        throw MediaError(MediaError::librariesUnavailable, QString::fromLocal8Bit(missing));
+}
 
 struct FormatCloser {
     void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
@@ -243,6 +251,7 @@ private:
     void open()
     {
         limitAllocations();
+        requireLibraries();
         m_interruption.deadline = std::chrono::steady_clock::now() + probingDeadline;
         m_reader.device = m_device.get();
         m_reader.interruption = &m_interruption;

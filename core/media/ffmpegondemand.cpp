@@ -6,10 +6,14 @@
 // file (the framework and the application each have their own) and FFmpeg's
 // own calls never come back through them.
 
+#include "core/media/ffmpegondemand_p.h"
+
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -29,34 +33,123 @@ namespace {
 
 Q_LOGGING_CATEGORY(ffmpegLoading, "tolvane.media.ffmpeg")
 
-void *openLibrary(const char *name)
+// The functions forwarded to each library, all checked when it is opened.
+constexpr const char *codecFunctions[] = {
+    "av_bsf_alloc",
+    "av_bsf_free",
+    "av_bsf_get_by_name",
+    "av_bsf_init",
+    "av_bsf_receive_packet",
+    "av_bsf_send_packet",
+    "av_get_bits_per_sample",
+    "av_packet_alloc",
+    "av_packet_clone",
+    "av_packet_free",
+    "av_packet_move_ref",
+    "av_packet_rescale_ts",
+    "av_packet_unref",
+    "avcodec_alloc_context3",
+    "avcodec_find_decoder",
+    "avcodec_find_encoder",
+    "avcodec_find_encoder_by_name",
+    "avcodec_flush_buffers",
+    "avcodec_free_context",
+    "avcodec_get_name",
+    "avcodec_open2",
+    "avcodec_parameters_alloc",
+    "avcodec_parameters_copy",
+    "avcodec_parameters_free",
+    "avcodec_parameters_from_context",
+    "avcodec_parameters_to_context",
+    "avcodec_receive_frame",
+    "avcodec_receive_packet",
+    "avcodec_send_frame",
+    "avcodec_send_packet",
+};
+
+constexpr const char *formatFunctions[] = {
+    "av_guess_format",
+    "av_interleaved_write_frame",
+    "av_read_frame",
+    "av_seek_frame",
+    "av_stream_get_side_data",
+    "av_stream_new_side_data",
+    "av_write_frame",
+    "av_write_trailer",
+    "avformat_alloc_context",
+    "avformat_alloc_output_context2",
+    "avformat_close_input",
+    "avformat_find_stream_info",
+    "avformat_free_context",
+    "avformat_init_output",
+    "avformat_new_stream",
+    "avformat_open_input",
+    "avformat_query_codec",
+    "avformat_write_header",
+    "avio_alloc_context",
+    "avio_context_free",
+    "avio_flush",
+};
+
+constexpr const char *resampleFunctions[] = {
+    "swr_alloc_set_opts2",
+    "swr_convert",
+    "swr_free",
+    "swr_get_out_samples",
+    "swr_init",
+};
+
+constexpr const char *scaleFunctions[] = {
+    "sws_freeContext",
+    "sws_getContext",
+    "sws_scale",
+};
+
+// The library, or null when it cannot be loaded or lacks one of functions
+// (logged once: a library without them is as good as none).
+template <size_t count>
+void *openLibrary(const char *name, const char *const (&functions)[count])
 {
     void *library = ::dlopen(name, RTLD_LAZY | RTLD_LOCAL);
-    if (!library)
+    if (!library) {
         qCWarning(ffmpegLoading).noquote() << "cannot load" << name << ::dlerror();
+        return nullptr;
+    }
+    for (const char *function : functions) {
+        if (!::dlsym(library, function)) {
+            qCWarning(ffmpegLoading).noquote() << "cannot load" << name << "without" << function;
+            ::dlclose(library);
+            return nullptr;
+        }
+    }
     return library;
 }
 
 enum class Library { codec, format, resample, scale };
+
+constexpr const char *codecFile = "libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR);
+constexpr const char *formatFile = "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR);
+constexpr const char *resampleFile = "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR);
+constexpr const char *scaleFile = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
 
 // Each library opened once, on the first call of one of its functions.
 void *library(Library which)
 {
     switch (which) {
     case Library::codec: {
-        static void *const handle = openLibrary("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
+        static void *const handle = openLibrary(codecFile, codecFunctions);
         return handle;
     }
     case Library::format: {
-        static void *const handle = openLibrary("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+        static void *const handle = openLibrary(formatFile, formatFunctions);
         return handle;
     }
     case Library::resample: {
-        static void *const handle = openLibrary("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR));
+        static void *const handle = openLibrary(resampleFile, resampleFunctions);
         return handle;
     }
     case Library::scale: {
-        static void *const handle = openLibrary("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+        static void *const handle = openLibrary(scaleFile, scaleFunctions);
         return handle;
     }
     }
@@ -72,6 +165,21 @@ Function *real(Library which, const char *name)
 }
 
 } // namespace
+
+namespace tolvane::mediaio {
+
+const char *unavailableLibrary()
+{
+    constexpr std::pair<Library, const char *> libraries[]
+        = { { Library::format, formatFile }, { Library::codec, codecFile }, { Library::resample, resampleFile }, { Library::scale, scaleFile } };
+    for (const auto &[which, file] : libraries) {
+        if (!library(which))
+            return file;
+    }
+    return nullptr;
+}
+
+} // namespace tolvane::mediaio
 
 #define TOLVANE_FFMPEG_FUNCTION(library, name) static auto *const function = real<decltype(::name)>(Library::library, #name)
 

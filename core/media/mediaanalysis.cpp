@@ -66,6 +66,8 @@ QString ownKey(MediaError::Code code)
         return QStringLiteral("media.invalid_source");
     case MediaError::decoderNotFound:
         return QStringLiteral("media.decoder_not_found");
+    case MediaError::librariesUnavailable:
+        return QStringLiteral("media.libraries_unavailable");
     }
     return QStringLiteral("media.decode_failed");
 }

@@ -26,6 +26,8 @@ public:
         decodeFailed = -11821,
         invalidSourceMedia = -11822,
         decoderNotFound = -11833,
+        // FFmpeg's libraries cannot be loaded; the detail names the one.
+        librariesUnavailable = -11834,
     };
 
     explicit MediaError(Code code);

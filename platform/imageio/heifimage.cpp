@@ -1,5 +1,6 @@
 #include "platform/imageio/heifimage.h"
 
+#include <QByteArrayList>
 #include <QColorSpace>
 #include <QFile>
 
@@ -46,6 +47,20 @@ Context openFile(const QString &path)
     return context;
 }
 
+// Whether the file-type box at the start of head names a HEIF or AVIF brand
+// as its major brand or one of its compatible ones.
+bool hasHeifBrand(const QByteArray &head)
+{
+    static const QByteArrayList brands { "heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs", "mif1", "msf1", "avif", "avis" };
+    const quint32 boxSize = (quint32(uchar(head[0])) << 24) | (quint32(uchar(head[1])) << 16) | (quint32(uchar(head[2])) << 8) | uchar(head[3]);
+    const qsizetype end = std::min<qsizetype>(head.size(), qsizetype(std::max<quint32>(boxSize, 12)));
+    for (qsizetype at = 8; at + 4 <= end; at += at == 8 ? 8 : 4) {
+        if (brands.contains(head.mid(at, 4)))
+            return true;
+    }
+    return false;
+}
+
 heif_error appendToBuffer(heif_context *, const void *data, size_t size, void *buffer)
 {
     static_cast<QByteArray *>(buffer)->append(static_cast<const char *>(data), qsizetype(size));
@@ -78,6 +93,8 @@ bool isHeifData(const QByteArray &head)
     // asked only about those, it is not loaded for every other picture.
     if (head.size() < 12 || head.mid(4, 4) != "ftyp")
         return false;
+    if (heifUnavailableLibrary())
+        return hasHeifBrand(head);
     return heif_check_filetype(reinterpret_cast<const uint8_t *>(head.constData()), int(head.size())) == heif_filetype_yes_supported;
 }
 

@@ -10,8 +10,13 @@ namespace tolvane::platform {
 
 // HEIC and AVIF files through libheif, which Qt's image plugins cannot read.
 
+// The file name of libheif when it cannot be loaded or lacks one of its
+// functions (logged once), or null when HEIF files can be read. Opens it.
+const char *heifUnavailableLibrary();
+
 // True when the first bytes of a file (at least 12) are a HEIF or AVIF file
-// that libheif can decode.
+// that libheif can decode; without libheif, one whose file-type box names a
+// HEIF or AVIF brand.
 bool isHeifData(const QByteArray &head);
 // True when the file at path starts like a decodable HEIF file.
 bool isHeifFile(const QString &path);

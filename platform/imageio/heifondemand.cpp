@@ -4,6 +4,7 @@
 // hidden, so they bind only within the platform library and libheif's own
 // calls never come back through them.
 
+#include "platform/imageio/heifimage.h"
 #include "platform/platformlogging.h"
 
 #include <cstdint>
@@ -18,12 +19,49 @@ namespace {
 
 TOLVANE_PLATFORM_LOGGING_CATEGORY(lcHeifLoading, "HeifLoading")
 
+// The functions forwarded to libheif, all checked when it is opened.
+constexpr const char *heifFunctions[] = {
+    "heif_check_filetype",
+    "heif_context_add_exif_metadata",
+    "heif_context_alloc",
+    "heif_context_encode_image",
+    "heif_context_free",
+    "heif_context_get_encoder_for_format",
+    "heif_context_get_number_of_top_level_images",
+    "heif_context_get_primary_image_handle",
+    "heif_context_read_from_file",
+    "heif_context_write",
+    "heif_decode_image",
+    "heif_encoder_release",
+    "heif_encoder_set_lossy_quality",
+    "heif_image_add_plane",
+    "heif_image_create",
+    "heif_image_get_height",
+    "heif_image_get_plane",
+    "heif_image_get_plane_readonly",
+    "heif_image_get_width",
+    "heif_image_handle_has_alpha_channel",
+    "heif_image_handle_release",
+    "heif_image_release",
+};
+
+// libheif, or null when it cannot be loaded or lacks one of its functions
+// (logged once: a library without them is as good as none).
 void *heifLibrary()
 {
-    static void *const handle = [] {
+    static void *const handle = []() -> void * {
         void *library = ::dlopen(TOLVANE_HEIF_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
-        if (!library)
-            qCWarning(lcHeifLoading).noquote() << "cannot load libheif:" << ::dlerror();
+        if (!library) {
+            qCWarning(lcHeifLoading).noquote() << "cannot load" << TOLVANE_HEIF_LIBRARY << ::dlerror();
+            return nullptr;
+        }
+        for (const char *function : heifFunctions) {
+            if (!::dlsym(library, function)) {
+                qCWarning(lcHeifLoading).noquote() << "cannot load" << TOLVANE_HEIF_LIBRARY << "without" << function;
+                ::dlclose(library);
+                return nullptr;
+            }
+        }
         return library;
     }();
     return handle;
@@ -43,6 +81,15 @@ heif_error unavailable()
 }
 
 } // namespace
+
+namespace tolvane::platform {
+
+const char *heifUnavailableLibrary()
+{
+    return heifLibrary() ? nullptr : TOLVANE_HEIF_LIBRARY;
+}
+
+} // namespace tolvane::platform
 
 #define TOLVANE_HEIF_FUNCTION(name) static auto *const function = real<decltype(::name)>(#name)
 

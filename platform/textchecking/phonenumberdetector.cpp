@@ -25,22 +25,38 @@ QByteArray modulePath()
         .toLocal8Bit();
 }
 
-// The matcher, opened on the first search; null when the module cannot be loaded.
-phonenumbers::Entry *matcher()
+QByteArray &moduleOverride()
 {
-    static phonenumbers::Entry *const entry = []() -> phonenumbers::Entry * {
-        const QByteArray path = modulePath();
-        void *library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            qCWarning(lcPhoneNumbers).noquote() << "cannot load the phone-number matcher:" << ::dlerror();
-            return nullptr;
+    static QByteArray path;
+    return path;
+}
+
+struct Matcher
+{
+    phonenumbers::Entry *entry = nullptr;
+    QString failure;
+};
+
+// The matcher, opened on the first search; no entry when the module cannot be
+// loaded, with the reason (logged once).
+const Matcher &matcher()
+{
+    static const Matcher loaded = [] {
+        const QByteArray path = moduleOverride().isEmpty() ? modulePath() : moduleOverride();
+        Matcher result;
+        if (void *library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL)) {
+            result.entry = reinterpret_cast<phonenumbers::Entry *>(::dlsym(library, phonenumbers::entryName));
+            if (!result.entry)
+                result.failure
+                    = QStringLiteral("the phone-number module %1 has no %2").arg(QString::fromLocal8Bit(path), QLatin1String(phonenumbers::entryName));
+        } else {
+            result.failure = QStringLiteral("the phone-number module cannot be loaded: %1").arg(QString::fromLocal8Bit(::dlerror()));
         }
-        auto *found = reinterpret_cast<phonenumbers::Entry *>(::dlsym(library, phonenumbers::entryName));
-        if (!found)
-            qCWarning(lcPhoneNumbers).noquote() << "the phone-number module has no entry";
-        return found;
+        if (!result.entry)
+            qCWarning(lcPhoneNumbers).noquote() << result.failure;
+        return result;
     }();
-    return entry;
+    return loaded;
 }
 
 // The matcher counts UTF-8 bytes; a byte offset at a character start becomes
@@ -60,9 +76,22 @@ QString PhoneNumberDetector::defaultRegion(const QLocale &locale)
     return code.size() == 2 ? code : QStringLiteral("US");
 }
 
+bool PhoneNumberDetector::isAvailable(QString *reason)
+{
+    const Matcher &loaded = matcher();
+    if (!loaded.entry && reason)
+        *reason = loaded.failure;
+    return loaded.entry;
+}
+
+void PhoneNumberDetector::useModuleForTesting(const QByteArray &path)
+{
+    moduleOverride() = path;
+}
+
 QList<TextRange> PhoneNumberDetector::findNumbers(QStringView text, const QString &region)
 {
-    phonenumbers::Entry *find = matcher();
+    phonenumbers::Entry *find = matcher().entry;
     if (!find)
         return {};
     struct Search

@@ -2,6 +2,7 @@
 
 #include "platform/textchecking/textrange.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -21,6 +22,13 @@ public:
     // UTF-16 ranges of the numbers in text, in order. region is a two-letter
     // region code ("DE").
     static QList<TextRange> findNumbers(QStringView text, const QString &region);
+
+    // Whether the matcher can be loaded (opens it); when not, why in reason.
+    static bool isAvailable(QString *reason = nullptr);
+
+    // For tests: the matcher module is opened from path instead. Takes effect
+    // only before the first search or availability check.
+    static void useModuleForTesting(const QByteArray &path);
 };
 
 } // namespace tolvane::platform

@@ -358,8 +358,10 @@ const QList<BankAmountRule> &bankAmountRules()
     return rules;
 }
 
-std::unique_ptr<PhoneDataDetector> makePhoneDataDetector(QString *)
+std::unique_ptr<PhoneDataDetector> makePhoneDataDetector(QString *error)
 {
+    if (!platform::PhoneNumberDetector::isAvailable(error))
+        return nullptr;
     return std::make_unique<SystemPhoneDataDetector>();
 }
 

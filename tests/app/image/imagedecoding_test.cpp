@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace tolvane {
 namespace {
 
@@ -128,6 +131,34 @@ TEST_F(ImageDecodingTest, APngPastQtsOwnAllocationLimitStillDecodes)
     ASSERT_TRUE(decoded.bitmap);
     EXPECT_EQ(decoded.bitmap->size(), QSize(6000, 6000));
     EXPECT_EQ(decoded.bitmap->pixel(5999, 5999), qRgb(10, 120, 200));
+}
+
+// In a fresh process whose loader finds a file that is no library in place of
+// libheif: a HEIF picture fails naming it, not as a damaged file.
+TEST_F(ImageDecodingTest, AHeifPictureWithoutLibheifSaysSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray searchPath = qgetenv("LD_LIBRARY_PATH");
+    test::writeFile(m_dir + QLatin1String("/libheif.so.1"), "garbage\n");
+    // The child's loader takes its search path from the environment it starts with.
+    qputenv("LD_LIBRARY_PATH", QFile::encodeName(m_dir) + (searchPath.isEmpty() ? QByteArray() : ':' + searchPath));
+    EXPECT_EXIT(
+        {
+            const QString path = write(QStringLiteral("photo.heic"),
+                QByteArray("\0\0\0\x18"
+                           "ftypheic\0\0\0\0mif1heic",
+                    24));
+            const ImageDecodeOutcome outcome = decodeImageForViewer(path, {});
+            std::fprintf(stderr, "%s\n", qPrintable(outcome.failure.value_or(QString())));
+            std::exit(!outcome.decoded.bitmap && outcome.failure && outcome.failure->startsWith(QLatin1String("error.image_heif_unavailable"))
+                        && outcome.failure->contains(QLatin1String("libheif.so.1"))
+                    ? 0
+                    : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qputenv("LD_LIBRARY_PATH", searchPath);
+    if (searchPath.isEmpty())
+        qunsetenv("LD_LIBRARY_PATH");
 }
 
 TEST_F(ImageDecodingTest, AStopBeforeTheDecodeGivesNothing)

@@ -4,10 +4,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace tolvane;
 
@@ -78,6 +81,63 @@ TEST(HeifImage, RoundTripsOpaqueAndTransparentPictures)
         EXPECT_EQ(decoded.pixelColor(80, 10).alpha(), alpha ? 0 : 255);
         EXPECT_EQ(platform::decodeHeifPrimaryImage(path, 24).size(), QSize(24, 12));
     }
+}
+
+QStringList g_loadingMessages;
+
+void recordLoading(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category).endsWith("HeifLoading"))
+        g_loadingMessages.append(message);
+}
+
+// Each in a fresh process whose loader finds a broken libheif first (not a
+// library at all, or one without libheif's functions): libheif counts as
+// missing, logged once, and a file that names a HEIF brand is still told
+// apart from other pictures.
+TEST(HeifImage, ALibheifThatCannotBeUsedIsMissing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray searchPath = qgetenv("LD_LIBRARY_PATH");
+    for (const bool garbage : { true, false }) {
+        SCOPED_TRACE(garbage);
+        const QString dir = test::makeTempDir();
+        const QString broken = dir + QLatin1String("/libheif.so.1");
+        if (garbage)
+            test::writeFile(broken, "garbage\n");
+        else
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_EMPTY_LIBRARY), broken));
+        // The child's loader takes its search path from the environment it starts with.
+        qputenv("LD_LIBRARY_PATH", QFile::encodeName(dir) + (searchPath.isEmpty() ? QByteArray() : ':' + searchPath));
+        EXPECT_EXIT(
+            {
+                qInstallMessageHandler(recordLoading);
+                const QByteArray heicHead("\0\0\0\x18"
+                                          "ftypheic\0\0\0\0mif1heic",
+                    24);
+                const QByteArray mp4Head("\0\0\0\x18"
+                                         "ftypisom\0\0\0\0isommp41",
+                    24);
+                const bool missing = QByteArray(platform::heifUnavailableLibrary()) == "libheif.so.1";
+                const bool told = platform::isHeifData(heicHead) && !platform::isHeifData(mp4Head) && !platform::isHeifData(pngBytes());
+                const bool nothing
+                    = platform::decodeHeifPrimaryImage(written(heicHead), 100).isNull() && !platform::encodeHeic(QImage(8, 8, QImage::Format_RGB32), 0.5, {});
+                qInstallMessageHandler(nullptr);
+                const bool loggedOnce = g_loadingMessages.size() == 1 && g_loadingMessages[0].contains(QLatin1String("libheif.so.1"));
+                std::fprintf(
+                    stderr, "missing %d told %d nothing %d logged %s\n", missing, told, nothing, qPrintable(g_loadingMessages.join(QLatin1String(" | "))));
+                std::exit(missing && told && nothing && loggedOnce ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        qputenv("LD_LIBRARY_PATH", searchPath);
+        if (searchPath.isEmpty())
+            qunsetenv("LD_LIBRARY_PATH");
+    }
+}
+
+TEST(HeifImage, TheBuiltLibheifIsThere)
+{
+    EXPECT_EQ(platform::heifUnavailableLibrary(), nullptr);
 }
 
 TEST(HeifImage, RejectsWhatIsNotHeif)

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 
 using tolvane::platform::PhoneNumberDetector;
 using tolvane::platform::TextRange;
@@ -65,6 +67,48 @@ TEST(PhoneNumberDetector, NationalNumbersNeedTheirRegion)
     ASSERT_EQ(us.size(), 1);
     EXPECT_EQ(text.mid(us[0].start, us[0].length), u("(650) 253-0000"));
     EXPECT_TRUE(PhoneNumberDetector::findNumbers(u("no numbers here"), QStringLiteral("US")).isEmpty());
+}
+
+// Each in a fresh process: a module that is missing, not a library, or without
+// the matcher's entry makes the detector unavailable with the reason.
+TEST(PhoneNumberDetector, AnUnloadableModuleIsUnavailable)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString garbage = dir.filePath(QStringLiteral("libTolvanePhoneNumbers.so"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a library");
+    file.close();
+    const struct
+    {
+        QByteArray module;
+        QString reason;
+    } cases[] = {
+        { dir.filePath(QStringLiteral("missing.so")).toLocal8Bit(), QStringLiteral("cannot be loaded") },
+        { garbage.toLocal8Bit(), QStringLiteral("cannot be loaded") },
+        { QByteArrayLiteral("libm.so.6"), QStringLiteral("has no") },
+    };
+    for (const auto &each : cases) {
+        EXPECT_EXIT(
+            {
+                PhoneNumberDetector::useModuleForTesting(each.module);
+                QString reason;
+                const bool unavailable = !PhoneNumberDetector::isAvailable(&reason);
+                const bool noNumbers = PhoneNumberDetector::findNumbers(u("Ring 030 901820"), QStringLiteral("DE")).isEmpty();
+                std::exit(unavailable && noNumbers && reason.contains(each.reason) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << each.module.constData();
+    }
+}
+
+TEST(PhoneNumberDetector, TheBuiltModuleIsAvailable)
+{
+    QString reason;
+    EXPECT_TRUE(PhoneNumberDetector::isAvailable(&reason)) << reason.toStdString();
+    EXPECT_TRUE(reason.isEmpty());
 }
 
 TEST(PhoneNumberDetector, DefaultRegionIsTheLocalesTerritory)

@@ -2,7 +2,11 @@
 
 #include "tests/core/imaging/smartmosaic/qstringprint.h"
 
+#include "platform/textchecking/phonenumberdetector.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QSet>
 
@@ -252,6 +256,26 @@ TEST(SensitiveTextPatterns, PhoneDetectorIsPresent)
     EXPECT_FALSE(error.isEmpty());
     ASSERT_NE(phoneDataDetector(), nullptr);
     EXPECT_EQ(phoneDataDetector(), phoneDataDetector());
+}
+
+// In a fresh process: without the phone-number module there is no phone
+// detector, and its first use says why.
+TEST(SensitiveTextPatterns, MissingPhoneModuleIsReportedAsNoDetector)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            tolvane::platform::PhoneNumberDetector::useModuleForTesting(QByteArrayLiteral("/nonexistent/libTolvanePhoneNumbers.so"));
+            QString error;
+            const bool none = makePhoneDataDetector(&error) == nullptr;
+            qInstallMessageHandler(recordMessage);
+            const bool noShared = phoneDataDetector() == nullptr && phoneDataDetector() == nullptr;
+            qInstallMessageHandler(nullptr);
+            const bool reported
+                = g_messages.size() == 1 && g_messages[0].contains(QStringLiteral("Data detector unavailable: the phone-number module cannot be loaded"));
+            std::exit(none && error.contains(QStringLiteral("/nonexistent/libTolvanePhoneNumbers.so")) && noShared && reported ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
