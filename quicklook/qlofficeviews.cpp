@@ -4,6 +4,7 @@
 #include "core/base/localization.h"
 #include "core/base/tolvaneerror.h"
 #include "core/office/pptxparser.h"
+#include "platform/workerpool.h"
 #include "quicklook/qlnotices.h"
 #include "quicklook/quicklookdocument.h"
 #include "shared-views/chrome/chromestyle.h"
@@ -190,7 +191,7 @@ void QLWorksheet::read()
     m_stop = std::stop_source();
     const quint64 generation = m_generation;
     std::weak_ptr<bool> alive = m_alive;
-    QFuture<SheetOutcome> future = QtConcurrent::run([book = m_book, tab = m_tab, stop = m_stop.get_token()] {
+    QFuture<SheetOutcome> future = QtConcurrent::run(platform::workerPool(), [book = m_book, tab = m_tab, stop = m_stop.get_token()] {
         SheetOutcome outcome;
         try {
             outcome.sheet = book->sheet(tab, stop);

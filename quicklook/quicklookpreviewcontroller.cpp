@@ -1,6 +1,7 @@
 #include "quicklook/quicklookpreviewcontroller.h"
 
 #include "core/highlight/sourcehighlighter.h"
+#include "platform/workerpool.h"
 #include "shared-views/textviews/futurereply.h"
 
 #include <QVBoxLayout>
@@ -59,7 +60,7 @@ void QuickLookPreviewController::preparePreviewOfFile(const QUrl &url, Completio
     m_loading = request;
     const std::stop_token stop = request->stop.get_token();
     QThread *owner = thread();
-    QFuture<QuickLookDocument> future = QtConcurrent::run([loader = m_loader, url, stop, owner] { return loader(url, stop, owner); });
+    QFuture<QuickLookDocument> future = QtConcurrent::run(platform::workerPool(), [loader = m_loader, url, stop, owner] { return loader(url, stop, owner); });
     whenFinished(this, future, [this, request](const QFuture<QuickLookDocument> &done) {
         // A newer request or a tear-down already answered this one.
         if (m_loading != request || request->stop.stop_requested())

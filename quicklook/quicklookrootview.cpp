@@ -6,6 +6,7 @@
 #include "core/ipc/quicklookbridge.h"
 #include "platform/pasteboard/pasteboard.h"
 #include "core/office/pptxparser.h"
+#include "platform/workerpool.h"
 #include "quicklook/qlarchiveview.h"
 #include "quicklook/qllocalfilewebview.h"
 #include "quicklook/qllogview.h"
@@ -251,7 +252,7 @@ void QuickLookRootView::copyValue(const StructuredEditNode::Ptr &node)
         return;
     }
     // A large object's JSON is written off the GUI thread.
-    whenFinished(this, QtConcurrent::run([value = std::move(value)] { return value.json(true); }), [this](const QFuture<QString> &future) {
+    whenFinished(this, QtConcurrent::run(platform::workerPool(), [value = std::move(value)] { return value.json(true); }), [this](const QFuture<QString> &future) {
         try {
             copy(future.result(), false);
         } catch (const TolvaneError &error) {

@@ -1,4 +1,5 @@
 #include "app/audio/audiodevicesprobe.h"
+#include "platform/workerpool.h"
 
 #include <QAudioDevice>
 #include <QFuture>
@@ -24,7 +25,7 @@ void AudioDevicesProbe::start()
     const QMutexLocker locker(&probeLock);
     if (probe.isValid())
         return;
-    probe = QtConcurrent::run([] {
+    probe = QtConcurrent::run(platform::workerPool(), [] {
         (void)QMediaDevices::audioOutputs();
         finished.store(true);
     });

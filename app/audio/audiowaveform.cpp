@@ -4,6 +4,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/tolvaneerror.h"
 #include "core/media/mediaanalysis.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 
 #include <QFutureWatcher>
@@ -356,7 +357,7 @@ void WaveformLoader::start(const QUrl &url)
         else
             Q_EMIT loaded(outcome.peaks);
     });
-    watcher->setFuture(QtConcurrent::run([compute = m_compute, url, stop]() -> Outcome {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [compute = m_compute, url, stop]() -> Outcome {
         try {
             return { compute(url, stop->get_token()), std::nullopt };
         } catch (const CancellationError &) {

@@ -4,6 +4,7 @@
 #include "app/audio/qtplatformplayer.h"
 #include "app/video/videoframecapture.h"
 #include "core/base/localization.h"
+#include "platform/workerpool.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -100,7 +101,7 @@ void MediaPlayback::setPlayerFactory(PlayerFactory factory)
 
 QFuture<MediaFacts> MediaPlayback::readFacts(const QUrl &url, FileCategory category)
 {
-    return QtConcurrent::run([url, category] { return readFactsNow(url, category); });
+    return QtConcurrent::run(platform::workerPool(), [url, category] { return readFactsNow(url, category); });
 }
 
 MediaPlayback::MediaPlayback(const QUrl &url, FileCategory category, const MediaPlayback *previous, std::unique_ptr<PlatformPlayer> player)

@@ -5,6 +5,7 @@
 #include "app/textviews/textpreviewstate.h"
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
@@ -30,7 +31,7 @@ namespace {
 template <typename T, typename Work, typename Done>
 void runInBackground(QObject *owner, Work work, Done done)
 {
-    whenFinished(owner, QtConcurrent::run(std::move(work)), [done = std::move(done)](const QFuture<T> &future) mutable { done(future.result()); });
+    whenFinished(owner, QtConcurrent::run(platform::workerPool(), std::move(work)), [done = std::move(done)](const QFuture<T> &future) mutable { done(future.result()); });
 }
 
 // The empty-table placeholder: a symbol over its title.

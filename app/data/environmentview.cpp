@@ -2,6 +2,7 @@
 
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewstate.h"
+#include "platform/workerpool.h"
 #include "shared-views/data/environmentrows.h"
 #include "shared-views/textviews/previewsearch.h"
 
@@ -54,7 +55,7 @@ void EnvironmentView::load()
         watcher->deleteLater();
         apply(generation, snapshot, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([snapshot, assignmentsOnly, token = stop.get_token()] {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [snapshot, assignmentsOnly, token = stop.get_token()] {
         QList<EnvironmentEntry> entries = EnvironmentEntry::parse(snapshot, assignmentsOnly, token);
         entries.removeIf([](const EnvironmentEntry &entry) { return entry.label.isEmpty(); });
         return entries;

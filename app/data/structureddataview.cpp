@@ -6,6 +6,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/previewscope.h"
 #include "core/data/structuredvalue.h"
+#include "platform/workerpool.h"
 #include "shared-views/data/structuredtreeeditor.h"
 #include "shared-views/data/structuredtreemodel.h"
 #include "shared-views/textviews/futurereply.h"
@@ -36,7 +37,7 @@ QWidget *progressIndicator()
 template <typename T, typename Work, typename Done>
 void runInBackground(QObject *owner, Work work, Done done)
 {
-    whenFinished(owner, QtConcurrent::run(std::move(work)), [done = std::move(done)](const QFuture<T> &future) mutable { done(future.result()); });
+    whenFinished(owner, QtConcurrent::run(platform::workerPool(), std::move(work)), [done = std::move(done)](const QFuture<T> &future) mutable { done(future.result()); });
 }
 
 struct FirstRecords

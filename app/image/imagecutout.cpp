@@ -7,6 +7,7 @@
 #include "core/base/localization.h"
 #include "platform/vision/foregroundmask.h"
 #include "platform/vision/visionrequest.h"
+#include "platform/workerpool.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -101,7 +102,7 @@ void ImagePreviewModel::toggleCutout()
     const ImageBitmap source = m_baseCGImage;
     CutoutMaker maker = m_cutoutMaker ? m_cutoutMaker : CutoutMaker(&ImagePreviewModel::generateCutoutImage);
     const QPointer<ImagePreviewModel> self(this);
-    static_cast<void>(QtConcurrent::run([self, maker = std::move(maker), token, source, stop = m_cutoutStop.get_token()] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, maker = std::move(maker), token, source, stop = m_cutoutStop.get_token()] {
         CutoutOutcome outcome;
         try {
             outcome = maker(source, stop);

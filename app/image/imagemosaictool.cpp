@@ -6,6 +6,7 @@
 #include "app/analytics/analyticsparamkey.h"
 #include "core/base/cancellationerror.h"
 #include "core/imaging/smartmosaicdetector.h"
+#include "platform/workerpool.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -154,7 +155,7 @@ void ImageMosaicTool::startDetection(bool isRun, ImageMosaicStyle style, int str
     const QPointer<ImagePreviewModel> model(&m_model);
     Detection detection = m_detection;
     ImageMosaicTool *tool = this;
-    static_cast<void>(QtConcurrent::run([model, tool, image, stop, token, isRun, style, strength, detection = std::move(detection)] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [model, tool, image, stop, token, isRun, style, strength, detection = std::move(detection)] {
         std::optional<SmartMosaicResult> result;
         std::optional<QString> failure;
         bool cancelled = false;

@@ -8,6 +8,7 @@
 #include "core/imaging/imageprocessingengine.h"
 #include "core/text/filebytes.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "platform/workerpool.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ void ImagePreviewModel::copyImageAsPNG()
     const QList<ImageAnnotationItem> annotations = m_annotations;
     reportUsage(AnalyticsEvent::documentOutput, AnalyticsResult::started, feature, pngCopy());
     const QPointer<ImagePreviewModel> self(this);
-    static_cast<void>(QtConcurrent::run([self, shown, annotations, blocks, token, feature] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, shown, annotations, blocks, token, feature] {
         QByteArray png;
         std::optional<QString> failure;
         try {

@@ -7,6 +7,7 @@
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
 #include "core/imaging/imageprocessingengine.h"
+#include "platform/workerpool.h"
 #include "shared-views/textviews/futurereply.h"
 
 #include <QCoreApplication>
@@ -128,7 +129,7 @@ void ImagePreviewModel::loadImage(bool isReload)
     notify();
 
     if (!isReload && !m_baseCGImage && !m_previewBounds.isEmpty()) {
-        static_cast<void>(QtConcurrent::run([self, path, generation, bounds = m_previewBounds] {
+        static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, path, generation, bounds = m_previewBounds] {
             QImage preview = decodeScreenSizedPreview(path, bounds);
             if (preview.isNull())
                 return;
@@ -145,7 +146,7 @@ void ImagePreviewModel::loadImage(bool isReload)
     // The session's open may have started this file's decode already.
     QFuture<ImageDecodeOutcome> decode = isReload ? QFuture<ImageDecodeOutcome>() : m_session->takeImageDecode(m_url);
     if (!decode.isValid())
-        decode = QtConcurrent::run([path] { return decodeImageForViewer(path); });
+        decode = QtConcurrent::run(platform::workerPool(), [path] { return decodeImageForViewer(path); });
     whenFinished(this, decode, [this, generation, isReload, reloadRevision](const QFuture<ImageDecodeOutcome> &finished) {
         ImageDecodeOutcome outcome = finished.result();
         finishLoad(generation, isReload, reloadRevision, std::move(outcome.decoded), outcome.failure);
@@ -779,7 +780,7 @@ void ImagePreviewModel::refreshMosaicPreviews()
     if (!maker)
         maker = [](const ImageBitmap &image, int preset) { return mosaicpreviews::make(image, mosaicpreviews::strength(preset)); };
     const QPointer<ImagePreviewModel> self(this);
-    static_cast<void>(QtConcurrent::run([self, shown, preset, strength, maker = std::move(maker)] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, shown, preset, strength, maker = std::move(maker)] {
         std::pair<ImageBitmap, ImageBitmap> previews = maker(shown, preset);
         QMetaObject::invokeMethod(qApp, [self, shown, strength, previews = std::move(previews)]() mutable {
             if (!self || self->displayedImage() != shown || self->mosaicStrength() != strength)

@@ -8,6 +8,7 @@
 #include "core/files/fileerror.h"
 #include "core/imaging/imageprocessingengine.h"
 #include "core/imaging/overlaytranslationengine.h"
+#include "platform/workerpool.h"
 #include "shared-views/textviews/futurereply.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -130,7 +131,7 @@ void ImageTextActions::runTextRecognition()
     const std::stop_token stop = task.get_token();
     const QList<ImageAnnotationItem> annotations = m_model.annotations();
     const TextRecognizer recognizer = m_textRecognizer;
-    const QFuture<Outcome<QString>> future = QtConcurrent::run([image, annotations, stop, recognizer] {
+    const QFuture<Outcome<QString>> future = QtConcurrent::run(platform::workerPool(), [image, annotations, stop, recognizer] {
         return capture<QString>([&] { return recognizeCompositeText(*image, annotations, stop, recognizer); });
     });
     whenFinished(this, future, [this, stop](const QFuture<Outcome<QString>> &done) {
@@ -206,7 +207,7 @@ void ImageTextActions::toggleImageTranslation()
     const QList<ImageAnnotationItem> annotations = m_model.annotations();
     const BlockRecognizer recognizer = m_blockRecognizer;
     using Blocks = QList<OverlayTranslationBlock>;
-    const QFuture<Outcome<Blocks>> future = QtConcurrent::run([image, annotations, stop, recognizer] {
+    const QFuture<Outcome<Blocks>> future = QtConcurrent::run(platform::workerPool(), [image, annotations, stop, recognizer] {
         return capture<Blocks>([&] { return recognizeCompositeBlocks(*image, annotations, stop, recognizer); });
     });
     whenFinished(this, future, [this, stop, translator](const QFuture<Outcome<Blocks>> &done) {

@@ -12,6 +12,7 @@
 #include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/markdown/markdownlongpng.h"
+#include "platform/workerpool.h"
 #include "shared-views/web/markdowneditorpage.h"
 #include "shared-views/web/unifiedmarkdownwebview.h"
 
@@ -460,7 +461,7 @@ void runInBackground(
         watcher->deleteLater();
         done(outcome);
     });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work), stop]() -> Outcome {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [work = std::move(work), stop]() -> Outcome {
         try {
             return { true, work(stop->get_token()), {} };
         } catch (const CancellationError &) {

@@ -3,6 +3,7 @@
 #include "app/session/dialogprovider.h"
 #include "core/base/cancellationerror.h"
 #include "core/office/xlsxparser.h"
+#include "platform/workerpool.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -60,7 +61,7 @@ template<typename Work, typename Then> void runOffThread(QObject *context, std::
 {
     using T = std::invoke_result_t<Work, std::stop_token>;
     QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([guard, stop, completion, work = std::move(work), then = std::move(then)]() mutable {
+    platform::workerPool()->start([guard, stop, completion, work = std::move(work), then = std::move(then)]() mutable {
         auto value = std::make_shared<std::optional<T>>();
         std::exception_ptr failure;
         try {

@@ -14,6 +14,7 @@
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/minispinner.h"
 #include "app/welcome/welcomeherostage.h"
+#include "platform/workerpool.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
@@ -709,7 +710,7 @@ void OnboardingView::showEvent(QShowEvent *event)
             row->addWidget(tag(name));
         row->addStretch();
     });
-    watcher->setFuture(QtConcurrent::run([optional] { return protectedApplications(optional, platform::defaultApplicationForType); }));
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [optional] { return protectedApplications(optional, platform::defaultApplicationForType); }));
 }
 
 void OnboardingView::changeEvent(QEvent *event)

@@ -7,6 +7,7 @@
 #include "core/files/fileinfosummary.h"
 #include "core/imaging/imageprocessingengine.h"
 #include "core/text/filebytes.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/palette.h"
 
 #include <QCheckBox>
@@ -133,7 +134,7 @@ void ImageExportSheetModel::startEncode()
         return;
     }
     const QPointer<ImageExportSheetModel> self(this);
-    static_cast<void>(QtConcurrent::run([self, generation, image, encoder = m_encoder, format = m_selectedFormat, quality = m_quality,
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, generation, image, encoder = m_encoder, format = m_selectedFormat, quality = m_quality,
                                             scale = m_scalePercent / 100.0, strip = m_stripMetadata, url = m_inputs.sourceURL, blocks = m_pendingBlocks] {
         std::optional<QByteArray> data;
         QString failure;

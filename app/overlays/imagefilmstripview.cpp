@@ -2,6 +2,7 @@
 
 #include "app/session/appreferences.h"
 #include "core/imaging/imageprocessingengine.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
 
@@ -135,7 +136,7 @@ void ImageFilmstripModel::requestThumbnail(int row)
         return;
     m_loading.insert(url);
     const QPointer<ImageFilmstripModel> self(this);
-    QThreadPool::globalInstance()->start([self, url] {
+    platform::workerPool()->start([self, url] {
         QImage image = ImageProcessingEngine::thumbnail(url, thumbnailPixelSize);
         QMetaObject::invokeMethod(qApp, [self, url, image = std::move(image)] {
             if (self)

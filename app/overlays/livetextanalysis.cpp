@@ -4,6 +4,7 @@
 #include "core/tolvaneconfig.h"
 #include "platform/vision/engines/textpresence.h"
 #include "platform/vision/textrecognitionrequest.h"
+#include "platform/workerpool.h"
 #include "shared-views/textviews/futurereply.h"
 
 #include <QElapsedTimer>
@@ -97,7 +98,7 @@ void LiveTextAnalysis::run(Request request)
     ++m_started;
     const QImage image = request.image;
     const Analyzer analyzer = m_analyzer;
-    const QFuture<Outcome> future = QtConcurrent::run([image, analyzer] {
+    const QFuture<Outcome> future = QtConcurrent::run(platform::workerPool(), [image, analyzer] {
         try {
             return Outcome { LiveTextResult { analyzer(image, {}) }, {} };
         } catch (const TolvaneError &error) {

@@ -1,5 +1,6 @@
 #include "app/overlays/livetextimageoverlay.h"
 
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/textviews/futurereply.h"
 
@@ -221,7 +222,7 @@ void LiveTextImageView::start()
     const std::stop_token stop = m_stop->get_token();
     const std::shared_ptr<const QImage> image = m_image;
     const std::optional<FileInfoSummary> source = m_source;
-    const QFuture<QImage> normalized = QtConcurrent::run([image] { return recognisersPicture(*image); });
+    const QFuture<QImage> normalized = QtConcurrent::run(platform::workerPool(), [image] { return recognisersPicture(*image); });
     whenFinished(this, normalized, [this, stop, source](const QFuture<QImage> &done) {
         if (stop.stop_requested())
             return;
@@ -248,7 +249,7 @@ void LiveTextImageView::startTemporaryLines(const QImage &normalized, std::stop_
 {
     const LineRecognizer recognizer = m_temporary;
     using Lines = QList<ImageProcessingEngine::TextLine>;
-    const QFuture<Lines> future = QtConcurrent::run([normalized, stop, recognizer]() -> Lines {
+    const QFuture<Lines> future = QtConcurrent::run(platform::workerPool(), [normalized, stop, recognizer]() -> Lines {
         for (int waited = 0; waited < temporaryLinesDelayMs; waited += 25) {
             if (stop.stop_requested())
                 return {};

@@ -9,6 +9,7 @@
 #include "core/imaging/overlaytranslationengine.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
+#include "platform/workerpool.h"
 
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -269,7 +270,7 @@ void PDFPageTranslation::startCollection()
             takeCollection(watcher->result());
     });
     setRecognizing(true);
-    watcher->setFuture(QtConcurrent::run([page, collector = m_collector, stop = m_stop.get_token()](QPromise<Outcome> &promise) {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [page, collector = m_collector, stop = m_stop.get_token()](QPromise<Outcome> &promise) {
         try {
             QList<OverlayTranslationBlock> blocks = collector(*page, stop);
             throwIfCancelled(stop);

@@ -6,6 +6,7 @@
 #include "app/analytics/analyticsparameters.h"
 #include "app/analytics/analyticsservice.h"
 #include "core/base/tolvaneerror.h"
+#include "platform/workerpool.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -93,7 +94,7 @@ void PDFPageActions::mergeDocuments() const
             if (session)
                 session->showStatus(qtTrId("status.pdf_merged"));
         });
-        watcher->setFuture(QtConcurrent::run([paths]() -> Read {
+        watcher->setFuture(QtConcurrent::run(platform::workerPool(), [paths]() -> Read {
             try {
                 return PDFPreviewState::loadAppendable(paths);
             } catch (const TolvaneError &) {

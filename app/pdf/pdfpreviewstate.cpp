@@ -8,6 +8,7 @@
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
 #include "platform/pdf/pdfpagebytes.h"
+#include "platform/workerpool.h"
 
 #include <QFile>
 #include <QPromise>
@@ -178,7 +179,7 @@ void PDFPreviewState::findSignatureOnDisk()
         // A search that did not finish leaves the file taken as signed.
         m_holdsSignature = watcher->future().resultCount() > 0 ? watcher->result() : true;
     });
-    watcher->setFuture(QtConcurrent::run(&holdsSignatureOnDisk, m_url.toLocalFile()));
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), &holdsSignatureOnDisk, m_url.toLocalFile()));
 }
 
 void PDFPreviewState::open(const QUrl &url, DocumentSession &session)
@@ -207,7 +208,7 @@ void PDFPreviewState::read(const QUrl &url)
         watcher->deleteLater();
         takeRead(url, watcher->future().resultCount() > 0 ? watcher->result() : Loaded());
     });
-    watcher->setFuture(QtConcurrent::run(&PDFPreviewState::load, url.toLocalFile()));
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), &PDFPreviewState::load, url.toLocalFile()));
 }
 
 void PDFPreviewState::takeRead(const QUrl &url, Loaded loaded)
@@ -431,7 +432,7 @@ void PDFPreviewState::beginFind(bool revealFirstMatch)
         sources.emplace_back(shown->source(), shown->sourceIndex());
     }
     m_findCookie = std::make_shared<platform::PdfCookie>();
-    watcher->setFuture(QtConcurrent::run(findPages, std::move(sources), query, m_findCookie));
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), findPages, std::move(sources), query, m_findCookie));
 }
 
 void PDFPreviewState::takePageMatches(const QList<Match> &matches)

@@ -3,6 +3,7 @@
 #include "app/pdf/pdfpreviewstate.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
+#include "platform/workerpool.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -120,7 +121,7 @@ void PDFThumbnails::drawNext()
         drawNext();
     });
     watcher->setFuture(
-        QtConcurrent::run([page, cookie = m_cookie, ratio = m_ratio] { return cookie->aborted() ? QImage() : render(*page, ratio, cookie.get()); }));
+        QtConcurrent::run(platform::workerPool(), [page, cookie = m_cookie, ratio = m_ratio] { return cookie->aborted() ? QImage() : render(*page, ratio, cookie.get()); }));
 }
 
 void PDFThumbnails::take(int row, QImage image)

@@ -16,6 +16,7 @@
 #include "app/welcome/welcomehomemodels.h"
 #include "core/files/filecategory.h"
 #include "core/files/fileinfosummary.h"
+#include "platform/workerpool.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ QuickGlimPanelController &QuickGlimPanelController::shared()
         };
         services.reduceMotion = [] { return ReduceMotion::shared().isOn(); };
         // The closed file's pictures and pages leave free pages inside the allocator's arenas.
-        services.releaseMemory = [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); };
+        services.releaseMemory = [] { platform::workerPool()->start([] { malloc_trim(0); }); };
         services.hasWindow = [](const QUrl &url) { return windowCommands().hasWindow && windowCommands().hasWindow(url); };
         services.makeContent = [](DocumentSession &session, QuickGlimPanelController &owner) -> QWidget * {
             const WelcomeHomeModels welcome = WelcomeHomeModels::shared();

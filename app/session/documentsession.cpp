@@ -1,5 +1,6 @@
 #include "app/session/documentsession.h"
 
+#include "platform/workerpool.h"
 #include "shared-views/office/presentationstate.h"
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/session/quickpanelvisibility.h"
@@ -173,7 +174,7 @@ void DocumentSession::startImageDecode(const QUrl &url)
 {
     m_imageDecodeURL = url;
     m_imageDecodeStop = std::stop_source();
-    m_imageDecode = QtConcurrent::run([path = url.toLocalFile(), stop = m_imageDecodeStop.get_token()] { return decodeImageForViewer(path, stop); });
+    m_imageDecode = QtConcurrent::run(platform::workerPool(), [path = url.toLocalFile(), stop = m_imageDecodeStop.get_token()] { return decodeImageForViewer(path, stop); });
 }
 
 QFuture<ImageDecodeOutcome> DocumentSession::takeImageDecode(const QUrl &url)

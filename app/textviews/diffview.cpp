@@ -1,6 +1,7 @@
 #include "app/textviews/diffview.h"
 
 #include "app/session/documentsession.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/textviews/futurereply.h"
@@ -136,7 +137,7 @@ DiffView::DiffView(const QString &source, DocumentSession &session, QWidget *par
     layout->addWidget(m_sourceView, 1);
     m_sourceView->setContent(m_source);
 
-    whenFinished(this, QtConcurrent::run([source, stop = m_stop.get_token()] { return diffFiles(source, stop); }),
+    whenFinished(this, QtConcurrent::run(platform::workerPool(), [source, stop = m_stop.get_token()] { return diffFiles(source, stop); }),
         [this](const QFuture<QList<DiffFile>> &future) { showFiles(future.result()); });
 }
 

@@ -9,6 +9,7 @@
 #include "core/files/pathname.h"
 #include "core/text/environmententry.h"
 #include "core/text/textsource.h"
+#include "platform/workerpool.h"
 #include "shared-views/textviews/previewsearch.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void TextPreviewState::load(const QUrl &url, DocumentSession &session)
     // The pool thread only carries the weak guard along: the result is queued
     // to the application object, and the guard is checked on the GUI thread.
     QPointer<TextPreviewState> self(this);
-    static_cast<void>(QtConcurrent::run([self, url, editRevision, generation, isTable, token = stop.get_token()] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, url, editRevision, generation, isTable, token = stop.get_token()] {
         std::optional<TextSource> text;
         std::optional<DelimitedTableReadResult> table;
         QString failure;
@@ -319,7 +320,7 @@ void TextPreviewState::makeEditor()
         m_building.reset();
         installBuilt(build, snapshot, watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([format, delimiter, snapshot, extension = m_fileExtension, token = stop.get_token()] {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [format, delimiter, snapshot, extension = m_fileExtension, token = stop.get_token()] {
         Built built;
         try {
             if (format == TextFormat::table)
@@ -539,7 +540,7 @@ void TextPreviewState::copyRows(
         else
             weakSession->copyToPasteboard(exported.text, false, pasteboard);
     });
-    watcher->setFuture(QtConcurrent::run([table, asJSON, indices] {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [table, asJSON, indices] {
         Exported exported;
         try {
             exported.text = table.exportRows(asJSON, indices);

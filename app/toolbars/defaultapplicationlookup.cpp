@@ -1,4 +1,5 @@
 #include "app/toolbars/defaultapplicationlookup.h"
+#include "platform/workerpool.h"
 
 #include <QFutureWatcher>
 #include <QThreadPool>
@@ -9,7 +10,7 @@ namespace tolvane {
 DefaultApplicationLookup::DefaultApplicationLookup(QObject *parent, Find find, QThreadPool *pool)
     : QObject(parent)
     , m_find(find ? std::move(find) : Find([workspace = OpenWithApps::systemWorkspace()](const QUrl &url) { return OpenWithApps::defaultChoice(url, workspace); }))
-    , m_pool(pool ? pool : QThreadPool::globalInstance())
+    , m_pool(pool ? pool : platform::workerPool())
 {
 }
 

@@ -3,6 +3,7 @@
 #include "app/session/documentsession.h"
 #include "core/base/tolvaneerror.h"
 #include "core/files/fileerror.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/symbols.h"
 
 #include <QFutureWatcher>
@@ -96,7 +97,7 @@ void copyFormatted(const StructuredEditNode::Ptr &root, DocumentSession &session
         if (weak)
             weak->copyToPasteboard(watcher->result(), false);
     });
-    watcher->setFuture(QtConcurrent::run([value] { return StructuredEditNode::exportText(value, true); }));
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [value] { return StructuredEditNode::exportText(value, true); }));
 }
 
 void appendEditing(ToolbarCommands &commands, DocumentSession &session, const std::shared_ptr<TextPreviewState> &text)

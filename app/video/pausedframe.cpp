@@ -2,6 +2,7 @@
 
 #include "app/audio/mediaplayback.h"
 #include "core/media/mediaanalysis.h"
+#include "platform/workerpool.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -66,7 +67,7 @@ void PausedFrame::decodeWanted()
         m_shown = time;
         m_show(image);
     });
-    m_watcher->setFuture(QtConcurrent::run([url = m_media.url(), time, stop = m_stop.get_token()] {
+    m_watcher->setFuture(QtConcurrent::run(platform::workerPool(), [url = m_media.url(), time, stop = m_stop.get_token()] {
         try {
             return MediaAnalysis::videoFrame(url, time, stop);
         } catch (const std::exception &) {

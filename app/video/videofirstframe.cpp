@@ -5,6 +5,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "core/media/mediaanalysis.h"
+#include "platform/workerpool.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -45,7 +46,7 @@ VideoFirstFrame::VideoFirstFrame(const QUrl &url, QObject *parent) : QObject(par
         }
         deliver();
     });
-    m_watcher->setFuture(QtConcurrent::run([decoder, url, stop = m_stop.get_token()] {
+    m_watcher->setFuture(QtConcurrent::run(platform::workerPool(), [decoder, url, stop = m_stop.get_token()] {
         Decoded decoded;
         try {
             decoded.image = decoder(url, stop);

@@ -12,6 +12,7 @@
 #include "core/imaging/imageprocessingengine.h"
 #include "core/media/mediaanalysis.h"
 #include "platform/pasteboard/pasteboard.h"
+#include "platform/workerpool.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -302,7 +303,7 @@ void VideoFrameCapture::removeStaleAnnotationFoldersInBackground(const QList<QUr
     for (const QUrl &url : openURLs)
         open.insert(url.adjusted(QUrl::NormalizePathSegments));
     const QString temp = QDir::tempPath();
-    QThreadPool::globalInstance()->start([open, temp] {
+    platform::workerPool()->start([open, temp] {
         removeStaleAnnotationFolders(QDir(temp), QDateTime::currentDateTimeUtc(),
                                      [&open](const QUrl &url) { return open.contains(url.adjusted(QUrl::NormalizePathSegments)); });
     });

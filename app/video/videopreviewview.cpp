@@ -17,6 +17,7 @@
 #include "core/base/localization.h"
 #include "core/base/tolvaneerror.h"
 #include "core/media/mediaanalysis.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/chrome/symbols.h"
@@ -393,7 +394,7 @@ void VideoPreviewView::loadThumbnails()
         }
         m_media->setVideoThumbnails(result.images);
     });
-    watcher->setFuture(QtConcurrent::run([loader, url, token = task.get_token()] {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [loader, url, token = task.get_token()] {
         ThumbnailResult result;
         try {
             result.images = loader(url, thumbnailCount, thumbnailMaxWidth, token);

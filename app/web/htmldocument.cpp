@@ -12,6 +12,7 @@
 #include "platform/pasteboard/pasteboard.h"
 #include "platform/web/isolatedwebpage.h"
 #include "app/session/dialogprovider.h"
+#include "platform/workerpool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -260,7 +261,7 @@ void HTMLDocument::readSource(int task, quint64 revision, bool skipIfUnchanged, 
 {
     QPointer<HTMLDocument> self(this);
     const QUrl url = m_url;
-    static_cast<void>(QtConcurrent::run([self, url, task, revision, skipIfUnchanged, then = std::move(then)] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, url, task, revision, skipIfUnchanged, then = std::move(then)] {
         std::optional<TextEncodingDetector::DecodedText> decoded;
         QString failure;
         try {

@@ -7,6 +7,7 @@
 #include "core/markdown/markdownlongpng.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/web/isolatedwebpage.h"
+#include "platform/workerpool.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -272,7 +273,7 @@ void HTMLPageCapture::encodePNG(const QSize &page)
         QByteArray bytes;
         std::exception_ptr error;
     };
-    QFuture<Outcome> encoding = QtConcurrent::run([page, tile, snapshot, stop] {
+    QFuture<Outcome> encoding = QtConcurrent::run(platform::workerPool(), [page, tile, snapshot, stop] {
         try {
             return Outcome { MarkdownLongPNG::encode(page.width(), page.height(), tile, snapshot, stop), nullptr };
         } catch (...) {

@@ -1,5 +1,6 @@
 #include "app/web/htmlsourceeditor.h"
 
+#include "platform/workerpool.h"
 #include "shared-views/chrome/palette.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -83,7 +84,7 @@ void HTMLSourceEditor::colour()
     const QString snapshot = m_view->toPlainText();
     QPointer<HTMLSourceEditor> self(this);
     const std::stop_token stop = m_stop.get_token();
-    static_cast<void>(QtConcurrent::run([self, generation, snapshot, stop] {
+    static_cast<void>(QtConcurrent::run(platform::workerPool(), [self, generation, snapshot, stop] {
         std::vector<HTMLSourceScan::Token> tokens = HTMLSourceScan::tokens(snapshot, stop);
         if (stop.stop_requested())
             return;

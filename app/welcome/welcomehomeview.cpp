@@ -9,6 +9,7 @@
 #include "app/welcome/recentthumbnailcache.h"
 #include "app/welcome/tumblerthumbnailer.h"
 #include "app/welcome/welcomeherostage.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/palette.h"
 
@@ -196,7 +197,7 @@ private:
             m_image = image;
             update();
         });
-        watcher->setFuture(QtConcurrent::run(std::move(work)));
+        watcher->setFuture(QtConcurrent::run(platform::workerPool(), std::move(work)));
     }
 
     QUrl m_url;

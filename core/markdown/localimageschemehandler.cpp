@@ -3,6 +3,7 @@
 #include "core/files/localimagedata.h"
 #include "core/base/logging.h"
 #include "core/ipc/quicklookbridge.h"
+#include "platform/workerpool.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -136,7 +137,7 @@ quint64 LocalImageSchemeHandler::start(std::shared_ptr<LocalImageTask> task)
 // thread; the answer comes back to it through the link.
 void LocalImageSchemeHandler::readImage(quint64 id, const QString &path, const QByteArray &mimeType) const
 {
-    (void)QtConcurrent::run([environment = m_environment, link = m_link, id, path, mimeType] {
+    (void)QtConcurrent::run(platform::workerPool(), [environment = m_environment, link = m_link, id, path, mimeType] {
         try {
             const QByteArray bytes = environment.readImage(path);
             link->post([id, mimeType, bytes](LocalImageSchemeHandler &handler) { handler.deliver(id, mimeType, bytes); });

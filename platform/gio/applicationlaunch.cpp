@@ -1,4 +1,5 @@
 #include "platform/gio/applicationlaunch.h"
+#include "platform/workerpool.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -46,7 +47,7 @@ void launchDesktopApplication(const QStringList &desktopIds, QObject *context, s
         if (done)
             done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(launchFirst, desktopIds));
+    watcher->setFuture(QtConcurrent::run(workerPool(), launchFirst, desktopIds));
 }
 
 } // namespace tolvane::platform

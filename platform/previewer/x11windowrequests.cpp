@@ -1,4 +1,5 @@
 #include "platform/previewer/x11windowrequests.h"
+#include "platform/workerpool.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -141,7 +142,7 @@ void findWindowFramesOfProcesses(const std::vector<qint64> &pids, QObject *conte
         if (done)
             done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(windowFramesOfProcesses, pids));
+    watcher->setFuture(QtConcurrent::run(workerPool(), windowFramesOfProcesses, pids));
 }
 
 int closeWindowsOfProcess(qint64 pid)

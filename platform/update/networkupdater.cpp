@@ -2,6 +2,7 @@
 
 #include "platform/platformlogging.h"
 #include "platform/update/updatesignature.h"
+#include "platform/workerpool.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -333,7 +334,7 @@ void NetworkSoftwareUpdater::downloadFinished(quint64 cycle, const AppcastItem &
         if (alive(cycle))
             readyToInstall(cycle);
     });
-    watcher->setFuture(QtConcurrent::run(prepare, archive, item, m_env.configuration.publicKey, stagingFolder(), m_env.installation, m_env.extract));
+    watcher->setFuture(QtConcurrent::run(workerPool(), prepare, archive, item, m_env.configuration.publicKey, stagingFolder(), m_env.installation, m_env.extract));
 }
 
 void NetworkSoftwareUpdater::readyToInstall(quint64 cycle)
@@ -380,7 +381,7 @@ void NetworkSoftwareUpdater::install(quint64 cycle)
         }
         m_driver.showUpdateInstalledAndRelaunched(true, [this, cycle] { finishCycle(cycle, std::nullopt); });
     });
-    watcher->setFuture(QtConcurrent::run(installStep, m_prepared->application, m_env.installation));
+    watcher->setFuture(QtConcurrent::run(workerPool(), installStep, m_prepared->application, m_env.installation));
 }
 
 void NetworkSoftwareUpdater::fail(quint64 cycle, const UpdateError &error)

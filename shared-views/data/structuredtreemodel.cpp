@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 
 #include <QFontDatabase>
@@ -329,7 +330,7 @@ void StructuredTreeModel::filter(const QString &query)
         }
         applyFilter(std::move(rows));
     });
-    watcher->setFuture(QtConcurrent::run([document, query, token = stop.get_token()] {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [document, query, token = stop.get_token()] {
         FilterResult result;
         try {
             result.matches = document.matches(query, token);
@@ -387,7 +388,7 @@ std::vector<char> testEach(size_t count, const std::function<bool(size_t)> &test
     std::vector<Slot> slots;
     for (size_t begin = 0; begin < count; begin += 256)
         slots.push_back({ begin, std::min(count, begin + 256) });
-    QtConcurrent::blockingMap(slots, [&](const Slot &slot) {
+    QtConcurrent::blockingMap(platform::workerPool(), slots, [&](const Slot &slot) {
         for (size_t i = slot.begin; i < slot.end; ++i)
             hits[i] = test(i);
     });

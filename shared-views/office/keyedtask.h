@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/tolvaneerror.h"
+#include "platform/workerpool.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -46,7 +47,7 @@ public:
         const quint64 generation = ++m_generation;
         QPointer<KeyedTask> self(this);
         auto shared = std::make_shared<Done>(std::move(done));
-        QThreadPool::globalInstance()->start([self, generation, work = std::move(work), shared, stop = m_stop.get_token()]() mutable {
+        platform::workerPool()->start([self, generation, work = std::move(work), shared, stop = m_stop.get_token()]() mutable {
             auto outcome = std::make_shared<TaskOutcome<T>>();
             bool cancelled = false;
             try {

@@ -1,5 +1,6 @@
 #include "shared-views/textviews/logtable.h"
 
+#include "platform/workerpool.h"
 #include "shared-views/textviews/futurereply.h"
 #include "shared-views/textviews/gridtextcell.h"
 
@@ -268,7 +269,7 @@ void LogTable::setFilter(const QString &source, LogLevel level, const QString &q
     m_stop.request_stop();
     m_stop = std::stop_source();
     const std::uint64_t generation = ++m_generation;
-    whenFinished(this, QtConcurrent::run([source, level, query, stop = m_stop.get_token()] { return LogLines::read(source, level, query, stop); }),
+    whenFinished(this, QtConcurrent::run(platform::workerPool(), [source, level, query, stop = m_stop.get_token()] { return LogLines::read(source, level, query, stop); }),
         [this, generation](const QFuture<LogLines> &future) {
             LogLines lines = future.result();
             if (generation != m_generation)

@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/palette.h"
 #include "shared-views/textviews/futurereply.h"
 #include "shared-views/textviews/previewsearch.h"
@@ -126,7 +127,7 @@ void SourceTextView::installLong(const QString &source)
     m_view->holdKeys();
     adopt(std::move(head));
     const std::uint64_t generation = ++m_mapGeneration;
-    whenFinished(this, QtConcurrent::run([source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
+    whenFinished(this, QtConcurrent::run(platform::workerPool(), [source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
         [this, generation](const QFuture<std::shared_ptr<const LineEndingMap>> &future) {
             if (generation != m_mapGeneration || !isLoading())
                 return;
@@ -493,7 +494,7 @@ void SourceTextView::runFind(const QString &query)
     const QString text = edited ? wholeDocumentText() : m_lastSource.value_or(QString());
     std::shared_ptr<const LineEndingMap> map = edited ? nullptr : m_map;
     whenFinished(this,
-        QtConcurrent::run([text, map, query, stop = m_findStop.get_token()] {
+        QtConcurrent::run(platform::workerPool(), [text, map, query, stop = m_findStop.get_token()] {
             QList<TextRange> found = SourceScan::findMatches(text, query, stop);
             if (map) {
                 for (TextRange &match : found)
@@ -521,7 +522,7 @@ void SourceTextView::startLineStarts()
     m_lineStop = std::stop_source();
     const std::uint64_t generation = m_lineGeneration;
     whenFinished(this,
-        QtConcurrent::run([source = m_lastSource.value_or(QString()), stop = m_lineStop.get_token()] { return SourceScan::lineStarts(source, stop); }),
+        QtConcurrent::run(platform::workerPool(), [source = m_lastSource.value_or(QString()), stop = m_lineStop.get_token()] { return SourceScan::lineStarts(source, stop); }),
         [this, generation](const QFuture<std::vector<qsizetype>> &future) {
             std::vector<qsizetype> starts = future.result();
             if (generation != m_lineGeneration)

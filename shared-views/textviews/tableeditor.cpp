@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
+#include "platform/workerpool.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
@@ -153,7 +154,7 @@ void TableEditor::refreshIndices(const QString &query, std::stop_token stop, std
             done(outcome.error);
     });
     // The worker filters its own copy, which shares the cells.
-    watcher->setFuture(QtConcurrent::run([table = m_table, query, sort, stop] {
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [table = m_table, query, sort, stop] {
         Outcome outcome;
         try {
             outcome.indices = table.indices(query, sort, stop);

@@ -1,4 +1,5 @@
 #include "quicklook/quicklookpreviewcontroller.h"
+#include "platform/workerpool.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,7 @@ TEST(QuickLookPreviewController, DisappearingWhileLoadingCancelsAndInstallsNothi
     controller.viewDidDisappear();
     EXPECT_EQ(outcome.calls, std::vector<bool> { true });
     gate.open();
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(controller.rootView(), nullptr);
     EXPECT_EQ(controller.state(), QuickLookPreviewController::State::idle);
@@ -146,7 +147,7 @@ TEST(QuickLookPreviewController, ReleasedBeforeTheLoadEndsTheCompletionIsCancell
     }
     EXPECT_EQ(outcome.calls, std::vector<bool> { true });
     gate.open();
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.calls.size(), 1u);
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/base/tolvaneerror.h"
+#include "platform/workerpool.h"
 #include "tests/app/audio/transporttestsupport.h"
 
 #include <QApplication>
@@ -253,7 +254,7 @@ TEST(WaveformLoader, ACancelledComputationWritesNothing)
     entered.wait();
     loader->cancel();
     release.count_down();
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 0);

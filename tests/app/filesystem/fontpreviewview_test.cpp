@@ -4,6 +4,7 @@
 #include "core/base/localization.h"
 #include "core/media/fontinspector.h"
 #include "core/files/previewdirectory.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/filesystem/fontspecimen.h"
@@ -28,16 +29,15 @@ namespace {
 const QString dejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 const QString twoFaces = QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
 
-// Keeps every thread of the global pool busy until released, so that work
-// started meanwhile waits in the pool's queue. Qt's raster painting also
-// runs on that pool: nothing may paint while the pool is held.
+// Keeps every thread of the worker pool busy until released, so that work
+// started meanwhile waits in the pool's queue.
 class PoolHold
 {
 public:
-    PoolHold() : m_count(QThreadPool::globalInstance()->maxThreadCount())
+    PoolHold() : m_count(platform::workerPool()->maxThreadCount())
     {
         for (int i = 0; i < m_count; ++i) {
-            QThreadPool::globalInstance()->start([started = m_started, release = m_release] {
+            platform::workerPool()->start([started = m_started, release = m_release] {
                 started->release();
                 release->acquire();
             });
@@ -307,7 +307,7 @@ TEST_F(FontPreviewViewTest, aPageLeftBeforeItsOutlinesComeNeverShowsThem)
     browser->goForward();
     hold.release();
     ASSERT_TRUE(pageDrawn(*browser));
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     for (const char32_t scalar : left)
         EXPECT_FALSE(browser->cell(scalar)) << quint32(scalar);
@@ -331,7 +331,7 @@ TEST_F(FontPreviewViewTest, aSpecimenClosedBeforeItsWorkersAnswerIsLeftInPeace)
         specimen.reset();
         hold.release();
     }
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SUCCEED();

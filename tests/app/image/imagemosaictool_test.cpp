@@ -6,6 +6,7 @@
 #include "core/base/cancellationerror.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
+#include "platform/workerpool.h"
 #include "tests/app/image/editviewfixture.h"
 #include "tests/app/image/imagetestfiles.h"
 #include "tests/app/session/scripteddialogs.h"
@@ -113,7 +114,7 @@ protected:
         editor.reset();
         model.reset();
         // No detection may outlive the gate.
-        QThreadPool::globalInstance()->waitForDone();
+        platform::workerPool()->waitForDone();
         session.resetState();
     }
 

@@ -3,6 +3,7 @@
 #include "app/image/imagecutoutsessioncache.h"
 #include "app/session/documentsession.h"
 #include "core/base/localization.h"
+#include "platform/workerpool.h"
 #include "tests/app/image/imagetestfiles.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
@@ -663,11 +664,11 @@ TEST_F(ImagePreviewModelTest, MosaicPreviewsAreRebuiltWhileEditing)
     EXPECT_EQ(made, 1);
     EXPECT_EQ(model->pixelatedPreviewCGImage(), model->baseCGImage());
     model->setMosaicPreset(2);
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     EXPECT_EQ(made, 2);
     model->loadImage(false);
     waitForLoad();
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     EXPECT_EQ(made, 3) << "a load while editing rebuilds them";
 }
 
@@ -698,7 +699,7 @@ TEST_F(ImagePreviewModelTest, ALatePreviewForAnotherBitmapOrStrengthIsDropped)
     // The build for the old strength lands late.
     finishOne();
     finishOne();
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     ASSERT_TRUE(model->pixelatedPreviewCGImage());
     EXPECT_EQ(qRed(model->pixelatedPreviewCGImage()->pixel(0, 0)), 200) << "only the current strength's previews";
@@ -709,7 +710,7 @@ TEST_F(ImagePreviewModelTest, ALatePreviewForAnotherBitmapOrStrengthIsDropped)
     model->rotateRight();
     finishOne();
     finishOne();
-    QThreadPool::globalInstance()->waitForDone();
+    platform::workerPool()->waitForDone();
     QCoreApplication::processEvents();
     ASSERT_TRUE(model->pixelatedPreviewCGImage());
     EXPECT_EQ(model->pixelatedPreviewCGImage()->size(), model->baseCGImage()->size()) << "the turned bitmap's previews";

@@ -7,6 +7,7 @@
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
 #include "core/imaging/visionerror.h"
+#include "platform/workerpool.h"
 #include "tests/app/image/imagetestfiles.h"
 #include "tests/app/overlays/recordingtranslationsession.h"
 #include "tests/app/session/scripteddialogs.h"
@@ -73,7 +74,7 @@ protected:
     {
         if (gated)
             gate.release(4);
-        QThreadPool::globalInstance()->waitForDone();
+        platform::workerPool()->waitForDone();
         model.reset();
         session.resetState();
     }
@@ -82,7 +83,7 @@ protected:
     // Waits for the background work and what it hands back.
     void settle()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        platform::workerPool()->waitForDone();
         test::waitUntil([] { return false; }, 30);
     }
     // "feature=... result=..." of the feature_used events since the last call.

@@ -15,6 +15,7 @@
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
 #include "platform/translation/translationsession.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/ghostbuttons.h"
 #include "tests/app/image/imagetestfiles.h"
 #include "tests/app/session/scripteddialogs.h"
@@ -52,7 +53,7 @@ protected:
     ~ImageTextViewsTest() override
     {
         view.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        platform::workerPool()->waitForDone();
         session.resetState();
     }
 

@@ -5,6 +5,7 @@
 #include "core/files/fileerror.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
+#include "platform/workerpool.h"
 #include "tests/app/overlays/recordingtranslationsession.h"
 #include "tests/app/pdf/pdfsidebartestsupport.h"
 
@@ -28,7 +29,7 @@ class PDFPageTranslationTest : public test::PDFStateFixture
 {
 protected:
     // A collection still running uses this fixture's counters: it ends first.
-    ~PDFPageTranslationTest() override { QThreadPool::globalInstance()->waitForDone(); }
+    ~PDFPageTranslationTest() override { platform::workerPool()->waitForDone(); }
 
     PDFPreviewState &openPages(int pages)
     {

@@ -13,6 +13,7 @@
 #include "app/welcome/welcomehomeview.h"
 #include "core/base/localization.h"
 #include "platform/appearance/appearance.h"
+#include "platform/workerpool.h"
 #include "tests/app/image/imagetestfiles.h"
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
@@ -451,7 +452,7 @@ TEST_F(PreviewRootViewTest, SteppingToAFileThatFailsToOpenLeavesNoPixelSizeInThe
         return viewer && viewer->model().url() == broken && viewer->model().loadError();
     }));
     // Whatever else still decodes has landed.
-    QThreadPool::globalInstance()->waitForDone(5000);
+    platform::workerPool()->waitForDone(5000);
     settle();
     EXPECT_EQ(session.imagePixelSize(), QSize(0, 0));
     const std::optional<QString> facts = headerFactsText(headerFactsInput(session));

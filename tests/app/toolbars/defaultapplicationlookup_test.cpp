@@ -1,6 +1,7 @@
 #include "app/toolbars/defaultapplicationlookup.h"
 
 #include "app/toolbars/previewtoolbar.h"
+#include "platform/workerpool.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,7 @@ TEST(PreviewToolbarDefaultApplication, AToolbarGoneBeforeTheAnswerIsSafe)
     ASSERT_TRUE(test::waitUntil([&] { return gate.asked == 1; }));
     toolbar.reset();
     gate.open.release();
-    deliverAll(*QThreadPool::globalInstance());
+    deliverAll(*platform::workerPool());
     SUCCEED();
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+class QThreadPool;
+
+namespace tolvane::platform {
+
+// The pool every background task of ours runs on. Qt's raster engine splits
+// large fills and smooth scales over the global pool and waits for the parts
+// on the painting thread, so a paint on the GUI thread would queue behind our
+// reads, decodes and renders if they ran there too.
+QThreadPool *workerPool();
+
+} // namespace tolvane::platform
