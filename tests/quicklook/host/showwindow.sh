@@ -20,7 +20,8 @@ if [[ -z "${SHOWWINDOW_INNER:-}" ]]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     export LC_ALL=C.UTF-8 SHOWWINDOW_INNER=1
-    exec xvfb-run -a -s "-nolisten tcp" dbus-run-session -- "$0" "$@"
+    # -a alone starts every run at :99, so two runs at once can take the same display.
+    exec xvfb-run -a -n "$(( 100 + RANDOM % 4000 ))" -s "-nolisten tcp" dbus-run-session -- "$0" "$@"
 fi
 
 file="$SHOWWINDOW_ROOT/docs/shown note.txt"
