@@ -23,7 +23,7 @@ class ImagePreviewModel;
 // The mosaic tool over an ImagePreviewModel: the style and strength options,
 // smart mosaic (a detection run, its prefetch and cached result), and the
 // suggestions under the pointer with their clicks. Plain class, GUI thread
-// only; detection runs on the global thread pool under a stop token, and its
+// only; detection runs on the worker pool under a stop token, and its
 // result applies only while the session's load token and the shown bitmap
 // are still those it started with.
 class ImageMosaicTool

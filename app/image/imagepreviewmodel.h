@@ -41,14 +41,14 @@ class ImageTextActions;
 // What must outlive the viewer lives in the document session, which this
 // model reads and writes but does not own. ImagePreviewView shows it.
 //
-// Decoding runs on the global thread pool; everything else, GUI thread only.
+// Decoding runs on the worker pool; everything else, GUI thread only.
 class ImagePreviewModel : public QObject
 {
     Q_OBJECT
 
 public:
     // Makes the pixelated and blurred whole-image previews of a bitmap at a
-    // mosaic preset; either may be null. Runs on the global thread pool.
+    // mosaic preset; either may be null. Runs on the worker pool.
     using MosaicPreviewMaker = std::function<std::pair<ImageBitmap, ImageBitmap>(const ImageBitmap &, int mosaicPreset)>;
 
     static constexpr int maxUndoDepth = 25;

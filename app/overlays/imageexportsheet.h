@@ -29,7 +29,7 @@ namespace tolvane {
 class DocumentSession;
 
 // The options, the size estimate and the Save As of the image export sheet,
-// without widgets. Each estimate is one encode on the global thread pool, 120 ms
+// without widgets. Each estimate is one encode on the worker pool, 120 ms
 // after the last change; a superseded one is dropped by its generation. Save As
 // writes the estimate's own bytes. GUI thread only.
 class ImageExportSheetModel : public QObject

@@ -1,3 +1,3 @@
-# app/textviews: the text state reads files on the global thread pool.
+# app/textviews: the text state reads files on the worker pool.
 find_package(Qt6 REQUIRED COMPONENTS Concurrent)
 target_link_libraries(BrevixApp PRIVATE Qt6::Concurrent)

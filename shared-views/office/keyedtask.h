@@ -26,7 +26,7 @@ template<typename T> struct TaskOutcome
 };
 
 // One running piece of background work per key: start() cancels the run in
-// flight (its stop token fires) and starts another on the global pool; a
+// flight (its stop token fires) and starts another on the worker pool; a
 // result reaches its handler on the GUI thread only while its run is the
 // current one and was not cancelled. Destroying the task cancels its run.
 class KeyedTask : public QObject
