@@ -1,5 +1,5 @@
-// The PDF viewer over generated documents: from the open request to the first
-// tile of a 500-page file (magenta page 1), frames of a fling through 500
+// The PDF viewer over generated documents: from the open request to the
+// tiles of the first screen of a 500-page file (magenta page 1), frames of a fling through 500
 // pages, find (first match and whole run, against pdftotext and a search of
 // its output), and the resident memory that 2,000 pages at 200 % add. And a
 // whole find in a real book: the corpus's PDFs (scripts/gather-corpus.sh)
@@ -67,7 +67,7 @@ struct Fixture
     std::unique_ptr<AnalyticsService> analytics;
 };
 
-void BM_OpenToFirstTile500Pages(benchmark::State &state)
+void BM_OpenToFirstScreen500Pages(benchmark::State &state)
 {
     Fixture fixture;
     QTemporaryDir dir;
@@ -86,7 +86,8 @@ void BM_OpenToFirstTile500Pages(benchmark::State &state)
                 view->resize(900, 700);
                 view->show();
             }
-            return view && view->tiles().count() > 0;
+            // Tiles come back in any order: the first screen is shown once every tile it asked for is in.
+            return view && view->tiles().count() > 0 && view->pendingTiles() == 0;
         });
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (!shown) {
@@ -99,10 +100,10 @@ void BM_OpenToFirstTile500Pages(benchmark::State &state)
             return;
         }
         state.SetIterationTime(ms / 1000);
-        state.counters["first_tile_ms"] = ms;
+        state.counters["first_screen_ms"] = ms;
     }
 }
-BENCHMARK(BM_OpenToFirstTile500Pages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenToFirstScreen500Pages)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_Fling500Pages(benchmark::State &state)
 {
