@@ -207,7 +207,8 @@ QApplication &application()
     static char *argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: ended among the statics, it crashes in Qt's OpenGL clean-up.
+    [[maybe_unused]] static QApplication &app = *new QApplication(argc, argv);
     return app;
 }
 

@@ -65,7 +65,8 @@ void ensureApplication()
     static char name[] = "quickpanel_bench";
     static char *argv[] = { name, nullptr };
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: ended among the statics, it crashes in Qt's OpenGL clean-up.
+    [[maybe_unused]] static QApplication &app = *new QApplication(argc, argv);
 }
 
 struct Fixture

@@ -24,7 +24,8 @@ void ensureApplication()
     static char name[] = "richdocument_bench";
     static char *argv[] = { name, nullptr };
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    // Never destroyed: ended among the statics, it crashes in Qt's OpenGL clean-up.
+    [[maybe_unused]] static QGuiApplication &app = *new QGuiApplication(argc, argv);
 }
 
 QTemporaryDir &folder()

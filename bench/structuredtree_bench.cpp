@@ -41,7 +41,8 @@ QApplication &application()
     static int argc = 1;
     static char name[] = "structuredtree_bench";
     static char *argv[] = { name, nullptr };
-    static QApplication app(argc, argv);
+    // Never destroyed: ended among the statics, it crashes in Qt's OpenGL clean-up.
+    [[maybe_unused]] static QApplication &app = *new QApplication(argc, argv);
     return app;
 }
 

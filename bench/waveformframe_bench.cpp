@@ -22,7 +22,8 @@ QApplication &application()
     static char platform[] = "-platform";
     static char offscreen[] = "offscreen";
     static char *argv[] = { name, platform, offscreen, nullptr };
-    static QApplication app(argc, argv);
+    // Never destroyed: ended among the statics, it crashes in Qt's OpenGL clean-up.
+    [[maybe_unused]] static QApplication &app = *new QApplication(argc, argv);
     return app;
 }
 
