@@ -58,18 +58,22 @@ TEST(WorkerPool, ASmoothScaleOnTheGuiThreadDoesNotWaitForBusyWorkers)
 TEST(WorkerPool, NoSourceRunsItsWorkOnTheGlobalPool)
 {
     const QString root = QStringLiteral(TOLVANE_FIXTURES_DIR "/../..");
-    const QRegularExpression unnamed(QStringLiteral(R"(QtConcurrent::(run|map|mapped|filtered|blockingMap\w*)\((?!\s*((platform::)?workerPool\(\)|m_pool|pool\b|\w+Pool\(\))))"));
+    const QRegularExpression unnamed(QStringLiteral(
+        R"(QtConcurrent::(run|map\w*|filter\w*|blocking\w*)\((?!\s*((platform::)?workerPool\(\)|m_pool|pool\b|\w+Pool\(\)))|QtConcurrent::task\(|QtFuture::Launch::Async)"));
     QStringList found;
+    int read = 0;
     for (const char *folder : { "app", "core", "platform", "shared-views", "quicklook" }) {
         QDirIterator it(root + u'/' + QLatin1String(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(file.readAll());
+            ++read;
             if (text.contains(u"QThreadPool::globalInstance()") || unnamed.match(text).hasMatch())
                 found << it.filePath().mid(root.size() + 1);
         }
     }
+    ASSERT_GT(read, 100) << "the sources were not found under " << root.toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(u", ").toStdString();
 }
 
