@@ -274,9 +274,6 @@ namespace {
 
 using Outcome = MarkdownExporter::Outcome;
 
-void runInBackground(
-    QObject *context, std::function<QByteArray(std::stop_token)> work, std::shared_ptr<std::stop_source> stop, MarkdownExporter::Completion done);
-
 QString writeUnknown()
 {
     return FileError(FileErrorCode::fileWriteUnknown).description();
@@ -451,29 +448,6 @@ void MarkdownExporter::standaloneHTML(UnifiedMarkdownWebView &view, const QStrin
 
 namespace {
 
-// Runs work on the thread pool and hands its outcome back on the GUI thread.
-void runInBackground(
-    QObject *context, std::function<QByteArray(std::stop_token)> work, std::shared_ptr<std::stop_source> stop, MarkdownExporter::Completion done)
-{
-    auto *watcher = new QFutureWatcher<Outcome>(context);
-    QObject::connect(watcher, &QFutureWatcher<Outcome>::finished, watcher, [watcher, done] {
-        const Outcome outcome = watcher->result();
-        watcher->deleteLater();
-        done(outcome);
-    });
-    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [work = std::move(work), stop]() -> Outcome {
-        try {
-            return { true, work(stop->get_token()), {} };
-        } catch (const CancellationError &) {
-            return { false, {}, {}, true };
-        } catch (const TolvaneError &error) {
-            return { false, {}, error.description() };
-        } catch (const std::exception &error) {
-            return { false, {}, QString::fromLocal8Bit(error.what()) };
-        }
-    }));
-}
-
 MarkdownExporter::Completion writingTo(const QString &path, MarkdownExporter::Completion done)
 {
     return [path, done](const Outcome &outcome) {
@@ -492,6 +466,30 @@ MarkdownExporter::Completion writingTo(const QString &path, MarkdownExporter::Co
 }
 
 } // namespace
+
+void MarkdownExporter::runInBackground(
+    QObject *context, std::function<QByteArray(std::stop_token)> work, std::shared_ptr<std::stop_source> stop, Completion done)
+{
+    auto *watcher = new QFutureWatcher<Outcome>(context);
+    // Nothing takes the outcome once the context is gone.
+    QObject::connect(watcher, &QObject::destroyed, [stop] { stop->request_stop(); });
+    QObject::connect(watcher, &QFutureWatcher<Outcome>::finished, watcher, [watcher, done] {
+        const Outcome outcome = watcher->result();
+        watcher->deleteLater();
+        done(outcome);
+    });
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [work = std::move(work), stop]() -> Outcome {
+        try {
+            return { true, work(stop->get_token()), {} };
+        } catch (const CancellationError &) {
+            return { false, {}, {}, true };
+        } catch (const TolvaneError &error) {
+            return { false, {}, error.description() };
+        } catch (const std::exception &error) {
+            return { false, {}, QString::fromLocal8Bit(error.what()) };
+        }
+    }));
+}
 
 void MarkdownExporter::run(UnifiedMarkdownWebView &view, MarkdownExportFormat format, const QString &path, Completion done)
 {

@@ -11,9 +11,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
+class QObject;
 class QWidget;
 
 namespace tolvane {
@@ -95,6 +97,9 @@ public:
     static void renderPDF(UnifiedMarkdownWebView &view, Completion done);
     // The page's standalone HTML document (UTF-8) titled title.
     static void standaloneHTML(UnifiedMarkdownWebView &view, const QString &title, Completion done);
+    // Runs work on the worker pool and hands its outcome to done on the GUI
+    // thread; work is asked to stop by stop, or when context goes.
+    static void runInBackground(QObject *context, std::function<QByteArray(std::stop_token)> work, std::shared_ptr<std::stop_source> stop, Completion done);
     // Everything after the panel: the file written, or the error.
     static void run(UnifiedMarkdownWebView &view, MarkdownExportFormat format, const QString &path, Completion done);
 };

@@ -3,6 +3,7 @@
 #include "core/files/fileerror.h"
 #include "core/files/pathname.h"
 #include "core/files/textpathlink.h"
+#include "platform/workerpool.h"
 #include "shared-views/web/markdowneditorpage.h"
 #include "shared-views/web/unifiedmarkdownwebview.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
@@ -19,10 +20,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 void tolvaneTestBeforeApplication()
 {
@@ -69,6 +75,32 @@ TEST(MarkdownExportTest, ImageBackgroundsFollowThemeAndAppearance)
         SCOPED_TRACE(std::string(row.theme) + (row.dark ? " dark" : " light"));
         EXPECT_EQ(MarkdownExport::exportBackground(QString::fromLatin1(row.theme), row.dark), row.expected);
     }
+}
+
+// A PNG encode of a window that was closed runs on for nothing and holds the application's exit.
+TEST(MarkdownExportTest, BackgroundWorkIsStoppedWhenItsContextGoes)
+{
+    auto context = std::make_unique<QObject>();
+    QSemaphore started;
+    std::atomic<bool> stopped = false;
+    bool reported = false;
+    MarkdownExporter::runInBackground(
+        context.get(),
+        [&](std::stop_token token) {
+            started.release();
+            // Gives up after 30 s, so that a failure is reported instead of a hang.
+            for (int i = 0; i < 3000 && !token.stop_requested(); ++i)
+                QThread::msleep(10);
+            stopped = token.stop_requested();
+            return QByteArray("png");
+        },
+        std::make_shared<std::stop_source>(), [&](const MarkdownExporter::Outcome &) { reported = true; });
+    ASSERT_TRUE(started.tryAcquire(1, 30000));
+    context.reset();
+    platform::workerPool()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(stopped) << "the work was not asked to stop";
+    EXPECT_FALSE(reported);
 }
 
 TEST(MarkdownExportTest, ProposedNamesKeepTheDocumentsBaseName)
