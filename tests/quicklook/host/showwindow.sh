@@ -6,7 +6,7 @@
 # xprop, xmessage, dbus-run-session or a working bwrap.
 set -euo pipefail
 host="$1"
-for tool in xvfb-run xdotool xprop xmessage dbus-run-session dbus-send; do
+for tool in Xvfb xdotool xprop xmessage dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 bwrap --unshare-all --ro-bind /usr /usr --symlink usr/lib /lib --symlink usr/lib64 /lib64 /usr/bin/true 2>/dev/null || { echo "bwrap cannot run"; exit 77; }
@@ -20,8 +20,20 @@ if [[ -z "${SHOWWINDOW_INNER:-}" ]]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     export LC_ALL=C.UTF-8 SHOWWINDOW_INNER=1
-    # -a alone starts every run at :99, so two runs at once can take the same display.
-    exec xvfb-run -a -n "$(( 100 + RANDOM % 4000 ))" -s "-nolisten tcp" dbus-run-session -- "$0" "$@"
+    # Xvfb writes its display number to descriptor 3 once it accepts clients,
+    # so two runs at once never take the same display.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$root"' EXIT
+    for _ in $(seq 1 100); do
+        [[ -s "$root/display" ]] && break
+        sleep 0.05
+    done
+    [[ -s "$root/display" ]] || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$(head -n 1 "$root/display")"
+    status=0
+    dbus-run-session -- "$0" "$@" || status=$?
+    exit "$status"
 fi
 
 file="$SHOWWINDOW_ROOT/docs/shown note.txt"
