@@ -343,7 +343,7 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
         paths.xauthority = paths.home + QStringLiteral("/.Xauthority");
     paths.accessibilityBus = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     paths.sessionBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    for (const char *name : { "LANG", "LC_ALL", "LANGUAGE" }) {
+    for (const char *name : { "LANG", "LC_ALL", "LANGUAGE", "BREVIX_LANGUAGE" }) {
         if (qEnvironmentVariableIsSet(name))
             paths.environment << QString::fromLatin1(name) + QLatin1Char('=') + qEnvironmentVariable(name);
     }
