@@ -333,6 +333,15 @@ TEST_P(PreviewSandboxFromInside, HasNoCapabilityCannotRemountAndIsFiltered)
         { "unshare", "EPERM" }, { "clone-newuser", "EPERM" }, { "mount", "EPERM" }, { "umount2", "EPERM" }, { "keyctl", "EPERM" },
         { "add_key", "EPERM" }, { "request_key", "EPERM" }, { "perf_event_open", "EPERM" }, { "ioctl-tiocsti", "EPERM" },
         { "socket-alg", "EAFNOSUPPORT" }, { "ptrace", "EPERM" },
+        // io_uring makes sockets and opens files past the rules on those calls.
+        { "io_uring_setup", "ENOSYS" }, { "io_uring_enter", "ENOSYS" }, { "io_uring_register", "ENOSYS" },
+        { "socket-vsock", "EAFNOSUPPORT" }, { "socketpair-vsock", "EAFNOSUPPORT" },
+        { "personality-read-implies-exec", "EPERM" }, { "personality-no-randomize", "EPERM" }, { "personality-high-bits", "EPERM" },
+        { "userfaultfd", "EPERM" }, { "fanotify_init", "EPERM" },
+        { "netlink-audit", "EPROTONOSUPPORT" }, { "netlink-netfilter", "EPROTONOSUPPORT" }, { "netlink-xfrm", "EPROTONOSUPPORT" },
+        { "netlink-audit-high-bits", "EPROTONOSUPPORT" },
+        // What Qt and the web engine use stays.
+        { "socketpair-unix", "ok" }, { "personality-query", "ok" }, { "personality-linux", "ok" }, { "netlink-route", "ok" }, { "netlink-uevent", "ok" },
     };
     for (const auto &[call, error] : refused)
         EXPECT_EQ(seen.value(QStringLiteral("call ") + QLatin1String(call)), QLatin1String(error)) << call;
