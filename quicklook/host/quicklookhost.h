@@ -35,6 +35,8 @@ public:
     bool isRunning() const;
     // Closes the channel (the preview's disappearance) and kills the process after a second.
     void dismiss();
+    // The bound the preview went over and was ended for, with its figure; empty while none.
+    const QString &exceededBound() const { return m_exceeded; }
     void relay(const QString &name, const QString &object);
 
 Q_SIGNALS:
@@ -44,6 +46,7 @@ Q_SIGNALS:
 private:
     void readFrames();
     void closeChannel();
+    void endForBound(const QString &bound);
 
     QString m_file;
     QProcess m_process;
@@ -53,6 +56,7 @@ private:
     PreviewFrameGate m_gate;
     bool m_ended = false;
     bool m_dismissed = false;
+    QString m_exceeded;
 };
 
 // The bus object io.brevix.QuickLook: shows one sandboxed preview at a time.

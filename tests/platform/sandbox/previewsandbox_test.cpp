@@ -129,17 +129,17 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     const QString folder = root + QStringLiteral("/Downloads");
     const QString file = folder + QStringLiteral("/notes.txt");
     const QString outside = root + QStringLiteral("/private/secret.txt");
-    const QString container = root + QStringLiteral("/home/.local/share/io.brevix.Brevix.QuickLook");
+    const QString dataHome = root + QStringLiteral("/home/.local/share");
     test::writeFile(file, "hello");
     test::writeFile(outside, "secret");
-    QDir().mkpath(container);
+    QDir().mkpath(dataHome);
 
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
 
     PreviewSandboxPaths paths;
     paths.file = file;
-    paths.extensionContainer = container;
+    paths.dataHome = dataHome;
     paths.home = root + QStringLiteral("/home");
     paths.runtimeDirectory = root + QStringLiteral("/runtime");
     QDir().mkpath(paths.runtimeDirectory);
@@ -149,7 +149,7 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
         cat "$1" >/dev/null 2>&1 && echo file=readable || echo file=blocked
         cat "$2" >/dev/null 2>&1 && echo outside=readable || echo outside=blocked
         touch "$3/new" 2>/dev/null && echo folder=writable || echo folder=readonly
-        echo kept > "$4/kept" 2>/dev/null && echo container=written || echo container=failed
+        echo kept > "$4/kept" 2>/dev/null && echo datahome=written || echo datahome=failed
         [ -n "$5" ] && [ -e "$5" ] && echo bus=present || echo bus=absent
         [ -z "$DBUS_SESSION_BUS_ADDRESS" ] && echo busvar=cleared || echo busvar=set
         n=0; for p in /proc/[0-9]*; do n=$((n + 1)); done; echo procs=$n
@@ -158,7 +158,7 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     QProcess shell;
     shell.start(BubblewrapCommand::executable(),
                 previewSandbox(paths).arguments(QStringLiteral("/usr/bin/bash"),
-                                                { QStringLiteral("-c"), script, QStringLiteral("probe"), file, outside, folder, container, bus, QString::number(server.serverPort()) }));
+                                                { QStringLiteral("-c"), script, QStringLiteral("probe"), file, outside, folder, dataHome, bus, QString::number(server.serverPort()) }));
     ASSERT_TRUE(shell.waitForFinished(30000));
     const QString output = QString::fromUtf8(shell.readAllStandardOutput());
     SCOPED_TRACE(output.toStdString() + shell.readAllStandardError().toStdString());
@@ -166,7 +166,7 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     EXPECT_TRUE(output.contains(QLatin1String("file=readable")));
     EXPECT_TRUE(output.contains(QLatin1String("outside=blocked")));
     EXPECT_TRUE(output.contains(QLatin1String("folder=readonly")));
-    EXPECT_TRUE(output.contains(QLatin1String("container=written")));
+    EXPECT_TRUE(output.contains(QLatin1String("datahome=written")));
     EXPECT_TRUE(output.contains(QLatin1String("bus=absent")));
     EXPECT_TRUE(output.contains(QLatin1String("busvar=cleared")));
     // bwrap's own init and the shell: nothing from outside.
@@ -175,8 +175,8 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     EXPECT_LE(output.mid(at + 6).section(QLatin1Char('\n'), 0, 0).toInt(), 2);
     EXPECT_TRUE(output.contains(QLatin1String("loopback=refused")));
     EXPECT_FALSE(server.waitForNewConnection(200));
-    // Kept on the real file system, and nothing else was written.
-    EXPECT_TRUE(QFile::exists(container + QStringLiteral("/kept")));
+    // Nothing written inside is kept on the real file system.
+    EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/kept")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/new")));
 }
 
@@ -244,8 +244,7 @@ protected:
         m_root = test::makeUnprivilegedTempDir();
         m_paths.home = m_root + QStringLiteral("/home");
         m_paths.runtimeDirectory = m_root + QStringLiteral("/runtime");
-        m_paths.extensionContainer = m_paths.home + QStringLiteral("/.local/share/BrevixQuickLook");
-        QDir().mkpath(m_paths.extensionContainer);
+        QDir().mkpath(m_paths.home + QStringLiteral("/.local/share"));
         QDir().mkpath(m_paths.runtimeDirectory);
         m_paths.runsAsRoot = GetParam() == Identity::root;
         m_paths.installation = { QFileInfo(QStringLiteral(SANDBOX_PROBE)).absolutePath() };

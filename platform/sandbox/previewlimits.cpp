@@ -1,0 +1,39 @@
+#include "platform/sandbox/previewlimits.h"
+
+#include <QFileInfo>
+
+namespace tolvane::platform {
+
+namespace {
+
+QString bothLimits(const char *name, qint64 value)
+{
+    const QString figure = QString::number(value);
+    return QStringLiteral("--") + QLatin1String(name) + QLatin1Char('=') + figure + QLatin1Char(':') + figure;
+}
+
+} // namespace
+
+QStringList limitedProgram(const QString &program, const QStringList &programArguments, bool inScope)
+{
+    // Soft and hard alike, so the preview cannot raise them.
+    QStringList arguments { QStringLiteral("/usr/bin/prlimit"), bothLimits("fsize", PreviewLimits::fileBytes) };
+    if (!inScope) {
+        // Set in the sandbox's own user namespace, where its count starts at nothing.
+        arguments << bothLimits("nproc", PreviewLimits::tasks) << bothLimits("data", PreviewLimits::dataBytesPerProcess);
+    }
+    arguments << QStringLiteral("--") << program << programArguments;
+    return arguments;
+}
+
+QStringList scopeLauncher(const QString &runtimeDirectory)
+{
+    const QString systemdRun = QStringLiteral("/usr/bin/systemd-run");
+    if (runtimeDirectory.isEmpty() || !QFileInfo::exists(runtimeDirectory + QStringLiteral("/systemd/private")) || !QFileInfo(systemdRun).isExecutable())
+        return {};
+    return { systemdRun, QStringLiteral("--user"), QStringLiteral("--scope"), QStringLiteral("--quiet"), QStringLiteral("--collect"),
+        QStringLiteral("--property=MemoryMax=") + QString::number(PreviewLimits::memoryBytes), QStringLiteral("--property=MemorySwapMax=0"),
+        QStringLiteral("--property=TasksMax=") + QString::number(PreviewLimits::tasks), QStringLiteral("--") };
+}
+
+} // namespace tolvane::platform
