@@ -78,6 +78,12 @@ BubblewrapCommand &BubblewrapCommand::readOnlyIfPresent(const QString &path)
     return *this;
 }
 
+BubblewrapCommand &BubblewrapCommand::readOnlyAt(const QString &source, const QString &path)
+{
+    m_mounts.push_back({ Kind::readOnly, QDir::cleanPath(path), std::nullopt, std::nullopt, QDir::cleanPath(source) });
+    return *this;
+}
+
 BubblewrapCommand &BubblewrapCommand::writable(const QString &path)
 {
     m_mounts.push_back({ Kind::writable, QDir::cleanPath(path), std::nullopt, std::nullopt });
@@ -155,7 +161,7 @@ QStringList BubblewrapCommand::arguments(const QString &program, const QStringLi
     for (const Mount &mount : mounts) {
         switch (mount.kind) {
         case Kind::readOnly:
-            arguments << QStringLiteral("--ro-bind") << mount.path << mount.path;
+            arguments << QStringLiteral("--ro-bind") << (mount.source.isEmpty() ? mount.path : mount.source) << mount.path;
             break;
         case Kind::readOnlyTry:
             arguments << QStringLiteral("--ro-bind-try") << mount.path << mount.path;

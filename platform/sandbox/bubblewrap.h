@@ -30,6 +30,8 @@ public:
     // The path, at the same place, read-only; the -IfPresent forms skip a missing path.
     BubblewrapCommand &readOnly(const QString &path);
     BubblewrapCommand &readOnlyIfPresent(const QString &path);
+    // The folder source, read-only, seen at path instead.
+    BubblewrapCommand &readOnlyAt(const QString &source, const QString &path);
     // Read and write, the changes kept on the real file system.
     BubblewrapCommand &writable(const QString &path);
     // An empty in-memory folder; perms as octal, e.g. 0700; at most sizeBytes when given.
@@ -58,6 +60,8 @@ private:
         QString path;
         std::optional<int> perms;
         std::optional<qint64> size;
+        // Where a bind comes from when not from path itself.
+        QString source;
     };
 
     std::vector<Mount> m_mounts;

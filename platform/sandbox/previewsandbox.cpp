@@ -214,6 +214,10 @@ BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths)
     }
     if (!paths.groupContainer.isEmpty())
         command.readOnly(paths.groupContainer);
+    if (!paths.imageCache.isEmpty() && !paths.imageStaging.isEmpty())
+        command.readOnlyAt(paths.imageStaging, paths.imageCache);
+    else if (!paths.imageCache.isEmpty())
+        command.tmpfs(paths.imageCache, std::nullopt, PreviewLimits::runtimeBytes);
 
     command.setEnvironment(QStringLiteral("HOME"), paths.home);
     command.setEnvironment(QStringLiteral("PATH"), QStringLiteral("/usr/bin"));

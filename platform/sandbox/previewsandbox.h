@@ -18,6 +18,12 @@ struct PreviewSandboxPaths
     QStringList installation;
     // Shared with the application, read-only; made before the run.
     QString groupContainer;
+    // The preview's own folder of staged images, read-only, seen at
+    // imageCache (the group container's image cache, which exists) in place
+    // of the cache and every other preview's folder in it; without a staging
+    // folder the cache is an empty one.
+    QString imageStaging;
+    QString imageCache;
     // XDG_DATA_HOME inside when set (the one outside, so that the group
     // container has the same path on both sides); else the home's .local/share.
     QString dataHome;

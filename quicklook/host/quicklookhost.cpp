@@ -3,6 +3,8 @@
 #include "core/files/pathname.h"
 #include "core/ipc/applicationgroup.h"
 #include "core/ipc/notificationcenter_p.h"
+#include "core/ipc/previewimagerequest.h"
+#include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "platform/dbus/relayframe.h"
@@ -22,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 
 #include <cstdlib>
 #include <memory>
@@ -116,6 +119,7 @@ PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const 
             qCWarning(lcQuickLookHost).noquote() << "A preview went over its" << m_exceeded << "and ended";
         }
         closeChannel();
+        removeStaging();
         if (!m_ended) {
             m_ended = true;
             Q_EMIT ended();
@@ -167,6 +171,20 @@ PreviewSession::~PreviewSession()
         m_process.kill();
         m_process.waitForFinished(killDelayMs);
     }
+    removeStaging();
+}
+
+void PreviewSession::setImageStaging(const QString &document, const QString &preview, const QString &folder)
+{
+    m_document = document;
+    m_preview = preview;
+    m_stagingFolder = folder;
+}
+
+void PreviewSession::removeStaging()
+{
+    if (!m_stagingFolder.isEmpty())
+        QDir(m_stagingFolder).removeRecursively();
 }
 
 bool PreviewSession::isRunning() const
@@ -218,6 +236,13 @@ void PreviewSession::readFrames()
     }
     switch (m_gate.take(packet)) {
     case PreviewFrameGate::Action::post:
+        if (packet.frame.name == QuickLookBridge::imageRequestNotification()) {
+            // The application stages only what the shown document names, into this preview's folder.
+            if (m_preview.isEmpty())
+                break;
+            notificationCenter().post(packet.frame.name, QString::fromUtf8(PreviewImageRequest { packet.frame.object, m_document, m_preview }.toJson()));
+            break;
+        }
         notificationCenter().post(packet.frame.name, packet.frame.object);
         break;
     case PreviewFrameGate::Action::complete:
@@ -356,6 +381,17 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
         QDir().mkpath(*group);
         paths.groupContainer = *group;
     }
+    // A staging folder of its own, seen inside as the whole image cache.
+    const QString preview = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (const std::optional<QString> cache = QuickLookBridge::shared().imageCacheDirectory(); cache && !paths.groupContainer.isEmpty()) {
+        const QString staging = QuickLookBridge::shared().previewImageDirectory(preview);
+        paths.imageCache = *cache;
+        QDir().mkpath(*cache);
+        if (QDir().mkpath(staging) && QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            paths.imageStaging = staging;
+        else
+            qCWarning(lcQuickLookHost) << "Cannot make a preview's image staging; it gets no staged images";
+    }
     paths.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     paths.home = QDir::homePath();
     paths.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -392,10 +428,14 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
         qCWarning(lcQuickLookHost) << "Cannot make a preview's channel";
         if (filterCopy >= 0)
             ::close(filterCopy);
+        if (!paths.imageStaging.isEmpty())
+            QDir(paths.imageStaging).removeRecursively();
         return sandboxUnavailableError();
     }
     ::fcntl(sockets[0], F_SETFL, ::fcntl(sockets[0], F_GETFL) | O_NONBLOCK);
     auto *session = new PreviewSession(requested, program, bwrapArguments, sockets[0], sockets[1], filterCopy, this);
+    if (!paths.imageStaging.isEmpty())
+        session->setImageStaging(path, preview, paths.imageStaging);
     m_session = session;
     // Answered once: at the first completion, or when the process ends.
     auto answer = std::make_shared<Answer>(std::move(answered));

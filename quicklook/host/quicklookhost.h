@@ -29,6 +29,9 @@ public:
     ~PreviewSession() override;
 
     const QString &file() const { return m_file; }
+    // The document the preview shows (links resolved) and its image staging:
+    // its image requests name both, and the folder is removed when it ends.
+    void setImageStaging(const QString &document, const QString &preview, const QString &folder);
     bool hasCompleted() const { return m_gate.hasCompleted(); }
     // Whether the host ended it (a new request or Close).
     bool wasDismissed() const { return m_dismissed; }
@@ -47,6 +50,7 @@ private:
     void readFrames();
     void closeChannel();
     void endForBound(const QString &bound);
+    void removeStaging();
 
     QString m_file;
     QProcess m_process;
@@ -57,6 +61,9 @@ private:
     bool m_ended = false;
     bool m_dismissed = false;
     QString m_exceeded;
+    QString m_document;
+    QString m_preview;
+    QString m_stagingFolder;
 };
 
 // The bus object io.brevix.QuickLook: shows one sandboxed preview at a time.

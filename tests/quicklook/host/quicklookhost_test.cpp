@@ -231,7 +231,7 @@ TEST_F(QuickLookHostOnBus, CarriesImagesAndAppearanceBothWays)
     const QString picture = m_root + QStringLiteral("/pictures/Cat.png");
     tolvane::test::writeFile(picture, png);
     const QString file = script(QStringLiteral("both.txt"),
-        { QStringLiteral("listen-appearance"), QStringLiteral("fetch\t") + picture, QStringLiteral("save-appearance\tsepia\t17"), QStringLiteral("done") });
+        { QStringLiteral("![cat](") + picture + QLatin1Char(')'), QStringLiteral("listen-appearance"), QStringLiteral("fetch\t") + picture, QStringLiteral("save-appearance\tsepia\t17"), QStringLiteral("done") });
     ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(logged(QStringLiteral("both.txt\tfetched\t") + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex())));
     // The application takes the save request and its update comes back.
@@ -380,7 +380,8 @@ TEST_F(QuickLookHostOnBus, ImagesTheSandboxLacksComeFromTheApplication)
     image.save(&buffer, "PNG");
     const QString picture = m_root + QStringLiteral("/pictures/Dog.png");
     tolvane::test::writeFile(picture, png);
-    const QString file = script(QStringLiteral("images.txt"), { QStringLiteral("image\t") + picture, QStringLiteral("done") });
+    // Named by the previewed file, relative to its folder, as its Markdown would.
+    const QString file = script(QStringLiteral("images.txt"), { QStringLiteral("![dog](../pictures/Dog.png)"), QStringLiteral("image\t") + picture, QStringLiteral("done") });
     ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(logged(QStringLiteral("images.txt\timage\t") + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex())))
         << logLines().join(QLatin1Char('\n')).toStdString();
@@ -401,6 +402,38 @@ TEST_F(QuickLookHostOnBus, BoundsTheHandoffsOfAFloodingPreview)
     const qsizetype relayed = app->takeAll(QStringLiteral("handoff\t")).size();
     EXPECT_GE(relayed, 1);
     EXPECT_LT(relayed, 300) << "the rest are dropped";
+}
+
+// Staged images are for the preview whose document names them, in a folder
+// only it sees, removed when it ends; a request for any other image is dropped.
+TEST_F(QuickLookHostOnBus, StagesOnlyTheShownDocumentsImagesForItAlone)
+{
+    auto app = application();
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(0xff112233);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString named = m_root + QStringLiteral("/pictures/named.png");
+    const QString other = m_root + QStringLiteral("/private/other.png");
+    tolvane::test::writeFile(named, png);
+    tolvane::test::writeFile(other, png);
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex());
+    // The reference is text the stand-in ignores and the application reads.
+    const QString first = script(QStringLiteral("first.txt"), { QStringLiteral("[logo]: ") + named, QStringLiteral("fetch\t") + named, QStringLiteral("fetch\t") + other, QStringLiteral("done") });
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(first).toString()).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(logged(QStringLiteral("first.txt\tfetched\t") + sha));
+    EXPECT_TRUE(logged(QStringLiteral("first.txt\tfetched\tnone"))) << "an image the document does not name";
+    const QString second = script(QStringLiteral("second.txt"), { QStringLiteral("staged"), QStringLiteral("fetch\t") + named, QStringLiteral("done") });
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(second).toString()).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(logged(QStringLiteral("second.txt\tstaged\t0"))) << "the first preview's images are not there";
+    EXPECT_TRUE(logged(QStringLiteral("second.txt\tfetched\tnone"))) << "nor given to a preview whose document does not name them";
+    ASSERT_EQ(call(QStringLiteral("Close")).type(), QDBusMessage::ReplyMessage);
+    // Outside, no preview's folder stays, and the image no document named was never staged.
+    const QString cache = m_root + QStringLiteral("/data/" TOLVANE_APP_GROUP_ID "/ql_img_cache");
+    EXPECT_TRUE(tolvane::test::waitUntil([&] { return QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }))
+        << QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
 }
 
 // A hostile preview writes into every folder it can; the next preview, of

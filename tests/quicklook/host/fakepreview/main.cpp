@@ -168,6 +168,9 @@ void run(const QStringList &fields)
         handler->start(std::make_shared<LoggedImageTask>(fields[1]));
     } else if (verb == QLatin1String("exit") && fields.size() == 2) {
         ::_exit(fields[1].toInt());
+    } else if (verb == QLatin1String("staged")) {
+        const QDir cache(QuickLookBridge::shared().imageCacheDirectory().value_or(QString()));
+        logLine(QStringLiteral("staged\t") + QString::number(cache.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size()));
     } else if (verb == QLatin1String("plant")) {
         plant();
     } else if (verb == QLatin1String("look")) {
