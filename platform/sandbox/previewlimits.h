@@ -35,7 +35,8 @@ struct PreviewLimits
 
 // The program and arguments that run program with programArguments under the
 // limits, inside the sandbox: prlimit sets the file-size bound, and the
-// process and data bounds where no scope holds them.
+// process and data bounds where no scope holds them (no data bound in an
+// address-sanitizer build).
 QStringList limitedProgram(const QString &program, const QStringList &programArguments, bool inScope);
 
 // The program and arguments that start bwrap in a systemd user scope with
