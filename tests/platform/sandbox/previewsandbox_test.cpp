@@ -1,3 +1,4 @@
+#include "platform/sandbox/previewlimits.h"
 #include "platform/sandbox/previewsandbox.h"
 #include "platform/sandbox/seccompfilter.h"
 #include "tests/support/testsupport.h"
@@ -64,6 +65,45 @@ TEST(PreviewSandbox, DisplayAndBusAddressesGiveTheirSocketPaths)
     EXPECT_EQ(unixSocketPath(QStringLiteral("unix:path=/run/user/1000/at-spi/bus_0,guid=ab")), QStringLiteral("/run/user/1000/at-spi/bus_0"));
     EXPECT_EQ(unixSocketPath(QStringLiteral("unix:abstract=/tmp/dbus-x,guid=1")), QString());
     EXPECT_EQ(unixSocketPath(QStringLiteral("tcp:host=localhost,port=1")), QString());
+}
+
+// Nothing a preview writes outlives it: no folder is bound writable, and every
+// in-memory folder it can write has a size.
+TEST(PreviewSandbox, KeepsNothingWrittenAndBoundsEveryFolderItWrites)
+{
+    PreviewSandboxPaths paths;
+    paths.file = QStringLiteral("/srv/docs/notes.md");
+    paths.home = QStringLiteral("/home/u");
+    paths.dataHome = QStringLiteral("/data/u");
+    paths.runtimeDirectory = QStringLiteral("/run/user/1000");
+    paths.groupContainer = QStringLiteral("/data/u/group.io.brevix");
+    paths.imageCache = paths.groupContainer + QStringLiteral("/ql_img_cache");
+    paths.imageStaging = paths.imageCache + QStringLiteral("/0f8fad5b-d9cb-469f-a165-70867728950e");
+    const QStringList arguments = previewSandbox(paths).arguments(QStringLiteral("/usr/bin/true"));
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    EXPECT_FALSE(arguments.contains(QStringLiteral("--bind")));
+    QStringList bounded;
+    for (qsizetype i = 0; i < arguments.size() - 1; ++i) {
+        if (arguments[i] == QLatin1String("--tmpfs")) {
+            EXPECT_TRUE(i >= 2 && arguments[i - 2] == QLatin1String("--size") && arguments[i - 1].toLongLong() > 0) << arguments[i + 1].toStdString();
+            bounded << arguments[i + 1];
+        }
+    }
+    for (const char *folder : { "/home/u", "/data/u", "/tmp", "/dev/shm", "/run/user/1000" })
+        EXPECT_TRUE(bounded.contains(QLatin1String(folder))) << folder;
+    const auto value = [&](const char *name) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < arguments.size() && arguments[at - 1] == QLatin1String("--setenv") ? arguments[at + 1] : QString();
+    };
+    EXPECT_EQ(value("XDG_CONFIG_HOME"), QStringLiteral("/home/u/.config"));
+    EXPECT_EQ(value("XDG_CACHE_HOME"), QStringLiteral("/home/u/.cache"));
+    EXPECT_EQ(value("XDG_DATA_HOME"), QStringLiteral("/data/u"));
+    // The preview's own staging folder stands in for the whole image cache.
+    const qsizetype staging = arguments.indexOf(paths.imageStaging);
+    ASSERT_GE(staging, 1);
+    EXPECT_EQ(arguments[staging - 1], QStringLiteral("--ro-bind"));
+    EXPECT_EQ(arguments.value(staging + 1), paths.imageCache);
+    EXPECT_GT(staging, arguments.indexOf(paths.groupContainer));
 }
 
 // Which folders the preview sees whole, for folders that need no sandbox to tell.
@@ -281,7 +321,13 @@ protected:
     QMap<QString, QString> probe(const QString &file, const QStringList &arguments)
     {
         m_paths.file = file;
-        QStringList command = previewSandbox(m_paths).arguments(QStringLiteral(SANDBOX_PROBE), arguments);
+        return probeCommand(QStringLiteral(SANDBOX_PROBE), arguments);
+    }
+
+    // The lines of program, which runs the probe, as key → value.
+    QMap<QString, QString> probeCommand(const QString &inner, const QStringList &arguments)
+    {
+        QStringList command = previewSandbox(m_paths).arguments(inner, arguments);
         QString program = BubblewrapCommand::executable();
         if (GetParam() == Identity::normalUser && ::geteuid() == 0) {
             const test::UnprivilegedUser user = test::unprivilegedUser();
@@ -344,6 +390,24 @@ TEST_P(PreviewSandboxFromInside, HasNoCapabilityCannotRemountAndIsFiltered)
     };
     for (const auto &[call, error] : refused)
         EXPECT_EQ(seen.value(QStringLiteral("call ") + QLatin1String(call)), QLatin1String(error)) << call;
+}
+
+// The limits the host starts a preview under hold inside the real vector and its filter.
+TEST_P(PreviewSandboxFromInside, RunsUnderItsResourceLimits)
+{
+    const QString file = m_root + QStringLiteral("/Documents/notes.txt");
+    test::writeFile(file, "notes");
+    handOver();
+    m_paths.file = file;
+    const QStringList limited = limitedProgram(QStringLiteral(SANDBOX_PROBE), {}, false);
+    const QMap<QString, QString> seen = probeCommand(limited.constFirst(), limited.mid(1));
+    SCOPED_TRACE(m_output.toStdString());
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max file size")), QString::number(PreviewLimits::fileBytes));
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max processes")), QString::number(PreviewLimits::tasks));
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max data size")), QString::number(PreviewLimits::dataBytesPerProcess));
+#endif
+    EXPECT_EQ(seen.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
 }
 
 TEST_P(PreviewSandboxFromInside, ReachesTheFileAndOnlyADocumentFolderBesideIt)

@@ -45,6 +45,23 @@ std::string outcome(long result)
     return name ? name : std::to_string(errno);
 }
 
+// The soft limit of each resource line in /proc/self/limits, as "limit NAME".
+void printLimits()
+{
+    std::ifstream limits("/proc/self/limits");
+    std::string line;
+    std::getline(limits, line);
+    while (std::getline(limits, line)) {
+        if (line.size() < 26)
+            continue;
+        std::string name = line.substr(0, 25);
+        name.erase(name.find_last_not_of(' ') + 1);
+        const std::size_t start = line.find_first_not_of(' ', 25);
+        const std::size_t end = line.find(' ', start);
+        print("limit " + name, start == std::string::npos ? std::string() : line.substr(start, end - start));
+    }
+}
+
 void printStatus()
 {
     std::ifstream status("/proc/self/status");
@@ -175,6 +192,7 @@ long openForWriting(const char *path)
 int main(int argc, char **argv)
 {
     printStatus();
+    printLimits();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const char *path = argv[i + 1];
