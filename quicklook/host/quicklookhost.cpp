@@ -255,6 +255,7 @@ void PreviewSession::readFrames()
 
 QuickLookHost::QuickLookHost(QObject *parent) : QObject(parent)
 {
+    removeLeftStagings();
     for (const QString &name : PreviewFrameGate::relayedNames()) {
         QPointer<QuickLookHost> self(this);
         const QUuid token = notificationCenter().addObserver(name, std::nullopt, [self, name](const QString &object) {
@@ -269,6 +270,19 @@ QuickLookHost::QuickLookHost(QObject *parent) : QObject(parent)
         if (token.isNull())
             qCWarning(lcQuickLookHost) << "Cannot pass" << name << "on to previews";
         m_observers << token;
+    }
+}
+
+void QuickLookHost::removeLeftStagings()
+{
+    // Left by a host that did not end cleanly; no preview runs yet.
+    const std::optional<QString> cache = QuickLookBridge::shared().imageCacheDirectory();
+    if (!cache)
+        return;
+    for (const QFileInfo &entry : QDir(*cache).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QUuid preview = QUuid::fromString(entry.fileName());
+        if (!entry.isSymLink() && !preview.isNull() && preview.toString(QUuid::WithoutBraces) == entry.fileName())
+            QDir(entry.filePath()).removeRecursively();
     }
 }
 

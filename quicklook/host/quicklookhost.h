@@ -112,6 +112,8 @@ Q_SIGNALS:
 private:
     void setVisible(bool visible);
     void relay(const QString &name, const QString &object);
+    // The image staging folders of earlier previews still there.
+    static void removeLeftStagings();
 
     QPointer<PreviewSession> m_session;
     QList<QUuid> m_observers;

@@ -64,6 +64,8 @@ protected:
         if (!platform::BubblewrapCommand::isUsable())
             GTEST_SKIP() << "bwrap cannot make its namespaces here";
         m_root = tolvane::test::makeTempDir();
+        // Left by a host that ended without cleaning up.
+        tolvane::test::writeFile(imageCache() + QStringLiteral("/0f8fad5b-d9cb-469f-a165-70867728950e/left.png"), "left");
         m_host.setProgram(QStringLiteral(QL_HOST));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &pair : env(QString()))
@@ -93,6 +95,8 @@ protected:
         m_hostLog += m_host.readAllStandardError();
         return QString::fromUtf8(m_hostLog);
     }
+
+    QString imageCache() const { return m_root + QStringLiteral("/data/" TOLVANE_APP_GROUP_ID "/ql_img_cache"); }
 
     QStringList env(const QString &trusted) const
     {
@@ -430,8 +434,8 @@ TEST_F(QuickLookHostOnBus, StagesOnlyTheShownDocumentsImagesForItAlone)
     EXPECT_TRUE(logged(QStringLiteral("second.txt\tstaged\t0"))) << "the first preview's images are not there";
     EXPECT_TRUE(logged(QStringLiteral("second.txt\tfetched\tnone"))) << "nor given to a preview whose document does not name them";
     ASSERT_EQ(call(QStringLiteral("Close")).type(), QDBusMessage::ReplyMessage);
-    // Outside, no preview's folder stays, and the image no document named was never staged.
-    const QString cache = m_root + QStringLiteral("/data/" TOLVANE_APP_GROUP_ID "/ql_img_cache");
+    // Outside, no preview's folder stays (nor one an earlier host left), and the image no document named was never staged.
+    const QString cache = imageCache();
     EXPECT_TRUE(tolvane::test::waitUntil([&] { return QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }))
         << QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
 }
