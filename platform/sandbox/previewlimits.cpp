@@ -1,6 +1,7 @@
 #include "platform/sandbox/previewlimits.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace tolvane::platform {
 
@@ -10,6 +11,14 @@ QString bothLimits(const char *name, qint64 value)
 {
     const QString figure = QString::number(value);
     return QStringLiteral("--") + QLatin1String(name) + QLatin1Char('=') + figure + QLatin1Char(':') + figure;
+}
+
+// systemd-run's arguments for a scope with the memory and task bounds, up to the program.
+QStringList scopeArguments()
+{
+    return { QStringLiteral("--user"), QStringLiteral("--scope"), QStringLiteral("--quiet"), QStringLiteral("--collect"),
+        QStringLiteral("--property=MemoryMax=") + QString::number(PreviewLimits::memoryBytes), QStringLiteral("--property=MemorySwapMax=0"),
+        QStringLiteral("--property=TasksMax=") + QString::number(PreviewLimits::tasks), QStringLiteral("--") };
 }
 
 } // namespace
@@ -35,9 +44,16 @@ QStringList scopeLauncher(const QString &runtimeDirectory)
     const QString systemdRun = QStringLiteral("/usr/bin/systemd-run");
     if (runtimeDirectory.isEmpty() || !QFileInfo::exists(runtimeDirectory + QStringLiteral("/systemd/private")) || !QFileInfo(systemdRun).isExecutable())
         return {};
-    return { systemdRun, QStringLiteral("--user"), QStringLiteral("--scope"), QStringLiteral("--quiet"), QStringLiteral("--collect"),
-        QStringLiteral("--property=MemoryMax=") + QString::number(PreviewLimits::memoryBytes), QStringLiteral("--property=MemorySwapMax=0"),
-        QStringLiteral("--property=TasksMax=") + QString::number(PreviewLimits::tasks), QStringLiteral("--") };
+    // Once per process: a manager that cannot make such a scope (its memory or
+    // task controller not handed to the user) leaves previews to the limits inside.
+    static const bool usable = [&] {
+        QProcess probe;
+        probe.start(systemdRun, scopeArguments() + QStringList { QStringLiteral("/usr/bin/true") });
+        return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }();
+    if (!usable)
+        return {};
+    return QStringList { systemdRun } + scopeArguments();
 }
 
 } // namespace tolvane::platform

@@ -41,7 +41,8 @@ QStringList limitedProgram(const QString &program, const QStringList &programArg
 
 // The program and arguments that start bwrap in a systemd user scope with
 // MemoryMax and TasksMax; empty when no user manager runs (no
-// $XDG_RUNTIME_DIR/systemd/private) or systemd-run is missing.
+// $XDG_RUNTIME_DIR/systemd/private), systemd-run is missing, or the manager
+// cannot make such a scope (tried once per process, blocking).
 QStringList scopeLauncher(const QString &runtimeDirectory);
 
 } // namespace tolvane::platform
