@@ -30,10 +30,6 @@ QStringList limitedProgram(const QString &program, const QStringList &programArg
     if (!inScope) {
         // Set in the sandbox's own user namespace, where its count starts at nothing.
         arguments << bothLimits("nproc", PreviewLimits::tasks);
-#if !defined(__SANITIZE_ADDRESS__)
-        // An address-sanitizer build's shadow memory is writable reservation, which the data limit counts.
-        arguments << bothLimits("data", PreviewLimits::dataBytesPerProcess);
-#endif
     }
     arguments << QStringLiteral("--") << program << programArguments;
     return arguments;

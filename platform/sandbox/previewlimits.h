@@ -15,10 +15,9 @@ struct PreviewLimits
     // The anonymous memory of all its processes together: the scope's
     // MemoryMax where a user manager runs, and the host's own watch.
     static constexpr qint64 memoryBytes = qint64(2) << 30;
-    // Each process's data segment (RLIMIT_DATA): the web engine's address
-    // reservations are made without access and do not count, only memory it
-    // can write.
-    static constexpr qint64 dataBytesPerProcess = qint64(4) << 30;
+    // No data limit (RLIMIT_DATA) stands in for it: JavaScriptCore, which the
+    // syntax highlighter loads, reserves up to 128 GiB of writable address
+    // space at start and aborts below about 4.3 GiB of it.
     // Tasks (processes and threads) together: TasksMax, RLIMIT_NPROC inside
     // its own user namespace, and the host's watch.
     static constexpr int tasks = 512;
@@ -35,8 +34,7 @@ struct PreviewLimits
 
 // The program and arguments that run program with programArguments under the
 // limits, inside the sandbox: prlimit sets the file-size bound, and the
-// process and data bounds where no scope holds them (no data bound in an
-// address-sanitizer build).
+// process bound where no scope holds it.
 QStringList limitedProgram(const QString &program, const QStringList &programArguments, bool inScope);
 
 // The program and arguments that start bwrap in a systemd user scope with

@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -404,9 +405,10 @@ TEST_P(PreviewSandboxFromInside, RunsUnderItsResourceLimits)
     SCOPED_TRACE(m_output.toStdString());
     EXPECT_EQ(seen.value(QStringLiteral("limit Max file size")), QString::number(PreviewLimits::fileBytes));
     EXPECT_EQ(seen.value(QStringLiteral("limit Max processes")), QString::number(PreviewLimits::tasks));
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(seen.value(QStringLiteral("limit Max data size")), QString::number(PreviewLimits::dataBytesPerProcess));
-#endif
+    // JavaScriptCore's reservations would not fit under a data limit that bounds memory: the caller's stays.
+    rlimit data {};
+    ASSERT_EQ(::getrlimit(RLIMIT_DATA, &data), 0);
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max data size")), data.rlim_cur == RLIM_INFINITY ? QStringLiteral("unlimited") : QString::number(data.rlim_cur));
     EXPECT_EQ(seen.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
 }
 
