@@ -458,6 +458,8 @@ TEST_F(QuickLookHostOnBus, EveryPreviewStartsFromCleanHomes)
         EXPECT_TRUE(lines.contains(QStringLiteral("hostile.txt\tplant\t") + QLatin1String(folder) + QStringLiteral("\twritten")));
         EXPECT_TRUE(lines.contains(QStringLiteral("innocent.txt\tlook\t") + QLatin1String(folder) + QStringLiteral("\tabsent")));
     }
+    // What previews share, only the application writes.
+    EXPECT_TRUE(lines.contains(QStringLiteral("hostile.txt\tplant\tgroup\tfailed")));
     QDirIterator it(m_root, { QStringLiteral("fonts.conf") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(it.hasNext()) << "kept outside: " << it.next().toStdString();
 }

@@ -73,6 +73,8 @@ QList<std::pair<QString, QString>> writableFolders()
         { QStringLiteral("runtime"), qEnvironmentVariable("XDG_RUNTIME_DIR") },
         { QStringLiteral("tmp"), QStringLiteral("/tmp") },
         { QStringLiteral("shm"), QStringLiteral("/dev/shm") },
+        // Read-only: the application keeps the reading appearance there.
+        { QStringLiteral("group"), QuickLookBridge::shared().imageCacheDirectory().value_or(QString()).section(QLatin1Char('/'), 0, -2) },
     };
 }
 
