@@ -29,12 +29,17 @@ public:
     ~PreviewSession() override;
 
     const QString &file() const { return m_file; }
+    // The document the preview shows (links resolved) and its image staging:
+    // its image requests name both, and the folder is removed when it ends.
+    void setImageStaging(const QString &document, const QString &preview, const QString &folder);
     bool hasCompleted() const { return m_gate.hasCompleted(); }
     // Whether the host ended it (a new request or Close).
     bool wasDismissed() const { return m_dismissed; }
     bool isRunning() const;
     // Closes the channel (the preview's disappearance) and kills the process after a second.
     void dismiss();
+    // The bound the preview went over and was ended for, with its figure; empty while none.
+    const QString &exceededBound() const { return m_exceeded; }
     void relay(const QString &name, const QString &object);
 
 Q_SIGNALS:
@@ -44,6 +49,8 @@ Q_SIGNALS:
 private:
     void readFrames();
     void closeChannel();
+    void endForBound(const QString &bound);
+    void removeStaging();
 
     QString m_file;
     QProcess m_process;
@@ -53,6 +60,10 @@ private:
     PreviewFrameGate m_gate;
     bool m_ended = false;
     bool m_dismissed = false;
+    QString m_exceeded;
+    QString m_document;
+    QString m_preview;
+    QString m_stagingFolder;
 };
 
 // The bus object io.brevix.QuickLook: shows one sandboxed preview at a time.
@@ -101,6 +112,8 @@ Q_SIGNALS:
 private:
     void setVisible(bool visible);
     void relay(const QString &name, const QString &object);
+    // The image staging folders of earlier previews still there.
+    static void removeLeftStagings();
 
     QPointer<PreviewSession> m_session;
     QList<QUuid> m_observers;
