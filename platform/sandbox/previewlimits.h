@@ -29,7 +29,7 @@ struct PreviewLimits
     static constexpr qint64 tmpBytes = qint64(256) << 20;
     static constexpr qint64 sharedMemoryBytes = qint64(256) << 20;
     static constexpr qint64 runtimeBytes = qint64(16) << 20;
-    static constexpr std::chrono::seconds showWithin { 30 };
+    static constexpr std::chrono::seconds showWithin { 60 };
 };
 
 // The program and arguments that run program with programArguments under the

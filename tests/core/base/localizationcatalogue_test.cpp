@@ -229,9 +229,15 @@ QStringList translationFaults(const std::vector<Message> &english, const std::ve
         }
         if (source.counted && target->forms.size() != pluralFormsOf(language))
             faults << source.id + QStringLiteral(": %1 plural forms where %2 has %3").arg(target->forms.size()).arg(language).arg(pluralFormsOf(language));
+        // A plural form may say its number in words ("one file"), not with %n.
+        const auto compared = [counted = source.counted](QStringList placeholders) {
+            if (counted)
+                placeholders.removeAll(QStringLiteral("%n"));
+            return placeholders;
+        };
         const QStringList texts = source.counted ? target->forms : QStringList { target->text };
         for (const QString &text : texts) {
-            if (placeholdersOf(text) != placeholdersOf(source.text)) {
+            if (compared(placeholdersOf(text)) != compared(placeholdersOf(source.text))) {
                 faults << source.id + QStringLiteral(": placeholders ") + placeholdersOf(text).join(u' ') + QStringLiteral(" where the English has ")
                         + placeholdersOf(source.text).join(u' ');
                 break;

@@ -477,7 +477,7 @@ TEST_F(QuickLookHostOnBus, APreviewOverABoundIsEndedAndTheNextIsShown)
         { "allocate", "memory bound of 2048 MiB" },
         { "fork", "process bound of 512 tasks" },
         { "fill", "file-size bound of 128 MiB" },
-        { "ready", "time bound of 30 s to show" },
+        { "ready", "time bound of 60 s to show" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.verb);
