@@ -7,6 +7,10 @@
         <source>The file could not be read as a PDF document, or it is locked with a password.</source>
         <translation>The file could not be read as a PDF document, or it is locked with a password.</translation>
     </message>
+    <message id="pdf.page_failed">
+        <source>This page could not be drawn.</source>
+        <translation>This page could not be drawn.</translation>
+    </message>
     <message id="error.pdf_save_failed">
         <source>The PDF document could not be saved.</source>
         <translation>The PDF document could not be saved.</translation>

@@ -162,7 +162,8 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
         list.append(std::move(page));
     QByteArray bytes = platform::writePdfWithMarks(base, list);
     // What is written must open again with every page.
-    const std::unique_ptr<platform::PdfDocument> check = bytes.isEmpty() ? nullptr : platform::PdfDocument::open(bytes);
+    const std::unique_ptr<platform::PdfDocument> check
+        = bytes.isEmpty() ? nullptr : platform::PdfDocument::open(bytes, platform::PdfDocument::readerAllocationBudget);
     if (!check || check->pageCount() != pageCount)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     return bytes;

@@ -2,6 +2,7 @@
 
 #include "app/launcher/startuptiming.h"
 #include "app/pdf/pdfpreviewstate.h"
+#include "core/base/localization.h"
 #include "platform/pdf/pdflinkpolicy.h"
 #include "shared-views/chrome/readingcanvastheme.h"
 
@@ -133,6 +134,12 @@ PDFDocumentView::PDFDocumentView(PDFPreviewState &state, QWidget *parent)
         goToPage(target);
     });
     connect(&state, &PDFPreviewState::matchesChanged, viewport(), qOverload<>(&QWidget::update));
+    // The sidebar takes its width from the view's: the page in view stays,
+    // at its zoom, unless the user chose to fit.
+    connect(&state, &PDFPreviewState::sidebarVisibleChanged, this, [this] {
+        if (!m_fitChosen)
+            m_autoScales = false;
+    });
     connect(&state.editor(), &PDFAnnotationEditor::changed, this, &PDFDocumentView::updateHiddenAnnotations);
     documentChanged();
 }
@@ -347,18 +354,21 @@ void PDFDocumentView::setScale(double scale)
 void PDFDocumentView::zoomIn()
 {
     m_autoScales = false;
+    m_fitChosen = false;
     setScale(PDFPageLayout::zoomedIn(m_layout.scale()));
 }
 
 void PDFDocumentView::zoomOut()
 {
     m_autoScales = false;
+    m_fitChosen = false;
     setScale(PDFPageLayout::zoomedOut(m_layout.scale()));
 }
 
 void PDFDocumentView::setAutoScales(bool on)
 {
     m_autoScales = on;
+    m_fitChosen = on;
     if (on)
         setScale(m_layout.fitWidthScale(viewport()->width()));
 }
@@ -443,6 +453,8 @@ void PDFDocumentView::requestTiles()
         for (int page = first; page <= last; ++page) {
             if (priority == 2)
                 requestLinks(page);
+            if (pageFailed(page))
+                continue;
             const QRectF rect = m_layout.pageRect(page);
             const QSize pixels(int(std::ceil(m_geometry[page].size.width() * zoom)), int(std::ceil(m_geometry[page].size.height() * zoom)));
             const QRectF band = QRectF(offset.x(), top, viewport()->width(), bottom - top).intersected(rect).translated(-rect.topLeft());
@@ -488,6 +500,14 @@ void PDFDocumentView::requestTiles()
     }
 }
 
+bool PDFDocumentView::pageFailed(int page) const
+{
+    if (!m_pages)
+        return false;
+    const std::shared_ptr<platform::PdfPage> shown = m_pages->page(page);
+    return shown && shown->source() && shown->source()->pageFailed(shown->sourceIndex());
+}
+
 void PDFDocumentView::takeTile(PDFTileKey key, int generation, QImage tile)
 {
     const auto it = m_pending.constFind(key);
@@ -495,8 +515,21 @@ void PDFDocumentView::takeTile(PDFTileKey key, int generation, QImage tile)
         return;
     m_pending.erase(it);
     m_standIns.remove(key);
-    if (tile.isNull())
+    if (tile.isNull()) {
+        if (pageFailed(key.page)) {
+            // The page's other tiles would fail the same way.
+            for (auto other = m_pending.begin(); other != m_pending.end();) {
+                if (other.key().page == key.page) {
+                    other->cookie->abort();
+                    other = m_pending.erase(other);
+                } else {
+                    ++other;
+                }
+            }
+            viewport()->update();
+        }
         return;
+    }
     tile.setDevicePixelRatio(devicePixelRatioF());
     m_tiles.insert(key, tile);
     markStartup("pdf tile");
@@ -527,6 +560,8 @@ void PDFDocumentView::requestLinks(int page)
                     return;
                 m_links.insert(page, links);
                 m_texts.insert(page, text);
+                if (pageFailed(page))
+                    viewport()->update();
             });
         },
         0);
@@ -548,6 +583,11 @@ void PDFDocumentView::paintEvent(QPaintEvent *)
     for (int page = first; page <= last; ++page) {
         const QRectF rect = m_layout.pageRect(page).translated(-offset);
         painter.fillRect(rect, paper);
+        if (pageFailed(page)) {
+            painter.setPen(tinted(QColor(128, 128, 128), m_table));
+            painter.drawText(rect.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, localizedString("pdf.page_failed"));
+            continue;
+        }
         const QSize pixels(int(std::ceil(m_geometry[page].size.width() * zoom)), int(std::ceil(m_geometry[page].size.height() * zoom)));
         const QRectF shown = QRectF(viewport()->rect()).intersected(rect).translated(-rect.topLeft());
         for (const QRect &tile : pdfTilesFor(pixels, QRectF(shown.topLeft() * dpr, shown.size() * dpr).toAlignedRect())) {
@@ -616,6 +656,7 @@ void PDFDocumentView::wheelEvent(QWheelEvent *event)
         const int delta = event->angleDelta().y();
         if (delta != 0) {
             m_autoScales = false;
+            m_fitChosen = false;
             relayout(delta > 0 ? PDFPageLayout::zoomedIn(m_layout.scale()) : PDFPageLayout::zoomedOut(m_layout.scale()), event->position());
         }
         event->accept();
@@ -626,7 +667,9 @@ void PDFDocumentView::wheelEvent(QWheelEvent *event)
 
 void PDFDocumentView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+    // Home and End, also with Ctrl: the first and the last page.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) && (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
         QScrollBar *bar = verticalScrollBar();
         bar->setValue(event->key() == Qt::Key_Home ? bar->minimum() : bar->maximum());
         event->accept();

@@ -50,6 +50,9 @@ public:
     bool hasLinks(int page) const { return m_links.contains(page); }
     // Tiles asked of the pool and not yet back.
     int pendingTiles() const { return int(m_pending.size()); }
+    // The page failed to be drawn or read: it shows its failure and is not
+    // asked of the engine again.
+    bool pageFailed(int page) const;
     // Laid over the view while a swapped page is drawn again; null otherwise.
     PDFPageShield *pageShield() const { return m_shield; }
 
@@ -114,7 +117,10 @@ private:
     PDFTileCache m_tiles;
     PDFPaper m_paper = PDFPaper::swiss;
     PDFPaperTable m_table;
+    // The scale follows the width: at first, until the sidebar comes or
+    // goes or the user zooms, and from when the user chooses to fit on.
     bool m_autoScales = true;
+    bool m_fitChosen = false;
     int m_generation = 0;
     QHash<PDFTileKey, Pending> m_pending;
     // By page, the file's annotations left out of its drawing.

@@ -81,7 +81,7 @@ bool holdsSignatureOnDisk(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data);
+    const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, platform::PdfDocument::readerAllocationBudget);
     return document && platform::pdfHasSignedField(*document);
 }
 
@@ -98,7 +98,7 @@ PDFPreviewState::Loaded PDFPreviewState::load(const QString &path)
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {};
-    std::shared_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data);
+    std::shared_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, platform::PdfDocument::readerAllocationBudget);
     if (!document || document->pageCount() <= 0)
         return {};
     Loaded loaded;

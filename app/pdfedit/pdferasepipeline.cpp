@@ -100,7 +100,8 @@ std::optional<Result> performErase(const QRectF &rect, const std::shared_ptr<pla
     const QByteArray newBytes = pdf.incrementalUpdate();
 
     // Anything the engine has to repair is a failure of the rewrite.
-    std::shared_ptr<platform::PdfDocument> opened = platform::pdfOpensWithoutRepair(newBytes) ? platform::PdfDocument::open(newBytes) : nullptr;
+    std::shared_ptr<platform::PdfDocument> opened
+        = platform::pdfOpensWithoutRepair(newBytes) ? platform::PdfDocument::open(newBytes, platform::PdfDocument::readerAllocationBudget) : nullptr;
     if (!opened || opened->pageCount() != 1)
         fail(PDFReadErrorCase::invalidReference);
     std::shared_ptr<platform::PdfPageDocument> document = platform::PdfPageDocument::create(std::move(opened));

@@ -105,7 +105,8 @@ QByteArray pdfSavedData(platform::PdfPageDocument &document, const std::vector<P
     // as it was, spans and all, and its table is repaired already.
     if (!edits.empty() || !platform::pdfIsEncrypted(*document.engine()))
         PDFContentStreamEraser::finalizeSavedData(*data, document, edits);
-    const std::unique_ptr<platform::PdfDocument> reopened = platform::pdfOpensWithoutRepair(*data) ? platform::PdfDocument::open(*data) : nullptr;
+    const std::unique_ptr<platform::PdfDocument> reopened
+        = platform::pdfOpensWithoutRepair(*data) ? platform::PdfDocument::open(*data, platform::PdfDocument::readerAllocationBudget) : nullptr;
     if (!reopened || reopened->pageCount() != document.pageCount())
         throw PDFReadError(PDFReadErrorCase::syntax);
     return std::move(*data);

@@ -67,14 +67,13 @@ QImage fromCache(const QUrl &url, const std::optional<QDateTime> &mtime, const Q
 QImage pdfFirstPage(const QString &path, int maxDimension, std::stop_token stop)
 {
     constexpr qint64 largestFile = qint64(256) << 20;
-    constexpr std::size_t engineBudget = std::size_t(512) << 20;
     QFile file(path);
     if (file.size() > largestFile || !file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
     if (data.isEmpty() || stop.stop_requested())
         return {};
-    const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, engineBudget);
+    const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, platform::PdfDocument::readerAllocationBudget);
     if (!document || document->pageCount() < 1)
         return {};
     try {

@@ -118,13 +118,13 @@ void removeAnnotations(fz_context *ctx, pdf_obj *page, const std::vector<PdfAnno
 }
 
 // The page's annotation array and its length; none when the page cannot be read.
-pdf_obj *pageAnnotations(fz_context *ctx, pdf_document *doc, int index, int &count)
+pdf_obj *pageAnnotations(fz_context *ctx, pdf_obj *page, int &count)
 {
     pdf_obj *annots = nullptr;
     fz_var(annots);
     fz_try(ctx)
     {
-        annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, index), PDF_NAME(Annots));
+        annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
         count = pdf_array_len(ctx, annots);
     }
     fz_catch(ctx)
@@ -439,23 +439,16 @@ QList<QList<PdfFileAnnotation>> readPdfAnnotations(PdfDocument &document)
     // The count the tree holds, never the one it claims.
     const int count = document.pageCount();
     PdfDocumentAccess::withDocument(document, [&pages, count](fz_context *ctx, pdf_document *doc) {
-        bool indexed = false;
-        fz_var(indexed);
-        fz_try(ctx)
-        {
-            // Without the index each page's lookup walks the tree from its root.
-            pdf_load_page_tree(ctx, doc);
-            indexed = true;
-        }
-        fz_catch(ctx)
-        {
-            indexed = false;
-        }
+        // The pages in the document's one bounded walk of the tree: a lookup
+        // per page walks it from its root, and the engine's own index goes
+        // down every listing of a branch however often it is listed.
+        std::vector<pdf_obj *> objects;
+        pdfSettlePageCount(ctx, doc, &objects);
         std::vector<float> quads;
         for (int index = 0; index < count; ++index) {
             QList<PdfFileAnnotation> &found = pages.emplace_back();
             int annotCount = 0;
-            pdf_obj *annots = pageAnnotations(ctx, doc, index, annotCount);
+            pdf_obj *annots = std::size_t(index) < objects.size() ? pageAnnotations(ctx, objects[std::size_t(index)], annotCount) : nullptr;
             for (int i = 0; i < annotCount; ++i) {
                 RawAnnotation raw;
                 readAnnotation(ctx, annots, i, raw, quads);
@@ -480,8 +473,8 @@ QList<QList<PdfFileAnnotation>> readPdfAnnotations(PdfDocument &document)
                 found.append(std::move(annotation));
             }
         }
-        if (indexed)
-            pdf_drop_page_tree(ctx, doc);
+        for (pdf_obj *object : objects)
+            pdf_drop_obj(ctx, object);
     });
     return pages;
 }

@@ -47,10 +47,27 @@ fz_matrix toMatrix(const QTransform &t)
 // The engine's store of decoded resources.
 constexpr size_t storeBytes = size_t(64) << 20;
 
+// The engine locks the calling thread holds, by lock, with how often.
+thread_local std::array<int, FZ_LOCK_MAX> t_heldLocks {};
+
+// Whether the calling thread holds an engine lock other than the allocator's
+// own, which the engine holds around every allocation. A refused allocation
+// makes the engine scavenge its store, and the store's drops take those
+// locks again.
+bool holdsEngineLock()
+{
+    for (int which = 0; which < FZ_LOCK_MAX; ++which)
+        if (which != FZ_LOCK_ALLOC && t_heldLocks[size_t(which)] > 0)
+            return true;
+    return false;
+}
+
 // One call's work on a page, on the calling thread: the engine's
-// allocations are counted against a limit, and a stopped cookie refuses them
-// too, so that work the engine polls no cookie in (a Type3 glyph's content,
-// a pattern) ends as well.
+// allocations are counted against a limit, and once the call is past it or
+// its cookie is stopped, allocations outside the engine's locks are refused,
+// so that work the engine polls no cookie in (a Type3 glyph's content, a
+// pattern) ends as well. Inside the locks the engine reaches its cookie's
+// next check first.
 class PageWork
 {
 public:
@@ -59,24 +76,30 @@ public:
     PageWork(const PageWork &) = delete;
     PageWork &operator=(const PageWork &) = delete;
 
-    // False once the call is over its limit or stopped.
+    // False once the call is over its limit or stopped, outside the engine's locks.
     static bool allow()
     {
         PageWork *work = s_current;
         if (!work)
             return true;
-        if (work->m_left == 0 || (work->m_cookie && __atomic_load_n(&work->m_cookie->abort, __ATOMIC_RELAXED))) {
+        const bool stopped = work->m_cookie && __atomic_load_n(&work->m_cookie->abort, __ATOMIC_RELAXED);
+        if (work->m_left > 0)
+            --work->m_left;
+        else
+            work->m_over = true;
+        if ((work->m_over || stopped) && !holdsEngineLock()) {
             work->m_refused = true;
             return false;
         }
-        --work->m_left;
         return true;
     }
-    // An allocation was refused: whatever the engine made of the rest is not the page.
-    bool refused() const { return m_refused; }
+    // An allocation was refused or the work went past its limit: whatever
+    // the engine made of the rest is not the page.
+    bool refused() const { return m_refused || m_over; }
 
 private:
     quint64 m_left;
+    bool m_over = false;
     bool m_refused = false;
     const fz_cookie *m_cookie;
     PageWork *m_outer;
@@ -149,7 +172,9 @@ struct BudgetAllocator
 struct PdfDocument::Engine
 {
     // Declared first: the contexts below use them until they are dropped.
-    std::array<std::mutex, FZ_LOCK_MAX> engineLocks;
+    // Recursive: a drop the store makes while an allocation fails inside a
+    // lock takes that lock again on the same thread.
+    std::array<std::recursive_mutex, FZ_LOCK_MAX> engineLocks;
     BudgetAllocator allocator;
     // The allocations one call on a page may make.
     quint64 workLimit = PdfDocument::defaultWorkLimit;
@@ -157,6 +182,8 @@ struct PdfDocument::Engine
     fz_context *ctx = nullptr;
     pdf_document *doc = nullptr;
     int pages = 0;
+    // By page, whether it failed (see PdfDocument::pageFailed).
+    std::unique_ptr<std::atomic<bool>[]> failed;
     // Guards ctx and doc: every call into the document.
     std::mutex mutex;
     // Clones of ctx for drawing outside the mutex, one per drawing at a time.
@@ -173,17 +200,32 @@ struct PdfDocument::Engine
     ~Engine();
 
     fz_display_list *pageList(int index, fz_cookie *cookie = nullptr);
+    bool hasFailed(int index) const { return failed[size_t(index)].load(std::memory_order_relaxed); }
+    // Remembers the page as failed unless cookie stopped the call.
+    void noteFailure(int index, const fz_cookie *cookie)
+    {
+        if (!(cookie && __atomic_load_n(&cookie->abort, __ATOMIC_RELAXED)))
+            failed[size_t(index)].store(true, std::memory_order_relaxed);
+    }
     fz_context *takeClone();
     void giveClone(fz_context *clone);
 
-    static void lock(void *user, int which) { static_cast<Engine *>(user)->engineLocks[size_t(which)].lock(); }
-    static void unlock(void *user, int which) { static_cast<Engine *>(user)->engineLocks[size_t(which)].unlock(); }
+    static void lock(void *user, int which)
+    {
+        static_cast<Engine *>(user)->engineLocks[size_t(which)].lock();
+        ++t_heldLocks[size_t(which)];
+    }
+    static void unlock(void *user, int which)
+    {
+        --t_heldLocks[size_t(which)];
+        static_cast<Engine *>(user)->engineLocks[size_t(which)].unlock();
+    }
 };
 
 class PdfDocument::DisplayList
 {
 public:
-    DisplayList(std::shared_ptr<Engine> engine, fz_display_list *list) : m_engine(std::move(engine)), m_list(list) { }
+    DisplayList(std::shared_ptr<Engine> engine, int page, fz_display_list *list) : m_engine(std::move(engine)), m_page(page), m_list(list) { }
     ~DisplayList()
     {
         const std::lock_guard guard(m_engine->dropMutex);
@@ -193,10 +235,12 @@ public:
     DisplayList &operator=(const DisplayList &) = delete;
 
     Engine &engine() const { return *m_engine; }
+    int page() const { return m_page; }
     fz_display_list *list() const { return m_list; }
 
 private:
     const std::shared_ptr<Engine> m_engine;
+    const int m_page;
     fz_display_list *const m_list;
 };
 
@@ -318,6 +362,8 @@ fz_display_list *PdfDocument::Engine::pageList(int index, fz_cookie *cookie)
 {
     if (listPage == index)
         return list;
+    if (hasFailed(index))
+        return nullptr;
     fz_drop_display_list(ctx, list);
     list = nullptr;
     listPage = -1;
@@ -325,6 +371,8 @@ fz_display_list *PdfDocument::Engine::pageList(int index, fz_cookie *cookie)
     if (recorded) {
         list = recorded;
         listPage = index;
+    } else {
+        noteFailure(index, cookie);
     }
     return recorded;
 }
@@ -565,6 +613,7 @@ std::unique_ptr<PdfDocument> PdfDocument::open(const QByteArray &data, std::size
         return nullptr;
     engine->doc = doc;
     engine->pages = pdfSettlePageCount(ctx, doc);
+    engine->failed = std::make_unique<std::atomic<bool>[]>(size_t(engine->pages));
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(engine)));
 }
 
@@ -576,6 +625,11 @@ PdfDocument::~PdfDocument() = default;
 int PdfDocument::pageCount() const
 {
     return m_engine->pages;
+}
+
+bool PdfDocument::pageFailed(int index) const
+{
+    return index >= 0 && index < m_engine->pages && m_engine->hasFailed(index);
 }
 
 const QByteArray &PdfDocument::bytes() const
@@ -789,8 +843,11 @@ fz_stext_page *readText(fz_context *ctx, fz_page *page, fz_cookie *cookie, quint
 
 std::optional<PdfDocument::PageText> PdfDocument::pageText(int index, PdfCookie *cookie)
 {
+    if (index < 0 || index >= m_engine->pages || (cookie && cookie->aborted()) || m_engine->hasFailed(index))
+        return std::nullopt;
     const std::lock_guard guard(m_engine->mutex);
-    if (index < 0 || index >= m_engine->pages || (cookie && cookie->aborted()))
+    // It may have failed while this call waited.
+    if (m_engine->hasFailed(index))
         return std::nullopt;
     fz_context *ctx = m_engine->ctx;
     pdf_page *page = nullptr;
@@ -816,8 +873,10 @@ std::optional<PdfDocument::PageText> PdfDocument::pageText(int index, PdfCookie 
         fz_drop_stext_page(ctx, text);
         text = nullptr;
     }
-    if (!text)
+    if (!text) {
+        m_engine->noteFailure(index, cookie ? &cookie->m_impl->cookie : nullptr);
         return std::nullopt;
+    }
 
     // The walk below calls no engine function that can throw.
     PageText result;
@@ -1009,37 +1068,46 @@ int searchText(fz_context *ctx, fz_stext_page *text, const char *needle, int *ma
 bool PdfDocument::renderPage(int index, QImage &target, const QTransform &userToDevice)
 {
     Q_ASSERT(target.format() == QImage::Format_RGBA8888_Premultiplied);
-    if (index < 0 || index >= m_engine->pages || target.isNull())
+    if (index < 0 || index >= m_engine->pages || target.isNull() || m_engine->hasFailed(index))
         return false;
     const std::lock_guard guard(m_engine->mutex);
     fz_display_list *list = m_engine->pageList(index);
     if (!list)
         return false;
-    return drawList(m_engine->ctx, list, target, userToDevice, nullptr, m_engine->workLimit);
+    if (!drawList(m_engine->ctx, list, target, userToDevice, nullptr, m_engine->workLimit)) {
+        m_engine->noteFailure(index, nullptr);
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<PdfDocument::DisplayList> PdfDocument::displayList(int index, PdfCookie *cookie)
 {
-    if (index < 0 || index >= m_engine->pages)
+    if (index < 0 || index >= m_engine->pages || m_engine->hasFailed(index))
         return nullptr;
     const std::lock_guard guard(m_engine->mutex);
     fz_display_list *list = m_engine->pageList(index, cookie ? &cookie->m_impl->cookie : nullptr);
     if (!list)
         return nullptr;
-    return std::make_shared<DisplayList>(m_engine, fz_keep_display_list(m_engine->ctx, list));
+    return std::make_shared<DisplayList>(m_engine, index, fz_keep_display_list(m_engine->ctx, list));
 }
 
 std::shared_ptr<PdfDocument::DisplayList> PdfDocument::displayList(int index, const QList<PdfAnnotationKey> &hidden, PdfCookie *cookie)
 {
     if (hidden.isEmpty())
         return displayList(index, cookie);
-    if (index < 0 || index >= m_engine->pages)
+    if (index < 0 || index >= m_engine->pages || m_engine->hasFailed(index))
         return nullptr;
     const std::lock_guard guard(m_engine->mutex);
-    fz_display_list *list = recordPage(m_engine->ctx, m_engine->doc, index, cookie ? &cookie->m_impl->cookie : nullptr, hidden, m_engine->workLimit);
-    if (!list)
+    if (m_engine->hasFailed(index))
         return nullptr;
-    return std::make_shared<DisplayList>(m_engine, list);
+    fz_cookie *engineCookie = cookie ? &cookie->m_impl->cookie : nullptr;
+    fz_display_list *list = recordPage(m_engine->ctx, m_engine->doc, index, engineCookie, hidden, m_engine->workLimit);
+    if (!list) {
+        m_engine->noteFailure(index, engineCookie);
+        return nullptr;
+    }
+    return std::make_shared<DisplayList>(m_engine, index, list);
 }
 
 bool PdfDocument::render(const DisplayList &list, QImage &target, const QTransform &userToDevice, PdfCookie *cookie)
@@ -1048,11 +1116,16 @@ bool PdfDocument::render(const DisplayList &list, QImage &target, const QTransfo
     if (target.isNull())
         return false;
     Engine &engine = list.engine();
+    if (engine.hasFailed(list.page()))
+        return false;
     fz_context *clone = engine.takeClone();
     if (!clone)
         return false;
-    const bool drawn = drawList(clone, list.list(), target, userToDevice, cookie ? &cookie->m_impl->cookie : nullptr, engine.workLimit);
+    fz_cookie *engineCookie = cookie ? &cookie->m_impl->cookie : nullptr;
+    const bool drawn = drawList(clone, list.list(), target, userToDevice, engineCookie, engine.workLimit);
     engine.giveClone(clone);
+    if (!drawn)
+        engine.noteFailure(list.page(), engineCookie);
     return drawn;
 }
 
@@ -1104,10 +1177,12 @@ QList<PdfDocument::Link> PdfDocument::links(int index)
 QList<PdfDocument::Match> PdfDocument::search(int index, const QString &needle, PdfCookie *cookie)
 {
     QList<Match> result;
-    if (index < 0 || index >= m_engine->pages || needle.isEmpty() || (cookie && cookie->aborted()))
+    if (index < 0 || index >= m_engine->pages || needle.isEmpty() || (cookie && cookie->aborted()) || m_engine->hasFailed(index))
         return result;
     const QByteArray utf8 = needle.toUtf8();
     const std::lock_guard guard(m_engine->mutex);
+    if (m_engine->hasFailed(index))
+        return result;
     fz_context *ctx = m_engine->ctx;
     fz_page *page = nullptr;
     fz_stext_page *text = nullptr;
@@ -1127,8 +1202,10 @@ QList<PdfDocument::Match> PdfDocument::search(int index, const QString &needle, 
         fz_drop_stext_page(ctx, text);
         text = nullptr;
     }
-    if (!text)
+    if (!text) {
+        m_engine->noteFailure(index, cookie ? &cookie->m_impl->cookie : nullptr);
         return result;
+    }
     // The engine stops quietly when the quads fill: search again with room.
     std::vector<fz_quad> quads;
     std::vector<int> marks;

@@ -105,6 +105,9 @@ public:
     // text of or search a page: past them the call fails as for a page that
     // cannot be read, so that a page whose content never ends fails in bounded time.
     static constexpr quint64 defaultWorkLimit = 10'000'000;
+    // The bytes the engine may hold at once for a document a reader or a
+    // window opens from a file.
+    static constexpr std::size_t readerAllocationBudget = std::size_t(512) << 20;
 
     // Null when the bytes are not a PDF the engine can open, or when they
     // need a password other than the empty one. allocationBudget, when not
@@ -117,6 +120,10 @@ public:
     PdfDocument &operator=(const PdfDocument &) = delete;
 
     int pageCount() const;
+    // Whether the page's recording, drawing or text failed other than by a
+    // stop (its content broken, past its work or the memory budget): every
+    // later call for it fails at once, without the engine. Any thread.
+    bool pageFailed(int index) const;
     // The bytes the document was opened from.
     const QByteArray &bytes() const;
 

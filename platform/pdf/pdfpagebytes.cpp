@@ -125,10 +125,13 @@ bool reachesOtherPages(fz_context *ctx, pdf_obj *key, pdf_obj *value)
     return pdf_name_eq(ctx, key, PDF_NAME(A)) && !pdf_name_eq(ctx, pdf_dict_get(ctx, value, PDF_NAME(S)), PDF_NAME(URI));
 }
 
+// Each copied annotation with the one it was copied from, both kept.
+using CopiedAnnotations = std::vector<std::pair<pdf_obj *, pdf_obj *>>;
+
 // Gives to copies of from's annotations, so the lone page draws as it did.
-// Every new object is owned by the document as soon as it is made. Throws
-// the engine's errors.
-void copyAnnotations(fz_context *ctx, pdf_graft_map *map, pdf_document *dst, pdf_obj *from, pdf_obj *to)
+// Every new object is owned by the document as soon as it is made; with
+// copied, each copy is added to it with its original. Throws the engine's errors.
+void copyAnnotations(fz_context *ctx, pdf_graft_map *map, pdf_document *dst, pdf_obj *from, pdf_obj *to, CopiedAnnotations *copied = nullptr)
 {
     pdf_obj *annots = pdf_dict_get(ctx, from, PDF_NAME(Annots));
     const int count = pdf_array_len(ctx, annots);
@@ -149,6 +152,10 @@ void copyAnnotations(fz_context *ctx, pdf_graft_map *map, pdf_document *dst, pdf
                 pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, value));
         }
         pdf_dict_put(ctx, copy, PDF_NAME(P), to);
+        if (copied) {
+            copied->emplace_back(pdf_keep_obj(ctx, annot), nullptr);
+            copied->back().second = pdf_keep_obj(ctx, copy);
+        }
     }
 }
 
@@ -427,6 +434,83 @@ bool pointsInto(fz_context *ctx, pdf_obj *dest, const std::set<int> &removed)
 {
     pdf_obj *page = dest ? pdf_array_get(ctx, dest, 0) : nullptr;
     return pdf_is_indirect(ctx, page) && removed.count(pdf_to_num(ctx, page)) > 0;
+}
+
+// The pages copied from one source into a write, and their annotations.
+struct CopiedPages
+{
+    // By the object number of a page of the source, its first copy.
+    std::map<int, pdf_obj *> pages;
+    CopiedAnnotations annotations;
+    // By the object number of an annotation of the source, its copy.
+    std::map<int, pdf_obj *> annotationCopies;
+};
+
+// dest of src (explicit) made to point to the copy of its page; null when
+// its page was not copied.
+pdf_obj *copiedDestination(fz_context *ctx, pdf_document *dst, pdf_graft_map *map, pdf_obj *dest, const CopiedPages &copied)
+{
+    pdf_obj *page = dest ? pdf_array_get(ctx, dest, 0) : nullptr;
+    if (!pdf_is_indirect(ctx, page))
+        return nullptr;
+    const auto found = copied.pages.find(pdf_to_num(ctx, page));
+    if (found == copied.pages.end())
+        return nullptr;
+    const int length = pdf_array_len(ctx, dest);
+    pdf_obj *copy = pdf_new_array(ctx, dst, length);
+    fz_try(ctx)
+    {
+        pdf_array_push(ctx, copy, found->second);
+        // The fit and its numbers: direct values.
+        for (int i = 1; i < length; ++i)
+            pdf_array_push_drop(ctx, copy, pdf_graft_mapped_object(ctx, map, pdf_array_get(ctx, dest, i)));
+    }
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, copy);
+        fz_rethrow(ctx);
+    }
+    return copy;
+}
+
+// Gives the copied annotations of one source what copyAnnotations left
+// behind where it leads to the copied pages: a link's destination (a named
+// one as the explicit one it names) or GoTo action, a note's pop-up, a
+// pop-up's note, a reply's note. What leads elsewhere, or cannot be read,
+// stays cleared. Catches the engine's errors.
+void relinkCopiedAnnotations(fz_context *ctx, pdf_document *dst, pdf_document *src, pdf_graft_map *map, const CopiedPages &copied)
+{
+    const auto copyOf = [&](pdf_obj *object) -> pdf_obj * {
+        if (!pdf_is_indirect(ctx, object))
+            return nullptr;
+        const auto found = copied.annotationCopies.find(pdf_to_num(ctx, object));
+        return found == copied.annotationCopies.end() ? nullptr : found->second;
+    };
+    for (const auto &[original, copy] : copied.annotations) {
+        fz_try(ctx)
+        {
+            const bool direct = pdf_dict_get(ctx, original, PDF_NAME(Dest)) != nullptr;
+            if (direct || pdf_name_eq(ctx, pdf_dict_getp(ctx, original, "A/S"), PDF_NAME(GoTo))) {
+                if (pdf_obj *dest = copiedDestination(ctx, dst, map, destinationOf(ctx, src, original), copied)) {
+                    if (direct) {
+                        pdf_dict_put_drop(ctx, copy, PDF_NAME(Dest), dest);
+                    } else {
+                        pdf_obj *action = pdf_dict_put_dict(ctx, copy, PDF_NAME(A), 2);
+                        pdf_dict_put(ctx, action, PDF_NAME(S), PDF_NAME(GoTo));
+                        pdf_dict_put_drop(ctx, action, PDF_NAME(D), dest);
+                    }
+                }
+            }
+            pdf_obj *keys[] = { PDF_NAME(Popup), PDF_NAME(Parent), PDF_NAME(IRT) };
+            for (pdf_obj *key : keys)
+                if (pdf_obj *target = copyOf(pdf_dict_get(ctx, original, key)))
+                    pdf_dict_put(ctx, copy, key, target);
+        }
+        fz_catch(ctx)
+        {
+            // This annotation keeps what leads nowhere cleared.
+        }
+    }
 }
 
 struct OutlineNode
@@ -739,6 +823,8 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
             && !kept[size_t(*placement.replaces)])
             claimed[size_t(*placement.replaces)] = true;
     pages.assign(placements.size(), nullptr);
+    // By source, the pages copied whole from it.
+    std::map<const PdfDocument *, CopiedPages> copies;
     bool done = false;
     fz_var(done);
     fz_try(ctx)
@@ -766,9 +852,22 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
             const int end = pdf_count_pages(ctx, dst);
             pdf_graft_mapped_page(ctx, map, end, src, placement.index);
             pdf_obj *added = pdf_lookup_page_obj(ctx, dst, end);
+            pdf_obj *original = pdf_lookup_page_obj(ctx, src, placement.index);
+            CopiedPages &copied = copies[placement.source.get()];
+            if (pdf_is_indirect(ctx, original))
+                copied.pages.emplace(pdf_to_num(ctx, original), added);
             // The engine's copy of a page leaves its annotations behind.
-            copyAnnotations(ctx, map, dst, pdf_lookup_page_obj(ctx, src, placement.index), added);
+            const size_t before = copied.annotations.size();
+            copyAnnotations(ctx, map, dst, original, added, &copied.annotations);
+            for (size_t a = before; a < copied.annotations.size(); ++a)
+                if (pdf_is_indirect(ctx, copied.annotations[a].first))
+                    copied.annotationCopies.emplace(pdf_to_num(ctx, copied.annotations[a].first), copied.annotations[a].second);
             pages[i] = pdf_keep_obj(ctx, added);
+        }
+        // Links and notes of a source that lead to its copied pages lead to the copies.
+        for (const auto &[source, copied] : copies) {
+            const auto &[src, map] = sources.at(source);
+            relinkCopiedAnnotations(ctx, dst, src, map, copied);
         }
         pdf_obj *tree = pdf_dict_getp(ctx, pdf_trailer(ctx, dst), "Root/Pages");
         pdf_obj *kids = pdf_dict_put_array(ctx, tree, PDF_NAME(Kids), int(pages.size()));
@@ -797,6 +896,11 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
     {
         for (pdf_obj *object : baseObjects)
             pdf_drop_obj(ctx, object);
+        for (const auto &[source, copied] : copies)
+            for (const auto &[original, copy] : copied.annotations) {
+                pdf_drop_obj(ctx, original);
+                pdf_drop_obj(ctx, copy);
+            }
     }
     fz_catch(ctx)
     {

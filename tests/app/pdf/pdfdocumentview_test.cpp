@@ -6,9 +6,11 @@
 #include "shared-views/chrome/inspectionviews.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 #include "tests/support/pdfsamples.h"
+#include "tests/support/testsupport.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -155,6 +157,72 @@ TEST_F(PDFDocumentViewTest, DrawsTheFirstPageAndOnlyWhatIsNearTheScreen)
     EXPECT_EQ(state.pageIndex(), 499);
     EXPECT_TRUE(test::waitUntil([&] { return shown.pendingTiles() == 0; }));
     EXPECT_LE(shown.tiles().bytes(), shown.tiles().budget());
+}
+
+TEST_F(PDFDocumentViewTest, HomeAndEndAlsoWithCtrlGoToTheFirstAndTheLastPage)
+{
+    pdfsample::Options options;
+    options.pages = 40;
+    PDFPreviewState &state = open(options);
+    PDFDocumentView &shown = show(state);
+    const QScrollBar *bar = shown.verticalScrollBar();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } rows[] = {
+        { Qt::Key_End, Qt::ControlModifier, 39 },
+        { Qt::Key_Home, Qt::ControlModifier, 0 },
+        { Qt::Key_End, Qt::NoModifier, 39 },
+        { Qt::Key_Home, Qt::NoModifier, 0 },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QKeySequence(row.key | row.modifiers).toString().toStdString());
+        QTest::keyClick(&shown, row.key, row.modifiers);
+        EXPECT_EQ(bar->value(), row.page == 0 ? bar->minimum() : bar->maximum());
+        EXPECT_EQ(state.pageIndex(), row.page);
+    }
+}
+
+// A page whose drawing fails (a pattern of countless cells) shows its
+// failure and is not asked of the engine again, however the view moves.
+TEST_F(PDFDocumentViewTest, APageThatFailedShowsItsFailureAndIsNotDrawnAgain)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/tiling-pattern-of-tiny-cells.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    url = fixture.write(QStringLiteral("cells.pdf"), file.readAll());
+    fixture.open(url);
+    PDFPreviewState::open(url, session);
+    ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() != nullptr; }));
+    PDFPreviewState &state = *session.pdf();
+    EXPECT_EQ(state.pageCount(), 1);
+    view = std::make_unique<PDFDocumentView>(state);
+    state.setView(view.get());
+    view->resize(800, 600);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(test::waitUntil([&] { return state.document()->pageFailed(0) && view->pendingTiles() == 0; }));
+    EXPECT_TRUE(view->pageFailed(0));
+    EXPECT_EQ(view->tiles().count(), 0);
+    // The page shows words where it would be blank paper.
+    const QRect page = view->layout().pageRect(0).toAlignedRect().intersected(view->viewport()->rect());
+    const QImage shownPage = view->viewport()->grab(page).toImage();
+    const QColor paper = shownPage.pixelColor(2, 2);
+    int marked = 0;
+    for (int y = 0; y < shownPage.height(); ++y)
+        for (int x = 0; x < shownPage.width(); ++x)
+            marked += shownPage.pixelColor(x, y) != paper;
+    EXPECT_GT(marked, 0) << "the failure is shown on the page";
+    // Neither a scroll, a zoom nor a resize asks for it again.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 10);
+    EXPECT_EQ(view->pendingTiles(), 0);
+    view->zoomIn();
+    EXPECT_EQ(view->pendingTiles(), 0);
+    view->resize(700, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->pendingTiles(), 0);
+    EXPECT_TRUE(state.document()->pageFailed(0));
 }
 
 TEST_F(PDFDocumentViewTest, ASwappedPageShowsAtOnceUnderAShieldThatGoesOnceItIsDrawn)

@@ -132,6 +132,34 @@ TEST_F(PDFViewerRowTest, InANarrowWindowTheSidebarAndTheDrawerExcludeEachOther)
     }
 }
 
+// The sidebar narrows the document view: the page in view stays, at the
+// zoom it had, unless the user chose to fit the width.
+TEST_F(PDFViewerRowTest, TheSidebarKeepsThePageAndTheZoomUnlessFitWasChosen)
+{
+    PDFPreviewState &pdf = show(1000);
+    PDFDocumentView &view = *page->documentView();
+    ASSERT_TRUE(test::waitUntil([&] { return view.viewport()->width() > 900; }));
+    view.goToPage(3);
+    ASSERT_EQ(pdf.pageIndex(), 3);
+    const double zoom = view.scale();
+    const int width = view.viewport()->width();
+    pdf.setSidebarVisible(true);
+    ASSERT_TRUE(test::waitUntil([&] { return view.viewport()->width() < width; }));
+    EXPECT_DOUBLE_EQ(view.scale(), zoom);
+    EXPECT_EQ(pdf.pageIndex(), 3);
+    pdf.setSidebarVisible(false);
+    ASSERT_TRUE(test::waitUntil([&] { return view.viewport()->width() == width; }));
+    EXPECT_DOUBLE_EQ(view.scale(), zoom);
+    EXPECT_EQ(pdf.pageIndex(), 3);
+
+    // Fit chosen: the zoom follows the width.
+    view.setAutoScales(true);
+    pdf.setSidebarVisible(true);
+    ASSERT_TRUE(test::waitUntil([&] { return view.viewport()->width() < width; }));
+    EXPECT_LT(view.scale(), zoom);
+    EXPECT_NEAR(view.scale(), view.layout().fitWidthScale(view.viewport()->width()), 1e-9);
+}
+
 TEST_F(PDFViewerRowTest, GrabsInLightAndDark)
 {
     const QString target = qEnvironmentVariable("BREVIX_GRAB_DIR");

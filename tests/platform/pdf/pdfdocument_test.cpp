@@ -434,6 +434,29 @@ QByteArray ligaturePdf(const QString &family, const QString &words, QColor color
 
 } // namespace
 
+// Forty branches each listing the next twice, down to an empty branch: 2^40
+// listings without a page. The document's walk stops at its budget and finds
+// none; every reader then goes by that walk, never down every listing.
+TEST(PdfDocument, ATreeOfDoublingBranchesWithoutPagesIsReadByEveryReader)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/forty-branches-each-listed-twice-down-to-no-page.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // As the document fuzzer opens it.
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(file.readAll(), std::size_t(256) << 20, 150'000);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->pageCount(), 0);
+    EXPECT_TRUE(document->pageBoxes().isEmpty());
+    EXPECT_TRUE(readPdfAnnotations(*document).isEmpty());
+    EXPECT_FALSE(document->cropBox(0));
+    EXPECT_FALSE(document->displayList(0));
+    EXPECT_FALSE(document->pageText(0));
+    EXPECT_TRUE(document->search(0, QStringLiteral("the")).isEmpty());
+    EXPECT_TRUE(document->links(0).isEmpty());
+    EXPECT_TRUE(document->outline().isEmpty());
+    EXPECT_TRUE(writePdfWithMarks(document->bytes(), { PdfPageMarks { 0, {}, { PdfAnnotationKey { 0, "Text", QRectF(0, 0, 10, 10) } }, {} } }).isEmpty())
+        << "no page to take an annotation off";
+}
+
 TEST(PdfDocument, EveryCharacterKnowsItsGlyphFontSizeAndColour)
 {
     const std::unique_ptr<PdfDocument> document

@@ -4,14 +4,25 @@
 #include "tests/support/pdfsamples.h"
 #include "tests/support/testsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
 #include <thread>
 
 namespace tolvane::platform {
@@ -182,6 +193,101 @@ TEST(PdfEngineThreads, DisplayListsDrawOnWorkersWhileTheDocumentIsBusy)
     EXPECT_EQ(mismatches, 0);
 }
 
+// Pages of dense text, each in a font of its own that the writer embeds:
+// drawing them renders glyphs through the font engine, and the fonts of
+// pages not drawn at the moment are held only by the engine's store.
+QByteArray pagesOfManyFonts(int pages)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageMargins(QMarginsF());
+    writer.setPageSize(QPageSize(QSizeF(300, 400), QPageSize::Point));
+    QPainter painter(&writer);
+    const QStringList families
+        = { QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Roman"),
+              QStringLiteral("Nimbus Sans"), QStringLiteral("URW Bookman"), QStringLiteral("URW Gothic"), QStringLiteral("C059"), QStringLiteral("P052") };
+    const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ÀÉÎÕÜ àéîõü ;:!?");
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        QFont font(families[page % families.size()]);
+        font.setPointSizeF(5 + page % 4);
+        font.setBold(page / families.size() % 2 == 1);
+        font.setItalic(page / families.size() / 2 % 2 == 1);
+        painter.setFont(font);
+        for (int y = 8; y < 400; y += 7)
+            painter.drawText(QPointF(2, y), line);
+    }
+    painter.end();
+    return buffer.data();
+}
+
+// Draws stopped at random times, on many workers at once, while the font
+// engine renders glyphs: every round ends, and the document draws whole after.
+TEST(PdfEngineThreads, StopsAtAnyTimeNeverHangTheEngine)
+{
+    constexpr int pages = 36;
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(pagesOfManyFonts(pages));
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->pageCount(), pages);
+    constexpr int workers = 6;
+    constexpr int rounds = 120;
+    std::mutex mutex;
+    std::condition_variable finished;
+    int done = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < workers; ++t)
+        threads.emplace_back([&, t] {
+            std::mt19937 random(unsigned(1000 + t));
+            for (int round = 0; round < rounds; ++round) {
+                const int page = int(random() % pages);
+                // A scale of its own each time: the glyphs are rendered anew.
+                const double scale = 0.5 + double(random() % 3000) / 1000;
+                PdfCookie cookie;
+                const auto delay = std::chrono::microseconds(random() % 40000);
+                std::thread stopper([&cookie, delay] {
+                    std::this_thread::sleep_for(delay);
+                    cookie.abort();
+                });
+                QImage image(int(300 * scale), int(400 * scale), QImage::Format_RGBA8888_Premultiplied);
+                image.fill(Qt::white);
+                if (const auto list = document->displayList(page, &cookie))
+                    PdfDocument::render(*list, image, *document->displayTransform(page) * QTransform::fromScale(scale, scale), &cookie);
+                document->pageText(page, &cookie);
+                stopper.join();
+            }
+            const std::lock_guard guard(mutex);
+            ++done;
+            finished.notify_all();
+        });
+    bool allDone = false;
+    {
+        std::unique_lock lock(mutex);
+        allDone = finished.wait_for(lock, std::chrono::minutes(3), [&] { return done == workers; });
+    }
+    if (!allDone) {
+        // The workers wait on the engine for ever: nothing can join them.
+        ADD_FAILURE() << done << " of " << workers << " workers finished their rounds";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    // Nothing was left held or broken.
+    for (int page = 0; page < pages; page += 7) {
+        QImage image(300, 400, QImage::Format_RGBA8888_Premultiplied);
+        image.fill(Qt::white);
+        const auto list = document->displayList(page);
+        ASSERT_TRUE(list) << page;
+        EXPECT_TRUE(PdfDocument::render(*list, image, *document->displayTransform(page))) << page;
+        const auto text = document->pageText(page);
+        ASSERT_TRUE(text) << page;
+        EXPECT_TRUE(text->text.contains(QStringLiteral("quick brown fox"))) << page;
+    }
+}
+
 TEST(PdfEngineThreads, AnAbortedCookieStopsTheDrawing)
 {
     const std::unique_ptr<PdfDocument> document = PdfDocument::open(pdfsample::document({}));
@@ -251,6 +357,52 @@ TEST(PdfEngineWork, APageThatNeverEndsFailsAfterItsWork)
     EXPECT_FALSE(plain->pageText(0, &cookie));
     EXPECT_TRUE(plain->search(0, QStringLiteral("needle"), &cookie).isEmpty());
     EXPECT_FALSE(plain->search(0, QStringLiteral("needle")).isEmpty());
+}
+
+// A page that failed is remembered by its document, each call for it then
+// failing without the engine; a page whose work was stopped is not, nor are
+// the other pages.
+TEST(PdfEngineWork, APageThatFailedStaysFailedAndAStoppedOneDoesNot)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/type3-glyph-of-nested-forms.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    const std::unique_ptr<PdfDocument> failing = PdfDocument::open(page, 0, 500'000);
+    ASSERT_TRUE(failing);
+    EXPECT_FALSE(failing->pageFailed(0));
+    PdfCookie stopped;
+    stopped.abort();
+    EXPECT_FALSE(failing->displayList(0, &stopped));
+    EXPECT_FALSE(failing->pageText(0, &stopped));
+    EXPECT_FALSE(failing->pageFailed(0)) << "a stop is no failure";
+    EXPECT_FALSE(failing->displayList(0));
+    EXPECT_TRUE(failing->pageFailed(0));
+    EXPECT_FALSE(failing->pageText(0));
+    EXPECT_TRUE(failing->search(0, QStringLiteral("a")).isEmpty());
+    QImage image(200, 200, QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_FALSE(failing->renderPage(0, image, QTransform()));
+    EXPECT_EQ(failing->mediaBox(0), QRectF(0, 0, 200, 200)) << "the page's box is still read";
+    // The failure is the document's: the same bytes open anew without it.
+    EXPECT_FALSE(PdfDocument::open(page, 0, 500'000)->pageFailed(0));
+
+    // A failed text fails the drawing too; a drawn list no longer draws.
+    const std::unique_ptr<PdfDocument> other = PdfDocument::open(page, 0, 500'000);
+    EXPECT_FALSE(other->pageText(0));
+    EXPECT_TRUE(other->pageFailed(0));
+    EXPECT_FALSE(other->displayList(0));
+
+    pdfsample::Options options;
+    options.pages = 3;
+    const std::unique_ptr<PdfDocument> plain = PdfDocument::open(pdfsample::document(options), 0, 500'000);
+    const auto list = plain->displayList(1);
+    ASSERT_TRUE(list);
+    PdfCookie cookie;
+    cookie.abort();
+    EXPECT_FALSE(PdfDocument::render(*list, image, QTransform(), &cookie));
+    EXPECT_FALSE(plain->search(1, QStringLiteral("needle"), &cookie).size());
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(plain->pageFailed(index)) << index;
+    EXPECT_TRUE(PdfDocument::render(*list, image, QTransform()));
 }
 
 TEST(PdfEngineOutline, WalksTheOutline)

@@ -7,6 +7,9 @@
 #include "tests/support/testsupport.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -495,6 +498,98 @@ TEST(PdfPageBytes, AMergedPageTakesNothingOfThePageThatLeft)
         EXPECT_FALSE(written->contains("(five)")) << "so is the named destination to it";
         EXPECT_FALSE(written->contains("Page 5 needle"));
         EXPECT_EQ(reopened->rotation(4), row.pages[4].rotation.value_or(0));
+    }
+}
+
+// A file the office suite wrote: three pages, links from the first to the
+// second (by its outline entry) and the third (by a bookmark), one back from
+// the second, a web link on the third, a note with its pop-up on the first.
+TEST(PdfPageBytes, AMergedFileKeepsItsOwnLinksAndNotes)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/libreoffice-links-outline-and-note.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::shared_ptr<PdfDocument> merged = PdfDocument::open(file.readAll());
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->pageCount(), 3);
+    const std::shared_ptr<PdfDocument> base = PdfDocument::open(samplePages(2));
+    ASSERT_TRUE(base);
+    const struct
+    {
+        const char *name;
+        std::vector<PdfPagePlacement> pages;
+        // Where each page of the merged file stands in the result; -1 for gone.
+        std::vector<int> at;
+    } rows[] = {
+        { "appended", { { base, 0 }, { base, 1 }, { merged, 0 }, { merged, 1 }, { merged, 2 } }, { 2, 3, 4 } },
+        { "between, reordered and turned", { { merged, 2 }, { base, 0 }, { merged, 0, 90 }, { merged, 1 } }, { 2, 3, 0 } },
+        { "without its second page", { { base, 0 }, { merged, 0 }, { merged, 2 } }, { 1, -1, 2 } },
+    };
+    QTemporaryDir dir;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<QByteArray> written = pdfWriteDocument(*base, row.pages);
+        ASSERT_TRUE(written);
+        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(*written);
+        ASSERT_TRUE(reopened);
+        // The engine follows each internal link of the merged pages to the copy of its page.
+        QList<int> targets;
+        for (const int page : row.at)
+            if (page >= 0)
+                for (const PdfDocument::Link &link : reopened->links(page))
+                    if (link.page >= 0)
+                        targets.append(link.page);
+        std::sort(targets.begin(), targets.end());
+        QList<int> expected;
+        // Page 1 leads to pages 2 and 3, page 2 back to page 1.
+        for (const auto &[from, to] : { std::pair(0, 1), std::pair(0, 2), std::pair(1, 0) })
+            if (row.at[size_t(from)] >= 0 && row.at[size_t(to)] >= 0)
+                expected.append(row.at[size_t(to)]);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(targets, expected);
+
+        if (const QString tool = missingTool({ "qpdf" }); !tool.isEmpty())
+            GTEST_SKIP() << qPrintable(tool) << " missing";
+        const QString path = checkedFile(dir, QStringLiteral("merged.pdf"), *written);
+        ASSERT_FALSE(path.isEmpty());
+        int exitCode = -1;
+        const QByteArray json = runTool(
+            QStringLiteral("qpdf"), { QStringLiteral("--json"), QStringLiteral("--json-key=pages"), QStringLiteral("--json-key=qpdf"), path }, exitCode);
+        ASSERT_EQ(exitCode, 0) << json.constData();
+        const QJsonObject root = QJsonDocument::fromJson(json.mid(json.indexOf('{'))).object();
+        const QJsonObject objects = root.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
+        const auto object
+            = [&](const QString &reference) { return objects.value(QStringLiteral("obj:") + reference).toObject().value(QStringLiteral("value")).toObject(); };
+        QStringList pageObjects;
+        for (const QJsonValue &page : root.value(QStringLiteral("pages")).toArray())
+            pageObjects.append(page.toObject().value(QStringLiteral("object")).toString());
+        ASSERT_EQ(pageObjects.size(), qsizetype(row.pages.size()));
+        // Every destination of a link on the merged pages names a page of the result.
+        int links = 0;
+        int notes = 0;
+        for (const int page : row.at) {
+            if (page < 0)
+                continue;
+            for (const QJsonValue &reference : object(pageObjects[page]).value(QStringLiteral("/Annots")).toArray()) {
+                const QString annotation = reference.toString();
+                const QJsonObject dict = object(annotation);
+                const QString subtype = dict.value(QStringLiteral("/Subtype")).toString();
+                if (subtype == QStringLiteral("/Link") && dict.contains(QStringLiteral("/Dest"))) {
+                    ++links;
+                    const QString target = dict.value(QStringLiteral("/Dest")).toArray().at(0).toString();
+                    EXPECT_TRUE(pageObjects.contains(target)) << target.toStdString();
+                }
+                // The note and its pop-up point at each other, on the same page.
+                if (subtype == QStringLiteral("/Text")) {
+                    ++notes;
+                    const QString popup = dict.value(QStringLiteral("/Popup")).toString();
+                    ASSERT_FALSE(popup.isEmpty()) << "the note keeps its pop-up";
+                    EXPECT_EQ(object(popup).value(QStringLiteral("/Parent")).toString(), annotation);
+                    EXPECT_TRUE(object(pageObjects[page]).value(QStringLiteral("/Annots")).toArray().contains(QJsonValue(popup)));
+                }
+            }
+        }
+        EXPECT_EQ(links, int(expected.size()));
+        EXPECT_EQ(notes, row.at[0] >= 0 ? 1 : 0);
     }
 }
 
