@@ -9,6 +9,8 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace tolvane {
@@ -118,6 +120,93 @@ std::optional<QString> decodeLegacy(TextEncoding encoding, QByteArrayView bytes,
     return text;
 }
 
+// How a legacy reading splits into characters the language uses every day
+// and ones it hardly ever does. Only called on bytes that decoded strictly.
+struct LegacyTally
+{
+    qsizetype common = 0;
+    qsizetype rare = 0;
+
+    // Latin-1 read as a double-byte encoding yields mostly rare characters: an
+    // accented letter becomes a lead byte and the ASCII letter after it the trail.
+    bool isImplausible() const { return rare > 0 && rare >= common; }
+};
+
+bool inRange(unsigned char byte, unsigned char low, unsigned char high)
+{
+    return byte >= low && byte <= high;
+}
+
+// Common: the GB 2312 punctuation rows and its two levels of hanzi. Rare: the
+// GBK extension (trail bytes below A1), the user-defined areas and four-byte
+// sequences.
+LegacyTally tallyGb18030(QByteArrayView bytes)
+{
+    LegacyTally tally;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80 || i + 1 >= bytes.size())
+            continue;
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if (inRange(trail, 0x30, 0x39)) {
+            ++tally.rare;
+            i += 3;
+            continue;
+        }
+        const bool gb2312 = (inRange(lead, 0xa1, 0xa3) || inRange(lead, 0xb0, 0xf7)) && inRange(trail, 0xa1, 0xfe);
+        ++(gb2312 ? tally.common : tally.rare);
+        ++i;
+    }
+    return tally;
+}
+
+// Common: the symbols and the frequently used hanzi (leads A1 to C6). Rare: the
+// less frequently used hanzi from C9 on.
+LegacyTally tallyBig5(QByteArrayView bytes)
+{
+    LegacyTally tally;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80)
+            continue;
+        ++(inRange(lead, 0xa1, 0xc6) ? tally.common : tally.rare);
+        ++i;
+    }
+    return tally;
+}
+
+// Signs of Western text besides letters, as they stand in Latin-1.
+bool isWesternSign(unsigned char byte)
+{
+    static constexpr unsigned char signs[] = { 0xa0, 0xa1, 0xa3, 0xa7, 0xa9, 0xab, 0xae, 0xb0, 0xb1, 0xb2, 0xb3, 0xb7, 0xbb, 0xbc, 0xbd, 0xbe, 0xbf };
+    return std::find(std::begin(signs), std::end(signs), byte) != std::end(signs);
+}
+
+// Latin-1 that reads as a Latin-script text: no control characters besides
+// white space, every byte above 7F a letter or a common sign, and those bytes
+// few beside the ASCII letters, as accents are in German or French.
+bool readsAsLatinText(QByteArrayView bytes)
+{
+    qsizetype high = 0;
+    qsizetype asciiLetters = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) {
+            if (byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f')
+                return false;
+        } else if (byte < 0x7f) {
+            asciiLetters += (inRange(byte, 'a', 'z') || inRange(byte, 'A', 'Z')) ? 1 : 0;
+        } else if (byte < 0xa0) {
+            return false;
+        } else {
+            if (!QChar(char16_t(byte)).isLetter() && !isWesternSign(byte))
+                return false;
+            ++high;
+        }
+    }
+    return high * 2 <= asciiLetters;
+}
+
 QByteArray encodeLegacy(TextEncoding encoding, const QString &text)
 {
     if (encoding == TextEncoding::big5 && holdsWindowsOnlyBig5(text))
@@ -213,10 +302,8 @@ TextEncodingDetector::DecodedText TextEncodingDetector::decode(QByteArrayView by
     }
     if (auto text = decodeUtf(QStringConverter::Utf8, bytes))
         return DecodedText(std::move(*text), QStringLiteral("UTF-8"), TextEncoding::utf8, {});
-    if (auto text = decodeLegacy(TextEncoding::gb18030, bytes, true))
-        return DecodedText(std::move(*text), QStringLiteral("GB18030"), TextEncoding::gb18030, {});
-    if (auto text = decodeLegacy(TextEncoding::big5, bytes, true))
-        return DecodedText(std::move(*text), QStringLiteral("Big5"), TextEncoding::big5, {});
+    if (auto legacy = decodeLegacyText(bytes, true))
+        return std::move(*legacy);
     return DecodedText(QString::fromLatin1(bytes), QStringLiteral("ISO-8859-1"), TextEncoding::isoLatin1, {});
 }
 
@@ -227,10 +314,27 @@ TextEncodingDetector::DecodedText TextEncodingDetector::readText(const QUrl &url
 
 std::optional<TextEncodingDetector::DecodedText> TextEncodingDetector::decodeLegacyDroppingIncompleteTail(QByteArrayView bytes)
 {
-    if (auto text = decodeLegacy(TextEncoding::gb18030, bytes, false))
-        return DecodedText(std::move(*text), QStringLiteral("GB18030"), TextEncoding::gb18030, {});
-    if (auto text = decodeLegacy(TextEncoding::big5, bytes, false))
-        return DecodedText(std::move(*text), QStringLiteral("Big5"), TextEncoding::big5, {});
+    return decodeLegacyText(bytes, false);
+}
+
+// The fixed order of GB 18030 and then Big5, except that a reading made mostly
+// of rare characters gives way to a text that reads as Latin-1, and then to a
+// plausible Big5 one. Null when the bytes are Latin-1.
+std::optional<TextEncodingDetector::DecodedText> TextEncodingDetector::decodeLegacyText(QByteArrayView bytes, bool flush)
+{
+    const auto make = [](TextEncoding encoding, QString text) {
+        return DecodedText(std::move(text), encoding == TextEncoding::gb18030 ? QStringLiteral("GB18030") : QStringLiteral("Big5"), encoding, {});
+    };
+    std::optional<QString> gb18030 = decodeLegacy(TextEncoding::gb18030, bytes, flush);
+    if (gb18030 && !tallyGb18030(bytes).isImplausible())
+        return make(TextEncoding::gb18030, std::move(*gb18030));
+    std::optional<QString> big5 = decodeLegacy(TextEncoding::big5, bytes, flush);
+    if ((gb18030 || big5) && readsAsLatinText(bytes))
+        return std::nullopt;
+    if (big5 && (!gb18030 || !tallyBig5(bytes).isImplausible()))
+        return make(TextEncoding::big5, std::move(*big5));
+    if (gb18030)
+        return make(TextEncoding::gb18030, std::move(*gb18030));
     return std::nullopt;
 }
 

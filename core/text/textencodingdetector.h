@@ -19,9 +19,10 @@ enum class TextEncoding {
     isoLatin1,
 };
 
-// Turns the bytes of a text file into text without statistics: a byte-order
-// mark, then strict decodes in a fixed order (UTF-8, GB 18030, Big5), then
-// Latin-1, which accepts anything. Remembers the mark so that an edited text
+// Turns the bytes of a text file into text: a byte-order mark, then strict
+// decodes in a fixed order (UTF-8, GB 18030, Big5), then Latin-1, which
+// accepts anything. A double-byte reading made mostly of rare characters
+// gives way to bytes that read as a Latin-script text in Latin-1. Remembers the mark so that an edited text
 // is written back in exactly the form it was read.
 class TextEncodingDetector
 {
@@ -66,6 +67,9 @@ public:
     // GB 18030 or else Big5 reading of bytes once an incomplete trailing
     // character is dropped, when the rest decodes strictly.
     static std::optional<DecodedText> decodeLegacyDroppingIncompleteTail(QByteArrayView bytes);
+
+private:
+    static std::optional<DecodedText> decodeLegacyText(QByteArrayView bytes, bool flush);
 };
 
 } // namespace tolvane
