@@ -179,6 +179,14 @@ bool showsText(const QString &kind)
     return kinds.contains(baseKind(kind));
 }
 
+// Kinds whose windows let Ctrl+A and Ctrl+C copy their text: every kind that
+// shows text, PDF and the spreadsheets too.
+bool copiesText(const QString &kind)
+{
+    static const QStringList more { QStringLiteral("pdf"), QStringLiteral("xlsx") };
+    return showsText(kind) || more.contains(baseKind(kind));
+}
+
 // Whether the contrast of the window's text is the view's to keep: text the
 // view colours itself in both appearances, and documents in the dark, whose
 // colours the dark reading changes. A light document shows its own colours,
@@ -368,7 +376,7 @@ protected:
     QStringList keys(const Item &item, const QString &window)
     {
         QStringList reasons;
-        if (!showsText(item.kind) && !hasFind(item.kind))
+        if (!copiesText(item.kind) && !hasFind(item.kind))
             return reasons;
         desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
         const QRect frame = desktop.geometry(window);
@@ -403,7 +411,7 @@ protected:
         }
         // A document without text (an empty template) has nothing to copy; an
         // environment file shows its values masked.
-        if (!showsText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
+        if (!copiesText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
             return reasons;
         desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
         // A page may still be loading: the keys go again until text arrives.
