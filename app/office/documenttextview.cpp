@@ -2,6 +2,7 @@
 
 #include "app/office/richtexteditor.h"
 #include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 
 #include <QEvent>
 #include <QMimeData>
@@ -81,6 +82,46 @@ QColor runInk(const QTextCharFormat &format, const std::optional<QColor> &underB
     return shading ? DocumentTextView::inkOver(*shading, primary, ownForeground(format)) : primary;
 }
 
+// The dark reading: the primary ink is the light one.
+bool isDarkReading(const QColor &primary)
+{
+    return luminance(primary) > 0.5;
+}
+
+// The dark page the text is measured against where nothing shades it: the
+// lightest of the reading canvases' dark pages, so the ink reads on all.
+QColor darkPage()
+{
+    static const QColor page = [] {
+        QColor lightest = pageBackground(ReadingCanvasTheme::swiss).resolve(true);
+        for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
+            const QColor colour = pageBackground(theme).resolve(true);
+            if (luminance(colour) > luminance(lightest))
+                lightest = colour;
+        }
+        return lightest;
+    }();
+    return page;
+}
+
+// The colour a run is shown in, or none where it stays as it is. Light: dark
+// runs take the primary ink or the ink that reads on their shading, the
+// author's other colours stay. Dark: besides that, any ink that does not read
+// on what is behind it (its shading, else the page) is made readable.
+std::optional<QColor> shownInk(const QTextCharFormat &format, const std::optional<QColor> &underBlock, const QColor &primary)
+{
+    const bool keeps = DocumentTextView::keepsForeground(format);
+    if (!isDarkReading(primary))
+        return keeps ? std::nullopt : std::optional<QColor>(runInk(format, underBlock, primary));
+    const std::optional<QColor> shading = covering(format.background()) ? covering(format.background()) : underBlock;
+    const QColor behind = shading ? *shading : darkPage();
+    const QColor ink = keeps ? *ownForeground(format) : runInk(format, underBlock, primary);
+    const QColor readable = DocumentTextView::readableInk(ink, behind);
+    if (keeps && readable == ink)
+        return std::nullopt;
+    return readable;
+}
+
 // A text edit whose pastes carry pictures only when the editor allows attachments.
 class RichTextEdit : public QTextEdit
 {
@@ -132,9 +173,10 @@ protected:
         const std::optional<QColor> underBlock = blockShading(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (DocumentTextView::keepsForeground(fragment.charFormat()))
+            const std::optional<QColor> shown = shownInk(fragment.charFormat(), underBlock, m_primary);
+            if (!shown)
                 continue;
-            const QColor ink = runInk(fragment.charFormat(), underBlock, m_primary);
+            const QColor ink = *shown;
             // Runs without a colour of their own take the view's text ink
             // already; leaving them alone keeps large documents from being
             // laid out again block by block.
@@ -271,6 +313,31 @@ QColor DocumentTextView::inkOver(const QColor &shading, const QColor &primary, c
     return contrastRatio(onLight, shading) >= contrastRatio(onDark, shading) ? onLight : onDark;
 }
 
+QColor DocumentTextView::readableInk(const QColor &ink, const QColor &behind)
+{
+    if (contrastRatio(ink, behind) >= readableContrast)
+        return ink;
+    // Lightness alone moves, toward white on a dark ground and toward black on
+    // a light one, to the first step that reads; the ends always do.
+    const QColor hsl = ink.toHsl();
+    const bool lighten = luminance(behind) < 0.18;
+    const double target = lighten ? 1.0 : 0.0;
+    double near = hsl.lightnessF();
+    double far = target;
+    for (int step = 0; step < 24; ++step) {
+        const double middle = (near + far) / 2;
+        if (contrastRatio(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), middle), behind) >= readableContrast)
+            far = middle;
+        else
+            near = middle;
+    }
+    QColor readable = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), far).toRgb();
+    // Rounding to 16-bit components may land a hair short of the bound.
+    if (contrastRatio(readable, behind) < readableContrast)
+        readable = lighten ? QColor(Qt::white) : QColor(Qt::black);
+    return readable;
+}
+
 std::unique_ptr<QTextDocument> DocumentTextView::displayCopy(const QTextDocument &document, const QColor &primary)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
@@ -279,12 +346,13 @@ std::unique_ptr<QTextDocument> DocumentTextView::displayCopy(const QTextDocument
         const std::optional<QColor> underBlock = blockShading(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (keepsForeground(fragment.charFormat()))
+            const std::optional<QColor> shown = shownInk(fragment.charFormat(), underBlock, primary);
+            if (!shown)
                 continue;
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             QTextCharFormat format;
-            format.setForeground(runInk(fragment.charFormat(), underBlock, primary));
+            format.setForeground(*shown);
             cursor.mergeCharFormat(format);
         }
     }
