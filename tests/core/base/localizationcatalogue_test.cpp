@@ -131,7 +131,7 @@ std::vector<Message> messagesOf(const QString &path)
         if (xml.name() == QLatin1String("message"))
             messages.push_back({ xml.attributes().value(QLatin1String("id")).toString(), {} });
         else if (xml.name() == QLatin1String("translation") && !messages.empty())
-            messages.back().text = xml.readElementText();
+            messages.back().text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return messages;
