@@ -15,7 +15,9 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tolvane {
 
@@ -27,6 +29,8 @@ constexpr quint32 lightPaletteInk = 0x18181B;
 constexpr quint32 darkPaletteInk = 0xE4E4E7;
 // Text over shading must read at least this well (the body-text contrast of WCAG).
 constexpr double readableContrast = 4.5;
+// Below this an author's colour is hard to read at all (the contrast WCAG asks of large text).
+constexpr double legibleContrast = 3.0;
 
 double linear(double component)
 {
@@ -88,38 +92,36 @@ bool isDarkReading(const QColor &primary)
     return luminance(primary) > 0.5;
 }
 
-// The dark page the text is measured against where nothing shades it: the
-// lightest of the reading canvases' dark pages, so the ink reads on all.
-QColor darkPage()
+// The pages text stands on where nothing shades it: the reading canvases' pages in the appearance.
+std::vector<QColor> pages(bool dark)
 {
-    static const QColor page = [] {
-        QColor lightest = pageBackground(ReadingCanvasTheme::swiss).resolve(true);
-        for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
-            const QColor colour = pageBackground(theme).resolve(true);
-            if (luminance(colour) > luminance(lightest))
-                lightest = colour;
-        }
-        return lightest;
-    }();
-    return page;
+    std::vector<QColor> found;
+    for (const ReadingCanvasTheme theme : allReadingCanvasThemes)
+        found.push_back(pageBackground(theme).resolve(dark));
+    return found;
 }
 
-// The colour a run is shown in, or none where it stays as it is. Light: dark
-// runs take the primary ink or the ink that reads on their shading, the
-// author's other colours stay. Dark: besides that, any ink that does not read
-// on what is behind it (its shading, else the page) is made readable.
+// The colour a run is shown in, or none where it stays as it is. Dark runs
+// take the primary ink or the ink that reads on their shading. The dark
+// reading makes any other ink that reads under 4.5:1 on what is behind it
+// (its shading, else the page) readable; the light one keeps the author's
+// colours unless they read under 3:1, where they are made readable too.
 std::optional<QColor> shownInk(const QTextCharFormat &format, const std::optional<QColor> &underBlock, const QColor &primary)
 {
     const bool keeps = DocumentTextView::keepsForeground(format);
-    if (!isDarkReading(primary))
-        return keeps ? std::nullopt : std::optional<QColor>(runInk(format, underBlock, primary));
-    const std::optional<QColor> shading = covering(format.background()) ? covering(format.background()) : underBlock;
-    const QColor behind = shading ? *shading : darkPage();
+    const bool dark = isDarkReading(primary);
     const QColor ink = keeps ? *ownForeground(format) : runInk(format, underBlock, primary);
-    const QColor readable = DocumentTextView::readableInk(ink, behind);
-    if (keeps && readable == ink)
+    const std::optional<QColor> shading = covering(format.background()) ? covering(format.background()) : underBlock;
+    const double bound = dark ? readableContrast : legibleContrast;
+    const std::vector<QColor> grounds = shading ? std::vector<QColor> { *shading } : pages(dark);
+    const bool faint = std::any_of(grounds.begin(), grounds.end(), [&](const QColor &ground) { return DocumentTextView::contrastRatio(ink, ground) < bound; });
+    // Each step only moves further from the grounds, so the ink ends up reading on all of them.
+    QColor shown = ink;
+    for (const QColor &ground : faint ? grounds : std::vector<QColor> {})
+        shown = DocumentTextView::readableInk(shown, ground);
+    if (keeps && shown == ink)
         return std::nullopt;
-    return readable;
+    return shown;
 }
 
 // A text edit whose pastes carry pictures only when the editor allows attachments.

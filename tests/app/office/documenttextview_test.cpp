@@ -63,7 +63,8 @@ double wcagContrast(const QColor &a, const QColor &b);
 
 // The greys of the usual templates and dark author colours on the dark page,
 // with and without shading of their own: each reads at 4.5:1 on what is
-// behind it and keeps its hue; the light reading leaves the author's colours.
+// behind it and keeps its hue. The light reading leaves the author's colours
+// that read at 3:1 and makes the others readable.
 TEST(DocumentTextView, DarkReadingMakesEveryInkReadableKeepingItsHue)
 {
     const QColor lightPrimary(0x18, 0x18, 0x1b);
@@ -73,14 +74,17 @@ TEST(DocumentTextView, DarkReadingMakesEveryInkReadableKeepingItsHue)
         const char *name;
         QColor ink;
         std::optional<QColor> shading;
+        bool keptInLight;
     } rows[] = {
-        { "grey_333333", QColor(0x33, 0x33, 0x33), std::nullopt },
-        { "grey_404040", QColor(0x40, 0x40, 0x40), std::nullopt },
-        { "grey_595959", QColor(0x59, 0x59, 0x59), std::nullopt },
-        { "dark_red", QColor(0xc0, 0x00, 0x00), std::nullopt },
-        { "navy", QColor(0x1f, 0x38, 0x64), std::nullopt },
-        { "grey_on_dark_shading", QColor(0x59, 0x59, 0x59), QColor(0x30, 0x30, 0x30) },
-        { "light_on_pale_shading", QColor(0xcc, 0xcc, 0xcc), QColor(0xee, 0xee, 0xee) },
+        { "grey_333333", QColor(0x33, 0x33, 0x33), std::nullopt, true },
+        { "grey_404040", QColor(0x40, 0x40, 0x40), std::nullopt, true },
+        { "grey_595959", QColor(0x59, 0x59, 0x59), std::nullopt, true },
+        { "dark_red", QColor(0xc0, 0x00, 0x00), std::nullopt, true },
+        { "navy", QColor(0x1f, 0x38, 0x64), std::nullopt, true },
+        { "grey_on_dark_shading", QColor(0x59, 0x59, 0x59), QColor(0x30, 0x30, 0x30), false },
+        { "light_on_pale_shading", QColor(0xcc, 0xcc, 0xcc), QColor(0xee, 0xee, 0xee), false },
+        { "white_on_grey_heading", QColor(0xff, 0xff, 0xff), QColor(0xcc, 0xcc, 0xcc), false },
+        { "pale_grey_on_the_page", QColor(0xee, 0xee, 0xee), std::nullopt, false },
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -103,7 +107,15 @@ TEST(DocumentTextView, DarkReadingMakesEveryInkReadableKeepingItsHue)
         }
 
         const std::unique_ptr<QTextDocument> light = DocumentTextView::displayCopy(document, lightPrimary);
-        EXPECT_EQ(light->begin().begin().fragment().charFormat().foreground().color(), row.ink) << "the light reading keeps the author's colour";
+        const QColor lightShown = light->begin().begin().fragment().charFormat().foreground().color();
+        if (row.keptInLight) {
+            EXPECT_EQ(lightShown, row.ink) << "the light reading keeps the author's colour";
+        } else {
+            for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
+                const QColor behind = row.shading ? *row.shading : pageBackground(theme).resolve(false);
+                EXPECT_GE(wcagContrast(lightShown, behind), 4.5) << lightShown.name().toStdString() << " on " << behind.name().toStdString();
+            }
+        }
     }
 }
 
