@@ -175,6 +175,41 @@ LegacyTally tallyBig5(QByteArrayView bytes)
     return tally;
 }
 
+// Windows-1252 at 80 to 9F: quotation marks, dashes, the euro sign and a
+// few letters; 0 where the code page leaves a byte undefined.
+constexpr char16_t windows1252High[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 && unit < 0xA0 && windows1252High[unit - 0x80])
+            c = QChar(windows1252High[unit - 0x80]);
+    }
+    return text;
+}
+
+// The undefined bytes come back as they were read, as C1 controls.
+QByteArray encodeWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF) || ((unit >= 0x80 && unit < 0xA0) && !windows1252High[unit - 0x80])) {
+            bytes.append(char(unit));
+            continue;
+        }
+        const auto *found = std::find(std::begin(windows1252High), std::end(windows1252High), unit);
+        if (found == std::end(windows1252High))
+            throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
+        bytes.append(char(0x80 + (found - std::begin(windows1252High))));
+    }
+    return bytes;
+}
+
 // Signs of Western text besides letters, as they stand in Latin-1.
 bool isWesternSign(unsigned char byte)
 {
@@ -183,8 +218,9 @@ bool isWesternSign(unsigned char byte)
 }
 
 // Latin-1 that reads as a Latin-script text: no control characters besides
-// white space, every byte above 7F a letter or a common sign, and those bytes
-// few beside the ASCII letters, as accents are in German or French.
+// white space, every byte above 7F a letter or a common sign (the quotation
+// marks, dashes and letters of Windows-1252 at 80 to 9F count), and those
+// bytes few beside the ASCII letters, as accents are in German or French.
 bool readsAsLatinText(QByteArrayView bytes)
 {
     qsizetype high = 0;
@@ -197,7 +233,9 @@ bool readsAsLatinText(QByteArrayView bytes)
         } else if (byte < 0x7f) {
             asciiLetters += (inRange(byte, 'a', 'z') || inRange(byte, 'A', 'Z')) ? 1 : 0;
         } else if (byte < 0xa0) {
-            return false;
+            if (!windows1252High[byte - 0x80])
+                return false;
+            ++high;
         } else {
             if (!QChar(char16_t(byte)).isLetter() && !isWesternSign(byte))
                 return false;
@@ -271,6 +309,9 @@ QByteArray TextEncodingDetector::DecodedText::encode(const QString &text) const
     case TextEncoding::isoLatin1:
         body = encodeLatin1(text);
         break;
+    case TextEncoding::windows1252:
+        body = encodeWindows1252(text);
+        break;
     }
     return m_byteOrderMark.isEmpty() ? body : m_byteOrderMark + body;
 }
@@ -304,6 +345,10 @@ TextEncodingDetector::DecodedText TextEncodingDetector::decode(QByteArrayView by
         return DecodedText(std::move(*text), QStringLiteral("UTF-8"), TextEncoding::utf8, {});
     if (auto legacy = decodeLegacyText(bytes, true))
         return std::move(*legacy);
+    // Bytes from 80 to 9F in a Latin text are Windows-1252's signs, not controls.
+    const bool windowsSigns = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xa0; });
+    if (windowsSigns && readsAsLatinText(bytes))
+        return DecodedText(decodeWindows1252(bytes), QStringLiteral("Windows-1252"), TextEncoding::windows1252, {});
     return DecodedText(QString::fromLatin1(bytes), QStringLiteral("ISO-8859-1"), TextEncoding::isoLatin1, {});
 }
 
