@@ -188,18 +188,18 @@ bool copiesText(const QString &kind)
 }
 
 // Whether the contrast of the window's text is the view's to keep: text the
-// view colours itself in both appearances, and documents in the dark, whose
-// colours the dark reading changes. A light document shows its own colours,
-// and so does a web page in both appearances: nothing recolours it, and a
-// page that paints no background of its own gets white behind it (a page of
-// dark scheme in the dark, the window's surface), as in a browser, so the
-// contrast of its text is its author's.
-bool keepsContrast(const QString &kind, const QString &appearance)
+// view colours itself, and documents, whose shading is read and whose colours
+// the dark reading makes readable, in both appearances. A web page shows its
+// own colours in both: nothing recolours it, and a page that paints no
+// background of its own gets white behind it (a page of dark scheme in the
+// dark, the window's surface), as in a browser, so the contrast of its text is
+// its author's.
+bool keepsContrast(const QString &kind)
 {
     static const QStringList documents { QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("doc"),
         QStringLiteral("rtfd") };
     if (documents.contains(baseKind(kind)))
-        return appearance == QLatin1String("dark");
+        return true;
     return showsText(kind) && baseKind(kind) != QLatin1String("html");
 }
 
@@ -347,7 +347,7 @@ protected:
             if (width == frame.width())
                 m_showsText = test::textTiles(image, chromeHeight).size() >= 5;
             QStringList found;
-            if (keepsContrast(item.kind, appearance)) {
+            if (keepsContrast(item.kind)) {
                 const std::vector<test::TextTile> faint = test::faintTextTiles(image, chromeHeight);
                 if (faint.size() >= 3) {
                     found << QStringLiteral("%1 text tiles read under 3:1 at %2 px, the first at (%3, %4) with %5:1")
