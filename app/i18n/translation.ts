@@ -55,9 +55,12 @@
         <source>Bilingual</source>
         <translation>Bilingual</translation>
     </message>
-    <message id="image.drawer.char_count">
-        <source>%1 characters</source>
-        <translation>%1 characters</translation>
+    <message id="image.drawer.char_count" numerus="yes">
+        <source>%n characters</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
     </message>
     <message id="image.translate.copy_translated">
         <source>Copy Translation</source>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared-views/chrome/editcommandhandler.h"
 #include <QDialog>
 #include <QPointer>
 #include <QUrl>
@@ -26,10 +27,10 @@ class ImagePreviewModel;
 
 // The image viewer and editor of one file: the edit row in edit mode, the
 // image area and the filmstrip, over an ImagePreviewModel that holds all of
-// its state. The window's Edit menu reaches undo() and redo() through the
-// focused widget (this view takes the focus); the Escape, Delete and Return
+// its state. The window's Edit menu reaches undo() and redo() as edit commands of
+// the focused widget (this view takes the focus); the Escape, Delete and Return
 // commands are actions that take their key only while they apply.
-class ImagePreviewView : public QWidget
+class ImagePreviewView : public QWidget, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -56,6 +57,9 @@ public:
     QDialog *exportSheet() const { return m_exportSheet; }
     // The translation bar, overlay and text drawer.
     ImageTextViews *textViews() const { return m_textViews; }
+
+    bool canPerformEditCommand(EditCommand command) const override { return command == EditCommand::undo || command == EditCommand::redo; }
+    void performEditCommand(EditCommand command) override { command == EditCommand::redo ? redo() : undo(); }
 
 public Q_SLOTS:
     // The Edit menu's Undo and Redo (Ctrl+Z, Ctrl+Shift+Z); nothing while they do not apply.

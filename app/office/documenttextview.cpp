@@ -2,6 +2,7 @@
 
 #include "app/office/richtexteditor.h"
 #include "shared-views/chrome/palette.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 
 #include <QEvent>
 #include <QMimeData>
@@ -14,7 +15,9 @@
 #include <QTextTable>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tolvane {
 
@@ -26,6 +29,8 @@ constexpr quint32 lightPaletteInk = 0x18181B;
 constexpr quint32 darkPaletteInk = 0xE4E4E7;
 // Text over shading must read at least this well (the body-text contrast of WCAG).
 constexpr double readableContrast = 4.5;
+// Below this an author's colour is hard to read at all (the contrast WCAG asks of large text).
+constexpr double legibleContrast = 3.0;
 
 double linear(double component)
 {
@@ -81,6 +86,44 @@ QColor runInk(const QTextCharFormat &format, const std::optional<QColor> &underB
     return shading ? DocumentTextView::inkOver(*shading, primary, ownForeground(format)) : primary;
 }
 
+// The dark reading: the primary ink is the light one.
+bool isDarkReading(const QColor &primary)
+{
+    return luminance(primary) > 0.5;
+}
+
+// The pages text stands on where nothing shades it: the reading canvases' pages in the appearance.
+std::vector<QColor> pages(bool dark)
+{
+    std::vector<QColor> found;
+    for (const ReadingCanvasTheme theme : allReadingCanvasThemes)
+        found.push_back(pageBackground(theme).resolve(dark));
+    return found;
+}
+
+// The colour a run is shown in, or none where it stays as it is. Dark runs
+// take the primary ink or the ink that reads on their shading. The dark
+// reading makes any other ink that reads under 4.5:1 on what is behind it
+// (its shading, else the page) readable; the light one keeps the author's
+// colours unless they read under 3:1, where they are made readable too.
+std::optional<QColor> shownInk(const QTextCharFormat &format, const std::optional<QColor> &underBlock, const QColor &primary)
+{
+    const bool keeps = DocumentTextView::keepsForeground(format);
+    const bool dark = isDarkReading(primary);
+    const QColor ink = keeps ? *ownForeground(format) : runInk(format, underBlock, primary);
+    const std::optional<QColor> shading = covering(format.background()) ? covering(format.background()) : underBlock;
+    const double bound = dark ? readableContrast : legibleContrast;
+    const std::vector<QColor> grounds = shading ? std::vector<QColor> { *shading } : pages(dark);
+    const bool faint = std::any_of(grounds.begin(), grounds.end(), [&](const QColor &ground) { return DocumentTextView::contrastRatio(ink, ground) < bound; });
+    // Each step only moves further from the grounds, so the ink ends up reading on all of them.
+    QColor shown = ink;
+    for (const QColor &ground : faint ? grounds : std::vector<QColor> {})
+        shown = DocumentTextView::readableInk(shown, ground);
+    if (keeps && shown == ink)
+        return std::nullopt;
+    return shown;
+}
+
 // A text edit whose pastes carry pictures only when the editor allows attachments.
 class RichTextEdit : public QTextEdit
 {
@@ -132,9 +175,10 @@ protected:
         const std::optional<QColor> underBlock = blockShading(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (DocumentTextView::keepsForeground(fragment.charFormat()))
+            const std::optional<QColor> shown = shownInk(fragment.charFormat(), underBlock, m_primary);
+            if (!shown)
                 continue;
-            const QColor ink = runInk(fragment.charFormat(), underBlock, m_primary);
+            const QColor ink = *shown;
             // Runs without a colour of their own take the view's text ink
             // already; leaving them alone keeps large documents from being
             // laid out again block by block.
@@ -271,6 +315,31 @@ QColor DocumentTextView::inkOver(const QColor &shading, const QColor &primary, c
     return contrastRatio(onLight, shading) >= contrastRatio(onDark, shading) ? onLight : onDark;
 }
 
+QColor DocumentTextView::readableInk(const QColor &ink, const QColor &behind)
+{
+    if (contrastRatio(ink, behind) >= readableContrast)
+        return ink;
+    // Lightness alone moves, toward white on a dark ground and toward black on
+    // a light one, to the first step that reads; the ends always do.
+    const QColor hsl = ink.toHsl();
+    const bool lighten = luminance(behind) < 0.18;
+    const double target = lighten ? 1.0 : 0.0;
+    double near = hsl.lightnessF();
+    double far = target;
+    for (int step = 0; step < 24; ++step) {
+        const double middle = (near + far) / 2;
+        if (contrastRatio(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), middle), behind) >= readableContrast)
+            far = middle;
+        else
+            near = middle;
+    }
+    QColor readable = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), far).toRgb();
+    // Rounding to 16-bit components may land a hair short of the bound.
+    if (contrastRatio(readable, behind) < readableContrast)
+        readable = lighten ? QColor(Qt::white) : QColor(Qt::black);
+    return readable;
+}
+
 std::unique_ptr<QTextDocument> DocumentTextView::displayCopy(const QTextDocument &document, const QColor &primary)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
@@ -279,12 +348,13 @@ std::unique_ptr<QTextDocument> DocumentTextView::displayCopy(const QTextDocument
         const std::optional<QColor> underBlock = blockShading(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (keepsForeground(fragment.charFormat()))
+            const std::optional<QColor> shown = shownInk(fragment.charFormat(), underBlock, primary);
+            if (!shown)
                 continue;
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             QTextCharFormat format;
-            format.setForeground(runInk(fragment.charFormat(), underBlock, primary));
+            format.setForeground(*shown);
             cursor.mergeCharFormat(format);
         }
     }

@@ -34,9 +34,14 @@ public:
 
     // The kit's primary text colour for the palette: #18181B on light, #E4E4E7 on dark.
     static QColor primaryTextColor(const QPalette &palette);
-    // Whether a run's own foreground stays: a colour whose largest sRGB
-    // component is above 0.16.
+    // Whether a run's own foreground is the author's colour rather than a
+    // dark automatic ink: a colour whose largest sRGB component is above
+    // 0.16. In the dark reading it still changes where it does not read.
     static bool keepsForeground(const QTextCharFormat &format);
+    // ink when it reads on behind (4.5:1), else ink with its hue and
+    // saturation and the nearest lightness that does: lighter on a dark
+    // ground, darker on a light one.
+    static QColor readableInk(const QColor &ink, const QColor &behind);
     // The WCAG contrast ratio of two colours, from 1 to 21.
     static double contrastRatio(const QColor &a, const QColor &b);
     // The ink of a run on shading (its own, its paragraph's, its table
@@ -44,8 +49,9 @@ public:
     // there, else the run's own colour where that reads, else whichever
     // primary of the light and dark palettes reads best.
     static QColor inkOver(const QColor &shading, const QColor &primary, const std::optional<QColor> &own);
-    // A copy of document whose other runs take primary as their foreground,
-    // or on shading the ink that reads there.
+    // A copy of document whose dark runs take primary as their foreground,
+    // or on shading the ink that reads there; with the dark primary, every
+    // run whose ink does not read on its shading or the page is made readable.
     static std::unique_ptr<QTextDocument> displayCopy(const QTextDocument &document, const QColor &primary);
 
     // Ctrl+F asks for the find bar; Ctrl+U, Ctrl+B and Ctrl+I format an

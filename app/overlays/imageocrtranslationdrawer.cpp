@@ -637,7 +637,7 @@ void ImageOCRTranslationDrawer::refresh()
         break;
     }
 
-    m_count->setText(qtTrId("image.drawer.char_count").arg(shownCharacterCount()));
+    m_count->setText(qtTrId("image.drawer.char_count", shownCharacterCount()));
     m_copy->setText(qtTrId(m_showingTranslation ? "image.translate.copy_translated" : "image.translate.copy_source"));
     m_copy->setEnabled(canCopy());
     m_copy->updateGeometry();

@@ -75,6 +75,14 @@ void PreviewTextLine::setSelection(int start, int end)
     update();
 }
 
+void PreviewTextLine::performEditCommand(EditCommand command)
+{
+    if (command == EditCommand::copy)
+        copy();
+    else if (command == EditCommand::selectAll)
+        selectAll();
+}
+
 void PreviewTextLine::copy() const
 {
     if (hasSelection())

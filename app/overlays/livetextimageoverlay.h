@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared-views/chrome/editcommandhandler.h"
 #include "app/overlays/livetextanalysis.h"
 #include "core/imaging/imageprocessingengine.h"
 
@@ -32,7 +33,7 @@ QRectF lineRect(const QRectF &bounds, const QRectF &imageRect);
 // a translucent highlight over the picture. The window's Copy (Ctrl+C, the
 // Edit menu) and the line's context menu copy the selection; the line claims
 // no key of its own.
-class PreviewTextLine : public QWidget
+class PreviewTextLine : public QWidget, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -55,6 +56,9 @@ public:
     void setRemoveOnResign(bool value) { m_removeOnResign = value; }
     // The context menu's Copy.
     QAction *copyAction() const { return m_copy; }
+
+    bool canPerformEditCommand(EditCommand command) const override { return command == EditCommand::copy || command == EditCommand::selectAll; }
+    void performEditCommand(EditCommand command) override;
 
 public Q_SLOTS:
     // The Edit commands that reach the line while it has the focus.

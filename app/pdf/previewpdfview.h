@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pdf/pdfpaper.h"
+#include "shared-views/chrome/editcommandhandler.h"
 
 #include <QAbstractScrollArea>
 #include <QList>
@@ -12,8 +13,10 @@
 
 namespace tolvane {
 
-// The PDF view a document session's keys act on: the PDF viewer implements it.
-class PreviewPDFView : public QAbstractScrollArea
+// The PDF view a document session's keys act on: the PDF viewer implements
+// it. The Edit menu's Copy (with a selection) and Select All reach it as
+// edit commands.
+class PreviewPDFView : public QAbstractScrollArea, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -25,6 +28,18 @@ public:
     // Puts the selected text on the clipboard.
     virtual void copy() = 0;
     virtual void selectAll() = 0;
+
+    bool canPerformEditCommand(EditCommand command) const override
+    {
+        return command == EditCommand::selectAll || (command == EditCommand::copy && !selectionString().isEmpty());
+    }
+    void performEditCommand(EditCommand command) override
+    {
+        if (command == EditCommand::copy)
+            copy();
+        else if (command == EditCommand::selectAll)
+            selectAll();
+    }
 
     // Stepwise zoom; the view keeps its own steps and limits.
     virtual void zoomIn() { }

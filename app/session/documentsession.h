@@ -2,6 +2,7 @@
 
 #include "app/audio/mediaplayback.h"
 #include "app/image/imagedecoding.h"
+#include "shared-views/chrome/editcommandhandler.h"
 #include "shared-views/chrome/readingcanvastheme.h"
 #include "app/overlays/overlaybatchtranslator.h"
 #include "app/overlays/overlaytranslationblock.h"
@@ -161,6 +162,10 @@ public:
     // Ctrl+A in a PDF, Escape, Ctrl+F. window: where the event was sent, for
     // its focus widget. True when the key was consumed.
     bool handleKeyDown(const QKeyEvent &event, QWidget *window = nullptr);
+    // An Edit menu command no view on the focus's way took: a PDF copies its
+    // selection or selects all its text wherever the focus is, outside a text
+    // field. True when the command was done.
+    bool performEditCommand(EditCommand command, QWidget *window = nullptr);
     bool copyToPasteboard(const QString &text, bool concealed, platform::Pasteboard &pasteboard = platform::Pasteboard::general());
     // Throws FileError when the pasteboard refused; it is left cleared.
     void copyPNGToPasteboard(const QByteArray &png, platform::Pasteboard &pasteboard);

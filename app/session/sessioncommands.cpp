@@ -40,20 +40,8 @@ bool DocumentSession::handleKeyDown(const QKeyEvent &event, QWidget *window)
     const bool commandOnly = modifiers == Qt::ControlModifier;
     const int key = event.key();
 
-    if (m_fileInfo->category == FileCategory::pdf && m_pdf && commandOnly && !isTextView(focusWidgetOf(window))) {
-        PreviewPDFView *view = m_pdf->view();
-        if (key == Qt::Key_C && view && !view->selectionString().isEmpty()) {
-            view->copy();
-            return true;
-        }
-        if (key == Qt::Key_A && view) {
-            QWidget *focus = view->window()->focusWidget();
-            if (focus != view && !isTextView(focus))
-                view->setFocus(Qt::ShortcutFocusReason);
-            view->selectAll();
-            return true;
-        }
-    }
+    if (commandOnly && (key == Qt::Key_C || key == Qt::Key_A) && performEditCommand(key == Qt::Key_C ? EditCommand::copy : EditCommand::selectAll, window))
+        return true;
 
     if (key == Qt::Key_Escape) {
         if (m_pdf && m_pdf->showingAppearance()) {
@@ -73,6 +61,26 @@ bool DocumentSession::handleKeyDown(const QKeyEvent &event, QWidget *window)
         return true;
     }
     return false;
+}
+
+bool DocumentSession::performEditCommand(EditCommand command, QWidget *window)
+{
+    if (!m_fileInfo || m_fileInfo->category != FileCategory::pdf || !m_pdf || isTextView(focusWidgetOf(window)))
+        return false;
+    PreviewPDFView *view = m_pdf->view();
+    if (!view)
+        return false;
+    if (command == EditCommand::selectAll) {
+        QWidget *focus = view->window()->focusWidget();
+        if (focus != view && !view->isAncestorOf(focus))
+            view->setFocus(Qt::ShortcutFocusReason);
+    } else if (command != EditCommand::copy) {
+        return false;
+    }
+    if (!view->canPerformEditCommand(command))
+        return false;
+    view->performEditCommand(command);
+    return true;
 }
 
 bool DocumentSession::copyToPasteboard(const QString &text, bool concealed, platform::Pasteboard &pasteboard)

@@ -110,11 +110,10 @@ void AppMenuActions::fillMenu(QMenu &menu, const QList<MenuEntry> &entries) cons
     }
 }
 
-bool AppMenuActions::invokeOnFocusWidget(const char *method)
+bool AppMenuActions::invokeOnFocusWidget(EditCommand command)
 {
     // A view's inner widget (a row, a viewport) leaves the command to the view that owns it.
-    QWidget *target = commandTarget(method, QApplication::focusWidget());
-    return target && QMetaObject::invokeMethod(target, method);
+    return sendEditCommand(command, QApplication::focusWidget());
 }
 
 } // namespace tolvane

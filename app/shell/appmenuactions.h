@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/appmenus.h"
+#include "shared-views/chrome/editcommandhandler.h"
 
 #include <QHash>
 #include <QObject>
@@ -37,9 +38,9 @@ public:
     // actions, owned by the menu.
     void fillMenu(QMenu &menu, const QList<MenuEntry> &entries) const;
 
-    // Calls a standard editing slot ("cut", "copy", "paste", "selectAll") on the first widget
-    // from the focused one up to its window that has it; false when none has.
-    static bool invokeOnFocusWidget(const char *method);
+    // Gives an edit command to the first widget from the focused one up to its window
+    // that can do it now; false when none can.
+    static bool invokeOnFocusWidget(EditCommand command);
 
 private:
     QAction *sharedAction(const MenuEntry &entry);

@@ -1,11 +1,13 @@
 #include "app/shell/editcommands.h"
 
+#include "app/session/documentsession.h"
 #include "app/shell/previewwindowcontroller.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWebEngineView>
@@ -15,44 +17,45 @@ namespace tolvane {
 
 namespace {
 
-// A text field that offers a slot but has nothing for it to do (an empty
-// history, no selection) leaves the command to the view around it.
-template<typename Edit> bool textEditCan(const Edit &edit, const QByteArray &slot)
+// A text field that has nothing for a command to do (an empty history, no
+// selection) leaves it to the view around it.
+template<typename Edit> bool textEditCan(const Edit &edit, EditCommand command)
 {
     const bool selection = edit.textCursor().hasSelection();
-    if (slot == "undo")
+    switch (command) {
+    case EditCommand::undo:
         return !edit.isReadOnly() && edit.document()->isUndoAvailable();
-    if (slot == "redo")
+    case EditCommand::redo:
         return !edit.isReadOnly() && edit.document()->isRedoAvailable();
-    if (slot == "cut")
+    case EditCommand::cut:
         return !edit.isReadOnly() && selection;
-    if (slot == "copy")
+    case EditCommand::copy:
         return selection;
-    if (slot == "paste")
+    case EditCommand::paste:
         return !edit.isReadOnly();
-    return true;
-}
-
-bool canPerform(const QWidget &widget, const QByteArray &slot)
-{
-    if (const auto *line = qobject_cast<const QLineEdit *>(&widget)) {
-        if (slot == "undo")
-            return line->isUndoAvailable();
-        if (slot == "redo")
-            return line->isRedoAvailable();
-        if (slot == "cut")
-            return !line->isReadOnly() && line->hasSelectedText();
-        if (slot == "copy")
-            return line->hasSelectedText();
-        if (slot == "paste")
-            return !line->isReadOnly();
+    case EditCommand::selectAll:
         return true;
     }
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(&widget))
-        return textEditCan(*plain, slot);
-    if (const auto *rich = qobject_cast<const QTextEdit *>(&widget))
-        return textEditCan(*rich, slot);
-    return true;
+    return false;
+}
+
+bool lineEditCan(const QLineEdit &line, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::undo:
+        return line.isUndoAvailable();
+    case EditCommand::redo:
+        return line.isRedoAvailable();
+    case EditCommand::cut:
+        return !line.isReadOnly() && line.hasSelectedText();
+    case EditCommand::copy:
+        return line.hasSelectedText();
+    case EditCommand::paste:
+        return !line.isReadOnly();
+    case EditCommand::selectAll:
+        return true;
+    }
+    return false;
 }
 
 QWebEnginePage::WebAction webAction(EditCommand command)
@@ -74,45 +77,102 @@ QWebEnginePage::WebAction webAction(EditCommand command)
     return QWebEnginePage::NoWebAction;
 }
 
-// From focus up to its window, the first widget with the slot that can do it,
-// or, with webViews, the first web view: the focus of a web view is the
-// engine's widget inside it, and its page takes the commands.
-QWidget *nearestTarget(const QByteArray &slot, QWidget *focus, bool webViews)
+template<typename Edit> void performOnTextEdit(Edit &edit, EditCommand command)
 {
-    const QByteArray signature = slot + "()";
-    for (QWidget *widget = focus; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-        if (webViews && qobject_cast<QWebEngineView *>(widget))
-            return widget;
-        if (widget->metaObject()->indexOfMethod(signature.constData()) >= 0 && canPerform(*widget, slot))
-            return widget;
+    switch (command) {
+    case EditCommand::undo:
+        edit.undo();
+        break;
+    case EditCommand::redo:
+        edit.redo();
+        break;
+    case EditCommand::cut:
+        edit.cut();
+        break;
+    case EditCommand::copy:
+        edit.copy();
+        break;
+    case EditCommand::paste:
+        edit.paste();
+        break;
+    case EditCommand::selectAll:
+        edit.selectAll();
+        break;
     }
-    return nullptr;
+}
+
+// Qt's own widgets cannot implement EditCommandHandler; this one stands in
+// for the text fields, the item and spin boxes' Select All and the web views,
+// whose page takes every command (the focus of a web view is the engine's
+// widget inside it).
+class BuiltInHandler final : public EditCommandHandler
+{
+public:
+    // Null when the widget is none of those.
+    static std::optional<BuiltInHandler> of(QWidget *widget)
+    {
+        if (qobject_cast<QWebEngineView *>(widget) || qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+            || qobject_cast<QTextEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QAbstractSpinBox *>(widget))
+            return BuiltInHandler(*widget);
+        return std::nullopt;
+    }
+
+    bool canPerformEditCommand(EditCommand command) const override
+    {
+        if (qobject_cast<const QWebEngineView *>(&m_widget))
+            return true;
+        if (const auto *line = qobject_cast<const QLineEdit *>(&m_widget))
+            return lineEditCan(*line, command);
+        if (const auto *plain = qobject_cast<const QPlainTextEdit *>(&m_widget))
+            return textEditCan(*plain, command);
+        if (const auto *rich = qobject_cast<const QTextEdit *>(&m_widget))
+            return textEditCan(*rich, command);
+        return command == EditCommand::selectAll;
+    }
+
+    void performEditCommand(EditCommand command) override
+    {
+        if (auto *web = qobject_cast<QWebEngineView *>(&m_widget))
+            web->page()->triggerAction(webAction(command));
+        else if (auto *line = qobject_cast<QLineEdit *>(&m_widget))
+            performOnTextEdit(*line, command);
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(&m_widget))
+            performOnTextEdit(*plain, command);
+        else if (auto *rich = qobject_cast<QTextEdit *>(&m_widget))
+            performOnTextEdit(*rich, command);
+        else if (auto *items = qobject_cast<QAbstractItemView *>(&m_widget))
+            items->selectAll();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(&m_widget))
+            spin->selectAll();
+    }
+
+private:
+    explicit BuiltInHandler(QWidget &widget)
+        : m_widget(widget)
+    { }
+
+    QWidget &m_widget;
+};
+
+// A view's own handler comes before Qt's commands of the widget it derives from.
+bool canPerformOn(QWidget &widget, EditCommand command, bool *handles)
+{
+    if (auto *handler = dynamic_cast<EditCommandHandler *>(&widget)) {
+        *handles = true;
+        return handler->canPerformEditCommand(command);
+    }
+    const std::optional<BuiltInHandler> builtIn = BuiltInHandler::of(&widget);
+    *handles = builtIn.has_value();
+    return builtIn && builtIn->canPerformEditCommand(command);
 }
 
 } // namespace
 
-const char *editCommandSlot(EditCommand command)
-{
-    switch (command) {
-    case EditCommand::undo:
-        return "undo";
-    case EditCommand::redo:
-        return "redo";
-    case EditCommand::cut:
-        return "cut";
-    case EditCommand::copy:
-        return "copy";
-    case EditCommand::paste:
-        return "paste";
-    case EditCommand::selectAll:
-        return "selectAll";
-    }
-    return "";
-}
-
 bool canPerformEditCommand(EditCommand command, const QWidget &widget)
 {
-    return canPerform(widget, editCommandSlot(command));
+    bool handles = false;
+    const bool can = canPerformOn(const_cast<QWidget &>(widget), command, &handles);
+    return !handles || can;
 }
 
 std::optional<EditCommand> editCommand(MenuCommand command)
@@ -154,36 +214,41 @@ std::optional<EditCommand> editCommandForKey(const QKeyEvent &event)
     return std::nullopt;
 }
 
-QWidget *commandTarget(const char *slot, QWidget *focus)
-{
-    return nearestTarget(slot, focus, false);
-}
-
 QWidget *editCommandTarget(EditCommand command, QWidget *focus)
 {
-    return nearestTarget(editCommandSlot(command), focus, true);
+    for (QWidget *widget = focus; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        bool handles = false;
+        if (canPerformOn(*widget, command, &handles))
+            return widget;
+    }
+    return nullptr;
 }
 
 bool sendEditCommand(EditCommand command, QWidget *focus)
 {
     QWidget *target = editCommandTarget(command, focus);
-    if (auto *web = qobject_cast<QWebEngineView *>(target)) {
-        web->page()->triggerAction(webAction(command));
-        return true;
-    }
-    return target && QMetaObject::invokeMethod(target, editCommandSlot(command));
+    if (!target)
+        return false;
+    if (auto *handler = dynamic_cast<EditCommandHandler *>(target))
+        handler->performEditCommand(command);
+    else if (std::optional<BuiltInHandler> builtIn = BuiltInHandler::of(target))
+        builtIn->performEditCommand(command);
+    return true;
 }
 
 bool performEditCommand(EditCommand command, const std::vector<PreviewWindowController *> &controllers)
 {
     QWidget *active = QApplication::activeWindow();
-    if (command == EditCommand::undo || command == EditCommand::redo) {
-        for (PreviewWindowController *controller : controllers) {
-            if (active && controller->window() == active && controller->undo(command == EditCommand::redo))
-                return true;
-        }
+    PreviewWindowController *front = nullptr;
+    for (PreviewWindowController *controller : controllers) {
+        if (active && controller->window() == active)
+            front = controller;
     }
-    return sendEditCommand(command, QApplication::focusWidget());
+    if (front && (command == EditCommand::undo || command == EditCommand::redo) && front->undo(command == EditCommand::redo))
+        return true;
+    if (sendEditCommand(command, QApplication::focusWidget()))
+        return true;
+    return front && front->session().performEditCommand(command, front->window());
 }
 
 } // namespace tolvane

@@ -10,9 +10,13 @@
 #include "app/textviews/textpreviewstate.h"
 #include "core/highlight/sourcehighlighter.h"
 #include "shared-views/textviews/previewsearch.h"
+#include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/sourcetextview.h"
 
+#include <QPointer>
 #include <QProgressBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tolvane {
@@ -132,13 +136,39 @@ void TextPreviewView::refresh()
     m_builtRevision = m_state->revision();
     // The raw editor's text is built before the editor goes.
     m_state->settleSource();
+    // Where the user clicked in the text goes on into the next text view.
+    const int caret = m_sourceView ? m_sourceView->codeView().textCursor().position() : 0;
     m_sourceView = nullptr;
     delete m_view;
     m_view = makeContent(content);
+    if (m_sourceView && caret > 0)
+        placeCaret(*m_sourceView, caret);
     layout()->addWidget(m_view);
     // Shown with this paint, not one queued show later.
     m_view->show();
     Q_EMIT contentBuilt();
+}
+
+void TextPreviewView::placeCaret(SourceTextView &view, int position)
+{
+    const auto place = [](SourceTextView &into, int at) {
+        QTextCursor cursor = into.codeView().textCursor();
+        cursor.setPosition(std::clamp(at, 0, into.codeView().document()->characterCount() - 1));
+        into.codeView().setTextCursor(cursor);
+    };
+    if (position < view.codeView().document()->characterCount()) {
+        place(view, position);
+        return;
+    }
+    // A long text comes in parts: a place past the first one is taken once
+    // the rest is there, unless the caret has moved meanwhile.
+    QPointer<SourceTextView> guarded(&view);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&view, &SourceTextView::loadFinished, this, [guarded, position, place, connection] {
+        disconnect(*connection);
+        if (guarded && guarded->codeView().textCursor().position() == 0)
+            place(*guarded, position);
+    });
 }
 
 void TextPreviewView::editingChanged()
@@ -193,6 +223,8 @@ SourceTextView *TextPreviewView::makeSourceView(const QString &language, bool ed
         if (self)
             self->reportError(message);
     });
+    // A screen reader names the text after its file.
+    m_sourceView->codeView().setAccessibleName(m_url.fileName());
     m_sourceView->setContent(m_state->source());
     return m_sourceView;
 }

@@ -68,6 +68,8 @@ private:
     void sourceChanged();
     QWidget *makeContent(Content content);
     SourceTextView *makeSourceView(const QString &language, bool editable);
+    // Puts the caret of a new text view where the one before had it.
+    void placeCaret(SourceTextView &view, int position);
     void reportError(const QString &message);
 
     const QUrl m_url;

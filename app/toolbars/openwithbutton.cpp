@@ -7,6 +7,7 @@
 #include "shared-views/chrome/symbols.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,7 +88,7 @@ void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QU
 
 OpenWithButton::OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Application> defaultApp, bool compact, bool iconOnly,
     std::function<void(const QUrl &)> open, QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_url(url)
     , m_defaultApp(std::move(defaultApp))
     , m_compact(compact)
@@ -97,6 +98,7 @@ OpenWithButton::OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Appl
 {
     setObjectName(QStringLiteral("openWith"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(hasPrimary() ? primaryToolTip() : qtTrId("action.open_with"));
 }
@@ -190,7 +192,36 @@ bool OpenWithButton::event(QEvent *event)
         QToolTip::showText(help->globalPos(), hasPrimary() && primaryRect().contains(help->pos()) ? primaryToolTip() : qtTrId("action.open_with"), this);
         return true;
     }
-    return QWidget::event(event);
+    return QAbstractButton::event(event);
+}
+
+void OpenWithButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_F4 || event->key() == Qt::Key_Menu
+        || ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && event->modifiers() & Qt::AltModifier);
+    const bool press = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (menuKey || (press && !hasPrimary() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))) {
+        event->accept();
+        showMenu();
+        return;
+    }
+    if (press && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (isEnabled() && m_open && m_defaultApp)
+            m_open(m_defaultApp->url);
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OpenWithButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // The press did the work; the base class would click on Space's release.
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
 }
 
 void OpenWithButton::mousePressEvent(QMouseEvent *event)
@@ -226,7 +257,7 @@ void OpenWithButton::mouseMoveEvent(QMouseEvent *event)
 
 void OpenWithButton::leaveEvent(QEvent *event)
 {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     m_hoveringPrimary = m_hoveringMenu = false;
     update();
 }

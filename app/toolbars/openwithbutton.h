@@ -2,8 +2,8 @@
 
 #include "app/toolbars/openwithapps.h"
 
+#include <QAbstractButton>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -33,8 +33,10 @@ void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QU
 
 // Opens the file in its default application with one click on the primary
 // part, or in one chosen from the menu of the chevron part; without a
-// default application the whole control opens the menu.
-class OpenWithButton : public QWidget
+// default application the whole control opens the menu. A button to the
+// keyboard and to screen readers: Space or Return opens in the default
+// application (the menu without one), Alt+Down or F4 opens the menu.
+class OpenWithButton : public QAbstractButton
 {
     Q_OBJECT
 
@@ -71,6 +73,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     int primaryWidth() const;

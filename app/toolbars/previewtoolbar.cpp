@@ -569,7 +569,8 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
     for (auto signal : { &DocumentSession::fileURLChanged, &DocumentSession::fileInfoChanged, &DocumentSession::loadTokenChanged,
              &DocumentSession::externalReloadTokenChanged, &DocumentSession::pdfChanged, &DocumentSession::presentationChanged,
              &DocumentSession::mediaChanged, &DocumentSession::editingChanged, &DocumentSession::previewReadyChanged,
-             &DocumentSession::externalChangeChanged, &DocumentSession::saveHandlerChanged, &DocumentSession::isReadOnlyInlineChanged })
+             &DocumentSession::externalChangeChanged, &DocumentSession::saveHandlerChanged, &DocumentSession::isReadOnlyInlineChanged,
+             &DocumentSession::onExportImageChanged })
         connect(&session, signal, this, &PreviewToolbar::scheduleBuild);
     for (auto signal : { &DocumentSession::imageZoomScaleChanged, &DocumentSession::imageShowingCutoutChanged, &DocumentSession::imageIsRunningCutoutChanged,
              &DocumentSession::imageOCRTaskChanged, &DocumentSession::imageDrawerChanged, &DocumentSession::imageOverlayChanged,
@@ -579,7 +580,7 @@ PreviewToolbar::PreviewToolbar(DocumentSession &session, PreviewToolbarServices 
         connect(&session, signal, this, &PreviewToolbar::refreshOwnRows);
     connect(&session, &DocumentSession::htmlDocumentChanged, this, &PreviewToolbar::watchModels);
     for (auto signal : { &DocumentSession::fileInfoChanged, &DocumentSession::imageIsRunningCutoutChanged, &DocumentSession::onToggleCutoutChanged,
-             &DocumentSession::onCopyImagePNGChanged })
+             &DocumentSession::onCopyImagePNGChanged, &DocumentSession::onExportImageChanged })
         connect(&session, signal, this, &PreviewToolbar::updateShortcuts);
     connect(&AppPreferences::shared(), &AppPreferences::markdownCanvasThemeChanged, this, &PreviewToolbar::refreshOwnRows);
     connect(&session, &DocumentSession::hasUnsavedChangesChanged, this, [this] {

@@ -7,6 +7,7 @@
 #include "shared-views/chrome/symbols.h"
 
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,11 +26,12 @@ bool copyFileToPasteboard(const QUrl &file, platform::Pasteboard &pasteboard)
 }
 
 SystemShareButton::SystemShareButton(const QUrl &url, DocumentSession *session, Services services, QWidget *parent)
-    : QWidget(parent), m_url(url), m_session(session), m_services(std::move(services)), m_hover(new HoverFade(120, this))
+    : QAbstractButton(parent), m_url(url), m_session(session), m_services(std::move(services)), m_hover(new HoverFade(120, this))
 {
     setObjectName(QStringLiteral("share"));
     setToolTip(qtTrId("action.share"));
     setAccessibleName(qtTrId("action.share"));
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -146,15 +148,43 @@ void SystemShareButton::mousePressEvent(QMouseEvent *event)
         share();
 }
 
+void SystemShareButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The press opened the menu.
+    event->accept();
+}
+
+void SystemShareButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const bool open = (press && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        || event->key() == Qt::Key_F4 || event->key() == Qt::Key_Menu || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier);
+    if (!open) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    share();
+}
+
+void SystemShareButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
 void SystemShareButton::enterEvent(QEnterEvent *event)
 {
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     m_hover->setHovered(true);
 }
 
 void SystemShareButton::leaveEvent(QEvent *event)
 {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     m_hover->setHovered(false);
 }
 

@@ -3,9 +3,9 @@
 #include "app/analytics/analyticsvalues.h"
 #include "platform/pasteboard/pasteboard.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -42,8 +42,9 @@ struct ShareServices
 // "file_action" share: "started" at the click, then "success" when a choice
 // ran, "cancelled" when the menu closed without one, or "failed" (kind
 // "other") when it could not run. While it runs, further clicks do nothing
-// and the busy panel it sits in is marked sharing.
-class SystemShareButton : public QWidget
+// and the busy panel it sits in is marked sharing. Space, Return and Alt+Down
+// open the menu from the keyboard.
+class SystemShareButton : public QAbstractButton
 {
     Q_OBJECT
 
@@ -69,6 +70,9 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -372,7 +372,15 @@ void enterEditing(DocumentSession &session)
 bool canChooseEditSegment(const DocumentSession &session)
 {
     const auto &info = session.fileInfo();
+    if (info && info->category == FileCategory::image)
+        return imageOpened(session);
     return !info || info->category != FileCategory::richDocument || session.previewReady();
+}
+
+bool imageOpened(const DocumentSession &session)
+{
+    // An image that did not open installs none of its actions.
+    return bool(session.onExportImage());
 }
 
 void zoomInImage(DocumentSession &session)
@@ -468,7 +476,7 @@ ToolbarCommands imageZoomCommands(DocumentSession &session)
     });
     reset.help = qtTrId("zoom.fit");
     reset.menuTitle = qtTrId("zoom.fit");
-    return {
+    ToolbarCommands commands {
         command(QStringLiteral("zoomOut"), ToolbarCommand::Kind::icon, "minus"_sym, qtTrId("zoom.out"),
             [s] {
                 if (s)
@@ -481,6 +489,10 @@ ToolbarCommands imageZoomCommands(DocumentSession &session)
                     zoomInImage(*s);
             }),
     };
+    // There is nothing to zoom until the image has opened.
+    for (ToolbarCommand &zoom : commands)
+        zoom.enabled = imageOpened(session);
+    return commands;
 }
 
 ToolbarCommands htmlGroupCommands(DocumentSession &session, const QUrl &url)

@@ -44,6 +44,8 @@ void leaveEditing(DocumentSession &session);
 void enterEditing(DocumentSession &session);
 // A rich document can be edited once its preview is ready.
 bool canChooseEditSegment(const DocumentSession &session);
+// The image of session decoded and installed its actions.
+bool imageOpened(const DocumentSession &session);
 
 // Image zoom in steps of 0.25 between 0.25 and 4; the scale is written only when it changes.
 void zoomInImage(DocumentSession &session);

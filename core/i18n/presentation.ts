@@ -7,6 +7,10 @@
         <source>The presentation is damaged or uses a structure that cannot be read.</source>
         <translation>The presentation is damaged or uses a structure that cannot be read.</translation>
     </message>
+    <message id="presentation.chart">
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
     <message id="presentation.image">
         <source>A picture in the presentation could not be decoded.</source>
         <translation>A picture in the presentation could not be decoded.</translation>

@@ -47,6 +47,8 @@ struct RunProps
 {
     std::optional<bool> bold, italic, underline, strike;
     std::optional<QColor> colour;
+    // w:shd and w:highlight; an invalid colour clears what a style set.
+    std::optional<QColor> shading, highlight;
     std::optional<double> points;
     std::optional<QString> font;
 
@@ -61,6 +63,8 @@ struct RunProps
         take(underline, o.underline);
         take(strike, o.strike);
         take(colour, o.colour);
+        take(shading, o.shading);
+        take(highlight, o.highlight);
         take(points, o.points);
         take(font, o.font);
     }
@@ -72,6 +76,7 @@ struct ParaProps
     std::optional<double> left, right, first, before, after;
     std::optional<QString> numId;
     std::optional<int> level;
+    std::optional<QColor> shading;
 
     void merge(const ParaProps &o)
     {
@@ -79,6 +84,7 @@ struct ParaProps
             if (theirs)
                 mine = theirs;
         };
+        take(shading, o.shading);
         take(alignment, o.alignment);
         take(left, o.left);
         take(right, o.right);
@@ -153,8 +159,11 @@ struct Table
         Blocks blocks;
         // The cell's preferred width (w:tcW), when it gives one.
         std::optional<QTextLength> width;
+        std::optional<QColor> shading;
     };
     std::vector<std::vector<Cell>> rows;
+    // The table's own w:shd, under every cell that sets none.
+    std::optional<QColor> shading;
     // Column widths of the table's grid (w:gridCol), in points.
     std::vector<double> grid;
 };
@@ -178,6 +187,52 @@ std::optional<double> twipsAttribute(const OfficeXmlParser::Attributes &attribut
     if (!ok)
         return std::nullopt;
     return std::clamp(twips, -31680.0, 31680.0) / 20.0;
+}
+
+std::optional<QColor> hexColour(const char *value)
+{
+    if (!value || QByteArrayView(value).size() != 6)
+        return std::nullopt;
+    const QColor colour(QLatin1Char('#') + QString::fromLatin1(value));
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+// A w:shd: the fill under a pattern of w:color, w:val naming the pattern
+// ("clear" shows the fill alone, "solid" the colour alone, "pctN" N percent
+// of the colour over the fill). An invalid colour: no shading ("nil", an
+// automatic fill under a clear pattern).
+QColor shdColour(const OfficeXmlParser::Attributes &attributes)
+{
+    const QByteArrayView pattern(attributes.value("w:val") ? attributes.value("w:val") : "clear");
+    const QColor fill = hexColour(attributes.value("w:fill")).value_or(QColor(Qt::white));
+    const bool autoFill = !hexColour(attributes.value("w:fill"));
+    // An automatic pattern colour is black.
+    const QColor ink = hexColour(attributes.value("w:color")).value_or(QColor(Qt::black));
+    double share = 0;
+    if (pattern == "nil")
+        return QColor();
+    if (pattern == "solid")
+        share = 1;
+    else if (pattern.startsWith("pct"))
+        share = std::clamp(QByteArray(pattern.sliced(3).data(), pattern.size() - 3).toDouble() / 100, 0.0, 1.0);
+    if (share == 0)
+        return autoFill ? QColor() : fill;
+    const auto mix = [share](double over, double under) { return over * share + under * (1 - share); };
+    return QColor::fromRgbF(float(mix(ink.redF(), fill.redF())), float(mix(ink.greenF(), fill.greenF())), float(mix(ink.blueF(), fill.blueF())));
+}
+
+// The sixteen colours of w:highlight; "none" or an unknown name: none.
+QColor highlightColour(QByteArrayView name)
+{
+    static const std::pair<QByteArrayView, quint32> colours[] = { { "black", 0x000000 }, { "blue", 0x0000FF }, { "cyan", 0x00FFFF }, { "green", 0x00FF00 },
+        { "magenta", 0xFF00FF }, { "red", 0xFF0000 }, { "yellow", 0xFFFF00 }, { "white", 0xFFFFFF }, { "darkBlue", 0x000080 }, { "darkCyan", 0x008080 },
+        { "darkGreen", 0x008000 }, { "darkMagenta", 0x800080 }, { "darkRed", 0x800000 }, { "darkYellow", 0x808000 }, { "darkGray", 0x808080 },
+        { "lightGray", 0xC0C0C0 } };
+    for (const auto &[known, rgb] : colours) {
+        if (known == name)
+            return QColor(QRgb(rgb));
+    }
+    return QColor();
 }
 
 // Reads run and paragraph properties into whichever targets are set; shared
@@ -208,6 +263,10 @@ private:
             m_run->strike = toggle(attributes);
         else if (local == "color")
             colour(attributes);
+        else if (local == "shd")
+            m_run->shading = shdColour(attributes);
+        else if (local == "highlight")
+            m_run->highlight = highlightColour(attributes.value("w:val") ? QByteArrayView(attributes.value("w:val")) : QByteArrayView("none"));
         else if (local == "sz") {
             if (const char *value = attributes.value("w:val"))
                 m_run->points = std::clamp(QByteArray(value).toDouble(), 2.0, 3276.0) / 2.0;
@@ -262,6 +321,8 @@ private:
         } else if (local == "spacing") {
             m_para->before = twipsAttribute(attributes, "w:before");
             m_para->after = twipsAttribute(attributes, "w:after");
+        } else if (local == "shd") {
+            m_para->shading = shdColour(attributes);
         } else
             return false;
         return true;
@@ -415,6 +476,10 @@ public:
             m_inRun = false;
         } else if (local == "p") {
             endParagraph();
+        } else if (local == "tblPr") {
+            m_inTableProperties = false;
+        } else if (local == "tcPr") {
+            m_inCellProperties = false;
         } else if (local == "tc" || local == "tr" || local == "tbl") {
             endTablePart(local);
         }
@@ -443,7 +508,7 @@ private:
 
     static bool skipped(QByteArrayView local)
     {
-        static const QByteArrayView names[] = { "del", "delText", "instrText", "moveFrom", "txbxContent", "textbox", "sectPr", "tblPr", "tblGridChange",
+        static const QByteArrayView names[] = { "del", "delText", "instrText", "moveFrom", "txbxContent", "textbox", "sectPr", "tblPrChange", "tblGridChange",
             "trPr", "tcPrChange", "footnoteReference", "endnoteReference", "commentReference", "delInstrText", "fldData" };
         return std::find(std::begin(names), std::end(names), local) != std::end(names);
     }
@@ -575,9 +640,24 @@ private:
             m_containers.push_back(&m_tables.back()->rows.back().back().blocks);
         } else if (local == "gridCol" && !m_tables.empty()) {
             m_tables.back()->grid.push_back(twipsAttribute(attributes, "w:w").value_or(0));
-        } else if (local == "tcW" && !m_tables.empty() && !m_tables.back()->rows.empty() && !m_tables.back()->rows.back().empty()) {
-            m_tables.back()->rows.back().back().width = cellWidth(attributes);
+        } else if (local == "tblPr" && !m_tables.empty()) {
+            m_inTableProperties = true;
+        } else if (local == "tcPr") {
+            m_inCellProperties = true;
+        } else if (local == "tcW" && currentCell()) {
+            currentCell()->width = cellWidth(attributes);
+        } else if (local == "shd" && m_inCellProperties && currentCell()) {
+            currentCell()->shading = shdColour(attributes);
+        } else if (local == "shd" && m_inTableProperties && !m_tables.empty()) {
+            m_tables.back()->shading = shdColour(attributes);
         }
+    }
+
+    Table::Cell *currentCell() const
+    {
+        if (m_tables.empty() || m_tables.back()->rows.empty() || m_tables.back()->rows.back().empty())
+            return nullptr;
+        return &m_tables.back()->rows.back().back();
     }
 
     // A w:tcW: twips ("dxa", the default), fiftieths of a percent or a
@@ -624,6 +704,8 @@ private:
     int m_skipFrom = -1;
     bool m_inProperties = false;
     bool m_inRunProperties = false;
+    bool m_inTableProperties = false;
+    bool m_inCellProperties = false;
     bool m_inRun = false;
     bool m_capturing = false;
     bool m_appending = false;
@@ -697,8 +779,16 @@ private:
         QTextTable *written = cursor.insertTable(int(table.rows.size()), columns, format);
         for (int r = 0; r < int(table.rows.size()); ++r) {
             for (int c = 0; c < int(table.rows[r].size()); ++c) {
+                const Table::Cell &source = table.rows[r][c];
+                const std::optional<QColor> fill = source.shading ? source.shading : table.shading;
+                if (fill && fill->isValid()) {
+                    QTextTableCell target = written->cellAt(r, c);
+                    QTextCharFormat cellFormat = target.format();
+                    cellFormat.setBackground(*fill);
+                    target.setFormat(cellFormat);
+                }
                 QTextCursor cell = written->cellAt(r, c).firstCursorPosition();
-                blocks(cell, table.rows[r][c].blocks);
+                blocks(cell, source.blocks);
             }
         }
         cursor = written->lastCursorPosition();
@@ -724,6 +814,8 @@ private:
         format.setBottomMargin(props.after.value_or(0));
         if (props.numId && *props.numId != QStringLiteral("0"))
             format.setTextIndent(0);
+        if (props.shading && props.shading->isValid())
+            format.setBackground(*props.shading);
         cursor.setBlockFormat(format);
         // A new block inherits the list of the one before it.
         if (QTextList *inherited = cursor.currentList())
@@ -775,6 +867,11 @@ private:
             format.setFontFamilies(QStringList { *run.font });
         if (run.colour && run.colour->isValid())
             format.setForeground(*run.colour);
+        // A highlight lies over the run's shading.
+        if (run.highlight && run.highlight->isValid())
+            format.setBackground(*run.highlight);
+        else if (run.shading && run.shading->isValid())
+            format.setBackground(*run.shading);
         return format;
     }
 

@@ -2,6 +2,7 @@
 // background and notes, the shape tree with groups, placeholders, pictures
 // and tables, and the text bodies with their inherited styles.
 #include "core/base/cancellationerror.h"
+#include "core/base/localization.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/office/pptxreader_p.h"
 #include "core/office/symbolfontcharacters.h"
@@ -188,6 +189,20 @@ QTransform groupTransform(const Node &group, const QTransform &current)
     const double offY = childOffset ? childOffset->number("y").value_or(0) : 0;
     return QTransform::fromTranslate(-offX, -offY) * QTransform::fromScale(rect->width() / *chx, rect->height() / *chy)
         * QTransform::fromTranslate(rect->x(), rect->y()) * current;
+}
+
+// A chart's own part is not drawn: a grey frame says a chart stands there.
+Shape chartPlaceholder()
+{
+    Shape shape;
+    shape.fill = 0xF2F2F2;
+    shape.stroke = 0xBFBFBF;
+    Paragraph paragraph;
+    paragraph.alignment = Paragraph::Alignment::center;
+    paragraph.runs.push_back({ localizedString("presentation.chart"), 14, false, true, 0x595959 });
+    shape.text.paragraphs.push_back(std::move(paragraph));
+    shape.text.anchor = TextBox::Anchor::center;
+    return shape;
 }
 
 Shape readShape(const Node &sp, const Node *placeholder, const std::vector<const Node *> &inherited, const Reader &reader)
@@ -510,6 +525,8 @@ void parseShapeTree(const Node &tree, const QTransform &transform, const std::ve
         } else if (child.tag == "graphicFrame") {
             if (const Node *table = childPath(&child, { "graphic", "graphicData", "tbl" }))
                 elements.push_back({ frame, rotation, parseTable(*table, reader) });
+            else if (childPath(&child, { "graphic", "graphicData", "chart" }))
+                elements.push_back({ frame, rotation, chartPlaceholder() });
         }
     }
 }

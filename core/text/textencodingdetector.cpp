@@ -9,6 +9,8 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace tolvane {
@@ -118,6 +120,131 @@ std::optional<QString> decodeLegacy(TextEncoding encoding, QByteArrayView bytes,
     return text;
 }
 
+// How a legacy reading splits into characters the language uses every day
+// and ones it hardly ever does. Only called on bytes that decoded strictly.
+struct LegacyTally
+{
+    qsizetype common = 0;
+    qsizetype rare = 0;
+
+    // Latin-1 read as a double-byte encoding yields mostly rare characters: an
+    // accented letter becomes a lead byte and the ASCII letter after it the trail.
+    bool isImplausible() const { return rare > 0 && rare >= common; }
+};
+
+bool inRange(unsigned char byte, unsigned char low, unsigned char high)
+{
+    return byte >= low && byte <= high;
+}
+
+// Common: the GB 2312 punctuation rows and its two levels of hanzi. Rare: the
+// GBK extension (trail bytes below A1), the user-defined areas and four-byte
+// sequences.
+LegacyTally tallyGb18030(QByteArrayView bytes)
+{
+    LegacyTally tally;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80 || i + 1 >= bytes.size())
+            continue;
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if (inRange(trail, 0x30, 0x39)) {
+            ++tally.rare;
+            i += 3;
+            continue;
+        }
+        const bool gb2312 = (inRange(lead, 0xa1, 0xa3) || inRange(lead, 0xb0, 0xf7)) && inRange(trail, 0xa1, 0xfe);
+        ++(gb2312 ? tally.common : tally.rare);
+        ++i;
+    }
+    return tally;
+}
+
+// Common: the symbols and the frequently used hanzi (leads A1 to C6). Rare: the
+// less frequently used hanzi from C9 on.
+LegacyTally tallyBig5(QByteArrayView bytes)
+{
+    LegacyTally tally;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80)
+            continue;
+        ++(inRange(lead, 0xa1, 0xc6) ? tally.common : tally.rare);
+        ++i;
+    }
+    return tally;
+}
+
+// Windows-1252 at 80 to 9F: quotation marks, dashes, the euro sign and a
+// few letters; 0 where the code page leaves a byte undefined.
+constexpr char16_t windows1252High[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80 && unit < 0xA0 && windows1252High[unit - 0x80])
+            c = QChar(windows1252High[unit - 0x80]);
+    }
+    return text;
+}
+
+// The undefined bytes come back as they were read, as C1 controls.
+QByteArray encodeWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF) || ((unit >= 0x80 && unit < 0xA0) && !windows1252High[unit - 0x80])) {
+            bytes.append(char(unit));
+            continue;
+        }
+        const auto *found = std::find(std::begin(windows1252High), std::end(windows1252High), unit);
+        if (found == std::end(windows1252High))
+            throw FileError(FileErrorCode::fileWriteInapplicableStringEncoding);
+        bytes.append(char(0x80 + (found - std::begin(windows1252High))));
+    }
+    return bytes;
+}
+
+// Signs of Western text besides letters, as they stand in Latin-1.
+bool isWesternSign(unsigned char byte)
+{
+    static constexpr unsigned char signs[] = { 0xa0, 0xa1, 0xa3, 0xa7, 0xa9, 0xab, 0xae, 0xb0, 0xb1, 0xb2, 0xb3, 0xb7, 0xbb, 0xbc, 0xbd, 0xbe, 0xbf };
+    return std::find(std::begin(signs), std::end(signs), byte) != std::end(signs);
+}
+
+// Latin-1 that reads as a Latin-script text: no control characters besides
+// white space, every byte above 7F a letter or a common sign (the quotation
+// marks, dashes and letters of Windows-1252 at 80 to 9F count), and those
+// bytes few beside the ASCII letters, as accents are in German or French.
+bool readsAsLatinText(QByteArrayView bytes)
+{
+    qsizetype high = 0;
+    qsizetype asciiLetters = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) {
+            if (byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f')
+                return false;
+        } else if (byte < 0x7f) {
+            asciiLetters += (inRange(byte, 'a', 'z') || inRange(byte, 'A', 'Z')) ? 1 : 0;
+        } else if (byte < 0xa0) {
+            if (!windows1252High[byte - 0x80])
+                return false;
+            ++high;
+        } else {
+            if (!QChar(char16_t(byte)).isLetter() && !isWesternSign(byte))
+                return false;
+            ++high;
+        }
+    }
+    return high * 2 <= asciiLetters;
+}
+
 QByteArray encodeLegacy(TextEncoding encoding, const QString &text)
 {
     if (encoding == TextEncoding::big5 && holdsWindowsOnlyBig5(text))
@@ -182,6 +309,9 @@ QByteArray TextEncodingDetector::DecodedText::encode(const QString &text) const
     case TextEncoding::isoLatin1:
         body = encodeLatin1(text);
         break;
+    case TextEncoding::windows1252:
+        body = encodeWindows1252(text);
+        break;
     }
     return m_byteOrderMark.isEmpty() ? body : m_byteOrderMark + body;
 }
@@ -213,10 +343,12 @@ TextEncodingDetector::DecodedText TextEncodingDetector::decode(QByteArrayView by
     }
     if (auto text = decodeUtf(QStringConverter::Utf8, bytes))
         return DecodedText(std::move(*text), QStringLiteral("UTF-8"), TextEncoding::utf8, {});
-    if (auto text = decodeLegacy(TextEncoding::gb18030, bytes, true))
-        return DecodedText(std::move(*text), QStringLiteral("GB18030"), TextEncoding::gb18030, {});
-    if (auto text = decodeLegacy(TextEncoding::big5, bytes, true))
-        return DecodedText(std::move(*text), QStringLiteral("Big5"), TextEncoding::big5, {});
+    if (auto legacy = decodeLegacyText(bytes, true))
+        return std::move(*legacy);
+    // Bytes from 80 to 9F in a Latin text are Windows-1252's signs, not controls.
+    const bool windowsSigns = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xa0; });
+    if (windowsSigns && readsAsLatinText(bytes))
+        return DecodedText(decodeWindows1252(bytes), QStringLiteral("Windows-1252"), TextEncoding::windows1252, {});
     return DecodedText(QString::fromLatin1(bytes), QStringLiteral("ISO-8859-1"), TextEncoding::isoLatin1, {});
 }
 
@@ -227,10 +359,27 @@ TextEncodingDetector::DecodedText TextEncodingDetector::readText(const QUrl &url
 
 std::optional<TextEncodingDetector::DecodedText> TextEncodingDetector::decodeLegacyDroppingIncompleteTail(QByteArrayView bytes)
 {
-    if (auto text = decodeLegacy(TextEncoding::gb18030, bytes, false))
-        return DecodedText(std::move(*text), QStringLiteral("GB18030"), TextEncoding::gb18030, {});
-    if (auto text = decodeLegacy(TextEncoding::big5, bytes, false))
-        return DecodedText(std::move(*text), QStringLiteral("Big5"), TextEncoding::big5, {});
+    return decodeLegacyText(bytes, false);
+}
+
+// The fixed order of GB 18030 and then Big5, except that a reading made mostly
+// of rare characters gives way to a text that reads as Latin-1, and then to a
+// plausible Big5 one. Null when the bytes are Latin-1.
+std::optional<TextEncodingDetector::DecodedText> TextEncodingDetector::decodeLegacyText(QByteArrayView bytes, bool flush)
+{
+    const auto make = [](TextEncoding encoding, QString text) {
+        return DecodedText(std::move(text), encoding == TextEncoding::gb18030 ? QStringLiteral("GB18030") : QStringLiteral("Big5"), encoding, {});
+    };
+    std::optional<QString> gb18030 = decodeLegacy(TextEncoding::gb18030, bytes, flush);
+    if (gb18030 && !tallyGb18030(bytes).isImplausible())
+        return make(TextEncoding::gb18030, std::move(*gb18030));
+    std::optional<QString> big5 = decodeLegacy(TextEncoding::big5, bytes, flush);
+    if ((gb18030 || big5) && readsAsLatinText(bytes))
+        return std::nullopt;
+    if (big5 && (!gb18030 || !tallyBig5(bytes).isImplausible()))
+        return make(TextEncoding::big5, std::move(*big5));
+    if (gb18030)
+        return make(TextEncoding::gb18030, std::move(*gb18030));
     return std::nullopt;
 }
 

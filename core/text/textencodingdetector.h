@@ -17,11 +17,16 @@ enum class TextEncoding {
     gb18030,
     big5,
     isoLatin1,
+    // Latin-1 whose bytes 80 to 9F are signs and letters, not controls.
+    windows1252,
 };
 
-// Turns the bytes of a text file into text without statistics: a byte-order
-// mark, then strict decodes in a fixed order (UTF-8, GB 18030, Big5), then
-// Latin-1, which accepts anything. Remembers the mark so that an edited text
+// Turns the bytes of a text file into text: a byte-order mark, then strict
+// decodes in a fixed order (UTF-8, GB 18030, Big5), then Latin-1, which
+// accepts anything. A double-byte reading made mostly of rare characters
+// gives way to bytes that read as a Latin-script text in Latin-1, and Latin
+// text with Windows-1252's quotation marks and dashes at 80 to 9F is read as
+// Windows-1252. Remembers the mark so that an edited text
 // is written back in exactly the form it was read.
 class TextEncodingDetector
 {
@@ -33,7 +38,8 @@ public:
     public:
         // The text without the byte-order mark.
         const QString &text() const noexcept { return m_text; }
-        // "UTF-8 (BOM)", "UTF-16 LE", "UTF-16 BE", "UTF-8", "GB18030", "Big5" or "ISO-8859-1".
+        // "UTF-8 (BOM)", "UTF-16 LE", "UTF-16 BE", "UTF-8", "GB18030", "Big5",
+        // "ISO-8859-1" or "Windows-1252".
         const QString &encodingName() const noexcept { return m_encodingName; }
         TextEncoding encoding() const noexcept { return m_encoding; }
         // Empty when the text was read without a mark.
@@ -66,6 +72,9 @@ public:
     // GB 18030 or else Big5 reading of bytes once an incomplete trailing
     // character is dropped, when the rest decodes strictly.
     static std::optional<DecodedText> decodeLegacyDroppingIncompleteTail(QByteArrayView bytes);
+
+private:
+    static std::optional<DecodedText> decodeLegacyText(QByteArrayView bytes, bool flush);
 };
 
 } // namespace tolvane

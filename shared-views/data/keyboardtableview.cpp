@@ -27,6 +27,16 @@ bool KeyboardTableView::canSelectAll() const
     return model() && model()->rowCount() > 0;
 }
 
+void KeyboardTableView::performEditCommand(EditCommand command)
+{
+    if (command == EditCommand::copy)
+        copy();
+    else if (command == EditCommand::paste)
+        paste();
+    else if (command == EditCommand::selectAll)
+        selectAll();
+}
+
 void KeyboardTableView::copy()
 {
     if (onCopy && canCopy())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared-views/chrome/editcommandhandler.h"
 #include <QPointer>
 #include <QTableView>
 
@@ -12,7 +13,7 @@ namespace tolvane {
 // copy (with or without a header line), paste, duplicate, delete, Return,
 // Escape and the jumps to the first and last row. It knows nothing of the
 // table model; the grid installs the callbacks.
-class KeyboardTableView : public QTableView
+class KeyboardTableView : public QTableView, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -32,8 +33,13 @@ public:
     // A cell editor is open.
     bool isEditingCell() const { return state() == EditingState; }
 
+    bool canPerformEditCommand(EditCommand command) const override
+    {
+        return command == EditCommand::copy || command == EditCommand::paste || command == EditCommand::selectAll;
+    }
+    void performEditCommand(EditCommand command) override;
+
 public Q_SLOTS:
-    // Invoked by name by the Edit menu on the focused widget.
     void copy();
     void paste();
     void selectAll() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared-views/chrome/editcommandhandler.h"
 #include "shared-views/data/structuredtreemodel.h"
 #include "shared-views/textviews/gridtextcell.h"
 
@@ -23,7 +24,7 @@ class PreviewSearch;
 // edited: Ctrl+C copies the selected node's value (after Select All, the
 // root's: the whole document), Ctrl+Shift+C its path; in edit mode Return
 // edits, Delete removes, Ctrl+N adds; Escape deselects.
-class StructuredTreeEditor : public QTreeView
+class StructuredTreeEditor : public QTreeView, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -48,6 +49,9 @@ public:
     void addToSelection();
     // The view-mode context menu for a row.
     QMenu *makeContextMenu(const QModelIndex &clicked);
+
+    bool canPerformEditCommand(EditCommand command) const override { return command == EditCommand::copy || command == EditCommand::selectAll; }
+    void performEditCommand(EditCommand command) override { command == EditCommand::copy ? copy() : selectAll(); }
 
 public Q_SLOTS:
     // The window's Copy (the Edit menu; Ctrl+C the outline takes itself): the selected row's value.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared-views/chrome/editcommandhandler.h"
 #include "core/office/xlsxparser.h"
 #include "shared-views/chrome/chromestyle.h"
 
@@ -46,7 +47,7 @@ class SheetHeader;
 class RowNumbers;
 
 // The grid's table: copy keys, Escape, the context menu's selection rule.
-class SheetTableView : public QTableView
+class SheetTableView : public QTableView, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -60,6 +61,9 @@ public:
     QAction *copyWithHeadersAction() const { return m_copyWithHeaders; }
     // Enables the copy keys while rows are selected.
     void updateActions();
+
+    bool canPerformEditCommand(EditCommand command) const override { return command == EditCommand::copy || command == EditCommand::selectAll; }
+    void performEditCommand(EditCommand command) override { command == EditCommand::copy ? copy() : selectAll(); }
 
 public Q_SLOTS:
     // The window's Copy (Ctrl+C, the Edit menu): the selected rows, without titles.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared-views/chrome/editcommandhandler.h"
 #include "core/text/loglines.h"
 #include "shared-views/chrome/palette.h"
 
@@ -47,7 +48,7 @@ private:
 // The table of a log: plain, no header, fixed 21-px rows, several rows
 // selectable; Ctrl+C copies the selected rows, Escape clears the selection,
 // the context menu copies the clicked line. Follows the last row when asked.
-class LogTableView : public QTableView
+class LogTableView : public QTableView, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -67,6 +68,9 @@ public:
 
     // Receives text to put on the pasteboard.
     std::function<void(const QString &)> onCopy;
+
+    bool canPerformEditCommand(EditCommand command) const override { return command == EditCommand::copy || command == EditCommand::selectAll; }
+    void performEditCommand(EditCommand command) override { command == EditCommand::copy ? copy() : selectAll(); }
 
 public Q_SLOTS:
     // The window's Copy (the Edit menu; Ctrl+C the table takes itself): the selected rows.

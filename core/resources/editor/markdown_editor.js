@@ -282,10 +282,30 @@ function tableTSV(table) {
     return rows.join('\n');
 }
 
+// An element that paints a background of its own (a cell's bgcolor) takes
+// the ink that reads on it, whatever the appearance: the light theme's on a
+// light ground, the dark theme's on a dark one. The mark is ours alone.
+function inkOwnBackgrounds(root) {
+    for (const element of root.querySelectorAll('[data-ink]'))
+        delete element.dataset.ink;
+    for (const element of root.querySelectorAll('[bgcolor]')) {
+        const parts = (getComputedStyle(element).backgroundColor.match(/[\d.]+/g) || []).map(Number);
+        if (parts.length < 3 || (parts.length > 3 && parts[3] < 0.5))
+            continue;
+        const linear = value => {
+            const c = value / 255;
+            return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+        };
+        const luminance = 0.2126 * linear(parts[0]) + 0.7152 * linear(parts[1]) + 0.0722 * linear(parts[2]);
+        element.dataset.ink = luminance > 0.18 ? 'dark' : 'light';
+    }
+}
+
 function showRendered(html) {
     const root = renderedRoot();
     root.innerHTML = html;
     decorateTables(root);
+    inkOwnBackgrounds(root);
 }
 
 // Paints a first part at once and the whole document in the next task.

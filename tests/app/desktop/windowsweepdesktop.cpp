@@ -181,19 +181,27 @@ bool showsText(const QString &kind)
     return kinds.contains(baseKind(kind));
 }
 
+// Kinds whose windows let Ctrl+A and Ctrl+C copy their text: every kind that
+// shows text, PDF and the spreadsheets too.
+bool copiesText(const QString &kind)
+{
+    static const QStringList more { QStringLiteral("pdf"), QStringLiteral("xlsx") };
+    return showsText(kind) || more.contains(baseKind(kind));
+}
+
 // Whether the contrast of the window's text is the view's to keep: text the
-// view colours itself in both appearances, and documents in the dark, whose
-// colours the dark reading changes. A light document shows its own colours,
-// and so does a web page in both appearances: nothing recolours it, and a
-// page that paints no background of its own gets white behind it (a page of
-// dark scheme in the dark, the window's surface), as in a browser, so the
-// contrast of its text is its author's.
-bool keepsContrast(const QString &kind, const QString &appearance)
+// view colours itself, and documents, whose shading is read and whose colours
+// the dark reading makes readable, in both appearances. A web page shows its
+// own colours in both: nothing recolours it, and a page that paints no
+// background of its own gets white behind it (a page of dark scheme in the
+// dark, the window's surface), as in a browser, so the contrast of its text is
+// its author's.
+bool keepsContrast(const QString &kind)
 {
     static const QStringList documents { QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("doc"),
         QStringLiteral("rtfd") };
     if (documents.contains(baseKind(kind)))
-        return appearance == QLatin1String("dark");
+        return true;
     return showsText(kind) && baseKind(kind) != QLatin1String("html");
 }
 
@@ -341,7 +349,7 @@ protected:
             if (width == frame.width())
                 m_showsText = test::textTiles(image, chromeHeight).size() >= 5;
             QStringList found;
-            if (keepsContrast(item.kind, appearance)) {
+            if (keepsContrast(item.kind)) {
                 const std::vector<test::TextTile> faint = test::faintTextTiles(image, chromeHeight);
                 if (faint.size() >= 3) {
                     found << QStringLiteral("%1 text tiles read under 3:1 at %2 px, the first at (%3, %4) with %5:1")
@@ -370,7 +378,7 @@ protected:
     QStringList keys(const Item &item, const QString &window)
     {
         QStringList reasons;
-        if (!showsText(item.kind) && !hasFind(item.kind))
+        if (!copiesText(item.kind) && !hasFind(item.kind))
             return reasons;
         desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QStringLiteral("--sync"), window });
         const QRect frame = desktop.geometry(window);
@@ -405,7 +413,7 @@ protected:
         }
         // A document without text (an empty template) has nothing to copy; an
         // environment file shows its values masked.
-        if (!showsText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
+        if (!copiesText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
             return reasons;
         desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
         // A page may still be loading: the keys go again until text arrives.

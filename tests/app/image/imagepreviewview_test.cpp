@@ -93,13 +93,13 @@ TEST_F(ImagePreviewViewTest, TheEditMenusUndoAndRedoReachTheFocusedViewer)
     view->activateWindow();
     // The viewer took the focus itself.
     ASSERT_TRUE(test::waitUntil([this] { return QApplication::focusWidget() == view.get(); }));
-    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("undo"));
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget(EditCommand::undo));
     EXPECT_EQ(session.imagePixelSize(), QSize(40, 30));
-    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("redo"));
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget(EditCommand::redo));
     EXPECT_EQ(session.imagePixelSize(), QSize(30, 40));
 
     view->model().setPendingTextAnchor(QPointF(0.5, 0.5));
-    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("undo"));
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget(EditCommand::undo));
     EXPECT_EQ(session.imagePixelSize(), QSize(30, 40)) << "an open text entry blocks undo";
 }
 

@@ -12,12 +12,16 @@
 #include "tests/support/linebreakcases.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWebEngineView>
 
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,54 @@ TEST_F(MarkdownPreviewViewTest, TheBackgroundIsTheThemesPageColour)
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(5, 5), QColor(0xE3, 0xED, 0xCD));
     AppPreferences::shared().setMarkdownCanvasTheme(ReadingCanvasTheme::swiss);
+}
+
+// WCAG's contrast of two colours the page gives as "rgb(r, g, b)".
+double contrastOf(const QString &ink, const QString &ground)
+{
+    const auto luminance = [](const QString &css) {
+        QList<double> parts;
+        for (const QString &piece : QString(css).remove(QRegularExpression(QStringLiteral("[^0-9.,]"))).split(u','))
+            parts << piece.toDouble();
+        const auto linear = [](double value) {
+            const double c = value / 255;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return parts.size() < 3 ? 0.0 : 0.2126 * linear(parts[0]) + 0.7152 * linear(parts[1]) + 0.0722 * linear(parts[2]);
+    };
+    const double one = luminance(ink) + 0.05;
+    const double other = luminance(ground) + 0.05;
+    return std::max(one, other) / std::min(one, other);
+}
+
+// Cells that paint their own background, light and dark, in both appearances.
+TEST_F(MarkdownPreviewViewTest, CellsWithTheirOwnBackgroundGetInkThatReadsOnIt)
+{
+    const QUrl url = test::writeFile(m_dir + QStringLiteral("/cells.md"),
+        "# Cells\n\n<table><tr><td bgcolor=\"#eeeeee\">pale</td><td bgcolor=\"#1f3864\">navy</td></tr>"
+        "<tr><th bgcolor=\"#ffff99\">head</th><td bgcolor=\"lightgray\">grey <a href=\"https://example.org\">link</a></td></tr></table>\n");
+    for (const auto mode : { platform::Appearance::Mode::light, platform::Appearance::Mode::dark }) {
+        SCOPED_TRACE(mode == platform::Appearance::Mode::dark ? "dark" : "light");
+        platform::Appearance::shared().setMode(mode);
+        auto view = makeView(url);
+        ASSERT_TRUE(waitForEditor(*view));
+        QJsonArray cells;
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                cells = test::callInView(*view->webView(),
+                    QStringLiteral("return Array.from(document.querySelectorAll('#rendered [bgcolor], #rendered [bgcolor] a')).map(e => "
+                                   "[e.textContent, getComputedStyle(e).color, getComputedStyle(e.closest('[bgcolor]')).backgroundColor])"))
+                            .toArray();
+                return cells.size() == 5;
+            },
+            10000));
+        for (const QJsonValue &cell : cells) {
+            const QJsonArray row = cell.toArray();
+            SCOPED_TRACE(row.at(0).toString().toStdString());
+            EXPECT_GE(contrastOf(row.at(1).toString(), row.at(2).toString()), 4.5) << row.at(1).toString().toStdString() << " on " << row.at(2).toString().toStdString();
+        }
+    }
+    platform::Appearance::shared().setMode(platform::Appearance::Mode::light);
 }
 
 TEST_F(MarkdownPreviewViewTest, GrabsForLooking)

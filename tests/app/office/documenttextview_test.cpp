@@ -2,6 +2,7 @@
 
 #include "app/office/richtexteditor.h"
 #include "app/session/documentsession.h"
+#include "shared-views/chrome/readingcanvastheme.h"
 #include "tests/app/session/sessiontestsupport.h"
 
 #include "core/office/richdocument.h"
@@ -57,6 +58,66 @@ INSTANTIATE_TEST_SUITE_P(Rows, DocumentTextViewColours,
         ColourRow { "dark_blue", QColor::fromRgbF(0, 0, 0.5), true }, ColourRow { "grey_at_bound", QColor::fromRgbF(0.16, 0.16, 0.16), false },
         ColourRow { "grey_above_bound", QColor::fromRgbF(0.17, 0.17, 0.17), true }, ColourRow { "red", QColor(Qt::red), true }),
     [](const testing::TestParamInfo<ColourRow> &info) { return std::string(info.param.name); });
+
+double wcagContrast(const QColor &a, const QColor &b);
+
+// The greys of the usual templates and dark author colours on the dark page,
+// with and without shading of their own: each reads at 4.5:1 on what is
+// behind it and keeps its hue. The light reading leaves the author's colours
+// that read at 3:1 and makes the others readable.
+TEST(DocumentTextView, DarkReadingMakesEveryInkReadableKeepingItsHue)
+{
+    const QColor lightPrimary(0x18, 0x18, 0x1b);
+    const QColor darkPrimary(0xe4, 0xe4, 0xe7);
+    const struct
+    {
+        const char *name;
+        QColor ink;
+        std::optional<QColor> shading;
+        bool keptInLight;
+    } rows[] = {
+        { "grey_333333", QColor(0x33, 0x33, 0x33), std::nullopt, true },
+        { "grey_404040", QColor(0x40, 0x40, 0x40), std::nullopt, true },
+        { "grey_595959", QColor(0x59, 0x59, 0x59), std::nullopt, true },
+        { "dark_red", QColor(0xc0, 0x00, 0x00), std::nullopt, true },
+        { "navy", QColor(0x1f, 0x38, 0x64), std::nullopt, true },
+        { "grey_on_dark_shading", QColor(0x59, 0x59, 0x59), QColor(0x30, 0x30, 0x30), false },
+        { "light_on_pale_shading", QColor(0xcc, 0xcc, 0xcc), QColor(0xee, 0xee, 0xee), false },
+        { "white_on_grey_heading", QColor(0xff, 0xff, 0xff), QColor(0xcc, 0xcc, 0xcc), false },
+        { "pale_grey_on_the_page", QColor(0xee, 0xee, 0xee), std::nullopt, false },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QTextCharFormat format;
+        format.setForeground(row.ink);
+        if (row.shading)
+            format.setBackground(*row.shading);
+        cursor.insertText(QStringLiteral("run"), format);
+
+        const std::unique_ptr<QTextDocument> dark = DocumentTextView::displayCopy(document, darkPrimary);
+        const QColor shown = dark->begin().begin().fragment().charFormat().foreground().color();
+        for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
+            const QColor behind = row.shading ? *row.shading : pageBackground(theme).resolve(true);
+            EXPECT_GE(wcagContrast(shown, behind), 4.5) << shown.name().toStdString() << " on " << behind.name().toStdString();
+        }
+        if (row.ink.hslSaturation() > 0) {
+            EXPECT_NEAR(shown.hslHueF(), row.ink.hslHueF(), 0.01) << shown.name().toStdString();
+        }
+
+        const std::unique_ptr<QTextDocument> light = DocumentTextView::displayCopy(document, lightPrimary);
+        const QColor lightShown = light->begin().begin().fragment().charFormat().foreground().color();
+        if (row.keptInLight) {
+            EXPECT_EQ(lightShown, row.ink) << "the light reading keeps the author's colour";
+        } else {
+            for (const ReadingCanvasTheme theme : allReadingCanvasThemes) {
+                const QColor behind = row.shading ? *row.shading : pageBackground(theme).resolve(false);
+                EXPECT_GE(wcagContrast(lightShown, behind), 4.5) << lightShown.name().toStdString() << " on " << behind.name().toStdString();
+            }
+        }
+    }
+}
 
 TEST(DocumentTextView, PrimaryColourFollowsThePalette)
 {

@@ -219,7 +219,19 @@ TEST_F(ImageOCRTranslationDrawerTest, CountAndCopyFollowTheTab)
     drawer.copyButton()->click();
     ASSERT_EQ(copied.size(), 2);
     EXPECT_EQ(copied[1][0].toString(), QStringLiteral("HÉLLO\nWÖRLD"));
-    EXPECT_EQ(drawer.characterCountLabel()->text(), qtTrId("image.drawer.char_count").arg(11));
+    EXPECT_EQ(drawer.characterCountLabel()->text(), qtTrId("image.drawer.char_count", 11));
+}
+
+TEST_F(ImageOCRTranslationDrawerTest, TheCountTakesThePluralFormOfItsNumber)
+{
+    ImageOCRTranslationDrawer drawer(&translator, false);
+    drawer.show();
+    const std::pair<const char *, const char *> rows[] = { { "x", "1 character" }, { "xy", "2 characters" }, { "", "0 characters" } };
+    for (const auto &[text, shown] : rows) {
+        SCOPED_TRACE(text);
+        drawer.setSourceText(QString::fromUtf8(text));
+        EXPECT_EQ(drawer.characterCountLabel()->text(), QString::fromUtf8(shown));
+    }
 }
 
 TEST_F(ImageOCRTranslationDrawerTest, BilingualEntriesPutTheSourceBelowEachTranslation)

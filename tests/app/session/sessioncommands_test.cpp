@@ -1,5 +1,6 @@
 #include "app/pdf/pdfpreviewstate.h"
 #include "app/session/documentsession.h"
+#include "app/shell/editcommands.h"
 #include "core/base/localization.h"
 #include "core/files/fileerror.h"
 #include "tests/app/session/scripteddialogs.h"
@@ -206,6 +207,27 @@ TEST_F(SessionCommandsPDF, SelectAllFocusesTheViewWithOrWithoutASelection)
     view->selection = QStringLiteral("x");
     EXPECT_TRUE(session.handleKeyDown(key(Qt::Key_A, Qt::ControlModifier), &window));
     EXPECT_EQ(view->selectAlls, 2);
+}
+
+TEST_F(SessionCommandsPDF, TheEditMenusCopyAndSelectAllReachTheView)
+{
+    view->setFocus();
+    EXPECT_FALSE(sendEditCommand(EditCommand::copy, view->viewport())) << "nothing selected";
+    view->selection = QStringLiteral("selected words");
+    EXPECT_TRUE(sendEditCommand(EditCommand::copy, view->viewport()));
+    EXPECT_EQ(view->copies, 1);
+    EXPECT_TRUE(sendEditCommand(EditCommand::selectAll, view->viewport()));
+    EXPECT_EQ(view->selectAlls, 1);
+    EXPECT_FALSE(sendEditCommand(EditCommand::paste, view->viewport()));
+
+    // The focus outside the view: the session's PDF still takes the menu's commands.
+    auto *button = new QWidget(&window);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFocus();
+    EXPECT_FALSE(sendEditCommand(EditCommand::copy, button));
+    EXPECT_TRUE(session.performEditCommand(EditCommand::copy, &window));
+    EXPECT_EQ(view->copies, 2);
+    EXPECT_FALSE(session.performEditCommand(EditCommand::paste, &window));
 }
 
 TEST_F(SessionCommandsPDF, AnEditedTextFieldKeepsItsOwnCopyAndSelectAll)

@@ -113,13 +113,13 @@ TEST(AppMenuActions, EditingCommandsReachTheFocusedWidget)
     if (QApplication::focusWidget() != edit)
         GTEST_SKIP() << "no focus on this platform";
     edit->deselect();
-    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("selectAll"));
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget(EditCommand::selectAll));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("hello"));
-    EXPECT_FALSE(AppMenuActions::invokeOnFocusWidget("noSuchSlot"));
+    EXPECT_FALSE(AppMenuActions::invokeOnFocusWidget(EditCommand::undo)) << "nothing to undo, and no view around the field";
 }
 
 // A viewer whose undo the Edit menu should reach while an inner widget of it has the focus.
-class UndoingView : public QWidget
+class UndoingView : public QWidget, public EditCommandHandler
 {
     Q_OBJECT
 
@@ -127,8 +127,8 @@ public:
     using QWidget::QWidget;
     int undos = 0;
 
-public Q_SLOTS:
-    void undo() { ++undos; }
+    bool canPerformEditCommand(EditCommand command) const override { return command == EditCommand::undo; }
+    void performEditCommand(EditCommand) override { ++undos; }
 };
 
 TEST(AppMenuActions, EditingCommandsWalkUpToTheViewThatHasThem)
@@ -143,7 +143,7 @@ TEST(AppMenuActions, EditingCommandsWalkUpToTheViewThatHasThem)
     inner->setFocus();
     if (QApplication::focusWidget() != inner)
         GTEST_SKIP() << "no focus on this platform";
-    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget("undo"));
+    EXPECT_TRUE(AppMenuActions::invokeOnFocusWidget(EditCommand::undo));
     EXPECT_EQ(view->undos, 1);
     EXPECT_EQ(editCommandTarget(EditCommand::undo, inner), view);
     EXPECT_EQ(editCommandTarget(EditCommand::copy, inner), nullptr) << "the walk stops at the window";

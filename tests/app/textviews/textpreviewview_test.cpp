@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,34 @@ TEST_F(TextPreviewViewTest, CrlfFileEditedAndSavedKeepsItsLineBreaks)
         EXPECT_EQ(saved.readAll(), row.saved);
         session.setEditing(false);
     }
+}
+
+// A click in the preview places the caret of the editor it turns into: the
+// key typed after Ctrl+E lands there, not on the first line.
+TEST_F(TextPreviewViewTest, AClickInThePreviewIsWhereEditingTypes)
+{
+    const QString file = path(QStringLiteral("click.txt"));
+    auto view = open(QStringLiteral("click.txt"), "first line\nsecond line\nthird line\n");
+    ASSERT_EQ(view->content(), Content::source);
+    auto *preview = qobject_cast<SourceTextView *>(view->contentView());
+    ASSERT_NE(preview, nullptr);
+    CodeView &shown = preview->codeView();
+    EXPECT_FALSE(shown.accessibleName().isEmpty()) << "the text has a name for screen readers";
+    // The click: on "third", after its "th".
+    QTextCursor at(shown.document());
+    at.setPosition(int(QByteArrayView("first line\nsecond line\nth").size()));
+    const QRect caret = shown.cursorRect(at);
+    QTest::mouseClick(shown.viewport(), Qt::LeftButton, {}, QPoint(caret.left() + 1, caret.center().y()));
+    ASSERT_EQ(shown.textCursor().position(), at.position());
+
+    session.setEditing(true);
+    ASSERT_EQ(view->content(), Content::rawEditor);
+    auto *editor = qobject_cast<SourceTextView *>(view->contentView());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(&editor->codeView(), QStringLiteral("X"));
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(readAll(file), QByteArray("first line\nsecond line\nthXird line\n"));
+    session.setEditing(false);
 }
 
 TEST_F(TextPreviewViewTest, SavingFromTheRawEditorKeepsEveryUntouchedLineBreak)

@@ -129,6 +129,24 @@ TEST_F(OpenWithButtonTest, WithoutDefaultAnyClickOpensTheMenu)
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(OpenWithButtonTest, KeysOpenTheDefaultOrTheMenu)
+{
+    auto button = makeButton(app("Editor", true));
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(button.get(), Qt::Key_Space);
+    QTest::keyClick(button.get(), Qt::Key_Return);
+    EXPECT_EQ(opened, (std::vector { app("Editor").url, app("Editor").url }));
+    EXPECT_EQ(shownMenu, -1);
+    QTest::keyClick(button.get(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(shownMenu, 3);
+
+    shownMenu = -1;
+    auto menuOnly = makeButton(std::nullopt);
+    QTest::keyClick(menuOnly.get(), Qt::Key_Space);
+    EXPECT_EQ(shownMenu, 3);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
 TEST_F(OpenWithButtonTest, DisabledIgnoresClicks)
 {
     auto button = makeButton(app("Editor", true));

@@ -7,10 +7,12 @@
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -58,6 +60,9 @@ void openFixture(test::ToolbarSession &fixture, const QString &name)
     fixture.open(url);
     if (name.endsWith(QLatin1String(".pdf")))
         fixture.session.setPdf(std::make_shared<PDFPreviewState>(url, fixture.session));
+    // The image view installs its actions once the image has opened.
+    if (name.endsWith(QLatin1String(".png")))
+        fixture.session.setOnExportImage([] {});
     if (fixture.session.fileInfo() && fixture.session.fileInfo()->category == FileCategory::text)
         test::waitUntil([&] { return fixture.session.text()->loaded(); });
 }
@@ -147,6 +152,52 @@ TEST_P(ToolbarPerCategory, TheFirstArrangementThatFitsIsShown)
     EXPECT_EQ(toolbar.buildCount(), builds);
     EXPECT_EQ(toolbar.measureCount(), measures);
     EXPECT_EQ(toolbar.currentArrangement(), 1);
+}
+
+// Every control of every arrangement is, to the keyboard and to a screen
+// reader, a push button, toggle or menu button with a name and a place in the
+// Tab order; what is no control (a label, a row's own background) has no
+// mouse handling to miss.
+TEST_P(ToolbarPerCategory, EveryControlIsANamedButtonInTheTabOrder)
+{
+    const auto [file, panel] = GetParam();
+    test::ToolbarSession fixture;
+    openFixture(fixture, QString::fromLatin1(file));
+    PreviewToolbar toolbar(fixture.session, quietServices(panel));
+    toolbar.flush();
+    const QList<QAccessible::Role> buttonRoles { QAccessible::Button, QAccessible::CheckBox, QAccessible::ButtonMenu, QAccessible::ButtonDropDown };
+    int controls = 0;
+    for (int arrangement = 1; arrangement <= toolbarArrangementCount; ++arrangement) {
+        PreviewToolbarRow &row = *toolbar.row(arrangement);
+        for (QWidget *widget : row.findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(&row))
+                continue;
+            // A button's inner parts are that button; a plain QWidget (a divider,
+            // a spacer) and a label take no input; containers hold the controls.
+            bool insideButton = false;
+            for (QWidget *up = widget->parentWidget(); up && up != &row; up = up->parentWidget())
+                insideButton = insideButton || qobject_cast<QAbstractButton *>(up);
+            const bool button = qobject_cast<QAbstractButton *>(widget);
+            const bool container = !widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+            if (insideButton || (!button && (container || widget->metaObject() == &QWidget::staticMetaObject)))
+                continue;
+            const QString what = QStringLiteral("%1 %2 in arrangement %3")
+                                     .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                                     .arg(arrangement);
+            SCOPED_TRACE(what.toStdString());
+            if (qobject_cast<QLabel *>(widget))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_TRUE(buttonRoles.contains(accessible->role())) << "role " << int(accessible->role());
+            EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty());
+            if (widget->isEnabled()) {
+                EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus);
+            }
+            ++controls;
+        }
+    }
+    EXPECT_GT(controls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToolbarPerCategory, ::testing::Combine(::testing::ValuesIn(categoryFiles), ::testing::Bool()),
@@ -243,6 +294,42 @@ TEST(PreviewToolbar, OpenWithFromThePanelClosesItOnlyForTheSameFile)
     QTest::mouseClick(open, Qt::LeftButton, {}, open->primaryRect().center());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(fixture.session.errorMessage(), QStringLiteral("no"));
+}
+
+// An image that did not open has nothing to zoom or edit: its zoom and the
+// edit segment are off, and Ctrl+E leaves it in the preview.
+TEST(PreviewToolbar, AFailedImageOffersNoZoomAndNoEditing)
+{
+    test::ToolbarSession fixture;
+    const QUrl url = fixture.write(QStringLiteral("broken.png"), "\x89PNG\r\n\x1a\nnot an image");
+    fixture.open(url);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *toolbar = new PreviewToolbar(fixture.session, quietServices());
+    column->addWidget(toolbar);
+    window.resize(1000, 80);
+    window.show();
+    toolbar->flush();
+    for (const char *zoom : { "zoomIn", "zoomOut", "zoomReset" }) {
+        SCOPED_TRACE(zoom);
+        QAbstractButton *button = toolbar->row(1)->ownRows().value(0)->button(QString::fromLatin1(zoom));
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->isEnabled());
+    }
+    auto *edit = toolbar->row(1)->findChild<QAbstractButton *>(QStringLiteral("mode.edit"));
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->isEnabled());
+    QApplication::setActiveWindow(&window);
+    if (QTest::qWaitForWindowActive(&window)) {
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_FALSE(fixture.session.isEditing());
+    }
+
+    // Once the image opens, both come back.
+    fixture.session.setOnExportImage([] {});
+    toolbar->flush();
+    EXPECT_TRUE(toolbar->row(1)->ownRows().value(0)->button(QStringLiteral("zoomIn"))->isEnabled());
+    EXPECT_TRUE(toolbar->row(1)->findChild<QAbstractButton *>(QStringLiteral("mode.edit"))->isEnabled());
 }
 
 TEST(PreviewToolbar, OverflowButtonShowsTheArrangementsMenu)

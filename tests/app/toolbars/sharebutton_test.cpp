@@ -103,6 +103,18 @@ TEST_F(ShareButtonTest, ClosingTheMenuWithoutAChoiceIsCancelled)
     EXPECT_EQ(results(), (QStringList { "started", "cancelled" }));
 }
 
+TEST_F(ShareButtonTest, SpaceAndAltDownOpenTheMenu)
+{
+    auto button = makeButton();
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(button.get(), Qt::Key_Space);
+    EXPECT_EQ(items, 3);
+    items = 0;
+    QTest::keyClick(button.get(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(items, 3);
+    EXPECT_EQ(results(), (QStringList { "started", "cancelled", "started", "cancelled" }));
+}
+
 TEST_F(ShareButtonTest, CopyFileGivesFileManagersAPasteableFile)
 {
     auto button = makeButton();

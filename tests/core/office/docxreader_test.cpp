@@ -153,6 +153,40 @@ TEST(DocxReader, TablesTakeTheirColumnWidthsFromTheGridElseTheCells)
     }
 }
 
+TEST(DocxReader, ReadsCellTableParagraphAndRunShading)
+{
+    const QByteArray sheet = styles(R"(<w:style w:type="character" w:styleId="Marked"><w:rPr><w:highlight w:val="green"/></w:rPr></w:style>)");
+    const auto document = readDocx(R"(<w:tbl><w:tblPr><w:shd w:val="clear" w:color="auto" w:fill="EEEEEE"/></w:tblPr><w:tr>
+<w:tc><w:tcPr><w:tcW w:w="2000"/><w:shd w:val="clear" w:color="auto" w:fill="1F3864"/></w:tcPr><w:p><w:r><w:rPr><w:color w:val="FFFFFF"/></w:rPr><w:t>navy</w:t></w:r></w:p></w:tc>
+<w:tc><w:p><w:r><w:t>table</w:t></w:r></w:p></w:tc>
+<w:tc><w:tcPr><w:shd w:val="nil"/></w:tcPr><w:p><w:r><w:t>none</w:t></w:r></w:p></w:tc>
+<w:tc><w:tcPr><w:shd w:val="solid" w:color="C00000" w:fill="auto"/></w:tcPr><w:p><w:r><w:t>red</w:t></w:r></w:p></w:tc>
+</w:tr></w:tbl>
+<w:p><w:pPr><w:shd w:val="clear" w:fill="FFF2CC"/></w:pPr><w:r><w:rPr><w:highlight w:val="yellow"/><w:shd w:val="clear" w:fill="0000FF"/></w:rPr><w:t>lit</w:t></w:r>
+<w:r><w:rPr><w:shd w:val="pct50" w:color="000000" w:fill="FFFFFF"/></w:rPr><w:t>half</w:t></w:r><w:r><w:rPr><w:rStyle w:val="Marked"/></w:rPr><w:t>styled</w:t></w:r>
+<w:r><w:rPr><w:rStyle w:val="Marked"/><w:highlight w:val="none"/></w:rPr><w:t>cleared</w:t></w:r></w:p>)",
+        sheet);
+    QTextTable *table = firstTable(*document);
+    ASSERT_NE(table, nullptr);
+    const auto cellFill = [&](int column) {
+        const QBrush brush = table->cellAt(0, column).format().background();
+        return brush.style() == Qt::NoBrush ? QString() : brush.color().name();
+    };
+    EXPECT_EQ(cellFill(0), QStringLiteral("#1f3864"));
+    EXPECT_EQ(cellFill(1), QStringLiteral("#eeeeee")) << "the table's shading under a cell without its own";
+    EXPECT_EQ(cellFill(2), QString()) << "nil clears the table's";
+    EXPECT_EQ(cellFill(3), QStringLiteral("#c00000"));
+
+    QTextBlock paragraph = document->lastBlock();
+    EXPECT_EQ(paragraph.blockFormat().background().color().name(), QStringLiteral("#fff2cc"));
+    QStringList runs;
+    for (auto it = paragraph.begin(); !it.atEnd(); ++it) {
+        const QBrush brush = it.fragment().charFormat().background();
+        runs << it.fragment().text() + QLatin1Char('=') + (brush.style() == Qt::NoBrush ? QStringLiteral("none") : brush.color().name());
+    }
+    EXPECT_EQ(runs, QStringList({ QStringLiteral("lit=#ffff00"), QStringLiteral("half=#808080"), QStringLiteral("styled=#00ff00"), QStringLiteral("cleared=none") }));
+}
+
 TEST(DocxReader, TextRunsKeepALeadingByteOrderMark)
 {
     const auto document = readDocx("<w:p><w:r><w:t>\xEF\xBB\xBF\xEF\xBB\xBF" "a</w:t></w:r></w:p><w:p><w:r><w:t>\xEF\xBB\xBF" "b</w:t></w:r></w:p>");

@@ -1,5 +1,6 @@
 #include "core/office/pptxparser.h"
 
+#include "core/base/localization.h"
 #include "tests/core/office/deckfixtures.h"
 
 #include <gtest/gtest.h>
@@ -432,6 +433,17 @@ TEST(PPTXTables, GridRowsAndLimits)
                         "cy=\"9\"/></p:xfrm><a:graphic><a:graphicData><c:chart/></a:graphicData></a:graphic></p:graphicFrame>");
     }),
         QStringLiteral("<none>"));
+    {
+        SCOPED_TRACE("a chart stands as a framed placeholder that names it");
+        const P::Slide charted = readSlide("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9\" "
+                                           "cy=\"9\"/></p:xfrm><a:graphic><a:graphicData><c:chart/></a:graphicData></a:graphic></p:graphicFrame>");
+        ASSERT_EQ(charted.elements.size(), 1u);
+        const auto *shape = std::get_if<P::Shape>(&charted.elements[0].content);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_TRUE(shape->fill && shape->stroke);
+        EXPECT_EQ(shape->text.text(), localizedString("presentation.chart"));
+        EXPECT_FALSE(shape->text.text().isEmpty());
+    }
 
     const P::Slide slide = readSlide(tableXml("<a:gridCol w=\"1\"/><a:gridCol w=\"1\"/><a:gridCol w=\"2\"/><a:gridCol/>",
         "<a:tr h=\"914400\">" + repeat(cell, 5) + "</a:tr><a:tr>" + repeat(cell, 2) + "</a:tr>"));

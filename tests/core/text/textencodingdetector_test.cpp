@@ -65,6 +65,17 @@ const DecodeCase decodeCases[] = {
     { "lone_ff_is_not_big5", "x\xFF", "ISO-8859-1", QStringLiteral(u"x\u00FF"), {} },
     { "latin1", "caf\xE9", "ISO-8859-1", QStringLiteral(u"café"), {} },
     { "overlong_utf8_is_not_utf8", "\xC0\xAF", "GB18030", QStringLiteral(u"蜡"), {} },
+    // High bytes that decode as double-byte text only through rare characters
+    // next to Latin letters are Latin-1; real Chinese text keeps its encoding.
+    { "latin1_german", "L\xE4nder: Baden-W\xFCrttemberg, Th\xFCringen\nStra\xDF" "e, Gr\xF6\xDF" "e, \xC4pfel, \xD6l, \xDC" "bung\n", "ISO-8859-1", QStringLiteral(u"Länder: Baden-Württemberg, Thüringen\nStraße, Größe, Äpfel, Öl, Übung\n"), {} },
+    { "latin1_french", "Fran\xE7ois Pinard, H\xE9l\xE8ne: d\xE9j\xE0 cr\xE9\xE9" "e, o\xF9 est la gare ? \xC7" "a va tr\xE8s bien.\n", "ISO-8859-1", QStringLiteral(u"François Pinard, Hélène: déjà créée, où est la gare ? Ça va très bien.\n"), {} },
+    { "latin1_name_in_english", "Thanks to Fran\xE7ois for the patch.\n", "ISO-8859-1", QStringLiteral(u"Thanks to François for the patch.\n"), {} },
+    { "gb18030_chinese", "\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\xA3\xAC\xD5\xE2\xCA\xC7\xD2\xBB\xB8\xF6\xB2\xE2\xCA\xD4\xA1\xA3\xB1\xE0\xC2\xEB\xBC\xEC\xB2\xE2\xD3\xA6\xB5\xB1\xB1\xA3\xC1\xF4\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4\xA1\xA3\n", "GB18030", QStringLiteral(u"中文文本，这是一个测试。编码检测应当保留简体中文。\n"), {} },
+    { "gb18030_comment_in_code", "int main() { return 0; } // \xB7\xB5\xBB\xD8\xD6\xB5\n", "GB18030", QStringLiteral(u"int main() { return 0; } // 返回值\n"), {} },
+    { "big5_chinese", "\xA4\xA4\xA4\xE5\xB4\xFA\xB8\xD5\xA1" "A\xB3o\xACO\xA4@\xAD\xD3\xC1" "c\xC5\xE9\xA4\xA4\xA4\xE5\xAA\xBA\xC0\xC9\xAE\xD7\xA1" "C\xBBO\xC6W\xAA\xBA\xAA" "B\xA4\xCD\xAD\xCC\xA6n\xA1" "C\n", "Big5", QStringLiteral(u"中文測試，這是一個繁體中文的檔案。臺灣的朋友們好。\n"), {} },
+    // Latin text with Windows-1252's quotation marks at 80 to 9F.
+    { "windows1252_quotes", "don\x92t say \x93" "caf\xE9\x94, \x96 Fran\xE7ois\n", "Windows-1252", QStringLiteral(u"don’t say “café”, – François\n"), {} },
+    { "big5_readme", "README: \xA5\xBB\xB5{\xA6\xA1\xA8\xCF\xA5\xCE GPL \xB1\xC2\xC5v\xA1" "A\xBD\xD0\xB0\xD1\xBE\\ COPYING \xC0\xC9\xAE\xD7\xA1" "C\n", "Big5", QStringLiteral(u"README: 本程式使用 GPL 授權，請參閱 COPYING 檔案。\n"), {} },
 };
 
 class DecodeTable : public ::testing::TestWithParam<DecodeCase>
@@ -97,6 +108,21 @@ TEST(TextEncodingDetector, MarkBytesThatFallThroughStayInTheText)
     EXPECT_EQ(decoded.encodingName(), QStringLiteral("ISO-8859-1"));
     EXPECT_TRUE(decoded.byteOrderMark().isEmpty());
     EXPECT_EQ(decoded.text(), QString::fromLatin1(input));
+}
+
+TEST(TextEncodingDetector, TypedAccentIsSavedInTheLatin1TheFileWasReadIn)
+{
+    const QByteArray input("Stra\xDF" "e, L\xE4nder\n");
+    const auto decoded = TextEncodingDetector::decode(input);
+    EXPECT_EQ(decoded.encode(decoded.text() + QStringLiteral(u"é")), input + "\xE9");
+}
+
+TEST(TextEncodingDetector, Windows1252KeepsItsSignsAndRefusesWhatItLacks)
+{
+    const auto decoded = TextEncodingDetector::decode("\x93quoted\x94 caf\xE9s");
+    ASSERT_EQ(decoded.encodingName(), QStringLiteral("Windows-1252"));
+    EXPECT_EQ(decoded.encode(decoded.text() + QStringLiteral(u" 5 € — ok")), QByteArray("\x93quoted\x94 caf\xE9s 5 \x80 \x97 ok"));
+    EXPECT_THROW((void)decoded.encode(QStringLiteral(u"中")), FileError);
 }
 
 TEST(TextEncodingDetector, EditedUtf16TextGetsOneMark)
