@@ -39,6 +39,7 @@
 #include "core/media/mediaanalysis.h"
 #include "core/base/localization.h"
 #include "core/base/logrules.h"
+#include "core/highlight/sourcehighlighter.h"
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
@@ -93,6 +94,8 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::markStartup("application object");
     // Once the environment is set: fontconfig reads it on its worker.
     tolvane::startFontconfigWarmUp();
+    // The highlighter's script context is built on its own thread before a source file needs it.
+    tolvane::SourceHighlighter::shared().prepare();
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
     tolvane::GuiThreadWatchdog::startFromEnvironment();
