@@ -100,13 +100,6 @@ public:
     // Set when the view asks for focus as it is first shown.
     bool focusOnAttach = false;
 
-    // While the keys are held, an editable view that is not ready yet keeps
-    // every key press (Escape aside) in order; ending the hold types them
-    // where the caret was for each, or drops them.
-    void holdKeys();
-    bool holdsKeys() const { return m_holdingKeys; }
-    void endKeyHold(bool type);
-
 Q_SIGNALS:
     // The text changed by typing, pasting, undo or a command.
     void edited();
@@ -159,16 +152,6 @@ private:
     int m_blockCount = 1;
     // Selections around each command, by the undo item count after it.
     QHash<int, StepSelections> m_stepSelections;
-    // A key pressed while held; the caret goes with it when the user moved it
-    // since the key before (the document keeps such a cursor in place).
-    struct HeldKey
-    {
-        std::unique_ptr<QKeyEvent> event;
-        std::optional<QTextCursor> caret;
-    };
-    bool m_holdingKeys = false;
-    std::vector<HeldKey> m_heldKeys;
-    std::pair<int, int> m_heldCaret { -1, -1 };
 };
 
 } // namespace tolvane
