@@ -25,6 +25,7 @@ SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, E
     , m_onEdit(std::move(onEdit))
     , m_onError(std::move(onError))
     , m_map(std::make_shared<const LineEndingMap>())
+    , m_pieces(0, m_onEdit ? editablePieceLength : HighlightPieces::defaultPieceLength)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +91,7 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
                 // The same text while it comes in: the view holds the new map's head.
                 ++m_mapGeneration;
                 m_loadedUpTo = loaded;
-                m_rest.clear();
+                m_restFrom = -1;
                 m_loadTimer.start();
             }
             m_lastSource = source;
@@ -130,7 +131,7 @@ void SourceTextView::installLong(const QString &source)
     auto head = std::make_shared<const LineEndingMap>(source.left(cut), pieceLength);
     m_view->replaceText(head->documentText());
     m_loadedUpTo = head->documentText().size();
-    m_rest = source.sliced(cut);
+    m_restFrom = cut;
     adopt(std::move(head));
     const std::uint64_t generation = ++m_mapGeneration;
     whenFinished(this, QtConcurrent::run(platform::workerPool(), [source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
@@ -146,7 +147,7 @@ void SourceTextView::installLong(const QString &source)
 
 void SourceTextView::adoptWhole(std::shared_ptr<const LineEndingMap> map)
 {
-    m_rest.clear();
+    m_restFrom = -1;
     if (!m_span.edited())
         return adopt(std::move(map));
     // The head's document and breaks are a prefix of the whole one's: the
@@ -188,7 +189,7 @@ void SourceTextView::stopLoading()
     ++m_mapGeneration;
     m_loadTimer.stop();
     m_loadedUpTo = -1;
-    m_rest.clear();
+    m_restFrom = -1;
 }
 
 qsizetype SourceTextView::pendingLength() const
@@ -219,7 +220,10 @@ QString SourceTextView::currentSource() const
 {
     if (!m_span.edited())
         return m_lastSource.value_or(QString());
-    return LineEndingMap::assemble(wholeDocumentText(), m_breaks, m_map->newBreak()) + m_rest;
+    QString source = LineEndingMap::assemble(wholeDocumentText(), m_breaks, m_map->newBreak());
+    if (m_restFrom >= 0 && m_lastSource)
+        source += QStringView(*m_lastSource).sliced(m_restFrom);
+    return source;
 }
 
 std::function<QString()> SourceTextView::sourceProvider()

@@ -54,6 +54,9 @@ public:
     // the next round of events, so that keys that come together share a pass,
     // and the colours of an edited line move with its text until it is back.
     static constexpr int editDelayMs = 120;
+    // The parts an editable long text is highlighted in: the pass after an
+    // edit waits for the part under way on the highlighter's thread.
+    static constexpr qsizetype editablePieceLength = 1 << 13;
     // Lines longer than this many UTF-16 units are shown in pieces this long.
     static constexpr qsizetype pieceLength = 1024;
     // A longer document shows its first part at once and takes the rest in
@@ -157,8 +160,8 @@ private:
     QTimer m_loadTimer;
     // How far into m_map's document text a long document has been taken in; -1 once it is whole.
     qsizetype m_loadedUpTo = -1;
-    // The source after the head of a long content while its whole map is built.
-    QString m_rest;
+    // Where the source after the head of a long content starts, while its whole map is built; -1 otherwise.
+    qsizetype m_restFrom = -1;
     std::uint64_t m_mapGeneration = 0;
     QString m_query;
     std::optional<TextRange> m_painted;
