@@ -4,7 +4,9 @@
 // times what a user who runs the program on the file waits for: from the
 // start of a new process (which prepares the highlighter as the
 // application's start does) to that screen, and to the same view's plain
-// screen in another new process (plain_new_process_ms), first run each.
+// screen in another new process (plain_new_process_ms), first run each, and
+// coloured again in a process that builds the script context only when the
+// first text asks for it (unprepared_new_process_ms).
 // BM_FirstHighlightedScreen gives the warmed median in one process
 // (first_screen_ms, goal 50 ms; its first run is cold_ms), beside the same
 // view showing it plain (peer_ms and ratio_vs_peer), and until the whole text
@@ -217,13 +219,13 @@ BENCHMARK(BM_WholeTextAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Milliseconds from a new process's start to its first screen of file, coloured
 // when language is given; negative when the child failed.
-double newProcessMs(const QString &file, const QString &language)
+double newProcessMs(const QString &file, const QString &language, bool prepare = true)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--first-screen-child"), file, language });
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--first-screen-child"), file, language, prepare ? QStringLiteral("prepare") : QString() });
     while (child.waitForReadyRead(60000)) {
         if (child.readAll().contains("shown"))
             break;
@@ -245,17 +247,20 @@ void BM_FirstScreenFromANewProcess(benchmark::State &state)
     out.close();
     double coloured = 0;
     double plain = 0;
+    double unprepared = 0;
     for (auto _ : state) {
         coloured = newProcessMs(file, QStringLiteral("c"));
         plain = newProcessMs(file, QString());
+        unprepared = newProcessMs(file, QStringLiteral("c"), false);
     }
-    if (coloured < 0 || plain < 0) {
+    if (coloured < 0 || plain < 0 || unprepared < 0) {
         state.SkipWithError("a child did not show its screen");
         return;
     }
     state.counters["first_screen_new_process_ms"] = coloured;
     state.counters["plain_new_process_ms"] = plain;
     state.counters["ratio_vs_plain"] = coloured / plain;
+    state.counters["unprepared_new_process_ms"] = unprepared;
     std::printf("first screen from a new process: %.0f ms coloured, %.0f ms plain (our own view, no colours). Left out: the window, its "
                 "toolbar and the session's load of the file, which both share; %s\n",
         coloured, plain,
@@ -269,8 +274,9 @@ BENCHMARK(BM_FirstScreenFromANewProcess)->Unit(benchmark::kMillisecond)->Iterati
 int firstScreenChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // As the application's start does.
-    SourceHighlighter::shared().prepare();
+    // As the application's start does, unless told not to.
+    if (std::strcmp(argv[4], "prepare") == 0)
+        SourceHighlighter::shared().prepare();
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
@@ -293,7 +299,7 @@ int firstScreenChild(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--first-screen-child") == 0)
+    if (argc == 5 && std::strcmp(argv[1], "--first-screen-child") == 0)
         return firstScreenChild(argc, argv);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
