@@ -105,6 +105,46 @@ public:
     {
         if (!XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, 0, 0, AllPlanes))
             return false;
+        return frameShowsTarget();
+    }
+
+    // The first frame after since that shows the target, and the settled one:
+    // the last change after which nothing on the screen changes for quietMs,
+    // when that frame shows the target. Seconds; negative on timeout.
+    struct Frames
+    {
+        double first = -1;
+        double settled = -1;
+    };
+    Frames framesUntilSettled(const QElapsedTimer &since, int quietMs = 300)
+    {
+        Frames frames;
+        QByteArray last;
+        double changed = 0;
+        while (since.elapsed() <= paintTimeoutMs) {
+            if (XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, 0, 0, AllPlanes)) {
+                const double now = double(since.nsecsElapsed()) / 1e9;
+                const QByteArrayView frame(m_image->data, qsizetype(m_image->bytes_per_line) * m_image->height);
+                if (frame != QByteArrayView(last)) {
+                    last = frame.toByteArray();
+                    changed = now;
+                }
+                const bool shown = frameShowsTarget();
+                if (shown && frames.first < 0)
+                    frames.first = now;
+                if (shown && now - changed >= quietMs / 1000.0) {
+                    frames.settled = changed;
+                    return frames;
+                }
+            }
+            QThread::msleep(paintPollMs);
+        }
+        return frames;
+    }
+
+private:
+    bool frameShowsTarget() const
+    {
         int found = 0;
         for (int y = 0; y < m_image->height; y += m_target.step) {
             const auto *row = reinterpret_cast<const quint32 *>(m_image->data + qsizetype(y) * m_image->bytes_per_line);
@@ -116,6 +156,7 @@ public:
         return false;
     }
 
+public:
     // Seconds from since until the colour shows (shown) or is gone (!shown); a negative value on timeout.
     double secondsUntil(bool shown, const QElapsedTimer &since)
     {
