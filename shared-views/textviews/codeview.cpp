@@ -232,6 +232,31 @@ void CodeView::appendText(const QString &documentText)
     m_lineNumbers->update();
 }
 
+void CodeView::recordAsOneStep(TextRange range, const QString &given)
+{
+    const QString current = documentText(range);
+    const QTextCursor caret = textCursor();
+    const int position = caret.position();
+    const int anchor = caret.anchor();
+    m_replacing = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.location + current.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(given);
+    document()->setUndoRedoEnabled(m_editable);
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.location + given.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(current);
+    m_replacing = false;
+    m_blockCount = document()->blockCount();
+    m_stepSelections.clear();
+    QTextCursor restored(document());
+    restored.setPosition(anchor);
+    restored.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(restored);
+}
+
 void CodeView::scrollToOffset(qsizetype offset)
 {
     const qsizetype clamped = std::clamp<qsizetype>(offset, 0, std::max(0, document()->characterCount() - 1));

@@ -78,8 +78,12 @@ public:
     // Replaces the whole text from outside: no edit is reported and the undo
     // history is emptied.
     void replaceText(const QString &documentText);
-    // Appends text from outside as replaceText does: no edit is reported, nothing to undo.
+    // Appends text from outside as replaceText does: no edit is reported. The
+    // undo history is emptied: edits made before it can no longer be undone.
     void appendText(const QString &documentText);
+    // Makes the edits that turned given into the text of range one undo step,
+    // the only one; the text, the caret and what is reported stay as they are.
+    void recordAsOneStep(TextRange range, const QString &given);
     // Scrolls so that the line holding offset is the first visible one.
     void scrollToOffset(qsizetype offset);
     // The character range of the visible lines.

@@ -175,6 +175,11 @@ void SourceTextView::loadMore()
     } while (m_loadedUpTo < document.size() && !slice.hasExpired(sliceBudgetMs));
     if (m_loadedUpTo < document.size())
         return;
+    // The appended parts emptied the undo history: what was typed meanwhile becomes its one step.
+    const TextRange current = m_span.current();
+    const TextRange given = m_span.given();
+    if (m_editedWhileLoading && m_span.edited() && current.length <= undoableLoadEdit && given.length <= undoableLoadEdit)
+        m_view->recordAsOneStep(current, document.sliced(given.location, given.length));
     stopLoading();
     // The parts run over the whole text, from its start.
     m_pieces.reset(m_view->document()->characterCount() - 1);
@@ -190,6 +195,7 @@ void SourceTextView::stopLoading()
     m_loadTimer.stop();
     m_loadedUpTo = -1;
     m_restFrom = -1;
+    m_editedWhileLoading = false;
 }
 
 qsizetype SourceTextView::pendingLength() const
@@ -279,6 +285,7 @@ void SourceTextView::viewChanged(int position, int removed, int added, int block
     m_findStop.request_stop();
     m_view->setMatches({});
     m_painted.reset();
+    m_editedWhileLoading = m_editedWhileLoading || isLoading();
     // The part still to come is the end of the text as edited.
     const qsizetype shown = m_view->document()->characterCount() - 1;
     const qsizetype length = shown + pendingLength();

@@ -63,12 +63,15 @@ public:
     // slices between events, each appending parts of loadChunk units for at
     // most sliceBudgetMs. It is edited as it comes in: the text still to come
     // is the end of the text as edited, so keys typed meanwhile are in the
-    // document, its modified state and its saves at once.
+    // document, its modified state and its saves at once. They become one
+    // undo step once the document is whole, when they changed at most
+    // undoableLoadEdit units.
     static constexpr qsizetype progressiveLimit = 1 << 20;
     // About the units shown at once, before the slices.
     static constexpr qsizetype headLength = 1 << 17;
     static constexpr qsizetype loadChunk = 1 << 14;
     static constexpr int sliceBudgetMs = 8;
+    static constexpr qsizetype undoableLoadEdit = 1 << 20;
 
     // onEdit present: editable, reporting every change.
     SourceTextView(const QString &language, PreviewSearch *search, EditCallback onEdit, TextCallback onError, QWidget *parent = nullptr);
@@ -160,6 +163,8 @@ private:
     QTimer m_loadTimer;
     // How far into m_map's document text a long document has been taken in; -1 once it is whole.
     qsizetype m_loadedUpTo = -1;
+    // The document was edited while it came in.
+    bool m_editedWhileLoading = false;
     // Where the source after the head of a long content starts, while its whole map is built; -1 otherwise.
     qsizetype m_restFrom = -1;
     std::uint64_t m_mapGeneration = 0;

@@ -413,9 +413,15 @@ TEST_F(SourceTextViewTest, ALongTextIsEditedAtOnceWhileTheRestComesInBetweenEven
         EXPECT_EQ(reports.size(), 1);
         EXPECT_TRUE(code.toPlainText() == QStringLiteral("x") + view->lineEndings().documentText());
         EXPECT_TRUE(view->currentSource() == QStringLiteral("x") + text);
+        QTest::keyClick(&code, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(view->currentSource() == text) << "what was typed while the text came in is one undo step";
+        EXPECT_FALSE(view->isModified());
+        QTest::keyClick(&code, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(view->currentSource() == QStringLiteral("x") + text);
+        EXPECT_EQ(code.textCursor().position(), 1) << "the caret is where the redone key left it";
         code.setSelectedRanges({ { 0, 0 } });
         QTest::keyClicks(&code, QStringLiteral("y"));
-        EXPECT_EQ(reports.size(), 2);
+        EXPECT_EQ(reports.size(), 4);
         EXPECT_TRUE(view->currentSource() == QStringLiteral("yx") + text);
     }
 }
