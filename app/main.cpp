@@ -94,8 +94,6 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::markStartup("application object");
     // Once the environment is set: fontconfig reads it on its worker.
     tolvane::startFontconfigWarmUp();
-    // The highlighter's script context is built on its own thread before a source file needs it.
-    tolvane::SourceHighlighter::shared().prepare();
     // The language chosen in the settings takes effect at this start.
     tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
     tolvane::GuiThreadWatchdog::startFromEnvironment();
@@ -120,6 +118,9 @@ int brevixApplicationMain(int argc, char **argv)
     if (claim == SingleInstanceService::Claim::noBus)
         std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");
     tolvane::markStartup("instance claimed");
+    // The highlighter's script context is built on its own thread before a
+    // source file needs it; not in an instance that only hands its files on.
+    tolvane::SourceHighlighter::shared().prepare();
     // Before the first window's menu bar reads its arrow; joined before the application object goes.
     std::jthread imageFormats = tolvane::startImageFormatWarmUp();
     const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {});

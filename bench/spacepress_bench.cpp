@@ -9,8 +9,8 @@
 // Escape closes the panel again. The peer, Sushi kept running, is asked over D-Bus (ShowFile) for
 // the same file and timed the same way; its window is closed between runs.
 // The two alternate, a new file each run, after one run of each left out.
-// Text: lines of full blocks, counted as dark ink over a white desktop; PNG: a
-// flat magenta picture. A run that fails leaves a screenshot in the temp folder.
+// Text and Markdown: lines of full blocks, counted as dark ink over a white
+// desktop; PNG and PDF: a flat magenta picture and page. A run that fails leaves a screenshot in the temp folder.
 // The ink test counts pixels of the file's colour, so a dark panel
 // background passes it for text: the first frames say little there, the
 // settled one shows the text. BM_BareWindowMapFloor times a bare X window's
@@ -57,7 +57,33 @@ struct Kind
 const Kind kinds[] = {
     { "text", ".txt", { 0x202020u, 60, 4, 1500 } },
     { "png", ".png", { 0xff00ffu, 8, 8, 1000 } },
+    { "pdf", ".pdf", { 0xff00ffu, 8, 8, 1000 } },
+    { "markdown", ".md", { 0x202020u, 60, 4, 1500 } },
 };
+
+// A one-page PDF filled with magenta, its cross-reference table counted out.
+QByteArray magentaPdf()
+{
+    const QByteArray content = "1 0 1 rg 0 0 612 792 re f\n";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
 
 QString folder()
 {
@@ -78,12 +104,18 @@ QString makeFile(const Kind &kind, int n)
         QImage picture(800, 600, QImage::Format_RGB32);
         picture.fill(QColor(0xff, 0x00, 0xff));
         picture.save(path);
+    } else if (QLatin1String(kind.suffix) == QLatin1String(".pdf")) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(magentaPdf());
     } else {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             const QByteArray line = QString(60, QChar(0x2588)).toUtf8() + '\n';
+            // Markdown: a paragraph a line.
+            const bool markdown = QLatin1String(kind.suffix) == QLatin1String(".md");
             for (int i = 0; i < 30; ++i)
-                file.write(line);
+                file.write(markdown ? line + '\n' : line);
         }
     }
     return name;
@@ -251,7 +283,7 @@ void BM_WarmSpacePressAgainstSushi(benchmark::State &state)
         kind.name);
     state.counters["goal_ratio"] = 0.5;
 }
-BENCHMARK(BM_WarmSpacePressAgainstSushi)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WarmSpacePressAgainstSushi)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor under both: a bare X window of the panel's size, filled by the X
 // server with the ink's colour, from the map request until it shows on the
