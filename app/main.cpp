@@ -39,6 +39,7 @@
 #include "core/media/mediaanalysis.h"
 #include "core/base/localization.h"
 #include "core/base/logrules.h"
+#include "core/highlight/sourcehighlighter.h"
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
@@ -120,6 +121,9 @@ int brevixApplicationMain(int argc, char **argv)
     if (claim == SingleInstanceService::Claim::noBus)
         std::fprintf(stderr, "brevix: no session bus; running without a single-instance guard\n");
     tolvane::markStartup("instance claimed");
+    // The highlighter's script context is built on its own thread before a
+    // source file needs it; not in an instance that only hands its files on.
+    tolvane::SourceHighlighter::shared().prepare();
     // Before the first window's menu bar reads its arrow; joined before the application object goes.
     std::jthread imageFormats = tolvane::startImageFormatWarmUp();
     const auto own = SingleInstanceService::validatedRequest(uris, workingDirectory, {});

@@ -5,12 +5,17 @@
 // runs' times with their median; a desktop of its own (Xvfb, openbox, a
 // private session bus) and the three ways of timing a program on it: cold,
 // a new window of a running instance, a switch in a previewer's window.
-// BREVIX_PAINT_TRACE=1 passes the application's start-up timing log on.
+// BREVIX_PAINT_TRACE=1 passes the application's start-up timing log on;
+// BREVIX_SETTLE_TRACE=1 prints each change of the screen while a panel
+// settles and keeps each changed frame, the first with the target and the
+// settled one as temp/settle-*.png.
 
 // Qt's headers before X11's, whose macros (None, Unsorted, ...) clash with them.
 #include "tests/support/desktopsession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -105,6 +110,62 @@ public:
     {
         if (!XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, 0, 0, AllPlanes))
             return false;
+        return frameShowsTarget();
+    }
+
+    // The first frame after since that shows the target, and the settled one:
+    // the last change after which nothing on the screen changes for quietMs,
+    // when that frame shows the target. Seconds; negative on timeout.
+    struct Frames
+    {
+        double first = -1;
+        double settled = -1;
+    };
+    Frames framesUntilSettled(const QElapsedTimer &since, int quietMs = 300)
+    {
+        Frames frames;
+        QByteArray last;
+        double changed = 0;
+        while (since.elapsed() <= paintTimeoutMs) {
+            if (XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, 0, 0, AllPlanes)) {
+                const double now = double(since.nsecsElapsed()) / 1e9;
+                const QByteArrayView frame(m_image->data, qsizetype(m_image->bytes_per_line) * m_image->height);
+                if (frame != QByteArrayView(last)) {
+                    last = frame.toByteArray();
+                    changed = now;
+                    if (qEnvironmentVariableIsSet("BREVIX_SETTLE_TRACE")) {
+                        std::fprintf(stderr, "frame changed at %.1f ms\n", now * 1000);
+                        saveTrace(QStringLiteral("%1").arg(++m_traced, 4, 10, QLatin1Char('0')).toLatin1().constData());
+                    }
+                }
+                const bool shown = frameShowsTarget();
+                if (shown && frames.first < 0) {
+                    frames.first = now;
+                    saveTrace("first");
+                }
+                if (shown && now - changed >= quietMs / 1000.0) {
+                    frames.settled = changed;
+                    saveTrace("settled");
+                    return frames;
+                }
+            }
+            QThread::msleep(paintPollMs);
+        }
+        return frames;
+    }
+
+private:
+    // With BREVIX_SETTLE_TRACE set, the frame in the temp folder as settle-<name>.png.
+    void saveTrace(const char *name) const
+    {
+        if (!qEnvironmentVariableIsSet("BREVIX_SETTLE_TRACE"))
+            return;
+        const QImage frame(reinterpret_cast<const uchar *>(m_image->data), m_image->width, m_image->height, m_image->bytes_per_line, QImage::Format_RGB32);
+        frame.save(QDir::tempPath() + QStringLiteral("/settle-%1.png").arg(QLatin1String(name)));
+    }
+
+    bool frameShowsTarget() const
+    {
         int found = 0;
         for (int y = 0; y < m_image->height; y += m_target.step) {
             const auto *row = reinterpret_cast<const quint32 *>(m_image->data + qsizetype(y) * m_image->bytes_per_line);
@@ -116,6 +177,7 @@ public:
         return false;
     }
 
+public:
     // Seconds from since until the colour shows (shown) or is gone (!shown); a negative value on timeout.
     double secondsUntil(bool shown, const QElapsedTimer &since)
     {
@@ -147,6 +209,7 @@ public:
 
 private:
     PaintTarget m_target;
+    int m_traced = 0;
     Display *m_display = nullptr;
     XImage *m_image = nullptr;
     XShmSegmentInfo m_shm {};

@@ -1,19 +1,27 @@
 // The code view over a C file of 100,000 lines (packaged headers put
 // together), off-screen at 900x700: from the content being set to the first
-// painted screen whose visible lines are highlighted (first_screen_ms, goal
-// 50 ms; median of the runs after the first, which also builds the script
-// context: cold_ms), beside the same view showing it plain (peer_ms and
-// ratio_vs_peer), and until the whole text carries its colours
-// (whole_text_ms), beside one highlight of the whole text at once
-// (at_once_ms); with the longest the GUI thread spent on one round of events
-// meanwhile, the parts highlighted again (retries) and the resident memory
-// the highlighted view added. Run with
-// QT_QPA_PLATFORM=offscreen.
+// painted screen whose visible lines are highlighted. BM_FirstScreenFromANewProcess
+// times what a user who runs the program on the file waits for: from the
+// start of a new process (which prepares the highlighter as the
+// application's start does) to that screen, and to the same view's plain
+// screen in another new process (plain_new_process_ms), first run each, and
+// coloured again in a process that builds the script context only when the
+// first text asks for it (unprepared_new_process_ms).
+// BM_FirstHighlightedScreen gives the warmed median in one process
+// (first_screen_ms, goal 50 ms; its first run is cold_ms), beside the same
+// view showing it plain (peer_ms and ratio_vs_peer), and until the whole text
+// carries its colours (whole_text_ms), beside one highlight of the whole text
+// at once (at_once_ms); with the longest the GUI thread spent on one round
+// of events meanwhile, the parts highlighted again (retries) and the resident
+// memory the highlighted view added. Run with QT_QPA_PLATFORM=offscreen.
 #include "bench/benchsupport.h"
 #include "core/highlight/sourcehighlighter.h"
 #include "shared-views/textviews/sourcetextview.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +32,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -161,6 +171,7 @@ void BM_FirstHighlightedScreen(benchmark::State &state)
             return;
         }
         if (std::exchange(cold, false)) {
+            // In a process that has already run the other benchmark: not what a new process shows.
             state.counters["cold_ms"] = first.firstScreenMs;
             continue;
         }
@@ -181,6 +192,8 @@ void BM_FirstHighlightedScreen(benchmark::State &state)
     state.counters["resident_added_mib"] = median(resident);
     state.counters["peer_ms"] = median(plain);
     state.counters["ratio_vs_peer"] = median(plain) > 0 ? median(ours) / median(plain) : 0;
+    std::printf("first_screen_ms is the median of warmed runs in one process: it leaves out the process start and the highlighter's "
+                "script context (first_screen_new_process_ms has both)\n");
     state.counters["lines"] = double(cSource().count(u'\n'));
     state.counters["units"] = double(cSource().size());
 }
@@ -204,10 +217,90 @@ void BM_WholeTextAtOnce(benchmark::State &state)
 }
 BENCHMARK(BM_WholeTextAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Milliseconds from a new process's start to its first screen of file, coloured
+// when language is given; negative when the child failed.
+double newProcessMs(const QString &file, const QString &language, bool prepare = true)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--first-screen-child"), file, language, prepare ? QStringLiteral("prepare") : QString() });
+    while (child.waitForReadyRead(60000)) {
+        if (child.readAll().contains("shown"))
+            break;
+    }
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    child.waitForFinished(60000);
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? ms : -1;
+}
+
+void BM_FirstScreenFromANewProcess(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big100k.c"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(cSource().toUtf8()) < 0) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    out.close();
+    double coloured = 0;
+    double plain = 0;
+    double unprepared = 0;
+    for (auto _ : state) {
+        coloured = newProcessMs(file, QStringLiteral("c"));
+        plain = newProcessMs(file, QString());
+        unprepared = newProcessMs(file, QStringLiteral("c"), false);
+    }
+    if (coloured < 0 || plain < 0 || unprepared < 0) {
+        state.SkipWithError("a child did not show its screen");
+        return;
+    }
+    state.counters["first_screen_new_process_ms"] = coloured;
+    state.counters["plain_new_process_ms"] = plain;
+    state.counters["ratio_vs_plain"] = coloured / plain;
+    state.counters["unprepared_new_process_ms"] = unprepared;
+    std::printf("first screen from a new process: %.0f ms coloured, %.0f ms plain (our own view, no colours). Left out: the window, its "
+                "toolbar and the session's load of the file, which both share; %s\n",
+        coloured, plain,
+        QStandardPaths::findExecutable(QStringLiteral("mousepad")).isEmpty() ? "mousepad is not installed, so its plain screen is not measured"
+                                                                            : "mousepad is not timed here");
+}
+BENCHMARK(BM_FirstScreenFromANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The child of BM_FirstScreenFromANewProcess: prints "shown" once the first
+// screen of file is painted, coloured when language is given.
+int firstScreenChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // As the application's start does, unless told not to.
+    if (std::strcmp(argv[4], "prepare") == 0)
+        SourceHighlighter::shared().prepare();
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QString language = QString::fromLocal8Bit(argv[3]);
+    SourceTextView view(language, nullptr, nullptr, nullptr);
+    view.resize(900, 700);
+    view.show();
+    view.setContent(QString::fromUtf8(file.readAll()));
+    double longest = 0;
+    if (!language.isEmpty() && !waitFor([&] { return firstScreenColoured(view); }, 60000, longest))
+        return 2;
+    view.repaint();
+    QCoreApplication::processEvents();
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && std::strcmp(argv[1], "--first-screen-child") == 0)
+        return firstScreenChild(argc, argv);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

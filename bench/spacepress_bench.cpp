@@ -3,13 +3,18 @@
 //   tests/support/desktop-session.sh build/bench/spacepress_bench
 // The running application with the space bar on: a file is selected in
 // Thunar, space is pressed through XTest, and the screen is read through
-// shared memory every 2 ms until the panel shows the file; Escape closes the
-// panel again. The peer, Sushi kept running, is asked over D-Bus (ShowFile) for
+// shared memory every 2 ms until the panel has settled: the frame after
+// which nothing on the screen changes for 300 ms, that frame showing the
+// file's ink (the first frame with the ink is reported apart, as *_first_ms);
+// Escape closes the panel again. The peer, Sushi kept running, is asked over D-Bus (ShowFile) for
 // the same file and timed the same way; its window is closed between runs.
 // The two alternate, a new file each run, after one run of each left out.
-// Text: lines of full blocks, counted as dark ink over a white desktop; PNG: a
-// flat magenta picture. A run that fails leaves a screenshot in the temp folder.
-// BM_BareWindowMapFloor times a bare X window's map in the same desktop.
+// Text and Markdown: lines of full blocks, counted as dark ink over a white
+// desktop; PNG and PDF: a flat magenta picture and page. A run that fails leaves a screenshot in the temp folder.
+// The ink test counts pixels of the file's colour, so a dark panel
+// background passes it for text: the first frames say little there, the
+// settled one shows the text. BM_BareWindowMapFloor times a bare X window's
+// map in the same desktop.
 
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/support/desktopprobe.h"
@@ -52,7 +57,33 @@ struct Kind
 const Kind kinds[] = {
     { "text", ".txt", { 0x202020u, 60, 4, 1500 } },
     { "png", ".png", { 0xff00ffu, 8, 8, 1000 } },
+    { "pdf", ".pdf", { 0xff00ffu, 8, 8, 1000 } },
+    { "markdown", ".md", { 0x202020u, 60, 4, 1500 } },
 };
+
+// A one-page PDF filled with magenta, its cross-reference table counted out.
+QByteArray magentaPdf()
+{
+    const QByteArray content = "1 0 1 rg 0 0 612 792 re f\n";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
 
 QString folder()
 {
@@ -73,12 +104,18 @@ QString makeFile(const Kind &kind, int n)
         QImage picture(800, 600, QImage::Format_RGB32);
         picture.fill(QColor(0xff, 0x00, 0xff));
         picture.save(path);
+    } else if (QLatin1String(kind.suffix) == QLatin1String(".pdf")) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(magentaPdf());
     } else {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             const QByteArray line = QString(60, QChar(0x2588)).toUtf8() + '\n';
+            // Markdown: a paragraph a line.
+            const bool markdown = QLatin1String(kind.suffix) == QLatin1String(".md");
             for (int i = 0; i < 30; ++i)
-                file.write(line);
+                file.write(markdown ? line + '\n' : line);
         }
     }
     return name;
@@ -116,22 +153,23 @@ struct Brevix
 
     bool focusThunar() const { return test::activateUntilTitled(test::thunarWindow(), thunarTitle()); }
 
-    // Seconds from space on the file until its ink shows; negative when it never does
-    // (-1), the file could not be selected (-2) or ink showed before the press (-3).
-    double press(Screen &screen, const QString &name)
+    // Seconds from space on the file until its ink first shows and until the
+    // panel settles; negative when it never does (-1), the file could not be
+    // selected (-2) or ink showed before the press (-3).
+    Screen::Frames press(Screen &screen, const QString &name)
     {
         if (!focusThunar()
             || !test::DesktopSession::waitFor([&] { return platform::FileManagerAccessibility::shared().selectFile(thunarPid, thunarTitle(), name); }, 10000))
-            return -2;
+            return { -2, -2 };
         QThread::msleep(300);
         if (screen.showsTarget())
-            return -3;
+            return { -3, -3 };
         const QElapsedTimer since = bench::startedTimer();
         screen.key(XK_space);
-        const double seconds = screen.secondsUntil(true, since);
+        const Screen::Frames frames = screen.framesUntilSettled(since);
         screen.key(XK_Escape);
         screen.secondsUntil(false, bench::startedTimer());
-        return seconds;
+        return frames;
     }
 };
 
@@ -162,17 +200,17 @@ struct Sushi
         return bus.call(message, QDBus::Block, 20000);
     }
 
-    double show(Screen &screen, const QString &name)
+    Screen::Frames show(Screen &screen, const QString &name)
     {
         if (screen.showsTarget())
-            return -3;
+            return { -3, -3 };
         const QElapsedTimer since = bench::startedTimer();
         if (call(QStringLiteral("ShowFile"), { QUrl::fromLocalFile(folder() + u'/' + name).toString(), QString(), false }).type() == QDBusMessage::ErrorMessage)
-            return -1;
-        const double seconds = screen.secondsUntil(true, since);
+            return { -1, -1 };
+        const Screen::Frames frames = screen.framesUntilSettled(since);
         call(QStringLiteral("Close"), {});
         screen.secondsUntil(false, bench::startedTimer());
-        return seconds;
+        return frames;
     }
 };
 
@@ -209,10 +247,14 @@ void BM_WarmSpacePressAgainstSushi(benchmark::State &state)
     Sushi sushi;
     std::vector<double> ours;
     std::vector<double> theirs;
+    std::vector<double> oursFirst;
+    std::vector<double> theirsFirst;
     for (auto _ : state) {
         for (int n = 0; n <= runs; ++n) {
-            const double brevixSeconds = brevix->press(screen, names[size_t(n)]);
-            const double sushiSeconds = sushi.show(screen, names[size_t(n)]);
+            const Screen::Frames brevixFrames = brevix->press(screen, names[size_t(n)]);
+            const Screen::Frames sushiFrames = sushi.show(screen, names[size_t(n)]);
+            const double brevixSeconds = brevixFrames.settled;
+            const double sushiSeconds = sushiFrames.settled;
             if (brevixSeconds < 0 || sushiSeconds < 0) {
                 QProcess::execute(QStringLiteral("import"),
                     { QStringLiteral("-window"), QStringLiteral("root"), QDir::tempPath() + QStringLiteral("/spacepress_bench-failed.png") });
@@ -224,6 +266,8 @@ void BM_WarmSpacePressAgainstSushi(benchmark::State &state)
             if (n > 0) {
                 ours.push_back(brevixSeconds);
                 theirs.push_back(sushiSeconds);
+                oursFirst.push_back(brevixFrames.first);
+                theirsFirst.push_back(sushiFrames.first);
             }
         }
         state.SetIterationTime(median(ours));
@@ -231,10 +275,15 @@ void BM_WarmSpacePressAgainstSushi(benchmark::State &state)
     state.counters["brevix_median_ms"] = median(ours) * 1000;
     state.counters["brevix_max_ms"] = *std::max_element(ours.begin(), ours.end()) * 1000;
     state.counters["sushi_median_ms"] = median(theirs) * 1000;
+    state.counters["brevix_first_ms"] = median(oursFirst) * 1000;
+    state.counters["sushi_first_ms"] = median(theirsFirst) * 1000;
     state.counters["ratio"] = median(ours) / median(theirs);
+    std::printf("%s: times are to the settled panel (the last change before 300 ms of quiet); *_first_ms is the first frame with the ink, "
+                "which for text a dark background also passes. Leaves out: reading the text back from the settled frame\n",
+        kind.name);
     state.counters["goal_ratio"] = 0.5;
 }
-BENCHMARK(BM_WarmSpacePressAgainstSushi)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WarmSpacePressAgainstSushi)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor under both: a bare X window of the panel's size, filled by the X
 // server with the ink's colour, from the map request until it shows on the

@@ -5,7 +5,8 @@
 // in a 20 MB, 400,000-line file in the raw editor, key event to repaint
 // (median_ms and worst_ms over 40 keys); the longest the GUI thread is held
 // (stall_ms) while a find of "a" with millions of matches runs and while 8 MB
-// of random bytes come in as text.
+// of random bytes come in as text; and a 21 MB C file opened in the raw
+// editor and typed in at once (BM_EditOpens20MBCFile, below).
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/sourcetextview.h"
 
@@ -14,11 +15,16 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -190,6 +196,155 @@ void BM_RandomBytesShown(benchmark::State &state)
     state.counters["stall_ms"] = stall;
 }
 BENCHMARK(BM_RandomBytesShown)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A C file of 800,000 lines (about 21 MB) opened in the raw editor, shown at
+// 900x700: the longest single step of the GUI thread from the content being
+// set until the document is whole (gui_longest_step_ms, goal 50), how long
+// that takes (whole_ms), a key typed at once, before the document is whole,
+// from its event to its repaint (held_key_shows_ms) and whether the text as
+// edited holds it then (held_key_in_text); then "//" typed at the start of a
+// visible line of the whole document, from the second key to the repaint
+// after which the line carries the comment colour (typed_line_settled_ms,
+// median of 9, goal 49: 1.2 times mousepad's 41 ms on the desktop). The
+// document's whole highlight still runs meanwhile, as it does for a user who
+// types right after opening. The peer is a bare QPlainTextEdit with a
+// QSyntaxHighlighter that colours the same line in the key's own event
+// (peer_settled_ms); the output says what the figures leave out.
+class CommentHighlighter : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        const qsizetype comment = text.indexOf(QLatin1String("//"));
+        if (comment >= 0)
+            setFormat(int(comment), int(text.size() - comment), QColor(0x6a737d));
+        for (qsizetype at = text.indexOf(QLatin1String("static")); at >= 0 && (comment < 0 || at < comment); at = text.indexOf(QLatin1String("static"), at + 1))
+            setFormat(int(at), 6, QColor(0xd73a49));
+    }
+};
+
+QString cRows(int count)
+{
+    QString text;
+    text.reserve(qsizetype(count) * 28);
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("static int r%1(void);\n").arg(i, 6, 10, QLatin1Char('0'));
+    return text;
+}
+
+// The block carries one colour over all of it, another than its first colour before.
+bool oneColourOver(const QTextBlock &block, QColor before)
+{
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    int covered = 0;
+    for (const QTextLayout::FormatRange &format : formats) {
+        if (format.format.foreground().color() == before || format.start != covered)
+            return false;
+        covered += format.length;
+    }
+    return covered >= block.length() - 1 && !formats.isEmpty() && formats.front().format.foreground().color() == formats.back().format.foreground().color();
+}
+
+void BM_EditOpens20MBCFile(benchmark::State &state)
+{
+    const QString text = cRows(800'000);
+    double longest = 0;
+    double setContent = 0;
+    double longestRound = 0;
+    double whole = 0;
+    double heldShows = 0;
+    bool heldInText = false;
+    std::vector<double> settled;
+    std::vector<double> peer;
+    for (auto _ : state) {
+        SourceTextView view(QStringLiteral("c"), nullptr, [](bool) { }, nullptr);
+        view.resize(900, 700);
+        view.show();
+        QCoreApplication::processEvents();
+        CodeView &code = view.codeView();
+        code.setFocus();
+        QElapsedTimer clock;
+        clock.start();
+        view.setContent(text);
+        setContent = double(clock.nsecsElapsed()) / 1e6;
+        // One round of events, then a key before the document is whole.
+        QCoreApplication::processEvents();
+        code.setSelectedRanges({ { 0, 0 } });
+        QElapsedTimer key;
+        key.start();
+        QTest::keyClick(&code, Qt::Key_Space);
+        code.viewport()->repaint();
+        heldShows = double(key.nsecsElapsed()) / 1e6;
+        heldInText = view.isLoading() && view.currentSource().startsWith(u' ') && view.currentSource().size() == text.size() + 1;
+        QElapsedTimer round;
+        while (view.isLoading()) {
+            round.start();
+            QCoreApplication::processEvents();
+            longestRound = std::max(longestRound, double(round.nsecsElapsed()) / 1e6);
+        }
+        longest = std::max(setContent, longestRound);
+        whole = double(clock.nsecsElapsed()) / 1e6;
+        for (int i = 0; i < 9; ++i) {
+            QTextBlock block = code.document()->findBlock(int(code.visibleRange().location));
+            for (int down = 0; down < 2 + i; ++down)
+                block = block.next();
+            while (block.layout()->formats().isEmpty())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const QColor before = block.layout()->formats().front().format.foreground().color();
+            code.setSelectedRanges({ { block.position(), 0 } });
+            QTest::keyClick(&code, Qt::Key_Slash);
+            QElapsedTimer key;
+            key.start();
+            QTest::keyClick(&code, Qt::Key_Slash);
+            while (!oneColourOver(block, before) && key.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            code.viewport()->repaint();
+            settled.push_back(double(key.nsecsElapsed()) / 1e6);
+        }
+    }
+    {
+        QPlainTextEdit edit;
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.setPlainText(text.left(400'000));
+        CommentHighlighter highlighter(edit.document());
+        edit.resize(900, 700);
+        edit.show();
+        edit.setFocus();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 9; ++i) {
+            const QTextBlock block = edit.document()->findBlockByNumber(3 + i);
+            const QColor before = block.layout()->formats().front().format.foreground().color();
+            QTextCursor cursor(block);
+            edit.setTextCursor(cursor);
+            QTest::keyClick(&edit, Qt::Key_Slash);
+            QElapsedTimer key;
+            key.start();
+            QTest::keyClick(&edit, Qt::Key_Slash);
+            while (!oneColourOver(block, before) && key.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            edit.viewport()->repaint();
+            peer.push_back(double(key.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::sort(settled.begin(), settled.end());
+    std::sort(peer.begin(), peer.end());
+    state.counters["gui_longest_step_ms"] = longest;
+    state.counters["set_content_ms"] = setContent;
+    state.counters["longest_round_ms"] = longestRound;
+    state.counters["whole_ms"] = whole;
+    state.counters["held_key_shows_ms"] = heldShows;
+    state.counters["held_key_in_text"] = heldInText ? 1 : 0;
+    state.counters["typed_line_settled_ms"] = settled[settled.size() / 2];
+    state.counters["peer_settled_ms"] = peer[peer.size() / 2];
+    state.counters["mb"] = double(text.toUtf8().size()) / 1e6;
+    std::printf("typed_line_settled_ms leaves out the compositor's frame, which a screen adds to ours and the peer's alike; "
+                "mousepad is %s\n",
+        QStandardPaths::findExecutable(QStringLiteral("mousepad")).isEmpty() ? "not installed here, so it is not timed" : "not timed here");
+}
+BENCHMARK(BM_EditOpens20MBCFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

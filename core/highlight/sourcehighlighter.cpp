@@ -104,12 +104,18 @@ public:
         return future;
     }
 
-    HighlightScript &script()
+    HighlightScript &built()
     {
         if (!m_script)
             m_script = HighlightScript::build(m_assets());
-        ++m_highlighted;
         return *m_script;
+    }
+
+    HighlightScript &script()
+    {
+        HighlightScript &script = built();
+        ++m_highlighted;
+        return script;
     }
 
     std::uint64_t highlighted() const { return m_highlighted; }
@@ -192,6 +198,11 @@ QFuture<SourceHighlighter::Piece> SourceHighlighter::piece(const QString &text, 
         throwIfCancelled(token);
         return actor->script().piece(text, language, limit);
     });
+}
+
+QFuture<void> SourceHighlighter::prepare()
+{
+    return m_actor->post<void>([actor = m_actor.get()] { actor->built(); });
 }
 
 std::uint64_t SourceHighlighter::highlightedTexts() const

@@ -71,6 +71,11 @@ public:
     // at or before limit where a following part may start.
     QFuture<Piece> piece(const QString &text, const QString &language, qsizetype limit, std::stop_token token = {});
 
+    // Builds the script context now, on the highlighter's thread, so that the
+    // first text highlighted does not wait for it. Nothing when it exists; the
+    // future carries the error a build throws.
+    QFuture<void> prepare();
+
     // Texts highlighted so far (tokens() and piece() calls that ran).
     std::uint64_t highlightedTexts() const;
 

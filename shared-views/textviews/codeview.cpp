@@ -232,6 +232,31 @@ void CodeView::appendText(const QString &documentText)
     m_lineNumbers->update();
 }
 
+void CodeView::recordAsOneStep(TextRange range, const QString &given)
+{
+    const QString current = documentText(range);
+    const QTextCursor caret = textCursor();
+    const int position = caret.position();
+    const int anchor = caret.anchor();
+    m_replacing = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.location + current.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(given);
+    document()->setUndoRedoEnabled(m_editable);
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.location + given.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(current);
+    m_replacing = false;
+    m_blockCount = document()->blockCount();
+    m_stepSelections.clear();
+    QTextCursor restored(document());
+    restored.setPosition(anchor);
+    restored.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(restored);
+}
+
 void CodeView::scrollToOffset(qsizetype offset)
 {
     const qsizetype clamped = std::clamp<qsizetype>(offset, 0, std::max(0, document()->characterCount() - 1));
@@ -392,11 +417,8 @@ bool CodeView::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // The view's own history and commands win over window shortcuts; a
-        // view that holds its keys takes the ones it would edit with.
-        const bool editingKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) || key->matches(QKeySequence::Cut)
-            || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy);
-        if (isCommandKey(*key) || (m_editable && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) || (m_holdingKeys && editingKey)) {
+        // The view's own history and commands win over window shortcuts.
+        if (isCommandKey(*key) || (m_editable && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)))) {
             event->accept();
             return true;
         }
@@ -404,41 +426,8 @@ bool CodeView::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
-void CodeView::holdKeys()
-{
-    m_holdingKeys = m_editable;
-}
-
-void CodeView::endKeyHold(bool type)
-{
-    if (!m_holdingKeys)
-        return;
-    m_holdingKeys = false;
-    std::vector<HeldKey> held = std::exchange(m_heldKeys, {});
-    const QTextCursor placed = textCursor();
-    const bool movedSinceLastKey = std::pair(placed.position(), placed.anchor()) != std::exchange(m_heldCaret, { -1, -1 });
-    if (!type || held.empty())
-        return;
-    for (HeldKey &key : held) {
-        if (key.caret)
-            setTextCursor(*key.caret);
-        keyPressEvent(key.event.get());
-    }
-    if (movedSinceLastKey)
-        setTextCursor(placed);
-}
-
 void CodeView::keyPressEvent(QKeyEvent *event)
 {
-    if (m_holdingKeys && event->key() != Qt::Key_Escape) {
-        const QTextCursor caret = textCursor();
-        const std::pair<int, int> at(caret.position(), caret.anchor());
-        HeldKey key { std::unique_ptr<QKeyEvent>(event->clone()), std::nullopt };
-        if (std::exchange(m_heldCaret, at) != at)
-            key.caret = caret;
-        m_heldKeys.push_back(std::move(key));
-        return event->accept();
-    }
     if (!m_editable || m_composing)
         return QPlainTextEdit::keyPressEvent(event);
     if (isCommandKey(*event)) {

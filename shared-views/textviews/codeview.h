@@ -78,8 +78,12 @@ public:
     // Replaces the whole text from outside: no edit is reported and the undo
     // history is emptied.
     void replaceText(const QString &documentText);
-    // Appends text from outside as replaceText does: no edit is reported, nothing to undo.
+    // Appends text from outside as replaceText does: no edit is reported. The
+    // undo history is emptied: edits made before it can no longer be undone.
     void appendText(const QString &documentText);
+    // Makes the edits that turned given into the text of range one undo step,
+    // the only one; the text, the caret and what is reported stay as they are.
+    void recordAsOneStep(TextRange range, const QString &given);
     // Scrolls so that the line holding offset is the first visible one.
     void scrollToOffset(qsizetype offset);
     // The character range of the visible lines.
@@ -99,13 +103,6 @@ public:
 
     // Set when the view asks for focus as it is first shown.
     bool focusOnAttach = false;
-
-    // While the keys are held, an editable view that is not ready yet keeps
-    // every key press (Escape aside) in order; ending the hold types them
-    // where the caret was for each, or drops them.
-    void holdKeys();
-    bool holdsKeys() const { return m_holdingKeys; }
-    void endKeyHold(bool type);
 
 Q_SIGNALS:
     // The text changed by typing, pasting, undo or a command.
@@ -159,16 +156,6 @@ private:
     int m_blockCount = 1;
     // Selections around each command, by the undo item count after it.
     QHash<int, StepSelections> m_stepSelections;
-    // A key pressed while held; the caret goes with it when the user moved it
-    // since the key before (the document keeps such a cursor in place).
-    struct HeldKey
-    {
-        std::unique_ptr<QKeyEvent> event;
-        std::optional<QTextCursor> caret;
-    };
-    bool m_holdingKeys = false;
-    std::vector<HeldKey> m_heldKeys;
-    std::pair<int, int> m_heldCaret { -1, -1 };
 };
 
 } // namespace tolvane

@@ -230,6 +230,15 @@ void EditSpan::edit(qsizetype position, qsizetype removed, qsizetype added)
     m_length += added - removed;
 }
 
+void EditSpan::extend(qsizetype units)
+{
+    units = std::max<qsizetype>(units, 0);
+    m_givenLength += units;
+    m_length += units;
+    if (m_edited)
+        m_tail += units;
+}
+
 TextRange EditSpan::current() const
 {
     if (!m_edited)

@@ -94,6 +94,8 @@ public:
     void reset(qsizetype length);
     // An edit at position that removed and added units.
     void edit(qsizetype position, qsizetype removed, qsizetype added);
+    // The given and the current text both grew by the same units at their ends.
+    void extend(qsizetype units);
     bool edited() const { return m_edited; }
     qsizetype length() const { return m_length; }
     qsizetype givenLength() const { return m_givenLength; }

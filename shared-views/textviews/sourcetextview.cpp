@@ -7,6 +7,7 @@
 #include "shared-views/textviews/futurereply.h"
 #include "shared-views/textviews/previewsearch.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -24,13 +25,14 @@ SourceTextView::SourceTextView(const QString &language, PreviewSearch *search, E
     , m_onEdit(std::move(onEdit))
     , m_onError(std::move(onError))
     , m_map(std::make_shared<const LineEndingMap>())
+    , m_pieces(0, m_onEdit ? editablePieceLength : HighlightPieces::defaultPieceLength)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_view->focusOnAttach = m_view->isEditable() && (!search || !search->isPresented());
     m_editDelay.setSingleShot(true);
-    m_editDelay.setInterval(editDelayMs);
+    m_editDelay.setInterval(0);
     m_findDelay.setSingleShot(true);
     m_findDelay.setInterval(editDelayMs);
     connect(&m_findDelay, &QTimer::timeout, this, [this] { runFind(m_query); });
@@ -77,14 +79,21 @@ void SourceTextView::setContent(const QString &source, const std::optional<FileJ
         auto map = std::make_shared<const LineEndingMap>(source, pieceLength);
         if (!m_view->hasMarkedText()) {
             // The same text given back (after a save) keeps the document, its caret and its history.
-            const bool same = m_lastSource && !isLoading()
-                && (m_span.edited() ? wholeDocumentText() == map->documentText() : m_map->documentText() == map->documentText());
+            const bool same = m_lastSource && (m_span.edited() ? currentSource() == source : m_map->documentText() == map->documentText());
             if (!same) {
                 cancelHighlight();
                 install(map->documentText());
                 restartHighlight();
             }
+            const qsizetype loaded = m_view->document()->characterCount() - 1;
             adopt(std::move(map));
+            if (same && isLoading()) {
+                // The same text while it comes in: the view holds the new map's head.
+                ++m_mapGeneration;
+                m_loadedUpTo = loaded;
+                m_restFrom = -1;
+                m_loadTimer.start();
+            }
             m_lastSource = source;
         }
         startLineStarts();
@@ -101,14 +110,12 @@ void SourceTextView::install(const QString &documentText)
     if (documentText.size() <= progressiveLimit)
         return m_view->replaceText(documentText);
     // The first part ends at a line break near its end, when there is one.
-    qsizetype cut = documentText.lastIndexOf(u'\n', loadChunk * 2);
-    cut = cut > loadChunk ? cut + 1 : loadChunk * 2;
+    qsizetype cut = documentText.lastIndexOf(u'\n', headLength);
+    cut = cut > headLength / 2 ? cut + 1 : headLength;
     if (documentText[cut - 1].isHighSurrogate())
         ++cut;
     m_view->replaceText(documentText.left(cut));
     m_loadedUpTo = cut;
-    m_view->setReadOnly(true);
-    m_view->holdKeys();
     m_loadTimer.start();
 }
 
@@ -117,57 +124,83 @@ void SourceTextView::installLong(const QString &source)
     stopLoading();
     // The head's document is a prefix of the whole one's: pieces and
     // breaks depend only on what comes before them.
-    qsizetype cut = std::min(source.size(), loadChunk * 2);
-    if (source[cut - 1].isHighSurrogate())
+    // A CRLF stays whole, so that the head's breaks are the whole one's.
+    qsizetype cut = std::min(source.size(), headLength);
+    if (source[cut - 1].isHighSurrogate() || (source[cut - 1] == u'\r' && cut < source.size() && source[cut] == u'\n'))
         ++cut;
     auto head = std::make_shared<const LineEndingMap>(source.left(cut), pieceLength);
     m_view->replaceText(head->documentText());
     m_loadedUpTo = head->documentText().size();
-    m_view->setReadOnly(true);
-    m_view->holdKeys();
+    m_restFrom = cut;
     adopt(std::move(head));
     const std::uint64_t generation = ++m_mapGeneration;
     whenFinished(this, QtConcurrent::run(platform::workerPool(), [source] { return std::make_shared<const LineEndingMap>(source, pieceLength); }),
         [this, generation](const QFuture<std::shared_ptr<const LineEndingMap>> &future) {
             if (generation != m_mapGeneration || !isLoading())
                 return;
-            adopt(future.result());
+            adoptWhole(future.result());
             m_loadTimer.start();
             if (!m_query.isEmpty())
                 runFind(m_query);
         });
 }
 
+void SourceTextView::adoptWhole(std::shared_ptr<const LineEndingMap> map)
+{
+    m_restFrom = -1;
+    if (!m_span.edited())
+        return adopt(std::move(map));
+    // The head's document and breaks are a prefix of the whole one's: the
+    // edits stay, and the breaks after the head follow them.
+    const std::vector<LineEndingMap::Break> &all = map->breaks();
+    const std::size_t headBreaks = std::min(m_map->breaks().size(), all.size());
+    m_breaks.insert(m_breaks.end(), all.begin() + qsizetype(headBreaks), all.end());
+    m_span.extend(map->documentText().size() - m_map->documentText().size());
+    m_map = std::move(map);
+    m_view->lineNumbers().setBreaks(m_map->hasSoftBreaks() ? &m_breaks : nullptr);
+}
+
 void SourceTextView::loadMore()
 {
+    // Parts go in until the slice's time is spent; events come between slices.
+    QElapsedTimer slice;
+    slice.start();
     const QString &document = m_map->documentText();
-    qsizetype end = std::min(m_loadedUpTo + loadChunk, document.size());
-    if (end < document.size() && document[end - 1].isHighSurrogate())
-        ++end;
-    m_view->appendText(document.sliced(m_loadedUpTo, end - m_loadedUpTo));
-    m_loadedUpTo = end;
-    if (end < document.size())
+    do {
+        qsizetype end = std::min(m_loadedUpTo + loadChunk, document.size());
+        if (end < document.size() && document[end - 1].isHighSurrogate())
+            ++end;
+        m_view->appendText(document.sliced(m_loadedUpTo, end - m_loadedUpTo));
+        m_loadedUpTo = end;
+    } while (m_loadedUpTo < document.size() && !slice.hasExpired(sliceBudgetMs));
+    if (m_loadedUpTo < document.size())
         return;
-    stopLoading(true);
+    // The appended parts emptied the undo history: what was typed meanwhile becomes its one step.
+    const TextRange current = m_span.current();
+    const TextRange given = m_span.given();
+    if (m_editedWhileLoading && m_span.edited() && current.length <= undoableLoadEdit && given.length <= undoableLoadEdit)
+        m_view->recordAsOneStep(current, document.sliced(given.location, given.length));
+    stopLoading();
     // The parts run over the whole text, from its start.
     m_pieces.reset(m_view->document()->characterCount() - 1);
     scheduleHighlight();
     Q_EMIT loadFinished();
 }
 
-void SourceTextView::stopLoading(bool typeHeldKeys)
+void SourceTextView::stopLoading()
 {
     if (!isLoading())
         return;
     ++m_mapGeneration;
     m_loadTimer.stop();
     m_loadedUpTo = -1;
-    m_view->setReadOnly(!m_view->isEditable());
-    if (!m_view->isEditable()) {
-        m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-    // Keys typed for a content that is being replaced have no place to go.
-    m_view->endKeyHold(typeHeldKeys);
+    m_restFrom = -1;
+    m_editedWhileLoading = false;
+}
+
+qsizetype SourceTextView::pendingLength() const
+{
+    return isLoading() ? m_map->documentText().size() - m_loadedUpTo : 0;
 }
 
 void SourceTextView::adopt(std::shared_ptr<const LineEndingMap> map)
@@ -183,14 +216,20 @@ void SourceTextView::adopt(std::shared_ptr<const LineEndingMap> map)
 QString SourceTextView::wholeDocumentText() const
 {
     ++m_wholeTextReads;
-    return m_view->toPlainText();
+    QString text = m_view->toPlainText();
+    if (isLoading())
+        text += QStringView(m_map->documentText()).sliced(m_loadedUpTo);
+    return text;
 }
 
 QString SourceTextView::currentSource() const
 {
     if (!m_span.edited())
         return m_lastSource.value_or(QString());
-    return LineEndingMap::assemble(wholeDocumentText(), m_breaks, m_map->newBreak());
+    QString source = LineEndingMap::assemble(wholeDocumentText(), m_breaks, m_map->newBreak());
+    if (m_restFrom >= 0 && m_lastSource)
+        source += QStringView(*m_lastSource).sliced(m_restFrom);
+    return source;
 }
 
 std::function<QString()> SourceTextView::sourceProvider()
@@ -246,10 +285,13 @@ void SourceTextView::viewChanged(int position, int removed, int added, int block
     m_findStop.request_stop();
     m_view->setMatches({});
     m_painted.reset();
-    const qsizetype length = m_view->document()->characterCount() - 1;
-    const qsizetype at = std::clamp<qsizetype>(position, 0, length);
+    m_editedWhileLoading = m_editedWhileLoading || isLoading();
+    // The part still to come is the end of the text as edited.
+    const qsizetype shown = m_view->document()->characterCount() - 1;
+    const qsizetype length = shown + pendingLength();
+    const qsizetype at = std::clamp<qsizetype>(position, 0, shown);
     // Qt may count the document's closing separator in a change.
-    const qsizetype inserted = std::clamp<qsizetype>(added, 0, length - at);
+    const qsizetype inserted = std::clamp<qsizetype>(added, 0, shown - at);
     const qsizetype deleted = std::clamp<qsizetype>(removed - (added - inserted), 0, m_span.length() - std::min(at, m_span.length()));
     m_span.edit(at, deleted, inserted);
     m_pieces.edit(at, deleted, inserted);
@@ -258,13 +300,15 @@ void SourceTextView::viewChanged(int position, int removed, int added, int block
     // A change the numbers do not explain leaves the whole text in question.
     if (m_span.length() != length) {
         m_span.edit(0, m_span.length(), length);
-        m_pieces.reset(length);
+        m_pieces.reset(shown);
     }
     // The breaks of the changed lines: kept when their number stays, the
     // ones an undo brings back as they were, new ones in the first style.
     const qsizetype addedBreaks = inserted > 0 ? m_view->documentText({ at, inserted }).count(u'\n') : 0;
     const qsizetype removedBreaks = std::max<qsizetype>(0, addedBreaks - blockDelta);
     const qsizetype first = std::min<qsizetype>(m_view->document()->findBlock(int(at)).blockNumber(), qsizetype(m_breaks.size()));
+    if (addedBreaks == 0 && blockDelta == 0)
+        carryColours(at, deleted, inserted);
     if (addedBreaks != removedBreaks) {
         const auto from = m_breaks.begin() + first;
         const auto to = from + std::min<qsizetype>(removedBreaks, qsizetype(m_breaks.size()) - first);
@@ -473,6 +517,35 @@ void SourceTextView::paint(TextRange range, const std::vector<SourceHighlighter:
     }
     document->markContentsDirty(int(range.location), int(range.length));
     m_view->viewport()->update();
+}
+
+void SourceTextView::carryColours(qsizetype at, qsizetype removed, qsizetype added)
+{
+    const QTextBlock block = m_view->document()->findBlock(int(at));
+    if (!block.isValid() || block.layout()->formats().isEmpty())
+        return;
+    // Offsets in the line before the edit: the removed units go, the ones
+    // after them move; a colour the edit falls inside takes the added units,
+    // one that ends or starts where units are added does not.
+    const int from = int(at - block.position());
+    const int to = from + int(removed);
+    const int delta = int(added - removed);
+    const auto movedStart = [&](int offset) { return offset < from ? offset : offset >= to ? offset + delta : from; };
+    const auto movedEnd = [&](int offset) { return offset <= from ? offset : offset >= to ? offset + delta : from; };
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    QList<QTextLayout::FormatRange> carried;
+    carried.reserve(formats.size());
+    for (QTextLayout::FormatRange format : formats) {
+        const int start = movedStart(format.start);
+        const int end = movedEnd(format.start + format.length);
+        if (end <= start)
+            continue;
+        format.start = start;
+        format.length = end - start;
+        carried.append(format);
+    }
+    block.layout()->setFormats(carried);
+    m_view->document()->markContentsDirty(block.position(), block.length());
 }
 
 void SourceTextView::runFind(const QString &query)

@@ -50,15 +50,28 @@ public:
     // Units highlighted on each side of the visible lines of a longer text
     // before the parts from its start reach them.
     static constexpr qsizetype windowMargin = 4096;
-    // The wait before an editable view highlights.
+    // The wait before an edited view finds again. Its highlight starts with
+    // the next round of events, so that keys that come together share a pass,
+    // and the colours of an edited line move with its text until it is back.
     static constexpr int editDelayMs = 120;
+    // The parts an editable long text is highlighted in: the pass after an
+    // edit waits for the part under way on the highlighter's thread.
+    static constexpr qsizetype editablePieceLength = 1 << 13;
     // Lines longer than this many UTF-16 units are shown in pieces this long.
     static constexpr qsizetype pieceLength = 1024;
     // A longer document shows its first part at once and takes the rest in
-    // parts of loadChunk units between events; keys typed until then wait and
-    // are typed once it is whole.
+    // slices between events, each appending parts of loadChunk units for at
+    // most sliceBudgetMs. It is edited as it comes in: the text still to come
+    // is the end of the text as edited, so keys typed meanwhile are in the
+    // document, its modified state and its saves at once. They become one
+    // undo step once the document is whole, when they changed at most
+    // undoableLoadEdit units.
     static constexpr qsizetype progressiveLimit = 1 << 20;
-    static constexpr qsizetype loadChunk = 1 << 16;
+    // About the units shown at once, before the slices.
+    static constexpr qsizetype headLength = 1 << 17;
+    static constexpr qsizetype loadChunk = 1 << 14;
+    static constexpr int sliceBudgetMs = 8;
+    static constexpr qsizetype undoableLoadEdit = 1 << 20;
 
     // onEdit present: editable, reporting every change.
     SourceTextView(const QString &language, PreviewSearch *search, EditCallback onEdit, TextCallback onError, QWidget *parent = nullptr);
@@ -104,9 +117,13 @@ private:
     void adopt(std::shared_ptr<const LineEndingMap> map);
     void install(const QString &documentText);
     void installLong(const QString &source);
+    // Takes in a long content's whole map after its head, keeping the edits made to the head.
+    void adoptWhole(std::shared_ptr<const LineEndingMap> map);
     void loadMore();
-    // typeHeldKeys: the document is whole, and the keys typed meanwhile go in.
-    void stopLoading(bool typeHeldKeys = false);
+    void stopLoading();
+    // Document units of the content not in the view yet.
+    qsizetype pendingLength() const;
+    // The whole text as edited in document form, the part still to come included.
     QString wholeDocumentText() const;
     enum class Pass { whole, window, piece };
     void restartHighlight();
@@ -114,6 +131,8 @@ private:
     void scheduleLongHighlight(qsizetype length);
     void startPass(std::uint64_t generation, Pass pass, TextRange range);
     void paint(TextRange range, const std::vector<SourceHighlighter::Token> &tokens);
+    // Moves the colours of the one line an edit changed with its text.
+    void carryColours(qsizetype at, qsizetype removed, qsizetype added);
     void cancelHighlight();
     void runFind(const QString &query);
     void startLineStarts();
@@ -142,8 +161,12 @@ private:
     std::shared_ptr<Keeper> m_keeper;
     QTimer m_findDelay;
     QTimer m_loadTimer;
-    // How far a long document has been taken in; -1 once it is whole.
+    // How far into m_map's document text a long document has been taken in; -1 once it is whole.
     qsizetype m_loadedUpTo = -1;
+    // The document was edited while it came in.
+    bool m_editedWhileLoading = false;
+    // Where the source after the head of a long content starts, while its whole map is built; -1 otherwise.
+    qsizetype m_restFrom = -1;
     std::uint64_t m_mapGeneration = 0;
     QString m_query;
     std::optional<TextRange> m_painted;

@@ -16,11 +16,13 @@
 #include "app/quickpanel/quickglimpanelcontroller.h"
 #include "app/shell/editcommands.h"
 #include "app/shell/previewwindowcontroller.h"
+#include "app/textviews/textpreviewstate.h"
 #include "shared-views/data/keyboardtableview.h"
 #include "shared-views/data/structuredtreeeditor.h"
 #include "shared-views/data/structuredtreemodel.h"
 #include "shared-views/textviews/codeview.h"
 #include "shared-views/textviews/previewsearch.h"
+#include "shared-views/textviews/sourcetextview.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "tests/app/shell/shelltestsupport.h"
@@ -380,6 +382,39 @@ TEST_F(WindowKeysTest, CtrlZAndCtrlShiftZAndTheEditMenuUndoAndRedoOneEdit)
         controller->window()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Ctrl+E on a big source file, keys typed while the editor still takes in
+// the text, and Ctrl+E again among them: the second press is the window's
+// (editing stays on), never a key of the text view that moves the caret, so
+// the keys after it follow the ones before.
+TEST_F(WindowKeysTest, ASecondCtrlEWhileABigFileComesInIsTheWindowsAndLeavesTheKeysInOrder)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i)
+        bytes += "static int row" + QByteArray::number(i) + "(void);\n";
+    const Kind big { "big source", QStringLiteral("big.c"), [&] { return bytes; }, false, {}, 0 };
+    PreviewWindowController *controller = open(big);
+    DocumentSession &session = controller->session();
+    press(controller, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(session.isEditing());
+    auto *code = controller->window()->findChild<CodeView *>();
+    ASSERT_NE(code, nullptr);
+    code->setFocus();
+    code->setSelectedRanges({ { 0, 0 } });
+    type(controller, QStringLiteral("KEYS"));
+    press(controller, Qt::Key_E, Qt::ControlModifier);
+    type(controller, QStringLiteral("MORE"));
+    auto *source = qobject_cast<SourceTextView *>(code->parentWidget());
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->isLoading()) << "the keys came before the editor had the whole text";
+    EXPECT_TRUE(session.isEditing());
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_EQ(code->textCursor().position(), 8);
+    EXPECT_TRUE(source->currentSource().toUtf8() == "KEYSMORE" + bytes);
+    session.setHasUnsavedChanges(false);
+    controller->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Return commits a cell and opens the next one's field, which has nothing to

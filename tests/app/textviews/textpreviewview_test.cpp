@@ -8,6 +8,7 @@
 #include "app/textviews/textpreviewstate.h"
 #include "shared-views/textviews/previewsearch.h"
 #include "shared-views/textviews/sourcetextview.h"
+#include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/support/linebreakcases.h"
 #include "tests/support/testsupport.h"
@@ -330,6 +331,39 @@ TEST_F(TextPreviewViewTest, KeysTypedRightAfterEditInABigFileAreSavedWhereTheyWe
     const QByteArray saved = readAll(path(QStringLiteral("generated.cpp")));
     EXPECT_EQ(saved.size(), expected.size());
     EXPECT_TRUE(saved == expected) << "first difference at " << std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first - saved.begin();
+}
+
+// Edit in a big file and keys typed at once, while the editor still takes
+// in the text: the unsaved mark shows at once, a save then writes the keys
+// with the whole rest of the file, and a close after more keys asks.
+TEST_F(TextPreviewViewTest, KeysTypedWhileABigFileComesInAreUnsavedAtOnceSavedAndAskedAbout)
+{
+    test::ScriptedDialogs dialogs;
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i)
+        bytes += "static int row" + QByteArray::number(i) + "(void) { return " + QByteArray::number(i) + "; }\n";
+    auto view = open(QStringLiteral("rows.c"), bytes);
+    session.setEditing(true);
+    auto *source = qobject_cast<SourceTextView *>(view->contentView());
+    ASSERT_NE(source, nullptr);
+    CodeView &code = source->codeView();
+    code.setFocus();
+    code.setSelectedRanges({ { 0, 0 } });
+    QTest::keyClicks(&code, QStringLiteral("LOSTKEYS"));
+    ASSERT_TRUE(source->isLoading()) << "the keys came before the editor had the whole text";
+    EXPECT_TRUE(session.hasUnsavedChanges()) << "the unsaved mark shows with the first key";
+    ASSERT_TRUE(session.save());
+    EXPECT_TRUE(readAll(path(QStringLiteral("rows.c"))) == "LOSTKEYS" + bytes);
+    EXPECT_FALSE(session.hasUnsavedChanges());
+    code.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&code, QStringLiteral("MORE"));
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    dialogs.unsavedAnswers = { DialogProvider::UnsavedAnswer::cancel };
+    EXPECT_FALSE(session.confirmDiscardingChanges()) << "a close asks, and cancelling keeps the window";
+    EXPECT_EQ(dialogs.unsavedAsked, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source->isLoading(); }, 120000));
+    ASSERT_TRUE(session.save());
+    EXPECT_TRUE(readAll(path(QStringLiteral("rows.c"))) == "MORELOSTKEYS" + bytes);
 }
 
 TEST_F(TextPreviewViewTest, DiffChipsJumpToTheirFiles)

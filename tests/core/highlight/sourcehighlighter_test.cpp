@@ -250,6 +250,24 @@ TEST_F(SourceHighlighterAssets, ReadsAssetsAgainOnlyAfterClearCache)
     EXPECT_EQ(fresh.at(0).dark, 0x444444u);
 }
 
+// A context prepared ahead is the one the first text uses: the assets are
+// read once, by the preparation, and a second preparation builds nothing.
+TEST_F(SourceHighlighterAssets, PreparingBuildsTheContextTheFirstTextUses)
+{
+    writeStyles(".hljs-keyword{color:#111111}", ".hljs-keyword{color:#222222}");
+    int located = 0;
+    SourceHighlighter highlighter([this, &located] {
+        ++located;
+        return std::optional<QUrl>(folder());
+    });
+    highlighter.prepare().waitForFinished();
+    EXPECT_EQ(located, 1);
+    EXPECT_EQ(highlighter.highlightedTexts(), 0u) << "preparing highlights nothing";
+    highlighter.prepare().waitForFinished();
+    EXPECT_EQ(await(highlighter.tokens(QStringLiteral("def f(): pass"), QStringLiteral("python"))).at(0).light, 0x111111u);
+    EXPECT_EQ(located, 1) << "the first text found its context built";
+}
+
 TEST_F(SourceHighlighterAssets, ReportsMissingFilesAndTriesAgainNextTime)
 {
     SourceHighlighter highlighter([this] { return folder(); });

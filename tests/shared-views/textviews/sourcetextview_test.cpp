@@ -382,29 +382,48 @@ TEST_F(SourceTextViewTest, PositionsPastTheEndAreClampedBeforeTheyReachACursor)
     EXPECT_TRUE(WarningRecorder::warnings().isEmpty()) << WarningRecorder::warnings().join(u'\n').toStdString();
 }
 
-TEST_F(SourceTextViewTest, ALongTextShowsItsFirstPartAtOnceAndTakesTheRestBetweenEvents)
+// A key typed while a long text comes in is part of the text at once: it is
+// reported as an edit, and the text as edited holds it and all that is still
+// to come, also before the whole text's line breaks are known. One row splits
+// a CRLF where the first part ends.
+TEST_F(SourceTextViewTest, ALongTextIsEditedAtOnceWhileTheRestComesInBetweenEvents)
 {
-    QString text;
-    for (int i = 0; text.size() < 3 * SourceTextView::progressiveLimit; ++i)
-        text += QStringLiteral("row %1 of many\r\n").arg(i);
-    auto view = make(QString(), true, false);
-    QSignalSpy finished(view.get(), &SourceTextView::loadFinished);
-    view->setContent(text);
-    CodeView &code = view->codeView();
-    EXPECT_TRUE(view->isLoading());
-    EXPECT_LT(code.document()->characterCount(), SourceTextView::progressiveLimit) << "only the first part is in at once";
-    code.setSelectedRanges({ { 0, 0 } });
-    QTest::keyClicks(&code, QStringLiteral("x"));
-    EXPECT_TRUE(reports.isEmpty()) << "a key typed while the rest comes in waits";
-    ASSERT_TRUE(finished.wait(30000));
-    EXPECT_FALSE(view->isLoading());
-    EXPECT_EQ(reports.size(), 1) << "and is typed once the text is whole";
-    EXPECT_EQ(code.toPlainText(), QStringLiteral("x") + view->lineEndings().documentText());
-    EXPECT_EQ(view->currentSource(), QStringLiteral("x") + text);
-    code.setSelectedRanges({ { 0, 0 } });
-    QTest::keyClicks(&code, QStringLiteral("y"));
-    EXPECT_EQ(reports.size(), 2);
-    EXPECT_EQ(view->currentSource(), QStringLiteral("yx") + text);
+    QString rows;
+    for (int i = 0; rows.size() < 3 * SourceTextView::progressiveLimit; ++i)
+        rows += QStringLiteral("row %1 of many\r\n").arg(i);
+    // The first part's end falls between a CR and its LF.
+    const QString breaks = u'x' + QString(QStringLiteral("\r\n")).repeated(SourceTextView::headLength / 2 + 1000) + rows;
+    for (const auto &[name, text] : { std::pair("rows", rows), std::pair("crlf at every odd unit", breaks) }) {
+        SCOPED_TRACE(name);
+        reports.clear();
+        auto view = make(QString(), true, false);
+        QSignalSpy finished(view.get(), &SourceTextView::loadFinished);
+        view->setContent(text);
+        CodeView &code = view->codeView();
+        EXPECT_TRUE(view->isLoading());
+        EXPECT_LT(code.document()->characterCount(), SourceTextView::progressiveLimit) << "only the first part is in at once";
+        code.setSelectedRanges({ { 0, 0 } });
+        QTest::keyClicks(&code, QStringLiteral("x"));
+        ASSERT_TRUE(view->isLoading());
+        EXPECT_EQ(reports, QList<bool> { true }) << "the key is an edit the moment it is typed";
+        EXPECT_TRUE(view->isModified());
+        EXPECT_TRUE(view->currentSource() == QStringLiteral("x") + text) << "the text as edited holds the key and the rest to come";
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_FALSE(view->isLoading());
+        EXPECT_EQ(reports.size(), 1);
+        EXPECT_TRUE(code.toPlainText() == QStringLiteral("x") + view->lineEndings().documentText());
+        EXPECT_TRUE(view->currentSource() == QStringLiteral("x") + text);
+        QTest::keyClick(&code, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(view->currentSource() == text) << "what was typed while the text came in is one undo step";
+        EXPECT_FALSE(view->isModified());
+        QTest::keyClick(&code, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(view->currentSource() == QStringLiteral("x") + text);
+        EXPECT_EQ(code.textCursor().position(), 1) << "the caret is where the redone key left it";
+        code.setSelectedRanges({ { 0, 0 } });
+        QTest::keyClicks(&code, QStringLiteral("y"));
+        EXPECT_EQ(reports.size(), 4);
+        EXPECT_TRUE(view->currentSource() == QStringLiteral("yx") + text);
+    }
 }
 
 // Keys typed while a long text comes in land, in order, where the caret was
@@ -502,6 +521,54 @@ TEST_F(SourceTextViewTest, EditsWhileALongTextIsHighlightedEndColouredAsTheEdite
 }
 
 // A view closed while its text is highlighted in parts asks for no more.
+// Until the highlighter answers, the colours of the line a key changed move
+// with its text: keys typed inside a word take its colour, keys before or
+// after it do not, a deletion takes its colour away; other lines keep theirs.
+TEST_F(SourceTextViewTest, TheEditedLineKeepsItsColoursOnItsTextUntilTheHighlightIsBack)
+{
+    const QString text = QStringLiteral("x = 1\nwhile True: pass\n");
+    const int line = int(text.indexOf(u'w'));
+    struct Row
+    {
+        const char *name;
+        int at;
+        int removed;
+        QString typed;
+    };
+    // Offsets in the second line, "while True: pass".
+    const Row rows[] = {
+        { "inside the word", 2, 0, QStringLiteral("ZZ") },
+        { "before the word", 0, 0, QStringLiteral("ZZ") },
+        { "after the word", 5, 0, QStringLiteral("ZZ") },
+        { "over its end", 3, 3, QString() },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = make(QStringLiteral("python"), true, false);
+        QSignalSpy done(view.get(), &SourceTextView::highlightFinished);
+        view->setContent(text);
+        ASSERT_TRUE(done.wait(30000));
+        CodeView &code = view->codeView();
+        const std::vector<QRgb> before = shownColours(code);
+        const QRgb keyword = before[std::size_t(line)];
+        ASSERT_NE(keyword, 0u) << "while is coloured";
+        code.setSelectedRanges({ { line + row.at, row.removed } });
+        if (row.typed.isEmpty())
+            QTest::keyClick(&code, Qt::Key_Delete);
+        else
+            QTest::keyClicks(&code, row.typed);
+        // No events yet: the highlighter's answer cannot have come.
+        QString expected = text;
+        expected.replace(line + row.at, row.removed, row.typed);
+        ASSERT_EQ(code.toPlainText(), expected);
+        std::vector<QRgb> moved(before.begin(), before.begin() + line + row.at);
+        const bool inside = row.at > 0 && row.at < 5;
+        moved.insert(moved.end(), std::size_t(row.typed.size()), inside ? keyword : 0u);
+        moved.insert(moved.end(), before.begin() + line + row.at + row.removed, before.end());
+        EXPECT_TRUE(shownColours(code) == moved);
+    }
+}
+
 TEST_F(SourceTextViewTest, ClosingStopsTheHighlightOfALongText)
 {
     SourceHighlighter &highlighter = SourceHighlighter::shared();
