@@ -21,6 +21,7 @@
 #include "app/updates/appupdatemanager.h"
 #include "app/shell/editcommands.h"
 #include "app/shell/fontconfigwarmup.h"
+#include "app/shell/exitdeadline.h"
 #include "app/shell/guithreadwatchdog.h"
 #include "app/shell/imageformatwarmup.h"
 #include "app/shell/handoffdispatcher.h"
@@ -192,7 +193,7 @@ int brevixApplicationMain(int argc, char **argv)
             break;
         case C::quit:
             if (delegate.shouldTerminate())
-                QApplication::quit();
+                tolvane::quitWithinDeadline();
             break;
         case C::openFile:
             windows.showOpenPanel();
@@ -317,7 +318,7 @@ int brevixApplicationMain(int argc, char **argv)
         [] { return tolvane::FinderSpaceInterceptor::shared().isEnabled(); },
         [&delegate] {
             if (delegate.shouldTerminate())
-                QApplication::quit();
+                tolvane::quitWithinDeadline();
         },
     });
     tolvane::markStartup("launching");
@@ -333,5 +334,8 @@ int brevixApplicationMain(int argc, char **argv)
         tolvane::VideoFrameCapture::removeStaleAnnotationFoldersInBackground(shown);
     });
     tolvane::markStartup("files opened");
-    return app.exec();
+    const int status = app.exec();
+    // However the loop ended, what is left to finish has its bound.
+    tolvane::armExitDeadline(tolvane::exitDeadline, status);
+    return status;
 }
