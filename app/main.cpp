@@ -11,6 +11,7 @@
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
 #include "app/session/relauncher.h"
+#include "app/session/settingssavenotice.h"
 #include "app/session/systemhelpers.h"
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/defaultappssettingsview.h"
@@ -26,6 +27,7 @@
 #include "app/shell/imageformatwarmup.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/lastwindowpolicy.h"
+#include "app/shell/noticetoast.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/statusitem.h"
@@ -323,6 +325,27 @@ int brevixApplicationMain(int argc, char **argv)
     });
     tolvane::markStartup("launching");
     delegate.finishLaunching();
+    // A setting that could not be kept is said in the window where it was changed.
+    tolvane::SettingsSaveNotice saveNotice({
+        [] {
+            if (QWidget *active = QApplication::activeWindow())
+                return active;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && !window->inherits("QMenu"))
+                    return window;
+            }
+            return static_cast<QWidget *>(nullptr);
+        },
+        [](QWidget *window) {
+            const auto *page = window->findChild<tolvane::GeneralSettingsView *>();
+            return page && page->isVisible();
+        },
+        [](QWidget *window, const QString &message) { tolvane::NoticeToast::show(window, message); },
+    });
+    QObject::connect(&appPreferences, &tolvane::AppPreferences::settingWritten, &saveNotice, &tolvane::SettingsSaveNotice::changeMade);
+    QObject::connect(&appPreferences, &tolvane::AppPreferences::settingsWriteFailureChanged, &saveNotice,
+        [&saveNotice, &appPreferences] { saveNotice.writeFailureChanged(appPreferences.settingsWriteFailure()); });
+    QObject::connect(&appPreferences, &tolvane::AppPreferences::settingsFileSetAside, &saveNotice, &tolvane::SettingsSaveNotice::fileSetAside);
     tolvane::markStartup("launched");
     if (own)
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);

@@ -199,6 +199,10 @@
         <source>Settings could not be saved to %1. Changes last only until Brevix quits.</source>
         <translation>Settings could not be saved to %1. Changes last only until Brevix quits.</translation>
     </message>
+    <message id="settings.notice.set_aside_fmt">
+        <source>The settings file could not be read whole; it is kept as %1, and what could be read goes on.</source>
+        <translation>The settings file could not be read whole; it is kept as %1, and what could be read goes on.</translation>
+    </message>
     <message id="settings.launch_at_login.title">
         <source>Open at Login</source>
         <translation>Open at Login</translation>

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QThread>
 
 #include <utility>
 
@@ -86,10 +88,23 @@ void reportWriteResult(const QString &failure)
         Qt::QueuedConnection);
 }
 
+// Reports on the GUI thread a damaged settings file kept aside.
+void reportSetAside(const QString &keptAs)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [keptAs] {
+            for (AppPreferences *preferences : std::as_const(livePreferences()))
+                Q_EMIT preferences->settingsFileSetAside(keptAs);
+        },
+        Qt::QueuedConnection);
+}
+
 void writeSettings(const QString &key, const std::optional<QVariant> &value)
 {
     static const bool reporting = [] {
         settingsfile::setWriteResultHandler(&reportWriteResult);
+        settingsfile::setSetAsideHandler(&reportSetAside);
         return true;
     }();
     Q_UNUSED(reporting);
@@ -97,6 +112,10 @@ void writeSettings(const QString &key, const std::optional<QVariant> &value)
         settingsfile::setValue(key, *value);
     else
         settingsfile::remove(key);
+    if (qApp && QThread::currentThread() == qApp->thread()) {
+        for (AppPreferences *preferences : std::as_const(livePreferences()))
+            Q_EMIT preferences->settingWritten();
+    }
 }
 
 void writeValue(const QString &key, const QVariant &value)

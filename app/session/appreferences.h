@@ -154,6 +154,10 @@ Q_SIGNALS:
     void settingsWriteFailureChanged();
 
 private:
+    // A change was handed to the settings file's writer (on the GUI thread).
+    void settingWritten();
+    // A write found the settings file damaged and kept it aside under keptAs.
+    void settingsFileSetAside(const QString &keptAs);
     void pruneMissingRecentFiles();
     void saveSharedAppearance();
 
