@@ -21,8 +21,8 @@
 #include "app/shell/appmenuactions.h"
 #include "app/updates/appupdatemanager.h"
 #include "app/shell/editcommands.h"
-#include "app/shell/fontconfigwarmup.h"
 #include "app/shell/exitdeadline.h"
+#include "app/shell/fontconfigwarmup.h"
 #include "app/shell/guithreadwatchdog.h"
 #include "app/shell/imageformatwarmup.h"
 #include "app/shell/handoffdispatcher.h"
@@ -260,6 +260,17 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::RelaunchHooks &relaunch = tolvane::relaunchHooks();
     relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
     relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
+    relaunch.openDocuments = [&delegate] {
+        QStringList urls;
+        const QString scratch = QDir::tempPath() + u'/';
+        for (const tolvane::PreviewWindowController *controller : delegate.windowManager().controllers()) {
+            const QUrl url = controller->session().fileURL();
+            // An entry of an archive or folder preview lives in a scratch folder that goes with this process.
+            if (url.isLocalFile() && !url.toLocalFile().startsWith(scratch))
+                urls << url.toString(QUrl::FullyEncoded);
+        }
+        return urls;
+    };
 
     // The space bar in the file manager, as the preference wants it, and where its panel sends files on.
     tolvane::WindowManager &windows = delegate.windowManager();
@@ -314,17 +325,6 @@ int brevixApplicationMain(int argc, char **argv)
         };
         return new tolvane::DefaultAppsSettingsView(std::move(services));
     };
-    // The last window closing leaves the status item and the space bar running.
-    tolvane::LastWindowPolicy lastWindow(app, {
-        [&statusItem] { return statusItem && statusItem->exists(); },
-        [] { return tolvane::FinderSpaceInterceptor::shared().isEnabled(); },
-        [&delegate] {
-            if (delegate.shouldTerminate())
-                tolvane::quitWithinDeadline();
-        },
-    });
-    tolvane::markStartup("launching");
-    delegate.finishLaunching();
     // A setting that could not be kept is said in the window where it was changed.
     tolvane::SettingsSaveNotice saveNotice({
         [] {
@@ -346,6 +346,17 @@ int brevixApplicationMain(int argc, char **argv)
     QObject::connect(&appPreferences, &tolvane::AppPreferences::settingsWriteFailureChanged, &saveNotice,
         [&saveNotice, &appPreferences] { saveNotice.writeFailureChanged(appPreferences.settingsWriteFailure()); });
     QObject::connect(&appPreferences, &tolvane::AppPreferences::settingsFileSetAside, &saveNotice, &tolvane::SettingsSaveNotice::fileSetAside);
+    // The last window closing leaves the status item and the space bar running.
+    tolvane::LastWindowPolicy lastWindow(app, {
+        [&statusItem] { return statusItem && statusItem->exists(); },
+        [] { return tolvane::FinderSpaceInterceptor::shared().isEnabled(); },
+        [&delegate] {
+            if (delegate.shouldTerminate())
+                tolvane::quitWithinDeadline();
+        },
+    });
+    tolvane::markStartup("launching");
+    delegate.finishLaunching();
     tolvane::markStartup("launched");
     if (own)
         delegate.dispatcher().openIncomingURLs(own->urls, own->workingDirectory);

@@ -254,6 +254,9 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : 
         if (!path.isEmpty())
             recent << standardizedFileURL(path);
     }
+    // A recent file deleted or renamed while the application runs leaves the list at once.
+    m_recentWatcher = new QFileSystemWatcher(this);
+    connect(m_recentWatcher, &QFileSystemWatcher::fileChanged, this, [this] { pruneMissingRecentFiles(); });
     setRecentFileURLs(recent);
     pruneMissingRecentFiles();
 
@@ -354,6 +357,12 @@ void AppPreferences::setRecentFileURLs(const QList<QUrl> &given)
     for (const QUrl &url : urls)
         paths << pathOf(url);
     writeValue(recentFilesKey, paths);
+    if (m_recentWatcher) {
+        if (const QStringList watched = m_recentWatcher->files(); !watched.isEmpty())
+            m_recentWatcher->removePaths(watched);
+        if (!paths.isEmpty())
+            m_recentWatcher->addPaths(paths);
+    }
     if (std::exchange(m_recentFileURLs, urls) != urls)
         Q_EMIT recentFileURLsChanged();
 }
