@@ -285,7 +285,7 @@ int brevixApplicationMain(int argc, char **argv)
         [&windows](const QUrl &url, bool editing, tolvane::AnalyticsPreviewSource source) { windows.open(url, editing, nullptr, source); });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
     // The settings window's pages over the application's single models.
-    windows.makeSettingsContent = [&appPreferences](tolvane::SettingsNavigationState &navigation) -> QWidget * {
+    windows.makeSettingsContent = [&appPreferences, &windows](tolvane::SettingsNavigationState &navigation) -> QWidget * {
         tolvane::DefaultAppsSettingsView::Services services;
         services.navigation = &navigation;
         services.defaults = &tolvane::DefaultAppAssociations::shared();
@@ -293,6 +293,7 @@ int brevixApplicationMain(int argc, char **argv)
         services.space.interceptor = &tolvane::FinderSpaceInterceptor::shared();
         services.space.preference = [&appPreferences] { return appPreferences.finderSpaceInterceptEnabled(); };
         services.space.scheduler = &tolvane::QtPanelScheduler::shared();
+        services.space.openFileManager = [&windows] { windows.openFinder(); };
         if (!QStandardPaths::findExecutable(QStringLiteral("xfconf-query")).isEmpty())
             services.space.thunar = new tolvane::platform::ThunarViewSettings(std::make_shared<tolvane::platform::ProcessXfconfRunner>(), qApp);
         services.updates = &tolvane::AppUpdateManager::shared();

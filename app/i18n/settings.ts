@@ -127,6 +127,30 @@
         <source>Brevix needs %1 to see the space bar in Thunar.</source>
         <translation>Brevix needs %1 to see the space bar in Thunar.</translation>
     </message>
+    <message id="settings.space_intercept.finding.accessibility_off">
+        <source>Accessibility is off, so Brevix cannot see the space bar in Thunar.</source>
+        <translation>Accessibility is off, so Brevix cannot see the space bar in Thunar.</translation>
+    </message>
+    <message id="settings.space_intercept.finding.turn_on">
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message id="settings.space_intercept.finding.icon_view">
+        <source>Thunar shows icons: use its list view.</source>
+        <translation>Thunar shows icons: use its list view.</translation>
+    </message>
+    <message id="settings.space_intercept.finding.use_list_view">
+        <source>Use List View</source>
+        <translation>Use List View</translation>
+    </message>
+    <message id="settings.space_intercept.finding.not_found">
+        <source>Open Thunar, so that Brevix can find it.</source>
+        <translation>Open Thunar, so that Brevix can find it.</translation>
+    </message>
+    <message id="settings.space_intercept.finding.open_thunar">
+        <source>Open Thunar</source>
+        <translation>Open Thunar</translation>
+    </message>
     <message id="settings.space_intercept.grant">
         <source>Set Up</source>
         <translation>Set Up</translation>
