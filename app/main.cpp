@@ -11,6 +11,7 @@
 #include "app/session/documentsession.h"
 #include "app/session/launchatloginmanager.h"
 #include "app/session/relauncher.h"
+#include "app/session/settingssavenotice.h"
 #include "app/session/systemhelpers.h"
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/defaultappssettingsview.h"
@@ -20,11 +21,13 @@
 #include "app/shell/appmenuactions.h"
 #include "app/updates/appupdatemanager.h"
 #include "app/shell/editcommands.h"
+#include "app/shell/exitdeadline.h"
 #include "app/shell/fontconfigwarmup.h"
 #include "app/shell/guithreadwatchdog.h"
 #include "app/shell/imageformatwarmup.h"
 #include "app/shell/handoffdispatcher.h"
 #include "app/shell/lastwindowpolicy.h"
+#include "app/shell/noticetoast.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/statusitem.h"
@@ -199,7 +202,7 @@ int brevixApplicationMain(int argc, char **argv)
             break;
         case C::quit:
             if (delegate.shouldTerminate())
-                QApplication::quit();
+                tolvane::quitWithinDeadline();
             break;
         case C::openFile:
             windows.showOpenPanel();
@@ -264,6 +267,17 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::RelaunchHooks &relaunch = tolvane::relaunchHooks();
     relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
     relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
+    relaunch.openDocuments = [&delegate] {
+        QStringList urls;
+        const QString scratch = QDir::tempPath() + u'/';
+        for (const tolvane::PreviewWindowController *controller : delegate.windowManager().controllers()) {
+            const QUrl url = controller->session().fileURL();
+            // An entry of an archive or folder preview lives in a scratch folder that goes with this process.
+            if (url.isLocalFile() && !url.toLocalFile().startsWith(scratch))
+                urls << url.toString(QUrl::FullyEncoded);
+        }
+        return urls;
+    };
 
     // The space bar in the file manager, as the preference wants it, and where its panel sends files on.
     tolvane::WindowManager &windows = delegate.windowManager();
@@ -278,7 +292,7 @@ int brevixApplicationMain(int argc, char **argv)
         [&windows](const QUrl &url, bool editing, tolvane::AnalyticsPreviewSource source) { windows.open(url, editing, nullptr, source); });
     tolvane::FinderSpaceInterceptor::shared().setEnabled(appPreferences.finderSpaceInterceptEnabled());
     // The settings window's pages over the application's single models.
-    windows.makeSettingsContent = [&appPreferences](tolvane::SettingsNavigationState &navigation) -> QWidget * {
+    windows.makeSettingsContent = [&appPreferences, &windows](tolvane::SettingsNavigationState &navigation) -> QWidget * {
         tolvane::DefaultAppsSettingsView::Services services;
         services.navigation = &navigation;
         services.defaults = &tolvane::DefaultAppAssociations::shared();
@@ -286,6 +300,7 @@ int brevixApplicationMain(int argc, char **argv)
         services.space.interceptor = &tolvane::FinderSpaceInterceptor::shared();
         services.space.preference = [&appPreferences] { return appPreferences.finderSpaceInterceptEnabled(); };
         services.space.scheduler = &tolvane::QtPanelScheduler::shared();
+        services.space.openFileManager = [&windows] { windows.openFinder(); };
         if (!QStandardPaths::findExecutable(QStringLiteral("xfconf-query")).isEmpty())
             services.space.thunar = new tolvane::platform::ThunarViewSettings(std::make_shared<tolvane::platform::ProcessXfconfRunner>(), qApp);
         services.updates = &tolvane::AppUpdateManager::shared();
@@ -318,13 +333,34 @@ int brevixApplicationMain(int argc, char **argv)
         };
         return new tolvane::DefaultAppsSettingsView(std::move(services));
     };
+    // A setting that could not be kept is said in the window where it was changed.
+    tolvane::SettingsSaveNotice saveNotice({
+        [] {
+            if (QWidget *active = QApplication::activeWindow())
+                return active;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && !window->inherits("QMenu"))
+                    return window;
+            }
+            return static_cast<QWidget *>(nullptr);
+        },
+        [](QWidget *window) {
+            const auto *page = window->findChild<tolvane::GeneralSettingsView *>();
+            return page && page->isVisible();
+        },
+        [](QWidget *window, const QString &message) { tolvane::NoticeToast::show(window, message); },
+    });
+    QObject::connect(&appPreferences, &tolvane::AppPreferences::settingWritten, &saveNotice, &tolvane::SettingsSaveNotice::changeMade);
+    QObject::connect(&appPreferences, &tolvane::AppPreferences::settingsWriteFailureChanged, &saveNotice,
+        [&saveNotice, &appPreferences] { saveNotice.writeFailureChanged(appPreferences.settingsWriteFailure()); });
+    QObject::connect(&appPreferences, &tolvane::AppPreferences::settingsFileSetAside, &saveNotice, &tolvane::SettingsSaveNotice::fileSetAside);
     // The last window closing leaves the status item and the space bar running.
     tolvane::LastWindowPolicy lastWindow(app, {
         [&statusItem] { return statusItem && statusItem->exists(); },
         [] { return tolvane::FinderSpaceInterceptor::shared().isEnabled(); },
         [&delegate] {
             if (delegate.shouldTerminate())
-                QApplication::quit();
+                tolvane::quitWithinDeadline();
         },
     });
     tolvane::markStartup("launching");
@@ -340,5 +376,8 @@ int brevixApplicationMain(int argc, char **argv)
         tolvane::VideoFrameCapture::removeStaleAnnotationFoldersInBackground(shown);
     });
     tolvane::markStartup("files opened");
-    return app.exec();
+    const int status = app.exec();
+    // However the loop ended, what is left to finish has its bound.
+    tolvane::armExitDeadline(tolvane::exitDeadline, status);
+    return status;
 }

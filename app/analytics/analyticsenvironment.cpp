@@ -17,6 +17,7 @@ constexpr auto manifestPath = ":/tolvane/Info.json";
 
 QJsonObject readManifest()
 {
+    // Not a user path: a resource.
     QFile file(QString::fromLatin1(manifestPath));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,6 +1,7 @@
 #include "app/analytics/analyticsservice.h"
 
 #include "app/analytics/analyticslogging.h"
+#include "core/files/userfile.h"
 #include "core/tolvaneconfig.h"
 
 #include <QCoreApplication>
@@ -190,10 +191,10 @@ void AnalyticsService::configureIfNeeded()
 
 bool AnalyticsService::configureClient()
 {
-    QFile file(m_environment.configurationFile);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = UserFile::tryRead(m_environment.configurationFile, 1 << 20);
+    if (!text)
         return false;
-    const QJsonObject configuration = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject configuration = QJsonDocument::fromJson(*text).object();
     using Client = platform::AnalyticsClient;
     if (!nonEmptyString(configuration, Client::applicationIdEntry) || !nonEmptyString(configuration, Client::senderIdEntry)
         || !nonEmptyString(configuration, Client::bundleIdEntry))

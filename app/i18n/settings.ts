@@ -127,6 +127,30 @@
         <source>Brevix needs %1 to see the space bar in Thunar.</source>
         <translation>Brevix needs %1 to see the space bar in Thunar.</translation>
     </message>
+    <message id="settings.space_intercept.finding.accessibility_off">
+        <source>Accessibility is off, so Brevix cannot see the space bar in Thunar.</source>
+        <translation>Accessibility is off, so Brevix cannot see the space bar in Thunar.</translation>
+    </message>
+    <message id="settings.space_intercept.finding.turn_on">
+        <source>Turn On</source>
+        <translation>Turn On</translation>
+    </message>
+    <message id="settings.space_intercept.finding.icon_view">
+        <source>Thunar shows icons: use its list view.</source>
+        <translation>Thunar shows icons: use its list view.</translation>
+    </message>
+    <message id="settings.space_intercept.finding.use_list_view">
+        <source>Use List View</source>
+        <translation>Use List View</translation>
+    </message>
+    <message id="settings.space_intercept.finding.not_found">
+        <source>Open Thunar, so that Brevix can find it.</source>
+        <translation>Open Thunar, so that Brevix can find it.</translation>
+    </message>
+    <message id="settings.space_intercept.finding.open_thunar">
+        <source>Open Thunar</source>
+        <translation>Open Thunar</translation>
+    </message>
     <message id="settings.space_intercept.grant">
         <source>Set Up</source>
         <translation>Set Up</translation>
@@ -198,6 +222,10 @@
     <message id="settings.error.not_saved_fmt">
         <source>Settings could not be saved to %1. Changes last only until Brevix quits.</source>
         <translation>Settings could not be saved to %1. Changes last only until Brevix quits.</translation>
+    </message>
+    <message id="settings.notice.set_aside_fmt">
+        <source>The settings file could not be read whole; it is kept as %1, and what could be read goes on.</source>
+        <translation>The settings file could not be read whole; it is kept as %1, and what could be read goes on.</translation>
     </message>
     <message id="settings.launch_at_login.title">
         <source>Open at Login</source>

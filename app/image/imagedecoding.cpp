@@ -1,6 +1,7 @@
 #include "app/image/imagedecoding.h"
 
 #include "core/imaging/imageprocessingengine.h"
+#include "core/imaging/userimagereader.h"
 #include "core/tolvaneconfig.h"
 #include "platform/imageio/heifimage.h"
 
@@ -60,8 +61,11 @@ DecodedImage decodeImageFile(const QString &path, std::stop_token stop)
         return result;
     }
     useEnginesAllocationLimit();
-    QImageReader reader(path);
+    UserImageReader opened(path);
+    QImageReader &reader = opened.reader();
     reader.setAutoTransform(true);
+    if (!opened.error().isEmpty())
+        fail(opened.error());
     if (!reader.canRead())
         fail(reader.errorString());
     // A header that claims more than the bound fails before anything is allocated.
@@ -93,7 +97,8 @@ ImageDecodeOutcome decodeImageForViewer(const QString &path, std::stop_token sto
 QImage decodeScreenSizedPreview(const QString &path, const QSize &bounds)
 {
     useEnginesAllocationLimit();
-    QImageReader reader(path);
+    UserImageReader opened(path);
+    QImageReader &reader = opened.reader();
     reader.setAutoTransform(true);
     if (reader.format() != "jpeg" || bounds.isEmpty())
         return {};

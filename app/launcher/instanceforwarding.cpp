@@ -22,7 +22,8 @@ namespace tolvane {
 
 namespace {
 
-bool forwardOn(QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error)
+bool forwardOn(
+    QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error, bool *unanswered = nullptr)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         InstanceForwarding::busName(), InstanceForwarding::objectPath(), InstanceForwarding::interfaceName(), QStringLiteral("Open"));
@@ -34,6 +35,10 @@ bool forwardOn(QDBusConnection bus, const QStringList &uris, const QString &work
         return true;
     if (error)
         *error = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+    if (unanswered) {
+        const QString name = reply.errorName();
+        *unanswered = name == QLatin1String("org.freedesktop.DBus.Error.NoReply") || name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+    }
     return false;
 }
 
@@ -123,7 +128,8 @@ InstanceForwarding::Delivery InstanceForwarding::handOver(
     const QString owner = interface ? interface->serviceOwner(busName()).value() : QString();
     if (owner.isEmpty())
         return Delivery::ownerGone;
-    if (forwardOn(bus, uris, workingDirectory, startupId, error))
+    bool unanswered = false;
+    if (forwardOn(bus, uris, workingDirectory, startupId, error, &unanswered))
         return Delivery::delivered;
     // An owner killed a moment ago can still hold the name when the call is
     // sent; once the bus has seen it go, the name is free or someone else's.
@@ -131,7 +137,7 @@ InstanceForwarding::Delivery InstanceForwarding::handOver(
         qCDebug(lcForward) << "the owner ended before it answered";
         return Delivery::ownerGone;
     }
-    return Delivery::refused;
+    return unanswered ? Delivery::unanswered : Delivery::refused;
 }
 
 std::optional<int> InstanceForwarding::forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId)
@@ -151,6 +157,9 @@ std::optional<int> InstanceForwarding::forwardIfRunning(const QStringList &uris,
             case Delivery::refused:
                 std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
                 status = 1;
+                break;
+            case Delivery::unanswered:
+                std::fprintf(stderr, "brevix: the running instance did not answer (%s); starting a new one\n", qPrintable(error));
                 break;
             }
         }

@@ -48,16 +48,19 @@ public:
         delivered,
         // The owner left the bus without answering: the name may be claimed.
         ownerGone,
-        // A live owner refused or did not answer in time; the reason is in error.
+        // A live owner refused; the reason is in error.
         refused,
+        // A live owner did not answer in time: it is stuck, and a start of its
+        // own serves the user better than nothing. The reason is in error.
+        unanswered,
     };
-    // Sends the request to the name's owner on bus and tells which of the three it came to.
+    // Sends the request to the name's owner on bus and tells which of these it came to.
     static Delivery handOver(QDBusConnection bus, const QStringList &uris, const QString &workingDirectory, const QString &startupId, QString *error);
 
     // When the name already has an owner, forwards over a private connection and
-    // returns the exit status; nothing when no instance runs or the owner ended
+    // returns the exit status; nothing when no instance runs, the owner ended
     // before it answered (the caller then claims the name itself, which settles
-    // any race).
+    // any race) or it did not answer (the caller then runs on its own).
     static std::optional<int> forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId);
 
     // The launcher's step: plain arguments (no options, which only the full

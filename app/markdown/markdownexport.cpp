@@ -9,6 +9,7 @@
 #include "core/files/localimagedata.h"
 #include "core/files/previewdirectory.h"
 #include "core/files/savefile.h"
+#include "core/files/userfile.h"
 #include "core/inspectors/inspectioncommand.h"
 #include "core/inspectors/inspectionerror.h"
 #include "core/markdown/markdownlongpng.h"
@@ -253,10 +254,7 @@ QByteArray convertToDocx(const QString &fragment, std::stop_token stop)
         throw InspectionError(QStringLiteral("inspection.command_failed"), command.diagnostics);
     if (written.size() > docxOutputLimit)
         throw FileError(FileErrorCode::fileWriteUnknown, QStringLiteral("out.docx"));
-    QFile file(output);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::failedRead(output);
-    return file.readAll();
+    return UserFile(output, UserFile::Kind::regularFile, UserFile::LastLink::refuse).readAll(docxOutputLimit);
 }
 
 void writeAtomically(const QString &path, const QByteArray &bytes)

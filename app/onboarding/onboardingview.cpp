@@ -7,13 +7,14 @@
 #include "app/onboarding/onboardingmotion.h"
 #include "app/onboarding/onboardingwelcome.h"
 #include "app/onboarding/spaceshowcasewidget.h"
-#include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/quickpanel/panelscheduler.h"
 #include "app/quickpanel/spaceaccesscheck.h"
 #include "app/settings/defaultappassociations.h"
 #include "app/settings/minispinner.h"
+#include "app/settings/settingspresentation.h"
 #include "app/welcome/welcomeherostage.h"
+#include "platform/filemanager/filemanager.h"
 #include "platform/workerpool.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/chrome/palette.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -404,12 +406,26 @@ QWidget *OnboardingView::buildSpacePage()
     texts->addWidget(m_cardDetail);
     row->addLayout(texts, 1);
     m_cardButton = new AccentActionButton(QString(), 31, 16, 12);
+    // The button does what the card says: turns the space bar on once the
+    // file manager is reachable, else mends what the access check found missing.
     connect(m_cardButton, &QAbstractButton::clicked, this, [this] {
         FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
-        if (SpaceAccessCheck::shared().isAllowed())
-            interceptor.setSpacePreviewEnabled(true, m_origin);
-        else
+        using Action = SpaceFindingLine::Action;
+        switch (spaceFindingLine(currentSpaceFinding()).action) {
+        case Action::none:
+            if (SpaceAccessCheck::shared().isAllowed())
+                interceptor.setSpacePreviewEnabled(true, m_origin);
+            break;
+        case Action::turnOnAccessibility:
             interceptor.requestAuthorization(m_origin);
+            break;
+        case Action::useListView:
+            m_thunar->apply();
+            break;
+        case Action::openFileManager:
+            platform::showFolders({ QUrl::fromLocalFile(QDir::homePath()) });
+            break;
+        }
     });
     row->addWidget(m_cardButton);
     m_cardPill = new CadroStatusPill(qtTrId("welcome.setup.enabled"), CadroPalette::success(), true);
@@ -429,7 +445,10 @@ QWidget *OnboardingView::buildSpacePage()
     m_thunarLine->hide();
     column->addWidget(m_thunarLine);
     m_thunar = new platform::ThunarViewSettings(std::make_shared<platform::ProcessXfconfRunner>(), this);
-    connect(m_thunar, &platform::ThunarViewSettings::changed, this, [this] { refreshThunarLine(); });
+    connect(m_thunar, &platform::ThunarViewSettings::changed, this, [this] {
+        refreshThunarLine();
+        refreshPermissionCard();
+    });
     connect(thunarApply, &QAbstractButton::clicked, m_thunar, &platform::ThunarViewSettings::apply);
     column->addStretch();
     return page;
@@ -609,12 +628,20 @@ void OnboardingView::refreshPermissionCard()
         m_cardDetail->setText(qtTrId("onboarding.space.enable_detail"));
     else if (card == SpacePermissionCard::checking)
         m_cardDetail->setText(qtTrId("onboarding.space.checking"));
-    else
-        m_cardDetail->setText(qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName()));
-    m_cardButton->setText(qtTrId(allowed ? "welcome.setup.enable" : "settings.space_intercept.grant"));
+    // What is missing, as the settings page says it: Accessibility, Thunar or its list view.
+    const SpaceFindingLine line = spaceFindingLine(currentSpaceFinding());
+    if (card == SpacePermissionCard::notAllowed && !line.textKey.isEmpty())
+        m_cardDetail->setText(qtTrId(line.textKey.toUtf8().constData()));
+    m_cardButton->setText(qtTrId(allowed || line.buttonKey.isEmpty() ? "welcome.setup.enable" : line.buttonKey.toUtf8().constData()));
     // Nothing to press while the check has not answered.
     m_cardButton->setVisible(allowed || card == SpacePermissionCard::notAllowed);
     m_cardPill->setVisible(ready);
+}
+
+SpaceFinding OnboardingView::currentSpaceFinding() const
+{
+    const FinderSpaceInterceptor &interceptor = FinderSpaceInterceptor::shared();
+    return spaceFinding(interceptor.spaceAccess(), interceptor.isAccessibilityGranted(), m_thunar ? m_thunar->isSet() : std::nullopt);
 }
 
 void OnboardingView::refreshThunarLine()

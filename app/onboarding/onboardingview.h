@@ -2,6 +2,7 @@
 
 #include "app/onboarding/onboardingflow.h"
 #include "app/analytics/analyticsvalues.h"
+#include "app/settings/settingspresentation.h"
 
 #include <QWidget>
 
@@ -84,6 +85,8 @@ private:
     void refreshPermissionCard();
     void refreshDefaults();
     void refreshThunarLine();
+    // What the space bar's access check found, as every surface reads it.
+    SpaceFinding currentSpaceFinding() const;
     void updateActivity();
 
     AnalyticsOrigin m_origin;

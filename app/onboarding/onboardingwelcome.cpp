@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tolvane {
@@ -99,6 +100,15 @@ void OnboardingWelcome::updateTilt(std::optional<QPointF> point)
     m_stage->setTilt(m_tilt);
 }
 
+int OnboardingWelcome::fittedSubtitlePixels(int pixels, qreal natural, int room)
+{
+    if (room <= 0 || natural <= room)
+        return pixels;
+    // Whole pixels: the smallest is rounded up, so that the shrink never passes 92 %.
+    const int least = int(std::ceil(pixels * 0.92));
+    return std::max({ 1, least, int(pixels * room / natural) });
+}
+
 void OnboardingWelcome::fitSubtitle()
 {
     // One line: shrunk down to 92 % of its size, then cut.
@@ -106,10 +116,7 @@ void OnboardingWelcome::fitSubtitle()
     QFont font = m_subtitle->font();
     font.setPixelSize(int(subtitlePixels));
     const qreal natural = QFontMetricsF(font).horizontalAdvance(m_subtitleText);
-    if (room > 0 && natural > room) {
-        const qreal scale = std::max(0.92, room / natural);
-        font.setPixelSize(std::max(1, int(subtitlePixels * scale)));
-    }
+    font.setPixelSize(fittedSubtitlePixels(int(subtitlePixels), natural, room));
     m_subtitle->setFont(font);
     m_subtitle->setText(room > 0 ? QFontMetricsF(font).elidedText(m_subtitleText, Qt::ElideRight, room) : m_subtitleText);
 }

@@ -24,6 +24,10 @@ public:
     // The lean handed to the stage, in degrees.
     QSizeF tilt() const { return m_tilt; }
 
+    // The subtitle's pixel size for a line of natural width (at pixels) in room:
+    // shrunk to fit, but never below 92 % of pixels (the line is cut then).
+    static int fittedSubtitlePixels(int pixels, qreal natural, int room);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

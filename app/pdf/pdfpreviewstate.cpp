@@ -5,6 +5,7 @@
 #include "app/pdf/pdfoutlineedits.h"
 #include "app/launcher/startuptiming.h"
 #include "app/session/documentsession.h"
+#include "core/files/userfile.h"
 #include "platform/pdf/pdfdocument.h"
 #include "platform/pdf/pdfpage.h"
 #include "platform/pdf/pdfpagebytes.h"
@@ -15,6 +16,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace tolvane {
@@ -77,10 +80,7 @@ PDFPageGeometry geometryOf(platform::PdfDocument &document, int index)
 // gone or no PDF holds none.
 bool holdsSignatureOnDisk(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
+    const QByteArray data = UserFile::tryRead(path, std::numeric_limits<int>::max() - 1).value_or(QByteArray());
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, platform::PdfDocument::readerAllocationBudget);
     return document && platform::pdfHasSignedField(*document);
 }
@@ -91,13 +91,11 @@ bool holdsSignatureOnDisk(const QString &path)
 // in place would change under the shown document.
 PDFPreviewState::Loaded PDFPreviewState::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     markStartup("pdf read begins");
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> read = UserFile::tryRead(path, std::numeric_limits<int>::max() - 1);
+    if (!read)
         return {};
+    const QByteArray &data = *read;
     std::shared_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, platform::PdfDocument::readerAllocationBudget);
     if (!document || document->pageCount() <= 0)
         return {};

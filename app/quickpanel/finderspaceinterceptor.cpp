@@ -339,7 +339,9 @@ SpaceAccessState FinderSpaceInterceptor::spaceAccess() const
 
 bool FinderSpaceInterceptor::isSpacePreviewReady() const
 {
-    return m_services.preference() && m_isAccessibilityGranted && m_isTapActive;
+    // The access check's yes, as the settings page and the onboarding read it: a
+    // granted bus alone does not reach a file manager that is missing or shows icons.
+    return m_services.preference() && spaceAccess() == SpaceAccessState::allowed && m_isTapActive;
 }
 
 QString FinderSpaceInterceptor::spacePreviewStatusText() const

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QThread>
 
 #include <utility>
 
@@ -86,10 +88,23 @@ void reportWriteResult(const QString &failure)
         Qt::QueuedConnection);
 }
 
+// Reports on the GUI thread a damaged settings file kept aside.
+void reportSetAside(const QString &keptAs)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [keptAs] {
+            for (AppPreferences *preferences : std::as_const(livePreferences()))
+                Q_EMIT preferences->settingsFileSetAside(keptAs);
+        },
+        Qt::QueuedConnection);
+}
+
 void writeSettings(const QString &key, const std::optional<QVariant> &value)
 {
     static const bool reporting = [] {
         settingsfile::setWriteResultHandler(&reportWriteResult);
+        settingsfile::setSetAsideHandler(&reportSetAside);
         return true;
     }();
     Q_UNUSED(reporting);
@@ -97,6 +112,10 @@ void writeSettings(const QString &key, const std::optional<QVariant> &value)
         settingsfile::setValue(key, *value);
     else
         settingsfile::remove(key);
+    if (qApp && QThread::currentThread() == qApp->thread()) {
+        for (AppPreferences *preferences : std::as_const(livePreferences()))
+            Q_EMIT preferences->settingWritten();
+    }
 }
 
 void writeValue(const QString &key, const QVariant &value)
@@ -235,6 +254,9 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : 
         if (!path.isEmpty())
             recent << standardizedFileURL(path);
     }
+    // A recent file deleted or renamed while the application runs leaves the list at once.
+    m_recentWatcher = new QFileSystemWatcher(this);
+    connect(m_recentWatcher, &QFileSystemWatcher::fileChanged, this, [this] { pruneMissingRecentFiles(); });
     setRecentFileURLs(recent);
     pruneMissingRecentFiles();
 
@@ -335,6 +357,12 @@ void AppPreferences::setRecentFileURLs(const QList<QUrl> &given)
     for (const QUrl &url : urls)
         paths << pathOf(url);
     writeValue(recentFilesKey, paths);
+    if (m_recentWatcher) {
+        if (const QStringList watched = m_recentWatcher->files(); !watched.isEmpty())
+            m_recentWatcher->removePaths(watched);
+        if (!paths.isEmpty())
+            m_recentWatcher->addPaths(paths);
+    }
     if (std::exchange(m_recentFileURLs, urls) != urls)
         Q_EMIT recentFileURLsChanged();
 }

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class QFileSystemWatcher;
+
 namespace tolvane {
 
 class SharedAppearanceStore;
@@ -152,6 +154,10 @@ Q_SIGNALS:
     void recentFileURLsChanged();
     // A write failed after writes succeeded, or succeeded after one failed.
     void settingsWriteFailureChanged();
+    // A change was handed to the settings file's writer (on the GUI thread).
+    void settingWritten();
+    // A write found the settings file damaged and kept it aside under keptAs.
+    void settingsFileSetAside(const QString &keptAs);
 
 private:
     void pruneMissingRecentFiles();
@@ -169,6 +175,8 @@ private:
     ReadingCanvasTheme m_markdownCanvasTheme = ReadingCanvasTheme::swiss;
     int m_markdownFontSize = 15;
     QList<QUrl> m_recentFileURLs;
+    // Watches the recent files, to drop one that goes.
+    QFileSystemWatcher *m_recentWatcher = nullptr;
     std::optional<QSizeF> m_standaloneWindowSize;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/base/localization.h"
 #include "core/files/pathname.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,13 +102,12 @@ ReadAccessProbe probeReadAccess(const QUrl &url)
             return ReadAccessProbe::denied(folderDisplayName(url));
         return ReadAccessProbe::missing();
     }
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (isPermissionError(errno))
-            return ReadAccessProbe::denied(folderDisplayName(url));
-        return ReadAccessProbe::readable();
-    }
-    ::close(descriptor);
+    // Only the open's permission is asked: what is not a file is for the reader to refuse.
+    const platform::OpenedUserFile opened = platform::openUserFile(path, QFile::decodeName(path));
+    if (opened.fd >= 0)
+        ::close(opened.fd);
+    else if (isPermissionError(opened.error))
+        return ReadAccessProbe::denied(folderDisplayName(url));
     return ReadAccessProbe::readable();
 }
 

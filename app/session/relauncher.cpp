@@ -32,7 +32,9 @@ bool relaunchApplication(const RelaunchHooks &hooks)
         return false;
     }
     const QString program = hooks.program.isEmpty() ? QCoreApplication::applicationFilePath() : hooks.program;
-    const bool started = hooks.startDetached ? hooks.startDetached(program) : QProcess::startDetached(program, {});
+    // Asked before the start: the documents are the ones this process shows.
+    const QStringList documents = hooks.openDocuments ? hooks.openDocuments() : QStringList();
+    const bool started = hooks.startDetached ? hooks.startDetached(program, documents) : QProcess::startDetached(program, documents);
     if (!started) {
         qCWarning(lcRelaunch) << "The new instance did not start; staying";
         if (hooks.guard && !hooks.guard->reclaimName())

@@ -26,8 +26,10 @@ struct RelaunchHooks
     std::function<void()> closeQuickPanel;
     // Borrowed; none while the application runs without a single-instance guard.
     InstanceNameGuard *guard = nullptr;
-    // Starts program as a new, detached process (default QProcess::startDetached).
-    std::function<bool(const QString &program)> startDetached;
+    // The documents open now, as URLs the new process opens again.
+    std::function<QStringList()> openDocuments;
+    // Starts program with arguments as a new, detached process (default QProcess::startDetached).
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
     // The normal termination path (default: QCoreApplication::quit, queued).
     std::function<void()> terminate;
     // The executable to start (default: the running one).

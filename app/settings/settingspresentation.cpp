@@ -103,7 +103,7 @@ QStringList unclaimedExtensions(const ManagedFileTypeGroup &group)
 SpacePageState spacePageState(SpaceAccessState access, bool preference, bool tapActive)
 {
     if (access == SpaceAccessState::notAllowed)
-        return { SpacePageState::Tone::amber, QStringLiteral("settings.space_intercept.needs_permission"), SpacePageState::Row::permission, false };
+        return { SpacePageState::Tone::amber, QStringLiteral("settings.space_intercept.needs_permission"), SpacePageState::Row::permission, preference };
     if (access == SpaceAccessState::checking)
         return { SpacePageState::Tone::secondary, QStringLiteral("settings.space_intercept.checking"), SpacePageState::Row::none, preference };
     const bool ready = preference && tapActive;
@@ -113,6 +113,43 @@ SpacePageState spacePageState(SpaceAccessState access, bool preference, bool tap
     state.row = preference && !tapActive ? SpacePageState::Row::restart : SpacePageState::Row::none;
     state.switchOn = preference;
     return state;
+}
+
+SpaceFinding spaceFinding(SpaceAccessState access, bool accessibilityGranted, std::optional<bool> fileManagerListView)
+{
+    switch (access) {
+    case SpaceAccessState::checking:
+        return SpaceFinding::checking;
+    case SpaceAccessState::allowed:
+        return SpaceFinding::reachable;
+    case SpaceAccessState::notAllowed:
+        break;
+    }
+    if (!accessibilityGranted)
+        return SpaceFinding::accessibilityOff;
+    if (fileManagerListView == std::optional<bool>(false))
+        return SpaceFinding::fileManagerShowsIcons;
+    return SpaceFinding::fileManagerNotFound;
+}
+
+SpaceFindingLine spaceFindingLine(SpaceFinding finding)
+{
+    using Action = SpaceFindingLine::Action;
+    switch (finding) {
+    case SpaceFinding::checking:
+    case SpaceFinding::reachable:
+        break;
+    case SpaceFinding::accessibilityOff:
+        return { QStringLiteral("settings.space_intercept.finding.accessibility_off"), QStringLiteral("settings.space_intercept.finding.turn_on"),
+            Action::turnOnAccessibility };
+    case SpaceFinding::fileManagerShowsIcons:
+        return { QStringLiteral("settings.space_intercept.finding.icon_view"), QStringLiteral("settings.space_intercept.finding.use_list_view"),
+            Action::useListView };
+    case SpaceFinding::fileManagerNotFound:
+        return { QStringLiteral("settings.space_intercept.finding.not_found"), QStringLiteral("settings.space_intercept.finding.open_thunar"),
+            Action::openFileManager };
+    }
+    return {};
 }
 
 UpdateRowPresentation updateRowPresentation(const AppUpdatePhase &phase, const std::optional<QDateTime> &checkedAt)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -70,7 +71,25 @@ struct SpacePageState
     friend bool operator==(const SpacePageState &, const SpacePageState &) = default;
 };
 // "Active" needs the access check's yes and the grab; while the check has not answered the page says so.
+// The switch shows the preference whatever the check found: the row under it says that.
 SpacePageState spacePageState(SpaceAccessState access, bool preference, bool tapActive);
+
+// What the space bar's access check found, as every surface says it.
+enum class SpaceFinding { checking, reachable, accessibilityOff, fileManagerShowsIcons, fileManagerNotFound };
+// fileManagerListView: whether Thunar is set to its list view (unknown without xfconf).
+SpaceFinding spaceFinding(SpaceAccessState access, bool accessibilityGranted, std::optional<bool> fileManagerListView);
+
+// The line that says a finding, and the button that mends it; no text when nothing is to mend.
+struct SpaceFindingLine
+{
+    enum class Action { none, turnOnAccessibility, useListView, openFileManager };
+    // "settings.space_intercept.finding.*"; empty when the finding needs no line.
+    QString textKey;
+    QString buttonKey;
+    Action action = Action::none;
+    friend bool operator==(const SpaceFindingLine &, const SpaceFindingLine &) = default;
+};
+SpaceFindingLine spaceFindingLine(SpaceFinding finding);
 
 // How the general page's update row shows a phase.
 struct UpdateRowPresentation

@@ -2,7 +2,6 @@
 
 #include "app/chrome/cadrokit.h"
 #include "app/chrome/cadroswitch.h"
-#include "app/quickpanel/accessibilitypermissionguidecontroller.h"
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/settings/settingspageheader.h"
 #include "platform/xfconf/thunarviewsettings.h"
@@ -205,10 +204,8 @@ SpaceGlimSettingsView::SpaceGlimSettingsView(Services services, bool compact, QW
     permission->setContentsMargins(0, 0, 0, 0);
     permission->setSpacing(9);
     permission->addWidget(new SymbolView("lock.shield"_sym, 15, CadroPalette::mutedInk()));
-    permission->addWidget(
-        wrappedLabel(qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName()), 11.5,
-            CadroPalette::mutedInk()),
-        1);
+    m_findingText = wrappedLabel({}, 11.5, CadroPalette::mutedInk());
+    permission->addWidget(m_findingText, 1);
     m_grant = new CadroPillButton(qtTrId("settings.space_intercept.grant"), CadroPillButton::Appearance::primary);
     permission->addWidget(m_grant);
     mainColumn->addWidget(m_permissionRow);
@@ -263,7 +260,25 @@ SpaceGlimSettingsView::SpaceGlimSettingsView(Services services, bool compact, QW
         // The switch shows the preference, which a refused request leaves unchanged.
         showState();
     });
-    connect(m_grant, &QAbstractButton::clicked, interceptor, [interceptor] { interceptor->requestAuthorization(AnalyticsOrigin::settings); });
+    // The row's button does what its line says is missing.
+    connect(m_grant, &QAbstractButton::clicked, this, [this, interceptor] {
+        using Action = SpaceFindingLine::Action;
+        switch (m_findingLine.action) {
+        case Action::turnOnAccessibility:
+            interceptor->requestAuthorization(AnalyticsOrigin::settings);
+            break;
+        case Action::useListView:
+            if (m_services.thunar)
+                m_services.thunar->apply();
+            break;
+        case Action::openFileManager:
+            if (m_services.openFileManager)
+                m_services.openFileManager();
+            break;
+        case Action::none:
+            break;
+        }
+    });
     connect(m_restart, &QAbstractButton::clicked, interceptor, [interceptor] { (void)interceptor->start(); });
     for (auto signal : { &FinderSpaceInterceptor::isAccessibilityGrantedChanged, &FinderSpaceInterceptor::isTapActiveChanged,
              &FinderSpaceInterceptor::desiredEnabledChanged, &FinderSpaceInterceptor::awaitingAuthorizationChanged })
@@ -273,6 +288,7 @@ SpaceGlimSettingsView::SpaceGlimSettingsView(Services services, bool compact, QW
     if (platform::ThunarViewSettings *settings = m_services.thunar) {
         connect(m_thunarApply, &QAbstractButton::clicked, settings, [settings] { settings->apply(); });
         connect(settings, &platform::ThunarViewSettings::changed, this, &SpaceGlimSettingsView::showThunar);
+        connect(settings, &platform::ThunarViewSettings::changed, this, &SpaceGlimSettingsView::showState);
         settings->refresh();
     }
     showState();
@@ -300,7 +316,13 @@ void SpaceGlimSettingsView::showState()
         m_switch->setChecked(m_state.switchOn);
         m_switch->update();
     }
-    m_permissionRow->setVisible(m_state.row == SpacePageState::Row::permission);
+    const std::optional<bool> listView = m_services.thunar ? m_services.thunar->isSet() : std::nullopt;
+    m_findingLine = spaceFindingLine(spaceFinding(interceptor.spaceAccess(), interceptor.isAccessibilityGranted(), listView));
+    if (!m_findingLine.textKey.isEmpty()) {
+        m_findingText->setText(qtTrId(m_findingLine.textKey.toUtf8().constData()));
+        m_grant->setText(qtTrId(m_findingLine.buttonKey.toUtf8().constData()));
+    }
+    m_permissionRow->setVisible(m_state.row == SpacePageState::Row::permission && !m_findingLine.textKey.isEmpty());
     m_restartRow->setVisible(m_state.row == SpacePageState::Row::restart);
 }
 

@@ -39,6 +39,8 @@ public:
         PanelScheduler *scheduler = nullptr;
         // Thunar's view settings; none when xfconf is not installed.
         platform::ThunarViewSettings *thunar = nullptr;
+        // Opens the file manager, so that the access check finds it.
+        std::function<void()> openFileManager;
     };
 
     SpaceGlimSettingsView(Services services, bool compact, QWidget *parent = nullptr);
@@ -54,6 +56,8 @@ public:
     CadroPillButton *restartButton() const { return m_restart; }
     CadroPillButton *thunarButton() const { return m_thunarApply; }
     QWidget *permissionRow() const { return m_permissionRow; }
+    InkLabel *findingText() const { return m_findingText; }
+    SpaceFindingLine findingLine() const { return m_findingLine; }
     QWidget *restartRow() const { return m_restartRow; }
     InkLabel *thunarStatus() const { return m_thunarStatus; }
     CadroStatusPill *thunarPill() const { return m_thunarPill; }
@@ -65,6 +69,8 @@ private:
     Services m_services;
     RefreshWhileVisible m_poll;
     SpacePageState m_state;
+    SpaceFindingLine m_findingLine;
+    InkLabel *m_findingText = nullptr;
     CadroIconTile *m_tile = nullptr;
     CadroStatusPill *m_pill = nullptr;
     CadroSwitch *m_switch = nullptr;

@@ -84,6 +84,10 @@ bool SingleInstanceService::forwardOrClaim(const QStringList &uris, const QStrin
             std::fprintf(stderr, "brevix: the running instance did not answer: %s\n", qPrintable(error));
             *exitStatus = 1;
             return false;
+        case InstanceForwarding::Delivery::unanswered:
+            // The stuck one keeps the name; this one runs without the guard.
+            std::fprintf(stderr, "brevix: the running instance did not answer (%s); running on its own\n", qPrintable(error));
+            return true;
         case InstanceForwarding::Delivery::ownerGone:
             qCInfo(lcInstance) << "The running instance ended before it answered; claiming the name";
             if (claim() == Claim::owner)
@@ -91,9 +95,8 @@ bool SingleInstanceService::forwardOrClaim(const QStringList &uris, const QStrin
             break;
         }
     }
-    std::fprintf(stderr, "brevix: the running instance did not answer: the name kept changing hands\n");
-    *exitStatus = 1;
-    return false;
+    std::fprintf(stderr, "brevix: the name kept changing hands; running on its own\n");
+    return true;
 }
 
 std::optional<int> SingleInstanceService::forwardIfRunning(const QStringList &uris, const QString &workingDirectory, const QString &startupId)

@@ -62,8 +62,11 @@ std::unique_ptr<QWidget> makeSettingsWindow(QWidget *content)
 {
     auto window = std::make_unique<SettingsWindow>();
     if (const AppMenuActions *actions = AppMenuActions::current()) {
-        if (QAction *close = actions->action(MenuCommand::closeWindow))
-            window->addAction(close);
+        // The window has no menu bar: its keys are the menus' own actions.
+        for (const MenuCommand command : { MenuCommand::closeWindow, MenuCommand::quit }) {
+            if (QAction *action = actions->action(command))
+                window->addAction(action);
+        }
     }
     window->setWindowTitle(qtTrId("settings.window.title"));
     window->setMinimumSize(620, 440);

@@ -42,6 +42,7 @@ ExportOutput::~ExportOutput()
 
 int ExportOutput::create()
 {
+    // Not a user path: a new file made here, never one there.
     const int fd = ::open(QFile::encodeName(m_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throw writeFailure(errno, m_destination);

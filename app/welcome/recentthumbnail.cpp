@@ -2,14 +2,14 @@
 
 #include "app/overlays/pdfpagetext.h"
 #include "core/base/tolvaneerror.h"
+#include "core/files/userfile.h"
 #include "core/imaging/imageprocessingengine.h"
+#include "core/imaging/userimagereader.h"
 #include "platform/pdf/pdfdocument.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
@@ -50,8 +50,8 @@ QImage fromCache(const QUrl &url, const std::optional<QDateTime> &mtime, const Q
             continue;
         // The reader's own text() splits keys at their first colon: the
         // image's keeps them whole.
-        QImageReader reader(path, "png");
-        QImage image = reader.read();
+        UserImageReader opened(path);
+        QImage image = opened.reader().read();
         bool ok = false;
         const qint64 seconds = image.text(QStringLiteral("Thumb::MTime")).toLongLong(&ok);
         if (!ok || seconds != mtime->toSecsSinceEpoch())
@@ -67,10 +67,8 @@ QImage fromCache(const QUrl &url, const std::optional<QDateTime> &mtime, const Q
 QImage pdfFirstPage(const QString &path, int maxDimension, std::stop_token stop)
 {
     constexpr qint64 largestFile = qint64(256) << 20;
-    QFile file(path);
-    if (file.size() > largestFile || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
+    const std::optional<QByteArray> read = UserFile::tryRead(path, largestFile);
+    const QByteArray data = read.value_or(QByteArray());
     if (data.isEmpty() || stop.stop_requested())
         return {};
     const std::unique_ptr<platform::PdfDocument> document = platform::PdfDocument::open(data, platform::PdfDocument::readerAllocationBudget);

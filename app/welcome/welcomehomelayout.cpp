@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 
@@ -24,6 +25,15 @@ Arrangement arrange(QSizeF offered, bool hasRecents)
         a.sidebarHeight = std::min(std::max(0.34 * h, 144.0), 210.0);
     a.gridColumns = a.stacked ? 2 : 1;
     return a;
+}
+
+QSizeF deckSize(QSizeF room)
+{
+    const qreal scale = std::min({ 1.0, room.width() / deckFullSize.width(), room.height() / deckFullSize.height() });
+    const QSizeF size(std::floor(deckFullSize.width() * scale), std::floor(deckFullSize.height() * scale));
+    if (size.height() < deckLeastHeight)
+        return {};
+    return size;
 }
 
 qreal headerHeight(bool stacked, bool hasRecents)

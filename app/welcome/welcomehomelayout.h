@@ -31,6 +31,14 @@ struct Arrangement
 
 Arrangement arrange(QSizeF offered, bool hasRecents);
 
+// The deck's full size, and the least it shrinks to before it is hidden.
+inline constexpr QSizeF deckFullSize { 510, 287 };
+inline constexpr qreal deckLeastHeight = 120;
+
+// The deck's size in room: the largest of its shape that fits, at most its
+// full size; empty (the deck hidden) when that would be less than its least height.
+QSizeF deckSize(QSizeF room);
+
 // Heights of the sidebar's header row and footer.
 qreal headerHeight(bool stacked, bool hasRecents);
 qreal footerHeight(bool stacked);

@@ -49,6 +49,9 @@ namespace tolvane {
 
 namespace {
 
+// Between the deck and the name under it.
+constexpr int deckGap = 4;
+
 const AdaptiveColor inkSecondary { 0x6B6E76, 0x8B91A1 };
 const AdaptiveColor panelFill { 0xFFFFFF, 0x181A20, 0.74, 0.78 };
 const AdaptiveColor hairline { 0x09090B, 0xFFFFFF, 0.08, 0.09 };
@@ -657,14 +660,14 @@ WelcomeHomeView::WelcomeHomeView(std::function<WelcomeHomeState()> readState, We
     stageColumn->setContentsMargins(14, 36, 14, 22);
     stageColumn->setSpacing(0);
     stageColumn->addStretch(1);
+    // Sized by fitDeck(), centred over the texts.
     m_hero = new WelcomeHeroStage(nullptr, m_stage);
-    m_hero->setMaximumSize(510, 287);
-    m_hero->setMinimumSize(200, 120);
-    m_hero->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    stageColumn->addWidget(m_hero, 4);
-    stageColumn->addSpacing(4);
+    m_hero->setFixedSize(WelcomeHomeLayout::deckFullSize.toSize());
+    stageColumn->addWidget(m_hero, 0, Qt::AlignHCenter);
+    stageColumn->addSpacing(deckGap);
     auto *title = plainLabel(qtTrId("app.name"), 24, QFont::DemiBold, CadroPalette::ink());
     title->setAlignment(Qt::AlignHCenter);
+    m_title = title;
     stageColumn->addWidget(title);
     m_subtitle = plainLabel(QString(), 12.5, QFont::Normal, inkSecondary);
     m_subtitle->setAlignment(Qt::AlignHCenter);
@@ -678,6 +681,7 @@ WelcomeHomeView::WelcomeHomeView(std::function<WelcomeHomeState()> readState, We
     stageColumn->addWidget(m_primarySlot, 0, Qt::AlignHCenter);
     auto *openLink = flatButton(qtTrId("action.open_file"), 12, m_actions.openFile, m_stage);
     openLink->setObjectName(QStringLiteral("openFileButton"));
+    m_openLink = openLink;
     stageColumn->addSpacing(8);
     stageColumn->addWidget(openLink, 0, Qt::AlignHCenter);
     stageColumn->addStretch(1);
@@ -789,6 +793,7 @@ void WelcomeHomeView::relayout()
     m_footer->setFixedHeight(int(WelcomeHomeLayout::footerHeight(m_arrangement.stacked)));
     rebuildHeader();
     rebuildPanel();
+    fitDeck();
     m_arrange->activate();
     m_sidebar->update();
 }
@@ -1067,6 +1072,36 @@ void WelcomeHomeView::setUpdates(AppUpdateManager *updates)
     placeStageOverlays();
 }
 
+QWidget *WelcomeHomeView::deck() const
+{
+    return m_hero;
+}
+
+QSize WelcomeHomeView::offeredStageSize() const
+{
+    if (m_arrangement.stacked)
+        return QSize(width(), height() - int(std::round(m_arrangement.sidebarHeight)));
+    return QSize(width() - int(m_arrangement.sidebarWidth), height());
+}
+
+void WelcomeHomeView::fitDeck()
+{
+    const QMargins margins = m_stage->layout()->contentsMargins();
+    const QSize stage = offeredStageSize();
+    const int width = stage.width() - margins.left() - margins.right();
+    // The texts and buttons under the deck, and the gaps between them.
+    const int below = deckGap + m_title->sizeHint().height() + 4 + m_subtitle->heightForWidth(width) + 16 + m_primarySlot->sizeHint().height() + 8
+        + m_openLink->sizeHint().height();
+    const QSizeF room(width, stage.height() - margins.top() - margins.bottom() - below);
+    const QSizeF size = WelcomeHomeLayout::deckSize(room);
+    if (size.isEmpty()) {
+        m_hero->hide();
+        return;
+    }
+    m_hero->setFixedSize(size.toSize());
+    m_hero->show();
+}
+
 void WelcomeHomeView::placeStageOverlays()
 {
     m_stageDrag->setGeometry(0, 0, m_stage->width(), 36);
@@ -1137,6 +1172,8 @@ void WelcomeHomeView::resizeEvent(QResizeEvent *event)
     const WelcomeHomeLayout::Arrangement next = WelcomeHomeLayout::arrange(QSizeF(size()), !m_state.recentFiles.isEmpty());
     if (m_built && !(next == m_arrangement))
         relayout();
+    else if (m_built)
+        fitDeck();
 }
 
 } // namespace tolvane

@@ -72,6 +72,7 @@ public:
     const WelcomeHomeLayout::Arrangement &arrangement() const { return m_arrangement; }
     QWidget *stage() const { return m_stage; }
     QWidget *sidebar() const { return m_sidebar; }
+    QWidget *deck() const;
     qreal blurRadius() const;
     bool isSidebarHovered() const { return m_sidebarHovered; }
     // The clear button's opacity now; 0 without recent files.
@@ -97,6 +98,10 @@ private:
     void setSidebarHovered(bool hovered);
     void updateTilt(std::optional<QPointF> point);
     void placeStageOverlays();
+    // Sizes the deck to the room the stage's texts and buttons leave it: shrunk, then hidden.
+    void fitDeck();
+    // The stage's size as the arrangement offers it, whatever its content asks for.
+    QSize offeredStageSize() const;
 
     std::function<WelcomeHomeState()> m_readState;
     WelcomeHomeActions m_actions;
@@ -109,8 +114,10 @@ private:
     QBoxLayout *m_arrange = nullptr;
     QWidget *m_stage = nullptr;
     WelcomeHeroStage *m_hero = nullptr;
+    QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;
     QWidget *m_primarySlot = nullptr;
+    QWidget *m_openLink = nullptr;
     QWidget *m_sidebar = nullptr;
     QVBoxLayout *m_sidebarColumn = nullptr;
     QWidget *m_header = nullptr;

@@ -29,6 +29,7 @@ PreviewScope previewScopeFromManifest(const QByteArray &manifest)
 PreviewScope currentPreviewScope()
 {
     static const PreviewScope scope = [] {
+        // Not a user path: a resource.
         QFile file(QString::fromLatin1(manifestPath));
         if (!file.open(QIODevice::ReadOnly))
             return PreviewScope::application;

@@ -1,6 +1,7 @@
 #include "core/base/settingsfile.h"
 
 #include "core/base/logging.h"
+#include "core/files/userfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <deque>
@@ -50,6 +52,7 @@ struct State
     // The writer's own: whether its last write failed, so that a failure is said once.
     bool failing = false;
     std::function<void(const QString &)> resultHandler;
+    std::function<void(const QString &)> setAsideHandler;
     // What the jobs left for the application's thread, oldest first.
     std::deque<std::function<void()>> afterwards;
 };
@@ -112,27 +115,52 @@ QThreadPool &writer()
     return *pool;
 }
 
-// Whether the settings file can be read without waiting: a pipe or a device
-// in its place would hold the read, and the start, for ever.
-bool readsAtOnce(const QString &path)
+// Larger than any settings file the application writes; a bigger one is not read.
+constexpr qint64 largestFile = qint64(16) * 1024 * 1024;
+
+// What a settings file holds, read through UserFile: a pipe or a device in its
+// place would hold the read, and the start, for ever. Empty when it is missing
+// or not a file.
+QByteArray readFile(const QString &path)
 {
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+    QString error;
+    std::optional<QByteArray> bytes = UserFile::tryRead(path, largestFile, &error);
+    if (!bytes && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        qCWarning(lcSettings).noquote() << "The settings file cannot be read, so its settings start from their defaults:" << error;
+    return bytes.value_or(QByteArray());
+}
+
+// The values of settings-file text, parsed by QSettings in a private folder;
+// of a damaged file, those that could be read.
+QHash<QString, QVariant> parse(const QByteArray &bytes)
+{
+    QHash<QString, QVariant> values;
+    if (bytes.isEmpty())
+        return values;
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("parsed.conf"));
+    QFile written(file);
+    if (!folder.isValid() || !written.open(QIODevice::WriteOnly | QIODevice::NewOnly) || written.write(bytes) != bytes.size()) {
+        qCWarning(lcSettings) << "Cannot parse the settings: no private folder";
+        return values;
+    }
+    written.close();
+    // Not a user path: the private copy just written.
+    const QSettings settings(file, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
 }
 
 // Reads the file under the changes not yet written. Called with the state's mutex held.
 void loadLocked(State &shared)
 {
-    QHash<QString, QVariant> values;
     // The organization's file beside it is read too, as a fallback.
     const QString organizationFile = QFileInfo(filePath()).absolutePath() + QStringLiteral(".conf");
-    if (readsAtOnce(filePath()) && readsAtOnce(organizationFile)) {
-        const QSettings settings;
-        for (const QString &key : settings.allKeys())
-            values.insert(key, settings.value(key));
-    } else {
-        qCWarning(lcSettings).noquote() << "The settings file is not a file, so the settings start from their defaults:" << filePath();
-    }
+    QHash<QString, QVariant> values = parse(readFile(organizationFile));
+    const QHash<QString, QVariant> own = parse(readFile(filePath()));
+    for (auto value = own.cbegin(); value != own.cend(); ++value)
+        values.insert(value.key(), value.value());
     for (auto change = shared.unwritten.cbegin(); change != shared.unwritten.cend(); ++change) {
         if (change.value())
             values.insert(change.key(), *change.value());
@@ -148,21 +176,52 @@ void laterThan(const QString &file, const QDateTime &time)
 {
     if (!time.isValid() || QFileInfo(file).lastModified() > time)
         return;
+    // Not a user path: the writer's own copy.
     QFile touched(file);
     if (!touched.open(QIODevice::ReadWrite) || !touched.setFileTime(time.addMSecs(1), QFileDevice::FileModificationTime))
         qCWarning(lcSettings).noquote() << "Cannot set the time of" << file;
 }
 
+// The name a damaged settings file is kept under beside the new one.
+QString setAsideName(const QString &target)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = target + QStringLiteral(".bad-") + stamp;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = target + QStringLiteral(".bad-") + stamp + u'-' + QString::number(n);
+    return name;
+}
+
+// Writes values into a fresh file at path. Returns whether that is sound.
+bool writeSound(const QString &path, const QHash<QString, QVariant> &values)
+{
+    QFile::remove(path);
+    // Not a user path: the writer's own file, beside its copy.
+    QSettings sound(path, QSettings::IniFormat);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        sound.setValue(value.key(), value.value());
+    sound.sync();
+    return sound.status() == QSettings::NoError;
+}
+
+struct Written
+{
+    QString failure;
+    // Where a damaged file was kept, when this write set one aside.
+    QString setAside;
+};
+
 // Writes changes into the settings file without holding the lock that other
 // QSettings objects read under: they go into a copy made under the file's lock
-// file, which then replaces the file. Returns why that failed.
-QString writeChanges(const QString &path, const std::vector<Entry> &changes)
+// file, which then replaces the file. A file that cannot be read as settings is
+// kept beside under another name, and its readable values go on in the new one.
+Written writeChanges(const QString &path, const std::vector<Entry> &changes)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("cannot create the folder of %1").arg(path);
+        return { QStringLiteral("cannot create the folder of %1").arg(path), {} };
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.lock())
-        return QStringLiteral("cannot lock %1").arg(path);
+        return { QStringLiteral("cannot lock %1").arg(path), {} };
     // A settings file that is a link to a file (kept with the user's other
     // settings, say) stays a link: the file it leads to is replaced.
     const QFileInfo info(path);
@@ -170,13 +229,20 @@ QString writeChanges(const QString &path, const std::vector<Entry> &changes)
     const QString copy = target + QStringLiteral(".writing");
     QFile::remove(copy);
     // What is not a file in the settings file's place is replaced, not read.
-    if (QFile::exists(path) && readsAtOnce(path) && !QFile::copy(path, copy))
-        return QStringLiteral("cannot copy %1").arg(path);
+    const QByteArray old = readFile(path);
+    {
+        QFile copied(copy);
+        if (!copied.open(QIODevice::WriteOnly | QIODevice::NewOnly) || copied.write(old) != old.size() || !copied.flush())
+            return { QStringLiteral("cannot write %1").arg(copy), {} };
+    }
     // QSettings takes a file whose size and time it has seen as read already:
     // every copy, and every file that replaces the settings file, gets a later time.
     static QDateTime lastCopy;
     laterThan(copy, lastCopy);
+    QString setAside;
+    std::optional<QHash<QString, QVariant>> readable;
     {
+        // Not a user path: the writer's own copy, made above.
         QSettings settings(copy, QSettings::IniFormat);
         for (const Entry &change : changes) {
             if (change.value)
@@ -185,20 +251,43 @@ QString writeChanges(const QString &path, const std::vector<Entry> &changes)
                 settings.remove(change.key);
         }
         settings.sync();
-        if (settings.status() != QSettings::NoError) {
+        if (settings.status() == QSettings::FormatError) {
+            readable.emplace();
+            for (const QString &key : settings.allKeys())
+                readable->insert(key, settings.value(key));
+        } else if (settings.status() != QSettings::NoError) {
             QFile::remove(copy);
-            return QStringLiteral("cannot write %1").arg(copy);
+            return { QStringLiteral("cannot write %1").arg(copy), {} };
         }
     }
-    lastCopy = QFileInfo(copy).lastModified();
-    laterThan(copy, QFileInfo(path).lastModified());
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(target).toStdString(), error);
-    if (error) {
+    // The damaged copy's text goes; a file of another name (QSettings keeps what
+    // it read of a name) takes what could be read of it, under the changes.
+    QString written = copy;
+    if (readable) {
+        written = target + QStringLiteral(".repaired");
+        const bool sound = writeSound(written, *readable);
         QFile::remove(copy);
-        return QStringLiteral("cannot replace %1: %2").arg(path, QString::fromStdString(error.message()));
+        laterThan(written, lastCopy);
+        if (!sound) {
+            QFile::remove(written);
+            return { QStringLiteral("cannot write %1").arg(written), {} };
+        }
+        setAside = setAsideName(target);
     }
-    return {};
+    lastCopy = QFileInfo(written).lastModified();
+    laterThan(written, QFileInfo(path).lastModified());
+    std::error_code error;
+    if (!setAside.isEmpty()) {
+        std::filesystem::rename(QFile::encodeName(target).toStdString(), QFile::encodeName(setAside).toStdString(), error);
+        if (error)
+            setAside.clear();
+    }
+    std::filesystem::rename(QFile::encodeName(written).toStdString(), QFile::encodeName(target).toStdString(), error);
+    if (error) {
+        QFile::remove(written);
+        return { QStringLiteral("cannot replace %1: %2").arg(path, QString::fromStdString(error.message())), {} };
+    }
+    return { {}, setAside };
 }
 
 void writeBatch(const QString &path, std::vector<Entry> &changes)
@@ -206,9 +295,11 @@ void writeBatch(const QString &path, std::vector<Entry> &changes)
     if (changes.empty())
         return;
     State &shared = state();
-    const QString failure = writeChanges(path, changes);
+    const Written written = writeChanges(path, changes);
+    const QString &failure = written.failure;
     bool report = false;
     std::function<void(const QString &)> handler;
+    std::function<void(const QString &)> setAsideHandler;
     {
         QMutexLocker lock(&shared.mutex);
         shared.inFlight -= int(changes.size());
@@ -216,8 +307,14 @@ void writeBatch(const QString &path, std::vector<Entry> &changes)
             shared.unwritten.clear();
         report = std::exchange(shared.failing, !failure.isEmpty()) != !failure.isEmpty();
         handler = shared.resultHandler;
+        setAsideHandler = shared.setAsideHandler;
     }
     changes.clear();
+    if (!written.setAside.isEmpty()) {
+        qCWarning(lcSettings).noquote() << "The settings file could not be read as settings; it is kept as" << written.setAside;
+        if (setAsideHandler)
+            setAsideHandler(written.setAside);
+    }
     if (!failure.isEmpty() && report)
         qCWarning(lcSettings).noquote() << "Settings were not saved:" << failure;
     if (report && handler)
@@ -339,6 +436,13 @@ void setWriteResultHandler(std::function<void(const QString &failedFile)> handle
     State &shared = state();
     QMutexLocker lock(&shared.mutex);
     shared.resultHandler = std::move(handler);
+}
+
+void setSetAsideHandler(std::function<void(const QString &keptAs)> handler)
+{
+    State &shared = state();
+    QMutexLocker lock(&shared.mutex);
+    shared.setAsideHandler = std::move(handler);
 }
 
 } // namespace tolvane::settingsfile

@@ -39,4 +39,9 @@ void waitForWrites();
 // the file's path), and when one succeeds after one failed (with an empty text).
 void setWriteResultHandler(std::function<void(const QString &failedFile)> handler);
 
+// Called on the writer's thread when a write found the file damaged (not
+// readable as settings) and kept it aside under keptAs, the readable values
+// going on in the new file; once per damaged file.
+void setSetAsideHandler(std::function<void(const QString &keptAs)> handler);
+
 } // namespace tolvane::settingsfile

@@ -2,6 +2,7 @@
 
 #include "core/files/filecategory.h"
 #include "core/files/fileerror.h"
+#include "core/files/userfile.h"
 #include "core/imaging/imageprocessingengine.h"
 
 #include <QBuffer>
@@ -15,9 +16,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <memory>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tolvane {
 
@@ -39,14 +40,16 @@ QString resolvedPath(const QString &path)
 
 QByteArray readWhole(const QString &path, qint64 size)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throwErrno(errno);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw FileError(FileErrorCode::fileReadCorruptFile, file.errorString());
+    std::unique_ptr<QFile> opened;
+    try {
+        opened = UserFile(path).takeFile();
+    } catch (const FileError &error) {
+        const FileErrorCode code = error.code() == FileErrorCode::fileReadNoSuchFile ? FileErrorCode::fileNoSuchFile
+            : error.code() == FileErrorCode::fileReadNoPermission                    ? FileErrorCode::fileReadNoPermission
+                                                                                     : FileErrorCode::fileReadCorruptFile;
+        throw FileError(code, error.detail());
     }
+    QFile &file = *opened;
     if (size == 0)
         return {};
     if (const uchar *mapped = file.map(0, size))

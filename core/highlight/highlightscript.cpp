@@ -1,6 +1,7 @@
 #include "core/highlight/highlightscript_p.h"
 
 #include "core/files/fileerror.h"
+#include "core/files/userfile.h"
 #include "core/highlight/highlighterror.h"
 
 #include <QDir>
@@ -110,13 +111,7 @@ struct JsString
 QString readAsset(const QUrl &directory, const char *name)
 {
     const QString path = QDir(directory.toLocalFile()).filePath(QString::fromLatin1(name));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::failedRead(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError::failedRead(path);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(UserFile(path).readAll(qint64(16) << 20));
 }
 
 JSValueRef evaluate(JSGlobalContextRef context, const QString &script)

@@ -1,6 +1,6 @@
 #include "core/imaging/imagepixelsize.h"
 
-#include <QFileInfo>
+#include "core/imaging/userimagereader.h"
 #include <QImageIOHandler>
 #include <QImageReader>
 
@@ -9,9 +9,10 @@ namespace tolvane {
 std::optional<QSize> imagePixelSize(const QUrl &url)
 {
     // Only regular files: reading a named pipe or a device could block for ever.
-    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+    if (!url.isLocalFile())
         return std::nullopt;
-    QImageReader reader(url.toLocalFile());
+    UserImageReader opened(url.toLocalFile());
+    QImageReader &reader = opened.reader();
     // The orientation is applied by hand below; size() reports the stored size.
     reader.setAutoTransform(false);
     const QSize size = reader.size();

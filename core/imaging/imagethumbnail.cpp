@@ -1,6 +1,8 @@
 #include "core/imaging/imageprocessingengine.h"
 
 #include "core/base/logging.h"
+#include "core/files/userfile.h"
+#include "core/imaging/userimagereader.h"
 #include "core/imaging/imagebitmap_p.h"
 #include "platform/imageio/heifimage.h"
 
@@ -33,15 +35,12 @@ bool isSvgPath(const QString &path)
 
 QImage svgThumbnail(const QString &path, int maxPixelSize)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCCritical(lcThumbnail, "SVG read failed: %s", qUtf8Printable(file.errorString()));
-        return {};
-    }
-    // One byte more than accepted, so that an oversized file is told apart.
-    const QByteArray data = file.read(maximumVectorImageBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        qCCritical(lcThumbnail, "SVG read failed: %s", qUtf8Printable(file.errorString()));
+    QByteArray data;
+    try {
+        // One byte more than accepted, so that an oversized file is told apart.
+        data = UserFile(path).read(maximumVectorImageBytes + 1);
+    } catch (const FileError &error) {
+        qCCritical(lcThumbnail, "SVG read failed: %s", qUtf8Printable(error.detail()));
         return {};
     }
     if (data.isEmpty())
@@ -54,7 +53,8 @@ QImage rasterThumbnail(const QString &path, int maxPixelSize, const std::stop_to
 {
     setDecoderAllocationLimit();
     const int bound = std::max(1, maxPixelSize);
-    QImageReader reader(path);
+    UserImageReader opened(path);
+    QImageReader &reader = opened.reader();
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     // A declared size past the decoders' bound is refused before any decoding,
@@ -97,7 +97,8 @@ bool isAnimatedImage(const QUrl &url)
     if (platform::isHeifFile(path))
         return platform::heifTopLevelImageCount(path) > 1;
     setDecoderAllocationLimit();
-    QImageReader reader(path);
+    UserImageReader opened(path);
+    QImageReader &reader = opened.reader();
     return reader.canRead() && reader.imageCount() > 1;
 }
 

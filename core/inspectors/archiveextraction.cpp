@@ -161,6 +161,7 @@ bool isAtOrBelow(const QString &path, const QString &top)
 // Creates a file that must not exist yet, never through a link.
 int createFile(const QString &target)
 {
+    // Not a user path: a new file made in the extraction folder, never one there.
     const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throw FileError(FileErrorCode::fileWriteUnknown, target);

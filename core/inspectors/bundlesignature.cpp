@@ -9,6 +9,7 @@
 #include "core/inspectors/inspectionerror.h"
 #include "core/text/propertylisterror.h"
 #include "core/text/propertylistvalue.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -218,15 +219,16 @@ Inside lookInside(int root, const QList<QByteArray> &parts, const QString &relat
     if (inside.parent.get() < 0)
         throw fileErrorForErrno(errno, relative);
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const int next = ::openat(inside.parent.get(), parts[i].constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) {
-            if (errno == ENOENT)
+        const platform::OpenedUserFile next
+            = platform::openUserFileAt(inside.parent.get(), parts[i], relative, platform::UserFileKind::folder, platform::LastLink::refuse);
+        if (next.fd < 0) {
+            if (next.error == ENOENT)
                 return inside;
-            if (errno == ENOTDIR || errno == ELOOP)
+            if (!next.refusal.isEmpty() || next.error == ENOTDIR || next.error == ELOOP)
                 fault(SignatureProblem::resourceChanged, relative);
-            throw fileErrorForErrno(errno, relative);
+            throw fileErrorForErrno(next.error, relative);
         }
-        inside.parent = Descriptor(next);
+        inside.parent = Descriptor(next.fd);
     }
     inside.name = parts.last();
     struct stat status {};
@@ -240,17 +242,13 @@ Inside lookInside(int root, const QList<QByteArray> &parts, const QString &relat
 // Opens a regular file found by lookInside, never through a link.
 Descriptor openRegular(const Inside &inside, const QString &relative)
 {
-    Descriptor fd(::openat(inside.parent.get(), inside.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0 && errno == ELOOP)
+    const platform::OpenedUserFile opened
+        = platform::openUserFileAt(inside.parent.get(), inside.name, relative, platform::UserFileKind::regularFile, platform::LastLink::refuse);
+    if (!opened.refusal.isEmpty() || opened.error == ELOOP)
         fault(SignatureProblem::resourceChanged, relative);
-    if (fd.get() < 0)
-        throw fileErrorForErrno(errno, relative);
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        throw fileErrorForErrno(errno, relative);
-    if (!S_ISREG(status.st_mode))
-        fault(SignatureProblem::resourceChanged, relative);
-    return fd;
+    if (opened.fd < 0)
+        throw fileErrorForErrno(opened.error, relative);
+    return Descriptor(opened.fd);
 }
 
 QByteArray digestOfFile(int fd, const EVP_MD *md, const QString &relative, const std::stop_token &stop)
@@ -394,6 +392,7 @@ struct SealScope
 // Every file and link below folder (relative to the Contents folder as prefix) that the seal does not list.
 std::vector<QByteArray> namesIn(int folder, const QString &prefix, qint64 &examined)
 {
+    // Not a user path: a second descriptor of the folder already open.
     const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0)
         throw fileErrorForErrno(errno, prefix);
@@ -431,9 +430,11 @@ void findAdded(int folder, const QString &prefix, const SealScope &scope, qint64
         if (S_ISDIR(status.st_mode)) {
             if (scope.sealed.count(path) || scope.excluded(path + u'/'))
                 continue;
-            const Descriptor child(::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const platform::OpenedUserFile opened
+                = platform::openUserFileAt(folder, name, path, platform::UserFileKind::folder, platform::LastLink::refuse);
+            const Descriptor child(opened.fd);
             if (child.get() < 0)
-                throw fileErrorForErrno(errno, path);
+                throw fileErrorForErrno(opened.refusal.isEmpty() ? opened.error : ENOTDIR, path);
             findAdded(child.get(), path + u'/', scope, examined, depth + 1, stop);
         } else if (!scope.sealed.count(path) && !scope.excluded(path)) {
             fault(SignatureProblem::resourceAdded, path);
@@ -676,9 +677,7 @@ struct Check
 
     Signature verify(const std::vector<SliceSignature> &signatures)
     {
-        const Descriptor contents(::open(QFile::encodeName(contentsPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (contents.get() < 0)
-            throw fileErrorForErrno(errno, contentsPath);
+        const Descriptor contents(UserFile(contentsPath, UserFile::Kind::folder).release());
         // The seal is read only when a directory binds it.
         bool sealed = false;
         for (const SliceSignature &signature : signatures) {

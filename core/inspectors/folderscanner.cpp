@@ -337,9 +337,7 @@ FolderScanner::Directory FolderScanner::directory(const QUrl &folder, const std:
     const QByteArray encoded = nativePath(folder);
     if (encoded.isEmpty() || encoded.contains('\0'))
         throw FileError(FileErrorCode::fileReadNoSuchFile, path);
-    const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw fileErrorForErrno(errno, path);
+    const int fd = UserFile(encoded, path, UserFile::Kind::folder).release();
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         const int error = errno;

@@ -263,6 +263,7 @@ struct ChildPlan
         ::sigaction(number, &byDefault, nullptr);
     int devNull = -1;
     if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != plan->parent
+        // Not a user path: /dev/null.
         || (devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0 || ::dup2(devNull, STDIN_FILENO) < 0 || ::dup2(plan->outFd, STDOUT_FILENO) < 0
         || ::dup2(plan->errFd, STDERR_FILENO) < 0) {
         plan->error = errno ? errno : ESRCH;

@@ -1,6 +1,7 @@
 #include "core/ipc/sharedappearancestore.h"
 
 #include "core/files/savefile.h"
+#include "core/files/userfile.h"
 #include "core/ipc/applicationgroup.h"
 #include "core/base/logging.h"
 #include "core/base/settingsfile.h"
@@ -75,16 +76,12 @@ std::optional<SharedAppearance> readAppearanceFile()
         return std::nullopt;
     QString error;
     std::optional<SharedAppearance> appearance;
-    // A pipe or a device in the file's place would hold the read for ever;
-    // the next save puts a file there.
-    if (!QFileInfo(*path).isFile()) {
-        error = QStringLiteral("%1 is not a file").arg(*path);
-    } else {
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly))
-            error = file.errorString();
-        else
-            appearance = decodeAppearance(file.read(maximumAppearanceFileSize), &error);
+    // A pipe or a device in the file's place is refused, not waited on; the
+    // next save puts a file there.
+    try {
+        appearance = decodeAppearance(UserFile(*path).read(maximumAppearanceFileSize), &error);
+    } catch (const FileError &failure) {
+        error = failure.detail();
     }
     if (!appearance)
         qCCritical(lcAppearance, "Cannot read shared appearance: %s", qUtf8Printable(error));

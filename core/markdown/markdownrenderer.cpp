@@ -328,6 +328,7 @@ private:
 
 QString readResource(const QString &path)
 {
+    // Not a user path: a resource.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing resource %s", qPrintable(path));

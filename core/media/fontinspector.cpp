@@ -1,11 +1,13 @@
 #include "core/media/fontinspector.h"
 
 #include "core/base/cancellationerror.h"
+#include "core/files/userfile.h"
 #include "core/inspectors/inspectionerror.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
 #include <memory>
 
 #include <ft2build.h>
@@ -268,21 +270,17 @@ quint16 FontFace::glyphID(char32_t scalar) const
 QList<FontFace> FontInspector::faces(const QUrl &url, PreviewScope scope, std::stop_token stop)
 {
     const QString path = url.toLocalFile();
-    QFile file(path);
-    if (scope == PreviewScope::quickLook) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            unreadable();
-        if (info.size() > quickLookSizeLimit)
+    if (!url.isLocalFile())
+        unreadable();
+    QByteArray data;
+    try {
+        const UserFile file(path);
+        if (scope == PreviewScope::quickLook && file.size() > quickLookSizeLimit)
             throw PreviewLimitError();
+        data = file.readAll(std::numeric_limits<int>::max() - 1);
+    } catch (const FileError &) {
+        unreadable();
     }
-    if (!url.isLocalFile() || !file.open(QIODevice::ReadOnly))
-        unreadable();
-    if (scope == PreviewScope::quickLook && file.size() > quickLookSizeLimit)
-        throw PreviewLimitError();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        unreadable();
     return faces(data, scope, stop);
 }
 

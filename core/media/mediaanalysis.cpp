@@ -1,5 +1,6 @@
 #include "core/media/mediaanalysis.h"
 
+#include "core/files/userfile.h"
 #include "core/media/ffmpegmedia_p.h"
 #include "core/media/mediaanalysis_p.h"
 
@@ -336,13 +337,11 @@ QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, cons
 
 bool startsWith(const QString &path, const QByteArray &signature)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TolvaneError(QStringLiteral("media.unreadable"), file.errorString());
-    const QByteArray head = file.read(signature.size());
-    if (file.error() != QFileDevice::NoError)
-        throw TolvaneError(QStringLiteral("media.unreadable"), file.errorString());
-    return head == signature;
+    try {
+        return UserFile(path).read(signature.size()) == signature;
+    } catch (const FileError &error) {
+        throw TolvaneError(QStringLiteral("media.unreadable"), error.detail());
+    }
 }
 
 } // namespace

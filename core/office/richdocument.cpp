@@ -4,6 +4,7 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
+#include "core/files/userfile.h"
 #include "core/files/previewdirectory.h"
 #include "core/files/savefile.h"
 #include "core/inspectors/inspectioncommand.h"
@@ -83,9 +84,7 @@ Kind kindOf(const QString &path, PreviewScope scope)
 
 QByteArray readFile(const QString &path, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::failedRead(path);
+    const UserFile file(path);
     if (file.size() > limit)
         throw PreviewLimitError();
     QByteArray bytes = file.read(limit + 1);
@@ -143,26 +142,17 @@ QByteArray attachment(int folder, const QString &name)
 {
     if (name.isEmpty() || name.contains(u'/') || name == QStringLiteral(".") || name == QStringLiteral("..") || name.contains(QChar(0)))
         return {};
-    const int fd = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    try {
+        const UserFile file(folder, QFile::encodeName(name), name, UserFile::Kind::regularFile, UserFile::LastLink::refuse);
+        return file.size() <= attachmentLimit ? file.read(attachmentLimit) : QByteArray();
+    } catch (const FileError &) {
         return {};
-    QFile file;
-    struct stat info
-    {
-    };
-    QByteArray bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= attachmentLimit && file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle))
-        bytes = file.read(attachmentLimit);
-    else
-        ::close(fd);
-    return bytes;
+    }
 }
 
 RichDocument readRtfd(const QString &path, PreviewScope scope, const std::stop_token &stop)
 {
-    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        throw FileError::failedRead(path);
+    const int folder = UserFile(path, UserFile::Kind::folder).release();
     struct Closer
     {
         int fd;
@@ -178,10 +168,7 @@ RichDocument readRtfd(const QString &path, PreviewScope scope, const std::stop_t
 
 QString filterOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::failedRead(path);
-    const QByteArray head = file.read(8);
+    const QByteArray head = UserFile(path).read(8);
     if (head == QByteArray::fromHex("d0cf11e0a1b11ae1"))
         return QStringLiteral("MS Word 97");
     if (head.startsWith("PK\x03\x04")) {

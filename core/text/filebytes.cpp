@@ -4,12 +4,13 @@
 #include "core/base/logging.h"
 #include "core/base/previewscope.h"
 #include "core/files/savefile.h"
+#include "core/files/userfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <memory>
 
 TOLVANE_CORE_LOGGING_CATEGORY(lcFileBytes, "TextFile")
 
@@ -17,17 +18,21 @@ namespace tolvane {
 
 namespace {
 
-void openForReading(QFile &file)
+// Opened through UserFile, so that a pipe or device in the file's place is
+// refused at once; the codes are the ones the text readers always gave.
+std::unique_ptr<QFile> openForReading(const QString &path)
 {
-    if (file.open(QIODevice::ReadOnly))
-        return;
-    qCDebug(lcFileBytes) << "cannot open" << file.fileName() << file.errorString();
-    FileErrorCode code = FileErrorCode::fileReadCorruptFile;
-    if (!QFileInfo::exists(file.fileName()))
-        code = FileErrorCode::fileNoSuchFile;
-    else if (file.error() == QFileDevice::PermissionsError)
-        code = FileErrorCode::fileReadNoPermission;
-    throw FileError(code, file.errorString());
+    try {
+        return UserFile(path).takeFile();
+    } catch (const FileError &error) {
+        qCDebug(lcFileBytes) << "cannot open" << path << error.detail();
+        FileErrorCode code = FileErrorCode::fileReadCorruptFile;
+        if (error.code() == FileErrorCode::fileReadNoSuchFile)
+            code = FileErrorCode::fileNoSuchFile;
+        else if (error.code() == FileErrorCode::fileReadNoPermission)
+            code = FileErrorCode::fileReadNoPermission;
+        throw FileError(code, error.detail());
+    }
 }
 
 // The buffer starts at what the file holds (plus one byte), not at count, so a
@@ -55,15 +60,14 @@ QByteArray readUpTo(QFile &file, qint64 count)
 
 QByteArray FileBytes::readWhole(const QString &path)
 {
-    QFile file(path);
-    openForReading(file);
+    const std::unique_ptr<QFile> opened = openForReading(path);
+    QFile &file = *opened;
     const qint64 size = file.size();
     if (size > wholeFileReadLimit) {
         qCDebug(lcFileBytes) << "refusing to read" << path << "of" << size << "bytes";
         throw PreviewLimitError();
     }
-    // One byte beyond the size tells a file that grew meanwhile, or a special
-    // file whose size is not known up front; such files are read on to the end.
+    // One byte beyond the size tells a file that grew meanwhile; it is read on to the end.
     QByteArray bytes = readUpTo(file, size + 1);
     while (bytes.size() > size) {
         const QByteArray more = readUpTo(file, qint64(1024) * 1024);
@@ -78,9 +82,8 @@ QByteArray FileBytes::readWhole(const QString &path)
 
 QByteArray FileBytes::readPrefix(const QString &path, qint64 count)
 {
-    QFile file(path);
-    openForReading(file);
-    return readUpTo(file, count);
+    const std::unique_ptr<QFile> file = openForReading(path);
+    return readUpTo(*file, count);
 }
 
 void FileBytes::writeAtomically(const QString &path, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include "platform/analytics/analyticsuploader.h"
 #include "platform/platformlogging.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -31,8 +32,7 @@ std::unique_ptr<QSettings> openSettings(const QString &file)
 {
     if (file.isEmpty())
         return std::make_unique<QSettings>();
-    const QFileInfo info(file);
-    if (info.exists() && !info.isFile())
+    if (!holdsNoStandIn(file))
         return nullptr;
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
@@ -98,10 +98,10 @@ bool AnalyticsServiceClient::hasConfiguredDefaultInstance() const
 
 std::optional<AnalyticsClientOptions> AnalyticsServiceClient::createOptions(const QString &configurationFile) const
 {
-    QFile file(configurationFile);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = readUserFile(configurationFile, 1 << 20);
+    if (!text)
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*text);
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();

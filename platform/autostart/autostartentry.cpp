@@ -1,5 +1,7 @@
 #include "platform/autostart/autostartentry.h"
 
+#include "platform/userfiles/userfileopen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 namespace tolvane::platform {
 
@@ -90,12 +93,11 @@ bool AutostartEntry::isHiddenEntry(const QByteArray &text)
     return false;
 }
 
-bool AutostartEntry::isEnabled() const
+bool AutostartEntry::isEnabled(QString *error) const
 {
-    QFile file(m_entryPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return !isHiddenEntry(file.read(1 << 20));
+    // A pipe or a device standing in the entry's place is refused, not waited on.
+    const std::optional<QByteArray> text = readUserFile(m_entryPath, 1 << 20, error);
+    return text && !isHiddenEntry(*text);
 }
 
 bool AutostartEntry::enable(QString *error) const
@@ -103,6 +105,12 @@ bool AutostartEntry::enable(QString *error) const
     const QString folder = QFileInfo(m_entryPath).absolutePath();
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("Cannot create the folder %1").arg(folder);
+        return false;
+    }
+    // What is not a file in the entry's place goes first: a save through a
+    // link would write where it leads.
+    if (!holdsNoStandIn(m_entryPath) && !QFile::remove(m_entryPath)) {
+        *error = QStringLiteral("Cannot replace %1").arg(m_entryPath);
         return false;
     }
     QSaveFile file(m_entryPath);

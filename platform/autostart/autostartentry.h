@@ -6,7 +6,8 @@
 namespace tolvane::platform {
 
 // An XDG autostart entry ($XDG_CONFIG_HOME/autostart/<file name>) that starts
-// one executable when the user logs in. GUI thread; the file is small and local.
+// one executable when the user logs in. GUI thread: the file is small and
+// local, and what is not a file in its place is refused without waiting.
 class AutostartEntry
 {
 public:
@@ -15,8 +16,9 @@ public:
 
     QString entryPath() const { return m_entryPath; }
 
-    // The entry exists and is not marked Hidden=true.
-    bool isEnabled() const;
+    // The entry exists and is not marked Hidden=true. When it cannot be read
+    // (missing, or not a file), false with the reason in error.
+    bool isEnabled(QString *error = nullptr) const;
 
     // Writes the entry atomically; false with the reason in error.
     bool enable(QString *error) const;

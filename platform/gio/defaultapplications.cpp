@@ -1,11 +1,18 @@
 #include "platform/gio/defaultapplications.h"
 
+#include "platform/platformlogging.h"
+#include "platform/userfiles/userfileopen.h"
+
+#include <QStringList>
+
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include <memory>
 
 namespace tolvane::platform {
+
+TOLVANE_PLATFORM_LOGGING_CATEGORY(lcPlatformGio, "DefaultApplications")
 
 namespace {
 
@@ -25,10 +32,44 @@ QString fromUtf8(const char *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+void addDirs(QStringList &dirs, const char *const *more, const char *suffix)
+{
+    for (; more && *more; ++more)
+        dirs << QString::fromLocal8Bit(*more) + QLatin1String(suffix);
+}
+
+// GIO opens these by path, and a pipe or a device in the place of one would
+// hold its thread for ever: each is checked through the user-file opener first.
+// Empty when all are sound, else why the first that is not is refused.
+QString standInAmongAssociationFiles()
+{
+    QStringList dirs { QString::fromLocal8Bit(g_get_user_config_dir()) };
+    addDirs(dirs, g_get_system_config_dirs(), "");
+    dirs << QString::fromLocal8Bit(g_get_user_data_dir()) + QStringLiteral("/applications");
+    addDirs(dirs, g_get_system_data_dirs(), "/applications");
+    QStringList names;
+    for (const QString &desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
+        names << desktop.toLower() + QStringLiteral("-mimeapps.list");
+    names << QStringLiteral("mimeapps.list") << QStringLiteral("defaults.list") << QStringLiteral("mimeinfo.cache");
+    for (const QString &dir : dirs) {
+        for (const QString &name : names) {
+            QString why;
+            if (!holdsNoStandIn(dir + u'/' + name, UserFileKind::regularFile, &why))
+                return why;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<DesktopApplication> defaultApplicationForType(const QString &mimeType)
 {
+    if (const QString why = standInAmongAssociationFiles(); !why.isEmpty()) {
+        qCWarning(lcPlatformGio) << "The default applications cannot be read: an association file is not a file";
+        qCDebug(lcPlatformGio).noquote() << why;
+        return std::nullopt;
+    }
     const QByteArray type = mimeType.toUtf8();
     const AppInfoPtr app(g_app_info_get_default_for_type(type.constData(), FALSE));
     if (!app)
@@ -38,6 +79,10 @@ std::optional<DesktopApplication> defaultApplicationForType(const QString &mimeT
 
 bool setDefaultApplicationForType(const QString &desktopId, const QString &mimeType, QString *error)
 {
+    if (const QString why = standInAmongAssociationFiles(); !why.isEmpty()) {
+        *error = why;
+        return false;
+    }
     const QByteArray id = desktopId.toUtf8();
     const std::unique_ptr<GDesktopAppInfo, ObjectUnref> app(g_desktop_app_info_new(id.constData()));
     if (!app) {

@@ -1,5 +1,7 @@
 #include "platform/imageio/heifimage.h"
 
+#include "platform/userfiles/userfileopen.h"
+
 #include <QByteArrayList>
 #include <QColorSpace>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 #include <libheif/heif.h>
 
@@ -38,9 +42,13 @@ using Encoder = std::unique_ptr<heif_encoder, EncoderDeleter>;
 
 Context openFile(const QString &path)
 {
+    // libheif opens the path itself: a pipe or a device there would hold it.
+    if (!holdsNoStandIn(path))
+        return {};
     Context context(heif_context_alloc());
     if (!context)
         return {};
+    // Checked by holdsNoStandIn above.
     const heif_error error = heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(), nullptr);
     if (error.code != heif_error_Ok)
         return {};
@@ -100,8 +108,13 @@ bool isHeifData(const QByteArray &head)
 
 bool isHeifFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && isHeifData(file.read(64));
+    const OpenedUserFile opened = openUserFile(QFile::encodeName(path), path);
+    if (opened.fd < 0)
+        return false;
+    char head[64];
+    const ssize_t got = ::read(opened.fd, head, sizeof head);
+    ::close(opened.fd);
+    return got > 0 && isHeifData(QByteArray(head, int(got)));
 }
 
 int heifTopLevelImageCount(const QString &path)

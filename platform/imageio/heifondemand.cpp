@@ -144,6 +144,7 @@ struct heif_error heif_context_get_primary_image_handle(struct heif_context *ctx
     return function ? function(ctx, handle) : unavailable();
 }
 
+// Not a user path: the loader's stand-in; callers check the path.
 struct heif_error heif_context_read_from_file(struct heif_context *ctx, const char *filename, const struct heif_reading_options *options)
 {
     TOLVANE_HEIF_FUNCTION(heif_context_read_from_file);

@@ -1,5 +1,7 @@
 #include "platform/imageio/imagemetadata.h"
 
+#include "platform/userfiles/userfileopen.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -90,6 +92,9 @@ ImageMetadata ImageMetadata::read(const QString &path)
 {
     initializeOnce();
     ImageMetadata metadata;
+    // Exiv2 opens the path itself: a pipe or a device there would hold it.
+    if (!holdsNoStandIn(path))
+        return {};
     try {
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString(), false);
         if (!image.get())

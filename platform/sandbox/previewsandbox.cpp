@@ -1,6 +1,7 @@
 #include "platform/sandbox/previewsandbox.h"
 
 #include "platform/sandbox/previewlimits.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,9 @@ bool holdsOnlyPlainEntries(int fd, int depth, int &entries)
         if (type == DT_SOCK || type == DT_FIFO) {
             plain = false;
         } else if (type == DT_DIR) {
-            const int child = depth < scanDepth ? ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+            const int child = depth < scanDepth
+                ? openUserFileAt(::dirfd(dir), QByteArray(entry->d_name), QFile::decodeName(entry->d_name), UserFileKind::folder, LastLink::refuse).fd
+                : -1;
             plain = child >= 0 && holdsOnlyPlainEntries(child, depth + 1, entries);
         }
     }
@@ -79,7 +82,7 @@ bool holdsOnlyPlainEntries(int fd, int depth, int &entries)
 
 bool holdsOnlyPlainEntries(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openUserFile(QFile::encodeName(folder), folder, UserFileKind::folder, LastLink::refuse).fd;
     if (fd < 0)
         return false;
     int entries = 0;

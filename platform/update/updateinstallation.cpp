@@ -2,6 +2,7 @@
 
 #include "platform/platformlogging.h"
 #include "platform/update/updateerror.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -118,7 +119,7 @@ void copyTree(const QString &from, const QString &to)
         if (info.isDir()) {
             if (!QDir().mkpath(target))
                 fail(UpdateErrorCode::installFailed, "update.error.install", QStringLiteral("cannot create a folder of the copy"));
-        } else if (!QFile::copy(path, target)) {
+        } else if (!QFile::copy(path, target)) { // Not a user path: the update's own staged folder, links refused above.
             fail(UpdateErrorCode::installFailed, "update.error.install", QStringLiteral("cannot copy a file of the update"));
         }
         QFile::setPermissions(target, info.permissions());
@@ -143,15 +144,10 @@ std::optional<QSet<QString>> installationMarkerFiles(const QString &folder)
     // A marker lists a few hundred paths; a file far larger is not one.
     constexpr qint64 markerLimit = 1 << 20;
     const QString path = QDir(folder).filePath(QLatin1String(installationMarkerPath));
-    struct stat status
-    {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > markerLimit)
+    const std::optional<QByteArray> text = readUserFile(path, markerLimit, nullptr, LastLink::refuse);
+    if (!text)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QList<QByteArray> lines = file.read(markerLimit).split('\n');
+    const QList<QByteArray> lines = text->split('\n');
     if (lines.front() != installationMarkerHeader)
         return std::nullopt;
     QSet<QString> files;

@@ -50,6 +50,7 @@ bool verifyEd25519(const QByteArray &publicKey, const QByteArray &message, const
 void verifyArchive(const QString &path, qint64 expectedLength, const QByteArray &signature,
                    const QByteArray &publicKey)
 {
+    // Not a user path: the archive downloaded into the update's own folder.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         refuse(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));

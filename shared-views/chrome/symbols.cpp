@@ -1,5 +1,7 @@
 #include "shared-views/chrome/symbols.h"
 
+#include "core/files/userfile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -8,6 +10,8 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tolvane {
 
@@ -277,11 +281,11 @@ QByteArray Symbols::svg(const QString &name)
         if (entry->svg) {
             data = QByteArray(entry->svg);
         } else {
-            QFile file(themeFolder() + QLatin1String(entry->themeFile));
-            if (file.open(QIODevice::ReadOnly))
-                data = file.readAll();
+            const QString path = themeFolder() + QLatin1String(entry->themeFile);
+            if (std::optional<QByteArray> read = UserFile::tryRead(path, 1 << 20))
+                data = std::move(*read);
             else
-                qCDebug(lcSymbols) << "symbol file missing" << file.fileName();
+                qCDebug(lcSymbols) << "symbol file missing" << path;
         }
     }
     cache.insert(name, data);

@@ -280,7 +280,8 @@ TEST(OnboardingSpacePage, ThePermissionCardReadsAllowedOnlyAfterTheCheckSaidYes)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QString allowed = qtTrId("onboarding.space.enable_detail");
-    const QString refused = qtTrId("settings.space_intercept.permission_hint_fmt").arg(AccessibilityPermissionGuideController::accessibilityPaneName());
+    // The bus is on: what is missing is Thunar, and the card says so rather than asking for Accessibility.
+    const QString refused = qtTrId("settings.space_intercept.finding.not_found");
     const QString checking = qtTrId("onboarding.space.checking");
 
     struct Step
@@ -309,7 +310,7 @@ TEST(OnboardingSpacePage, ThePermissionCardReadsAllowedOnlyAfterTheCheckSaidYes)
         EXPECT_EQ(view->permissionButton()->isVisible(), step.button);
         EXPECT_FALSE(view->permissionPill()->isVisible());
         if (step.button) {
-            EXPECT_EQ(view->permissionButton()->text(), qtTrId(*step.answer ? "welcome.setup.enable" : "settings.space_intercept.grant"));
+            EXPECT_EQ(view->permissionButton()->text(), qtTrId(*step.answer ? "welcome.setup.enable" : "settings.space_intercept.finding.open_thunar"));
         }
     }
 }

@@ -116,6 +116,7 @@ TEST_F(FinderSpaceInterceptorTest, AFileManagerStartedAfterBrevixGetsTheSpaceBar
     EXPECT_TRUE(platform.running);
     EXPECT_EQ(interceptor->spaceAccess(), SpaceAccessState::notAllowed);
     EXPECT_EQ(interceptor->spacePreviewStatusText(), qtTrId("settings.space_intercept.needs_permission"));
+    EXPECT_FALSE(interceptor->isSpacePreviewReady()) << "the sidebar's dot and the home screen read what the page reads";
 
     // The file manager starts: its window becomes active (twice, as a new window may).
     platform.activateFileManager();

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -263,6 +264,27 @@ TEST_F(AppPreferencesTest, RecentFilesAreStandardisedAndPrunedAtCreation)
     EXPECT_EQ(preferences.recentFileURLs(), expected) << "order kept, links not resolved";
     EXPECT_EQ(stored("pref.recentFilePaths").toStringList(),
         (QStringList { folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/b, c.md"), folder + QStringLiteral("/link.txt") }));
+}
+
+// A running instance drops a recent file deleted or renamed meanwhile, without
+// waiting for a click on it or the next start.
+TEST_F(AppPreferencesTest, ARecentFileDeletedOrRenamedLeavesTheListAtOnce)
+{
+    const QString folder = tolvane::test::makeTempDir();
+    const QString kept = folder + QStringLiteral("/kept.txt");
+    const QString deleted = folder + QStringLiteral("/deleted.txt");
+    const QString renamed = folder + QStringLiteral("/renamed.txt");
+    for (const QString &path : { kept, deleted, renamed })
+        tolvane::test::writeFile(path, "x");
+    AppPreferences &preferences = make();
+    for (const QString &path : { kept, deleted, renamed })
+        preferences.addRecentFile(QUrl::fromLocalFile(path));
+    ASSERT_EQ(preferences.recentFileURLs().size(), 3);
+
+    ASSERT_TRUE(QFile::remove(deleted));
+    ASSERT_TRUE(QFile::rename(renamed, folder + QStringLiteral("/elsewhere.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.recentFileURLs().size() == 1; }, 20000));
+    EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { QUrl::fromLocalFile(kept) });
 }
 
 TEST_F(AppPreferencesTest, SingleStoredPathSurvivesTheSettingsFile)

@@ -54,10 +54,11 @@ struct Harness
         };
         hooks.closeQuickPanel = [this] { log << QStringLiteral("close-panel"); };
         hooks.guard = &guard;
-        hooks.startDetached = [this](const QString &program) {
+        hooks.startDetached = [this](const QString &program, const QStringList &arguments) {
             // The new process can only become the instance when the old one gave the name up.
             log << (guard.owned ? QStringLiteral("start-while-owned") : QStringLiteral("start"));
             started = program;
+            startedWith = arguments;
             return startSucceeds;
         };
         hooks.terminate = [this] { log << QStringLiteral("terminate"); };
@@ -70,6 +71,7 @@ struct Harness
     bool documentsAgree = true;
     bool startSucceeds = true;
     QString started;
+    QStringList startedWith;
 };
 
 TEST(Relaunch, ReleasesTheNameBeforeStartingAndQuitsAfter)
@@ -78,6 +80,17 @@ TEST(Relaunch, ReleasesTheNameBeforeStartingAndQuitsAfter)
     EXPECT_TRUE(relaunchApplication(harness.hooks));
     EXPECT_EQ(harness.log, (QStringList { "ask", "close-panel", "release", "start", "terminate" }));
     EXPECT_EQ(harness.started, QStringLiteral("/opt/brevix/bin/brevix"));
+    EXPECT_TRUE(harness.startedWith.isEmpty());
+}
+
+// A relaunch after a language change brings back the documents that were open, not only a home window.
+TEST(Relaunch, TheNewProcessOpensTheDocumentsThatWereOpen)
+{
+    Harness harness;
+    const QStringList documents { QStringLiteral("file:///home/u/notes.md"), QStringLiteral("file:///home/u/a%20b.pdf") };
+    harness.hooks.openDocuments = [&] { return documents; };
+    EXPECT_TRUE(relaunchApplication(harness.hooks));
+    EXPECT_EQ(harness.startedWith, documents);
 }
 
 TEST(Relaunch, RefusedByADocumentDoesNothing)
@@ -111,7 +124,7 @@ TEST(Relaunch, ChangedLanguageIsOnDiskForTheNewProcess)
     Harness harness;
     QSettings().setValue(QStringLiteral("AppleLanguages"), QStringList { QStringLiteral("fr") });
     QString seenByChild;
-    harness.hooks.startDetached = [&](const QString &) {
+    harness.hooks.startDetached = [&](const QString &, const QStringList &) {
         seenByChild = QSettings(QSettings().fileName(), QSettings::IniFormat).value(QStringLiteral("AppleLanguages")).toString();
         return true;
     };
@@ -128,7 +141,7 @@ TEST(Relaunch, ALanguageChosenInThePreferencesIsOnDiskForTheNewProcess)
     AppPreferences &preferences = AppPreferences::shared();
     AppPreferences::waitForSettingsWrites();
     QString seenByChild;
-    harness.hooks.startDetached = [&](const QString &) {
+    harness.hooks.startDetached = [&](const QString &, const QStringList &) {
         seenByChild = QSettings(QSettings().fileName(), QSettings::IniFormat).value(QStringLiteral("AppleLanguages")).toString();
         return true;
     };

@@ -13,3 +13,6 @@ tolvane_add_translations(app_session_dialogprovider_test ${PROJECT_SOURCE_DIR}/a
 target_link_libraries(app_session_systemhelpers_test PRIVATE TolvaneFakeFileManager)
 tolvane_add_translations(app_session_systemhelpers_test ${PROJECT_SOURCE_DIR}/app/i18n)
 target_link_libraries(app_session_sessioncommands_test PRIVATE TolvaneFakeFileManager)
+
+# The notices carry the file names through the English tables.
+tolvane_add_translations(app_session_settingssavenotice_test ${PROJECT_SOURCE_DIR}/app/i18n)

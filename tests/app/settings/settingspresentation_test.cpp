@@ -110,7 +110,8 @@ TEST(SettingsPresentation, SpacePageStateComesFromTheAccessCheckPreferenceAndGra
     const QString active = QStringLiteral("settings.space_intercept.active");
     const QString off = QStringLiteral("settings.space_intercept.off");
     const Case cases[] = {
-        { Access::notAllowed, true, true, { Tone::amber, needs, Row::permission, false } },
+        // The switch shows the preference: one that sprang back would be flipped again, turning it off.
+        { Access::notAllowed, true, true, { Tone::amber, needs, Row::permission, true } },
         { Access::notAllowed, false, false, { Tone::amber, needs, Row::permission, false } },
         { Access::checking, true, false, { Tone::secondary, checking, Row::none, true } },
         { Access::checking, false, false, { Tone::secondary, checking, Row::none, false } },
@@ -122,6 +123,40 @@ TEST(SettingsPresentation, SpacePageStateComesFromTheAccessCheckPreferenceAndGra
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.access) << c.preference << c.tap);
         EXPECT_EQ(spacePageState(c.access, c.preference, c.tap), c.state);
+    }
+}
+
+// The line under the switch, and the onboarding's card, name what the check
+// found missing, with the button that mends it.
+TEST(SettingsPresentation, SpaceFindingNamesWhatIsMissingAndTheButtonThatMendsIt)
+{
+    using Access = SpaceAccessState;
+    using Action = SpaceFindingLine::Action;
+    struct Case
+    {
+        const char *name;
+        Access access;
+        bool accessibility;
+        std::optional<bool> listView;
+        SpaceFinding finding;
+        Action action;
+    };
+    const Case cases[] = {
+        { "checking", Access::checking, true, true, SpaceFinding::checking, Action::none },
+        { "reachable", Access::allowed, true, true, SpaceFinding::reachable, Action::none },
+        { "accessibility_off", Access::notAllowed, false, true, SpaceFinding::accessibilityOff, Action::turnOnAccessibility },
+        { "icon_view", Access::notAllowed, true, false, SpaceFinding::fileManagerShowsIcons, Action::useListView },
+        { "thunar_not_started", Access::notAllowed, true, true, SpaceFinding::fileManagerNotFound, Action::openFileManager },
+        { "no_xfconf", Access::notAllowed, true, std::nullopt, SpaceFinding::fileManagerNotFound, Action::openFileManager },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpaceFinding finding = spaceFinding(c.access, c.accessibility, c.listView);
+        EXPECT_EQ(finding, c.finding);
+        const SpaceFindingLine line = spaceFindingLine(finding);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.textKey.isEmpty(), c.action == Action::none);
+        EXPECT_EQ(line.buttonKey.isEmpty(), c.action == Action::none);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -171,6 +172,43 @@ TEST_F(SingleInstanceTest, AStartWhoseOwnerIsKilledMidCallOpensTheFileItself)
     EXPECT_TRUE(claimed);
     EXPECT_EQ(later.state(), QProcess::Running) << standardError.toStdString();
     EXPECT_FALSE(standardError.contains("did not answer")) << standardError.toStdString();
+    later.terminate();
+    later.waitForFinished();
+}
+
+// An owner that holds the name but is stuck (stopped here) answers nothing:
+// a later start waits for its answer a while, then runs on its own instead of
+// leaving the user with nothing.
+TEST_F(SingleInstanceTest, AStartWhoseOwnerDoesNotAnswerRunsOnItsOwn)
+{
+    test::writeFile(m_dir + QStringLiteral("/notes.txt"), "notes\n");
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    QProcess owner;
+    owner.setWorkingDirectory(m_dir);
+    owner.start(brevix, {});
+    ASSERT_TRUE(owner.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus->servicePid(SingleInstanceService::busName()).value() == uint(owner.processId()); }, 15000));
+    ASSERT_EQ(::kill(pid_t(owner.processId()), SIGSTOP), 0);
+    const auto killOwner = qScopeGuard([&owner] {
+        ::kill(pid_t(owner.processId()), SIGKILL);
+        owner.waitForFinished();
+    });
+
+    QProcess later;
+    later.setWorkingDirectory(m_dir);
+    later.start(brevix, { QStringLiteral("notes.txt") });
+    ASSERT_TRUE(later.waitForStarted());
+    QByteArray standardError;
+    const bool onItsOwn = QTest::qWaitFor(
+        [&] {
+            standardError += later.readAllStandardError();
+            return standardError.contains("running on its own") || later.state() == QProcess::NotRunning;
+        },
+        60000);
+    EXPECT_TRUE(onItsOwn) << standardError.toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(later.state(), QProcess::Running) << "exit code " << later.exitCode() << ": " << standardError.toStdString();
+    EXPECT_EQ(bus->servicePid(SingleInstanceService::busName()).value(), uint(owner.processId())) << "the stuck owner keeps its name";
     later.terminate();
     later.waitForFinished();
 }

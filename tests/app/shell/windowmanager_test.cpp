@@ -352,11 +352,23 @@ TEST_F(WindowManagerTest, CtrlWAndEscapeCloseTheSettingsWindow)
     QTest::keyClick(settingsWindow->windowHandle(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(performed, std::vector<MenuCommand> { MenuCommand::closeWindow });
     const QList<QAction *> actions = settingsWindow->actions();
-    EXPECT_EQ(actions, QList<QAction *> { menuActions->action(MenuCommand::closeWindow) }) << "the menus' own action, no second shortcut";
+    EXPECT_EQ(actions, (QList<QAction *> { menuActions->action(MenuCommand::closeWindow), menuActions->action(MenuCommand::quit) }))
+        << "the menus' own actions, no second shortcut";
 
     QTest::keyClick(settingsWindow->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(settingsWindow->isVisible());
     EXPECT_FALSE(windows->settingsNavigation().isVisible());
+}
+
+// Ctrl+Q quits from the settings window as from any other.
+TEST_F(WindowManagerTest, CtrlQQuitsFromTheSettingsWindow)
+{
+    windows->showSettings();
+    QWidget *settingsWindow = windows->settingsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settingsWindow));
+    QApplication::setActiveWindow(settingsWindow);
+    QTest::keyClick(settingsWindow->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(performed, std::vector<MenuCommand> { MenuCommand::quit });
 }
 
 TEST_F(WindowManagerTest, FilesFromAScratchFolderStayOutOfTheRecentList)

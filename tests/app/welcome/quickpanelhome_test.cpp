@@ -203,7 +203,6 @@ TEST_F(QuickPanelHomeTest, ARecentRowOpensInThePanelAndAStaleOneLeavesTheList)
     const QUrl gone = file(QStringLiteral("gone.txt"));
     prefs->addRecentFile(kept);
     prefs->addRecentFile(gone);
-    ASSERT_TRUE(QFile::remove(gone.toLocalFile()));
     WelcomeHomeView &home = makeHome();
     const auto rowFor = [&home](const QString &name) -> QAbstractButton * {
         for (auto *row : shown<QAbstractButton>(home, "recentFileRow")) {
@@ -213,6 +212,8 @@ TEST_F(QuickPanelHomeTest, ARecentRowOpensInThePanelAndAStaleOneLeavesTheList)
         return nullptr;
     };
     ASSERT_NE(rowFor(QStringLiteral("gone.txt")), nullptr);
+    // Gone just before the click, before the watch on the recent files has told.
+    ASSERT_TRUE(QFile::remove(gone.toLocalFile()));
     rowFor(QStringLiteral("gone.txt"))->click();
     settle();
     EXPECT_TRUE(controller->session().fileURL().isEmpty());

@@ -141,6 +141,52 @@ TEST_F(WelcomeHomeViewTest, CrossingTheBreakpointKeepsTheStageAndTheSidebar)
     EXPECT_EQ(sidebar->width(), 600);
 }
 
+// The deck is centred over the name and buttons at every size; where room is
+// short it shrinks first, then goes, and never lies over the texts, nor pushes
+// the sidebar's footer out of the window.
+TEST_F(WelcomeHomeViewTest, TheDeckIsCentredShrinksThenHidesAndNeverOverlaps)
+{
+    struct Row
+    {
+        const char *name;
+        QSize size;
+        bool deckShown;
+        bool deckFull;
+    } const rows[] = {
+        { "maximised", { 1600, 1000 }, true, true },
+        { "usual", { 900, 600 }, true, true },
+        { "narrow", { 700, 560 }, true, false },
+        { "least", { 520, 380 }, false, false },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto view = makeView(row.size);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QWidget *stage = view->stage();
+        QWidget *deck = view->deck();
+        EXPECT_EQ(deck->isVisible(), row.deckShown);
+        const QList<QWidget *> below { stage->findChild<QWidget *>(QStringLiteral("stagePrimaryButton")),
+            stage->findChild<QWidget *>(QStringLiteral("openFileButton")) };
+        for (QWidget *widget : below) {
+            ASSERT_TRUE(widget);
+            const QRect shown(widget->mapTo(stage, QPoint()), widget->size());
+            EXPECT_TRUE(stage->rect().contains(shown)) << widget->objectName().toStdString() << " is cut";
+            if (deck->isVisible()) {
+                EXPECT_FALSE(deck->geometry().intersects(shown)) << "the deck lies over " << widget->objectName().toStdString();
+            }
+        }
+        if (deck->isVisible()) {
+            EXPECT_LE(std::abs(deck->geometry().center().x() - stage->rect().center().x()), 1) << "the deck is off centre";
+            EXPECT_EQ(deck->size() == QSize(510, 287), row.deckFull) << deck->width() << "x" << deck->height();
+        }
+        QWidget *footer = view->findChild<QWidget *>(QStringLiteral("welcomeFooter"));
+        ASSERT_TRUE(footer);
+        const QRect footerShown(footer->mapTo(view.get(), QPoint()), footer->size());
+        EXPECT_TRUE(view->rect().contains(footerShown)) << "the footer is cut";
+    }
+}
+
 TEST_F(WelcomeHomeViewTest, TheStageActionFollowsTheSpaceBarState)
 {
     auto view = makeView();

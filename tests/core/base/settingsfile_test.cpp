@@ -1,6 +1,7 @@
 #include "core/base/settingsfile.h"
 
 #include "tests/app/session/heldsettingsfile.h"
+#include "tests/support/standinfile.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+#include <QMutex>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,101 @@ TEST(SettingsFile, APipeInTheFilesPlaceIsNotWaitedFor)
     EXPECT_EQ(onDisk(QStringLiteral("test.piped")).toInt(), 7);
     stalled.release();
     settingsfile::reload();
+}
+
+class SettingsFileStandIn : public ::testing::TestWithParam<test::StandIn>
+{
+};
+
+// A pipe, a socket or a device where the settings file should be: the settings
+// start from their defaults without waiting for it, and the next write puts a
+// file in its place.
+TEST_P(SettingsFileStandIn, IsNotReadAndTheNextWriteReplacesIt)
+{
+    settingsfile::waitForWrites();
+    test::StandInFile standIn(settingsfile::path(), GetParam());
+    ASSERT_TRUE(standIn.isMade());
+    settingsfile::reload();
+    EXPECT_FALSE(settingsfile::value(QStringLiteral("test.standIn")).isValid());
+    settingsfile::setValue(QStringLiteral("test.standIn"), 3);
+    settingsfile::waitForWrites();
+    EXPECT_FALSE(standIn.wasWaitedOn());
+    const QFileInfo written(settingsfile::path());
+    EXPECT_TRUE(written.isFile() && !written.isSymLink());
+    EXPECT_EQ(onDisk(QStringLiteral("test.standIn")).toInt(), 3);
+    QFile::remove(settingsfile::path());
+    standIn.release();
+    settingsfile::reload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileStandIn, ::testing::ValuesIn(test::allStandIns),
+    [](const ::testing::TestParamInfo<test::StandIn> &info) { return std::string(test::standInName(info.param)); });
+
+struct DamagedRow
+{
+    const char *name;
+    QByteArray text;
+    // What of it can still be read, key and value.
+    std::vector<std::pair<QString, int>> readable;
+};
+
+// A settings file QSettings cannot read whole does not stop every later save:
+// it is kept aside once, what could be read of it goes on in a sound new file
+// with the change, and the handler hears of it once.
+TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndItsReadableValuesGoOn)
+{
+    const DamagedRow rows[] = {
+        { "cut_short_first_section", QByteArray("[General\ntest.a=1\n"), { { QStringLiteral("test.a"), 1 } } },
+        { "cut_short_later_section", QByteArray("[General]\ntest.a=1\n[Later\nb=2\n"), { { QStringLiteral("test.a"), 1 } } },
+        { "binary_junk", QByteArray("\x01\x02\xff\xfe\0junk=\x80\n", 14), {} },
+    };
+    for (const DamagedRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        settingsfile::waitForWrites();
+        const QString path = settingsfile::path();
+        const QDir folder = QFileInfo(path).dir();
+        ASSERT_TRUE(QDir().mkpath(folder.absolutePath()));
+        const QString pattern = QFileInfo(path).fileName() + QStringLiteral(".bad-*");
+        for (const QString &old : folder.entryList({ pattern }))
+            QFile::remove(folder.filePath(old));
+        test::writeFile(path, row.text);
+        settingsfile::reload();
+        QMutex mutex;
+        QStringList failures;
+        QStringList keptAs;
+        settingsfile::setWriteResultHandler([&](const QString &failed) {
+            QMutexLocker lock(&mutex);
+            failures << failed;
+        });
+        settingsfile::setSetAsideHandler([&](const QString &kept) {
+            QMutexLocker lock(&mutex);
+            keptAs << kept;
+        });
+
+        settingsfile::setValue(QStringLiteral("test.after"), 5);
+        settingsfile::waitForWrites();
+        settingsfile::setValue(QStringLiteral("test.later"), 6);
+        settingsfile::waitForWrites();
+        settingsfile::setWriteResultHandler({});
+        settingsfile::setSetAsideHandler({});
+
+        EXPECT_TRUE(failures.isEmpty() || failures == QStringList { QString() }) << failures.join(u", ").toStdString();
+        const QSettings sound(path, QSettings::IniFormat);
+        EXPECT_EQ(sound.value(QStringLiteral("test.after")).toInt(), 5);
+        EXPECT_EQ(sound.value(QStringLiteral("test.later")).toInt(), 6);
+        for (const auto &[key, value] : row.readable)
+            EXPECT_EQ(sound.value(key).toInt(), value) << key.toStdString();
+        EXPECT_EQ(sound.status(), QSettings::NoError);
+        const QStringList aside = folder.entryList({ pattern });
+        ASSERT_EQ(aside.size(), 1) << aside.join(u", ").toStdString();
+        QFile kept(folder.filePath(aside.front()));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), row.text);
+        EXPECT_EQ(keptAs, QStringList { folder.filePath(aside.front()) });
+        QFile::remove(folder.filePath(aside.front()));
+        QFile::remove(path);
+        settingsfile::reload();
+    }
 }
 
 } // namespace

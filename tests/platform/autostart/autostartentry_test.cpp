@@ -1,5 +1,6 @@
 #include "platform/autostart/autostartentry.h"
 
+#include "tests/support/standinfile.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -148,5 +149,29 @@ TEST_F(AutostartEntryFile, UnwritableFolderReportsTheReason)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(entry.isEnabled());
 }
+
+class AutostartStandIn : public ::testing::TestWithParam<tolvane::test::StandIn>
+{
+};
+
+// The entry is read on the GUI thread at start: a pipe, a socket or a device
+// in its place is refused at once, with the reason, instead of holding the start.
+TEST_P(AutostartStandIn, IsNotEnabledAndSaysWhyWithoutWaiting)
+{
+    const AutostartEntry entry(QStringLiteral("io.brevix.Brevix.desktop"), QStringLiteral("Brevix"), QStringLiteral("/usr/bin/brevix"));
+    tolvane::test::StandInFile standIn(entry.entryPath(), GetParam());
+    ASSERT_TRUE(standIn.isMade());
+    QString error;
+    EXPECT_FALSE(entry.isEnabled(&error));
+    EXPECT_FALSE(standIn.wasWaitedOn()) << "the read waited for the " << tolvane::test::standInName(GetParam());
+    EXPECT_TRUE(error.contains(QLatin1String(tolvane::test::standInName(GetParam())))) << error.toStdString();
+    // Turning it on puts a file in its place.
+    EXPECT_TRUE(entry.enable(&error)) << error.toStdString();
+    EXPECT_TRUE(entry.isEnabled());
+    QFile::remove(entry.entryPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AutostartStandIn, ::testing::ValuesIn(tolvane::test::allStandIns),
+    [](const ::testing::TestParamInfo<tolvane::test::StandIn> &info) { return std::string(tolvane::test::standInName(info.param)); });
 
 } // namespace
