@@ -22,6 +22,10 @@ struct ArchiveEntry
     // The name as the archive stores it, before normalisation; for a hard link
     // the name of the member it links to, whose data it has.
     QString source;
+    // One of several names of the same data (a hard link and what it names):
+    // unpacked alone from the data it reads, since the tool would link it to
+    // a name it does not unpack.
+    bool sharesData = false;
     // Offset of a tar member's data in the decompressed stream; 0 otherwise.
     qint64 payloadOffset = 0;
 

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 #include <fcntl.h>
 #include <limits>
 #include <linux/fs.h>
@@ -260,28 +261,37 @@ void writeSingleFile(const QString &archive, const QString &target, const std::s
         throw FileError(FileErrorCode::fileWriteUnknown, target);
 }
 
-// A hard link alone: the tool would link to a member it does not unpack, so
-// the data of the member it links to is written under the link's name.
-void unpackHardLink(const QString &archive, const ArchiveEntry &entry, const QString &staging, const std::stop_token &stop)
+// Creates the file of one member in staging and hands its descriptor to write.
+void writeOneFile(const ArchiveEntry &entry, const QString &staging, const std::function<void(int)> &write)
 {
     const QDir root(staging);
     if (!root.mkpath(QFileInfo(entry.path).path()))
         throw FileError(FileErrorCode::fileWriteUnknown, entry.path);
     const QString target = root.filePath(entry.path);
     const int fd = createFile(target);
-    InspectionCommand run;
-    QTemporaryFile list;
     try {
-        run = InspectionCommand::run(systemArchiveTool(), QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list),
-            unpackTimeout, std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
+        write(fd);
     } catch (...) {
         ::close(fd);
         throw;
     }
     if (::close(fd) != 0)
         throw FileError(FileErrorCode::fileWriteUnknown, target);
-    if (run.status != 0)
-        throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+}
+
+// One file alone: it may be a hard link, whose target the tool would not
+// unpack (tar), or a name whose data another name holds (newc cpio), so the
+// data it reads as is written under its name.
+void unpackOneFile(const QString &archive, const ArchiveEntry &entry, const QString &staging, const std::stop_token &stop)
+{
+    writeOneFile(entry, staging, [&](int fd) {
+        QTemporaryFile list;
+        const InspectionCommand run = InspectionCommand::run(systemArchiveTool(),
+            QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list), unpackTimeout, std::numeric_limits<qint64>::max(),
+            InspectionCommand::OutputTarget::file(fd), stop);
+        if (run.status != 0)
+            throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+    });
 }
 
 } // namespace
@@ -298,14 +308,27 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
         unpackZip(*m_zip, m_entries, entry, staging, stop);
         return;
     }
-    if (entry && !entry->isDirectory && safeArchivePathOfBytes(archiveNameBytes(entry->source)) != entry->path) {
-        unpackHardLink(archivePath(), *entry, staging, stop);
+    const bool alone = entry && !entry->isDirectory && (entry->sharesData || m_replacesMembers);
+    if (alone && m_storage == Storage::tar) {
+        // At the listing's own offset: the tool would unpack every member of a path listed twice.
+        writeOneFile(*entry, staging, [&](int fd) {
+            const QString target = QDir(staging).filePath(entry->path);
+            readTarMember(*entry, [fd, &target](const QByteArray &piece) { writeAll(fd, piece.constData(), piece.size(), target); }, stop);
+        });
         checkAgainstListing(staging, m_entries, entry);
         return;
     }
-    QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("-k"), QStringLiteral("--no-same-owner"),
+    if (alone) {
+        unpackOneFile(archivePath(), *entry, staging, stop);
+        checkAgainstListing(staging, m_entries, entry);
+        return;
+    }
+    QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("--no-same-owner"),
         QStringLiteral("--no-same-permissions"), QStringLiteral("--no-mac-metadata"), QStringLiteral("--no-xattrs"), QStringLiteral("--no-acls"),
         QStringLiteral("--no-fflags") };
+    // A path listed twice is unpacked over the earlier one, as the listing shows the later.
+    if (!m_replacesMembers)
+        arguments << QStringLiteral("-k");
     QTemporaryFile list;
     if (entry)
         arguments << memberSelection(entry->path, list);
