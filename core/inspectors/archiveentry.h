@@ -15,6 +15,9 @@ struct ArchiveEntry
     bool isDirectory = false;
     // A symbolic or hard link; never read or extracted.
     bool isLink = false;
+    // A name the path rules refuse, listed as shown: never read or extracted
+    // ("archive.invalid_path").
+    bool hasRefusedName = false;
     // Uncompressed size; none for directories and where the reader cannot tell.
     std::optional<qint64> bytes;
     std::optional<qint64> compressedBytes;

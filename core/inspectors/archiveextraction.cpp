@@ -43,13 +43,15 @@ namespace {
 constexpr std::chrono::seconds unpackTimeout(300);
 constexpr qint64 unpackOutputLimit = 33554432;
 
-void refuseLinks(const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
+// Links and members whose names the path rules refuse are never unpacked:
+// asking for one, or for a folder or archive that holds one, is refused.
+void refuseUnextractable(const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
 {
     for (const ArchiveEntry &entry : entries) {
-        if (!entry.isLink)
+        if (!entry.isLink && !entry.hasRefusedName)
             continue;
         if (!requested || entry.path == requested->path || entry.path.startsWith(requested->path + QLatin1Char('/')))
-            throw InspectionError(QStringLiteral("archive.links"));
+            throw InspectionError(entry.isLink ? QStringLiteral("archive.links") : QStringLiteral("archive.invalid_path"));
     }
 }
 
@@ -341,7 +343,7 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
 
 void ArchiveInspector::extract(const std::optional<Entry> &entry, const QUrl &destination, std::stop_token stop) const
 {
-    refuseLinks(m_entries, entry);
+    refuseUnextractable(m_entries, entry);
     const auto staging = std::make_unique<PreviewDirectory>(destination);
     const QString stagingPath = staging->url().toLocalFile();
     const auto removable = qScopeGuard([&stagingPath] { makeRemovable(stagingPath); });

@@ -68,6 +68,7 @@ std::vector<ArchiveEntry> zipEntries(const ZipArchive &zip)
         entry.path = member.path;
         entry.isDirectory = member.isDirectory;
         entry.isLink = member.isLink;
+        entry.hasRefusedName = member.hasRefusedName;
         if (!member.isDirectory)
             entry.bytes = member.bytes;
         entry.compressedBytes = member.compressedBytes;

@@ -30,6 +30,8 @@ QByteArray ArchiveInspector::data(const Entry &entry, qint64 limit, std::stop_to
 {
     if (entry.isLink)
         throw InspectionError(QStringLiteral("archive.links"));
+    if (entry.hasRefusedName)
+        throw InspectionError(QStringLiteral("archive.invalid_path"));
     if (entry.isDirectory)
         unreadable();
     if (entry.bytes && *entry.bytes > limit)

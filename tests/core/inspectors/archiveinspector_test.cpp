@@ -271,6 +271,25 @@ TEST(ArchiveInspectorListing, ZipFields)
     EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::zip);
 }
 
+// A member whose name the path rules refuse for its backslash alone is listed
+// and marked; it, and only what holds it, is never read or extracted.
+TEST(ArchiveInspectorListing, AZipMemberWithARefusedNameIsListedAndRefusedAlone)
+{
+    const ArchiveInspector archive
+        = inspectBytes(QStringLiteral("jp.zip"), buildZip({ zipFile("d/\x95\x5C.txt", "table"), zipFile("d/ok.txt", "ok"), zipFile("top.txt", "top") }).bytes);
+    EXPECT_EQ(pathsOf(archive), (QStringList { "d", "d/\u00F2\uFF3C.txt", "d/ok.txt", "top.txt" }));
+    const Entry &marked = entryAt(archive, QStringLiteral("d/\u00F2\uFF3C.txt"));
+    EXPECT_TRUE(marked.hasRefusedName);
+    EXPECT_EQ(failureOf([&] { archive.data(marked, 100); }), QStringLiteral("archive.invalid_path"));
+    const QString destination = test::makeTempDir();
+    for (const std::optional<Entry> &refused : { std::optional<Entry>(), std::optional(marked), std::optional(entryAt(archive, "d")) })
+        EXPECT_EQ(failureOf([&] { archive.extract(refused, urlOf(destination)); }), QStringLiteral("archive.invalid_path"));
+    EXPECT_TRUE(QDir(destination).isEmpty());
+    archive.extract(entryAt(archive, "top.txt"), urlOf(destination));
+    archive.extract(entryAt(archive, "d/ok.txt"), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "d/", {} }, { "d/ok.txt", "ok" }, { "top.txt", "top" } }));
+}
+
 TEST(ArchiveInspectorListing, MissingFileIsAFileError)
 {
     EXPECT_THROW(inspectPath(test::makeTempDir() + QStringLiteral("/missing.zip")), FileError);
