@@ -112,11 +112,10 @@ void readSpecial(char type, qint64 size, ArchiveStream &stream, ReaderState &sta
     const QByteArray payload = stream.read(size);
     if (payload.size() < size)
         unreadable();
-    if (type == 'x')
+    if (type == 'x') {
         state.pendingPax = true;
-    if (type == 'x')
         readPaxRecords(payload, state.pendingPath, state.pendingSize, &state.pendingLink);
-    else if (type == 'L')
+    } else if (type == 'L')
         state.pendingPath = upToNul(payload).toByteArray();
     else if (type == 'K')
         state.pendingLink = upToNul(payload).toByteArray();

@@ -343,6 +343,7 @@ Shaped layOutByCharacter(FT_Face face, bool unicode, const QString &text)
 
 constexpr int imageSideLimit = 16384;
 constexpr qint64 imageAreaLimit = 33554432;
+constexpr qreal imageOffsetLimit = 1048576;
 
 } // namespace
 
@@ -399,9 +400,12 @@ FontImage FaceOutliner::image(const QString &text, qreal pixelSize)
     }
     if (pieces.empty())
         return result;
-    const QRect target = QRectF(bounds.topLeft() * *scale, bounds.size() * *scale).toAlignedRect();
-    if (target.width() > imageSideLimit || target.height() > imageSideLimit || qint64(target.width()) * target.height() > imageAreaLimit)
+    // Checked before the rectangle becomes integers: a damaged face can place glyphs anywhere.
+    const QRectF scaled(bounds.topLeft() * *scale, bounds.size() * *scale);
+    if (!(scaled.width() <= imageSideLimit && scaled.height() <= imageSideLimit && scaled.width() * scaled.height() <= imageAreaLimit)
+        || !(std::abs(scaled.left()) <= imageOffsetLimit && std::abs(scaled.top()) <= imageOffsetLimit))
         return result;
+    const QRect target = scaled.toAlignedRect();
     QImage image(target.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return result;

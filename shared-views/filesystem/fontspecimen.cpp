@@ -168,11 +168,14 @@ public:
         const qreal glyphBox = 34;
         const qreal top = cell.center().y() - (glyphBox + 5 + codeHeight) / 2;
         if (const GlyphCell *glyph = m_browser->cell(scalar)) {
-            const QRectF bounds = glyph->path.boundingRect() | glyph->image.bounds();
+            const QRectF bounds = glyph->image.isNull() ? glyph->path.boundingRect() : glyph->image.bounds();
             const qreal advanceLeft = cell.center().x() - bounds.center().x();
             painter->translate(advanceLeft, top + GlyphBrowser::glyphSize);
-            painter->fillPath(glyph->path, SwissPalette::ink().resolve(widget));
-            drawFontImage(*painter, glyph->image, SwissPalette::ink().resolve(widget));
+            // A face that draws images has its glyphs there; its outlines are a fallback.
+            if (glyph->image.isNull())
+                painter->fillPath(glyph->path, SwissPalette::ink().resolve(widget));
+            else
+                drawFontImage(*painter, glyph->image, SwissPalette::ink().resolve(widget));
             painter->translate(-advanceLeft, -(top + GlyphBrowser::glyphSize));
         }
         painter->setFont(codeFont);
@@ -255,7 +258,7 @@ QImage FaceTextLine::coverage(const QPainterPath &path, qreal size, qreal device
 
 QSize FaceTextLine::sizeHint() const
 {
-    return lineSize(m_path.boundingRect() | m_image.bounds(), m_size);
+    return lineSize(m_image.isNull() ? m_path.boundingRect() : m_image.bounds(), m_size);
 }
 
 void FaceTextLine::paintEvent(QPaintEvent *)
@@ -264,7 +267,7 @@ void FaceTextLine::paintEvent(QPaintEvent *)
     const QColor ink = SwissPalette::ink().resolve(this);
     if (!m_image.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(0, lineBaseline(m_path.boundingRect() | m_image.bounds(), m_size));
+        painter.translate(0, lineBaseline(m_image.bounds(), m_size));
         drawFontImage(painter, m_image, ink);
         return;
     }

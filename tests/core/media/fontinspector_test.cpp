@@ -390,6 +390,25 @@ TEST(FontInspector, BitmapAndColourFacesDrawTheirGlyphs)
     EXPECT_TRUE(sans.image(QStringLiteral("AB"), 24).isNull()) << "outline faces are drawn from their outlines";
 }
 
+// Inputs that once broke a reader: each ends in faces or the reader's error,
+// and whatever draws stays within its bounds.
+TEST(FontInspector, DamagedFontsReplay)
+{
+    for (const char *name : { "glyphs-placed-past-any-image.ttf" }) {
+        SCOPED_TRACE(name);
+        const QString path = test::fixturePath(QStringLiteral("fonts/") + QLatin1String(name));
+        try {
+            for (const FontFace &face : FontInspector::faces(QUrl::fromLocalFile(path), PreviewScope::quickLook)) {
+                (void)face.outline(QStringLiteral("Af\u00e9"), 24);
+                const FontImage drawn = face.image(QStringLiteral("Af\u00e9\U0001F600"), 24);
+                EXPECT_LE(drawn.image.width(), 16384);
+                EXPECT_LE(drawn.image.height(), 16384);
+            }
+        } catch (const InspectionError &) {
+        }
+    }
+}
+
 TEST(FontInspector, CharacterGroups)
 {
     const struct {
