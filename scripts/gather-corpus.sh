@@ -231,6 +231,22 @@ find /usr/share/doc -mindepth 1 -maxdepth 1 -type d | sort | while IFS= read -r 
 done
 # OpenType fonts beside the TrueType ones.
 find /usr/share/fonts/opentype -name '*.otf' | pick font 8
+# Bitmap and colour fonts: a colour emoji font of bitmap strikes, and a BDF
+# font with the PCF bdftopcf makes of it.
+find /usr/share/fonts/truetype/noto -name 'NotoColorEmoji.ttf' | pick font 1 16000000
+cp "$here/../tests/fixtures/fonts/tiny.bdf" "$out/font/fixture-tiny.bdf" 2>/dev/null || true
+if command -v bdftopcf >/dev/null && [[ -f "$out/font/fixture-tiny.bdf" ]]; then
+    bdftopcf "$out/font/fixture-tiny.bdf" >"$out/font/fixture-tiny.pcf" 2>/dev/null || rm -f "$out/font/fixture-tiny.pcf"
+fi
+# GNU tar of a tree with hard links, as Linux backups are: each second name a
+# hard-link member.
+(
+    mkdir -p "$work/links/docs"
+    cp -r /usr/share/doc/zstd "$work/links/docs/" 2>/dev/null || true
+    find "$work/links/docs" -type f | sort | head -n 4 | while IFS= read -r f; do ln "$f" "$f.linked"; done
+    cd "$work/links"
+    tar -cf "$out/archive/hardlinks.tar" docs && tar -cJf "$out/archive/hardlinks.tar.xz" docs
+) 2>/dev/null || true
 # Archives in the formats bsdtar writes, and single compressed files.
 (
     cd /usr/share/doc

@@ -398,7 +398,7 @@ void ArchivePreviewView::updateDetail()
     if (file)
         content = new InlineFilePreview(file->url);
     else if (m_previewError)
-        content = previewFailurePane(*m_previewError, !m_selection->isLink, [this, entry = *m_selection] {
+        content = previewFailurePane(*m_previewError, !m_selection->isLink && !m_selection->hasRefusedName, [this, entry = *m_selection] {
             if (m_session)
                 m_session->setPreviewRequest(PreviewRequest(previewrequest::Extract { entry }));
         });
@@ -448,7 +448,7 @@ void ArchivePreviewView::fillEntryMenu(QMenu &menu, const ArchiveEntry &entry)
 {
     QPointer<ArchivePreviewView> self(this);
     const bool pending = m_session && m_session->previewRequest().has_value();
-    if (!entry.isDirectory && !entry.isLink) {
+    if (!entry.isDirectory && !entry.isLink && !entry.hasRefusedName) {
         menu.addAction(qtTrId("file.preview"), this, [self, entry] {
             if (self)
                 self->select(entry, false);
@@ -463,7 +463,7 @@ void ArchivePreviewView::fillEntryMenu(QMenu &menu, const ArchiveEntry &entry)
         if (self && self->m_session)
             self->m_session->setPreviewRequest(PreviewRequest(previewrequest::Extract { entry }));
     });
-    one->setEnabled(!entry.isLink && !pending);
+    one->setEnabled(!entry.isLink && !entry.hasRefusedName && !pending);
     const std::optional<PreviewRequest> whole = PreviewRequest(previewrequest::Extract {});
     QAction *all = menu.addAction(qtTrId("archive.all"), this, [self, whole] {
         if (self && self->m_session)

@@ -1,5 +1,7 @@
 #include "app/filesystem/bundlepagemodel.h"
 
+#include "app/filesystem/folderlisting.h"
+
 #include "core/base/localization.h"
 #include "core/files/fileinfosummary.h"
 
@@ -54,7 +56,7 @@ std::vector<BundleRow> applicationRows(const Application &app)
 
 QString applicationSizeText(const FolderScanner::Totals &totals)
 {
-    QString text = formattedByteCount(totals.bytes);
+    QString text = folderSizeText(totals);
     if (totals.isPartial)
         text += QStringLiteral(" \u00B7 ") + qtTrId("file.partial");
     return text;
@@ -62,7 +64,7 @@ QString applicationSizeText(const FolderScanner::Totals &totals)
 
 BundleRow applicationSizeRow(const std::optional<FolderScanner::Totals> &totals)
 {
-    return { qtTrId("file.size"), totals ? std::optional(formattedByteCount(totals->bytes)) : std::nullopt };
+    return { qtTrId("file.size"), totals ? std::optional(folderSizeText(*totals)) : std::nullopt };
 }
 
 BundleBadge signatureBadge(Signature signature)

@@ -168,10 +168,17 @@ QString folderDateText(const std::optional<QDateTime> &modified, double columnWi
     return text;
 }
 
+QString folderSizeText(const FolderScanner::Totals &totals)
+{
+    const QString size = formattedByteCount(totals.bytes);
+    //: %1 is a size such as "9.22 EB", which the files' total passes.
+    return totals.bytesSaturated ? qtTrId("folder.size_more_than").arg(size) : size;
+}
+
 QString folderSubtitle(const FolderScanner::Totals &totals)
 {
     const int count = totals.items();
-    const QString size = formattedByteCount(totals.bytes);
+    const QString size = folderSizeText(totals);
     QString text = count == 1 ? qtTrId("folder.one_item").arg(size) : qtTrId("folder.subtitle").arg(QLocale().toString(count), size);
     if (totals.isPartial)
         text += QStringLiteral(" \u00B7 ") + qtTrId("file.partial");

@@ -99,6 +99,8 @@ QString folderDateText(const std::optional<QDateTime> &modified, double columnWi
 // The subtitle of running totals: "folder.one_item" or "folder.subtitle", then
 // the partial mark.
 QString folderSubtitle(const FolderScanner::Totals &totals);
+// The files' total size; "More than …" where the sum reached its largest value.
+QString folderSizeText(const FolderScanner::Totals &totals);
 
 // The change part of the branch badge; empty without a count.
 QString gitChangeText(const std::optional<int> &changes);

@@ -855,7 +855,7 @@ void FolderContents::rebuildHeader()
     auto *size = new InkLabel(SwissPalette::ink());
     QFont sizeFont = chromeFont(13, QFont::DemiBold);
     size->setFont(sizeFont);
-    size->setText(formattedByteCount(m_stats.bytes));
+    size->setText(folderSizeText(m_stats));
     summary->addWidget(size);
     if (m_scanning) {
         auto *spinner = new officechrome::ProgressPane(12);

@@ -3,6 +3,7 @@
 #include "app/preview/filepreviewcontent.h"
 #include "app/session/documentsession.h"
 #include "core/files/fileerror.h"
+#include "core/files/fileidentity.h"
 #include "core/files/pathname.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "shared-views/chrome/palette.h"
@@ -100,8 +101,7 @@ void InlineFilePreview::follow()
         layout()->addWidget(m_failure);
         return;
     }
-    const bool matches = m_session->fileURL() == m_url.adjusted(QUrl::NormalizePathSegments | QUrl::StripTrailingSlash)
-        || m_session->fileURL() == m_url || (!hasTextPath(m_url) && m_session->shownFileURL() == cleanedFileUrl(m_url));
+    const bool matches = m_session->fileURL() == m_url || isSameFile(m_session->fileURL(), m_url);
     if (matches) {
         if (m_content && m_shownToken == m_session->loadToken())
             return;

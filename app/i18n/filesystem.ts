@@ -63,6 +63,10 @@
         <source>%1 items, %2</source>
         <translation>%1 items, %2</translation>
     </message>
+    <message id="folder.size_more_than">
+        <source>More than %1</source>
+        <translation>More than %1</translation>
+    </message>
     <message id="folder.partial_help">
         <source>The folder holds more entries than were counted, or some could not be read.</source>
         <translation>The folder holds more entries than were counted, or some could not be read.</translation>

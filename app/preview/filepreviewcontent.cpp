@@ -15,6 +15,7 @@
 #include "app/session/documentsession.h"
 #include "app/textviews/textpreviewview.h"
 #include "app/web/htmlpreviewview.h"
+#include "core/files/fileidentity.h"
 #include "platform/filemanager/filemanager.h"
 
 #include <QVBoxLayout>
@@ -96,7 +97,8 @@ void FilePreviewContent::refresh()
         return;
     // The session went on to another file: this content is about to be replaced
     // and builds no viewer of its own file for it.
-    if (!m_session.fileURL().isEmpty() && m_session.fileURL() != m_url)
+    // The session may hold the file through a private text-path link: files are compared by identity.
+    if (!m_session.fileURL().isEmpty() && m_session.fileURL() != m_url && !isSameFile(m_session.fileURL(), m_url))
         kind = PreviewViewKind::empty;
     if (m_built && kind == m_kind)
         return;
@@ -111,9 +113,12 @@ void FilePreviewContent::refresh()
 
 QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
 {
+    // Viewers read the file by the path its readers take, which for a name that
+    // is not UTF-8 is the session's link to it.
+    const QUrl url = !m_session.fileURL().isEmpty() && isSameFile(m_session.fileURL(), m_url) ? m_session.fileURL() : m_url;
     switch (kind) {
     case PreviewViewKind::text:
-        return new TextPreviewView(m_url, m_session);
+        return new TextPreviewView(url, m_session);
     case PreviewViewKind::unsupported:
         return new UnsupportedFileView(m_url, m_reveal);
     case PreviewViewKind::inlineSummary:
@@ -121,29 +126,29 @@ QWidget *FilePreviewContent::makeViewer(PreviewViewKind kind)
     case PreviewViewKind::empty:
         return nullptr;
     case PreviewViewKind::image:
-        return new ImagePreviewView(m_url, m_session, m_isQuickGlimPanel);
+        return new ImagePreviewView(url, m_session, m_isQuickGlimPanel);
     case PreviewViewKind::spreadsheet:
-        return new SpreadsheetPreviewView(m_url, m_session);
+        return new SpreadsheetPreviewView(url, m_session);
     case PreviewViewKind::presentation:
-        return new PresentationPreviewView(m_url, m_session);
+        return new PresentationPreviewView(url, m_session);
     case PreviewViewKind::richDocument:
-        return new RichDocumentPreviewView(m_url, m_session);
+        return new RichDocumentPreviewView(url, m_session);
     case PreviewViewKind::markdown:
-        return new MarkdownPreviewView(m_url, m_session);
+        return new MarkdownPreviewView(url, m_session);
     case PreviewViewKind::html:
         return new HTMLPreviewView(m_session.htmlDocument(), m_session);
     case PreviewViewKind::archive:
-        return new ArchivePreviewView(m_url, m_session);
+        return new ArchivePreviewView(url, m_session);
     case PreviewViewKind::folder:
-        return new FolderPreviewView(m_url, m_session);
+        return new FolderPreviewView(url, m_session);
     case PreviewViewKind::font:
-        return new FontPreviewView(m_url, m_session);
+        return new FontPreviewView(url, m_session);
     case PreviewViewKind::pdf:
-        return new PDFPreviewView(m_url, m_session, m_isQuickGlimPanel);
+        return new PDFPreviewView(url, m_session, m_isQuickGlimPanel);
     case PreviewViewKind::media:
         return new MediaPreviewView(m_session.media(), m_session);
     case PreviewViewKind::bundleInfo:
-        return new BundleInfoPreviewView(m_url, m_session);
+        return new BundleInfoPreviewView(url, m_session);
     }
     return nullptr;
 }

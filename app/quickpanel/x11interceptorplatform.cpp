@@ -165,10 +165,7 @@ Frontmost X11InterceptorPlatform::frontmost() const
 std::optional<QUrl> X11InterceptorPlatform::selectedFinderFileURL(qint64 finderPID)
 {
     const QString title = m_lastFinder.pid == finderPID ? m_lastFinder.title : QString();
-    const std::optional<QString> path = platform::FileManagerAccessibility::shared().selectedFilePath(finderPID, title);
-    if (!path)
-        return std::nullopt;
-    return QUrl::fromLocalFile(*path);
+    return platform::FileManagerAccessibility::shared().selectedFilePath(finderPID, title);
 }
 
 void X11InterceptorPlatform::readFinderSelection(qint64 finderPID, std::function<void(std::optional<QUrl>)> done)
@@ -176,9 +173,7 @@ void X11InterceptorPlatform::readFinderSelection(qint64 finderPID, std::function
     if (!m_selectionReader)
         m_selectionReader = std::make_unique<platform::FileSelectionReader>();
     const QString title = m_lastFinder.pid == finderPID ? m_lastFinder.title : QString();
-    m_selectionReader->read(finderPID, title, [done = std::move(done)](const std::optional<QString> &path) {
-        done(path ? std::optional(QUrl::fromLocalFile(*path)) : std::nullopt);
-    });
+    m_selectionReader->read(finderPID, title, [done = std::move(done)](const std::optional<QUrl> &url) { done(url); });
 }
 
 std::optional<quint64> X11InterceptorPlatform::selectionChangeCount() const

@@ -591,6 +591,9 @@ bool DocumentSession::canEdit() const
     }
     if (!m_fileInfo || !supportsEditing(m_fileInfo->category))
         return false;
+    // Bytes the text reader had to take as text would not survive an edit.
+    if (m_text && m_text->readSource() && m_text->readSource()->isBinary())
+        return false;
     if (m_media && (m_media->webKitFallback() || m_media->error()))
         return false;
     return true;

@@ -189,6 +189,9 @@ void TextPreviewState::applyText(
     setLoadError(std::nullopt);
     setLoaded(true);
     installSessionCallbacks(session, read);
+    // Bytes taken as text only because every byte decodes are never edited.
+    if (read.isBinary() && session.isEditing())
+        session.setEditing(false);
     finishLoad(generation);
 }
 

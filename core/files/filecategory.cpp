@@ -2,12 +2,14 @@
 
 #include "core/base/logging.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QMutex>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -71,7 +73,7 @@ struct ExtensionRow {
 constexpr ExtensionRow extensionRows[] = {
     {FileCategory::presentation, "pptx"},
     {FileCategory::spreadsheet, "xlsx xlsm"},
-    {FileCategory::font, "ttf otf woff woff2 ttc"},
+    {FileCategory::font, "ttf otf woff woff2 ttc otc dfont bdf"},
     {FileCategory::richDocument, "rtf doc docx odt"},
     {FileCategory::bundleInfo, "dmg iso pkg mpkg"},
     {FileCategory::archive, "zip tar tgz tbz tbz2 txz gz bz2 xz 7z"},
@@ -137,7 +139,12 @@ DirectoryFlags readDirectoryFlags(const QByteArray &path, const QString &lowerEx
 bool isReadableFontType(const QString &name)
 {
     return name.startsWith(QLatin1String("font/")) || name == QLatin1String("application/x-font-type1")
-        || name == QLatin1String("application/x-font-pcf");
+        || name == QLatin1String("application/x-font-pcf") || name == QLatin1String("application/x-font-bdf");
+}
+
+bool isFontType(const QString &name)
+{
+    return name.startsWith(QLatin1String("font/")) || name.startsWith(QLatin1String("application/x-font-"));
 }
 
 // Extensions the shared MIME database has no glob for.
@@ -148,15 +155,8 @@ QString registeredTypeName(const QString &lowerExtension)
     return {};
 }
 
-FileCategory lookUpMimeType(const QString &lowerExtension)
+FileCategory categoryOfType(const QMimeType &type)
 {
-    static const QMimeDatabase db;
-    QList<QMimeType> types = db.mimeTypesForFileName(QLatin1String("file.") + lowerExtension);
-    if (const QString alias = registeredTypeName(lowerExtension); types.isEmpty() && !alias.isEmpty())
-        types.append(db.mimeTypeForName(alias));
-    if (types.isEmpty())
-        return FileCategory::unknown;
-    const QMimeType &type = types.first();
     const QString name = type.name();
     // Some font types descend from text/plain in the database; a font is never text.
     if (name.startsWith(QLatin1String("font/")) || name.startsWith(QLatin1String("application/x-font-")))
@@ -176,25 +176,61 @@ FileCategory lookUpMimeType(const QString &lowerExtension)
     return FileCategory::unknown;
 }
 
+const QMimeDatabase &mimeDatabase()
+{
+    static const QMimeDatabase db;
+    return db;
+}
+
+// What the name's types make of a file; whether the name is also a font
+// type's, which the file's bytes then decide.
+struct NameLookUp
+{
+    FileCategory category = FileCategory::unknown;
+    bool sharedWithFont = false;
+};
+
+NameLookUp lookUpMimeType(const QString &lowerExtension)
+{
+    const QMimeDatabase &db = mimeDatabase();
+    QList<QMimeType> types = db.mimeTypesForFileName(QLatin1String("file.") + lowerExtension);
+    if (const QString alias = registeredTypeName(lowerExtension); types.isEmpty() && !alias.isEmpty())
+        types.append(db.mimeTypeForName(alias));
+    if (types.isEmpty())
+        return {};
+    NameLookUp result { categoryOfType(types.first()), false };
+    if (result.category != FileCategory::font)
+        result.sharedWithFont = std::any_of(types.cbegin(), types.cend(), [](const QMimeType &type) { return isFontType(type.name()); });
+    return result;
+}
+
 // The MIME database's glob matching costs tens of microseconds a call, so each
 // extension is looked up once per process (up to a bound, against odd names).
-FileCategory categoryFromMimeType(const QString &lowerExtension)
+NameLookUp categoryFromMimeType(const QString &lowerExtension)
 {
     if (lowerExtension.isEmpty())
-        return FileCategory::unknown;
+        return {};
     static QMutex mutex;
-    static QHash<QString, FileCategory> cache;
+    static QHash<QString, NameLookUp> cache;
     {
         const QMutexLocker locker(&mutex);
         const auto hit = cache.constFind(lowerExtension);
         if (hit != cache.cend())
             return *hit;
     }
-    const FileCategory category = lookUpMimeType(lowerExtension);
+    const NameLookUp category = lookUpMimeType(lowerExtension);
     const QMutexLocker locker(&mutex);
     if (cache.size() < 4096)
         cache.insert(lowerExtension, category);
     return category;
+}
+
+// A name that a font type shares with another (".pcf" is also a VPN
+// profile) is told by the file's first bytes, which the database's magic reads.
+FileCategory categoryByContent(const QByteArray &native, FileCategory byName)
+{
+    const QMimeType type = mimeDatabase().mimeTypeForFile(QFile::decodeName(native), QMimeDatabase::MatchContent);
+    return isFontType(type.name()) ? categoryOfType(type) : byName;
 }
 
 } // namespace
@@ -262,7 +298,8 @@ FileCategory detectFileCategory(const QUrl &url)
     if (row != extensionTable().cend())
         return *row;
 
-    return categoryFromMimeType(extension);
+    const NameLookUp byName = categoryFromMimeType(extension);
+    return byName.sharedWithFont ? categoryByContent(native, byName.category) : byName.category;
 }
 
 } // namespace tolvane

@@ -45,7 +45,9 @@ QString systemSymbol(FileCategory category);
 bool supportsEditing(FileCategory category);
 
 // Classifies a URL by its name, a few file-system flags and, last, the MIME
-// database. Never reads file content and never fails; blocking, any thread.
+// database. Reads the file's first bytes only for a name that a font type
+// shares with another type, so a font is a font whatever else its name
+// matches. Never fails; blocking, any thread.
 FileCategory detectFileCategory(const QUrl &url);
 
 // True when the lower-cased file name begins with ".env." or ends with ".env".

@@ -59,6 +59,10 @@
         <source>Folder</source>
         <translation>Folder</translation>
     </message>
+    <message id="archive.refused_name">
+        <source>Name not allowed</source>
+        <translation>Name not allowed</translation>
+    </message>
     <message id="file.link">
         <source>Link</source>
         <translation>Link</translation>

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 #include <fcntl.h>
 #include <limits>
 #include <linux/fs.h>
@@ -42,13 +43,15 @@ namespace {
 constexpr std::chrono::seconds unpackTimeout(300);
 constexpr qint64 unpackOutputLimit = 33554432;
 
-void refuseLinks(const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
+// Links and members whose names the path rules refuse are never unpacked:
+// asking for one, or for a folder or archive that holds one, is refused.
+void refuseUnextractable(const std::vector<ArchiveEntry> &entries, const std::optional<ArchiveEntry> &requested)
 {
     for (const ArchiveEntry &entry : entries) {
-        if (!entry.isLink)
+        if (!entry.isLink && !entry.hasRefusedName)
             continue;
         if (!requested || entry.path == requested->path || entry.path.startsWith(requested->path + QLatin1Char('/')))
-            throw InspectionError(QStringLiteral("archive.links"));
+            throw InspectionError(entry.isLink ? QStringLiteral("archive.links") : QStringLiteral("archive.invalid_path"));
     }
 }
 
@@ -261,28 +264,37 @@ void writeSingleFile(const QString &archive, const QString &target, const std::s
         throw FileError(FileErrorCode::fileWriteUnknown, target);
 }
 
-// A hard link alone: the tool would link to a member it does not unpack, so
-// the data of the member it links to is written under the link's name.
-void unpackHardLink(const QString &archive, const ArchiveEntry &entry, const QString &staging, const std::stop_token &stop)
+// Creates the file of one member in staging and hands its descriptor to write.
+void writeOneFile(const ArchiveEntry &entry, const QString &staging, const std::function<void(int)> &write)
 {
     const QDir root(staging);
     if (!root.mkpath(QFileInfo(entry.path).path()))
         throw FileError(FileErrorCode::fileWriteUnknown, entry.path);
     const QString target = root.filePath(entry.path);
     const int fd = createFile(target);
-    InspectionCommand run;
-    QTemporaryFile list;
     try {
-        run = InspectionCommand::run(systemArchiveTool(), QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list),
-            unpackTimeout, std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
+        write(fd);
     } catch (...) {
         ::close(fd);
         throw;
     }
     if (::close(fd) != 0)
         throw FileError(FileErrorCode::fileWriteUnknown, target);
-    if (run.status != 0)
-        throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+}
+
+// One file alone: it may be a hard link, whose target the tool would not
+// unpack (tar), or a name whose data another name holds (newc cpio), so the
+// data it reads as is written under its name.
+void unpackOneFile(const QString &archive, const ArchiveEntry &entry, const QString &staging, const std::stop_token &stop)
+{
+    writeOneFile(entry, staging, [&](int fd) {
+        QTemporaryFile list;
+        const InspectionCommand run = InspectionCommand::run(systemArchiveTool(),
+            QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list), unpackTimeout, std::numeric_limits<qint64>::max(),
+            InspectionCommand::OutputTarget::file(fd), stop);
+        if (run.status != 0)
+            throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
+    });
 }
 
 } // namespace
@@ -299,14 +311,27 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
         unpackZip(*m_zip, m_entries, entry, staging, stop);
         return;
     }
-    if (entry && !entry->isDirectory && safeArchivePathOfBytes(archiveNameBytes(entry->source)) != entry->path) {
-        unpackHardLink(archivePath(), *entry, staging, stop);
+    const bool alone = entry && !entry->isDirectory && (entry->sharesData || m_replacesMembers);
+    if (alone && m_storage == Storage::tar) {
+        // At the listing's own offset: the tool would unpack every member of a path listed twice.
+        writeOneFile(*entry, staging, [&](int fd) {
+            const QString target = QDir(staging).filePath(entry->path);
+            readTarMember(*entry, [fd, &target](const QByteArray &piece) { writeAll(fd, piece.constData(), piece.size(), target); }, stop);
+        });
         checkAgainstListing(staging, m_entries, entry);
         return;
     }
-    QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("-k"), QStringLiteral("--no-same-owner"),
+    if (alone) {
+        unpackOneFile(archivePath(), *entry, staging, stop);
+        checkAgainstListing(staging, m_entries, entry);
+        return;
+    }
+    QStringList arguments = { QStringLiteral("-xf"), archivePath(), QStringLiteral("-C"), staging, QStringLiteral("--no-same-owner"),
         QStringLiteral("--no-same-permissions"), QStringLiteral("--no-mac-metadata"), QStringLiteral("--no-xattrs"), QStringLiteral("--no-acls"),
         QStringLiteral("--no-fflags") };
+    // A path listed twice is unpacked over the earlier one, as the listing shows the later.
+    if (!m_replacesMembers)
+        arguments << QStringLiteral("-k");
     QTemporaryFile list;
     if (entry)
         arguments << memberSelection(entry->path, list);
@@ -319,7 +344,7 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
 
 void ArchiveInspector::extract(const std::optional<Entry> &entry, const QUrl &destination, std::stop_token stop) const
 {
-    refuseLinks(m_entries, entry);
+    refuseUnextractable(m_entries, entry);
     const auto staging = std::make_unique<PreviewDirectory>(destination);
     const QString stagingPath = staging->url().toLocalFile();
     const auto removable = qScopeGuard([&stagingPath] { makeRemovable(stagingPath); });

@@ -68,6 +68,7 @@ std::vector<ArchiveEntry> zipEntries(const ZipArchive &zip)
         entry.path = member.path;
         entry.isDirectory = member.isDirectory;
         entry.isLink = member.isLink;
+        entry.hasRefusedName = member.hasRefusedName;
         if (!member.isDirectory)
             entry.bytes = member.bytes;
         entry.compressedBytes = member.compressedBytes;
@@ -83,59 +84,69 @@ struct Assembly
     std::vector<ArchiveEntry> entries;
     qint64 fileCount = 0;
     std::optional<qint64> expandedBytes = 0;
+    // A later member took the place of an earlier one of the same path.
+    bool replacesMembers = false;
 };
 
 // Inserts implied directories, refuses duplicates and files with members
-// below them, and applies the scope's totals.
-Assembly assemble(std::vector<ArchiveEntry> input, PreviewScope scope, const std::stop_token &stop)
+// below them, and applies the scope's totals. With laterReplaces, a file
+// listed again replaces the earlier one, as tar unpacks it.
+Assembly assemble(std::vector<ArchiveEntry> input, PreviewScope scope, bool laterReplaces, const std::stop_token &stop)
 {
     Assembly result;
-    // Canonically composed path to whether it is a directory.
-    QHash<QString, bool> seen;
+    // Canonically composed path to its place in result.entries.
+    QHash<QString, std::size_t> seen;
     seen.reserve(qsizetype(input.size()));
     result.entries.reserve(input.size());
     qint64 pathText = 0;
-    bool complete = true;
+    qint64 unknownSizes = 0;
     qint64 expanded = 0;
+    const auto count = [&](const std::optional<qint64> &bytes, int sign) {
+        result.fileCount += sign;
+        if (!bytes)
+            unknownSizes += sign;
+        else if (sign > 0 && *bytes > std::numeric_limits<qint64>::max() - expanded)
+            throw PreviewLimitError();
+        else
+            expanded += sign * *bytes;
+    };
     for (ArchiveEntry &entry : input) {
         throwIfCancelled(stop);
         const QString key = entry.path.normalized(QString::NormalizationForm_C);
         if (const auto found = seen.constFind(key); found != seen.cend()) {
-            if (*found && entry.isDirectory)
+            ArchiveEntry &earlier = result.entries[*found];
+            if (earlier.isDirectory && entry.isDirectory)
                 continue;
-            throw InspectionError(QStringLiteral("archive.duplicate"));
+            if (!laterReplaces || earlier.isDirectory || entry.isDirectory)
+                throw InspectionError(QStringLiteral("archive.duplicate"));
+            count(earlier.bytes, -1);
+            count(entry.bytes, 1);
+            earlier = std::move(entry);
+            result.replacesMembers = true;
+            continue;
         }
         for (qsizetype slash = entry.path.indexOf(QLatin1Char('/')); slash >= 0; slash = entry.path.indexOf(QLatin1Char('/'), slash + 1)) {
             const QString prefix = entry.path.left(slash);
             const QString prefixKey = prefix.normalized(QString::NormalizationForm_C);
             if (const auto found = seen.constFind(prefixKey); found != seen.cend()) {
-                if (!*found)
+                if (!result.entries[*found].isDirectory)
                     throw InspectionError(QStringLiteral("archive.duplicate"));
                 continue;
             }
             pathText += prefix.toUtf8().size();
-            seen.insert(prefixKey, true);
+            seen.insert(prefixKey, result.entries.size());
             result.entries.push_back(impliedDirectoryEntry(prefix));
         }
-        seen.insert(key, entry.isDirectory);
+        seen.insert(key, result.entries.size());
         pathText += entry.path.toUtf8().size();
-        const bool isFile = !entry.isDirectory;
-        const std::optional<qint64> bytes = entry.bytes;
+        if (!entry.isDirectory)
+            count(entry.bytes, 1);
         result.entries.push_back(std::move(entry));
-        if (isFile) {
-            ++result.fileCount;
-            if (!bytes)
-                complete = false;
-            else if (*bytes > std::numeric_limits<qint64>::max() - expanded)
-                throw PreviewLimitError();
-            else
-                expanded += *bytes;
-        }
         const qsizetype before = qsizetype(result.entries.size()) - 1;
         if (scope == PreviewScope::application ? before >= applicationListingLimit : (before >= quickLookListingLimit || pathText >= quickLookPathTextLimit))
             throw PreviewLimitError();
     }
-    result.expandedBytes = complete ? std::optional<qint64>(expanded) : std::nullopt;
+    result.expandedBytes = unknownSizes == 0 ? std::optional<qint64>(expanded) : std::nullopt;
     return result;
 }
 
@@ -209,10 +220,11 @@ ArchiveInspector ArchiveInspector::inspect(const QUrl &url, PreviewScope scope, 
     }
     }
 
-    Assembly assembly = assemble(std::move(entries), scope, stop);
+    Assembly assembly = assemble(std::move(entries), scope, archive.m_storage == Storage::tar, stop);
     archive.m_entries = std::move(assembly.entries);
     archive.m_fileCount = assembly.fileCount;
     archive.m_expandedBytes = assembly.expandedBytes;
+    archive.m_replacesMembers = assembly.replacesMembers;
     return archive;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -21,7 +22,9 @@ class ZipArchive;
 // the totals of the archive preview, and what later member reads need. ZIP
 // and tar (plain, gzip, xz) are read by the framework's own readers, single
 // gzip, xz or zstd files as an archive of one member, and in the application
-// every other format through the system archive tool. Immutable; cheap to
+// every other format through the system archive tool. A tar that holds a
+// file's path twice (as appending an update makes it) lists the later one, as
+// tar unpacks it. Immutable; cheap to
 // copy; every operation is blocking and takes a stop token, so callers run it
 // off the GUI thread.
 class ArchiveInspector
@@ -79,6 +82,8 @@ public:
 private:
     QString archivePath() const { return m_url.toLocalFile(); }
     QByteArray tarData(const Entry &entry, const std::stop_token &stop) const;
+    // A tar member's bytes in pieces, read at its offset by the framework's own reader.
+    void readTarMember(const Entry &entry, const std::function<void(const QByteArray &)> &sink, const std::stop_token &stop) const;
     QByteArray rawData(qint64 limit, const std::stop_token &stop) const;
     QByteArray systemData(const Entry &entry, qint64 limit, const std::stop_token &stop) const;
     void unpack(const std::optional<Entry> &entry, const QString &staging, const std::stop_token &stop) const;
@@ -89,6 +94,8 @@ private:
     std::optional<qint64> m_expandedBytes;
     qint64 m_fileCount = 0;
     Storage m_storage = Storage::raw;
+    // A tar member listed again replaced the earlier one of its path.
+    bool m_replacesMembers = false;
     std::shared_ptr<const ZipArchive> m_zip;
 
     friend class ArchiveListing;

@@ -30,6 +30,8 @@ QByteArray ArchiveInspector::data(const Entry &entry, qint64 limit, std::stop_to
 {
     if (entry.isLink)
         throw InspectionError(QStringLiteral("archive.links"));
+    if (entry.hasRefusedName)
+        throw InspectionError(QStringLiteral("archive.invalid_path"));
     if (entry.isDirectory)
         unreadable();
     if (entry.bytes && *entry.bytes > limit)
@@ -47,8 +49,10 @@ QByteArray ArchiveInspector::data(const Entry &entry, qint64 limit, std::stop_to
     unreadable();
 }
 
-QByteArray ArchiveInspector::tarData(const Entry &entry, const std::stop_token &stop) const
+void ArchiveInspector::readTarMember(const Entry &entry, const std::function<void(const QByteArray &)> &sink, const std::stop_token &stop) const
 {
+    if (!entry.bytes)
+        unreadable();
     ArchiveStream stream(archivePath(), PreviewScope::application, stop);
     const qint64 target = entry.payloadOffset;
     if (target != 0) {
@@ -65,9 +69,21 @@ QByteArray ArchiveInspector::tarData(const Entry &entry, const std::stop_token &
             }
         }
     }
-    const QByteArray bytes = stream.read(entry.bytes.value_or(0));
-    if (!entry.bytes || bytes.size() != *entry.bytes)
-        unreadable();
+    for (qint64 left = *entry.bytes; left > 0;) {
+        const QByteArray piece = stream.read(std::min(left, ArchiveStream::pieceSize));
+        if (piece.isEmpty())
+            unreadable();
+        sink(piece);
+        left -= piece.size();
+    }
+}
+
+QByteArray ArchiveInspector::tarData(const Entry &entry, const std::stop_token &stop) const
+{
+    QByteArray bytes;
+    if (entry.bytes)
+        bytes.reserve(qsizetype(*entry.bytes));
+    readTarMember(entry, [&bytes](const QByteArray &piece) { bytes += piece; }, stop);
     return bytes;
 }
 

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -95,6 +96,19 @@ QString extensionOf(const QString &name)
 
 // kindForName on a file name as the file system gives it, without building
 // texts for the common ASCII extensions.
+// A sparse file can claim any size: the sum stops at the largest value and says so.
+void addBytes(FolderScanner::Totals &totals, qint64 size)
+{
+    if (size <= 0)
+        return;
+    if (size > std::numeric_limits<qint64>::max() - totals.bytes) {
+        totals.bytes = std::numeric_limits<qint64>::max();
+        totals.bytesSaturated = true;
+        return;
+    }
+    totals.bytes += size;
+}
+
 FolderScanner::Kind kindOfRawName(const char *name, size_t length)
 {
     static const std::unordered_map<std::string, FolderScanner::Kind> ascii = [] {
@@ -256,7 +270,7 @@ FolderScanner::Totals FolderScanner::walk(QByteArray root, qint64 limit, const s
         default: {
             ++totals.files;
             if (entry->fts_statp)
-                totals.bytes += qint64(entry->fts_statp->st_size);
+                addBytes(totals, qint64(entry->fts_statp->st_size));
             ++totals.counts[kindOfRawName(entry->fts_name, size_t(entry->fts_namelen))];
             break;
         }

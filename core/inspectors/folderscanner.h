@@ -45,7 +45,9 @@ struct FolderScanner
     {
         int files = 0;
         int folders = 0;
+        // Saturates at the largest qint64; bytesSaturated says the files hold more.
         qint64 bytes = 0;
+        bool bytesSaturated = false;
         // Only kinds that occurred have a key.
         std::map<Kind, int> counts;
         bool isPartial = false;

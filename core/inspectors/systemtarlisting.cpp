@@ -102,6 +102,31 @@ QByteArray unescapedToolName(QStringView shown)
 }
 
 
+// A hard link to a file listed before it is that file under a second name.
+// Tar stores the data with the first name and the link has none; newc cpio
+// stores it with the last name, so the earlier names listed empty take the
+// link's data and read it under the link's name.
+void joinHardLink(ArchiveEntry &link, std::size_t target, std::vector<ArchiveEntry> &entries, QHash<QString, std::vector<std::size_t>> &sharing)
+{
+    link.isLink = false;
+    link.sharesData = true;
+    ArchiveEntry &file = entries[target];
+    file.sharesData = true;
+    if (link.bytes.value_or(0) == 0) {
+        link.bytes = file.bytes;
+        link.source = file.source;
+        return;
+    }
+    if (file.bytes.value_or(0) != 0)
+        return;
+    const std::vector<std::size_t> names = sharing.take(file.source);
+    for (const std::size_t index : names) {
+        entries[index].bytes = link.bytes;
+        entries[index].source = link.source;
+    }
+    sharing[link.source].insert(sharing[link.source].end(), names.begin(), names.end());
+}
+
 } // namespace
 
 QString systemArchiveTool()
@@ -161,6 +186,8 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
     std::vector<ArchiveEntry> entries;
     // Path of each file listed so far, for the hard links that name it.
     QHash<QString, std::size_t> files;
+    // The files that read their data under each source name.
+    QHash<QString, std::vector<std::size_t>> sharing;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         throwIfCancelled(stop);
         const ListingLine line = splitLine(lines[index]);
@@ -206,17 +233,15 @@ std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList
             entry.bytes = *bytes;
         entry.modified = QStringList { line.parts[5].toString(), line.parts[6].toString(), line.parts[7].toString() }.join(QLatin1Char(' '));
         entry.source = stored;
-        if (marker == &hardMarker) {
-            // A hard link to a file listed before it is that file under a second name.
+        if (marker == &hardMarker && !entry.isDirectory) {
             const auto found = files.constFind(safeArchivePathOfBytes(unescapedToolName(target)));
-            if (found != files.cend()) {
-                entry.isLink = false;
-                entry.bytes = entries[*found].bytes;
-                entry.source = entries[*found].source;
-            }
+            if (found != files.cend())
+                joinHardLink(entry, *found, entries, sharing);
         }
-        if (!entry.isDirectory && !entry.isLink)
+        if (!entry.isDirectory && !entry.isLink) {
             files.insert(entry.path, entries.size());
+            sharing[entry.source].push_back(entries.size());
+        }
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -34,7 +34,9 @@ QStringList memberSelection(const QString &name, QTemporaryFile &list);
 // undone; a name that is not UTF-8 is listed with those bytes marked as
 // displayName marks them (archiveNameBytes gives them back). A hard link (a
 // "h" line, or a file line whose plain name ends before " link to ") to a
-// file listed before it is a file with that file's size and source. Throws
+// file listed before it is a file with that file's size and source; one
+// with a size of its own (newc cpio keeps the data with the last name) keeps
+// it, and gives it to the empty names listed before it. Throws
 // InspectionError ("archive.unreadable", "archive.links",
 // "archive.invalid_path") and the cancellation error.
 std::vector<ArchiveEntry> parseTarListing(const QString &text, const QStringList &names = {}, std::stop_token stop = {});

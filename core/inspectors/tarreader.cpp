@@ -7,6 +7,8 @@
 #include "core/inspectors/archivetext_p.h"
 #include "core/inspectors/inspectorsupport_p.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -95,6 +97,11 @@ struct ReaderState
     std::vector<ArchiveEntry> entries;
     std::optional<QByteArray> pendingPath;
     std::optional<qint64> pendingSize;
+    std::optional<QByteArray> pendingLink;
+    // The next member has a pax header, whose size is always that of its data.
+    bool pendingPax = false;
+    // Path of the latest member with data of its own at each listed path, for the hard links that name it.
+    QHash<QString, std::size_t> files;
     qint64 nameTotal = 0;
 };
 
@@ -105,10 +112,13 @@ void readSpecial(char type, qint64 size, ArchiveStream &stream, ReaderState &sta
     const QByteArray payload = stream.read(size);
     if (payload.size() < size)
         unreadable();
-    if (type == 'x')
-        readPaxRecords(payload, state.pendingPath, state.pendingSize);
-    else if (type == 'L')
+    if (type == 'x') {
+        state.pendingPax = true;
+        readPaxRecords(payload, state.pendingPath, state.pendingSize, &state.pendingLink);
+    } else if (type == 'L')
         state.pendingPath = upToNul(payload).toByteArray();
+    else if (type == 'K')
+        state.pendingLink = upToNul(payload).toByteArray();
 }
 
 // The name's bytes; one that is not UTF-8 is checked and shown by its bytes.
@@ -133,33 +143,77 @@ void checkLimits(const ReaderState &state, PreviewScope scope)
     }
 }
 
-void readOrdinary(QByteArrayView block, char type, qint64 size, ArchiveStream &stream, ReaderState &state, PreviewScope scope)
+QByteArray linkName(QByteArrayView block, const ReaderState &state)
+{
+    return state.pendingLink ? *state.pendingLink : upToNul(field(block, 157, 100)).toByteArray();
+}
+
+// A hard link is a second name of a member listed before it: it takes that
+// member's data, size and source. One whose target is absent, later, or no
+// file stays a link, so it is never read or extracted.
+void resolveHardLink(ArchiveEntry &entry, QByteArrayView target, ReaderState &state)
+{
+    QString targetPath;
+    try {
+        targetPath = safeArchivePathOfBytes(target);
+    } catch (const InspectionError &) {
+        return;
+    }
+    const auto found = state.files.constFind(targetPath);
+    if (found == state.files.cend())
+        return;
+    ArchiveEntry &file = state.entries[*found];
+    file.sharesData = true;
+    entry.sharesData = true;
+    entry.isLink = false;
+    entry.bytes = file.bytes;
+    entry.source = file.source;
+    entry.payloadOffset = file.payloadOffset;
+}
+
+// ownData: the member's size counts bytes stored at payloadOffset (always so
+// but for a hard link whose writer put the linked member's size there). The
+// caller moves the stream past them.
+void readOrdinary(QByteArrayView block, char type, qint64 size, bool ownData, qint64 payloadOffset, ReaderState &state, PreviewScope scope)
 {
     const QByteArray storedBytes = storedName(block, state);
     const QString path = safeArchivePathOfBytes(storedBytes);
     const QString stored = displayName(storedBytes);
-    const bool isLink = type == '1' || type == '2';
+    const bool isHardLink = type == '1';
+    const bool isLink = isHardLink || type == '2';
     if (!isLink && type != '\0' && type != '0' && type != '5' && type != '7')
         throw InspectionError(QStringLiteral("archive.links"));
     if (!path.isEmpty()) {
         ArchiveEntry entry;
         entry.path = path;
         entry.isDirectory = type == '5' || stored.endsWith(QLatin1Char('/'));
-        entry.isLink = isLink;
+        // A hard link with data of its own (pax allows it) is a file.
+        entry.isLink = isLink && !(isHardLink && ownData && size > 0);
         if (!entry.isDirectory)
-            entry.bytes = size;
+            entry.bytes = ownData ? size : 0;
         if (const std::optional<qint64> time = tarOctalField(field(block, 136, 12)))
             entry.modified = tarTimestampText(*time);
         entry.source = stored;
-        entry.payloadOffset = stream.position();
+        entry.payloadOffset = payloadOffset;
+        if (isHardLink && entry.isLink && !entry.isDirectory)
+            resolveHardLink(entry, linkName(block, state), state);
+        if (entry.isDirectory || entry.isLink)
+            state.files.remove(path);
+        else
+            state.files.insert(path, state.entries.size());
         state.entries.push_back(std::move(entry));
         state.nameTotal += storedBytes.size();
         checkLimits(state, scope);
     }
     state.pendingPath.reset();
     state.pendingSize.reset();
-    if (size > 0)
-        skip(stream, size);
+    state.pendingLink.reset();
+    state.pendingPax = false;
+}
+
+bool isZeroBlock(QByteArrayView block)
+{
+    return std::all_of(block.cbegin(), block.cend(), [](char c) { return c == 0; });
 }
 
 // Civil date of a day count since 1970-01-01 (proleptic Gregorian).
@@ -218,7 +272,7 @@ bool isTarHeader(QByteArrayView block)
     return field(block, 257, 5) == QByteArrayView("ustar") || tarChecksumMatches(block);
 }
 
-void readPaxRecords(QByteArrayView payload, std::optional<QByteArray> &path, std::optional<qint64> &size)
+void readPaxRecords(QByteArrayView payload, std::optional<QByteArray> &path, std::optional<qint64> &size, std::optional<QByteArray> *linkPath)
 {
     qsizetype start = 0;
     while (start < payload.size()) {
@@ -240,6 +294,8 @@ void readPaxRecords(QByteArrayView payload, std::optional<QByteArray> &path, std
             if (!value)
                 unreadable();
             size = *value;
+        } else if (linkPath && keyValue.startsWith("linkpath=")) {
+            *linkPath = keyValue.sliced(9).toByteArray();
         }
         start = recordEnd;
     }
@@ -268,7 +324,7 @@ std::vector<ArchiveEntry> readTarEntries(const QByteArray &firstBlock, ArchiveSt
     for (;;) {
         if (block.size() != blockSize)
             unreadable();
-        if (std::all_of(block.cbegin(), block.cend(), [](char c) { return c == 0; })) {
+        if (isZeroBlock(block)) {
             drain(stream);
             return std::move(state.entries);
         }
@@ -282,13 +338,31 @@ std::vector<ArchiveEntry> readTarEntries(const QByteArray &firstBlock, ArchiveSt
             unreadable();
         if (*size > std::numeric_limits<qint64>::max() - 511 - stream.position())
             unreadable();
-        if (special)
-            readSpecial(type, *size, stream, state);
-        else
-            readOrdinary(block, type, *size, stream, state, scope);
         const qint64 padding = (blockSize - *size % blockSize) % blockSize;
-        if (padding > 0)
-            skip(stream, padding);
+        const qint64 payloadOffset = stream.position();
+        if (special) {
+            readSpecial(type, *size, stream, state);
+            if (padding > 0)
+                skip(stream, padding);
+        } else if (type == '1' && *size > 0 && !state.pendingPax) {
+            // Older writers put the linked member's size in a hard link's header
+            // and no data after it: a header or the end right behind it says so.
+            const QByteArray header = block;
+            QByteArray next = stream.read(blockSize);
+            const bool ownData = next.size() == blockSize && !isZeroBlock(next) && !tarChecksumMatches(next);
+            readOrdinary(header, type, *size, ownData, payloadOffset, state, scope);
+            if (!ownData) {
+                if (next.isEmpty())
+                    return std::move(state.entries);
+                block = next;
+                continue;
+            }
+            skip(stream, *size + padding - blockSize);
+        } else {
+            readOrdinary(block, type, *size, true, payloadOffset, state, scope);
+            if (*size + padding > 0)
+                skip(stream, *size + padding);
+        }
         block = stream.read(blockSize);
         if (block.isEmpty())
             return std::move(state.entries);

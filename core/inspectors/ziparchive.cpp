@@ -241,6 +241,26 @@ QString decodeName(const QByteArray &raw, int flags)
     return text;
 }
 
+// The member's path; a name refused only for its backslashes, and harmless
+// were they separators, is listed with them shown as U+FF3C and marked, so the
+// rest of the archive stays readable. Every other name the path rules refuse
+// still refuses the archive.
+QString listedPath(const QString &decoded, bool &refused)
+{
+    try {
+        return safeArchivePath(decoded);
+    } catch (const InspectionError &) {
+        if (!decoded.contains(QLatin1Char('\\')))
+            throw;
+    }
+    (void)safeArchivePath(QString(decoded).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    QString shown = decoded;
+    shown.replace(QLatin1Char('\\'), QChar(0xFF3C));
+    const QString path = safeArchivePath(shown);
+    refused = true;
+    return path;
+}
+
 QString indexKey(const QString &path)
 {
     return path.normalized(QString::NormalizationForm_C);
@@ -392,9 +412,7 @@ void ZipArchive::readDirectory(const QByteArray &buffer, qint64 count, const std
 
         entry.flags = u16(h + 8);
         const QString decoded = decodeName(entry.name, entry.flags);
-        entry.path = safeArchivePath(decoded);
-        if (extra.unicodePath)
-            entry.path = safeArchivePath(*extra.unicodePath);
+        entry.path = extra.unicodePath ? safeArchivePath(*extra.unicodePath) : listedPath(decoded, entry.hasRefusedName);
         const quint32 attributes = u32(h + 38);
         switch (attributes >> 28) {
         case 0:
@@ -474,6 +492,8 @@ const ZipArchive::Entry &ZipArchive::readableEntry(const QString &path, const st
         unreadable();
     if (entry->isLink)
         throw InspectionError(QStringLiteral("archive.links"));
+    if (entry->hasRefusedName)
+        invalidPath();
     if ((entry->flags & 1) || (entry->method != 0 && entry->method != 8))
         throw InspectionError(QStringLiteral("archive.unsupported_method"));
     return *entry;
@@ -483,7 +503,7 @@ QByteArray ZipArchive::data(const QString &path, qint64 limit, std::stop_token s
 {
     throwIfCancelled(stop);
     const Entry *found = find(path);
-    if (found && !found->isDirectory && !found->isLink && limit < found->bytes)
+    if (found && !found->isDirectory && !found->isLink && !found->hasRefusedName && limit < found->bytes)
         throw PreviewLimitError();
     const Entry &entry = readableEntry(path, stop);
     QByteArray output;

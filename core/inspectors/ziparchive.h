@@ -30,6 +30,10 @@ public:
         bool isDirectory = false;
         // A symbolic link or another special file; never readable.
         bool isLink = false;
+        // The stored name holds a backslash (a Shift-JIS second byte, as
+        // Japanese Windows writes them), which the path rules refuse: listed
+        // with each backslash shown as U+FF3C, never read or written.
+        bool hasRefusedName = false;
         qint64 bytes = 0;
         qint64 compressedBytes = 0;
         // MS-DOS stamp: date in the high 16 bits, time in the low 16 bits.

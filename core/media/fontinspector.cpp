@@ -6,7 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -105,6 +108,68 @@ std::optional<QString> sfntName(FT_Face face, FT_UShort nameId)
     return mac;
 }
 
+qreal strikePixels(const FT_Bitmap_Size &size)
+{
+    return size.y_ppem > 0 ? size.y_ppem / 64.0 : qreal(size.height);
+}
+
+// Bitmap-only faces and faces with colour glyphs are drawn as images.
+bool drawsImages(FT_Face face)
+{
+    return !FT_IS_SCALABLE(face) || FT_HAS_COLOR(face);
+}
+
+// The strike to draw a size from: the smallest at least as large, else the largest.
+int nearestStrike(FT_Face face, qreal pixelSize)
+{
+    int above = -1;
+    int largest = -1;
+    for (FT_Int i = 0; i < face->num_fixed_sizes; ++i) {
+        const qreal pixels = strikePixels(face->available_sizes[i]);
+        if (pixels >= pixelSize && (above < 0 || pixels < strikePixels(face->available_sizes[above])))
+            above = i;
+        if (largest < 0 || pixels > strikePixels(face->available_sizes[largest]))
+            largest = i;
+    }
+    return above >= 0 ? above : largest;
+}
+
+// The rendered glyph slot as premultiplied ARGB; mono and grey glyphs in black.
+QImage slotImage(const FT_Bitmap &bitmap, bool &isColour)
+{
+    const int width = int(bitmap.width);
+    const int height = int(bitmap.rows);
+    if (width <= 0 || height <= 0 || !bitmap.buffer)
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *row = bitmap.buffer + qptrdiff(y) * bitmap.pitch;
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            switch (bitmap.pixel_mode) {
+            case FT_PIXEL_MODE_MONO:
+                out[x] = (row[x / 8] & (0x80 >> (x % 8))) ? qRgba(0, 0, 0, 255) : 0;
+                break;
+            case FT_PIXEL_MODE_GRAY: {
+                const int levels = std::max(2, int(bitmap.num_grays));
+                out[x] = qRgba(0, 0, 0, row[x] * 255 / (levels - 1));
+                break;
+            }
+            case FT_PIXEL_MODE_BGRA:
+                // Premultiplied blue, green, red, alpha.
+                out[x] = qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+                isColour = true;
+                break;
+            default:
+                return {};
+            }
+        }
+    }
+    return image;
+}
+
 FontFace readFace(FT_Face face, const QByteArray &data, int index)
 {
     FontFace result;
@@ -124,6 +189,13 @@ FontFace readFace(FT_Face face, const QByteArray &data, int index)
     result.manufacturer = sfntName(face, TT_NAME_ID_MANUFACTURER);
     result.copyright = sfntName(face, TT_NAME_ID_COPYRIGHT);
     result.displayName = sfntName(face, TT_NAME_ID_FULL_NAME);
+    for (FT_Int i = 0; i < face->num_fixed_sizes; ++i) {
+        const int pixels = int(std::lround(strikePixels(face->available_sizes[i])));
+        if (pixels > 0 && !result.strikes.contains(pixels))
+            result.strikes.append(pixels);
+    }
+    std::sort(result.strikes.begin(), result.strikes.end());
+    result.drawsImages = drawsImages(face);
     return result;
 }
 
@@ -182,8 +254,100 @@ struct FaceOutliner::State {
     const Face face;
     const bool unicode;
     hb_font_t *font = nullptr;
+    // The character size set on the face in 26.6, or the strike selected; 0 and -1 for none.
     FT_F26Dot6 size = 0;
+    int strike = -1;
+
+    // Sets the face to draw at pixelSize; the factor from the face's pixels to the size's.
+    std::optional<qreal> setSize(qreal pixelSize);
+    hb_font_t *shaper();
 };
+
+std::optional<qreal> FaceOutliner::State::setSize(qreal pixelSize)
+{
+    const FT_Face handle = face.handle;
+    if (FT_IS_SCALABLE(handle)) {
+        const FT_F26Dot6 wanted = FT_F26Dot6(std::lround(pixelSize * 64));
+        if (wanted != size || strike >= 0) {
+            if (FT_Set_Char_Size(handle, 0, wanted, 72, 72) != 0)
+                return std::nullopt;
+            size = wanted;
+            strike = -1;
+            if (font)
+                hb_ft_font_changed(font);
+        }
+        return 1.0;
+    }
+    const int chosen = nearestStrike(handle, pixelSize);
+    if (chosen < 0)
+        return std::nullopt;
+    if (chosen != strike) {
+        if (FT_Select_Size(handle, chosen) != 0)
+            return std::nullopt;
+        strike = chosen;
+        size = 0;
+        if (font)
+            hb_ft_font_changed(font);
+    }
+    return pixelSize / strikePixels(handle->available_sizes[chosen]);
+}
+
+hb_font_t *FaceOutliner::State::shaper()
+{
+    if (!font)
+        font = hb_ft_font_create(face.handle, nullptr);
+    return font;
+}
+
+namespace {
+
+struct PlacedGlyph
+{
+    FT_UInt glyph = 0;
+    // The glyph's origin from the text's start, in the face's pixels, y down.
+    QPointF at;
+};
+
+using Shaped = std::vector<PlacedGlyph>;
+
+Shaped shapeWith(hb_font_t *font, const QString &text)
+{
+    std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t *)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()), 0, int(text.size()));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(font, buffer.get(), nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t *glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    Shaped shaped;
+    shaped.reserve(count);
+    QPointF pen;
+    for (unsigned i = 0; i < count; ++i) {
+        shaped.push_back({ glyphs[i].codepoint, pen + QPointF(positions[i].x_offset / 64.0, -positions[i].y_offset / 64.0) });
+        pen += QPointF(positions[i].x_advance / 64.0, -positions[i].y_advance / 64.0);
+    }
+    return shaped;
+}
+
+// Faces without OpenType tables (PCF, BDF) are laid out glyph by glyph from the character map.
+Shaped layOutByCharacter(FT_Face face, bool unicode, const QString &text)
+{
+    Shaped shaped;
+    QPointF pen;
+    for (const char32_t scalar : text.toUcs4()) {
+        const FT_UInt glyph = unicode ? FT_Get_Char_Index(face, FT_ULong(scalar)) : 0;
+        shaped.push_back({ glyph, pen });
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) == 0)
+            pen.rx() += face->glyph->advance.x / 64.0;
+    }
+    return shaped;
+}
+
+constexpr int imageSideLimit = 16384;
+constexpr qint64 imageAreaLimit = 33554432;
+constexpr qreal imageOffsetLimit = 1048576;
+
+} // namespace
 
 FaceOutliner::FaceOutliner(const FontFace &face) : m_state(std::make_unique<State>(face)) { }
 
@@ -193,41 +357,73 @@ QPainterPath FaceOutliner::outline(const QString &text, qreal pixelSize)
 {
     QPainterPath path;
     const FT_Face face = m_state->face.handle;
-    if (!face || text.isEmpty() || !(pixelSize > 0) || pixelSize > 4096)
+    if (!face || !FT_IS_SCALABLE(face) || text.isEmpty() || !(pixelSize > 0) || pixelSize > 4096)
         return path;
-    const FT_F26Dot6 size = FT_F26Dot6(std::lround(pixelSize * 64));
-    if (size != m_state->size) {
-        if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0)
-            return path;
-        m_state->size = size;
-        // HarfBuzz's font reads the size when made; a new size is told to it.
-        if (m_state->font)
-            hb_ft_font_changed(m_state->font);
-    }
-    if (!m_state->font)
-        m_state->font = hb_ft_font_create(face, nullptr);
-    std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t *)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()), 0, int(text.size()));
-    hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(m_state->font, buffer.get(), nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_info_t *glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    // HarfBuzz's font reads the size when made; a new size is told to it.
+    if (!m_state->setSize(pixelSize))
+        return path;
     FT_Outline_Funcs functions {};
     functions.move_to = moveTo;
     functions.line_to = lineTo;
     functions.conic_to = conicTo;
     functions.cubic_to = cubicTo;
-    QPointF pen;
-    for (unsigned i = 0; i < count; ++i) {
-        if (FT_Load_Glyph(face, glyphs[i].codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-            OutlinePen outlinePen { &path, pen + QPointF(positions[i].x_offset / 64.0, -positions[i].y_offset / 64.0) };
+    for (const PlacedGlyph &placed : shapeWith(m_state->shaper(), text)) {
+        if (FT_Load_Glyph(face, placed.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+            OutlinePen outlinePen { &path, placed.at };
             FT_Outline_Decompose(&face->glyph->outline, &functions, &outlinePen);
             path.closeSubpath();
         }
-        pen += QPointF(positions[i].x_advance / 64.0, -positions[i].y_advance / 64.0);
     }
     return path;
+}
+
+FontImage FaceOutliner::image(const QString &text, qreal pixelSize)
+{
+    FontImage result;
+    const FT_Face face = m_state->face.handle;
+    if (!face || !drawsImages(face) || text.isEmpty() || !(pixelSize > 0) || pixelSize > 4096)
+        return result;
+    const std::optional<qreal> scale = m_state->setSize(pixelSize);
+    if (!scale)
+        return result;
+    const Shaped shaped = FT_IS_SFNT(face) ? shapeWith(m_state->shaper(), text) : layOutByCharacter(face, m_state->unicode, text);
+    // Each glyph rendered in the face's pixels, placed by its bitmap's top left.
+    std::vector<std::pair<QImage, QPointF>> pieces;
+    QRectF bounds;
+    for (const PlacedGlyph &placed : shaped) {
+        if (FT_Load_Glyph(face, placed.glyph, FT_LOAD_COLOR | FT_LOAD_RENDER) != 0)
+            continue;
+        QImage piece = slotImage(face->glyph->bitmap, result.isColour);
+        if (piece.isNull())
+            continue;
+        const QPointF at = placed.at + QPointF(face->glyph->bitmap_left, -face->glyph->bitmap_top);
+        bounds |= QRectF(at, piece.size());
+        pieces.emplace_back(std::move(piece), at);
+    }
+    if (pieces.empty())
+        return result;
+    // Checked before the rectangle becomes integers: a damaged face can place glyphs anywhere.
+    const QRectF scaled(bounds.topLeft() * *scale, bounds.size() * *scale);
+    if (!(scaled.width() <= imageSideLimit && scaled.height() <= imageSideLimit && scaled.width() * scaled.height() <= imageAreaLimit)
+        || !(std::abs(scaled.left()) <= imageOffsetLimit && std::abs(scaled.top()) <= imageOffsetLimit))
+        return result;
+    const QRect target = scaled.toAlignedRect();
+    QImage image(target.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return result;
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        // Bitmap glyphs keep their pixels crisp when enlarged; colour ones are smoothed.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, result.isColour || *scale < 1);
+        painter.translate(-target.topLeft());
+        painter.scale(*scale, *scale);
+        for (const auto &[piece, at] : pieces)
+            painter.drawImage(at, piece);
+    }
+    result.image = std::move(image);
+    result.origin = target.topLeft();
+    return result;
 }
 
 quint16 FaceOutliner::glyphID(char32_t scalar) const
@@ -240,6 +436,11 @@ quint16 FaceOutliner::glyphID(char32_t scalar) const
 QPainterPath FontFace::outline(const QString &text, qreal pixelSize) const
 {
     return FaceOutliner(*this).outline(text, pixelSize);
+}
+
+FontImage FontFace::image(const QString &text, qreal pixelSize) const
+{
+    return FaceOutliner(*this).image(text, pixelSize);
 }
 
 FontCharacterSet FontFace::coverage() const

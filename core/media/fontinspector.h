@@ -3,6 +3,7 @@
 #include "core/base/previewscope.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
@@ -17,6 +18,21 @@ namespace tolvane {
 
 // Code points in ascending order, each once.
 using FontCharacterSet = QList<char32_t>;
+
+// Text drawn from a face's bitmap strikes or colour glyphs.
+struct FontImage
+{
+    // Premultiplied ARGB at the pixel size asked for; null when nothing has ink.
+    QImage image;
+    // The image's top left from the start of the text on its baseline, y down.
+    QPointF origin;
+    // Glyphs with colours of their own; otherwise the image is a black mask to be drawn in the ink.
+    bool isColour = false;
+
+    bool isNull() const { return image.isNull(); }
+    // In the image's device-independent pixels.
+    QRectF bounds() const { return isNull() ? QRectF() : QRectF(origin, QSizeF(image.size()) / image.devicePixelRatio()); }
+};
 
 // One face of a font file or collection. It keeps the file's bytes and its
 // index, so that a collection's later faces stay reachable.
@@ -34,6 +50,10 @@ struct FontFace
     std::optional<QString> copyright;
     // The full name from the name table, when it has one.
     std::optional<QString> displayName;
+    // Pixel sizes of the face's bitmap strikes, ascending.
+    QList<int> strikes;
+    // The face's glyphs are bitmaps or colour layers: image() draws them, outline() cannot.
+    bool drawsImages = false;
 
     // The characters the face's Unicode map covers, read afresh on each call.
     FontCharacterSet coverage() const;
@@ -42,6 +62,10 @@ struct FontFace
     // The text shaped with this face (not with an installed font of the same
     // name) as outlines at the pixel size, the baseline at y = 0 and y down.
     QPainterPath outline(const QString &text, qreal pixelSize) const;
+    // The text shaped with this face as an image at the pixel size: colour
+    // glyphs in their colours, bitmap glyphs from the nearest strike scaled
+    // to the size. Null for a face that does not draw images.
+    FontImage image(const QString &text, qreal pixelSize) const;
 };
 
 // One face opened once, for many outlines and glyph numbers in a row.
@@ -54,8 +78,9 @@ public:
     FaceOutliner(const FaceOutliner &) = delete;
     FaceOutliner &operator=(const FaceOutliner &) = delete;
 
-    // As FontFace::outline() and FontFace::glyphID().
+    // As FontFace::outline(), FontFace::image() and FontFace::glyphID().
     QPainterPath outline(const QString &text, qreal pixelSize);
+    FontImage image(const QString &text, qreal pixelSize);
     quint16 glyphID(char32_t scalar) const;
 
 private:

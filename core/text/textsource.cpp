@@ -52,6 +52,13 @@ QByteArray cutAtCap(const QByteArray &bytes, qint64 cap)
     return bytes.first(index);
 }
 
+// A NUL byte outside UTF-16 is no text: the bytes were taken as text only
+// because every byte decodes as something.
+bool looksBinary(QByteArrayView bytes, TextEncoding encoding)
+{
+    return encoding != TextEncoding::utf16LittleEndian && encoding != TextEncoding::utf16BigEndian && bytes.contains('\0');
+}
+
 } // namespace
 
 TextSource::TextSource(DecodedText decoded, bool isTruncated, std::optional<QByteArray> binaryPlist)
@@ -95,7 +102,9 @@ TextSource TextSource::fromBytes(const QByteArray &bytes, bool isPropertyList, b
         if (auto legacy = TextEncodingDetector::decodeLegacyDroppingIncompleteTail(bytes))
             decoded = std::move(*legacy);
     }
-    return TextSource(std::move(decoded), isTruncated, std::nullopt);
+    TextSource source(std::move(decoded), isTruncated, std::nullopt);
+    source.m_isBinary = looksBinary(bytes, source.m_decoded.encoding());
+    return source;
 }
 
 void TextSource::save(const QString &text, const QUrl &url) const

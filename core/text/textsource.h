@@ -28,6 +28,8 @@ public:
 
     const DecodedText &decoded() const noexcept { return m_decoded; }
     bool isTruncated() const noexcept { return m_isTruncated; }
+    // The bytes hold what no text holds (a NUL outside UTF-16): shown, never to be edited.
+    bool isBinary() const noexcept { return m_isBinary; }
 
     // Writes the edited text to url atomically, in the form the file was read.
     // A destination ending in .plist must receive an XML property list
@@ -43,6 +45,7 @@ private:
 
     DecodedText m_decoded;
     bool m_isTruncated;
+    bool m_isBinary = false;
     std::optional<QByteArray> m_binaryPlist;
 };
 

@@ -8,11 +8,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <atspi/atspi.h>
 
 #include <utility>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 TOLVANE_PLATFORM_LOGGING_CATEGORY(lcAccessibility, "Accessibility")
 
@@ -228,6 +232,74 @@ void onSelectionChange(const AtspiEvent *)
 
 } // namespace
 
+namespace {
+
+// A file URL keeping every byte of the path, as the framework's own file URLs do.
+QUrl fileUrlOfBytes(const QByteArray &path)
+{
+    return QUrl::fromEncoded(QByteArrayLiteral("file://") + path.toPercentEncoding("/"));
+}
+
+} // namespace
+
+QString glibDisplayName(QByteArrayView name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    qsizetype at = 0;
+    while (at < name.size()) {
+        // The longest valid run from here, then one replaced byte.
+        qsizetype end = at;
+        while (end < name.size()) {
+            const uchar lead = uchar(name[end]);
+            const int length = lead < 0x80 ? 1 : (lead >= 0xC2 && lead <= 0xDF) ? 2 : (lead >= 0xE0 && lead <= 0xEF) ? 3 : (lead >= 0xF0 && lead <= 0xF4) ? 4 : 0;
+            if (length == 0 || end + length > name.size() || !name.sliced(end, length).isValidUtf8())
+                break;
+            end += length;
+        }
+        shown += QString::fromUtf8(name.sliced(at, end - at));
+        if (end < name.size()) {
+            shown += QChar(QChar::ReplacementCharacter);
+            ++end;
+        }
+        at = end;
+    }
+    return shown;
+}
+
+std::optional<QUrl> folderEntryShownAs(const QString &folder, const QString &shown)
+{
+    if (shown.isEmpty() || shown.contains(QLatin1Char('/')) || shown == QLatin1String(".") || shown == QLatin1String(".."))
+        return std::nullopt;
+    const QByteArray base = QFile::encodeName(folder) + (folder.endsWith(QLatin1Char('/')) ? "" : "/");
+    struct stat status {};
+    if (::lstat((base + shown.toUtf8()).constData(), &status) == 0)
+        return fileUrlOfBytes(base + shown.toUtf8());
+    if (!shown.contains(QChar(QChar::ReplacementCharacter)))
+        return std::nullopt;
+    DIR *dir = ::opendir(base.constData());
+    if (!dir)
+        return std::nullopt;
+    std::optional<QByteArray> found;
+    bool ambiguous = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.isValidUtf8())
+            continue;
+        const QString display = glibDisplayName(name);
+        if (shown == display || (shown.startsWith(display) && shown.at(display.size()) == QLatin1Char(' '))) {
+            ambiguous = found.has_value();
+            found = name.toByteArray();
+            if (ambiguous)
+                break;
+        }
+    }
+    ::closedir(dir);
+    if (!found || ambiguous)
+        return std::nullopt;
+    return fileUrlOfBytes(base + *found);
+}
+
 std::optional<QString> folderFromWindowTitle(const QString &title)
 {
     static const QString suffix = QStringLiteral(" - Thunar");
@@ -383,7 +455,7 @@ FileManagerAccessibility::View *FileManagerAccessibility::viewFor(qint64 pid, co
     return view;
 }
 
-std::optional<QString> FileManagerAccessibility::selectedFilePath(qint64 pid, const QString &windowTitle)
+std::optional<QUrl> FileManagerAccessibility::selectedFilePath(qint64 pid, const QString &windowTitle)
 {
     View *view = viewFor(pid, windowTitle);
     if (!view)
@@ -413,17 +485,12 @@ std::optional<QString> FileManagerAccessibility::selectedFilePath(qint64 pid, co
         return std::nullopt;
     GError *error = nullptr;
     GArray *rows = atspi_table_get_selected_rows(table, &error);
-    std::optional<QString> result;
+    std::optional<QUrl> result;
     if (read.ok(error) && rows && rows->len > 0) {
         const int row = g_array_index(rows, gint, 0);
         Accessible cell(atspi_table_get_accessible_at(table, row, view->nameColumn, &error));
         if (read.ok(error) && cell) {
-            const QString name = cellText(read, cell.get());
-            if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..")) {
-                const QString path = *folder + (folder->endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name;
-                if (QFileInfo::exists(path))
-                    result = path;
-            }
+            result = folderEntryShownAs(*folder, cellText(read, cell.get()));
         }
     }
     if (rows)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -14,6 +15,18 @@ class FileSelectionReader;
 // The folder a Thunar window shows, from its title with the full path in it
 // ("/home/me/Documents - Thunar"); none for any other title.
 std::optional<QString> folderFromWindowTitle(const QString &title);
+
+// A file name as GLib shows it (g_filename_display_name over UTF-8 names):
+// valid UTF-8 as it is, each byte where the UTF-8 is invalid as U+FFFD.
+QString glibDisplayName(QByteArrayView name);
+
+// The entry of folder that a file manager row showing shown names: the name
+// itself when it is there, else the one entry whose name is not UTF-8 and
+// whose GLib display name is shown, or that followed by a space and a note
+// (GIO adds " (invalid encoding)", translated). None when no entry, or more
+// than one, fits. Reads the folder only for a shown text that holds U+FFFD.
+// Blocking.
+std::optional<QUrl> folderEntryShownAs(const QString &folder, const QString &shown);
 
 // Reads the file manager (Thunar) through the accessibility bus (AT-SPI 2):
 // the selected file of its list view and whether a text field has the focus.
@@ -36,10 +49,10 @@ public:
     bool initialise();
     bool isInitialised() const { return m_initialised; }
 
-    // The path of the first selected row of the list view in the window of
-    // process pid titled windowTitle; none when nothing is selected, the
-    // folder is unknown or the file does not exist.
-    std::optional<QString> selectedFilePath(qint64 pid, const QString &windowTitle);
+    // The file of the first selected row of the list view in the window of
+    // process pid titled windowTitle (folderEntryShownAs); none when nothing
+    // is selected, the folder is unknown or the file does not exist.
+    std::optional<QUrl> selectedFilePath(qint64 pid, const QString &windowTitle);
     // Whether a text field, the rename dialog's entry or the type-ahead popup of process pid has the focus.
     bool isTextInputFocused(qint64 pid) const;
     // Makes the row named name the only selected row of that window's list view.

@@ -303,7 +303,7 @@ struct FileSelectionReader::Worker
         return Identity { pid, role };
     }
 
-    std::optional<QString> selectedFilePath(qint64 pid, const QString &windowTitle)
+    std::optional<QUrl> selectedFilePath(qint64 pid, const QString &windowTitle)
     {
         if (!connect())
             return std::nullopt;
@@ -327,18 +327,13 @@ struct FileSelectionReader::Worker
                     folder = QDir::cleanPath(path);
             }
         }
-        std::optional<QString> result;
+        std::optional<QUrl> result;
         if (folder && !read.failed) {
             const QList<QVariant> rows = read.call(view->table, tableInterface, QStringLiteral("GetSelectedRows"));
             const QList<int> selected = rows.isEmpty() ? QList<int>() : qdbus_cast<QList<int>>(rows.front());
             if (!selected.isEmpty()) {
                 const Object cell = read.object(read.call(view->table, tableInterface, QStringLiteral("GetAccessibleAt"), { selected.front(), view->nameColumn }));
-                const QString name = cell ? read.cellText(cell) : QString();
-                if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..")) {
-                    const QString path = *folder + (folder->endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name;
-                    if (QFileInfo::exists(path))
-                        result = path;
-                }
+                result = folderEntryShownAs(*folder, cell ? read.cellText(cell) : QString());
             }
         }
         if (read.failed) {
@@ -393,7 +388,7 @@ void FileSelectionReader::start(qint64 pid, const QString &windowTitle, Answer a
     m_reading = true;
     QMetaObject::invokeMethod(m_worker, [state = std::weak_ptr(m_state), self = QPointer(this), pid, windowTitle, answer = std::move(answer)] {
         const std::shared_ptr<Worker> worker = state.lock();
-        const std::optional<QString> path = worker ? worker->selectedFilePath(pid, windowTitle) : std::nullopt;
+        const std::optional<QUrl> path = worker ? worker->selectedFilePath(pid, windowTitle) : std::nullopt;
         QMetaObject::invokeMethod(
             self, [self, path, answer] {
                 if (self)
@@ -432,7 +427,7 @@ void FileSelectionReader::checkFileManager(CheckAnswer answer)
     });
 }
 
-void FileSelectionReader::finished(const std::optional<QString> &path, const Answer &answer)
+void FileSelectionReader::finished(const std::optional<QUrl> &path, const Answer &answer)
 {
     m_reading = false;
     if (m_next) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -23,7 +24,8 @@ class FileSelectionReader : public QObject
 
 public:
     static constexpr int timeoutMs = 80;
-    using Answer = std::function<void(std::optional<QString>)>;
+    // The selected file as a file URL that keeps every byte of its name.
+    using Answer = std::function<void(std::optional<QUrl>)>;
     using CheckAnswer = std::function<void(bool)>;
 
     // address: the accessibility bus; empty asks the session bus for it (on the reader's thread).
@@ -54,7 +56,7 @@ public:
 private:
     struct Worker;
     void start(qint64 pid, const QString &windowTitle, Answer answer);
-    void finished(const std::optional<QString> &path, const Answer &answer);
+    void finished(const std::optional<QUrl> &path, const Answer &answer);
 
     QThread m_thread;
     QObject *m_worker = nullptr;

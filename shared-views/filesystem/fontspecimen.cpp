@@ -118,6 +118,33 @@ public:
     QSize sizeHint() const override { return { 960, QWidget::sizeHint().height() }; }
 };
 
+// One size line's drawing, made off the GUI thread.
+struct ShapedLine
+{
+    QPainterPath path;
+    QImage coverage;
+    FontImage image;
+};
+
+// Draws a face's image with its origin at the painter's origin: colour glyphs
+// as they are, a mask in the ink.
+void drawFontImage(QPainter &painter, const FontImage &image, const QColor &ink)
+{
+    if (image.isNull())
+        return;
+    if (image.isColour) {
+        painter.drawImage(image.origin, image.image);
+        return;
+    }
+    QImage inked = image.image;
+    {
+        QPainter tint(&inked);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(inked.rect(), ink);
+    }
+    painter.drawImage(image.origin, inked);
+}
+
 // Draws one glyph cell: the character at 28 over its code point.
 class GlyphCellDelegate : public QStyledItemDelegate
 {
@@ -141,10 +168,14 @@ public:
         const qreal glyphBox = 34;
         const qreal top = cell.center().y() - (glyphBox + 5 + codeHeight) / 2;
         if (const GlyphCell *glyph = m_browser->cell(scalar)) {
-            const QRectF bounds = glyph->path.boundingRect();
+            const QRectF bounds = glyph->image.isNull() ? glyph->path.boundingRect() : glyph->image.bounds();
             const qreal advanceLeft = cell.center().x() - bounds.center().x();
             painter->translate(advanceLeft, top + GlyphBrowser::glyphSize);
-            painter->fillPath(glyph->path, SwissPalette::ink().resolve(widget));
+            // A face that draws images has its glyphs there; its outlines are a fallback.
+            if (glyph->image.isNull())
+                painter->fillPath(glyph->path, SwissPalette::ink().resolve(widget));
+            else
+                drawFontImage(*painter, glyph->image, SwissPalette::ink().resolve(widget));
             painter->translate(-advanceLeft, -(top + GlyphBrowser::glyphSize));
         }
         painter->setFont(codeFont);
@@ -191,9 +222,10 @@ FaceTextLine::FaceTextLine(qreal size, QWidget *parent) : QWidget(parent), m_siz
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void FaceTextLine::setShape(QPainterPath path, QImage coverage)
+void FaceTextLine::setShape(QPainterPath path, QImage coverage, FontImage image)
 {
     m_path = std::move(path);
+    m_image = std::move(image);
     m_coverage = std::move(coverage);
     m_inked = QImage();
     updateGeometry();
@@ -226,13 +258,19 @@ QImage FaceTextLine::coverage(const QPainterPath &path, qreal size, qreal device
 
 QSize FaceTextLine::sizeHint() const
 {
-    return lineSize(m_path.boundingRect(), m_size);
+    return lineSize(m_image.isNull() ? m_path.boundingRect() : m_image.bounds(), m_size);
 }
 
 void FaceTextLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QColor ink = SwissPalette::ink().resolve(this);
+    if (!m_image.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(0, lineBaseline(m_image.bounds(), m_size));
+        drawFontImage(painter, m_image, ink);
+        return;
+    }
     if (!m_coverage.isNull() && qFuzzyCompare(m_coverage.devicePixelRatio(), devicePixelRatioF())) {
         // Painting the coverage in the ink costs a table look-up a pixel,
         // far less than filling the outlines again.
@@ -428,7 +466,8 @@ void GlyphBrowser::outlinePage(const QList<char32_t> &page)
             cells.reserve(page.size());
             for (const char32_t scalar : page) {
                 throwIfCancelled(stop);
-                cells.insert(scalar, { outliner.outline(QString::fromUcs4(&scalar, 1), glyphSize), outliner.glyphID(scalar) });
+                const QString text = QString::fromUcs4(&scalar, 1);
+                cells.insert(scalar, { outliner.outline(text, glyphSize), outliner.image(text, glyphSize), outliner.glyphID(scalar) });
             }
             return cells;
         },
@@ -520,7 +559,14 @@ void GlyphBrowser::showDetail()
     if (m_detailGlyph->text() == text && m_detailText->text() == facts)
         return;
     m_detailGlyph->setText(text);
-    m_detailGlyph->setShape(detail ? QTransform::fromScale(detailSize / glyphSize, detailSize / glyphSize).map(detail->path) : QPainterPath());
+    const qreal scale = detailSize / glyphSize;
+    FontImage image;
+    if (detail && !detail->image.isNull()) {
+        image = detail->image;
+        image.image = image.image.scaled((QSizeF(image.image.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.origin *= scale;
+    }
+    m_detailGlyph->setShape(detail ? QTransform::fromScale(scale, scale).map(detail->path) : QPainterPath(), {}, std::move(image));
     m_detailText->setText(facts);
 }
 
@@ -657,19 +703,23 @@ void FontSpecimen::shapeLines()
     m_shaping.start(
         [face = m_faces[m_selectedFace], text, ratio = devicePixelRatioF()](std::stop_token stop) {
             FaceOutliner outliner(face);
-            QList<std::pair<QPainterPath, QImage>> lines;
+            QList<ShapedLine> lines;
             for (const int size : FontSpecimenText::sizes) {
                 throwIfCancelled(stop);
                 QPainterPath path = outliner.outline(text, size);
                 QImage coverage = FaceTextLine::coverage(path, size, ratio);
-                lines.append({ std::move(path), std::move(coverage) });
+                lines.append({ std::move(path), std::move(coverage), outliner.image(text, size * ratio) });
+                // The image is made at device pixels and shown at the line's size.
+                FontImage &image = lines.back().image;
+                image.image.setDevicePixelRatio(ratio);
+                image.origin /= ratio;
             }
             return lines;
         },
-        [this](TaskOutcome<QList<std::pair<QPainterPath, QImage>>> outcome) {
+        [this](TaskOutcome<QList<ShapedLine>> outcome) {
             for (int i = 0; i < m_lines.size(); ++i) {
                 if (outcome.value && i < outcome.value->size())
-                    m_lines[i]->setShape(std::move((*outcome.value)[i].first), std::move((*outcome.value)[i].second));
+                    m_lines[i]->setShape(std::move((*outcome.value)[i].path), std::move((*outcome.value)[i].coverage), std::move((*outcome.value)[i].image));
                 else
                     m_lines[i]->setShape({});
                 m_lines[i]->resize(m_lines[i]->sizeHint());

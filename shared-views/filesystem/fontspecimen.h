@@ -39,9 +39,11 @@ public:
     void setText(const QString &text) { m_text = text; }
     const QString &text() const { return m_text; }
     // The outlines being drawn, at the line's size with the baseline at y =
-    // 0, and the line as they paint it when it was made with coverage().
-    void setShape(QPainterPath path, QImage coverage = {});
+    // 0, and the line as they paint it when it was made with coverage(); a
+    // face of bitmap or colour glyphs gives its image instead.
+    void setShape(QPainterPath path, QImage coverage = {}, FontImage image = {});
     const QPainterPath &shape() const { return m_path; }
+    const FontImage &image() const { return m_image; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -56,6 +58,7 @@ private:
     qreal m_size;
     QString m_text;
     QPainterPath m_path;
+    FontImage m_image;
     QImage m_coverage;
     // The coverage in the ink it was last painted with.
     QImage m_inked;
@@ -81,11 +84,13 @@ private:
     QList<char32_t> m_characters;
 };
 
-// What a glyph cell draws: the character's outline at the grid's size and
-// its glyph number.
+// What a glyph cell draws: the character's outline or image at the grid's
+// size and its glyph number.
 struct GlyphCell
 {
     QPainterPath path;
+    // The glyph of a face of bitmap or colour glyphs.
+    FontImage image;
     quint16 glyph = 0;
 };
 

@@ -143,6 +143,22 @@ QString FontSpecimenText::pickerLabel(const FontFace &entry, const FontFace &sho
     return entry.postScriptName;
 }
 
+namespace {
+
+// "8, 16 px" for a face's bitmap strikes; none for a face without.
+std::optional<QString> strikesText(const QList<int> &strikes)
+{
+    if (strikes.isEmpty())
+        return std::nullopt;
+    QStringList sizes;
+    for (const int pixels : strikes)
+        sizes << QLocale().toString(pixels);
+    //: %1 is a list of pixel sizes such as "8, 16".
+    return qtTrId("font.strike_sizes").arg(sizes.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 QList<FontSpecimenText::Detail> FontSpecimenText::details(const FontFace &face)
 {
     return {
@@ -154,6 +170,7 @@ QList<FontSpecimenText::Detail> FontSpecimenText::details(const FontFace &face)
         { qtTrId("font.designer"), face.designer },
         { qtTrId("font.manufacturer"), face.manufacturer },
         { qtTrId("font.copyright"), face.copyright },
+        { qtTrId("font.strikes"), strikesText(face.strikes) },
     };
 }
 

@@ -53,7 +53,10 @@ public:
         if (row->directory)
             Symbols::paint(*painter, QRectF(x, content.top(), 12, content.height()), m_view->isOpen(*row) ? "chevron.down"_sym : "chevron.right"_sym, 10, ink);
         x += 12 + 7;
-        const QString icon = row->entry && row->entry->isLink ? "link"_sym : (row->directory ? "folder"_sym : "doc"_sym);
+        const QString icon = row->entry && row->entry->isLink ? "link"_sym
+            : row->entry && row->entry->hasRefusedName        ? "exclamationmark.triangle"_sym
+            : row->directory                                  ? "folder"_sym
+                                                              : "doc"_sym;
         Symbols::paint(*painter, QRectF(x, content.top(), 16, content.height()), icon, 13, ink);
         x += 16 + 7;
         const QFont font = chromeFont(12.5, row->directory ? QFont::Medium : QFont::Normal);
@@ -88,6 +91,8 @@ QString pathTreeKindText(const ArchiveEntry &entry)
 {
     if (entry.isLink)
         return qtTrId("file.link");
+    if (entry.hasRefusedName)
+        return qtTrId("archive.refused_name");
     if (entry.isDirectory)
         return qtTrId("folder.directory");
     const QString suffix = QFileInfo(entry.name()).suffix();

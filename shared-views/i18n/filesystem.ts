@@ -79,6 +79,14 @@
         <source>Copyright</source>
         <translation>Copyright</translation>
     </message>
+    <message id="font.strikes">
+        <source>Bitmap sizes</source>
+        <translation>Bitmap sizes</translation>
+    </message>
+    <message id="font.strike_sizes">
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
     <message id="font.characters">
         <source>Characters</source>
         <translation>Characters</translation>

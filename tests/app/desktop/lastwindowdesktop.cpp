@@ -77,8 +77,8 @@ TEST_F(LastWindowDesktop, ClosingTheLastWindowKeepsTheApplicationAndTheSpaceBar)
             if (!accessibility.isInitialised() && !accessibility.initialise())
                 return false;
             accessibility.selectFile(thunarPid, folderTitle, QStringLiteral("readme.md"));
-            const std::optional<QString> selected = accessibility.selectedFilePath(thunarPid, folderTitle);
-            return selected && selected->endsWith(QLatin1String("/readme.md"));
+            const std::optional<QUrl> selected = accessibility.selectedFilePath(thunarPid, folderTitle);
+            return selected && selected->path().endsWith(QLatin1String("/readme.md"));
         },
         5000))
         << thunarPid;

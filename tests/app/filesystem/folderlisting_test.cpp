@@ -2,11 +2,13 @@
 
 #include "core/base/cancellationerror.h"
 #include "core/files/fileerror.h"
+#include "core/files/fileinfosummary.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 using namespace tolvane;
@@ -203,3 +205,18 @@ TEST(FolderListing, DatesShowTheTimeOnlyInWideColumns)
     EXPECT_FALSE(folderDateText(when, 127).contains(QLatin1Char(':')));
     EXPECT_TRUE(folderDateText(when, 128).contains(QLatin1Char(':')));
 }
+
+namespace {
+
+TEST(FolderListing, ASaturatedSizeTotalSaysMoreThan)
+{
+    FolderScanner::Totals totals;
+    totals.files = 2;
+    totals.bytes = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(folderSizeText(totals), formattedByteCount(totals.bytes));
+    EXPECT_FALSE(folderSizeText(totals).startsWith(QLatin1Char('-')));
+    totals.bytesSaturated = true;
+    EXPECT_EQ(folderSizeText(totals), qtTrId("folder.size_more_than").arg(formattedByteCount(totals.bytes)));
+}
+
+} // namespace

@@ -1,5 +1,9 @@
 #include "app/filesystem/folderpreviewview.h"
 
+#include "app/preview/filepreviewcontent.h"
+#include "app/textviews/textpreviewview.h"
+#include "shared-views/textviews/sourcetextview.h"
+
 #include "app/filesystem/browsersplit.h"
 #include "app/filesystem/filesystemcommands.h"
 #include "app/filesystem/folderthumbnails.h"
@@ -235,6 +239,12 @@ TEST_F(FolderPreviewViewTest, NamesThatAreNotUtf8AreItemsOfTheirOwn)
         EXPECT_EQ(preview.session().shownFileURL(), shown.url);
         ASSERT_TRUE(test::waitUntil([&] { return preview.session().text()->loaded(); }));
         EXPECT_EQ(preview.session().text()->source(), QString::fromLatin1("text of " + name.toHex())) << "only the file's own text";
+        // The pane builds the file's viewer, which shows that text.
+        ASSERT_TRUE(test::waitUntil([&] {
+            auto *viewer = preview.content() ? qobject_cast<TextPreviewView *>(preview.content()->viewer()) : nullptr;
+            auto *source = viewer ? qobject_cast<SourceTextView *>(viewer->contentView()) : nullptr;
+            return source && source->currentSource() == QString::fromLatin1("text of " + name.toHex());
+        }));
     }
 }
 

@@ -237,6 +237,60 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// Pixels of an image that differ from its top-left corner, which is the background.
+int inkedPixels(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != background ? 1 : 0;
+    }
+    return count;
+}
+
+// Bitmap and colour faces have no outlines: every size line and glyph cell
+// draws their glyphs as images, colour ones in their colours.
+TEST_F(FontPreviewViewTest, bitmapAndColourFacesDrawEverySizeAndGlyphCell)
+{
+    const struct {
+        const char *label;
+        QString path;
+        QString sample;
+        bool coloured;
+    } cases[] = {
+        { "pcf", test::fixturePath(QStringLiteral("fonts/tiny.pcf")), QStringLiteral("ABBA"), false },
+        { "bdf", test::fixturePath(QStringLiteral("fonts/tiny.bdf")), QStringLiteral("BA"), false },
+        { "emoji", QStringLiteral("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"), QStringLiteral("\U0001F600\U0001F34E"), true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        auto view = open(c.path);
+        ASSERT_FALSE(view->faces().isEmpty());
+        FontSpecimen *specimen = view->specimen();
+        specimen->setSample(c.sample);
+        ASSERT_TRUE(shaped(*specimen));
+        for (FaceTextLine *line : specimen->sizeLines()) {
+            SCOPED_TRACE(line->pixelSize());
+            ASSERT_FALSE(line->image().isNull());
+            EXPECT_EQ(line->image().isColour, c.coloured);
+            const QImage grabbed = line->grab().toImage();
+            EXPECT_GT(inkedPixels(grabbed), 0);
+        }
+        GlyphBrowser *browser = specimen->glyphBrowser();
+        ASSERT_TRUE(test::waitUntil([&] { return browser->pager().shown() == GlyphPager::Shown::browsing; }, 30000));
+        ASSERT_TRUE(pageDrawn(*browser));
+        const QList<char32_t> &page = static_cast<GlyphPageModel *>(browser->grid()->model())->characters();
+        ASSERT_FALSE(page.isEmpty());
+        for (const char32_t scalar : page.mid(0, 8)) {
+            const GlyphCell *cell = browser->cell(scalar);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_FALSE(cell->image.isNull()) << quint32(scalar);
+        }
+        EXPECT_FALSE(browser->detailGlyph()->image().isNull());
+    }
+}
+
 TEST_F(FontPreviewViewTest, aLineDrawnFromItsCoverageLooksAsItsOutlinesFilledInEitherAppearance)
 {
     const QList<FontFace> faces = FontInspector::faces(QUrl::fromLocalFile(dejaVuSans), PreviewScope::application);

@@ -186,21 +186,50 @@ TEST_F(FilePreviewContentTest, AFontShowsTheFontPreview)
     EXPECT_NE(qobject_cast<FontPreviewView *>(content.viewer()), nullptr);
 }
 
-// Type 1 and PCF fonts descend from text in the MIME database but open in the font preview, never as text.
+// A Mac resource-fork font file holding one sfnt resource.
+QByteArray dataForkFont(const QByteArray &sfnt)
+{
+    const auto be16 = [](quint16 value) {
+        QByteArray bytes;
+        bytes.append(char(value >> 8)).append(char(value & 0xFF));
+        return bytes;
+    };
+    const auto be32 = [&be16](quint32 value) { return be16(quint16(value >> 16)) + be16(quint16(value & 0xFFFF)); };
+    const QByteArray data = be32(quint32(sfnt.size())) + sfnt;
+    // Map: header copy, next map, file reference, attributes, list offsets, one type with one reference.
+    QByteArray map = QByteArray(16, '\0') + be32(0) + be16(0) + be16(0) + be16(28) + be16(50);
+    map += be16(0) + QByteArray("sfnt") + be16(0) + be16(10);
+    map += be16(128) + be16(0xFFFF) + QByteArray(4, '\0') + be32(0);
+    const QByteArray header = be32(256) + be32(quint32(256 + data.size())) + be32(quint32(data.size())) + be32(quint32(map.size()));
+    return header + QByteArray(256 - header.size(), '\0') + data + map;
+}
+
+// Type 1 and PCF fonts descend from text in the MIME database, and BDF, dfont
+// and OpenType collections have no type of their own: all open in the font
+// preview, never as text.
 TEST_F(FilePreviewContentTest, Type1AndPcfFontsShowTheFontPreview)
 {
     QFile pfb(test::fixturePath(QStringLiteral("fonts/tiny.pfb")));
     ASSERT_TRUE(pfb.open(QIODevice::ReadOnly));
     const QByteArray whole = pfb.readAll();
+    QFile collection(QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    ASSERT_TRUE(collection.open(QIODevice::ReadOnly));
+    QFile sans(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_TRUE(sans.open(QIODevice::ReadOnly));
     const struct {
         const char *name;
         QByteArray bytes;
         bool readable;
+        QString family = QStringLiteral("Brevix Tiny");
     } cases[] = {
         { "Tiny-Italic.pfb", whole, true },
         { "tiny.pfa", {}, true },
         { "tiny.t1", {}, true },
         { "tiny.pcf.gz", {}, true },
+        { "tiny.pcf", {}, true },
+        { "tiny.bdf", {}, true },
+        { "MicroHei.otc", collection.readAll(), true, QStringLiteral("WenQuanYi Micro Hei") },
+        { "Sans.dfont", dataForkFont(sans.readAll()), true, QStringLiteral("DejaVu Sans") },
         { "Truncated.pfb", whole.left(whole.size() / 3), false },
     };
     for (const auto &c : cases) {
@@ -223,7 +252,7 @@ TEST_F(FilePreviewContentTest, Type1AndPcfFontsShowTheFontPreview)
         ASSERT_TRUE(test::waitUntil([&] { return !viewer->faces().isEmpty() || viewer->error(); }, 30000));
         EXPECT_EQ(!viewer->faces().isEmpty(), c.readable);
         if (c.readable) {
-            EXPECT_EQ(viewer->faces().front().family, QStringLiteral("Brevix Tiny"));
+            EXPECT_EQ(viewer->faces().front().family, c.family);
         } else {
             EXPECT_EQ(*viewer->error(), localizedMessage("font.unreadable"));
         }

@@ -487,6 +487,36 @@ const CanEditCase canEditCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Categories, DocumentSessionCanEdit, ::testing::ValuesIn(canEditCases), [](const auto &info) { return std::string(info.param.label); });
 
+// Bytes the text reader took as text only because every byte decodes would not
+// survive an edit and a save: such a file is shown, never edited.
+TEST_F(DocumentSessionTest, NoEditingForBytesTheTextReaderTookAsBinary)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool editable;
+    } cases[] = {
+        { "plain.log", "one\ntwo\n", true },
+        { "utf16.txt", QByteArray("\xFF\xFEh\0i\0", 6), true },
+        { "nul.log", QByteArray("\x01" "fcp\x08\0\0\0\xFF\xFE", 10), false },
+        { "latin1.txt", QByteArray("caf\xE9\0", 5), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openText(file(QLatin1String(c.name), c.bytes));
+        EXPECT_EQ(session.canEdit(), c.editable);
+        session.setEditing(true);
+        EXPECT_EQ(session.isEditing(), c.editable);
+        session.setEditing(false);
+    }
+    // Editing asked for before the read finished ends when the read says binary.
+    const QUrl binary = file(QStringLiteral("late.log"), QByteArray("a\0b", 3));
+    open(binary);
+    session.setEditing(true);
+    ASSERT_TRUE(test::waitUntil([&] { return session.text()->loaded(); }));
+    EXPECT_FALSE(session.isEditing());
+}
+
 TEST_F(DocumentSessionTest, NoEditingInlineForScratchCopiesOrBrokenMedia)
 {
     const QUrl text = file(QStringLiteral("a.txt"));

@@ -3,6 +3,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,9 @@ const NameCase nameCases[] = {
     {"type1_t1", "C059-Roman.t1", FileCategory::font},
     {"type1_upper_case", "FONT.PFB", FileCategory::font},
     {"pcf_compressed", "6x13.pcf.gz", FileCategory::font},
+    {"bdf", "6x13.bdf", FileCategory::font},
+    {"dfont", "Geneva.dfont", FileCategory::font},
+    {"opentype_collection", "NotoSansCJK.otc", FileCategory::font},
     {"font_metrics_are_no_text", "C059-Roman.afm", FileCategory::unknown},
     {"font_source_is_no_text", "Sans.ttx", FileCategory::unknown},
     {"bitmap_font_unread", "console.psf", FileCategory::unknown},
@@ -81,6 +85,29 @@ TEST_P(FileCategoryByName, DetectsMissingFileByNameAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileCategoryByName, ::testing::ValuesIn(nameCases), [](const auto &info) { return std::string(info.param.label); });
+
+// ".pcf" names a bitmap font and a VPN profile, which is text: the file's bytes decide.
+TEST(FileCategory, ANameAFontSharesIsToldByTheFilesBytes)
+{
+    const QString folder = makeTempDir();
+    QFile font(test::fixturePath(QStringLiteral("fonts/tiny.pcf")));
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        FileCategory expected;
+    } cases[] = {
+        {"6x13.pcf", font.readAll(), FileCategory::font},
+        {"office.pcf", "[main]\nDescription=Office\nHost=vpn.example.org\n", FileCategory::text},
+        {"EMPTY.PCF", {}, FileCategory::text},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.name);
+        writeFile(path, c.bytes);
+        EXPECT_EQ(detectFileCategory(QUrl::fromLocalFile(path)), c.expected);
+    }
+}
 
 TEST(FileCategory, EnvironmentNamesWinOverDirectories)
 {

@@ -146,7 +146,6 @@ TEST(ArchiveInspectorListing, DuplicatesEndTheListing)
     dir.type = '5';
     const std::pair<const char *, QByteArray> cases[] = {
         { "file_then_member_below", tarFile("a") + tarFile("a/b") },
-        { "file_twice", tarFile("a") + tarFile("./a") },
         { "file_and_directory", tarFile("a") + tarMember(dir) },
         { "directory_and_file", tarMember(dir) + tarFile("a") },
     };
@@ -154,6 +153,29 @@ TEST(ArchiveInspectorListing, DuplicatesEndTheListing)
         SCOPED_TRACE(label);
         EXPECT_EQ(failureOf([&] { inspectBytes(QStringLiteral("d.tar"), bytes + tarEnd()); }), QStringLiteral("archive.duplicate"));
     }
+}
+
+// tar unpacks a path listed twice (as appending an update makes it) over the
+// earlier one, so the listing, reads and extraction show the later.
+TEST(ArchiveInspectorListing, ALaterTarMemberOfAPathReplacesTheEarlier)
+{
+    TarHeader link;
+    link.name = "old-copy";
+    link.type = '1';
+    link.linkName = "a";
+    const ArchiveInspector archive = inspectBytes(QStringLiteral("d.tar"), tarFile("a", "old\n") + tarMember(link) + tarFile("./a", "newer\n") + tarEnd());
+    EXPECT_EQ(pathsOf(archive), (QStringList { "a", "old-copy" }));
+    EXPECT_EQ(archive.fileCount(), 2);
+    EXPECT_EQ(archive.expandedBytes(), 6 + 4);
+    EXPECT_EQ(entryAt(archive, "a").bytes, 6);
+    EXPECT_EQ(archive.data(entryAt(archive, "a"), 100), QByteArray("newer\n"));
+    EXPECT_EQ(archive.data(entryAt(archive, "old-copy"), 100), QByteArray("old\n")) << "a hard link names the file as it was when listed";
+    const QString whole = test::makeTempDir();
+    archive.extract(std::nullopt, urlOf(whole));
+    EXPECT_EQ(treeOf(whole), (QMap<QString, QByteArray> { { "a", "newer\n" }, { "old-copy", "old\n" } }));
+    const QString one = test::makeTempDir();
+    archive.extract(entryAt(archive, "a"), urlOf(one));
+    EXPECT_EQ(treeOf(one), (QMap<QString, QByteArray> { { "a", "newer\n" } }));
 }
 
 TEST(ArchiveInspectorListing, EmptyArchiveHasZeroTotals)
@@ -247,6 +269,25 @@ TEST(ArchiveInspectorListing, ZipFields)
     EXPECT_EQ(entryAt(archive, "d").compressedBytes, 2);
     EXPECT_EQ(archive.data(entryAt(archive, "d/e.txt"), 5), QByteArray("hello"));
     EXPECT_EQ(archive.storage(), ArchiveInspector::Storage::zip);
+}
+
+// A member whose name the path rules refuse for its backslash alone is listed
+// and marked; it, and only what holds it, is never read or extracted.
+TEST(ArchiveInspectorListing, AZipMemberWithARefusedNameIsListedAndRefusedAlone)
+{
+    const ArchiveInspector archive
+        = inspectBytes(QStringLiteral("jp.zip"), buildZip({ zipFile("d/\x95\x5C.txt", "table"), zipFile("d/ok.txt", "ok"), zipFile("top.txt", "top") }).bytes);
+    EXPECT_EQ(pathsOf(archive), (QStringList { "d", "d/\u00F2\uFF3C.txt", "d/ok.txt", "top.txt" }));
+    const Entry &marked = entryAt(archive, QStringLiteral("d/\u00F2\uFF3C.txt"));
+    EXPECT_TRUE(marked.hasRefusedName);
+    EXPECT_EQ(failureOf([&] { archive.data(marked, 100); }), QStringLiteral("archive.invalid_path"));
+    const QString destination = test::makeTempDir();
+    for (const std::optional<Entry> &refused : { std::optional<Entry>(), std::optional(marked), std::optional(entryAt(archive, "d")) })
+        EXPECT_EQ(failureOf([&] { archive.extract(refused, urlOf(destination)); }), QStringLiteral("archive.invalid_path"));
+    EXPECT_TRUE(QDir(destination).isEmpty());
+    archive.extract(entryAt(archive, "top.txt"), urlOf(destination));
+    archive.extract(entryAt(archive, "d/ok.txt"), urlOf(destination));
+    EXPECT_EQ(treeOf(destination), (QMap<QString, QByteArray> { { "d/", {} }, { "d/ok.txt", "ok" }, { "top.txt", "top" } }));
 }
 
 TEST(ArchiveInspectorListing, MissingFileIsAFileError)
@@ -531,24 +572,31 @@ QByteArray rar5WithAHardLink()
         + member("d/b.txt", QByteArray(), "d/a.txt") + member("d/x link to y.txt", QByteArray("plain\n")) + block(5, vint(0), {}, std::nullopt);
 }
 
-// ISO, xar, tar and RAR 5 hold a hard link as a second name of one file; the tool
-// lists it as a file or a hard link with " link to " and no size of its own.
+// ISO, xar, tar, newc cpio and RAR 5 hold a hard link as a second name of one
+// file: tar with the data at the first name, newc cpio at the last.
 TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
 {
     test::writeFile(source + QStringLiteral("/d/a.txt"), "hello\n");
     test::writeFile(source + QStringLiteral("/d/x link to y.txt"), "plain\n");
     ASSERT_EQ(::link(QFile::encodeName(source + QStringLiteral("/d/a.txt")).constData(), QFile::encodeName(source + QStringLiteral("/d/b.txt")).constData()), 0);
     const QString bsdtar = QStringLiteral("/usr/bin/bsdtar");
+    const QString tar = QStringLiteral("/usr/bin/tar");
+    using Storage = ArchiveInspector::Storage;
     const struct
     {
         const char *name;
         QString tool;
         QStringList arguments;
+        Storage storage;
     } formats[] = {
-        { "h.iso", QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-J", "-o", root + QStringLiteral("/h.iso"), "." } },
-        { "h.xar", bsdtar, { "--format", "xar", "-cf", root + QStringLiteral("/h.xar"), "d" } },
-        { "h.tar.bz2", bsdtar, { "--format", "pax", "-cjf", root + QStringLiteral("/h.tar.bz2"), "d" } },
-        { "h.rar", {}, {} },
+        { "h.iso", QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-J", "-o", root + QStringLiteral("/h.iso"), "." }, Storage::system },
+        { "h.xar", bsdtar, { "--format", "xar", "-cf", root + QStringLiteral("/h.xar"), "d" }, Storage::system },
+        { "h.tar.bz2", bsdtar, { "--format", "pax", "-cjf", root + QStringLiteral("/h.tar.bz2"), "d" }, Storage::system },
+        { "h.rar", {}, {}, Storage::system },
+        { "h.tar", tar, { "-cf", root + QStringLiteral("/h.tar"), "d" }, Storage::tar },
+        { "h.tar.xz", tar, { "-cJf", root + QStringLiteral("/h.tar.xz"), "d" }, Storage::tar },
+        { "pax.tar.gz", tar, { "--format=pax", "-czf", root + QStringLiteral("/pax.tar.gz"), "d" }, Storage::tar },
+        { "h.cpio", bsdtar, { "--format", "newc", "-cf", root + QStringLiteral("/h.cpio"), "d" }, Storage::system },
     };
     for (const auto &format : formats) {
         SCOPED_TRACE(format.name);
@@ -560,7 +608,7 @@ TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
             runTool(source, format.tool, format.arguments);
         }
         const ArchiveInspector archive = inspectPath(root + QLatin1Char('/') + QLatin1String(format.name));
-        ASSERT_EQ(archive.storage(), ArchiveInspector::Storage::system);
+        ASSERT_EQ(archive.storage(), format.storage);
         QStringList paths = pathsOf(archive);
         paths.sort();
         EXPECT_EQ(paths, (QStringList { "d", "d/a.txt", "d/b.txt", "d/x link to y.txt" }));
@@ -730,6 +778,88 @@ TEST(ArchiveInspectorMembers, LinksAndDirectoriesAreRefused)
     const ArchiveInspector archive = inspectBytes(QStringLiteral("l.tar"), tarMember(link) + tarFile("d/f", "1") + tarEnd());
     EXPECT_EQ(failureOf([&] { archive.data(entryAt(archive, "link"), 100); }), QStringLiteral("archive.links"));
     EXPECT_EQ(failureOf([&] { archive.data(entryAt(archive, "d"), 100); }), QStringLiteral("archive.unreadable"));
+}
+
+// The forms of a tar hard link writers make. Each is a regular member with the
+// data of the member it names; one naming nothing before it stays a link.
+TEST(ArchiveInspectorMembers, TarHardLinksReadAsTheMemberTheyName)
+{
+    const auto hardLink = [](const QByteArray &name, const QByteArray &target, qint64 size = 0) {
+        TarHeader header;
+        header.name = name;
+        header.type = '1';
+        header.linkName = target;
+        header.sizeField = octalField(size, 12);
+        return tarHeader(header);
+    };
+    const auto pax = [](const QByteArray &records) {
+        TarHeader header;
+        header.name = "PaxHeader";
+        header.type = 'x';
+        return tarMember(header, records);
+    };
+    const auto gnuLongLink = [](const QByteArray &target) {
+        TarHeader header;
+        header.name = "././@LongLink";
+        header.type = 'K';
+        return tarMember(header, target + '\0');
+    };
+    const QByteArray longName = QByteArray(120, 'n') + ".txt";
+    const QByteArray after = tarFile("after.txt", "after\n");
+    const struct
+    {
+        const char *label;
+        QByteArray members;
+        QByteArray expected;
+        // The tool unpacks a pax link's own data into the file it links, so that case is read only.
+        bool extracts = true;
+    } cases[] = {
+        { "gnu", tarFile("a.txt", "hello\n") + hardLink("b.txt", "a.txt") + after, "hello\n" },
+        { "dot_slash_target", tarFile("./d/a.txt", "hello\n") + hardLink("b.txt", "./d/a.txt") + after, "hello\n" },
+        // Older writers put the linked member's size in the link's header and no data after it.
+        { "size_without_data", tarFile("a.txt", "hello\n") + hardLink("b.txt", "a.txt", 6) + after, "hello\n" },
+        { "size_without_data_last", tarFile("a.txt", "hello\n") + hardLink("b.txt", "a.txt", 6), "hello\n" },
+        { "pax_link_with_data", tarFile("a.txt", "hello\n") + pax(paxRecord("path", "b.txt")) + hardLink("b.txt", "a.txt", 4) + "own\n" + tarPadding(4) + after, "own\n", false },
+        { "pax_linkpath", pax(paxRecord("path", longName)) + tarFile(longName.left(100), "hello\n") + pax(paxRecord("linkpath", longName)) + hardLink("b.txt", longName.left(100)) + after, "hello\n" },
+        { "gnu_long_link", pax(paxRecord("path", longName)) + tarFile(longName.left(100), "hello\n") + gnuLongLink(longName) + hardLink("b.txt", longName.left(100)) + after, "hello\n" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        const ArchiveInspector archive = inspectBytes(QStringLiteral("h.tar"), row.members + tarEnd());
+        const Entry &link = entryAt(archive, "b.txt");
+        EXPECT_FALSE(link.isLink);
+        EXPECT_EQ(link.bytes, row.expected.size());
+        EXPECT_EQ(archive.data(link, 100), row.expected);
+        if (row.members.contains(after)) {
+            EXPECT_EQ(archive.data(entryAt(archive, "after.txt"), 100), QByteArray("after\n"));
+        }
+        if (!row.extracts)
+            continue;
+        const QString whole = test::makeTempDir();
+        archive.extract(std::nullopt, urlOf(whole));
+        EXPECT_EQ(treeOf(whole).value("b.txt"), row.expected);
+        const QString one = test::makeTempDir();
+        archive.extract(link, urlOf(one));
+        EXPECT_EQ(treeOf(one), (QMap<QString, QByteArray> { { "b.txt", row.expected } }));
+    }
+
+    TarHeader directory;
+    directory.name = "dir";
+    directory.type = '5';
+    const std::pair<const char *, QByteArray> refused[] = {
+        { "absent", tarFile("a.txt", "hello\n") + hardLink("b.txt", "missing.txt") },
+        { "later", hardLink("b.txt", "a.txt") + tarFile("a.txt", "hello\n") },
+        { "directory", tarMember(directory) + hardLink("b.txt", "dir") },
+        { "outside", hardLink("b.txt", "../a.txt") + tarFile("a.txt", "hello\n") },
+    };
+    for (const auto &[label, members] : refused) {
+        SCOPED_TRACE(label);
+        const ArchiveInspector archive = inspectBytes(QStringLiteral("h.tar"), members + tarEnd());
+        EXPECT_TRUE(entryAt(archive, "b.txt").isLink);
+        EXPECT_EQ(failureOf([&] { archive.data(entryAt(archive, "b.txt"), 100); }), QStringLiteral("archive.links"));
+        const QString destination = test::makeTempDir();
+        EXPECT_EQ(failureOf([&] { archive.extract(std::nullopt, urlOf(destination)); }), QStringLiteral("archive.links"));
+    }
 }
 
 TEST(ArchiveInspectorMembers, KnownSizeOverTheLimitIsRefusedBeforeReading)

@@ -12,11 +12,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -141,6 +143,28 @@ TEST(FolderScannerWalk, CountsFoldersFilesKindsAndSkipsLinks)
     // The link is examined: with a limit of 5 entries the walk is partial.
     EXPECT_TRUE(walk(folder, 5).isPartial);
     EXPECT_FALSE(walk(folder, 6).isPartial);
+}
+
+// A sparse file can claim the largest size there is: the sum stops there and says so.
+TEST(FolderScannerWalk, TheSizeTotalSaturatesInsteadOfWrapping)
+{
+    // tmpfs takes files of the largest size; most disk file systems refuse them.
+    QTemporaryDir folder(QStringLiteral("/dev/shm/folderscanner-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    for (const char *name : { "/a.img", "/b.img" }) {
+        QFile file(folder.path() + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (!file.resize(std::numeric_limits<qint64>::max()))
+            GTEST_SKIP() << "this file system refuses sparse files of the largest size";
+    }
+    test::writeFile(folder.path() + QStringLiteral("/c.txt"), "abc");
+    const FolderScanner::Totals totals = walk(folder.path());
+    EXPECT_EQ(totals.files, 3);
+    EXPECT_EQ(totals.bytes, std::numeric_limits<qint64>::max());
+    EXPECT_TRUE(totals.bytesSaturated);
+    const QString small = test::makeTempDir();
+    test::writeFile(small + QStringLiteral("/c.txt"), "abc");
+    EXPECT_FALSE(walk(small).bytesSaturated);
 }
 
 TEST(FolderScannerWalk, FifoIsCountedWithoutOpeningIt)

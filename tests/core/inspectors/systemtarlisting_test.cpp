@@ -146,6 +146,27 @@ TEST(TarListing, AHardLinkIsTheFileListedBeforeIt)
     EXPECT_EQ(fixtures::failureOf([] { parseTarListing(QStringLiteral("hrw-r--r-- 2 0 0 0 Dec 29 00:48 b.txt link to ../a.txt\n")); }), QStringLiteral("archive.invalid_path"));
 }
 
+// newc cpio stores a file's data with its last name: the earlier names are
+// listed empty and the last as a link with the size.
+TEST(TarListing, NewcHardLinksReadTheLastNamesData)
+{
+    const QString verbose = QStringLiteral("drwxr-xr-x  2 0      0           0 Dec 29 20:02 d\n"
+                                           "-rw-r--r--  3 0      0           0 Dec 29 20:02 d/b.txt\n"
+                                           "-rw-r--r--  3 0      0           0 Dec 29 20:02 d/c.txt link to d/b.txt\n"
+                                           "-rw-r--r--  1 0      0           2 Dec 29 20:02 d/e.txt\n"
+                                           "-rw-r--r--  3 0      0           6 Dec 29 20:02 d/a.txt link to d/b.txt\n");
+    const auto entries = parseTarListing(verbose, { "d", "d/b.txt", "d/c.txt", "d/e.txt", "d/a.txt" });
+    ASSERT_EQ(entries.size(), 5u);
+    for (const std::size_t index : { 1u, 2u, 4u }) {
+        SCOPED_TRACE(entries[index].path.toStdString());
+        EXPECT_FALSE(entries[index].isLink);
+        EXPECT_EQ(entries[index].bytes, 6);
+        EXPECT_EQ(entries[index].source, QStringLiteral("d/a.txt"));
+    }
+    EXPECT_EQ(entries[3].bytes, 2);
+    EXPECT_EQ(entries[3].source, QStringLiteral("d/e.txt"));
+}
+
 TEST(TarListing, CancellationStopsTheParse)
 {
     std::stop_source source;

@@ -249,6 +249,25 @@ TEST_P(ZipArchiveNames, DecodeAndNormalise)
 
 INSTANTIATE_TEST_SUITE_P(Names, ZipArchiveNames, ::testing::ValuesIn(nameCases), [](const auto &info) { return std::string(info.param.label); });
 
+// Japanese Windows writes Shift-JIS names without the UTF-8 flag, and 表 and ソ
+// end with the byte of a backslash: such a member is listed and marked, and
+// only it is refused.
+TEST(ZipArchive, AShiftJisNameWithABackslashByteRefusesOnlyItsMember)
+{
+    const ZipArchive archive = open(buildZip({ zipFile("\x95\x5C.txt", "table"), zipFile("\x83\x5C\x83\x74\x83\x67/a.txt", "soft"), zipFile("plain.txt", "p") }).bytes);
+    ASSERT_EQ(archive.entries().size(), 3u);
+    const ZipArchive::Entry &table = archive.entries()[0];
+    EXPECT_TRUE(table.hasRefusedName);
+    EXPECT_EQ(table.path, QStringLiteral("\u00F2\uFF3C.txt"));
+    EXPECT_EQ(fixtures::keyOf<InspectionError>([&] { archive.data(table.path, 100); }), QStringLiteral("archive.invalid_path"));
+    EXPECT_TRUE(archive.entries()[1].hasRefusedName);
+    EXPECT_EQ(archive.entries()[1].path, QStringLiteral("\u00E2\uFF3C\u00E2t\u00E2g/a.txt"));
+    EXPECT_FALSE(archive.entries()[2].hasRefusedName);
+    EXPECT_EQ(archive.data(QStringLiteral("plain.txt"), 100), QByteArray("p"));
+    // A backslash that would climb out as a separator still refuses the archive.
+    EXPECT_EQ(openFailure(buildZip({ zipFile("a\\..\\..\\b", "x") }).bytes), QStringLiteral("archive.invalid_path"));
+}
+
 QByteArray unicodePathRecord(const QByteArray &rawName, const QByteArray &path, quint32 crcDelta = 0)
 {
     QByteArray record;

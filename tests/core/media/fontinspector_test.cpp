@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 using namespace tolvane;
 using Group = FontInspector::Group;
 
@@ -51,6 +54,24 @@ elif mode == 'mac':
     tiny({'familyName': 'Tiny', 'styleName': 'Regular', 'designer': 'Zo\u00eb \u2020', 'version': 'Version 1.0'}, mac=True).save(out)
 elif mode in ('woff', 'woff2'):
     f = TTFont(sys.argv[3]); f.flavor = mode; f.save(out)
+elif mode == 'colr':
+    def box(x0, y0, x1, y1):
+        pen = TTGlyphPen(None)
+        pen.moveTo((x0, y0)); pen.lineTo((x0, y1)); pen.lineTo((x1, y1)); pen.lineTo((x1, y0)); pen.closePath()
+        return pen.glyph()
+    order = ['.notdef', 'A', 'A.back', 'A.front']
+    fb = FontBuilder(1000, isTTF=True)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap({0x41: 'A'})
+    fb.setupGlyf({'.notdef': TTGlyphPen(None).glyph(), 'A': TTGlyphPen(None).glyph(), 'A.back': box(50, 0, 450, 700), 'A.front': box(150, 200, 350, 500)})
+    fb.setupHorizontalMetrics({name: (500, 0) for name in order})
+    fb.setupHorizontalHeader(ascent=800, descent=-200)
+    fb.setupNameTable({'familyName': 'Layers', 'styleName': 'Regular'})
+    fb.setupOS2()
+    fb.setupPost()
+    fb.setupCPAL([[(1.0, 0.0, 0.0, 1.0), (0.0, 0.0, 1.0, 1.0)]])
+    fb.setupCOLR({'A': [('A.back', 0), ('A.front', 1)]})
+    fb.save(out)
 )";
 
 QString makeFont(const QString &mode, const QString &name, const QStringList &arguments = {})
@@ -234,6 +255,158 @@ TEST(FontInspector, OneOutlinerGivesWhatAFreshFaceGivesAtEverySize)
     FaceOutliner broken(FontFace {});
     EXPECT_TRUE(broken.outline(QStringLiteral("H"), 12).isEmpty());
     EXPECT_EQ(broken.glyphID(U'H'), 0);
+}
+
+// The ink of an image: its coverage summed, in pixels.
+double inkOf(const QImage &image)
+{
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y)) / 255.0;
+    }
+    return ink;
+}
+
+bool hasColour(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 0 && (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)))
+                return true;
+        }
+    }
+    return false;
+}
+
+struct ReferenceInk
+{
+    double ink = 0;
+    bool coloured = false;
+};
+
+// The same text drawn glyph by glyph by FreeType itself: at the size, or
+// from the nearest strike with its ink scaled by the area.
+ReferenceInk freeTypeInk(const QString &path, const QString &text, int pixelSize)
+{
+    ReferenceInk result;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return result;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, QFile::encodeName(path).constData(), 0, &face) != 0) {
+        FT_Done_FreeType(library);
+        return result;
+    }
+    double scale = 1;
+    if (FT_IS_SCALABLE(face)) {
+        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
+    } else {
+        int chosen = 0;
+        for (int i = 0; i < face->num_fixed_sizes; ++i) {
+            const double pixels = face->available_sizes[i].y_ppem / 64.0;
+            const double best = face->available_sizes[chosen].y_ppem / 64.0;
+            if ((pixels >= pixelSize && (best < pixelSize || pixels < best)) || (best < pixelSize && pixels > best))
+                chosen = i;
+        }
+        FT_Select_Size(face, chosen);
+        scale = pixelSize / (face->available_sizes[chosen].y_ppem / 64.0);
+    }
+    for (const char32_t scalar : text.toUcs4()) {
+        if (FT_Load_Char(face, FT_ULong(scalar), FT_LOAD_RENDER | FT_LOAD_COLOR) != 0)
+            continue;
+        const FT_Bitmap &bitmap = face->glyph->bitmap;
+        for (unsigned y = 0; y < bitmap.rows; ++y) {
+            const unsigned char *row = bitmap.buffer + y * bitmap.pitch;
+            for (unsigned x = 0; x < bitmap.width; ++x) {
+                if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+                    result.ink += (row[x / 8] & (0x80 >> (x % 8))) ? 1 : 0;
+                } else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                    result.ink += row[x] / 255.0;
+                } else if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+                    result.ink += row[4 * x + 3] / 255.0;
+                    result.coloured = result.coloured || (row[4 * x + 3] > 0 && (row[4 * x] != row[4 * x + 1] || row[4 * x + 1] != row[4 * x + 2]));
+                }
+            }
+        }
+    }
+    result.ink *= scale * scale;
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return result;
+}
+
+// Bitmap and colour glyphs have no outline to fill: they are drawn as images
+// whose ink matches FreeType's own drawing of the same text.
+TEST(FontInspector, BitmapAndColourFacesDrawTheirGlyphs)
+{
+    const QString emoji = QStringLiteral("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    ASSERT_TRUE(QFile::exists(emoji)) << "fonts-noto-color-emoji is needed";
+    const QString layers = makeFont(QStringLiteral("colr"), QStringLiteral("layers.ttf"));
+    const struct
+    {
+        const char *label;
+        QString path;
+        QString text;
+        int size;
+        bool coloured;
+        QList<int> strikes;
+    } cases[] = {
+        { "pcf_at_its_strike", test::fixturePath(QStringLiteral("fonts/tiny.pcf")), QStringLiteral("AB"), 8, false, { 8 } },
+        { "pcf_scaled_up", test::fixturePath(QStringLiteral("fonts/tiny.pcf")), QStringLiteral("ABBA"), 40, false, { 8 } },
+        { "pcf_gz", test::fixturePath(QStringLiteral("fonts/tiny.pcf.gz")), QStringLiteral("BA"), 24, false, { 8 } },
+        { "bdf", test::fixturePath(QStringLiteral("fonts/tiny.bdf")), QStringLiteral("AB"), 32, false, { 8 } },
+        { "cbdt_emoji", emoji, QStringLiteral("\U0001F600\U0001F34E"), 64, true, { 109 } },
+        { "colr_layers", layers, QStringLiteral("AA"), 64, true, {} },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        const QList<FontFace> faces = facesOf(row.path);
+        ASSERT_FALSE(faces.isEmpty());
+        const FontFace &face = faces.constFirst();
+        EXPECT_TRUE(face.drawsImages);
+        EXPECT_EQ(face.strikes, row.strikes);
+        EXPECT_TRUE(face.outline(row.text, row.size).boundingRect().isEmpty()) << "there is no outline to draw";
+        const FontImage drawn = face.image(row.text, row.size);
+        ASSERT_FALSE(drawn.isNull());
+        const ReferenceInk reference = freeTypeInk(row.path, row.text, row.size);
+        ASSERT_GT(reference.ink, 0);
+        EXPECT_NEAR(inkOf(drawn.image) / reference.ink, 1.0, 0.2);
+        EXPECT_EQ(drawn.isColour, row.coloured);
+        EXPECT_EQ(hasColour(drawn.image), reference.coloured);
+        // Every glyph stands on the baseline at the size asked for and the text runs to the right.
+        EXPECT_LT(drawn.bounds().top(), 0);
+        EXPECT_GT(drawn.bounds().height(), 0.5 * row.size);
+        EXPECT_LT(drawn.bounds().height(), 1.5 * row.size);
+        EXPECT_GT(drawn.bounds().width(), 0.9 * row.size * (row.text.toUcs4().size() - 1) * (row.coloured ? 1.0 : 0.4));
+        FaceOutliner outliner(face);
+        EXPECT_EQ(outliner.image(row.text, row.size).image, drawn.image) << "an outliner draws as a fresh face";
+        EXPECT_TRUE(outliner.image(QString(), row.size).isNull());
+    }
+    const FontFace sans = facesOf(dejaVuSans).constFirst();
+    EXPECT_FALSE(sans.drawsImages);
+    EXPECT_TRUE(sans.strikes.isEmpty());
+    EXPECT_TRUE(sans.image(QStringLiteral("AB"), 24).isNull()) << "outline faces are drawn from their outlines";
+}
+
+// Inputs that once broke a reader: each ends in faces or the reader's error,
+// and whatever draws stays within its bounds.
+TEST(FontInspector, DamagedFontsReplay)
+{
+    for (const char *name : { "glyphs-placed-past-any-image.ttf" }) {
+        SCOPED_TRACE(name);
+        const QString path = test::fixturePath(QStringLiteral("fonts/") + QLatin1String(name));
+        try {
+            for (const FontFace &face : FontInspector::faces(QUrl::fromLocalFile(path), PreviewScope::quickLook)) {
+                (void)face.outline(QStringLiteral("Af\u00e9"), 24);
+                const FontImage drawn = face.image(QStringLiteral("Af\u00e9\U0001F600"), 24);
+                EXPECT_LE(drawn.image.width(), 16384);
+                EXPECT_LE(drawn.image.height(), 16384);
+            }
+        } catch (const InspectionError &) {
+        }
+    }
 }
 
 TEST(FontInspector, CharacterGroups)

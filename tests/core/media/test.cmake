@@ -7,3 +7,7 @@ target_sources(core_media_ffmpegmedia_test PRIVATE ${PROJECT_SOURCE_DIR}/core/me
 add_library(TolvaneEmptyLibrary MODULE ${CMAKE_CURRENT_LIST_DIR}/emptylibrary.cpp)
 add_dependencies(core_media_ffmpegondemand_test TolvaneEmptyLibrary)
 target_compile_definitions(core_media_ffmpegondemand_test PRIVATE TOLVANE_EMPTY_LIBRARY="$<TARGET_FILE:TolvaneEmptyLibrary>")
+
+# The font tests draw the same text with FreeType directly, to compare.
+pkg_check_modules(TOLVANE_TEST_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(core_media_fontinspector_test PRIVATE PkgConfig::TOLVANE_TEST_FREETYPE)

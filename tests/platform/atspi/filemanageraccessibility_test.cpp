@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using tolvane::platform::FileManagerAccessibility;
@@ -210,6 +212,67 @@ TEST_F(FileManagerAccessibilityTest, EventsAreRecordedInTheirOrderNoneLost)
         total += c.count;
         ASSERT_TRUE(asked(total));
         EXPECT_TRUE(waitUntil([&] { return accessibility.isTextInputFocused(pid) == c.textFocused; }, 10000));
+    }
+}
+
+} // namespace
+
+namespace {
+
+using tolvane::platform::folderEntryShownAs;
+using tolvane::platform::glibDisplayName;
+namespace test = tolvane::test;
+
+TEST(FileManagerDisplayNames, EachInvalidByteIsOneReplacementAsGLibShowsIt)
+{
+    const struct {
+        QByteArray name;
+        QString shown;
+    } cases[] = {
+        { "plain.txt", QStringLiteral("plain.txt") },
+        { "caf\xc3\xa9", QStringLiteral("caf\u00E9") },
+        { "name\xff.log", QStringLiteral("name\uFFFD.log") },
+        // A cut sequence is replaced byte by byte, where Qt's decoder makes one mark of it.
+        { "a\xe6\x97.b", QStringLiteral("a\uFFFD\uFFFD.b") },
+        { "\xc0\xaf", QStringLiteral("\uFFFD\uFFFD") },
+        { "\xed\xa0\x80", QStringLiteral("\uFFFD\uFFFD\uFFFD") },
+        { "\xf0\x9f\x98\x80\xfe", QStringLiteral("\U0001F600\uFFFD") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toHex().toStdString());
+        EXPECT_EQ(glibDisplayName(c.name), c.shown);
+    }
+}
+
+TEST(FileManagerDisplayNames, AShownNameFindsTheOneEntryItStandsFor)
+{
+    const QString folder = test::makeTempDir();
+    const QByteArray base = QFile::encodeName(folder);
+    for (const QByteArray &name : { QByteArray("name\xff.log"), QByteArray("twin\xfe.txt"), QByteArray("twin\xfd.txt"), QByteArray("plain.txt"),
+             QByteArray("name\xef\xbf\xbd.log") }) {
+        const int fd = ::open((base + '/' + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const auto bytesOf = [](const std::optional<QUrl> &url) { return url ? QByteArray::fromPercentEncoding(url->path(QUrl::FullyEncoded).toLatin1()) : QByteArray(); };
+    const struct {
+        const char *label;
+        QString shown;
+        QByteArray expected;
+    } cases[] = {
+        { "noted", QStringLiteral("name\uFFFD.log (invalid encoding)"), base + "/name\xff.log" },
+        { "noted_in_another_language", QStringLiteral("name\uFFFD.log (codificaci\u00F3n no v\u00E1lida)"), base + "/name\xff.log" },
+        { "real_replacement_character_is_its_own_name", QStringLiteral("name\uFFFD.log"), base + "/name\xef\xbf\xbd.log" },
+        { "plain", QStringLiteral("plain.txt"), base + "/plain.txt" },
+        { "two_entries_fit", QStringLiteral("twin\uFFFD.txt (invalid encoding)"), {} },
+        { "none_fits", QStringLiteral("gone\uFFFD.txt (invalid encoding)"), {} },
+        { "missing", QStringLiteral("missing.txt"), {} },
+        { "parent", QStringLiteral(".."), {} },
+        { "slash", QStringLiteral("a/b"), {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(bytesOf(folderEntryShownAs(folder, c.shown)), c.expected);
     }
 }
 

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include <unistd.h>
@@ -184,10 +187,10 @@ protected:
     }
 
     // The answer of one read through reader, waited for with the event loop running.
-    std::optional<std::optional<QString>> readOnce(FileSelectionReader &reader, qint64 pid)
+    std::optional<std::optional<QUrl>> readOnce(FileSelectionReader &reader, qint64 pid)
     {
-        std::optional<std::optional<QString>> answer;
-        reader.read(pid, tree.title, [&](const std::optional<QString> &path) { answer = path; });
+        std::optional<std::optional<QUrl>> answer;
+        reader.read(pid, tree.title, [&](const std::optional<QUrl> &url) { answer = url; });
         EXPECT_FALSE(answer) << "answered later, never during the call";
         waitUntil([&] { return answer.has_value(); }, 10000);
         return answer;
@@ -203,13 +206,13 @@ TEST_F(FileSelectionReaderTest, ReadsTheSelectedRowsFileOffTheCallersThread)
     struct Step
     {
         int row;
-        std::optional<QString> expected;
+        std::optional<QUrl> expected;
     };
     const Step steps[] = {
-        { 1, folder + QStringLiteral("/b.txt") },
-        { 2, folder + QStringLiteral("/c.txt") },
+        { 1, QUrl::fromLocalFile(folder + QStringLiteral("/b.txt")) },
+        { 2, QUrl::fromLocalFile(folder + QStringLiteral("/c.txt")) },
         { -1, std::nullopt },
-        { 0, folder + QStringLiteral("/a.txt") },
+        { 0, QUrl::fromLocalFile(folder + QStringLiteral("/a.txt")) },
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.row);
@@ -223,13 +226,30 @@ TEST_F(FileSelectionReaderTest, ReadsTheSelectedRowsFileOffTheCallersThread)
     EXPECT_FALSE(*other) << "another process's window is not the file manager's";
 }
 
+// Thunar shows a name that is not UTF-8 by GLib's display rule and notes it;
+// the read answers the folder's real entry of that name, every byte kept.
+TEST_F(FileSelectionReaderTest, ARowShownByTheDisplayRuleIsTheRealEntry)
+{
+    const QByteArray odd = QFile::encodeName(folder) + "/name\xff.log";
+    const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    tree.files << QStringLiteral("name\uFFFD.log (invalid encoding)");
+    tree.selected = 3;
+    FileSelectionReader reader(QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
+    const auto answer = readOnce(reader, ::getpid());
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(*answer);
+    EXPECT_EQ(QByteArray::fromPercentEncoding((*answer)->path(QUrl::FullyEncoded).toLatin1()), odd);
+}
+
 TEST_F(FileSelectionReaderTest, AReadAskedForDuringAnotherKeepsOnlyTheNewest)
 {
     FileSelectionReader reader(QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
     tree.selected = 1;
     QStringList answers;
     const auto record = [&](const char *label) {
-        return [&answers, label](const std::optional<QString> &path) { answers << QLatin1String(label) + QLatin1Char(' ') + QFileInfo(path.value_or(QString())).fileName(); };
+        return [&answers, label](const std::optional<QUrl> &url) { answers << QLatin1String(label) + QLatin1Char(' ') + url.value_or(QUrl()).fileName(); };
     };
     reader.read(::getpid(), tree.title, record("first"));
     EXPECT_TRUE(reader.isReading());

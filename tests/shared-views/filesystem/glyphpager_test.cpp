@@ -175,11 +175,15 @@ TEST(FontSpecimenText, detailsListEveryRowInOrderWithMissingValuesAbsent)
     face.style = QStringLiteral("Bold");
     face.glyphCount = 1234;
     const QList<FontSpecimenText::Detail> details = FontSpecimenText::details(face);
-    ASSERT_EQ(details.size(), 8);
+    ASSERT_EQ(details.size(), 9);
     EXPECT_EQ(details[0].label, qtTrId("font.postscript"));
     EXPECT_EQ(details[0].value, QStringLiteral("Sans-Bold"));
     EXPECT_EQ(details[3].label, qtTrId("file.version"));
     EXPECT_FALSE(details[3].value);
     EXPECT_EQ(details[4].value, QLocale().toString(1234));
     EXPECT_FALSE(details[7].value);
+    EXPECT_EQ(details[8].label, qtTrId("font.strikes"));
+    EXPECT_FALSE(details[8].value) << "an outline font has no bitmap sizes";
+    face.strikes = { 8, 16 };
+    EXPECT_EQ(FontSpecimenText::details(face)[8].value, qtTrId("font.strike_sizes").arg(QStringLiteral("8, 16")));
 }
