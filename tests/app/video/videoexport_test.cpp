@@ -463,11 +463,10 @@ TEST(VideoTranscode, HevcTakesPicturesBelowItsEncodersLeastSize)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const QString path = makeMedia(QStringLiteral("small.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                                       QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"), QStringLiteral("-vf"),
-                                                                       QStringLiteral("scale=%1:%2").arg(row.source.width()).arg(row.source.height()),
-                                                                       QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                                                                       QStringLiteral("yuv444p") });
+        const QString path = makeMedia(QStringLiteral("small.mp4"),
+            { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"),
+                QStringLiteral("-vf"), QStringLiteral("scale=%1:%2,setsar=1").arg(row.source.width()).arg(row.source.height()), QStringLiteral("-c:v"),
+                QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv444p") });
         const QString destination = test::makeTempDir() + QStringLiteral("/clip.mp4");
         std::atomic<double> fraction { 0 };
         try {

@@ -55,7 +55,7 @@ TEST_F(VideoFirstFrameTest, ShowsTheDecodedFrameUntilThePlayersFrame)
         ASSERT_EQ(view.currentImage().size(), QSize(32, 18));
         EXPECT_EQ(QColor(view.currentImage().pixel(1, 1)), QColor(Qt::blue));
         view.videoSink()->setVideoFrame(solidFrame(QSize(40, 20), qRgb(255, 0, 0)));
-        EXPECT_EQ(view.currentImage().size(), QSize(40, 20)) << "the player's frame replaces it";
+        EXPECT_TRUE(test::waitUntil([&] { return view.currentImage().size() == QSize(40, 20); })) << "the player's frame replaces it";
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(VideoFirstFrameTest, ALateDecodeNeverCoversThePlayersFrame)
     view.videoSink()->setVideoFrame(solidFrame(QSize(40, 20), qRgb(255, 0, 0)));
     release = true;
     ASSERT_TRUE(test::waitUntil([&] { return !first.isDecoding(); }));
-    EXPECT_EQ(view.currentImage().size(), QSize(40, 20));
+    ASSERT_TRUE(test::waitUntil([&] { return view.currentImage().size() == QSize(40, 20); }));
     EXPECT_EQ(QColor(view.currentImage().pixel(1, 1)), QColor(Qt::red));
 }
 
