@@ -156,4 +156,24 @@ TEST_F(VideoFirstFrameTest, ADamagedBodyReportsTheFailure)
     EXPECT_TRUE(view.currentImage().isNull());
 }
 
+// A file named as video that holds only sound has no first picture, and no
+// failure either: its facts say it plays as sound.
+TEST_F(VideoFirstFrameTest, SoundAloneIsNoFailure)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.mp4"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                                           QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"),
+                                                           QStringLiteral("-c:a"), QStringLiteral("aac"), path }),
+              0);
+    VideoFrameView view;
+    VideoFirstFrame first(QUrl::fromLocalFile(path));
+    QStringList failures;
+    QObject::connect(&first, &VideoFirstFrame::failed, [&](const QString &description) { failures.append(description); });
+    first.showOn(&view);
+    ASSERT_TRUE(test::waitUntil([&] { return !first.isDecoding(); }, 20000));
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_TRUE(view.currentImage().isNull());
+}
+
 } // namespace
