@@ -39,6 +39,23 @@ double onTimescale(double seconds)
     return std::round(seconds * 60000) / 60000;
 }
 
+// A file named as video that holds no pictures but sound (an .mp4 of sound
+// alone) has the facts of its sound; otherwise the video's failure stands.
+decltype(MediaFacts::facts) videoOrSoundFacts(const QUrl &url)
+{
+    try {
+        return mediaVideoFacts(MediaAnalysis::videoInfo(url));
+    } catch (const MediaError &error) {
+        if (error.code() != MediaError::formatNotRecognized)
+            throw;
+        try {
+            return mediaAudioFacts(MediaAnalysis::audioInfo(url));
+        } catch (const TolvaneError &) {
+            throw error;
+        }
+    }
+}
+
 MediaFacts readFactsNow(const QUrl &url, FileCategory category)
 {
     MediaFacts result;
@@ -47,7 +64,7 @@ MediaFacts readFactsNow(const QUrl &url, FileCategory category)
         if (category == FileCategory::audio)
             result.facts = mediaAudioFacts(MediaAnalysis::audioInfo(url));
         else
-            result.facts = mediaVideoFacts(MediaAnalysis::videoInfo(url));
+            result.facts = videoOrSoundFacts(url);
     } catch (const TolvaneError &error) {
         result.facts = MediaFactsFailure { error.description() };
     } catch (const std::exception &) {
@@ -80,6 +97,8 @@ MediaVideoFacts mediaVideoFacts(const MediaVideoInfo &info)
     facts.size = info.size.toSize();
     facts.frameRate = std::isfinite(info.frameRate) && info.frameRate > 0 ? info.frameRate : 0;
     facts.duration = std::isfinite(info.duration) ? std::max(info.duration, 0.0) : 0;
+    facts.rotation = info.rotation;
+    facts.pixelAspect = std::isfinite(info.pixelAspect) && info.pixelAspect > 0 ? info.pixelAspect : 1;
     return facts;
 }
 

@@ -46,6 +46,8 @@ struct MediaVideoFacts
     QSize size;
     double frameRate = 0;
     double duration = 0; // seconds
+    int rotation = 0; // clockwise degrees the file turns its pictures by
+    double pixelAspect = 1; // width over height of one stored pixel
 
     friend bool operator==(const MediaVideoFacts &, const MediaVideoFacts &) = default;
 };

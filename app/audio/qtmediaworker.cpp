@@ -1,6 +1,7 @@
 #include "app/audio/qtmediaworker.h"
 
 #include "app/audio/audiodevicesprobe.h"
+#include "app/audio/videoframeconversion.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -69,10 +70,11 @@ void QtFrameRoute::offer(const std::shared_ptr<QtFrameRoute> &self, const QVideo
 {
     if (!wanted.load())
         return;
-    // The frame keeps its image: the GUI thread's sink gets it converted.
     if (frame.isValid()) {
-        (void)frame.toImage();
-        pictures.fetch_add(1);
+        if (VideoFrameConversion::canConvert(frame.pixelFormat()))
+            pictures.fetch_add(1);
+        else
+            unshowable.store(true);
     }
     bool post = false;
     {
@@ -95,6 +97,8 @@ void QtFrameRoute::deliver()
         frame = std::exchange(pending, QVideoFrame());
         posted = false;
     }
+    if (unshowable.load() && onUnshowable)
+        onUnshowable();
     if (target && wanted.load())
         target->setVideoFrame(frame);
 }
@@ -196,7 +200,7 @@ QObject *QtMediaWorker::videoOutput()
 {
     if (!m_sink) {
         m_sink = std::make_unique<QVideoSink>();
-        // Direct: frames are converted on the thread that delivers them.
+        // Direct: the frame is only kept on the thread that delivers it.
         connect(
             m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(), [frames = m_frames](const QVideoFrame &frame) { frames->offer(frames, frame); },
             Qt::DirectConnection);

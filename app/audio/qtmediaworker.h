@@ -8,6 +8,7 @@
 #include <QVideoFrame>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QAudioOutput;
@@ -34,21 +35,25 @@ struct QtMediaReport
 };
 
 // The frames of the media thread's player on their way to the GUI thread's
-// sink. The delivering thread converts each frame to an image (the frame
-// keeps it) and posts it; the GUI thread hands the latest to its sink, so no
-// thread but the GUI thread ever touches the sink, and it may go at any time.
+// sink. The delivering thread only keeps the newest frame and posts it; the
+// GUI thread hands it to its sink (whose view converts it off the GUI thread),
+// so no thread but the GUI thread ever touches the sink, and it may go at any
+// time. A frame in a pixel format no view can convert is reported.
 struct QtFrameRoute
 {
     // Set on the GUI thread; read where frames arrive.
     std::atomic<bool> wanted { false };
     // The pictures that arrived while wanted; the GUI thread clears it for a new item.
     std::atomic<quint64> pictures { 0 };
+    // A frame arrived that cannot be converted; the GUI thread clears it for a new item.
+    std::atomic<bool> unshowable { false };
     // Guards pending and posted only, never held while converting or delivering.
     QMutex mutex;
     QVideoFrame pending;
     bool posted = false;
     // GUI thread only.
     QPointer<QVideoSink> target;
+    std::function<void()> onUnshowable;
 
     void offer(const std::shared_ptr<QtFrameRoute> &self, const QVideoFrame &frame);
     void deliver();

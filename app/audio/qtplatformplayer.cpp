@@ -1,5 +1,6 @@
 #include "app/audio/qtplatformplayer.h"
 
+#include "app/audio/mediatimetext.h"
 #include "app/audio/qtmediaworker.h"
 
 #include "core/base/localization.h"
@@ -19,6 +20,8 @@ namespace {
 // A seek counts as done at the next position report, or after this long.
 constexpr int seekTimeoutMs = 250;
 constexpr int clockIntervalMs = 16;
+// An end this far before the length the file gives is an early end (a cut download).
+constexpr double earlyEndSeconds = 1.0;
 
 } // namespace
 
@@ -35,6 +38,8 @@ QtPlatformPlayer::QtPlatformPlayer(QObject *parent) : PlatformPlayer(parent), m_
     connect(worker, &QtMediaWorker::reported, this, &QtPlatformPlayer::takeReport);
     connect(worker, &QtMediaWorker::failed, this, &QtPlatformPlayer::takeFailure);
     connect(worker, &QtMediaWorker::audioOutputPresenceChanged, this, &QtPlatformPlayer::takeAudioOutputPresence);
+    // The sink's views cannot show such frames: the item fails rather than play on a black picture.
+    m_frames->onUnshowable = [this] { takeFailure(m_itemGeneration, QString()); };
     if (QtMediaWorker::adopt(worker))
         m_worker = worker;
     else
@@ -47,6 +52,7 @@ QtPlatformPlayer::~QtPlatformPlayer()
     m_seekCompletion = nullptr;
     m_frames->wanted.store(false);
     m_frames->target = nullptr;
+    m_frames->onUnshowable = nullptr;
     if (QtMediaWorker *worker = m_worker)
         worker->deleteLater();
 }
@@ -76,9 +82,14 @@ void QtPlatformPlayer::takeReport(const QtMediaReport &report)
         // Played to its end without one picture: the video could not be decoded.
         pictureless = report.status == QMediaPlayer::EndOfMedia && m_status != QMediaPlayer::EndOfMedia && m_playAsked && m_frames->wanted.load()
                       && m_frames->pictures.load() == 0;
+        // Where the media stopped, not the length the file gives.
+        if (report.status == QMediaPlayer::EndOfMedia && m_status != QMediaPlayer::EndOfMedia && !pictureless && m_knownDuration > 0
+            && double(m_position) / 1000 < m_knownDuration - earlyEndSeconds)
+            m_endedEarly = true;
         m_state = report.state;
         m_status = report.status;
-        m_position = report.position;
+        if (!(m_endedEarly && report.status == QMediaPlayer::EndOfMedia))
+            m_position = report.position;
     }
     if (m_seekCompletion && report.answeredSeek >= m_seekCommand)
         finishSeek(true);
@@ -88,6 +99,9 @@ void QtPlatformPlayer::takeReport(const QtMediaReport &report)
     }
     if (pictureless)
         takeFailure(m_itemGeneration, QString());
+    else if (m_endedEarly && !std::exchange(m_saidEndedEarly, true))
+        Q_EMIT failedToPlayToEnd(
+            localizedString("media.ends_early").arg(mediaTimeText(double(m_position) / 1000, false), mediaTimeText(m_knownDuration, false)));
 }
 
 // Failures arrive a turn after the command that caused them, and count only
@@ -113,7 +127,10 @@ void QtPlatformPlayer::attachItem(const QUrl &url, double duration)
     m_knownDuration = std::isfinite(duration) && duration > 0 ? duration : 0;
     m_failed = false;
     m_playAsked = false;
+    m_endedEarly = false;
+    m_saidEndedEarly = false;
     m_frames->pictures.store(0);
+    m_frames->unshowable.store(false);
     m_hasItem = true;
     const quint64 item = ++m_itemGeneration;
     m_state = QMediaPlayer::StoppedState;
@@ -213,7 +230,7 @@ double QtPlatformPlayer::currentTime() const
     if (!m_hasItem)
         return std::nan("");
     const double end = itemDuration();
-    if (m_status == QMediaPlayer::EndOfMedia && end > 0)
+    if (m_status == QMediaPlayer::EndOfMedia && end > 0 && !m_endedEarly)
         return end;
     // The end position overshoots the duration: clamp it.
     const double now = double(m_position) / 1000;

@@ -86,6 +86,9 @@ private:
     bool m_hasItem = false;
     bool m_failed = false;
     bool m_playAsked = false; // since the item was attached
+    // The media stopped before the file's length: the clock stays where it stopped.
+    bool m_endedEarly = false;
+    bool m_saidEndedEarly = false;
     quint64 m_itemGeneration = 0;
     quint64 m_command = 0; // the last one sent
     quint64 m_seekCommand = 0;

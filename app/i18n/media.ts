@@ -11,6 +11,10 @@
         <source>This media cannot be played</source>
         <translation>This media cannot be played</translation>
     </message>
+    <message id="media.ends_early">
+        <source>The file ends early: its media stops at %1 of %2.</source>
+        <translation>The file ends early: its media stops at %1 of %2.</translation>
+    </message>
     <message id="media.unsupported">
         <source>The file's format or codec is not supported.</source>
         <translation>The file's format or codec is not supported.</translation>

@@ -141,7 +141,7 @@ private:
             [this](const AVFrame *frame) { takeFrame(frame); },
             [&](const AVPacket *packet) {
                 if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
-                    reach.see(packet, m_input.format()->streams[packet->stream_index]);
+                    reach.see(packet, m_input.format(), m_input.format()->streams[packet->stream_index]);
             });
         // The input ended: the sound must reach the clip end, or its own end before it, within one frame.
         if (m_reachedEnd)
@@ -150,14 +150,14 @@ private:
         checkInputEnd(m_input);
         if (!reach.covers(m_clip.end()))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(m_clip.end()));
-        if (!streamReached(m_stream, m_decodedEnd, m_lastFrameLength, m_clip.end()))
+        if (!streamReached(m_input.format(), m_stream, m_decodedEnd, m_lastFrameLength, m_clip.end()))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound ends at %1 s of %2 s").arg(m_decodedEnd).arg(m_clip.end()));
     }
 
     void takeFrame(const AVFrame *frame)
     {
         SoundSlice slice;
-        if (!sliceSound(frame, m_stream, m_decoder->sample_rate, m_decodedEnd, m_clip.start, m_clip.end(), slice))
+        if (!sliceSound(frame, m_input.format(), m_stream, m_decoder->sample_rate, m_decodedEnd, m_clip.start, m_clip.end(), slice))
             return;
         m_decodedEnd = std::max(m_decodedEnd, slice.end());
         m_lastFrameLength = slice.length;

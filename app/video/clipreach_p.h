@@ -11,13 +11,14 @@
 
 namespace tolvane::mediaio {
 
-// Where a stream ends by the length the container gives it, in seconds after
-// its start; infinite when it gives none.
-inline double declaredEnd(const AVStream *stream)
+// Where a stream ends by the length the container gives it, in seconds of
+// the file's time line; infinite when it gives none.
+inline double declaredEnd(const AVFormatContext *format, const AVStream *stream)
 {
     if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0)
         return HUGE_VAL;
-    const double seconds = double(stream->duration) * av_q2d(stream->time_base);
+    const int64_t start = stream->start_time == AV_NOPTS_VALUE ? timelineOrigin(format, stream) : stream->start_time;
+    const double seconds = (double(start - timelineOrigin(format, stream)) + double(stream->duration)) * av_q2d(stream->time_base);
     return std::isfinite(seconds) ? seconds : HUGE_VAL;
 }
 
@@ -25,9 +26,9 @@ inline double declaredEnd(const AVStream *stream)
 // frame or packet lastLength long, is whole: within one such frame of the
 // clip end, or of its own end when that comes first. A stream without a
 // length of its own ended with the input.
-inline bool streamReached(const AVStream *stream, double end, double lastLength, double clipEnd)
+inline bool streamReached(const AVFormatContext *format, const AVStream *stream, double end, double lastLength, double clipEnd)
 {
-    const double own = declaredEnd(stream);
+    const double own = declaredEnd(format, stream);
     if (!std::isfinite(own))
         return true;
     return end + lastLength >= std::min(clipEnd, own) - 1e-6;
@@ -40,15 +41,15 @@ inline void checkInputEnd(const MediaInput &input)
         throw MediaError(MediaError::decodeFailed, ffmpegText(error));
 }
 
-// How far the packets of all the input's streams got, each stream's times
-// from its own start: a clip that ends after the media is not whole.
+// How far the packets of all the input's streams got, in the file's time
+// line: a clip that ends after the media is not whole.
 class MediaReach
 {
 public:
-    void see(const AVPacket *packet, const AVStream *stream)
+    void see(const AVPacket *packet, const AVFormatContext *format, const AVStream *stream)
     {
         const double base = av_q2d(stream->time_base);
-        const double origin = stream->start_time == AV_NOPTS_VALUE ? 0 : double(stream->start_time);
+        const double origin = double(timelineOrigin(format, stream));
         const double length = packet->duration > 0 ? double(packet->duration) * base : 0;
         double time = 0;
         if (packet->pts != AV_NOPTS_VALUE || packet->dts != AV_NOPTS_VALUE) {

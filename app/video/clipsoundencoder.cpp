@@ -31,8 +31,9 @@ bool ClipSoundEncoder::fits(const AVOutputFormat *format)
     return format && aacEncoder() && avformat_query_codec(format, AV_CODEC_ID_AAC, FF_COMPLIANCE_NORMAL) == 1;
 }
 
-ClipSoundEncoder::ClipSoundEncoder(AVStream *input, double clipStart, double clipEnd, AVFormatContext *muxer, Writer write)
-    : m_input(input)
+ClipSoundEncoder::ClipSoundEncoder(const AVFormatContext *source, AVStream *input, double clipStart, double clipEnd, AVFormatContext *muxer, Writer write)
+    : m_source(source)
+    , m_input(input)
     , m_clipStart(clipStart)
     , m_clipEnd(clipEnd)
     , m_write(std::move(write))
@@ -111,7 +112,7 @@ void ClipSoundEncoder::receiveFrames()
 void ClipSoundEncoder::take(const AVFrame *frame)
 {
     SoundSlice slice;
-    if (!sliceSound(frame, m_input, m_decoder->sample_rate, m_decodedEnd, m_clipStart, m_clipEnd, slice))
+    if (!sliceSound(frame, m_source, m_input, m_decoder->sample_rate, m_decodedEnd, m_clipStart, m_clipEnd, slice))
         return;
     m_decodedEnd = std::max(m_decodedEnd, slice.end());
     m_lastFrameLength = slice.length;

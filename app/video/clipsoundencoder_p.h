@@ -24,11 +24,11 @@ class ClipSoundEncoder
 public:
     using Writer = std::function<void(AVPacket *)>;
 
-    // Decodes input's packets from clipStart to clipEnd (seconds of the
-    // source) and encodes them as AAC at 256 kbit/s for stereo, at most two
+    // Decodes input's packets (a stream of source) from clipStart to clipEnd
+    // (seconds of the source's time line) and encodes them as AAC at 256 kbit/s for stereo, at most two
     // channels, starting at time 0. The output stream is added to muxer,
     // whose header is not yet written; packets go out through write.
-    ClipSoundEncoder(AVStream *input, double clipStart, double clipEnd, AVFormatContext *muxer, Writer write);
+    ClipSoundEncoder(const AVFormatContext *source, AVStream *input, double clipStart, double clipEnd, AVFormatContext *muxer, Writer write);
     ~ClipSoundEncoder();
 
     ClipSoundEncoder(const ClipSoundEncoder &) = delete;
@@ -56,6 +56,7 @@ private:
     void encodeQueued(bool last);
     void send(const AVFrame *frame);
 
+    const AVFormatContext *m_source = nullptr;
     AVStream *m_input = nullptr;
     double m_clipStart = 0;
     double m_clipEnd = 0;

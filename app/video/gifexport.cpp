@@ -44,8 +44,10 @@ public:
         openInput();
         m_clip = ClipSpan::of(clip.start, clip.duration, m_input->format(), m_video);
         m_orientation = PictureOrientation::ofStream(m_video).turnedClockwise(int(normalizedRotation(rotationDegrees)));
-        const double width = m_video->codecpar->width;
-        const double height = m_video->codecpar->height;
+        // Square pixels at the display aspect: a stretched stored size.
+        const QSize square = squarePixelSize(m_video->codecpar->width, m_video->codecpar->height, pixelAspect(m_video));
+        const double width = square.width();
+        const double height = square.height();
         m_size = renderSize(resolution, m_orientation.swapsSides() ? QSizeF(height, width) : QSizeF(width, height));
         m_output = std::make_unique<ExportOutput>(destination.toLocalFile(), QStringLiteral("gif"));
     }
@@ -120,7 +122,7 @@ private:
         double frameLength = 0;
         const auto takeFrame = [&](AVFrame *frame) {
             const double base = av_q2d(m_video->time_base);
-            const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE ? decodedEnd : pictureTime(frame, m_video);
+            const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE ? decodedEnd : pictureTime(frame, m_input->format(), m_video);
             frameLength = pictureLength(frame, m_video);
             if (!std::isfinite(time))
                 return;
@@ -138,7 +140,7 @@ private:
             *m_input, m_video, m_decoder.get(), m_stop, [&] { return reached; }, [] { return true; }, takeFrame,
             [&](const AVPacket *packet) {
                 if (unsigned(packet->stream_index) < m_input->format()->nb_streams)
-                    reach.see(packet, m_input->format()->streams[packet->stream_index]);
+                    reach.see(packet, m_input->format(), m_input->format()->streams[packet->stream_index]);
             });
         // The input ended: the pictures must reach the clip end, or their own end
         // before it, within one frame, and some stream the clip end.
@@ -147,7 +149,7 @@ private:
             checkInputEnd(*m_input);
             if (!reach.covers(clipEnd))
                 throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(clipEnd));
-            if (!streamReached(m_video, decodedEnd, frameLength, clipEnd))
+            if (!streamReached(m_input->format(), m_video, decodedEnd, frameLength, clipEnd))
                 throw MediaError(MediaError::decodeFailed, QStringLiteral("the pictures end at %1 s of %2 s").arg(decodedEnd).arg(clipEnd));
         }
         closePictureSource(m_in, m_video, m_clip, decodedEnd);

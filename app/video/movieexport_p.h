@@ -18,11 +18,24 @@
 
 namespace tolvane::mediaio {
 
+// Codecs FFmpeg writes into MPEG-4 and QuickTime under an object type of
+// its own, which other players do not read.
+inline bool privatelyTagged(const AVOutputFormat *format, AVCodecID codec)
+{
+    const QByteArray name(format->name);
+    return (codec == AV_CODEC_ID_VORBIS || codec == AV_CODEC_ID_THEORA) && (name.contains("mp4") || name.contains("mov"));
+}
+
 // Whether the container's muxer takes the streams as they are, asked of it
 // before any file is made: FFmpeg lists codecs for the container that its
-// muxer then refuses (VP9, Opus or FLAC in QuickTime, FLAC in MPEG-4).
+// muxer then refuses (VP9, Opus or FLAC in QuickTime, FLAC in MPEG-4), and
+// some it takes only under its own tag.
 inline bool muxerTakes(const AVOutputFormat *format, const std::vector<const AVStream *> &streams)
 {
+    for (const AVStream *input : streams) {
+        if (privatelyTagged(format, input->codecpar->codec_id))
+            return false;
+    }
     FileSink nowhere;
     nowhere.discarding = true;
     MediaMuxer muxer(nowhere, format, QStringLiteral("probe"), [](int) {});

@@ -12,7 +12,7 @@
 
 namespace tolvane::mediaio {
 
-// Where a decoded frame lies, in seconds of the source, and which of its
+// Where a decoded frame lies, in seconds of the source's time line, and which of its
 // samples fall inside the clip.
 struct SoundSlice
 {
@@ -30,15 +30,15 @@ struct SoundSlice
 
 // False for a frame without samples or rate. A frame without a time follows
 // the one before, which ended at after.
-inline bool sliceSound(const AVFrame *frame, const AVStream *stream, int decoderRate, double after, double clipStart, double clipEnd, SoundSlice &slice)
+inline bool sliceSound(const AVFrame *frame, const AVFormatContext *format, const AVStream *stream, int decoderRate, double after, double clipStart,
+    double clipEnd, SoundSlice &slice)
 {
     const int rate = frame->sample_rate > 0 ? frame->sample_rate : decoderRate;
     if (rate <= 0 || frame->nb_samples <= 0)
         return false;
     slice.time = after;
     if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
-        const int64_t origin = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-        const double stamped = secondsBetween(origin, frame->best_effort_timestamp, stream->time_base);
+        const double stamped = secondsBetween(timelineOrigin(format, stream), frame->best_effort_timestamp, stream->time_base);
         if (std::isfinite(stamped)) // a zero time base gives no time
             slice.time = stamped;
     }

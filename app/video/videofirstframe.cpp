@@ -51,6 +51,10 @@ VideoFirstFrame::VideoFirstFrame(const QUrl &url, QObject *parent) : QObject(par
         try {
             decoded.image = decoder(url, stop);
         } catch (const CancellationError &) {
+        } catch (const MediaError &error) {
+            // No picture stream: the facts read says whether the file plays (as sound, or not at all).
+            if (error.code() != MediaError::formatNotRecognized)
+                decoded.error = error.description();
         } catch (const TolvaneError &error) {
             decoded.error = error.description();
         } catch (const std::exception &) {

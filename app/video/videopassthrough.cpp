@@ -86,6 +86,9 @@ private:
             stream->codecpar->codec_tag = 0;
             stream->time_base = copied.input->time_base;
             stream->disposition = copied.input->disposition;
+            // Languages and titles go along.
+            if (int result = av_dict_copy(&stream->metadata, copied.input->metadata, 0); result < 0)
+                failFFmpeg(result);
             if (copied.input->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
                 // The source's matrix, mirrors included, then the user's turn.
                 const PictureOrientation shown = PictureOrientation::ofStream(copied.input)
@@ -134,21 +137,21 @@ private:
             if (m_frameTicks > 0 && packet->stream_index == m_video->index && packet->pts == AV_NOPTS_VALUE && packet->dts == AV_NOPTS_VALUE)
                 timeInOrder(packet.get());
             if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
-                reach.see(packet.get(), m_input.format()->streams[packet->stream_index]);
+                reach.see(packet.get(), m_input.format(), m_input.format()->streams[packet->stream_index]);
             CopiedStream *copied = copiedOf(packet->stream_index);
             if (!copied || copied->done || packet->pts == AV_NOPTS_VALUE) {
                 av_packet_unref(packet.get());
                 continue;
             }
             const double base = av_q2d(copied->input->time_base);
-            const double time = (double(packet->pts) - streamOrigin(copied->input)) * base;
+            const double time = (double(packet->pts) - streamOrigin(m_input.format(), copied->input)) * base;
             const double length = packet->duration > 0 ? double(packet->duration) * base : 0;
             if (!std::isfinite(time)) {
                 av_packet_unref(packet.get());
                 continue;
             }
             const bool isVideo = copied->input == m_video;
-            const double dts = packet->dts == AV_NOPTS_VALUE ? time : (double(packet->dts) - streamOrigin(copied->input)) * base;
+            const double dts = packet->dts == AV_NOPTS_VALUE ? time : (double(packet->dts) - streamOrigin(m_input.format(), copied->input)) * base;
             // A stream ends once it decodes past the clip end.
             if (dts >= clipEnd - 1e-9 && time >= clipEnd - 1e-9) {
                 copied->done = true;
@@ -165,10 +168,10 @@ private:
                 continue;
             }
             for (PacketPtr &held : std::exchange(m_held, {}))
-                copyPacket(held.get(), copied->input, copied->output, m_clip.start, *m_muxer);
+                copyPacket(held.get(), m_input.format(), copied->input, copied->output, m_clip.start, *m_muxer);
             copied->lastEnd = std::max(copied->lastEnd, time + length);
             copied->lastLength = length;
-            copyPacket(packet.get(), copied->input, copied->output, m_clip.start, *m_muxer);
+            copyPacket(packet.get(), m_input.format(), copied->input, copied->output, m_clip.start, *m_muxer);
             m_copiedPictures = m_copiedPictures || isVideo;
             if (isVideo)
                 m_fraction.store(audioExportProgress(time - m_clip.start, m_clip.length), std::memory_order_relaxed);
@@ -179,7 +182,7 @@ private:
         if (!reach.covers(clipEnd))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(clipEnd));
         for (const CopiedStream &copied : m_streams) {
-            if (!copied.done && !streamReached(copied.input, copied.lastEnd, copied.lastLength, clipEnd))
+            if (!copied.done && !streamReached(m_input.format(), copied.input, copied.lastEnd, copied.lastLength, clipEnd))
                 throw MediaError(MediaError::decodeFailed, QStringLiteral("a stream ends at %1 s of %2 s").arg(copied.lastEnd).arg(clipEnd));
         }
         if (!m_copiedPictures)

@@ -331,6 +331,11 @@ void VideoPreviewView::refresh()
                              static_cast<QWidget *>(m_exportSettings), static_cast<QWidget *>(m_export) })
         widget->updateGeometry();
     m_stage->setRotationDegrees(int(options.rotationDegrees));
+    // The player hands out stored frames: the views turn and stretch them as the file says.
+    if (const std::optional<MediaVideoFacts> &video = m_media->video()) {
+        m_stage->setSourceShape(video->pixelAspect, video->rotation);
+        m_videoWidget->setSourceShape(video->pixelAspect, video->rotation);
+    }
     m_trimBar->setClipError(m_media->clipError());
     m_trimBar->refresh();
     m_previewPlay->setText(m_media->isPlaying() ? qtTrId("media.pause") : qtTrId("media.play"));

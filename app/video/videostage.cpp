@@ -1,5 +1,7 @@
 #include "app/video/videostage.h"
 
+#include "core/base/localization.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVideoSink>
@@ -35,6 +37,27 @@ QRectF VideoStageGeometry::fittedFrame(const QSizeF &frameSize) const
 VideoStage::VideoStage(QWidget *parent) : QWidget(parent), m_sink(new QVideoSink(this)), m_latest(m_sink, this, VideoFrameLatch::EmptyFrames::keep)
 {
     setObjectName(QStringLiteral("videoStage"));
+    place();
+}
+
+void VideoStage::setSourceShape(double pixelAspect, int rotationDegrees)
+{
+    m_pixelAspect = pixelAspect;
+    m_sourceRotation = rotationDegrees;
+    place();
+}
+
+void VideoStage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+// The player's frames come at the size they take in the layer.
+void VideoStage::place()
+{
+    const VideoStageGeometry geometry = VideoStageGeometry::place(QRectF(rect()), m_rotation);
+    m_latest.setPlacement({ (geometry.layerSize * devicePixelRatioF()).toSize(), m_pixelAspect, m_sourceRotation });
 }
 
 QImage VideoStage::frame() const
@@ -48,6 +71,7 @@ void VideoStage::setRotationDegrees(int degrees)
         return;
     m_rotation = degrees;
     ++m_layouts;
+    place();
     update();
 }
 
@@ -60,6 +84,11 @@ void VideoStage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.94f));
+    if (m_latest.hasFailed()) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, localizedString("media.decode_failed"));
+        return;
+    }
     const QImage image = frame();
     if (image.isNull())
         return;

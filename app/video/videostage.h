@@ -29,8 +29,9 @@ struct VideoStageGeometry
     QRectF fittedFrame(const QSizeF &frameSize) const;
 };
 
-// The edit-mode stage: the player's frames from a video sink, rotated by the
-// edit rotation on black at 0.94; a click toggles playback. GUI thread.
+// The edit-mode stage: the player's frames from a video sink, turned upright
+// by the file's rotation, then rotated by the edit rotation on black at 0.94;
+// a click toggles playback. GUI thread.
 class VideoStage : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,10 @@ public:
     int rotationDegrees() const { return m_rotation; }
     // Repaints only on a change.
     void setRotationDegrees(int degrees);
+    // The file's pixel aspect and display rotation, for the player's frames.
+    void setSourceShape(double pixelAspect, int rotationDegrees);
+    bool hasFailedFrame() const { return m_latest.hasFailed(); }
+    const VideoFrameLatch &latch() const { return m_latest; }
     void setOnTogglePlayback(std::function<void()> action) { m_onToggle = std::move(action); }
     QImage frame() const;
     // Shows image until the sink delivers (a first frame decoded ahead).
@@ -54,12 +59,17 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void place();
+
     QVideoSink *m_sink;
     VideoFrameLatch m_latest;
     int m_rotation = 0;
     int m_layouts = 0;
+    double m_pixelAspect = 1;
+    int m_sourceRotation = 0;
     std::function<void()> m_onToggle;
 };
 

@@ -47,8 +47,10 @@ public:
         }
         m_decoder = openDecoder(m_video, 0);
         m_orientation = PictureOrientation::ofStream(m_video).turnedClockwise(int(normalizedRotation(options.rotationDegrees)));
-        const double width = m_video->codecpar->width;
-        const double height = m_video->codecpar->height;
+        // Square pixels at the display aspect: a stretched stored size.
+        const QSize square = squarePixelSize(m_video->codecpar->width, m_video->codecpar->height, pixelAspect(m_video));
+        const double width = square.width();
+        const double height = square.height();
         m_size = renderSize(options.resolution, m_orientation.swapsSides() ? QSizeF(height, width) : QSizeF(width, height));
         // x265 takes no picture under 16 pixels a side: a smaller one is coded
         // padded and cropped back in the stream's picture header.
@@ -131,8 +133,8 @@ private:
             m_videoOut->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
         m_videoOut->time_base = m_encoder->time_base;
         if (m_audio && m_reencodeSound) {
-            m_sound = std::make_unique<ClipSoundEncoder>(m_audio, m_clip.start, m_clip.end(), m_muxer->context(),
-                                                         [this](AVPacket *packet) { m_muxer->write(packet); });
+            m_sound = std::make_unique<ClipSoundEncoder>(
+                m_input.format(), m_audio, m_clip.start, m_clip.end(), m_muxer->context(), [this](AVPacket *packet) { m_muxer->write(packet); });
         } else if (m_audio) {
             m_audioOut = m_muxer->newStream();
             checkExport(avcodec_parameters_copy(m_audioOut->codecpar, m_audio->codecpar));
@@ -154,7 +156,7 @@ private:
             [&](AVFrame *frame) { videoDone = takeFrame(frame, clipEnd); },
             [&](AVPacket *packet) {
                 if (unsigned(packet->stream_index) < m_input.format()->nb_streams)
-                    reach.see(packet, m_input.format()->streams[packet->stream_index]);
+                    reach.see(packet, m_input.format(), m_input.format()->streams[packet->stream_index]);
                 if (m_audio && packet->stream_index == m_audio->index && !audioDone)
                     audioDone = m_sound ? m_sound->push(packet) : copyAudio(packet, clipEnd);
             });
@@ -172,9 +174,9 @@ private:
             if (!reach.covers(clipEnd))
                 throw MediaError(MediaError::decodeFailed, QStringLiteral("the media ends at %1 s of %2 s").arg(reach.end()).arg(clipEnd));
         }
-        if (!videoDone && !streamReached(m_video, m_videoEnd, m_frameLength, clipEnd))
+        if (!videoDone && !streamReached(m_input.format(), m_video, m_videoEnd, m_frameLength, clipEnd))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the pictures end at %1 s of %2 s").arg(m_videoEnd).arg(clipEnd));
-        if (m_audio && !m_audioReached && !streamReached(m_audio, m_audioEnd, m_packetLength, clipEnd))
+        if (m_audio && !m_audioReached && !streamReached(m_input.format(), m_audio, m_audioEnd, m_packetLength, clipEnd))
             throw MediaError(MediaError::decodeFailed, QStringLiteral("the sound ends at %1 s of %2 s").arg(m_audioEnd).arg(clipEnd));
         // The graph ends at the clip end, so the last frame keeps its time.
         closePictureSource(m_source, m_video, m_clip, m_videoEnd);
@@ -189,7 +191,7 @@ private:
     bool takeFrame(AVFrame *frame, double clipEnd)
     {
         // A picture without a time (an elementary stream's) follows the one before it.
-        const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE ? m_videoEnd : pictureTime(frame, m_video);
+        const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE ? m_videoEnd : pictureTime(frame, m_input.format(), m_video);
         if (!std::isfinite(time))
             return false;
         m_frameLength = pictureLength(frame, m_video);
@@ -210,7 +212,7 @@ private:
         if (packet->pts == AV_NOPTS_VALUE)
             return false;
         const double base = av_q2d(m_audio->time_base);
-        const double time = (double(packet->pts) - streamOrigin(m_audio)) * base;
+        const double time = (double(packet->pts) - streamOrigin(m_input.format(), m_audio)) * base;
         const double length = packet->duration > 0 ? double(packet->duration) * base : 0;
         if (!std::isfinite(time))
             return false;
@@ -222,7 +224,7 @@ private:
         m_packetLength = length;
         if (time + length <= m_clip.start)
             return false;
-        copyPacket(packet, m_audio, m_audioOut, m_clip.start, *m_muxer);
+        copyPacket(packet, m_input.format(), m_audio, m_audioOut, m_clip.start, *m_muxer);
         return false;
     }
 

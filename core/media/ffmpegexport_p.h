@@ -63,8 +63,11 @@ struct ClipSpan {
     double end() const { return start + length; }
 };
 
-// The stream's first timestamp, in its time base; 0 when it has none.
-inline double streamOrigin(const AVStream *stream) { return stream->start_time == AV_NOPTS_VALUE ? 0 : double(stream->start_time); }
+// Where the file's time line starts, in the stream's time base (timelineOrigin).
+inline double streamOrigin(const AVFormatContext *format, const AVStream *stream)
+{
+    return double(timelineOrigin(format, stream));
+}
 
 // An export's failure with FFmpeg's text.
 inline void checkExport(int result)
@@ -99,14 +102,13 @@ inline bool untimedStream(const AVFormatContext *format, const AVStream *stream)
     return (format->iformat && (format->iformat->flags & AVFMT_NOTIMESTAMPS)) || stream->start_time == AV_NOPTS_VALUE;
 }
 
-// Moves the input to the keyframe at or before start seconds of the stream.
+// Moves the input to the keyframe at or before start seconds of the file's time line.
 inline void seekToClipStart(AVFormatContext *format, const AVStream *stream, double start)
 {
     if (untimedStream(format, stream))
         return;
-    const double target = start / av_q2d(stream->time_base) + streamOrigin(stream);
-    if (start > 0 && std::isfinite(target) && std::abs(target) < 9e18)
-        av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD);
+    if (start > 0)
+        seekKeyframeAtOrBefore(format, stream, start);
 }
 
 // The packets a decoder refused. Damaged packets are skipped, as players skip
@@ -221,12 +223,12 @@ bool decodeClip(MediaInput &input, const AVStream *stream, AVCodecContext *decod
     return flushed;
 }
 
-// A decoded picture's start in seconds from its stream's start; not a number without a time.
-inline double pictureTime(const AVFrame *frame, const AVStream *stream)
+// A decoded picture's start in seconds of the file's time line; not a number without a time.
+inline double pictureTime(const AVFrame *frame, const AVFormatContext *format, const AVStream *stream)
 {
     if (frame->best_effort_timestamp == AV_NOPTS_VALUE)
         return std::nan("");
-    return (double(frame->best_effort_timestamp) - streamOrigin(stream)) * av_q2d(stream->time_base);
+    return (double(frame->best_effort_timestamp) - streamOrigin(format, stream)) * av_q2d(stream->time_base);
 }
 
 // How long a decoded picture shows: its packet's duration, else one frame at the average rate, else 0.
@@ -441,11 +443,11 @@ inline void encodePictures(AVCodecContext *encoder, const AVFrame *frame, const 
     }
 }
 
-// Writes a copied packet of input into output, its times moved so that the
-// clip starts at 0; times that no longer fit are a decoding failure.
-inline void copyPacket(AVPacket *packet, const AVStream *input, const AVStream *output, double clipStart, MediaMuxer &muxer)
+// Writes a copied packet of input (a stream of format) into output, its times
+// moved so that the clip starts at 0; times that no longer fit are a decoding failure.
+inline void copyPacket(AVPacket *packet, const AVFormatContext *format, const AVStream *input, const AVStream *output, double clipStart, MediaMuxer &muxer)
 {
-    const double shift = std::round(clipStart / av_q2d(input->time_base) + streamOrigin(input));
+    const double shift = std::round(clipStart / av_q2d(input->time_base) + streamOrigin(format, input));
     const auto moved = [shift](int64_t &time) {
         return std::abs(shift) < 9e18 && !__builtin_sub_overflow(time, int64_t(shift), &time) && time != AV_NOPTS_VALUE;
     };

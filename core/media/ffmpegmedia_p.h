@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 
 #include <chrono>
 #include <cmath>
@@ -334,6 +335,40 @@ inline int displayRotation(const AVStream *stream)
 
 inline bool quarterTurn(int degrees) { return degrees == 90 || degrees == 270; }
 
+// The width over the height of one stored pixel; 1 when the stream gives none.
+inline double pixelAspect(const AVStream *stream)
+{
+    AVRational aspect = stream->sample_aspect_ratio;
+    if (aspect.num <= 0 || aspect.den <= 0)
+        aspect = stream->codecpar->sample_aspect_ratio;
+    const double value = aspect.num > 0 && aspect.den > 0 ? av_q2d(aspect) : 1;
+    return std::isfinite(value) && value >= 0.01 && value <= 100 ? value : 1;
+}
+
+// The stored size shown with square pixels, before any turn: the side the
+// pixel aspect makes longer is stretched (a 1440x1080 picture of 4:3 pixels
+// shows as 1920x1080).
+inline QSize squarePixelSize(int width, int height, double aspect)
+{
+    if (aspect > 1)
+        width = int(std::min(std::lround(width * aspect), long(INT32_MAX / 4)));
+    else if (aspect < 1)
+        height = int(std::min(std::lround(height / aspect), long(INT32_MAX / 4)));
+    return QSize(std::max(width, 1), std::max(height, 1));
+}
+
+// Where the file's time line starts, in the stream's time base: the
+// container's start (the earliest of its streams'), on which players and
+// ffmpeg place every stream, so that a track that starts late keeps its
+// delay. The stream's own first timestamp when the container gives none; 0
+// without either.
+inline int64_t timelineOrigin(const AVFormatContext *format, const AVStream *stream)
+{
+    if (format && format->start_time != AV_NOPTS_VALUE && stream->time_base.num > 0 && stream->time_base.den > 0)
+        return av_rescale_q(format->start_time, AVRational { 1, AV_TIME_BASE }, stream->time_base);
+    return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+}
+
 // The seconds from start to timestamp in the time base. One rounding, in the
 // division, while the difference fits 64 bits (a frame that starts at 0.3 s
 // gives the same double as 0.3); beyond that, in doubles.
@@ -343,6 +378,52 @@ inline double secondsBetween(int64_t start, int64_t timestamp, AVRational base)
     if (!__builtin_sub_overflow(timestamp, start, &difference))
         return double(difference) * base.num / base.den;
     return (double(timestamp) - double(start)) * base.num / base.den;
+}
+
+// The time of the stream's next keyframe packet, in its time base;
+// AV_NOPTS_VALUE when none comes within the packets looked at.
+inline int64_t nextKeyframeTime(AVFormatContext *format, const AVStream *stream)
+{
+    const PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        failFFmpeg(AVERROR(ENOMEM));
+    constexpr int packetsLookedAt = 4096;
+    for (int i = 0; i < packetsLookedAt; ++i) {
+        if (av_read_frame(format, packet.get()) < 0)
+            return AV_NOPTS_VALUE;
+        const bool key = packet->stream_index == stream->index && (packet->flags & AV_PKT_FLAG_KEY);
+        const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        av_packet_unref(packet.get());
+        if (key)
+            return time;
+    }
+    return AV_NOPTS_VALUE;
+}
+
+// Seeks so that the stream's next keyframe starts at or before seconds of
+// the file's time line (at 0 or before, to the file's start). Some demuxers
+// (MPEG-TS) land anywhere between keyframes, where decoding starts only at
+// the next one: each landing is checked, and the target moves back until the
+// next keyframe is early enough (none to the end counts as too late). False
+// when the stream cannot seek.
+inline bool seekKeyframeAtOrBefore(AVFormatContext *format, const AVStream *stream, double seconds)
+{
+    const double base = av_q2d(stream->time_base);
+    const double origin = double(timelineOrigin(format, stream));
+    double back = 0;
+    for (int attempt = 0; attempt < 12 && seconds - back > 0; ++attempt) {
+        const double target = (seconds - back) / base + origin;
+        if (!std::isfinite(target) || std::abs(target) >= 9e18)
+            break;
+        if (av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD) < 0)
+            return false;
+        const int64_t landed = nextKeyframeTime(format, stream);
+        if (landed != AV_NOPTS_VALUE && (double(landed) - origin) * base <= seconds + 1e-6)
+            return av_seek_frame(format, stream->index, int64_t(target), AVSEEK_FLAG_BACKWARD) >= 0; // the same landing again
+        back = back == 0 ? 0.5 : back * 2;
+    }
+    return av_seek_frame(format, stream->index, int64_t(origin), AVSEEK_FLAG_BACKWARD) >= 0
+        || av_seek_frame(format, stream->index, INT64_MIN, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) >= 0;
 }
 
 // Decodes one stream, handing each frame to a callback that returns false to stop.
@@ -365,10 +446,7 @@ public:
 
     void seekBefore(double seconds)
     {
-        const double start = m_stream->start_time == AV_NOPTS_VALUE ? 0 : double(m_stream->start_time) * av_q2d(m_stream->time_base);
-        const double target = (seconds + start) / av_q2d(m_stream->time_base);
-        const int64_t ts = std::isfinite(target) && std::abs(target) < 9e18 ? int64_t(target) : 0;
-        if (av_seek_frame(m_input.format(), m_stream->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+        if (!seekKeyframeAtOrBefore(m_input.format(), m_stream, seconds))
             av_seek_frame(m_input.format(), m_stream->index, INT64_MIN, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
         avcodec_flush_buffers(m_codec.get());
         m_flushed = false;
@@ -415,10 +493,7 @@ public:
         }
     }
 
-    double seconds(int64_t timestamp) const
-    {
-        return secondsBetween(m_stream->start_time == AV_NOPTS_VALUE ? 0 : m_stream->start_time, timestamp, m_stream->time_base);
-    }
+    double seconds(int64_t timestamp) const { return secondsBetween(timelineOrigin(m_input.format(), m_stream), timestamp, m_stream->time_base); }
 
     // When a frame or packet that starts at timestamp ends, in seconds: by its
     // duration, else one frame at the average rate; its start when neither is known.

@@ -101,8 +101,10 @@ constexpr const char *resampleFunctions[] = {
 
 constexpr const char *scaleFunctions[] = {
     "sws_freeContext",
+    "sws_getCoefficients",
     "sws_getContext",
     "sws_scale",
+    "sws_setColorspaceDetails",
 };
 
 // The library, or null when it cannot be loaded or lacks one of functions
@@ -552,6 +554,12 @@ void sws_freeContext(struct SwsContext *swsContext)
         function(swsContext);
 }
 
+const int *sws_getCoefficients(int colorspace)
+{
+    TOLVANE_FFMPEG_FUNCTION(scale, sws_getCoefficients);
+    return function ? function(colorspace) : nullptr;
+}
+
 struct SwsContext *sws_getContext(int srcW, int srcH, enum AVPixelFormat srcFormat, int dstW, int dstH, enum AVPixelFormat dstFormat, int flags, SwsFilter *srcFilter, SwsFilter *dstFilter, const double *param)
 {
     TOLVANE_FFMPEG_FUNCTION(scale, sws_getContext);
@@ -562,6 +570,13 @@ int sws_scale(struct SwsContext *c, const uint8_t *const srcSlice[], const int s
 {
     TOLVANE_FFMPEG_FUNCTION(scale, sws_scale);
     return function ? function(c, srcSlice, srcStride, srcSliceY, srcSliceH, dst, dstStride) : AVERROR(ENOSYS);
+}
+
+int sws_setColorspaceDetails(
+    struct SwsContext *c, const int inv_table[4], int srcRange, const int table[4], int dstRange, int brightness, int contrast, int saturation)
+{
+    TOLVANE_FFMPEG_FUNCTION(scale, sws_setColorspaceDetails);
+    return function ? function(c, inv_table, srcRange, table, dstRange, brightness, contrast, saturation) : -1;
 }
 
 } // extern "C"

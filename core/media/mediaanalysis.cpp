@@ -28,6 +28,17 @@ void scaleFrame(const AVFrame *frame, QImage &image)
                                                                  target, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!scaler)
         fail(MediaError::decodeFailed);
+    // The colours by the frame's own matrix and range, as ffmpeg converts them.
+    const AVPixFmtDescriptor *descriptor = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    if (descriptor && !(descriptor->flags & AV_PIX_FMT_FLAG_RGB)) {
+        int matrix = SWS_CS_DEFAULT;
+        if (frame->colorspace == AVCOL_SPC_BT709)
+            matrix = SWS_CS_ITU709;
+        else if (frame->colorspace == AVCOL_SPC_BT2020_NCL || frame->colorspace == AVCOL_SPC_BT2020_CL)
+            matrix = SWS_CS_BT2020;
+        const bool full = frame->color_range == AVCOL_RANGE_JPEG || QByteArray(descriptor->name).startsWith("yuvj");
+        sws_setColorspaceDetails(scaler.get(), sws_getCoefficients(matrix), full ? 1 : 0, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    }
     // libswscale's SIMD paths write past the end of rows that are not padded
     // and aligned as av_frame_get_buffer makes them: scale into such a frame,
     // then copy the rows out.
@@ -213,7 +224,9 @@ MediaVideoInfo readVideoInfo(MediaInput &input)
     MediaVideoInfo info;
     const double width = std::max(parameters->width, 0);
     const double height = std::max(parameters->height, 0);
-    info.size = quarterTurn(displayRotation(stream)) ? QSizeF(height, width) : QSizeF(width, height);
+    info.rotation = displayRotation(stream);
+    info.size = quarterTurn(info.rotation) ? QSizeF(height, width) : QSizeF(width, height);
+    info.pixelAspect = pixelAspect(stream);
     const AVRational rate = stream->avg_frame_rate;
     info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
     info.duration = duration;
@@ -223,8 +236,10 @@ MediaVideoInfo readVideoInfo(MediaInput &input)
 // The decoded frame that satisfies the pick, or the last one at the end of the stream.
 // beforeSend sees each packet before the decoder does.
 template<typename Pick, typename BeforeSend = void (*)(const AVPacket *)>
-QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &stop, Pick &&pick, int width, int height, int rotation,
-                 BeforeSend &&beforeSend = [](const AVPacket *) {})
+// Without a width and height the frame keeps its own size, shown with square pixels of the aspect.
+QImage frameNear(
+    StreamDecoder &decoder, double seconds, const std::stop_token &stop, Pick &&pick, int width, int height, int rotation, double aspect,
+    BeforeSend &&beforeSend = [](const AVPacket *) {})
 {
     decoder.seekBefore(seconds);
     FramePtr previous(av_frame_alloc());
@@ -260,9 +275,8 @@ QImage frameNear(StreamDecoder &decoder, double seconds, const std::stop_token &
             fail(MediaError::decodeFailed);
         av_frame_move_ref(chosen.get(), previous.get());
     }
-    const int w = width > 0 ? width : chosen->width;
-    const int h = height > 0 ? height : chosen->height;
-    return toImage(chosen.get(), w, h, rotation);
+    const QSize size = width > 0 && height > 0 ? QSize(width, height) : squarePixelSize(chosen->width, chosen->height, aspect);
+    return toImage(chosen.get(), size.width(), size.height(), rotation);
 }
 
 QImage readFrame(MediaInput &input, double seconds, const std::stop_token &stop)
@@ -300,7 +314,7 @@ QImage readFrame(MediaInput &input, double seconds, const std::stop_token &stop)
         if (!skippable && packet->pts != AV_NOPTS_VALUE && time <= seconds)
             latestFull = std::max(latestFull, time);
     };
-    return frameNear(decoder, seconds, stop, pick, 0, 0, displayRotation(stream), beforeSend);
+    return frameNear(decoder, seconds, stop, pick, 0, 0, displayRotation(stream), pixelAspect(stream), beforeSend);
 }
 
 QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, const std::stop_token &stop)
@@ -310,8 +324,10 @@ QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, cons
     checkFrameSize(stream->codecpar);
     const int rotation = displayRotation(stream);
     const bool swapped = quarterTurn(rotation);
-    const double shownWidth = swapped ? stream->codecpar->height : stream->codecpar->width;
-    const double shownHeight = swapped ? stream->codecpar->width : stream->codecpar->height;
+    const double aspect = pixelAspect(stream);
+    const QSize square = squarePixelSize(stream->codecpar->width, stream->codecpar->height, aspect);
+    const double shownWidth = stream->codecpar->width > 0 ? (swapped ? square.height() : square.width()) : 0;
+    const double shownHeight = stream->codecpar->height > 0 ? (swapped ? square.width() : square.height()) : 0;
     if (!(shownWidth > 0) || !(shownHeight > 0))
         fail(MediaError::decodeFailed);
     const double box = std::isfinite(maxWidth) ? std::max(maxWidth, 1.0) : shownWidth;
@@ -330,7 +346,7 @@ QList<QImage> readThumbnails(MediaInput &input, int count, double maxWidth, cons
         throwIfCancelled(stop);
         const double time = (i + 0.5) / n * duration;
         auto pick = [time, tolerance](double frameTime, double, bool) { return frameTime >= time - tolerance ? 1 : 0; };
-        images.append(frameNear(decoder, time, stop, pick, width, height, rotation));
+        images.append(frameNear(decoder, time, stop, pick, width, height, rotation, aspect));
     }
     return images;
 }

@@ -58,7 +58,9 @@ struct MediaAudioInfo
 // The facts of the first video stream of a file.
 struct MediaVideoInfo
 {
-    QSizeF size; // as displayed: swapped by a quarter-turn display matrix
+    QSizeF size; // as stored, swapped by a quarter-turn display matrix
+    int rotation = 0; // clockwise degrees of the display matrix, 0...359
+    double pixelAspect = 1; // width over height of one stored pixel
     double frameRate = 0;
     double duration = 0; // seconds, > 0
 };
@@ -89,8 +91,9 @@ public:
     // silence gives 180 zeros.
     static QList<float> waveform(const QUrl &url, std::stop_token stop = {});
 
-    // The frame whose span holds the time, at full size in its displayed
-    // orientation, as RGBA (Format_RGBX8888 for a picture without alpha).
+    // The frame whose span holds the time, at full size with square pixels
+    // (stretched by the pixel aspect) in its displayed orientation, as RGBA
+    // (Format_RGBX8888 for a picture without alpha).
     static QImage videoFrame(const QUrl &url, double seconds, std::stop_token stop = {});
 
     // max(count, 1) frames evenly spread over the duration, each fitted into a

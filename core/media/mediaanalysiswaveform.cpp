@@ -22,7 +22,7 @@ struct ParametersCloser {
     void operator()(AVCodecParameters *parameters) const { avcodec_parameters_free(&parameters); }
 };
 
-// Seconds from the stream's start time (0 when it has none) in its time base.
+// Seconds from startTime (0 when it is none) in the time base.
 double streamSeconds(int64_t startTime, AVRational timeBase, int64_t timestamp)
 {
     return secondsBetween(startTime == AV_NOPTS_VALUE ? 0 : startTime, timestamp, timeBase);
@@ -162,7 +162,7 @@ struct Chunk {
     std::vector<PacketPtr> packets;
     int64_t from = INT64_MIN;
     int64_t to = INT64_MAX;
-    int64_t startTime = AV_NOPTS_VALUE; // the stream's, read by the demuxing thread
+    int64_t startTime = AV_NOPTS_VALUE; // where the file's time line starts, read by the demuxing thread
 };
 
 class ChunkQueue
@@ -315,7 +315,7 @@ private:
             chunk.from = starts[index];
         if (index + 1 < starts.size())
             chunk.to = starts[index + 1];
-        chunk.startTime = m_stream->start_time;
+        chunk.startTime = timelineOrigin(m_input.format(), m_stream); // as the one-pass decoder counts
         chunk.packets.reserve(end - begin);
         for (size_t i = begin; i < end; ++i) {
             PacketPtr copy(av_packet_clone(window[i - windowStart].get()));

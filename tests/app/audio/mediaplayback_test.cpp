@@ -2,6 +2,7 @@
 
 #include "app/audio/mediatimetext.h"
 #include "tests/app/audio/mediatestsupport.h"
+#include "tests/core/media/mediafixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -359,6 +360,29 @@ TEST_F(MediaPlaybackTest, RealFactsReadOfACorruptWebMFallsBackAndOfAnMp4FailsWit
     EXPECT_FALSE(mp4.webKitFallback());
     ASSERT_TRUE(mp4.error());
     EXPECT_FALSE(mp4.error()->isEmpty());
+}
+
+// An .mp4 (named as video) that holds only sound has the facts of its sound,
+// as the same bytes named .m4a do; one that holds neither still fails.
+TEST_F(MediaPlaybackTest, AVideoNamedFileOfSoundAloneReadsAsSound)
+{
+    const QString sound = test::makeMedia(QStringLiteral("sound.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                          QStringLiteral("sine=duration=2"), QStringLiteral("-c:a"), QStringLiteral("aac") });
+    MediaPlayback media(QUrl::fromLocalFile(sound), FileCategory::video, nullptr, std::make_unique<FakePlatformPlayer>());
+    media.load();
+    ASSERT_TRUE(test::waitUntil([&] { return !media.isLoading(); }));
+    EXPECT_FALSE(media.error());
+    ASSERT_TRUE(media.audio()) << "the facts of its sound";
+    EXPECT_NEAR(media.audio()->duration, 2, 0.1);
+    EXPECT_FALSE(media.video());
+
+    const QString empty = test::makeMedia(QStringLiteral("data.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                                         QStringLiteral("testsrc2=size=64x48:duration=1"), QStringLiteral("-c:v"),
+                                                                         QStringLiteral("mjpeg"), QStringLiteral("-f"), QStringLiteral("mjpeg") });
+    MediaPlayback neither(QUrl::fromLocalFile(empty), FileCategory::video, nullptr, std::make_unique<FakePlatformPlayer>());
+    neither.load();
+    ASSERT_TRUE(test::waitUntil([&] { return !neither.isLoading(); }));
+    EXPECT_TRUE(neither.error());
 }
 
 TEST_F(MediaPlaybackTest, TearDownCancelsTheLoadTheSeekLoopAndTheClock)

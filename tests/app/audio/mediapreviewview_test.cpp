@@ -134,6 +134,8 @@ TEST_F(MediaPreviewViewTest, AVideoHoldsBackTheLaunchsWebPageUntilItsFirstPictur
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.holdsLaunchPriming()) << "a paint without a picture";
     surface->videoSink()->setVideoFrame(test::solidFrame(QSize(16, 9), qRgb(255, 0, 0)));
+    // Converted off the GUI thread.
+    ASSERT_TRUE(test::waitUntil([&] { return !surface->currentImage().isNull(); }));
     (void)surface->grab();
     EXPECT_TRUE(test::waitUntil([&] { return !view.holdsLaunchPriming(); })) << "once the picture has painted";
 
@@ -309,7 +311,7 @@ TEST(VideoFrameViewTest, PaintsTheNewestFrameFittedWithBarsBesideIt)
     view->resize(200, 100);
     QVideoSink *sink = view->videoSink();
     sink->setVideoFrame(solidFrame(QSize(40, 40), qRgb(255, 0, 0)));
-    ASSERT_EQ(view->currentImage().size(), QSize(40, 40));
+    ASSERT_TRUE(test::waitUntil([&] { return view->currentImage().size() == QSize(40, 40); })) << "converted off the GUI thread";
     EXPECT_EQ(QColor(view->currentImage().pixel(5, 5)), QColor(Qt::red));
     const QImage shot = view->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(100, 50)), QColor(Qt::red)) << "the frame fills the height, centred";
@@ -336,7 +338,7 @@ TEST(VideoFrameLatchTest, EmptyFramesClearOrKeepTheImage)
         latch.setImage(QImage(8, 8, QImage::Format_RGB32));
         EXPECT_EQ(latch.image().size(), QSize(8, 8));
         sink.setVideoFrame(solidFrame(QSize(40, 20), qRgb(0, 255, 0)));
-        ASSERT_EQ(latch.image().size(), QSize(40, 20)) << "the sink's frame replaces the image set by hand";
+        ASSERT_TRUE(test::waitUntil([&] { return latch.image().size() == QSize(40, 20); })) << "the sink's frame replaces the image set by hand";
         EXPECT_EQ(QColor(latch.image().pixel(3, 3)), QColor(Qt::green));
         sink.setVideoFrame(QVideoFrame());
         EXPECT_EQ(latch.image().isNull(), !row.kept);

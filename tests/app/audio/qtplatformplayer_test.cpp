@@ -125,7 +125,23 @@ private:
             && make("song.flac", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("flac") });
         QFile broken(QDir(m_folder).filePath(QStringLiteral("broken.mp4")));
         m_made = m_made && broken.open(QIODevice::WriteOnly) && broken.write(QByteArray(4096, 'x')) == 4096;
-        m_made = m_made && makeDamaged();
+        m_made = m_made && makeDamaged() && makeCut();
+    }
+
+    // Ten seconds of MP4 with its index first, cut after a fifth of its bytes, as a download stops.
+    bool makeCut()
+    {
+        if (!make("whole.mp4",
+                { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=25:duration=10"),
+                    QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-movflags"),
+                    QStringLiteral("+faststart") }))
+            return false;
+        QFile source(QDir(m_folder).filePath(QStringLiteral("whole.mp4")));
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = source.read(source.size() / 5);
+        QFile cut(QDir(m_folder).filePath(QStringLiteral("cut.mp4")));
+        return cut.open(QIODevice::WriteOnly) && cut.write(bytes) == bytes.size();
     }
 
     // Two seconds of VP8 whose header is whole and whose clusters are damaged: no picture decodes.
@@ -323,6 +339,24 @@ TEST_F(QtPlayerAdapter, AVideoThatPlaysToItsEndWithoutAPictureFails)
     ASSERT_TRUE(test::waitUntil([&] { return failed.count() > 0; }, 20000)) << "the player reached the end without a picture and said nothing";
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(player->itemStatus(), PlatformPlayer::ItemStatus::failed);
+}
+
+// A download cut short plays what it has, then says so; its clock stays
+// where the media stopped instead of jumping to the length the file gives.
+TEST_F(QtPlayerAdapter, AFileThatEndsEarlySaysSo)
+{
+    auto player = std::make_unique<QtPlatformPlayer>();
+    QVideoSink sink;
+    player->setVideoOutput(&sink);
+    QSignalSpy early(player.get(), &PlatformPlayer::failedToPlayToEnd);
+    player->attachItem(Samples::get().url("cut.mp4"), 10);
+    ASSERT_TRUE(test::waitUntil([&] { return player->itemStatus() != PlatformPlayer::ItemStatus::unknown; }, 20000));
+    player->play();
+    ASSERT_TRUE(test::waitUntil([&] { return player->rate() == 0; }, 30000)) << "the cut file plays to where it stops";
+    ASSERT_TRUE(test::waitUntil([&] { return early.count() > 0; }, 5000)) << "the early end is said";
+    EXPECT_EQ(early.count(), 1);
+    EXPECT_FALSE(early.first().first().toString().isEmpty());
+    EXPECT_LT(player->currentTime(), 6) << "the clock stays where the media stopped";
 }
 
 TEST_F(QtPlayerAdapter, TheQtPlayerRunsOnAnotherThreadAndNoCallWaitsForIt)

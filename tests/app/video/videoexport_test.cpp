@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -176,6 +178,52 @@ TEST(VideoPassthrough, CopiesTheClipFromTheKeyframeBeforeItsStart)
         EXPECT_TRUE(opening == firstPicture(source(row.sourceExtension), 3.5)) << "the first picture is not the source's at 3.5 s";
         EXPECT_FALSE(opening == firstPicture(source(row.sourceExtension), 2.0));
         EXPECT_EQ(folderFiles(folder), QStringList { QFileInfo(destination).fileName() });
+    }
+}
+
+// Each track's tags (language, title) and disposition as ffmpeg's own copy of the file keeps them.
+QList<QJsonObject> soundTracks(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("a"),
+                                               QStringLiteral("-show_entries"), QStringLiteral("stream_tags=language,title:stream_disposition=default"),
+                                               QStringLiteral("-of"), QStringLiteral("json"), path });
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QList<QJsonObject> tracks;
+    for (const QJsonValue &stream : QJsonDocument::fromJson(process.readAllStandardOutput()).object().value(QLatin1String("streams")).toArray())
+        tracks.append(stream.toObject());
+    return tracks;
+}
+
+TEST(VideoPassthrough, KeepsEachTracksLanguageTitleAndDisposition)
+{
+    const QString source = makeMedia(
+        QStringLiteral("tracks.mkv"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=64x48:rate=10:duration=2"), QStringLiteral("-f"),
+          QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"), QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"),
+          QStringLiteral("1:a"), QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-c:v"),
+          QStringLiteral("libx264"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng"),
+          QStringLiteral("-metadata:s:a:0"), QStringLiteral("title=English"), QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=deu"),
+          QStringLiteral("-metadata:s:a:1"), QStringLiteral("title=Deutsch"), QStringLiteral("-metadata:s:a:2"), QStringLiteral("language=fra"),
+          QStringLiteral("-metadata:s:a:2"), QStringLiteral("title=Commentaire"), QStringLiteral("-disposition:a:0"), QStringLiteral("default"),
+          QStringLiteral("-disposition:a:1"), QStringLiteral("0"), QStringLiteral("-disposition:a:2"), QStringLiteral("0") });
+    for (const char *extension : { "mp4", "mov" }) {
+        SCOPED_TRACE(extension);
+        const QString folder = test::makeTempDir();
+        const QString theirs = makeMedia(QStringLiteral("ffmpeg.") + QLatin1String(extension),
+                                         { QStringLiteral("-i"), source, QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy") });
+        const QString ours = folder + QStringLiteral("/ours.") + QLatin1String(extension);
+        std::atomic<double> fraction { 0 };
+        const VideoExportOptions options { .format = QByteArray(extension) == "mov" ? VideoExportFormat::mov : VideoExportFormat::mp4H264 };
+        MediaExportEngine::exportVideo(QUrl::fromLocalFile(source), { 0, HUGE_VAL }, options, QUrl::fromLocalFile(ours), {}, fraction);
+        const QList<QJsonObject> expected = soundTracks(theirs);
+        ASSERT_EQ(expected.size(), 3);
+        // QuickTime keeps only the languages it has codes for.
+        for (const QJsonObject &track : QByteArray(extension) == "mp4" ? expected : QList<QJsonObject>()) {
+            const QString language = track.value(QLatin1String("tags")).toObject().value(QLatin1String("language")).toString();
+            EXPECT_TRUE(!language.isEmpty() && language != QLatin1String("und")) << "ffmpeg's copy keeps the languages";
+        }
+        EXPECT_EQ(soundTracks(ours), expected);
     }
 }
 
@@ -463,11 +511,10 @@ TEST(VideoTranscode, HevcTakesPicturesBelowItsEncodersLeastSize)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const QString path = makeMedia(QStringLiteral("small.mp4"), { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                                       QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"), QStringLiteral("-vf"),
-                                                                       QStringLiteral("scale=%1:%2").arg(row.source.width()).arg(row.source.height()),
-                                                                       QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                                                                       QStringLiteral("yuv444p") });
+        const QString path = makeMedia(QStringLiteral("small.mp4"),
+            { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=64x48:rate=10:duration=1"),
+                QStringLiteral("-vf"), QStringLiteral("scale=%1:%2,setsar=1").arg(row.source.width()).arg(row.source.height()), QStringLiteral("-c:v"),
+                QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv444p") });
         const QString destination = test::makeTempDir() + QStringLiteral("/clip.mp4");
         std::atomic<double> fraction { 0 };
         try {
@@ -763,6 +810,12 @@ TEST(VideoTranscode, SoundTheContainerCannotHoldBecomesAAC)
     };
     const QString stereo = pcmSource("stereo.mkv", "48000", "2");
     const QString surround = pcmSource("surround.mkv", "44100", "6");
+    // MPEG-4 holds Vorbis only under an object type of FFmpeg's own.
+    const QString vorbis = makeMedia(QStringLiteral("vorbis.mkv"), { QStringLiteral("-i"), stereo, QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                                                      QStringLiteral("-i"), QStringLiteral("anoisesrc=duration=10:sample_rate=48000:amplitude=0.3"),
+                                                                      QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+                                                                      QStringLiteral("-c:v"), QStringLiteral("copy"), QStringLiteral("-c:a"),
+                                                                      QStringLiteral("libvorbis"), QStringLiteral("-ac"), QStringLiteral("2") });
     const struct {
         const char *name;
         QString path;
@@ -773,6 +826,8 @@ TEST(VideoTranscode, SoundTheContainerCannotHoldBecomesAAC)
         int channels;
     } rows[] = {
         { "a copy falls back to a re-encode", stereo, {}, true, 90, 48000, 2 },
+        { "Vorbis is re-encoded in a copy", vorbis, {}, true, 90, 48000, 2 },
+        { "Vorbis is re-encoded in a transcode", vorbis, { .frameRate = VideoFrameRateOption::fps15 }, false, 45, 48000, 2 },
         { "transcode", stereo, { .frameRate = VideoFrameRateOption::fps15 }, false, 45, 48000, 2 },
         { "more than two channels", surround, { .resolution = VideoResolutionOption::p480 }, false, 90, 44100, 2 },
     };

@@ -55,7 +55,7 @@ TEST_F(VideoFirstFrameTest, ShowsTheDecodedFrameUntilThePlayersFrame)
         ASSERT_EQ(view.currentImage().size(), QSize(32, 18));
         EXPECT_EQ(QColor(view.currentImage().pixel(1, 1)), QColor(Qt::blue));
         view.videoSink()->setVideoFrame(solidFrame(QSize(40, 20), qRgb(255, 0, 0)));
-        EXPECT_EQ(view.currentImage().size(), QSize(40, 20)) << "the player's frame replaces it";
+        EXPECT_TRUE(test::waitUntil([&] { return view.currentImage().size() == QSize(40, 20); })) << "the player's frame replaces it";
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(VideoFirstFrameTest, ALateDecodeNeverCoversThePlayersFrame)
     view.videoSink()->setVideoFrame(solidFrame(QSize(40, 20), qRgb(255, 0, 0)));
     release = true;
     ASSERT_TRUE(test::waitUntil([&] { return !first.isDecoding(); }));
-    EXPECT_EQ(view.currentImage().size(), QSize(40, 20));
+    ASSERT_TRUE(test::waitUntil([&] { return view.currentImage().size() == QSize(40, 20); }));
     EXPECT_EQ(QColor(view.currentImage().pixel(1, 1)), QColor(Qt::red));
 }
 
@@ -153,6 +153,26 @@ TEST_F(VideoFirstFrameTest, ADamagedBodyReportsTheFailure)
     first.showOn(&view);
     ASSERT_TRUE(test::waitUntil([&] { return !first.isDecoding(); }, 20000));
     EXPECT_EQ(failures.size(), 1);
+    EXPECT_TRUE(view.currentImage().isNull());
+}
+
+// A file named as video that holds only sound has no first picture, and no
+// failure either: its facts say it plays as sound.
+TEST_F(VideoFirstFrameTest, SoundAloneIsNoFailure)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sound.mp4"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                                           QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"),
+                                                           QStringLiteral("-c:a"), QStringLiteral("aac"), path }),
+              0);
+    VideoFrameView view;
+    VideoFirstFrame first(QUrl::fromLocalFile(path));
+    QStringList failures;
+    QObject::connect(&first, &VideoFirstFrame::failed, [&](const QString &description) { failures.append(description); });
+    first.showOn(&view);
+    ASSERT_TRUE(test::waitUntil([&] { return !first.isDecoding(); }, 20000));
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(view.currentImage().isNull());
 }
 

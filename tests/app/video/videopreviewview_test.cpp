@@ -271,7 +271,7 @@ TEST(PausedVideoPicture, ThePictureIsTheFrameAtThePlayheadAfterPausesAndPausedSe
         player.setCurrentTime(2.65);
         player.advance(0);
         sink->setVideoFrame(test::solidFrame(QSize(64, 48), qRgb(0, 0, 0)));
-        EXPECT_EQ(shown(), 0) << "while it plays the player's frames show";
+        EXPECT_TRUE(test::waitUntil([&] { return shown() == 0; })) << "while it plays the player's frames show";
         media->setPlaying(false);
         EXPECT_TRUE(test::waitUntil([&] { return shown() == 26; })) << "shows frame " << shown();
     }
