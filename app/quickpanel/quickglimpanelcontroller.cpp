@@ -846,8 +846,10 @@ void QuickGlimPanelController::resizePanel()
             std::min(std::max(current.height(), minimum.height()), visible.height()));
         if (size == current.size())
             return;
-        const int x = std::max(visible.left(), std::min(visible.left() + visible.width() - size.width(), current.center().x() - size.width() / 2));
-        const int y = std::max(visible.top(), std::min(visible.top() + visible.height() - size.height(), current.center().y() - size.height() / 2));
+        // The exact centre: QRect::center() lies half a pixel up and left of it, and each resize would move the panel.
+        const QPointF middle = QRectF(current).center();
+        const int x = std::max(visible.left(), std::min(visible.left() + visible.width() - size.width(), qRound(middle.x() - size.width() / 2.0)));
+        const int y = std::max(visible.top(), std::min(visible.top() + visible.height() - size.height(), qRound(middle.y() - size.height() / 2.0)));
         frame = QRect(QPoint(x, y), size);
     } else {
         std::optional<QSizeF> picture;
@@ -855,9 +857,11 @@ void QuickGlimPanelController::resizePanel()
             picture = QSizeF(m_session->imagePixelSize());
         else if (category == FileCategory::video && m_session->media() && m_session->media()->video() && m_session->media()->video()->size.isValid())
             picture = QSizeF(m_session->media()->video()->size);
-        const std::optional<QPointF> centre = shown ? std::optional(QPointF(current.center())) : std::nullopt;
+        const std::optional<QPointF> centre = shown ? std::optional(QRectF(current).center()) : std::nullopt;
         // The panel's kinds have no remembered size; only standalone windows keep one.
-        frame = panelFrame(kind, picture, QRectF(visible), centre, std::nullopt, !shown).toRect();
+        // Size and place rounded apart: the size never depends on where the panel is.
+        const QRectF exact = panelFrame(kind, picture, QRectF(visible), centre, std::nullopt, !shown);
+        frame = QRect(qRound(exact.x()), qRound(exact.y()), qRound(exact.width()), qRound(exact.height()));
     }
     if (frame == current)
         return;

@@ -670,6 +670,26 @@ TEST_F(QuickGlimPanelControllerTest, ANewKindGlidesToItsFrameUnlessMotionIsReduc
     }
 }
 
+// The resizes the session asks for once the panel shows find it already
+// sized and placed for the file: it stays where it mapped, with no glide,
+// also on the second and third press.
+TEST_F(QuickGlimPanelControllerTest, ThePanelStaysWhereItMappedWhenTheFileItShowsAsksForItsSize)
+{
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    ASSERT_TRUE(picture.save(m_dir + QStringLiteral("/picture.png")));
+    for (const char *name : { "notes.txt", "picture.png", "a.txt" }) {
+        SCOPED_TRACE(name);
+        select(name);
+        controller->show(file(name), AnalyticsPreviewSource::spaceGlim);
+        const QRect mapped = controller->panel()->geometry();
+        scheduler.advance(0);
+        EXPECT_FALSE(controller->panel()->isAnimatingFrame());
+        EXPECT_EQ(controller->panel()->targetFrame(), mapped);
+        controller->closePanel(false);
+    }
+}
+
 // A video's size is known once its player has probed it: the panel then fits the picture.
 TEST_F(QuickGlimPanelControllerTest, AVideoFitsThePanelOnceItsSizeIsKnown)
 {
