@@ -4,6 +4,7 @@
 #include "app/session/settingsstore.h"
 #include "core/files/fileerror.h"
 #include "core/tolvaneconfig.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,14 @@ LoginItemStatus AutostartLoginItemService::status() const
     return m_entry.isEnabled() ? LoginItemStatus::enabled : LoginItemStatus::notRegistered;
 }
 
+std::optional<QString> AutostartLoginItemService::problem() const
+{
+    QString why;
+    if (platform::holdsNoStandIn(m_entry.entryPath(), platform::UserFileKind::regularFile, &why))
+        return std::nullopt;
+    return why;
+}
+
 void AutostartLoginItemService::registerItem()
 {
     QString error;
@@ -54,7 +63,7 @@ LaunchAtLoginManager &LaunchAtLoginManager::shared()
 }
 
 LaunchAtLoginManager::LaunchAtLoginManager(LoginItemService &service, std::function<bool()> isTransient, QObject *parent)
-    : QObject(parent), m_service(service), m_isTransient(std::move(isTransient)), m_status(service.status())
+    : QObject(parent), m_service(service), m_isTransient(std::move(isTransient)), m_status(service.status()), m_errorMessage(service.problem())
 { }
 
 bool LaunchAtLoginManager::autoRequested()
@@ -88,6 +97,8 @@ void LaunchAtLoginManager::refresh()
     setStatus(m_service.status());
     if (m_status == LoginItemStatus::enabled)
         setErrorMessage(std::nullopt);
+    else if (std::optional<QString> problem = m_service.problem())
+        setErrorMessage(std::move(problem));
 }
 
 void LaunchAtLoginManager::setEnabled(bool enabled)

@@ -25,6 +25,8 @@ class LoginItemService
 public:
     virtual ~LoginItemService() = default;
     virtual LoginItemStatus status() const = 0;
+    // Why the item cannot be read when something unreadable stands in its place; none otherwise.
+    virtual std::optional<QString> problem() const { return std::nullopt; }
     virtual void registerItem() = 0;
     virtual void unregisterItem() = 0;
 };
@@ -41,6 +43,8 @@ public:
     const platform::AutostartEntry &entry() const { return m_entry; }
 
     LoginItemStatus status() const override;
+    // A pipe, a socket or a device where the entry should be.
+    std::optional<QString> problem() const override;
     void registerItem() override;
     void unregisterItem() override;
 

@@ -4,12 +4,14 @@
 #include "platform/platformlogging.h"
 #include "platform/userfiles/userfileopen.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -26,12 +28,24 @@ struct AnalyticsOutbox
 
 namespace {
 
+// The file a default QSettings reads, found without opening it (a QSettings
+// reads its file as it is made).
+QString defaultSettingsFile()
+{
+    QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty())
+        organization = QCoreApplication::organizationDomain();
+    if (organization.isEmpty())
+        organization = QStringLiteral("Unknown Organization");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + organization + u'/' + QCoreApplication::applicationName()
+        + QStringLiteral(".conf");
+}
+
 // Null where something other than a file stands at the path: a pipe there
 // would hold the read for ever.
-std::unique_ptr<QSettings> openSettings(const QString &file)
+std::unique_ptr<QSettings> openSettings(const QString &given)
 {
-    if (file.isEmpty())
-        return std::make_unique<QSettings>();
+    const QString file = given.isEmpty() ? defaultSettingsFile() : given;
     if (!holdsNoStandIn(file))
         return nullptr;
     return std::make_unique<QSettings>(file, QSettings::IniFormat);

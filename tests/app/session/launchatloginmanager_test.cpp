@@ -3,6 +3,7 @@
 #include "app/session/appreferences.h"
 #include "core/base/settingsfile.h"
 #include "core/files/fileerror.h"
+#include "tests/support/standinfile.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
@@ -211,6 +212,27 @@ TEST_F(LaunchAtLoginTest, UnwritableAutostartFolderReportsTheError)
     manager.setEnabled(true);
     EXPECT_TRUE(manager.hasErrorMessage());
     EXPECT_EQ(manager.status(), LoginItemStatus::notRegistered);
+}
+
+// A pipe, a socket or a device where the login entry is: the manager, made
+// at start on the GUI thread, reads it without waiting and says why it is off;
+// turning it on puts an entry in its place.
+TEST_F(LaunchAtLoginTest, AnEntryThatIsNotAFileIsSaidWithoutHoldingTheStart)
+{
+    for (const tolvane::test::StandIn kind : tolvane::test::allStandIns) {
+        SCOPED_TRACE(tolvane::test::standInName(kind));
+        AutostartLoginItemService service(QStringLiteral("/usr/bin/brevix"));
+        tolvane::test::StandInFile standIn(service.entry().entryPath(), kind);
+        ASSERT_TRUE(standIn.isMade());
+        LaunchAtLoginManager manager(service, [] { return false; });
+        EXPECT_FALSE(standIn.wasWaitedOn()) << "the start waited for the entry";
+        EXPECT_EQ(manager.status(), LoginItemStatus::notRegistered);
+        EXPECT_TRUE(manager.errorMessage().contains(QLatin1String(tolvane::test::standInName(kind)))) << manager.errorMessage().toStdString();
+        manager.setEnabled(true);
+        EXPECT_EQ(manager.status(), LoginItemStatus::enabled);
+        EXPECT_FALSE(manager.hasErrorMessage());
+        QFile::remove(service.entry().entryPath());
+    }
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST(UserFile, NoSourceOpensAUserPathAroundTheOpener)
     const QString root = QStringLiteral(TOLVANE_FIXTURES_DIR "/../..");
     const QRegularExpression opening(QStringLiteral(
         R"(\.open\(\s*(QIODevice|QFile)::(ReadOnly|ReadWrite)|(?<![\w>])::open(at)?\s*\(|\bfopen\s*\(|std::ifstream|QImageReader\s+\w+\((?!\s*&))"
-        R"(|QFile::copy\(|QSettings\s+\w+\s*\([^;]*IniFormat|make_unique<QSettings>\(\s*\w|heif_context_read_from_file\(|ImageFactory::open\(\s*QFile|g_key_file_load_from_file\()"));
+        R"(|QFile::copy\(|QSettings\s+\w+\s*\([^;]*IniFormat|QSettings\s+\w+\s*;|QSettings\(\)|make_unique<QSettings>\(|heif_context_read_from_file\()"
+        R"(|ImageFactory::open\(\s*QFile|g_key_file_load_from_file\()"));
     const QString opener = QStringLiteral("platform/userfiles/userfileopen.cpp");
     QStringList found;
     int read = 0;
