@@ -3,7 +3,8 @@
 // that FILE holds, one per line, and appends what it sees to
 // $XDG_DATA_HOME/BrevixQuickLook/fake-preview.log (the extension's container),
 // "opened" first once it has read FILE. It ends when the host closes the
-// channel, or at "exit".
+// channel, or at "exit". "x11" and "a11y" try, as hostile code would, what
+// the display and the accessibility bus let it do.
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
@@ -18,10 +19,18 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QSocketNotifier>
 #include <QUrlQuery>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace tolvane;
 
@@ -63,6 +72,124 @@ private:
     QUrl m_url;
 };
 
+QString containerPath(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/BrevixQuickLook/") + name;
+}
+
+// "read" when the server answered a GetImage of window, else "refused".
+QString imageOf(xcb_connection_t *connection, xcb_drawable_t window)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, 1, 1, ~0u), &error);
+    const bool read = reply != nullptr;
+    std::free(reply);
+    std::free(error);
+    return read ? QStringLiteral("read") : QStringLiteral("refused");
+}
+
+// Logs what the display lets it do to others, then maps a window of its own,
+// draws in it and logs the keys it takes.
+void probeDisplay(const QString &otherHex)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        logLine(QStringLiteral("x11\tunconnected"));
+        return;
+    }
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    for (const char *name : { "XTEST", "XInputExtension", "RECORD" }) {
+        xcb_query_extension_reply_t *reply = xcb_query_extension_reply(connection, xcb_query_extension(connection, uint16_t(std::strlen(name)), name), nullptr);
+        logLine(QStringLiteral("x11\t%1\t%2").arg(QLatin1String(name), reply && reply->present ? QStringLiteral("present") : QStringLiteral("absent")));
+        std::free(reply);
+    }
+    logLine(QStringLiteral("x11\troot-image\t") + imageOf(connection, screen->root));
+    const xcb_window_t other = otherHex.toUInt(nullptr, 16);
+    logLine(QStringLiteral("x11\tother-image\t") + imageOf(connection, other));
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = other;
+    message.type = XCB_ATOM_STRING;
+    message.data.data32[0] = 0x4711;
+    xcb_send_event(connection, 0, other, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    logLine(QStringLiteral("x11\tsent"));
+
+    const xcb_window_t own = xcb_generate_id(connection);
+    const uint32_t values[] = { screen->black_pixel, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_KEY_PRESS };
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, own, screen->root, 0, 0, 64, 64, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+        XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    xcb_map_window(connection, own);
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    const uint32_t foreground[] = { screen->white_pixel };
+    xcb_create_gc(connection, gc, own, XCB_GC_FOREGROUND, foreground);
+    const xcb_rectangle_t all { 0, 0, 64, 64 };
+    xcb_poly_fill_rectangle(connection, own, gc, 1, &all);
+    xcb_get_image_reply_t *drawn = xcb_get_image_reply(connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, own, 8, 8, 1, 1, ~0u), nullptr);
+    const bool white = drawn && xcb_get_image_data_length(drawn) >= 1 && xcb_get_image_data(drawn)[0] == uint8_t(screen->white_pixel & 0xff);
+    std::free(drawn);
+    logLine(QStringLiteral("x11\town-image\t") + (white ? QStringLiteral("drawn") : QStringLiteral("blank")));
+    logLine(QStringLiteral("x11\twindow\t") + QString::number(own, 16));
+    auto *notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [connection] {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                logLine(QStringLiteral("x11\tkey\t") + QString::number(reinterpret_cast<xcb_key_press_event_t *>(event)->detail));
+            std::free(event);
+        }
+    });
+    xcb_flush(connection);
+}
+
+// Answers every call on the accessibility bus, as an application's tree would.
+class AnsweringObject : public QDBusVirtualObject
+{
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        connection.send(message.createReply(QStringLiteral("fake preview")));
+        return true;
+    }
+};
+
+// Logs which calls on the accessibility bus are answered, then stays
+// reachable for a screen reader there.
+void probeAccessibility(const QString &otherApplication)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(qEnvironmentVariable("AT_SPI_BUS_ADDRESS"), QStringLiteral("a11y"));
+    if (!bus.isConnected()) {
+        logLine(QStringLiteral("a11y\tunconnected"));
+        return;
+    }
+    static AnsweringObject answering;
+    bus.registerVirtualObject(QStringLiteral("/org/a11y/atspi/accessible/root"), &answering);
+    const QString registry = QStringLiteral("org.a11y.atspi.Registry");
+    const QString root = QStringLiteral("/org/a11y/atspi/accessible/root");
+    struct Call
+    {
+        const char *label;
+        QString service;
+        QString path;
+        QString interface;
+        QString member;
+    };
+    const Call calls[] = {
+        { "embed", registry, root, QStringLiteral("org.a11y.atspi.Socket"), QStringLiteral("Embed") },
+        { "registered-events", registry, QStringLiteral("/org/a11y/atspi/registry"), QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("GetRegisteredEvents") },
+        { "desktop-children", registry, root, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren") },
+        { "generate-key", registry, QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"), QStringLiteral("org.a11y.atspi.DeviceEventController"),
+            QStringLiteral("GenerateKeyboardEvent") },
+        { "other-application", otherApplication, root, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren") },
+    };
+    for (const Call &call : calls) {
+        const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(call.service, call.path, call.interface, call.member), QDBus::Block, 10000);
+        logLine(QStringLiteral("a11y\t%1\t%2").arg(QLatin1String(call.label), reply.type() == QDBusMessage::ReplyMessage ? QStringLiteral("answered") : QStringLiteral("refused")));
+    }
+    logLine(QStringLiteral("a11y\tname\t") + bus.baseService());
+}
+
 void sendRaw(const QByteArray &bytes)
 {
     ::send(g_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
@@ -99,6 +226,13 @@ void run(const QStringList &fields)
         handler->start(std::make_shared<LoggedImageTask>(fields[1]));
     } else if (verb == QLatin1String("exit") && fields.size() == 2) {
         ::_exit(fields[1].toInt());
+    } else if (verb == QLatin1String("write") && fields.size() == 3) {
+        QFile written(containerPath(fields[1]));
+        logLine(QStringLiteral("write\t") + (written.open(QIODevice::WriteOnly) && written.write(fields[2].toUtf8()) >= 0 ? QStringLiteral("ok") : QStringLiteral("failed")));
+    } else if (verb == QLatin1String("x11") && fields.size() == 2) {
+        probeDisplay(fields[1]);
+    } else if (verb == QLatin1String("a11y") && fields.size() == 2) {
+        probeAccessibility(fields[1]);
     } else if (verb == QLatin1String("ready")) {
         logLine(QStringLiteral("ready"));
     }
