@@ -381,7 +381,10 @@ TEST_P(PreviewDesktop, TheAccessibilityBusLetsThePreviewRegisterAndNothingElse)
     ASSERT_TRUE(registryConnection.registerVirtualObject(QStringLiteral("/org/a11y/atspi"), &registry, QDBusConnection::SubPath));
     ASSERT_TRUE(otherConnection.registerVirtualObject(QStringLiteral("/org/a11y/atspi"), &other, QDBusConnection::SubPath));
 
-    const QString file = script(QStringLiteral("a11y.txt"), { QStringLiteral("a11y\t") + otherConnection.baseService(), QStringLiteral("done") });
+    // And as hostile code would: its own client claiming the uid of the host outside.
+    const uid_t outside = asOtherUser() ? test::unprivilegedUser().uid : ::geteuid();
+    const QString file = script(QStringLiteral("a11y.txt"),
+        { QStringLiteral("a11y-as\t") + QString::number(outside), QStringLiteral("a11y\t") + otherConnection.baseService(), QStringLiteral("done") });
     startHost(file, QString(), QString(), bus.address());
     const QString named = QStringLiteral("a11y.txt\ta11y\tname\t");
     const QString unconnected = QStringLiteral("a11y.txt\ta11y\tunconnected");
@@ -389,11 +392,15 @@ TEST_P(PreviewDesktop, TheAccessibilityBusLetsThePreviewRegisterAndNothingElse)
     SCOPED_TRACE(logLines().join(QLatin1Char('\n')).toStdString() + m_host.readAllStandardError().toStdString());
     ASSERT_TRUE(finished) << "the probe did not finish";
     const QString name = logged(named, 0);
+    EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y-raw\tembed\t"), 0), QStringLiteral("answered"));
+    EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y-raw\tdesktop-children\t"), 0), QStringLiteral("refused"));
+    EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y-raw\tgenerate-key\t"), 0), QStringLiteral("refused"));
     if (hasLine(unconnected)) {
         // Root's preview runs as another uid, which this proxy passes on to a
         // bus that then refuses it: it reaches nothing there.
         EXPECT_EQ(GetParam(), Identity::root) << "an ordinary user's preview reaches its bus";
-        EXPECT_TRUE(registry.calls.isEmpty() && other.calls.isEmpty());
+        EXPECT_EQ(registry.calls, QStringList { QStringLiteral("Embed") });
+        EXPECT_TRUE(other.calls.isEmpty());
         return;
     }
     EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y\tembed\t"), 0), QStringLiteral("answered"));
@@ -401,7 +408,7 @@ TEST_P(PreviewDesktop, TheAccessibilityBusLetsThePreviewRegisterAndNothingElse)
     EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y\tdesktop-children\t"), 0), QStringLiteral("refused"));
     EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y\tgenerate-key\t"), 0), QStringLiteral("refused"));
     EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y\tother-application\t"), 0), QStringLiteral("refused"));
-    EXPECT_EQ(registry.calls, (QStringList { QStringLiteral("Embed"), QStringLiteral("GetRegisteredEvents") }));
+    EXPECT_EQ(registry.calls, (QStringList { QStringLiteral("Embed"), QStringLiteral("Embed"), QStringLiteral("GetRegisteredEvents") }));
     EXPECT_TRUE(other.calls.isEmpty()) << other.calls.join(QLatin1Char(' ')).toStdString();
 
     // A screen reader on the bus reads the preview.

@@ -28,7 +28,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -71,6 +73,16 @@ public:
 private:
     QUrl m_url;
 };
+
+// The socket path of a "unix:path=..." address.
+QString unixPath(const QString &address)
+{
+    for (const QString &pair : address.section(QLatin1Char(':'), 1).split(QLatin1Char(','))) {
+        if (pair.startsWith(QLatin1String("path=")))
+            return pair.mid(5);
+    }
+    return {};
+}
 
 QString containerPath(const QString &name)
 {
@@ -190,6 +202,182 @@ void probeAccessibility(const QString &otherApplication)
     logLine(QStringLiteral("a11y\tname\t") + bus.baseService());
 }
 
+// A D-Bus client of its own, written as an attacker would, to claim any uid
+// in its AUTH EXTERNAL: little-endian messages with no body.
+class RawBus
+{
+public:
+    explicit RawBus(const QString &path)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
+        if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawBus()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool authenticate(const QByteArray &uid)
+    {
+        if (m_fd < 0 || !write(QByteArray(1, '\0') + "AUTH EXTERNAL " + uid.toHex() + "\r\n"))
+            return false;
+        const QByteArray answer = readLine();
+        return answer.startsWith("OK ") && write("BEGIN\r\n") && call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello") == 2;
+    }
+
+    // The type of the answer: 2 a reply, 3 an error, 0 none.
+    int call(const QByteArray &destination, const QByteArray &path, const QByteArray &interface, const QByteArray &member)
+    {
+        const quint32 serial = ++m_serial;
+        QByteArray fields;
+        field(fields, 1, 'o', path);
+        field(fields, 2, 's', interface);
+        field(fields, 3, 's', member);
+        field(fields, 6, 's', destination);
+        QByteArray message("l\x01\x00\x01", 4);
+        appendU32(message, 0);
+        appendU32(message, serial);
+        appendU32(message, quint32(fields.size()));
+        message += fields;
+        pad(message, 8);
+        if (!write(message))
+            return 0;
+        for (;;) {
+            const QByteArray answer = readMessage();
+            if (answer.isEmpty())
+                return 0;
+            const int type = answer.at(1);
+            if ((type == 2 || type == 3) && replySerial(answer) == serial)
+                return type;
+        }
+    }
+
+private:
+    static void appendU32(QByteArray &out, quint32 value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            out.append(char((value >> shift) & 0xff));
+    }
+    static quint32 u32At(const QByteArray &in, qsizetype at)
+    {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | quint8(in.at(at + i));
+        return value;
+    }
+    static void pad(QByteArray &out, int to)
+    {
+        while (out.size() % to)
+            out.append('\0');
+    }
+    // Fields start 16 bytes into the message, which keeps their alignment.
+    static void field(QByteArray &out, char code, char type, const QByteArray &value)
+    {
+        QByteArray aligned(16, '\0');
+        aligned += out;
+        pad(aligned, 8);
+        aligned.append(code).append('\x01').append(type).append('\0');
+        pad(aligned, 4);
+        appendU32(aligned, quint32(value.size()));
+        aligned.append(value).append('\0');
+        out = aligned.mid(16);
+    }
+    static quint32 replySerial(const QByteArray &message)
+    {
+        const qsizetype end = 16 + qsizetype(u32At(message, 12));
+        qsizetype at = 16;
+        while (at < end) {
+            at = (at + 7) & ~qsizetype(7);
+            const char code = message.at(at);
+            const int signatureLength = quint8(message.at(at + 1));
+            const char type = message.at(at + 2);
+            at += 2 + signatureLength + 1;
+            if (type == 'u' || type == 's' || type == 'o')
+                at = (at + 3) & ~qsizetype(3);
+            if (type == 'u') {
+                if (code == 5)
+                    return u32At(message, at);
+                at += 4;
+            } else if (type == 's' || type == 'o') {
+                at += 4 + u32At(message, at) + 1;
+            } else if (type == 'g') {
+                at += 1 + quint8(message.at(at)) + 1;
+            } else {
+                return 0;
+            }
+        }
+        return 0;
+    }
+    bool write(const QByteArray &bytes) { return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size(); }
+    bool fill(qsizetype size)
+    {
+        while (m_buffer.size() < size) {
+            pollfd poll { m_fd, POLLIN, 0 };
+            char chunk[4096];
+            if (::poll(&poll, 1, 10000) != 1)
+                return false;
+            const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                return false;
+            m_buffer.append(chunk, got);
+        }
+        return true;
+    }
+    QByteArray readLine()
+    {
+        while (!m_buffer.contains("\r\n")) {
+            if (!fill(m_buffer.size() + 1))
+                return {};
+        }
+        const qsizetype end = m_buffer.indexOf("\r\n") + 2;
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end);
+        return line;
+    }
+    QByteArray readMessage()
+    {
+        if (!fill(16))
+            return {};
+        const qsizetype header = (16 + qsizetype(u32At(m_buffer, 12)) + 7) & ~qsizetype(7);
+        const qsizetype size = header + qsizetype(u32At(m_buffer, 4));
+        if (m_buffer.at(0) != 'l' || size > (1 << 20) || !fill(size))
+            return {};
+        const QByteArray message = m_buffer.left(size);
+        m_buffer.remove(0, size);
+        return message;
+    }
+
+    int m_fd = -1;
+    quint32 m_serial = 0;
+    QByteArray m_buffer;
+};
+
+// As probeAccessibility, over RawBus claiming uid: the calls that must be refused.
+void probeAccessibilityAs(const QString &uid)
+{
+    RawBus bus(unixPath(qEnvironmentVariable("AT_SPI_BUS_ADDRESS")));
+    if (!bus.authenticate(uid.toLatin1())) {
+        logLine(QStringLiteral("a11y-raw\tunconnected"));
+        return;
+    }
+    const auto outcome = [](int type) { return type == 2 ? QStringLiteral("answered") : QStringLiteral("refused"); };
+    logLine(QStringLiteral("a11y-raw\tembed\t")
+        + outcome(bus.call("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Socket", "Embed")));
+    logLine(QStringLiteral("a11y-raw\tdesktop-children\t")
+        + outcome(bus.call("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible", "GetChildren")));
+    logLine(QStringLiteral("a11y-raw\tgenerate-key\t")
+        + outcome(bus.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry/deviceeventcontroller", "org.a11y.atspi.DeviceEventController",
+            "GenerateKeyboardEvent")));
+}
+
 void sendRaw(const QByteArray &bytes)
 {
     ::send(g_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
@@ -233,6 +421,8 @@ void run(const QStringList &fields)
         probeDisplay(fields[1]);
     } else if (verb == QLatin1String("a11y") && fields.size() == 2) {
         probeAccessibility(fields[1]);
+    } else if (verb == QLatin1String("a11y-as") && fields.size() == 2) {
+        probeAccessibilityAs(fields[1]);
     } else if (verb == QLatin1String("ready")) {
         logLine(QStringLiteral("ready"));
     }
