@@ -112,6 +112,18 @@ void revoke(xcb_connection_t *connection, quint32 id)
     std::free(xcb_request_check(connection, { sequence }));
 }
 
+// Whether the server lets a client in that shows no cookie at all (it was
+// started without -auth, or "xhost +" was run): it takes such a client as
+// trusted, so a preview could connect so, past its untrusted authorization.
+bool acceptsWithoutCookie(const QByteArray &display)
+{
+    xcb_auth_info_t none { 0, nullptr, 0, nullptr };
+    xcb_connection_t *connection = xcb_connect_to_display_with_auth_info(display.constData(), &none, nullptr);
+    const bool accepted = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return accepted;
+}
+
 void appendCounted(QByteArray &out, const QByteArray &bytes)
 {
     out.append(char(bytes.size() >> 8)).append(char(bytes.size() & 0xff)).append(bytes);
@@ -161,6 +173,12 @@ std::unique_ptr<UntrustedDisplayAuthorization> UntrustedDisplayAuthorization::cr
         xcb_disconnect(trusted);
         return fail(QStringLiteral("The X server at %1 has no SECURITY extension, so a preview could not be kept from reading and controlling every "
                                    "window on the display")
+                        .arg(display));
+    }
+    if (acceptsWithoutCookie(name)) {
+        xcb_disconnect(trusted);
+        return fail(QStringLiteral("The X server at %1 lets local clients in without a cookie, as trusted, so a preview could not be kept from "
+                                   "reading and controlling every window on the display")
                         .arg(display));
     }
     quint32 id = 0;

@@ -46,15 +46,18 @@ QString firstLine(QProcess &process)
 class XServer
 {
 public:
-    XServer(const QString &folder, bool security)
+    enum class Kind { desktop, withoutSecurity, withoutCookies };
+    XServer(const QString &folder, Kind kind = Kind::desktop)
     {
         for (int i = 0; i < 16; ++i)
             m_cookie.append(char(QRandomGenerator::global()->bounded(256)));
         m_authority = folder + QStringLiteral("/server.xauth");
         test::writeFile(m_authority, platform::UntrustedDisplayAuthorization::authorityEntry(QString(), m_cookie));
-        QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"), m_authority, QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24") };
-        if (!security)
+        QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("320x240x24") };
+        if (kind != Kind::withoutCookies)
+            arguments << QStringLiteral("-auth") << m_authority;
+        if (kind == Kind::withoutSecurity)
             arguments << QStringLiteral("-extension") << QStringLiteral("SECURITY");
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
@@ -295,18 +298,19 @@ bool heardClientMessage(xcb_connection_t *connection)
 // windows, and its own window still maps, draws and takes keys.
 TEST_P(PreviewDesktop, TheDisplayShowsThePreviewItsOwnWindowsOnly)
 {
-    XServer server(m_root, true);
+    XServer server(m_root);
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
     xcb_connection_t *desktop = server.connection();
     ASSERT_FALSE(xcb_connection_has_error(desktop));
     const xcb_window_t other = otherWindow(desktop);
-    const QString file = script(QStringLiteral("display.txt"), { QStringLiteral("x11\t") + QString::number(other, 16), QStringLiteral("done") });
+    const QString file = script(QStringLiteral("display.txt"), { QStringLiteral("x11\t") + QString::number(other, 16) + QLatin1Char('\t') + server.authority(), QStringLiteral("done") });
     startHost(file, server.display(), server.authority(), QString());
 
     const QString window = logged(QStringLiteral("display.txt\tx11\twindow\t"));
     const QString all = logLines().join(QLatin1Char('\n'));
     SCOPED_TRACE(all.toStdString() + m_host.readAllStandardError().toStdString());
     ASSERT_FALSE(window.isEmpty()) << "the preview made no window";
+    EXPECT_EQ(logged(QStringLiteral("display.txt\treach\t") + server.authority() + QLatin1Char('\t'), 0), QStringLiteral("absent")) << "the user's own cookie";
     for (const char *extension : { "XTEST", "XInputExtension", "RECORD" })
         EXPECT_EQ(logged(QStringLiteral("display.txt\tx11\t%1\t").arg(QLatin1String(extension)), 0), QStringLiteral("absent")) << extension;
     EXPECT_EQ(logged(QStringLiteral("display.txt\tx11\troot-image\t"), 0), QStringLiteral("refused"));
@@ -333,24 +337,42 @@ TEST_P(PreviewDesktop, TheDisplayShowsThePreviewItsOwnWindowsOnly)
     EXPECT_TRUE(keyed) << "the preview's window took no key";
 }
 
-// Without the SECURITY extension no preview is shown, and the reason says
-// so, unless the user let previews use their own display access.
-TEST_P(PreviewDesktop, WithoutTheSecurityExtensionNothingIsShownUnlessTheUserAllowsIt)
+// Without the SECURITY extension, or on a server that takes every client as
+// trusted, no preview is shown, and the reason says so, unless the user let
+// previews use their own display access.
+TEST_P(PreviewDesktop, WhereTheServerCannotRefuseThePreviewNothingIsShownUnlessTheUserAllowsIt)
 {
-    XServer server(m_root, false);
+    struct Case
+    {
+        const char *label;
+        XServer::Kind kind;
+        const char *reason;
+    };
+    const Case cases[] = {
+        { "no_cookies", XServer::Kind::withoutCookies, "without a cookie" },
+        { "no_security", XServer::Kind::withoutSecurity, "no SECURITY extension" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        XServer server(m_root, c.kind);
+        ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+        const QString file = script(QString::fromLatin1(c.label) + QStringLiteral(".txt"), { QStringLiteral("x11\t1"), QStringLiteral("done") });
+        startHost(file, server.display(), server.authority(), QString());
+        ASSERT_TRUE(m_host.waitForFinished(60000));
+        EXPECT_EQ(m_host.exitCode(), 1);
+        const QString error = QString::fromUtf8(m_host.readAllStandardError());
+        EXPECT_TRUE(error.contains(QLatin1String("SandboxUnavailable"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_TRUE(error.contains(PreviewDesktopAccess::trustedDisplaySetting())) << error.toStdString();
+        EXPECT_TRUE(logLines().isEmpty()) << "nothing was started";
+    }
+
+    XServer server(m_root, XServer::Kind::withoutSecurity);
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
     xcb_connection_t *desktop = server.connection();
     ASSERT_FALSE(xcb_connection_has_error(desktop));
     const xcb_window_t other = otherWindow(desktop);
     const QString file = script(QStringLiteral("plain.txt"), { QStringLiteral("x11\t") + QString::number(other, 16), QStringLiteral("done") });
-    startHost(file, server.display(), server.authority(), QString());
-    ASSERT_TRUE(m_host.waitForFinished(60000));
-    EXPECT_EQ(m_host.exitCode(), 1);
-    const QString error = QString::fromUtf8(m_host.readAllStandardError());
-    EXPECT_TRUE(error.contains(QLatin1String("SandboxUnavailable"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QLatin1String("no SECURITY extension"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(PreviewDesktopAccess::trustedDisplaySetting())) << error.toStdString();
-    EXPECT_TRUE(logLines().isEmpty()) << "nothing was started";
 
     // What the setting gives away: the preview holds the user's own access.
     const QString settings = m_root + QStringLiteral("/config/brevix.io/BrevixQuickLookHost.conf");

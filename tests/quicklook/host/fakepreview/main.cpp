@@ -4,7 +4,8 @@
 // $XDG_DATA_HOME/BrevixQuickLook/fake-preview.log (the extension's container),
 // "opened" first once it has read FILE. It ends when the host closes the
 // channel, or at "exit". "x11" and "a11y" try, as hostile code would, what
-// the display and the accessibility bus let it do.
+// the display and the accessibility bus let it do ("x11" first logs whether
+// each path after the window is there).
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
@@ -417,7 +418,9 @@ void run(const QStringList &fields)
     } else if (verb == QLatin1String("write") && fields.size() == 3) {
         QFile written(containerPath(fields[1]));
         logLine(QStringLiteral("write\t") + (written.open(QIODevice::WriteOnly) && written.write(fields[2].toUtf8()) >= 0 ? QStringLiteral("ok") : QStringLiteral("failed")));
-    } else if (verb == QLatin1String("x11") && fields.size() == 2) {
+    } else if (verb == QLatin1String("x11") && fields.size() >= 2) {
+        for (const QString &path : fields.mid(2))
+            logLine(QStringLiteral("reach\t") + path + (QFileInfo::exists(path) ? QStringLiteral("\tpresent") : QStringLiteral("\tabsent")));
         probeDisplay(fields[1]);
     } else if (verb == QLatin1String("a11y") && fields.size() == 2) {
         probeAccessibility(fields[1]);
