@@ -144,11 +144,15 @@ void HandoffDispatcher::dispatchHandoff(const QuickLookHandoffPayload &payload, 
         const QString scheme = url.scheme().toLower();
         if (!url.isValid() || scheme.isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
             return;
-        if (!m_linkPrompt)
+        if (!m_linkPrompt || m_asking)
             return;
         // What a preview says it was asked for is not a click the user made.
-        m_linkPrompt(url, [self = QPointer<HandoffDispatcher>(this), url, transport] {
+        m_asking = true;
+        m_linkPrompt(url, [self = QPointer<HandoffDispatcher>(this), url, transport](bool open) {
             if (!self)
+                return;
+            self->m_asking = false;
+            if (!open)
                 return;
             self->m_analytics.log(AnalyticsEvent::previewHandoff,
                 AnalyticsParameters().set(AnalyticsParamKey::handoffAction, QStringLiteral("open_web")).set(AnalyticsParamKey::transport, toRaw(transport)));
@@ -180,17 +184,14 @@ void HandoffDispatcher::dispatchHandoff(const QuickLookHandoffPayload &payload, 
     }
 }
 
-void HandoffDispatcher::askInBox(const QUrl &url, std::function<void()> open)
+void HandoffDispatcher::askInBox(const QUrl &url, std::function<void(bool open)> answered)
 {
     auto *box = new QMessageBox(QMessageBox::Question, localizedString("handoff.link_confirm.title"), localizedString("handoff.link_confirm.message"),
         QMessageBox::Open | QMessageBox::Cancel);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setInformativeText(url.toDisplayString());
     box->setDefaultButton(QMessageBox::Cancel);
-    QObject::connect(box, &QMessageBox::finished, box, [open = std::move(open)](int result) {
-        if (result == QMessageBox::Open)
-            open();
-    });
+    QObject::connect(box, &QMessageBox::finished, box, [answered = std::move(answered)](int result) { answered(result == QMessageBox::Open); });
     box->open();
 }
 

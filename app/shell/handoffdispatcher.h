@@ -40,11 +40,12 @@ public:
     // default application; its web links only once the user said yes to them.
     void dispatchHandoff(const QuickLookHandoffPayload &payload, HandoffTransport transport);
 
-    // Shows the user url, which a preview asks to open, and calls open if
-    // they agree; never waits. The default is a question box.
-    using LinkPrompt = std::function<void(const QUrl &url, std::function<void()> open)>;
+    // Shows the user url, which a preview asks to open, and calls answered
+    // once with whether they agreed; never waits. The default is a question
+    // box. While one is asked, a preview's other links are dropped.
+    using LinkPrompt = std::function<void(const QUrl &url, std::function<void(bool open)> answered)>;
     void setLinkPrompt(LinkPrompt prompt) { m_linkPrompt = std::move(prompt); }
-    static void askInBox(const QUrl &url, std::function<void()> open);
+    static void askInBox(const QUrl &url, std::function<void(bool open)> answered);
 
     static bool isAppScheme(const QString &scheme);
     // The value of the first query item named name; nothing without one or without a value.
@@ -65,6 +66,7 @@ private:
     Workspace &m_workspace;
     AnalyticsService &m_analytics;
     LinkPrompt m_linkPrompt = &HandoffDispatcher::askInBox;
+    bool m_asking = false;
 };
 
 } // namespace tolvane

@@ -3,6 +3,7 @@
 #include "platform/platformlogging.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 
@@ -19,6 +20,8 @@ namespace {
 // The descriptor number of the ready channel in the proxy.
 constexpr int proxyReadyFd = 3;
 constexpr int stopDelayMs = 1000;
+// A proxy that neither listens nor ends by then holds no preview back.
+constexpr int settleDelayMs = 5000;
 
 } // namespace
 
@@ -89,6 +92,11 @@ AccessibilityBusProxy::AccessibilityBusProxy(const QString &busAddress, const QS
         if (got != 1)
             qCWarning(lcAccessibilityProxy) << "The accessibility proxy ended before it listened";
         settle(got == 1);
+    });
+    QTimer::singleShot(settleDelayMs, this, [this] {
+        if (!m_settled)
+            qCWarning(lcAccessibilityProxy) << "The accessibility proxy is not listening yet; the preview starts without waiting for it";
+        settle(false);
     });
     m_process.start();
     ::close(child);

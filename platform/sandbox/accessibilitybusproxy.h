@@ -30,7 +30,7 @@ public:
 
     const QString &socket() const { return m_socket; }
     bool isListening() const { return m_listening; }
-    // Whether it listens or has failed; settled() is emitted once, when it becomes so.
+    // Whether it listens, has failed or took too long; settled() is emitted once, when it becomes so.
     bool hasSettled() const { return m_settled; }
 
 Q_SIGNALS:

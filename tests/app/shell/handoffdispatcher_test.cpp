@@ -172,10 +172,10 @@ TEST_F(HandoffDispatcherTest, ThemeAndFontSizeAreTakenOnlyWithinTheirValues)
 TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemesAndOnlyOnceTheUserAgreed)
 {
     QList<QUrl> asked;
-    std::function<void()> agree;
-    dispatcher.setLinkPrompt([&](const QUrl &url, std::function<void()> open) {
+    std::function<void(bool)> answer;
+    dispatcher.setLinkPrompt([&](const QUrl &url, std::function<void(bool)> answered) {
         asked << url;
-        agree = std::move(open);
+        answer = std::move(answered);
     });
     const struct
     {
@@ -194,7 +194,6 @@ TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemesAndOnlyOnceTheUserAg
         SCOPED_TRACE(row.target);
         workspace.calls.clear();
         asked.clear();
-        agree = nullptr;
         dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QString::fromUtf8(row.target) }, HandoffTransport::ipc);
         EXPECT_TRUE(workspace.calls.isEmpty()) << "nothing opens before the user saw the address";
         EXPECT_TRUE(shellEvents().isEmpty());
@@ -202,10 +201,20 @@ TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemesAndOnlyOnceTheUserAg
         if (!row.opens)
             continue;
         EXPECT_EQ(asked.front(), QUrl(QString::fromUtf8(row.target)));
-        agree();
+        // One question at a time: a flood of links is not a flood of boxes.
+        dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QStringLiteral("https://example.org/?d=more") }, HandoffTransport::ipc);
+        EXPECT_EQ(asked.size(), 1);
+        std::exchange(answer, nullptr)(true);
         EXPECT_EQ(workspace.calls, QStringList { QStringLiteral("url ") + QUrl(QString::fromUtf8(row.target)).toString() });
         EXPECT_EQ(shellEvents(), row.opens ? QStringList { QStringLiteral("event preview_handoff handoff_action=open_web transport=ipc") } : QStringList());
     }
+    // A link the user declined is not opened, and the next one is asked again.
+    dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QStringLiteral("https://example.org/declined") }, HandoffTransport::ipc);
+    ASSERT_TRUE(answer);
+    std::exchange(answer, nullptr)(false);
+    EXPECT_TRUE(workspace.calls.isEmpty());
+    dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QStringLiteral("https://example.org/next") }, HandoffTransport::ipc);
+    EXPECT_EQ(asked.value(asked.size() - 1), QUrl(QStringLiteral("https://example.org/next")));
     EXPECT_TRUE(windows->controllers().empty());
 }
 
