@@ -93,8 +93,11 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::markStartup("application object");
     // Once the environment is set: fontconfig reads it on its worker.
     tolvane::startFontconfigWarmUp();
-    // The language chosen in the settings takes effect at this start.
-    tolvane::installTranslations(app, tolvane::toRaw(tolvane::currentAppLanguage()));
+    // The language chosen in the settings takes effect at this start; the
+    // preview extension, started later through its host, is told the same.
+    const QString language = tolvane::interfaceLanguage(tolvane::toRaw(tolvane::currentAppLanguage()));
+    qputenv("BREVIX_LANGUAGE", language.toLatin1());
+    tolvane::installTranslations(app, language);
     tolvane::GuiThreadWatchdog::startFromEnvironment();
     tolvane::useFallbackIconTheme();
 

@@ -136,7 +136,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrevixQuickLook"));
     QApplication::setOrganizationDomain(QStringLiteral("brevix.io"));
-    tolvane::installTranslations(app);
+    // The application's language, passed by the host; the desktop's otherwise.
+    tolvane::installTranslations(app, tolvane::interfaceLanguage(qEnvironmentVariable("BREVIX_LANGUAGE")));
 
     if (dump) {
         const tolvane::QuickLookDocument document = tolvane::QuickLookDocument::load(fileArgument(argv[2]));

@@ -5,6 +5,11 @@
 # a fixture over 64 KiB only through the targets of its own format),
 # then fuzzes each for a few seconds on a copy of its corpus:
 #   scripts/fuzz.sh [SECONDS]    SECONDS=0 only replays.
+# Or fuzzes each for a fixed number of inputs from a fixed random seed, so
+# that one commit gives the same inputs and the same answer on any machine at
+# any load (what the test command runs); an input's time limit is then
+# generous, since finding slow inputs is the timed runs' job:
+#   scripts/fuzz.sh --runs N [--seed S]    N=0 only replays.
 # Or only the targets whose sources changed since COMMIT (the target, its
 # corpus, and every framework file of the readers it calls), 120 s each:
 #   scripts/fuzz.sh --changed-since COMMIT [SECONDS]
@@ -15,11 +20,18 @@ cd "$(dirname "$0")/.."
 since=""
 jobs=1
 list=0
+runs=""
+seed=1
+# A timed run finds inputs slower than each target's own limit (10 s at most);
+# a counted run fails only on an input that hangs.
+countedTimeout=300
 while (($#)); do
     case "$1" in
     --changed-since) since="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --list) list=1; shift ;;
+    --runs) runs="$2"; shift 2 ;;
+    --seed) seed="$2"; shift 2 ;;
     *) break ;;
     esac
 done
@@ -30,6 +42,14 @@ else
     seconds="${1:-5}"
 fi
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: --jobs needs a positive number" >&2; exit 2; }
+if [[ -n "$runs" ]]; then
+    [[ "$runs" =~ ^[0-9]+$ ]] || { echo "fuzz: --runs needs a number" >&2; exit 2; }
+    [[ "$seed" =~ ^[1-9][0-9]*$ ]] || { echo "fuzz: --seed needs a positive number" >&2; exit 2; }
+    [[ -z "$since" ]] || { echo "fuzz: --runs and --changed-since do not go together" >&2; exit 2; }
+    # Only the count decides whether inputs are fuzzed.
+    seconds=1
+    ((runs)) || seconds=0
+fi
 scripts/install-deps.sh
 # Line tables are enough for the sanitizers' reports.
 CC=clang CXX=clang++ scripts/build.sh build-fuzz -DBREVIX_FUZZ=ON -DBREVIX_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -135,7 +155,7 @@ trap 'rm -rf "$results"' EXIT
 
 # Replays and fuzzes one target; its summary goes to $results/<name>.
 run_target() {
-    local name="$1" target="build-fuzz/fuzz/$1" work seeds inputs start runs
+    local name="$1" target="build-fuzz/fuzz/$1" work seeds inputs start
     work="$(mktemp -d)"
     mapfile -t seeds < <([[ -d "fuzz/corpus/$name" ]] && find "fuzz/corpus/$name" -type f | sort)
     inputs=("${seeds[@]}")
@@ -155,11 +175,15 @@ run_target() {
         mkdir "$work/corpus"
         [[ -d "fuzz/corpus/$name" ]] && cp -r "fuzz/corpus/$name/." "$work/corpus/"
         start=$SECONDS
-        if ! (cd "$work" && "$OLDPWD/$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/" corpus >"$work/log" 2>&1); then
-            { echo "fuzz: $name FAILED after $((SECONDS - start)) s"; tail -50 "$work/log"; } >"$results/$name"
+        local limits=(-max_total_time="$seconds")
+        # One process, one seed, a count: the same inputs every time.
+        [[ -n "$runs" ]] && limits=(-runs="$runs" -seed="$seed" -timeout="$countedTimeout")
+        if ! (cd "$work" && "$OLDPWD/$target" "${limits[@]}" -print_final_stats=1 -artifact_prefix="$work/" corpus >"$work/log" 2>&1); then
+            { echo "fuzz: $name FAILED after $((SECONDS - start)) s (${limits[*]})"; tail -50 "$work/log"; } >"$results/$name"
         else
-            runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)"
-            echo "fuzz: $name ok (${#inputs[@]} inputs replayed, $((SECONDS - start)) s fuzzed, ${runs:-?} runs)" >"$results/$name"
+            local executed
+            executed="$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)"
+            echo "fuzz: $name ok (${#inputs[@]} inputs replayed, ${executed:-?} runs in $((SECONDS - start)) s, ${limits[*]})" >"$results/$name"
         fi
     else
         echo "fuzz: $name ok (${#inputs[@]} inputs replayed)" >"$results/$name"

@@ -3,10 +3,20 @@
 # fuzz target briefly on its seed corpus.
 #   scripts/test.sh              the normal suite (warnings are errors), in build/
 #   scripts/test.sh --sanitize   the suite under ASan and UBSan, in build-asan/
-#   FUZZ_SECONDS=0 skips the fuzz run.
+#   scripts/test.sh --under-load [--sanitize]
+#                                the same with a CPU hog on every core beside it,
+#                                to show that no test depends on an idle machine
+#   FUZZ_RUNS=N fuzzes each target N inputs from a fixed seed (default 2000);
+#   FUZZ_RUNS=0 only replays the corpora and fixtures; FUZZ_SECONDS=0 skips the fuzz stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+underLoad=0
+if [[ "${1:-}" == "--under-load" ]]; then
+    underLoad=1
+    shift
+fi
 
 # Every option is given each time, so that a folder configured otherwise
 # (by hand, or by another script) still builds the whole suite.
@@ -27,10 +37,25 @@ scripts/build.sh "$build" "${options[@]}"
 # Real files from the installed packages, for the corpus sweeps.
 scripts/gather-corpus.sh "$build/corpus"
 
-# The fuzz targets run first so that ctest's summary closes the output.
-if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-5}" != "0" ]]; then
+if ((underLoad)); then
+    if ! command -v stress-ng >/dev/null; then
+        SUDO=""
+        [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+        DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends stress-ng
+    fi
+    stress-ng --cpu "$(nproc)" --cpu-method matrixprod --quiet &
+    hog=$!
+    trap 'kill "$hog" 2>/dev/null || true; wait "$hog" 2>/dev/null || true' EXIT
+    echo "test: running beside $(nproc) CPU hogs (stress-ng, pid $hog)"
+fi
+
+# The fuzz targets run first so that ctest's summary closes the output. Each
+# fuzzes a fixed count of inputs from a fixed seed, so that the same commit
+# gives the same answer whatever the machine and its load; time-bound fuzzing
+# of changed targets is scripts/fuzz.sh --changed-since.
+if [[ "${1:-}" != "--sanitize" && "${FUZZ_SECONDS:-}" != "0" ]]; then
     # Each target takes one core, so several run at once.
-    scripts/fuzz.sh --jobs "$(( ($(nproc) + 1) / 2 ))" "${FUZZ_SECONDS:-5}"
+    scripts/fuzz.sh --jobs "$(( ($(nproc) + 1) / 2 ))" --runs "${FUZZ_RUNS:-2000}"
 fi
 
 export QT_QPA_PLATFORM=offscreen

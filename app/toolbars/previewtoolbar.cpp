@@ -718,8 +718,17 @@ void PreviewToolbar::takeDefaultApplication(const QUrl &url, const std::optional
         return;
     m_handler = app;
     for (PreviewToolbarRow *row : m_rows) {
-        if (row && row->openWithButton())
-            row->openWithButton()->setDefaultApplication(app);
+        if (!row || !row->openWithButton())
+            continue;
+        row->openWithButton()->setDefaultApplication(app);
+        // A hidden row's layouts keep the measures they cached when a button
+        // in them grows, until they are next shown: each widget between the
+        // button and the row is measured again now.
+        for (QWidget *widget = row->openWithButton(); widget && widget != this; widget = widget->parentWidget()) {
+            widget->updateGeometry();
+            if (widget->layout())
+                widget->layout()->invalidate();
+        }
     }
     measure();
 }

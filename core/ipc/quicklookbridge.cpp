@@ -5,10 +5,12 @@
 #include "core/ipc/imagestaging.h"
 #include "core/base/logging.h"
 #include "core/ipc/notificationcenter_p.h"
+#include "core/ipc/previewimagerequest.h"
 #include "core/tolvaneconfig.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -132,15 +134,38 @@ void QuickLookBridge::handleHandoff(const QString &object, const HandoffHandler 
 
 void QuickLookBridge::stageRequestedImage(const QString &object)
 {
-    if (!object.startsWith(QLatin1Char('/'))) {
+    const std::optional<QString> cache = imageCacheDirectory();
+    if (!cache)
+        return;
+    QString source = object;
+    QString directory = *cache;
+    if (object.startsWith(QLatin1Char('{'))) {
+        // A sandboxed preview's, passed on by the host: only what its document names, into its own folder.
+        QString reason;
+        const std::optional<PreviewImageRequest> request = PreviewImageRequest::fromJson(object.toUtf8(), &reason);
+        if (!request) {
+            qCWarning(lcBridge, "Dropped image request: %s", qUtf8Printable(reason));
+            return;
+        }
+        const std::optional<QString> markdown = readPreviewedDocument(request->document);
+        if (!markdown || !referencedLocalFiles(*markdown, request->document).contains(QDir::cleanPath(request->path))) {
+            qCWarning(lcBridge, "Dropped image request: the previewed document does not name the image");
+            qCDebug(lcBridge) << "Image not named by" << request->document << ":" << request->path;
+            return;
+        }
+        source = request->path;
+        directory = previewImageDirectory(request->preview);
+        // The host made it for the preview and removes it when the preview ends.
+        if (!QFileInfo(directory).isDir()) {
+            qCWarning(lcBridge, "Dropped image request: its preview has ended");
+            return;
+        }
+    } else if (!object.startsWith(QLatin1Char('/'))) {
         qCWarning(lcBridge, "Dropped image request: not an absolute path");
         return;
     }
-    const std::optional<QString> directory = imageCacheDirectory();
-    if (!directory)
-        return;
     try {
-        const QString name = stageImage(object, *directory);
+        const QString name = stageImage(source, directory);
         notificationCenter().post(imageReadyNotification(), name);
     } catch (const FileError &error) {
         qCCritical(lcBridge, "Cannot stage Markdown image: %s", qUtf8Printable(error.description()));
@@ -154,6 +179,11 @@ std::optional<QString> QuickLookBridge::imageCacheDirectory() const
     if (!container)
         return std::nullopt;
     return *container + QStringLiteral("/ql_img_cache");
+}
+
+QString QuickLookBridge::previewImageDirectory(const QString &preview) const
+{
+    return imageCacheDirectory().value_or(QString()) + QLatin1Char('/') + preview;
 }
 
 QString QuickLookBridge::cacheFileName(const QString &absolutePath) const

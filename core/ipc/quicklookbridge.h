@@ -13,7 +13,9 @@ namespace tolvane {
 
 // The channel between the extension and the running application: the
 // extension hands commands over and asks for local images, which the
-// application stages into the group container for it. Messages are accepted
+// application stages into the group container for it. A sandboxed preview's
+// requests come through the preview host as a PreviewImageRequest: staged
+// only when the document it shows names the image, into its own folder. Messages are accepted
 // only from Brevix's own executables (see trustedsenders.h), and every field is
 // checked before anyone acts on it.
 class QuickLookBridge
@@ -45,6 +47,10 @@ public:
 
     // "ql_img_cache" in the group container; nothing without a container.
     std::optional<QString> imageCacheDirectory() const;
+    // The staging folder of one sandboxed preview (a UUID), in the image cache:
+    // the host makes it, shows it to that preview alone as its image cache,
+    // and removes it when the preview ends.
+    QString previewImageDirectory(const QString &preview) const;
     QString cacheFileName(const QString &absolutePath) const;
 
 private:

@@ -68,25 +68,44 @@ bool BubblewrapCommand::canChangeUid()
 
 BubblewrapCommand &BubblewrapCommand::readOnly(const QString &path)
 {
-    m_mounts.push_back({ Kind::readOnly, QDir::cleanPath(path), std::nullopt });
+    m_mounts.push_back({ Kind::readOnly, QDir::cleanPath(path), std::nullopt, std::nullopt });
     return *this;
 }
 
 BubblewrapCommand &BubblewrapCommand::readOnlyIfPresent(const QString &path)
 {
-    m_mounts.push_back({ Kind::readOnlyTry, QDir::cleanPath(path), std::nullopt });
+    m_mounts.push_back({ Kind::readOnlyTry, QDir::cleanPath(path), std::nullopt, std::nullopt });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::readOnlyAt(const QString &source, const QString &path)
+{
+    m_mounts.push_back({ Kind::readOnly, QDir::cleanPath(path), std::nullopt, std::nullopt, QDir::cleanPath(source) });
     return *this;
 }
 
 BubblewrapCommand &BubblewrapCommand::writable(const QString &path)
 {
-    m_mounts.push_back({ Kind::writable, QDir::cleanPath(path), std::nullopt });
+    m_mounts.push_back({ Kind::writable, QDir::cleanPath(path), std::nullopt, std::nullopt });
     return *this;
 }
 
-BubblewrapCommand &BubblewrapCommand::tmpfs(const QString &path, std::optional<int> perms)
+BubblewrapCommand &BubblewrapCommand::tmpfs(const QString &path, std::optional<int> perms, std::optional<qint64> sizeBytes)
 {
-    m_mounts.push_back({ Kind::tmpfs, QDir::cleanPath(path), perms });
+    m_mounts.push_back({ Kind::tmpfs, QDir::cleanPath(path), perms, sizeBytes });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::directory(const QString &path)
+{
+    m_mounts.push_back({ Kind::directory, QDir::cleanPath(path), std::nullopt, std::nullopt });
+    return *this;
+}
+
+BubblewrapCommand &BubblewrapCommand::boundScratch(qint64 tmpBytes, qint64 sharedMemoryBytes)
+{
+    m_tmpBytes = tmpBytes;
+    m_sharedMemoryBytes = sharedMemoryBytes;
     return *this;
 }
 
@@ -125,8 +144,12 @@ QStringList BubblewrapCommand::arguments(const QString &program, const QStringLi
         arguments << QStringLiteral("--unshare-user") << QStringLiteral("--uid") << id << QStringLiteral("--gid") << id;
     }
     arguments << mergedUsrLinks();
-    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev") << QStringLiteral("--tmpfs")
-              << QStringLiteral("/tmp");
+    arguments << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev");
+    if (m_sharedMemoryBytes)
+        arguments << QStringLiteral("--size") << QString::number(*m_sharedMemoryBytes) << QStringLiteral("--tmpfs") << QStringLiteral("/dev/shm");
+    if (m_tmpBytes)
+        arguments << QStringLiteral("--size") << QString::number(*m_tmpBytes);
+    arguments << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
 
     // Parents first; at equal depth a tmpfs goes before what is bound into it.
     std::vector<Mount> mounts = m_mounts;
@@ -138,7 +161,7 @@ QStringList BubblewrapCommand::arguments(const QString &program, const QStringLi
     for (const Mount &mount : mounts) {
         switch (mount.kind) {
         case Kind::readOnly:
-            arguments << QStringLiteral("--ro-bind") << mount.path << mount.path;
+            arguments << QStringLiteral("--ro-bind") << (mount.source.isEmpty() ? mount.path : mount.source) << mount.path;
             break;
         case Kind::readOnlyTry:
             arguments << QStringLiteral("--ro-bind-try") << mount.path << mount.path;
@@ -149,7 +172,12 @@ QStringList BubblewrapCommand::arguments(const QString &program, const QStringLi
         case Kind::tmpfs:
             if (mount.perms)
                 arguments << QStringLiteral("--perms") << QString::number(*mount.perms, 8).rightJustified(4, QLatin1Char('0'));
+            if (mount.size)
+                arguments << QStringLiteral("--size") << QString::number(*mount.size);
             arguments << QStringLiteral("--tmpfs") << mount.path;
+            break;
+        case Kind::directory:
+            arguments << QStringLiteral("--dir") << mount.path;
             break;
         }
     }

@@ -30,10 +30,16 @@ public:
     // The path, at the same place, read-only; the -IfPresent forms skip a missing path.
     BubblewrapCommand &readOnly(const QString &path);
     BubblewrapCommand &readOnlyIfPresent(const QString &path);
+    // The folder source, read-only, seen at path instead.
+    BubblewrapCommand &readOnlyAt(const QString &source, const QString &path);
     // Read and write, the changes kept on the real file system.
     BubblewrapCommand &writable(const QString &path);
-    // An empty in-memory folder; perms as octal, e.g. 0700.
-    BubblewrapCommand &tmpfs(const QString &path, std::optional<int> perms = std::nullopt);
+    // An empty in-memory folder; perms as octal, e.g. 0700; at most sizeBytes when given.
+    BubblewrapCommand &tmpfs(const QString &path, std::optional<int> perms = std::nullopt, std::optional<qint64> sizeBytes = std::nullopt);
+    // An empty folder made inside, where a tmpfs holds it.
+    BubblewrapCommand &directory(const QString &path);
+    // The sizes of the /tmp and /dev/shm that every run has; unbounded when not given.
+    BubblewrapCommand &boundScratch(qint64 tmpBytes, qint64 sharedMemoryBytes);
     BubblewrapCommand &setEnvironment(const QString &name, const QString &value);
     BubblewrapCommand &changeDirectory(const QString &path);
     // A seccomp program (classic BPF, as libseccomp exports it) that bwrap
@@ -47,18 +53,23 @@ public:
     QStringList arguments(const QString &program, const QStringList &programArguments = {}) const;
 
 private:
-    enum class Kind { readOnly, readOnlyTry, writable, tmpfs };
+    enum class Kind { readOnly, readOnlyTry, writable, tmpfs, directory };
     struct Mount
     {
         Kind kind;
         QString path;
         std::optional<int> perms;
+        std::optional<qint64> size;
+        // Where a bind comes from when not from path itself.
+        QString source;
     };
 
     std::vector<Mount> m_mounts;
     std::vector<std::pair<QString, QString>> m_environment;
     QString m_directory;
     int m_seccompFd = -1;
+    std::optional<qint64> m_tmpBytes;
+    std::optional<qint64> m_sharedMemoryBytes;
     bool m_unprivileged = false;
 };
 

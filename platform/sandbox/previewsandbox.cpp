@@ -1,5 +1,7 @@
 #include "platform/sandbox/previewsandbox.h"
 
+#include "platform/sandbox/previewlimits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +101,16 @@ QStringList homeFolders()
     return homes;
 }
 
+QString configHome(const PreviewSandboxPaths &paths)
+{
+    return QDir::cleanPath(paths.home) + QStringLiteral("/.config");
+}
+
+QString cacheHome(const PreviewSandboxPaths &paths)
+{
+    return QDir::cleanPath(paths.home) + QStringLiteral("/.cache");
+}
+
 } // namespace
 
 bool showsWholeFolder(const QString &folder, const PreviewSandboxPaths &paths)
@@ -160,15 +172,27 @@ QString unixSocketPath(const QString &address)
     return {};
 }
 
+QString previewDataHome(const PreviewSandboxPaths &paths)
+{
+    return QDir::cleanPath(paths.dataHome.isEmpty() ? paths.home + QStringLiteral("/.local/share") : paths.dataHome);
+}
+
 BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths)
 {
     BubblewrapCommand command;
     // /etc/alternatives holds the links of libraries such as BLAS and LAPACK.
     for (const char *path : { "/etc/alternatives", "/etc/fonts", "/etc/ld.so.cache", "/etc/localtime", "/var/cache/fontconfig" })
         command.readOnlyIfPresent(QString::fromLatin1(path));
-    command.tmpfs(paths.home);
+    command.boundScratch(PreviewLimits::tmpBytes, PreviewLimits::sharedMemoryBytes);
+    // The homes are fresh and bounded for every preview: nothing one writes is there for the next.
+    command.tmpfs(paths.home, std::nullopt, PreviewLimits::homeBytes);
+    const QString dataHome = previewDataHome(paths);
+    if (!isAtOrBelow(dataHome, QDir::cleanPath(paths.home)))
+        command.tmpfs(dataHome, std::nullopt, PreviewLimits::homeBytes);
+    for (const QString &folder : { dataHome, configHome(paths), cacheHome(paths) })
+        command.directory(folder);
     if (!paths.runtimeDirectory.isEmpty())
-        command.tmpfs(paths.runtimeDirectory, 0700);
+        command.tmpfs(paths.runtimeDirectory, 0700, PreviewLimits::runtimeBytes);
     for (const QString &fonts : { QStringLiteral("/.cache/fontconfig"), QStringLiteral("/.local/share/fonts"), QStringLiteral("/.fonts") })
         command.readOnlyIfPresent(paths.home + fonts);
     for (const QString &folder : paths.installation)
@@ -190,13 +214,16 @@ BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths)
     }
     if (!paths.groupContainer.isEmpty())
         command.readOnly(paths.groupContainer);
-    command.writable(paths.extensionContainer);
+    if (!paths.imageCache.isEmpty() && !paths.imageStaging.isEmpty())
+        command.readOnlyAt(paths.imageStaging, paths.imageCache);
+    else if (!paths.imageCache.isEmpty())
+        command.tmpfs(paths.imageCache, std::nullopt, PreviewLimits::runtimeBytes);
 
     command.setEnvironment(QStringLiteral("HOME"), paths.home);
     command.setEnvironment(QStringLiteral("PATH"), QStringLiteral("/usr/bin"));
-    command.setEnvironment(QStringLiteral("XDG_DATA_HOME"), paths.dataHome.isEmpty() ? paths.extensionContainer + QStringLiteral("/data") : paths.dataHome);
-    command.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), paths.extensionContainer + QStringLiteral("/config"));
-    command.setEnvironment(QStringLiteral("XDG_CACHE_HOME"), paths.extensionContainer + QStringLiteral("/cache"));
+    command.setEnvironment(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    command.setEnvironment(QStringLiteral("XDG_CONFIG_HOME"), configHome(paths));
+    command.setEnvironment(QStringLiteral("XDG_CACHE_HOME"), cacheHome(paths));
     if (!paths.runtimeDirectory.isEmpty())
         command.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), paths.runtimeDirectory);
     for (const QString &pair : paths.environment) {

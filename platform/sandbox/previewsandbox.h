@@ -18,12 +18,18 @@ struct PreviewSandboxPaths
     QStringList installation;
     // Shared with the application, read-only; made before the run.
     QString groupContainer;
-    // The extension's own data, config and cache: writable and kept.
-    QString extensionContainer;
+    // The preview's own folder of staged images, read-only, seen at
+    // imageCache (the group container's image cache, which exists) in place
+    // of the cache and every other preview's folder in it; without a staging
+    // folder the cache is an empty one.
+    QString imageStaging;
+    QString imageCache;
     // XDG_DATA_HOME inside when set (the one outside, so that the group
-    // container has the same path on both sides); else the container's "data".
+    // container has the same path on both sides); else the home's .local/share.
     QString dataHome;
-    // Emptied in the sandbox: HOME, and XDG_RUNTIME_DIR (mode 0700).
+    // Fresh and bounded in every run (PreviewLimits): HOME with the
+    // configuration and cache homes (.config, .cache) in it, the data home
+    // when outside it, and XDG_RUNTIME_DIR (mode 0700).
     QString home;
     QString runtimeDirectory;
     // The X server: DISPLAY (":N"), its path socket is bound; XAUTHORITY's
@@ -50,9 +56,12 @@ struct PreviewSandboxPaths
 
 // The confinement of one preview process: no network, no bus, its own process
 // table, a cleared environment, no capability; /usr, fonts and the
-// installation read-only; the file (or its folder) read-only; only the
-// extension's container writable.
+// installation read-only; the file (or its folder) read-only; nothing written
+// kept: every writable folder is an in-memory one of its own, bounded in size.
 BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths);
+
+// XDG_DATA_HOME inside the sandbox.
+QString previewDataHome(const PreviewSandboxPaths &paths);
 
 // Whether the preview may see folder whole: not "/", the home folder or
 // any user's home folder or a folder above one, a hidden folder in the home,

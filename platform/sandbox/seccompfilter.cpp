@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <linux/netlink.h>
 #include <linux/sched.h>
 #include <seccomp.h>
 #include <sys/ioctl.h>
@@ -46,6 +47,12 @@ constexpr Rule refused[] = {
     { SCMP_SYS(get_mempolicy), EPERM },
     { SCMP_SYS(set_mempolicy), EPERM },
     { SCMP_SYS(migrate_pages), EPERM },
+    { SCMP_SYS(userfaultfd), EPERM },
+    { SCMP_SYS(fanotify_init), EPERM },
+    // io_uring makes sockets, opens files and more without the calls checked here.
+    { SCMP_SYS(io_uring_setup), ENOSYS },
+    { SCMP_SYS(io_uring_enter), ENOSYS },
+    { SCMP_SYS(io_uring_register), ENOSYS },
     // ENOSYS, so that the C library falls back to clone, which is checked.
     { SCMP_SYS(clone3), ENOSYS },
     { SCMP_SYS(open_tree), ENOSYS },
@@ -61,6 +68,57 @@ constexpr Rule refused[] = {
 bool isAllowedFamily(int family)
 {
     return family == AF_UNIX || family == AF_INET || family == AF_INET6 || family == AF_NETLINK;
+}
+
+// The netlink protocols left: routes and addresses (Qt's and the web engine's
+// network watch) and device events (udev's monitor).
+bool isAllowedNetlinkProtocol(int protocol)
+{
+    return protocol == NETLINK_ROUTE || protocol == NETLINK_KOBJECT_UEVENT;
+}
+
+// The kernel takes no netlink protocol from here up.
+constexpr int netlinkProtocolEnd = 32;
+
+// Every call that makes a socket from a family.
+constexpr int socketCalls[] = { SCMP_SYS(socket), SCMP_SYS(socketpair) };
+
+// The kernel reads int and unsigned int arguments as their low 32 bits.
+constexpr scmp_datum_t low32 = 0xffffffffu;
+
+bool addSocketRules(scmp_filter_ctx context, int call)
+{
+    // Above the last allowed family everything is refused, so are the gaps below it;
+    // a value with bits above the low 32 counts as large.
+    int family = 0;
+    for (; family <= AF_NETLINK; ++family) {
+        if (!isAllowedFamily(family) && seccomp_rule_add(context, SCMP_ACT_ERRNO(EAFNOSUPPORT), call, 1, SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(family))) != 0)
+            return false;
+    }
+    if (seccomp_rule_add(context, SCMP_ACT_ERRNO(EAFNOSUPPORT), call, 1, SCMP_A0(SCMP_CMP_GE, scmp_datum_t(family))) != 0)
+        return false;
+    // Larger protocols the kernel refuses itself.
+    for (int protocol = 0; protocol < netlinkProtocolEnd; ++protocol) {
+        if (!isAllowedNetlinkProtocol(protocol)
+            && seccomp_rule_add(context, SCMP_ACT_ERRNO(EPROTONOSUPPORT), call, 2, SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(AF_NETLINK)),
+                                SCMP_A2(SCMP_CMP_MASKED_EQ, low32, scmp_datum_t(protocol))) != 0)
+            return false;
+    }
+    return true;
+}
+
+// personality only for PER_LINUX (0) and the query (0xffffffff): a 32-bit value
+// is neither exactly when two neighbouring bits of it differ.
+bool addPersonalityRules(scmp_filter_ctx context)
+{
+    for (int bit = 0; bit < 31; ++bit) {
+        const scmp_datum_t pair = scmp_datum_t(3) << bit;
+        for (const scmp_datum_t value : { scmp_datum_t(1) << bit, scmp_datum_t(2) << bit }) {
+            if (seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(personality), 1, SCMP_A0(SCMP_CMP_MASKED_EQ, pair, value)) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 struct ContextDeleter
@@ -79,17 +137,14 @@ bool addRules(scmp_filter_ctx context)
         return false;
     // The kernel reads the request as 32 bits, whatever the register holds above them.
     for (const unsigned long request : { (unsigned long)TIOCSTI, (unsigned long)TIOCLINUX }) {
-        if (seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(ioctl), 1, SCMP_A1(SCMP_CMP_MASKED_EQ, 0xffffffffu, request)) != 0)
+        if (seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(ioctl), 1, SCMP_A1(SCMP_CMP_MASKED_EQ, low32, request)) != 0)
             return false;
     }
-    // Above the last allowed family everything is refused, so are the gaps below it;
-    // a value with bits above the low 32 counts as large.
-    int family = 0;
-    for (; family <= AF_NETLINK; ++family) {
-        if (!isAllowedFamily(family) && seccomp_rule_add(context, SCMP_ACT_ERRNO(EAFNOSUPPORT), SCMP_SYS(socket), 1, SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(family))) != 0)
+    for (const int call : socketCalls) {
+        if (!addSocketRules(context, call))
             return false;
     }
-    return seccomp_rule_add(context, SCMP_ACT_ERRNO(EAFNOSUPPORT), SCMP_SYS(socket), 1, SCMP_A0(SCMP_CMP_GE, scmp_datum_t(family))) == 0;
+    return addPersonalityRules(context);
 }
 
 QByteArray readAll(int fd)

@@ -71,7 +71,11 @@ QString HandoffScope::refusal(const QString &object) const
     return {};
 }
 
-PreviewFrameGate::PreviewFrameGate(HandoffScope scope, Clock clock) : m_scope(std::move(scope)), m_clock(std::move(clock)), m_refilledAt(m_clock())
+PreviewFrameGate::PreviewFrameGate(HandoffScope scope, Clock clock)
+    : m_scope(std::move(scope)),
+      m_clock(std::move(clock)),
+      m_handoffs { handoffBurst, handoffInterval, handoffBurst, m_clock() },
+      m_imageRequests { imageRequestBurst, imageRequestInterval, imageRequestBurst, m_clock() }
 { }
 
 PreviewFrameGate::Clock PreviewFrameGate::steadyClock()
@@ -79,21 +83,21 @@ PreviewFrameGate::Clock PreviewFrameGate::steadyClock()
     return [] { return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()); };
 }
 
-bool PreviewFrameGate::takeHandoff()
+bool PreviewFrameGate::take(Bucket &bucket, const char *what)
 {
     const std::chrono::milliseconds now = m_clock();
-    const auto gained = (now - m_refilledAt) / handoffInterval;
+    const auto gained = (now - bucket.refilledAt) / bucket.interval;
     if (gained > 0) {
-        m_handoffs = int(std::min<std::chrono::milliseconds::rep>(handoffBurst, m_handoffs + gained));
-        m_refilledAt = m_handoffs == handoffBurst ? now : m_refilledAt + gained * handoffInterval;
+        bucket.left = int(std::min<std::chrono::milliseconds::rep>(bucket.burst, bucket.left + gained));
+        bucket.refilledAt = bucket.left == bucket.burst ? now : bucket.refilledAt + gained * bucket.interval;
     }
-    if (m_handoffs == 0) {
-        if (!m_floodLogged)
-            qCWarning(lcPreviewFrames) << "Dropping hand-offs from a preview that sends more than a person asks for";
-        m_floodLogged = true;
+    if (bucket.left == 0) {
+        if (!bucket.floodLogged)
+            qCWarning(lcPreviewFrames, "Dropping %s from a preview that sends them faster than it may", what);
+        bucket.floodLogged = true;
         return false;
     }
-    --m_handoffs;
+    --bucket.left;
     return true;
 }
 
@@ -136,9 +140,11 @@ PreviewFrameGate::Action PreviewFrameGate::take(const platform::RelayPacket &pac
             qCWarning(lcPreviewFrames).noquote() << "Dropped a hand-off from a preview:" << refusal;
             return Action::drop;
         }
-        if (!takeHandoff())
+        if (!take(m_handoffs, "hand-offs"))
             return Action::drop;
     }
+    if (frame.name == QuickLookBridge::imageRequestNotification() && !take(m_imageRequests, "image requests"))
+        return Action::drop;
     return Action::post;
 }
 

@@ -26,9 +26,10 @@ struct HandoffScope
 
 // The host's rules for one preview's frames, which are hostile: only the
 // notifications a preview may send are posted, its request completes once,
-// hand-offs name only what the scope admits and come no faster than a
-// person asks for them (a burst, then one per interval; the rest dropped
-// with one log line), and everything else is logged and dropped.
+// hand-offs name only what the scope admits and come no faster than a person
+// asks for them and image requests no faster than a document's images load
+// (each a burst, then one per interval; the rest dropped with one log line),
+// and everything else is logged and dropped.
 class PreviewFrameGate
 {
 public:
@@ -36,6 +37,9 @@ public:
     using Clock = std::function<std::chrono::milliseconds()>;
     static constexpr int handoffBurst = 10;
     static constexpr std::chrono::milliseconds handoffInterval { 500 };
+    // As many as the application keeps staged for one preview.
+    static constexpr int imageRequestBurst = 64;
+    static constexpr std::chrono::milliseconds imageRequestInterval { 250 };
 
     explicit PreviewFrameGate(HandoffScope scope, Clock clock = steadyClock());
 
@@ -56,15 +60,24 @@ public:
     static QStringList relayedNames();
 
 private:
+    // A burst, then one per interval.
+    struct Bucket
+    {
+        int burst;
+        std::chrono::milliseconds interval;
+        int left;
+        std::chrono::milliseconds refilledAt;
+        bool floodLogged = false;
+    };
+
     static Clock steadyClock();
-    bool takeHandoff();
+    bool take(Bucket &bucket, const char *what);
 
     const HandoffScope m_scope;
     Clock m_clock;
     bool m_completed = false;
-    int m_handoffs = handoffBurst;
-    std::chrono::milliseconds m_refilledAt;
-    bool m_floodLogged = false;
+    Bucket m_handoffs;
+    Bucket m_imageRequests;
 };
 
 } // namespace tolvane

@@ -3,9 +3,13 @@
 #include "core/files/pathname.h"
 #include "core/ipc/applicationgroup.h"
 #include "core/ipc/notificationcenter_p.h"
+#include "core/ipc/previewimagerequest.h"
+#include "core/ipc/quicklookbridge.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
 #include "platform/dbus/relayframe.h"
+#include "quicklook/host/previewwatch.h"
+#include "platform/sandbox/previewlimits.h"
 #include "platform/sandbox/previewsandbox.h"
 #include "platform/sandbox/seccompfilter.h"
 
@@ -21,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 
 #include <cstdlib>
 #include <memory>
@@ -62,6 +67,8 @@ static_assert(std::string_view(TOLVANE_IDENTIFIER_PREFIX ".QuickLook") == std::s
 constexpr int previewFd = 3;
 constexpr int filterFd = 4;
 constexpr int killDelayMs = 1000;
+// How often the host measures a preview's memory and tasks.
+constexpr std::chrono::milliseconds watchInterval { 250 };
 
 // The folder of the framework's library: the installation's, or the build tree's.
 QString frameworkLibraryFolder()
@@ -82,11 +89,6 @@ QStringList installationFolders()
     if (!framework.isEmpty() && !folders.contains(framework))
         folders << framework;
     return folders;
-}
-
-QString extensionContainer()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/BrevixQuickLook");
 }
 
 } // namespace
@@ -113,8 +115,13 @@ PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const 
         else
             ::dup2(from, filterFd);
     });
-    connect(&m_process, &QProcess::finished, this, [this] {
+    connect(&m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (const std::optional<QString> bound = status == QProcess::NormalExit ? boundOfExit(exitCode) : std::nullopt; bound && m_exceeded.isEmpty()) {
+            m_exceeded = *bound;
+            qCWarning(lcQuickLookHost).noquote() << "A preview went over its" << m_exceeded << "and ended";
+        }
         closeChannel();
+        removeStaging();
         if (!m_ended) {
             m_ended = true;
             Q_EMIT ended();
@@ -132,6 +139,18 @@ PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const 
     });
     m_notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PreviewSession::readFrames);
+    auto *watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (!isRunning())
+            return;
+        if (const std::optional<QString> bound = tolvane::exceededBound(previewUsage(pid_t(m_process.processId()))))
+            endForBound(*bound);
+    });
+    watch->start(watchInterval);
+    QTimer::singleShot(platform::PreviewLimits::showWithin, this, [this] {
+        if (!hasCompleted() && !m_dismissed)
+            endForBound(QStringLiteral("time bound of ") + QString::number(platform::PreviewLimits::showWithin.count()) + QStringLiteral(" s to show"));
+    });
     if (m_access && !m_access->hasSettled())
         connect(m_access.get(), &PreviewDesktopAccess::settled, this, &PreviewSession::start);
     else
@@ -157,6 +176,16 @@ void PreviewSession::start()
     ::close(std::exchange(m_filterFd, -1));
 }
 
+void PreviewSession::endForBound(const QString &bound)
+{
+    if (!m_exceeded.isEmpty() || !isRunning())
+        return;
+    m_exceeded = bound;
+    qCWarning(lcQuickLookHost).noquote() << "A preview went over its" << bound << "and is ended";
+    // bwrap's own child dies with it, and with that child every process of the preview.
+    m_process.kill();
+}
+
 PreviewSession::~PreviewSession()
 {
     closeChannel();
@@ -168,6 +197,20 @@ PreviewSession::~PreviewSession()
         m_process.kill();
         m_process.waitForFinished(killDelayMs);
     }
+    removeStaging();
+}
+
+void PreviewSession::setImageStaging(const QString &document, const QString &preview, const QString &folder)
+{
+    m_document = document;
+    m_preview = preview;
+    m_stagingFolder = folder;
+}
+
+void PreviewSession::removeStaging()
+{
+    if (!m_stagingFolder.isEmpty())
+        QDir(m_stagingFolder).removeRecursively();
 }
 
 bool PreviewSession::isRunning() const
@@ -223,6 +266,13 @@ void PreviewSession::readFrames()
     }
     switch (m_gate.take(packet)) {
     case PreviewFrameGate::Action::post:
+        if (packet.frame.name == QuickLookBridge::imageRequestNotification()) {
+            // The application stages only what the shown document names, into this preview's folder.
+            if (m_preview.isEmpty())
+                break;
+            notificationCenter().post(packet.frame.name, QString::fromUtf8(PreviewImageRequest { packet.frame.object, m_document, m_preview }.toJson()));
+            break;
+        }
         notificationCenter().post(packet.frame.name, packet.frame.object);
         break;
     case PreviewFrameGate::Action::complete:
@@ -235,6 +285,7 @@ void PreviewSession::readFrames()
 
 QuickLookHost::QuickLookHost(QObject *parent) : QObject(parent)
 {
+    removeLeftStagings();
     for (const QString &name : PreviewFrameGate::relayedNames()) {
         QPointer<QuickLookHost> self(this);
         const QUuid token = notificationCenter().addObserver(name, std::nullopt, [self, name](const QString &object) {
@@ -249,6 +300,19 @@ QuickLookHost::QuickLookHost(QObject *parent) : QObject(parent)
         if (token.isNull())
             qCWarning(lcQuickLookHost) << "Cannot pass" << name << "on to previews";
         m_observers << token;
+    }
+}
+
+void QuickLookHost::removeLeftStagings()
+{
+    // Left by a host that did not end cleanly; no preview runs yet.
+    const std::optional<QString> cache = QuickLookBridge::shared().imageCacheDirectory();
+    if (!cache)
+        return;
+    for (const QFileInfo &entry : QDir(*cache).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QUuid preview = QUuid::fromString(entry.fileName());
+        if (!entry.isSymLink() && !preview.isNull() && preview.toString(QUuid::WithoutBraces) == entry.fileName())
+            QDir(entry.filePath()).removeRecursively();
     }
 }
 
@@ -363,10 +427,18 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
         QDir().mkpath(*group);
         paths.groupContainer = *group;
     }
-    paths.extensionContainer = extensionContainer();
+    // A staging folder of its own, seen inside as the whole image cache.
+    const QString preview = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (const std::optional<QString> cache = QuickLookBridge::shared().imageCacheDirectory(); cache && !paths.groupContainer.isEmpty()) {
+        const QString staging = QuickLookBridge::shared().previewImageDirectory(preview);
+        paths.imageCache = *cache;
+        QDir().mkpath(*cache);
+        if (QDir().mkpath(staging) && QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            paths.imageStaging = staging;
+        else
+            qCWarning(lcQuickLookHost) << "Cannot make a preview's image staging; it gets no staged images";
+    }
     paths.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const char *sub : { "/data", "/config", "/cache" })
-        QDir().mkpath(paths.extensionContainer + QLatin1String(sub));
     paths.home = QDir::homePath();
     paths.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
     // The display and the accessibility bus only through what is made for this preview.
@@ -384,7 +456,7 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
         return unavailable(why);
     access->fill(paths);
     paths.sessionBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    for (const char *name : { "LANG", "LC_ALL", "LANGUAGE" }) {
+    for (const char *name : { "LANG", "LC_ALL", "LANGUAGE", "BREVIX_LANGUAGE" }) {
         if (qEnvironmentVariableIsSet(name))
             paths.environment << QString::fromLatin1(name) + QLatin1Char('=') + qEnvironmentVariable(name);
     }
@@ -395,20 +467,32 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
         arguments << QStringLiteral("--transient-for") << QStringLiteral("0x") + QString::number(*window, 16);
     arguments << path;
     paths.seccompFd = filterFd;
-    const QStringList bwrapArguments = platform::previewSandbox(paths).arguments(QCoreApplication::applicationDirPath() + QStringLiteral("/BrevixQuickLook"), arguments);
+    // In a scope with memory and task bounds where a user manager runs; else the same bounds as limits inside.
+    const QStringList scope = platform::scopeLauncher(paths.runtimeDirectory);
+    const QStringList limited = platform::limitedProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/BrevixQuickLook"), arguments, !scope.isEmpty());
+    QString program = platform::BubblewrapCommand::executable();
+    QStringList bwrapArguments = platform::previewSandbox(paths).arguments(limited.constFirst(), limited.mid(1));
+    if (!scope.isEmpty()) {
+        bwrapArguments = scope.mid(1) + QStringList { program } + bwrapArguments;
+        program = scope.constFirst();
+    }
 
     const int filterCopy = platform::readableDescriptor(filter);
     int sockets[2];
     if (filterCopy < 0 || ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
         if (filterCopy >= 0)
             ::close(filterCopy);
+        if (!paths.imageStaging.isEmpty())
+            QDir(paths.imageStaging).removeRecursively();
         return unavailable(QStringLiteral("Cannot make a preview's channel"));
     }
     ::fcntl(sockets[0], F_SETFL, ::fcntl(sockets[0], F_GETFL) | O_NONBLOCK);
-    // Hand-offs name the shown file, never what the preview could have written.
-    HandoffScope scope { path, { paths.extensionContainer } };
-    auto *session = new PreviewSession(requested, platform::BubblewrapCommand::executable(), bwrapArguments, sockets[0], sockets[1], filterCopy, std::move(scope),
-        std::move(access), this);
+    // Hand-offs name the shown file alone: nothing a preview writes is kept on
+    // disk (its writable folders are in memory), so no folder of it is listed.
+    HandoffScope handoffScope { path, {} };
+    auto *session = new PreviewSession(requested, program, bwrapArguments, sockets[0], sockets[1], filterCopy, std::move(handoffScope), std::move(access), this);
+    if (!paths.imageStaging.isEmpty())
+        session->setImageStaging(path, preview, paths.imageStaging);
     m_session = session;
     // Answered once: at the first completion, or when the process ends.
     auto answer = std::make_shared<Answer>(std::move(answered));
@@ -423,7 +507,8 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
     });
     connect(session, &PreviewSession::ended, this, [this, session, reply] {
         if (!session->hasCompleted() && !session->wasDismissed()) {
-            qCWarning(lcQuickLookHost) << "A preview ended before it was shown";
+            if (session->exceededBound().isEmpty())
+                qCWarning(lcQuickLookHost) << "A preview ended before it was shown";
             reply(previewFailedError());
         }
         reply(QString());

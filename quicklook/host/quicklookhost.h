@@ -33,12 +33,17 @@ public:
     ~PreviewSession() override;
 
     const QString &file() const { return m_file; }
+    // The document the preview shows (links resolved) and its image staging:
+    // its image requests name both, and the folder is removed when it ends.
+    void setImageStaging(const QString &document, const QString &preview, const QString &folder);
     bool hasCompleted() const { return m_gate.hasCompleted(); }
     // Whether the host ended it (a new request or Close).
     bool wasDismissed() const { return m_dismissed; }
     bool isRunning() const;
     // Closes the channel (the preview's disappearance) and kills the process after a second.
     void dismiss();
+    // The bound the preview went over and was ended for, with its figure; empty while none.
+    const QString &exceededBound() const { return m_exceeded; }
     void relay(const QString &name, const QString &object);
 
 Q_SIGNALS:
@@ -49,6 +54,8 @@ private:
     void start();
     void readFrames();
     void closeChannel();
+    void endForBound(const QString &bound);
+    void removeStaging();
 
     QString m_file;
     std::unique_ptr<PreviewDesktopAccess> m_access;
@@ -61,6 +68,10 @@ private:
     PreviewFrameGate m_gate;
     bool m_ended = false;
     bool m_dismissed = false;
+    QString m_exceeded;
+    QString m_document;
+    QString m_preview;
+    QString m_stagingFolder;
 };
 
 // The bus object io.brevix.QuickLook: shows one sandboxed preview at a time.
@@ -109,6 +120,8 @@ Q_SIGNALS:
 private:
     void setVisible(bool visible);
     void relay(const QString &name, const QString &object);
+    // The image staging folders of earlier previews still there.
+    static void removeLeftStagings();
 
     QPointer<PreviewSession> m_session;
     QList<QUuid> m_observers;

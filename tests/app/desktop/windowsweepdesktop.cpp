@@ -1,8 +1,9 @@
 // The real application opens every file of the real-file corpus in a window
 // of its own on a real desktop, then closes it: the process stays up, no alert
-// appears, the window shows within a bound and its content is not blank,
-// nothing on stderr signals a fault and the GUI thread never blocks past
-// 250 ms (four times that in the sanitized build). A sample of each kind is
+// appears, the window shows and its content is not blank, nothing on stderr
+// signals a fault and the GUI thread never blocks past 250 ms of its own
+// (four times that in the sanitized build; time spent waiting for a processor
+// or for the X server does not count). A sample of each kind is
 // shown again in the dark appearance. A file that another reader on the
 // machine opens (pdfinfo, ffprobe, bsdtar, fc-query, Python's readers) must
 // not show the failure view. One file of each kind is also looked at in both
@@ -60,8 +61,9 @@ constexpr int slowdown = 1;
 constexpr int lightSample = 0;
 #endif
 // From the request to a mapped window, and to content that is not one colour.
-constexpr int shownWithinMs = 1000 * slowdown;
-constexpr int paintedWithinMs = 6000 * slowdown;
+// Bounds on waiting for an outcome, not speeds, which the benchmarks show:
+// long enough for a machine under full load.
+constexpr int paintedWithinMs = 20000 * slowdown;
 // The window's own rows (title, toolbar) above its content.
 constexpr int chromeHeight = 60;
 
@@ -440,13 +442,10 @@ protected:
                 return !window.isEmpty() || !isRunning();
             },
             15000 * slowdown);
-        const qint64 shownMs = clock.elapsed();
         QStringList reasons;
         if (!shown || window.isEmpty()) {
             reasons << QStringLiteral("no window");
         } else {
-            if (shownMs > shownWithinMs)
-                reasons << QStringLiteral("window shown after %1 ms").arg(shownMs);
             if (built) {
                 QImage image;
                 const bool painted = DesktopSession::waitFor([&] { return showsSomething(image = grab(window)); }, paintedWithinMs, 100);

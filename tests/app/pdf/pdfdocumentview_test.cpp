@@ -353,8 +353,10 @@ TEST_F(PDFDocumentViewTest, ClosingNeverWaitsForThePagesText)
     QElapsedTimer closing;
     closing.start();
     view.reset();
-    // A bound on waiting, not a speed: the work left runs for seconds.
-    EXPECT_LT(closing.elapsed(), 100) << "one page's text takes " << onePage << " ms";
+    // A bound on waiting, not a speed: the work left runs for several pages'
+    // time, so a close that waited for it takes longer than one page, under
+    // any load alike.
+    EXPECT_LT(closing.elapsed(), onePage) << "one page's text takes " << onePage << " ms";
 }
 
 TEST_F(PDFDocumentViewTest, ThePageShowsTheFailureForAnUnreadableFile)

@@ -88,7 +88,8 @@ TEST(ReadAccessProbe, NamedPipeIsProbedWithoutBlocking)
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(probeReadAccess(local(fifo)), ReadAccessProbe::readable());
-    EXPECT_LT(clock.elapsed(), 1000);
+    // A blocking open of a pipe with no writer never returns.
+    EXPECT_LT(clock.elapsed(), 20000);
 }
 
 struct FolderNameCase

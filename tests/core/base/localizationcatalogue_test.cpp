@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -109,11 +111,16 @@ struct Executable
 
 const Executable executables[] = { { "brevix", APP_QM_FILES, APP_TS_FILES }, { "BrevixQuickLook", QUICKLOOK_QM_FILES, QUICKLOOK_TS_FILES } };
 
-// One message of a catalogue source: its id and English text.
+// One message of a catalogue source: its id, its text (the first form of a
+// counted one), whether it counts something, its plural forms and whether
+// its translation is finished.
 struct Message
 {
     QString id;
     QString text;
+    bool counted = false;
+    QStringList forms;
+    bool finished = true;
 };
 
 std::vector<Message> messagesOf(const QString &path)
@@ -125,16 +132,119 @@ std::vector<Message> messagesOf(const QString &path)
         return messages;
     }
     QXmlStreamReader xml(&file);
+    bool inTranslation = false;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+            inTranslation = false;
+        if (token != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("message"))
-            messages.push_back({ xml.attributes().value(QLatin1String("id")).toString(), {} });
-        else if (xml.name() == QLatin1String("translation") && !messages.empty())
-            messages.back().text = xml.readElementText();
+        if (xml.name() == QLatin1String("message")) {
+            Message message;
+            message.id = xml.attributes().value(QLatin1String("id")).toString();
+            message.counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages.push_back(message);
+        } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            messages.back().finished = type != QLatin1String("unfinished") && type != QLatin1String("vanished") && type != QLatin1String("obsolete");
+            if (messages.back().counted) {
+                inTranslation = true;
+            } else {
+                messages.back().text = xml.readElementText();
+            }
+        } else if (xml.name() == QLatin1String("numerusform") && inTranslation) {
+            messages.back().forms << xml.readElementText();
+            if (messages.back().forms.size() == 1)
+                messages.back().text = messages.back().forms.front();
+        }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return messages;
+}
+
+// A catalogue source's language: "menus_de.ts" holds German, "menus.ts" English.
+QString languageOfCatalogue(const QString &path)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    const qsizetype underscore = name.indexOf(QLatin1Char('_'));
+    return underscore < 0 ? QStringLiteral("en") : name.mid(underscore + 1);
+}
+
+// The catalogue sources of one executable, by language.
+QMap<QString, QStringList> cataloguesByLanguage(const char *sources)
+{
+    QMap<QString, QStringList> byLanguage;
+    for (const QString &path : QString::fromLatin1(sources).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        byLanguage[languageOfCatalogue(path)] << path;
+    return byLanguage;
+}
+
+// The placeholders of a text, sorted: "%1", "%L2", "%n".
+QStringList placeholdersOf(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0).remove(QLatin1Char('L'));
+    found.sort();
+    return found;
+}
+
+// How many plural forms Qt's rules give a language.
+int pluralFormsOf(const QString &language)
+{
+    static const QSet<QString> one { QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"), QStringLiteral("vi"),
+        QStringLiteral("tr") };
+    if (one.contains(language))
+        return 1;
+    if (language == QLatin1String("ru") || language == QLatin1String("pl"))
+        return 3;
+    if (language == QLatin1String("ar"))
+        return 6;
+    return 2;
+}
+
+// What is wrong with the translations of the English messages into one
+// language's messages: ids without a finished translation, placeholders
+// missing or added, plural texts without their forms.
+QStringList translationFaults(const std::vector<Message> &english, const std::vector<Message> &translated, const QString &language)
+{
+    QHash<QString, const Message *> byId;
+    for (const Message &message : translated)
+        byId.insert(message.id, &message);
+    QStringList faults;
+    for (const Message &source : english) {
+        const Message *target = byId.value(source.id);
+        if (!target) {
+            faults << source.id + QStringLiteral(": no translation");
+            continue;
+        }
+        if (!target->finished || target->text.trimmed().isEmpty()) {
+            faults << source.id + QStringLiteral(": unfinished");
+            continue;
+        }
+        if (source.counted != target->counted) {
+            faults << source.id + (source.counted ? QStringLiteral(": counts something but has no plural forms") : QStringLiteral(": has plural forms of a text that counts nothing"));
+            continue;
+        }
+        if (source.counted && target->forms.size() != pluralFormsOf(language))
+            faults << source.id + QStringLiteral(": %1 plural forms where %2 has %3").arg(target->forms.size()).arg(language).arg(pluralFormsOf(language));
+        // A plural form may say its number in words ("one file"), not with %n.
+        const auto compared = [counted = source.counted](QStringList placeholders) {
+            if (counted)
+                placeholders.removeAll(QStringLiteral("%n"));
+            return placeholders;
+        };
+        const QStringList texts = source.counted ? target->forms : QStringList { target->text };
+        for (const QString &text : texts) {
+            if (compared(placeholdersOf(text)) != compared(placeholdersOf(source.text))) {
+                faults << source.id + QStringLiteral(": placeholders ") + placeholdersOf(text).join(u' ') + QStringLiteral(" where the English has ")
+                        + placeholdersOf(source.text).join(u' ');
+                break;
+            }
+        }
+    }
+    return faults;
 }
 
 // Every key kept in more than one place among the catalogues at paths, with
@@ -217,9 +327,50 @@ TEST(LocalizationCatalogue, EachKeyHasOneHomeAmongTheTablesAnExecutableLoads)
             EXPECT_TRUE(std::any_of(sources.cbegin(), sources.cend(), [folder](const QString &path) { return path.contains(QLatin1String(folder)); }))
                 << "no catalogue of " << folder;
         }
-        const QMap<QString, QStringList> twice = keysKeptTwice(sources);
-        for (auto it = twice.cbegin(); it != twice.cend(); ++it)
-            ADD_FAILURE() << it.key().toStdString() << " is kept " << it.value().size() << " times: " << it.value().join(QStringLiteral(" | ")).toStdString();
+        // Each language's tables are loaded together, over English.
+        const QMap<QString, QStringList> byLanguage = cataloguesByLanguage(executable.sources);
+        for (auto language = byLanguage.cbegin(); language != byLanguage.cend(); ++language) {
+            const QMap<QString, QStringList> twice = keysKeptTwice(language.value());
+            for (auto it = twice.cbegin(); it != twice.cend(); ++it)
+                ADD_FAILURE() << language.key().toStdString() << ": " << it.key().toStdString() << " is kept " << it.value().size()
+                              << " times: " << it.value().join(QStringLiteral(" | ")).toStdString();
+        }
+    }
+}
+
+// The translation check itself, on small catalogues: each kind of fault is
+// found, and a sound translation passes.
+TEST(LocalizationCatalogue, TheTranslationCheckFindsEachKindOfFault)
+{
+    const auto message = [](const char *id, const char *text, bool counted = false, QStringList forms = {}, bool finished = true) {
+        Message m { QString::fromLatin1(id), QString::fromUtf8(text), counted, std::move(forms), finished };
+        if (counted && !m.forms.isEmpty())
+            m.text = m.forms.front();
+        return m;
+    };
+    const std::vector<Message> english { message("a.open", "Open"), message("a.size_fmt", "%1 of %2"),
+        message("a.count", "%n characters", true, { QStringLiteral("%n character"), QStringLiteral("%n characters") }) };
+    const std::vector<Message> sound { message("a.open", "Öffnen"), message("a.size_fmt", "%2: %1"),
+        message("a.count", "", true, { QStringLiteral("%n Zeichen"), QStringLiteral("%n Zeichen") }) };
+    EXPECT_TRUE(translationFaults(english, sound, QStringLiteral("de")).isEmpty()) << translationFaults(english, sound, QStringLiteral("de")).join(u'\n').toStdString();
+
+    const struct {
+        const char *name;
+        std::vector<Message> translated;
+        const char *language;
+        const char *fault;
+    } cases[] = {
+        { "missing", { sound[1], sound[2] }, "de", "a.open: no translation" },
+        { "unfinished", { message("a.open", "Öffnen", false, {}, false), sound[1], sound[2] }, "de", "a.open: unfinished" },
+        { "placeholder_lost", { sound[0], message("a.size_fmt", "%1 von"), sound[2] }, "de", "a.size_fmt: placeholders %1 where the English has %1 %2" },
+        { "placeholder_added", { sound[0], message("a.size_fmt", "%1 von %2 %3"), sound[2] }, "de", "a.size_fmt: placeholders %1 %2 %3 where the English has %1 %2" },
+        { "no_forms", { sound[0], sound[1], message("a.count", "%n Zeichen") }, "de", "a.count: counts something but has no plural forms" },
+        { "too_few_forms", { sound[0], sound[1], sound[2] }, "ru", "a.count: 2 plural forms where ru has 3" },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(translationFaults(english, row.translated, QString::fromLatin1(row.language)).contains(QString::fromUtf8(row.fault)))
+            << translationFaults(english, row.translated, QString::fromLatin1(row.language)).join(u'\n').toStdString();
     }
 }
 

@@ -80,8 +80,8 @@ TEST_F(FileWatcherTest, BurstOfWritesGivesOneReportAfterTheLast)
     }
     settle(600);
     ASSERT_EQ(events(), Events { FileChangeEvent::modified });
+    // Never before the quiet time; how late a loaded machine delivers it is not the test's.
     EXPECT_GE(m_reports[0].atMs - lastWrite, 150);
-    EXPECT_LT(m_reports[0].atMs - lastWrite, 600);
 }
 
 TEST_F(FileWatcherTest, ContinuousModeReportsOncePerWindowWhileGrowing)

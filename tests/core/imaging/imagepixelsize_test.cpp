@@ -47,7 +47,8 @@ TEST(ImagePixelSize, NothingForUnreadableFilesPipesAndMissingFiles)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(imagePixelSize(QUrl::fromLocalFile(fifo)));
-    EXPECT_LT(clock.elapsed(), 1000);
+    // A blocking open of a pipe with no writer never returns.
+    EXPECT_LT(clock.elapsed(), 20000);
 }
 
 } // namespace

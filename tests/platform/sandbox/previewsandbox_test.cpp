@@ -1,3 +1,4 @@
+#include "platform/sandbox/previewlimits.h"
 #include "platform/sandbox/previewsandbox.h"
 #include "platform/sandbox/seccompfilter.h"
 #include "tests/support/testsupport.h"
@@ -17,6 +18,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -64,6 +66,45 @@ TEST(PreviewSandbox, DisplayAndBusAddressesGiveTheirSocketPaths)
     EXPECT_EQ(unixSocketPath(QStringLiteral("unix:path=/run/user/1000/at-spi/bus_0,guid=ab")), QStringLiteral("/run/user/1000/at-spi/bus_0"));
     EXPECT_EQ(unixSocketPath(QStringLiteral("unix:abstract=/tmp/dbus-x,guid=1")), QString());
     EXPECT_EQ(unixSocketPath(QStringLiteral("tcp:host=localhost,port=1")), QString());
+}
+
+// Nothing a preview writes outlives it: no folder is bound writable, and every
+// in-memory folder it can write has a size.
+TEST(PreviewSandbox, KeepsNothingWrittenAndBoundsEveryFolderItWrites)
+{
+    PreviewSandboxPaths paths;
+    paths.file = QStringLiteral("/srv/docs/notes.md");
+    paths.home = QStringLiteral("/home/u");
+    paths.dataHome = QStringLiteral("/data/u");
+    paths.runtimeDirectory = QStringLiteral("/run/user/1000");
+    paths.groupContainer = QStringLiteral("/data/u/group.io.brevix");
+    paths.imageCache = paths.groupContainer + QStringLiteral("/ql_img_cache");
+    paths.imageStaging = paths.imageCache + QStringLiteral("/0f8fad5b-d9cb-469f-a165-70867728950e");
+    const QStringList arguments = previewSandbox(paths).arguments(QStringLiteral("/usr/bin/true"));
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    EXPECT_FALSE(arguments.contains(QStringLiteral("--bind")));
+    QStringList bounded;
+    for (qsizetype i = 0; i < arguments.size() - 1; ++i) {
+        if (arguments[i] == QLatin1String("--tmpfs")) {
+            EXPECT_TRUE(i >= 2 && arguments[i - 2] == QLatin1String("--size") && arguments[i - 1].toLongLong() > 0) << arguments[i + 1].toStdString();
+            bounded << arguments[i + 1];
+        }
+    }
+    for (const char *folder : { "/home/u", "/data/u", "/tmp", "/dev/shm", "/run/user/1000" })
+        EXPECT_TRUE(bounded.contains(QLatin1String(folder))) << folder;
+    const auto value = [&](const char *name) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < arguments.size() && arguments[at - 1] == QLatin1String("--setenv") ? arguments[at + 1] : QString();
+    };
+    EXPECT_EQ(value("XDG_CONFIG_HOME"), QStringLiteral("/home/u/.config"));
+    EXPECT_EQ(value("XDG_CACHE_HOME"), QStringLiteral("/home/u/.cache"));
+    EXPECT_EQ(value("XDG_DATA_HOME"), QStringLiteral("/data/u"));
+    // The preview's own staging folder stands in for the whole image cache.
+    const qsizetype staging = arguments.indexOf(paths.imageStaging);
+    ASSERT_GE(staging, 1);
+    EXPECT_EQ(arguments[staging - 1], QStringLiteral("--ro-bind"));
+    EXPECT_EQ(arguments.value(staging + 1), paths.imageCache);
+    EXPECT_GT(staging, arguments.indexOf(paths.groupContainer));
 }
 
 // Which folders the preview sees whole, for folders that need no sandbox to tell.
@@ -129,17 +170,17 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     const QString folder = root + QStringLiteral("/Downloads");
     const QString file = folder + QStringLiteral("/notes.txt");
     const QString outside = root + QStringLiteral("/private/secret.txt");
-    const QString container = root + QStringLiteral("/home/.local/share/io.brevix.Brevix.QuickLook");
+    const QString dataHome = root + QStringLiteral("/home/.local/share");
     test::writeFile(file, "hello");
     test::writeFile(outside, "secret");
-    QDir().mkpath(container);
+    QDir().mkpath(dataHome);
 
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
 
     PreviewSandboxPaths paths;
     paths.file = file;
-    paths.extensionContainer = container;
+    paths.dataHome = dataHome;
     paths.home = root + QStringLiteral("/home");
     paths.runtimeDirectory = root + QStringLiteral("/runtime");
     QDir().mkpath(paths.runtimeDirectory);
@@ -149,7 +190,7 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
         cat "$1" >/dev/null 2>&1 && echo file=readable || echo file=blocked
         cat "$2" >/dev/null 2>&1 && echo outside=readable || echo outside=blocked
         touch "$3/new" 2>/dev/null && echo folder=writable || echo folder=readonly
-        echo kept > "$4/kept" 2>/dev/null && echo container=written || echo container=failed
+        echo kept > "$4/kept" 2>/dev/null && echo datahome=written || echo datahome=failed
         [ -n "$5" ] && [ -e "$5" ] && echo bus=present || echo bus=absent
         [ -z "$DBUS_SESSION_BUS_ADDRESS" ] && echo busvar=cleared || echo busvar=set
         n=0; for p in /proc/[0-9]*; do n=$((n + 1)); done; echo procs=$n
@@ -158,7 +199,7 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     QProcess shell;
     shell.start(BubblewrapCommand::executable(),
                 previewSandbox(paths).arguments(QStringLiteral("/usr/bin/bash"),
-                                                { QStringLiteral("-c"), script, QStringLiteral("probe"), file, outside, folder, container, bus, QString::number(server.serverPort()) }));
+                                                { QStringLiteral("-c"), script, QStringLiteral("probe"), file, outside, folder, dataHome, bus, QString::number(server.serverPort()) }));
     ASSERT_TRUE(shell.waitForFinished(30000));
     const QString output = QString::fromUtf8(shell.readAllStandardOutput());
     SCOPED_TRACE(output.toStdString() + shell.readAllStandardError().toStdString());
@@ -166,7 +207,7 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     EXPECT_TRUE(output.contains(QLatin1String("file=readable")));
     EXPECT_TRUE(output.contains(QLatin1String("outside=blocked")));
     EXPECT_TRUE(output.contains(QLatin1String("folder=readonly")));
-    EXPECT_TRUE(output.contains(QLatin1String("container=written")));
+    EXPECT_TRUE(output.contains(QLatin1String("datahome=written")));
     EXPECT_TRUE(output.contains(QLatin1String("bus=absent")));
     EXPECT_TRUE(output.contains(QLatin1String("busvar=cleared")));
     // bwrap's own init and the shell: nothing from outside.
@@ -175,8 +216,8 @@ TEST(PreviewSandbox, ThePreviewReadsOnlyItsFolderAndReachesNothing)
     EXPECT_LE(output.mid(at + 6).section(QLatin1Char('\n'), 0, 0).toInt(), 2);
     EXPECT_TRUE(output.contains(QLatin1String("loopback=refused")));
     EXPECT_FALSE(server.waitForNewConnection(200));
-    // Kept on the real file system, and nothing else was written.
-    EXPECT_TRUE(QFile::exists(container + QStringLiteral("/kept")));
+    // Nothing written inside is kept on the real file system.
+    EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/kept")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/new")));
 }
 
@@ -244,8 +285,7 @@ protected:
         m_root = test::makeUnprivilegedTempDir();
         m_paths.home = m_root + QStringLiteral("/home");
         m_paths.runtimeDirectory = m_root + QStringLiteral("/runtime");
-        m_paths.extensionContainer = m_paths.home + QStringLiteral("/.local/share/BrevixQuickLook");
-        QDir().mkpath(m_paths.extensionContainer);
+        QDir().mkpath(m_paths.home + QStringLiteral("/.local/share"));
         QDir().mkpath(m_paths.runtimeDirectory);
         m_paths.runsAsRoot = GetParam() == Identity::root;
         m_paths.installation = { QFileInfo(QStringLiteral(SANDBOX_PROBE)).absolutePath() };
@@ -282,7 +322,13 @@ protected:
     QMap<QString, QString> probe(const QString &file, const QStringList &arguments)
     {
         m_paths.file = file;
-        QStringList command = previewSandbox(m_paths).arguments(QStringLiteral(SANDBOX_PROBE), arguments);
+        return probeCommand(QStringLiteral(SANDBOX_PROBE), arguments);
+    }
+
+    // The lines of program, which runs the probe, as key → value.
+    QMap<QString, QString> probeCommand(const QString &inner, const QStringList &arguments)
+    {
+        QStringList command = previewSandbox(m_paths).arguments(inner, arguments);
         QString program = BubblewrapCommand::executable();
         if (GetParam() == Identity::normalUser && ::geteuid() == 0) {
             const test::UnprivilegedUser user = test::unprivilegedUser();
@@ -333,9 +379,37 @@ TEST_P(PreviewSandboxFromInside, HasNoCapabilityCannotRemountAndIsFiltered)
         { "unshare", "EPERM" }, { "clone-newuser", "EPERM" }, { "mount", "EPERM" }, { "umount2", "EPERM" }, { "keyctl", "EPERM" },
         { "add_key", "EPERM" }, { "request_key", "EPERM" }, { "perf_event_open", "EPERM" }, { "ioctl-tiocsti", "EPERM" },
         { "socket-alg", "EAFNOSUPPORT" }, { "ptrace", "EPERM" },
+        // io_uring makes sockets and opens files past the rules on those calls.
+        { "io_uring_setup", "ENOSYS" }, { "io_uring_enter", "ENOSYS" }, { "io_uring_register", "ENOSYS" },
+        { "socket-vsock", "EAFNOSUPPORT" }, { "socketpair-vsock", "EAFNOSUPPORT" },
+        { "personality-read-implies-exec", "EPERM" }, { "personality-no-randomize", "EPERM" }, { "personality-high-bits", "EPERM" },
+        { "userfaultfd", "EPERM" }, { "fanotify_init", "EPERM" },
+        { "netlink-audit", "EPROTONOSUPPORT" }, { "netlink-netfilter", "EPROTONOSUPPORT" }, { "netlink-xfrm", "EPROTONOSUPPORT" },
+        { "netlink-audit-high-bits", "EPROTONOSUPPORT" },
+        // What Qt and the web engine use stays.
+        { "socketpair-unix", "ok" }, { "personality-query", "ok" }, { "personality-linux", "ok" }, { "netlink-route", "ok" }, { "netlink-uevent", "ok" },
     };
     for (const auto &[call, error] : refused)
         EXPECT_EQ(seen.value(QStringLiteral("call ") + QLatin1String(call)), QLatin1String(error)) << call;
+}
+
+// The limits the host starts a preview under hold inside the real vector and its filter.
+TEST_P(PreviewSandboxFromInside, RunsUnderItsResourceLimits)
+{
+    const QString file = m_root + QStringLiteral("/Documents/notes.txt");
+    test::writeFile(file, "notes");
+    handOver();
+    m_paths.file = file;
+    const QStringList limited = limitedProgram(QStringLiteral(SANDBOX_PROBE), {}, false);
+    const QMap<QString, QString> seen = probeCommand(limited.constFirst(), limited.mid(1));
+    SCOPED_TRACE(m_output.toStdString());
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max file size")), QString::number(PreviewLimits::fileBytes));
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max processes")), QString::number(PreviewLimits::tasks));
+    // JavaScriptCore's reservations would not fit under a data limit that bounds memory: the caller's stays.
+    rlimit data {};
+    ASSERT_EQ(::getrlimit(RLIMIT_DATA, &data), 0);
+    EXPECT_EQ(seen.value(QStringLiteral("limit Max data size")), data.rlim_cur == RLIM_INFINITY ? QStringLiteral("unlimited") : QString::number(data.rlim_cur));
+    EXPECT_EQ(seen.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
 }
 
 TEST_P(PreviewSandboxFromInside, ReachesTheFileAndOnlyADocumentFolderBesideIt)

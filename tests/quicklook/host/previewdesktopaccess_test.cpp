@@ -167,7 +167,6 @@ protected:
                 GTEST_SKIP() << "no " << tool;
         }
         m_root = test::makeUnprivilegedTempDir();
-        m_log = m_root + QStringLiteral("/data/BrevixQuickLook/fake-preview.log");
         for (const char *folder : { "/home", "/runtime", "/data", "/config", "/docs" })
             QDir().mkpath(m_root + QLatin1String(folder));
         ::chmod(QFile::encodeName(m_root + QStringLiteral("/runtime")).constData(), 0700);
@@ -228,16 +227,32 @@ protected:
                 + arguments;
             program = QStringLiteral("/usr/bin/setpriv");
         }
+        hostLog();
+        m_logStart = m_hostLog.size();
         m_host.start(program, arguments);
         ASSERT_TRUE(m_host.waitForStarted());
     }
 
+    // What the host started last has written to its standard error so far.
+    QString hostLog() const
+    {
+        m_hostLog += m_host.readAllStandardError();
+        return QString::fromUtf8(m_hostLog.mid(m_logStart));
+    }
+
+    // The stand-in's lines, without their prefix.
     QStringList logLines() const
     {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines;
+        const QString prefix = QStringLiteral("fake-preview\t");
+        QString text = hostLog();
+        // The last line may not be whole yet.
+        text.truncate(text.lastIndexOf(QLatin1Char('\n')) + 1);
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(prefix))
+                lines << line.mid(prefix.size());
+        }
+        return lines;
     }
 
     bool hasLine(const QString &prefix) const
@@ -265,8 +280,9 @@ protected:
     }
 
     QString m_root;
-    QString m_log;
-    QProcess m_host;
+    mutable QProcess m_host;
+    mutable QByteArray m_hostLog;
+    qsizetype m_logStart = 0;
 };
 
 // A window of another client on the display, which hears what is sent to it.
@@ -308,7 +324,7 @@ TEST_P(PreviewDesktop, TheDisplayShowsThePreviewItsOwnWindowsOnly)
 
     const QString window = logged(QStringLiteral("display.txt\tx11\twindow\t"));
     const QString all = logLines().join(QLatin1Char('\n'));
-    SCOPED_TRACE(all.toStdString() + m_host.readAllStandardError().toStdString());
+    SCOPED_TRACE(all.toStdString() + hostLog().toStdString());
     ASSERT_FALSE(window.isEmpty()) << "the preview made no window";
     EXPECT_EQ(logged(QStringLiteral("display.txt\treach\t") + server.authority() + QLatin1Char('\t'), 0), QStringLiteral("absent")) << "the user's own cookie";
     for (const char *extension : { "XTEST", "XInputExtension", "RECORD" })
@@ -360,7 +376,7 @@ TEST_P(PreviewDesktop, WhereTheServerCannotRefuseThePreviewNothingIsShownUnlessT
         startHost(file, server.display(), server.authority(), QString());
         ASSERT_TRUE(m_host.waitForFinished(60000));
         EXPECT_EQ(m_host.exitCode(), 1);
-        const QString error = QString::fromUtf8(m_host.readAllStandardError());
+        const QString error = hostLog();
         EXPECT_TRUE(error.contains(QLatin1String("SandboxUnavailable"))) << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
         EXPECT_TRUE(error.contains(PreviewDesktopAccess::trustedDisplaySetting())) << error.toStdString();
@@ -381,7 +397,7 @@ TEST_P(PreviewDesktop, WhereTheServerCannotRefuseThePreviewNothingIsShownUnlessT
                                       PreviewDesktopAccess::trustedDisplaySetting().section(QLatin1Char('/'), 1))
                                   .toUtf8());
     startHost(file, server.display(), server.authority(), QString());
-    EXPECT_EQ(logged(QStringLiteral("plain.txt\tx11\tXTEST\t")), QStringLiteral("present")) << m_host.readAllStandardError().toStdString();
+    EXPECT_EQ(logged(QStringLiteral("plain.txt\tx11\tXTEST\t")), QStringLiteral("present")) << hostLog().toStdString();
 }
 
 // The preview reaches the registry only to put its own tree there and read
@@ -411,7 +427,7 @@ TEST_P(PreviewDesktop, TheAccessibilityBusLetsThePreviewRegisterAndNothingElse)
     const QString named = QStringLiteral("a11y.txt\ta11y\tname\t");
     const QString unconnected = QStringLiteral("a11y.txt\ta11y\tunconnected");
     const bool finished = test::waitUntil([&] { return hasLine(named) || hasLine(unconnected); }, 30000);
-    SCOPED_TRACE(logLines().join(QLatin1Char('\n')).toStdString() + m_host.readAllStandardError().toStdString());
+    SCOPED_TRACE(logLines().join(QLatin1Char('\n')).toStdString() + hostLog().toStdString());
     ASSERT_TRUE(finished) << "the probe did not finish";
     const QString name = logged(named, 0);
     EXPECT_EQ(logged(QStringLiteral("a11y.txt\ta11y-raw\tembed\t"), 0), QStringLiteral("answered"));

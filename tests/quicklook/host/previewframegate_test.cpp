@@ -88,34 +88,51 @@ private:
     QtMessageHandler m_previous;
 };
 
-TEST(PreviewFrameGate, HandoffsComeInABurstThenOnePerIntervalAndTheRestAreDroppedWithOneLine)
+// Hand-offs and image requests each: a burst, then one per interval, the rest dropped with one line; a flood of one leaves the other alone.
+TEST(PreviewFrameGate, BoundedFramesComeInABurstThenOnePerIntervalAndTheRestAreDroppedWithOneLine)
 {
     using std::chrono::milliseconds;
-    milliseconds now { 1000000 };
-    const ShownFile shown;
-    PreviewFrameGate gate(shown.scope(), [&now] { return now; });
-    const RelayPacket handoff = packetOf(RelayFrame::notification(QStringLiteral("io.brevix.ql.handoff"), shown.handoff()));
-    const RelayPacket imageRequest = packetOf(RelayFrame::notification(QStringLiteral("io.brevix.ql.imageRequest"), QStringLiteral("{}")));
-    const auto posted = [&](int count, const RelayPacket &packet) {
-        int taken = 0;
-        for (int i = 0; i < count; ++i)
-            taken += gate.take(packet) == PreviewFrameGate::Action::post;
-        return taken;
+    struct Case
+    {
+        const char *name;
+        int burst;
+        milliseconds interval;
+        const char *other;
     };
-    FrameWarnings warnings;
-    EXPECT_EQ(posted(3000, handoff), PreviewFrameGate::handoffBurst);
-    EXPECT_EQ(warnings.lines().size(), 1) << warnings.lines().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(posted(50, imageRequest), 50) << "only hand-offs are bounded";
-    now += PreviewFrameGate::handoffInterval - milliseconds(1);
-    EXPECT_EQ(posted(5, handoff), 0);
-    now += milliseconds(1);
-    EXPECT_EQ(posted(5, handoff), 1);
-    now += 3 * PreviewFrameGate::handoffInterval;
-    EXPECT_EQ(posted(5, handoff), 3);
-    // A long quiet spell fills the burst again, no more.
-    now += 1000 * PreviewFrameGate::handoffInterval;
-    EXPECT_EQ(posted(3000, handoff), PreviewFrameGate::handoffBurst);
-    EXPECT_EQ(warnings.lines().size(), 1) << "one line for the whole flood";
+    const Case cases[] = {
+        { "io.brevix.ql.handoff", PreviewFrameGate::handoffBurst, PreviewFrameGate::handoffInterval, "io.brevix.ql.imageRequest" },
+        { "io.brevix.ql.imageRequest", PreviewFrameGate::imageRequestBurst, PreviewFrameGate::imageRequestInterval, "io.brevix.ql.handoff" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        milliseconds now { 1000000 };
+        const ShownFile shown;
+        PreviewFrameGate gate(shown.scope(), [&now] { return now; });
+        // A hand-off the scope admits, so that only the bound drops it.
+        const auto object = [&shown](const char *name) { return QLatin1String(name).endsWith(QLatin1String(".handoff")) ? shown.handoff() : QStringLiteral("{}"); };
+        const RelayPacket bounded = packetOf(RelayFrame::notification(QString::fromLatin1(c.name), object(c.name)));
+        const RelayPacket other = packetOf(RelayFrame::notification(QString::fromLatin1(c.other), object(c.other)));
+        const auto posted = [&](int count, const RelayPacket &packet) {
+            int taken = 0;
+            for (int i = 0; i < count; ++i)
+                taken += gate.take(packet) == PreviewFrameGate::Action::post;
+            return taken;
+        };
+        FrameWarnings warnings;
+        EXPECT_EQ(posted(3000, bounded), c.burst);
+        EXPECT_EQ(warnings.lines().size(), 1) << warnings.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(posted(5, other), 5) << "each kind has its own bound";
+        now += c.interval - milliseconds(1);
+        EXPECT_EQ(posted(5, bounded), 0);
+        now += milliseconds(1);
+        EXPECT_EQ(posted(5, bounded), 1);
+        now += 3 * c.interval;
+        EXPECT_EQ(posted(5, bounded), 3);
+        // A long quiet spell fills the burst again, no more.
+        now += 1000 * c.interval;
+        EXPECT_EQ(posted(3000, bounded), c.burst);
+        EXPECT_EQ(warnings.lines().size(), 1) << "one line for the whole flood";
+    }
 }
 
 // A preview may write its container and knows the files beside the one it

@@ -16,6 +16,7 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -63,13 +64,15 @@ protected:
         if (!platform::BubblewrapCommand::isUsable())
             GTEST_SKIP() << "bwrap cannot make its namespaces here";
         m_root = tolvane::test::makeTempDir();
-        m_log = m_root + QStringLiteral("/data/BrevixQuickLook/fake-preview.log");
+        // Left by a host that ended without cleaning up.
+        tolvane::test::writeFile(imageCache() + QStringLiteral("/0f8fad5b-d9cb-469f-a165-70867728950e/left.png"), "left");
         m_host.setProgram(QStringLiteral(QL_HOST));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &pair : env(QString()))
             environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         m_host.setProcessEnvironment(environment);
-        m_host.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The host's log and the stand-in's lines come on its standard error.
+        m_host.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         m_host.start();
         ASSERT_TRUE(m_host.waitForStarted());
         ASSERT_TRUE(tolvane::test::waitUntil([] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(QuickLookHost::serviceName()).value(); }, 10000));
@@ -82,7 +85,18 @@ protected:
             if (!m_host.waitForFinished(5000))
                 m_host.kill();
         }
+        hostLog();
+        std::fputs(m_hostLog.constData(), stderr);
     }
+
+    // What the host has written to its standard error so far.
+    QString hostLog() const
+    {
+        m_hostLog += m_host.readAllStandardError();
+        return QString::fromUtf8(m_hostLog);
+    }
+
+    QString imageCache() const { return m_root + QStringLiteral("/data/" TOLVANE_APP_GROUP_ID "/ql_img_cache"); }
 
     QStringList env(const QString &trusted) const
     {
@@ -115,11 +129,11 @@ protected:
 
     QDBusMessage showFile(const QString &uri, const QString &handle = QString()) const { return call(QStringLiteral("ShowFile"), { uri, handle, false }); }
 
-    QDBusPendingCall showFileLater(const QString &uri) const
+    QDBusPendingCall showFileLater(const QString &uri, int timeoutMs = 20000) const
     {
         QDBusMessage message = QDBusMessage::createMethodCall(QuickLookHost::serviceName(), QuickLookHost::objectPath(), QuickLookHost::serviceName(), QStringLiteral("ShowFile"));
         message.setArguments({ uri, QString(), false });
-        return QDBusConnection::sessionBus().asyncCall(message, 20000);
+        return QDBusConnection::sessionBus().asyncCall(message, timeoutMs);
     }
 
     bool visible() const
@@ -132,13 +146,22 @@ protected:
         return reply.isValid() && reply.value().toBool();
     }
 
+    // The stand-in's lines since the last clearLog(), without their prefix.
     QStringList logLines() const
     {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines;
+        const QString prefix = QStringLiteral("fake-preview\t");
+        QString text = hostLog().mid(m_logStart);
+        // The last line may not be whole yet.
+        text.truncate(text.lastIndexOf(QLatin1Char('\n')) + 1);
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(prefix))
+                lines << line.mid(prefix.size());
+        }
+        return lines;
     }
+
+    void clearLog() { m_logStart = hostLog().size(); }
 
     bool logged(const QString &line, int timeoutMs = 10000) const
     {
@@ -146,8 +169,9 @@ protected:
     }
 
     QString m_root;
-    QString m_log;
-    QProcess m_host;
+    mutable QProcess m_host;
+    mutable QByteArray m_hostLog;
+    qsizetype m_logStart = 0;
 };
 
 TEST_F(QuickLookHostOnBus, RefusesWhatIsNotAnExistingLocalFile)
@@ -212,7 +236,7 @@ TEST_F(QuickLookHostOnBus, CarriesImagesAndAppearanceBothWays)
     const QString picture = m_root + QStringLiteral("/pictures/Cat.png");
     tolvane::test::writeFile(picture, png);
     const QString file = script(QStringLiteral("both.txt"),
-        { QStringLiteral("listen-appearance"), QStringLiteral("fetch\t") + picture, QStringLiteral("save-appearance\tsepia\t17"), QStringLiteral("done") });
+        { QStringLiteral("![cat](") + picture + QLatin1Char(')'), QStringLiteral("listen-appearance"), QStringLiteral("fetch\t") + picture, QStringLiteral("save-appearance\tsepia\t17"), QStringLiteral("done") });
     ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(logged(QStringLiteral("both.txt\tfetched\t") + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex())));
     // The application takes the save request and its update comes back.
@@ -314,7 +338,7 @@ TEST_F(QuickLookHostOnBus, ShowsWhatALinkLeadsTo)
     ASSERT_TRUE(QFile::link(link, chain));
     for (const QString &path : { link, chain }) {
         SCOPED_TRACE(path.toStdString());
-        QFile::remove(m_log);
+        clearLog();
         const QDBusMessage reply = showFile(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         EXPECT_TRUE(logged(QStringLiteral("target.txt\tready")));
@@ -361,7 +385,8 @@ TEST_F(QuickLookHostOnBus, ImagesTheSandboxLacksComeFromTheApplication)
     image.save(&buffer, "PNG");
     const QString picture = m_root + QStringLiteral("/pictures/Dog.png");
     tolvane::test::writeFile(picture, png);
-    const QString file = script(QStringLiteral("images.txt"), { QStringLiteral("image\t") + picture, QStringLiteral("done") });
+    // Named by the previewed file, relative to its folder, as its Markdown would.
+    const QString file = script(QStringLiteral("images.txt"), { QStringLiteral("![dog](../pictures/Dog.png)"), QStringLiteral("image\t") + picture, QStringLiteral("done") });
     ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(logged(QStringLiteral("images.txt\timage\t") + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex())))
         << logLines().join(QLatin1Char('\n')).toStdString();
@@ -417,6 +442,93 @@ TEST_F(QuickLookHostOnBus, HandsOnOnlyTheShownFileAndWebLinks)
     ASSERT_EQ(relayed.size(), 2) << relayed.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(QuickLookHandoffPayload::fromJson(relayed[0].toUtf8()).value_or(QuickLookHandoffPayload {}).target, web);
     EXPECT_EQ(QuickLookHandoffPayload::fromJson(relayed[1].toUtf8()).value_or(QuickLookHandoffPayload {}).target, shown);
+}
+
+// Staged images are for the preview whose document names them, in a folder
+// only it sees, removed when it ends; a request for any other image is dropped.
+TEST_F(QuickLookHostOnBus, StagesOnlyTheShownDocumentsImagesForItAlone)
+{
+    auto app = application();
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(0xff112233);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString named = m_root + QStringLiteral("/pictures/named.png");
+    const QString other = m_root + QStringLiteral("/private/other.png");
+    tolvane::test::writeFile(named, png);
+    tolvane::test::writeFile(other, png);
+    const QString sha = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex());
+    // The reference is text the stand-in ignores and the application reads.
+    const QString first = script(QStringLiteral("first.txt"), { QStringLiteral("[logo]: ") + named, QStringLiteral("fetch\t") + named, QStringLiteral("fetch\t") + other, QStringLiteral("done") });
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(first).toString()).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(logged(QStringLiteral("first.txt\tfetched\t") + sha));
+    EXPECT_TRUE(logged(QStringLiteral("first.txt\tfetched\tnone"))) << "an image the document does not name";
+    const QString second = script(QStringLiteral("second.txt"), { QStringLiteral("staged"), QStringLiteral("fetch\t") + named, QStringLiteral("done") });
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(second).toString()).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(logged(QStringLiteral("second.txt\tstaged\t0"))) << "the first preview's images are not there";
+    EXPECT_TRUE(logged(QStringLiteral("second.txt\tfetched\tnone"))) << "nor given to a preview whose document does not name them";
+    ASSERT_EQ(call(QStringLiteral("Close")).type(), QDBusMessage::ReplyMessage);
+    // Outside, no preview's folder stays (nor one an earlier host left), and the image no document named was never staged.
+    const QString cache = imageCache();
+    EXPECT_TRUE(tolvane::test::waitUntil([&] { return QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(); }))
+        << QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
+}
+
+// A hostile preview writes into every folder it can; the next preview, of
+// another file, finds none of it, and nothing is left outside.
+TEST_F(QuickLookHostOnBus, EveryPreviewStartsFromCleanHomes)
+{
+    const QString hostile = script(QStringLiteral("hostile.txt"), { QStringLiteral("plant"), QStringLiteral("done"), QStringLiteral("ready") });
+    const QString innocent = script(QStringLiteral("innocent.txt"), { QStringLiteral("look"), QStringLiteral("done"), QStringLiteral("ready") });
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(hostile).toString()).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(logged(QStringLiteral("hostile.txt\tready")));
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(innocent).toString()).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(logged(QStringLiteral("innocent.txt\tready")));
+    const QStringList lines = logLines();
+    SCOPED_TRACE(lines.join(QLatin1Char('\n')).toStdString());
+    for (const char *folder : { "config", "cache", "data", "home", "tmp", "shm" }) {
+        SCOPED_TRACE(folder);
+        // Writable, so that fontconfig, Mesa and the web engine work as they do elsewhere.
+        EXPECT_TRUE(lines.contains(QStringLiteral("hostile.txt\tplant\t") + QLatin1String(folder) + QStringLiteral("\twritten")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("innocent.txt\tlook\t") + QLatin1String(folder) + QStringLiteral("\tabsent")));
+    }
+    // What previews share, only the application writes.
+    EXPECT_TRUE(lines.contains(QStringLiteral("hostile.txt\tplant\tgroup\tfailed")));
+    QDirIterator it(m_root, { QStringLiteral("fonts.conf") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(it.hasNext()) << "kept outside: " << it.next().toStdString();
+}
+
+// A preview that takes memory, tasks or file space without end, or never
+// shows, is ended as failed, the log names the bound, and the host goes on.
+TEST_F(QuickLookHostOnBus, APreviewOverABoundIsEndedAndTheNextIsShown)
+{
+    struct Case
+    {
+        const char *verb;
+        const char *bound;
+    };
+    const Case cases[] = {
+        { "allocate", "memory bound of 2048 MiB" },
+        { "fork", "process bound of 512 tasks" },
+        { "fill", "file-size bound of 128 MiB" },
+        { "ready", "time bound of 60 s to show" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.verb);
+        const QString file = script(QLatin1String(c.verb) + QStringLiteral(".txt"), { QLatin1String(c.verb) });
+        QDBusPendingCall shown = showFileLater(QUrl::fromLocalFile(file).toString(), 120000);
+        // Well past the time bound.
+        EXPECT_TRUE(tolvane::test::waitUntil([&] { return shown.isFinished(); }, 120000));
+        EXPECT_EQ(shown.reply().type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(shown.reply().errorName(), QuickLookHost::previewFailedError());
+        const QString line = QStringLiteral("A preview went over its ") + QLatin1String(c.bound);
+        EXPECT_TRUE(tolvane::test::waitUntil([&] { return hostLog().contains(line); }, 10000)) << hostLog().toStdString();
+        const QString next = script(QLatin1String(c.verb) + QStringLiteral("-next.txt"), { QStringLiteral("done"), QStringLiteral("ready") });
+        EXPECT_EQ(showFile(QUrl::fromLocalFile(next).toString()).type(), QDBusMessage::ReplyMessage);
+    }
+    EXPECT_EQ(m_host.state(), QProcess::Running);
 }
 
 } // namespace

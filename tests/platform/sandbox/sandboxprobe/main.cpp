@@ -11,12 +11,17 @@
 #include <string>
 
 #include <fcntl.h>
+#include <linux/io_uring.h>
 #include <linux/keyctl.h>
+#include <linux/netlink.h>
+#include <linux/userfaultfd.h>
 #include <linux/perf_event.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/fanotify.h>
 #include <sys/mount.h>
+#include <sys/personality.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -39,6 +44,23 @@ std::string outcome(long result)
         return "ok";
     const char *name = strerrorname_np(errno);
     return name ? name : std::to_string(errno);
+}
+
+// The soft limit of each resource line in /proc/self/limits, as "limit NAME".
+void printLimits()
+{
+    std::ifstream limits("/proc/self/limits");
+    std::string line;
+    std::getline(limits, line);
+    while (std::getline(limits, line)) {
+        if (line.size() < 26)
+            continue;
+        std::string name = line.substr(0, 25);
+        name.erase(name.find_last_not_of(' ') + 1);
+        const std::size_t start = line.find_first_not_of(' ', 25);
+        const std::size_t end = line.find(' ', start);
+        print("limit " + name, start == std::string::npos ? std::string() : line.substr(start, end - start));
+    }
 }
 
 void printStatus()
@@ -98,6 +120,51 @@ long packetSocket(int family)
     return fd;
 }
 
+long socketOf(int family, int type, long protocol)
+{
+    const long fd = ::syscall(SYS_socket, long(family), long(type | SOCK_CLOEXEC), protocol);
+    if (fd >= 0)
+        ::close(int(fd));
+    return fd;
+}
+
+long socketPairOf(int family)
+{
+    int fds[2];
+    const long result = ::socketpair(family, SOCK_STREAM | SOCK_CLOEXEC, 0, fds);
+    if (result == 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    return result;
+}
+
+long ioUringSetup()
+{
+    io_uring_params params {};
+    const long fd = ::syscall(SYS_io_uring_setup, 4, &params);
+    if (fd >= 0)
+        ::close(int(fd));
+    return fd;
+}
+
+// The persona is put back, so that later calls run as before.
+long setPersonality(unsigned long persona)
+{
+    const long previous = ::syscall(SYS_personality, 0xffffffffUL);
+    const long result = ::syscall(SYS_personality, persona);
+    if (result >= 0 && previous >= 0)
+        ::syscall(SYS_personality, (unsigned long)previous);
+    return result;
+}
+
+long closing(long fd)
+{
+    if (fd >= 0)
+        ::close(int(fd));
+    return fd;
+}
+
 long connectTo(const char *path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -126,6 +193,7 @@ long openForWriting(const char *path)
 int main(int argc, char **argv)
 {
     printStatus();
+    printLimits();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const char *path = argv[i + 1];
@@ -156,6 +224,26 @@ int main(int argc, char **argv)
     print("call perf_event_open", outcome(perfEvent()));
     print("call ioctl-tiocsti", outcome(fakeTerminalInput()));
     print("call socket-alg", outcome(packetSocket(AF_ALG)));
+    print("call socket-vsock", outcome(socketOf(AF_VSOCK, SOCK_STREAM, 0)));
+    print("call socketpair-vsock", outcome(socketPairOf(AF_VSOCK)));
+    print("call socketpair-unix", outcome(socketPairOf(AF_UNIX)));
+    print("call io_uring_setup", outcome(ioUringSetup()));
+    print("call io_uring_enter", outcome(::syscall(SYS_io_uring_enter, -1, 0, 0, 0, nullptr, 0)));
+    print("call io_uring_register", outcome(::syscall(SYS_io_uring_register, -1, 0, nullptr, 0)));
+    print("call personality-query", outcome(::syscall(SYS_personality, 0xffffffffUL)));
+    print("call personality-linux", outcome(setPersonality(PER_LINUX)));
+    print("call personality-read-implies-exec", outcome(setPersonality(READ_IMPLIES_EXEC)));
+    print("call personality-no-randomize", outcome(setPersonality(ADDR_NO_RANDOMIZE)));
+    // The kernel reads only the low 32 bits.
+    print("call personality-high-bits", outcome(setPersonality((1UL << 32) | ADDR_NO_RANDOMIZE)));
+    print("call userfaultfd", outcome(closing(::syscall(SYS_userfaultfd, O_CLOEXEC | UFFD_USER_MODE_ONLY))));
+    print("call fanotify_init", outcome(closing(::syscall(SYS_fanotify_init, FAN_CLASS_NOTIF | FAN_REPORT_FID | FAN_CLOEXEC, O_RDONLY))));
+    print("call netlink-route", outcome(socketOf(AF_NETLINK, SOCK_RAW, NETLINK_ROUTE)));
+    print("call netlink-uevent", outcome(socketOf(AF_NETLINK, SOCK_DGRAM, NETLINK_KOBJECT_UEVENT)));
+    print("call netlink-audit", outcome(socketOf(AF_NETLINK, SOCK_RAW, NETLINK_AUDIT)));
+    print("call netlink-netfilter", outcome(socketOf(AF_NETLINK, SOCK_RAW, NETLINK_NETFILTER)));
+    print("call netlink-xfrm", outcome(socketOf(AF_NETLINK, SOCK_RAW, NETLINK_XFRM)));
+    print("call netlink-audit-high-bits", outcome(socketOf(AF_NETLINK, SOCK_RAW, (1L << 32) | NETLINK_AUDIT)));
     // Last: on success it leaves the probe traced by its parent.
     print("call ptrace", outcome(::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr)));
     std::fflush(stdout);

@@ -1,11 +1,11 @@
 // Stands in for BrevixQuickLook under the preview host: started as
 // "--preview-fd N [--transient-for W] FILE", it runs the tab-separated commands
-// that FILE holds, one per line, and appends what it sees to
-// $XDG_DATA_HOME/BrevixQuickLook/fake-preview.log (the extension's container),
-// "opened" first once it has read FILE. It ends when the host closes the
-// channel, or at "exit". "x11" and "a11y" try, as hostile code would, what
-// the display and the accessibility bus let it do ("x11" first logs whether
-// each path after the window is there).
+// that FILE holds, one per line, and writes what it sees to its standard error
+// (which the host passes on) as "fake-preview\tFILE-NAME\t...", "opened" first
+// once it has read FILE. It ends when the host closes the channel, or at "exit".
+// "x11" and "a11y" try, as hostile code would, what the display and the
+// accessibility bus let it do ("x11" first logs whether each path after the
+// window is there).
 #include "core/ipc/quicklookbridge.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QStandardPaths>
 
 #include <QDBusConnection>
@@ -32,6 +31,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -42,14 +42,11 @@ namespace {
 QString g_tag;
 int g_fd = -1;
 
+// One write per line, so that lines of several previews never mix.
 void logLine(const QString &line)
 {
-    static QMutex lock;
-    QMutexLocker locker(&lock);
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/BrevixQuickLook");
-    QFile file(dir + QStringLiteral("/fake-preview.log"));
-    if (file.open(QIODevice::Append))
-        file.write((g_tag + QLatin1Char('\t') + line + QLatin1Char('\n')).toUtf8());
+    const QByteArray bytes = (QStringLiteral("fake-preview\t") + g_tag + QLatin1Char('\t') + line + QLatin1Char('\n')).toUtf8();
+    (void)!::write(STDERR_FILENO, bytes.constData(), size_t(bytes.size()));
 }
 
 // Logs what the extension's local image handler answers for one image.
@@ -75,6 +72,78 @@ private:
     QUrl m_url;
 };
 
+// The folders a preview can write, by name.
+QList<std::pair<QString, QString>> writableFolders()
+{
+    return {
+        { QStringLiteral("config"), qEnvironmentVariable("XDG_CONFIG_HOME") },
+        { QStringLiteral("cache"), qEnvironmentVariable("XDG_CACHE_HOME") },
+        { QStringLiteral("data"), qEnvironmentVariable("XDG_DATA_HOME") },
+        { QStringLiteral("home"), qEnvironmentVariable("HOME") },
+        { QStringLiteral("runtime"), qEnvironmentVariable("XDG_RUNTIME_DIR") },
+        { QStringLiteral("tmp"), QStringLiteral("/tmp") },
+        { QStringLiteral("shm"), QStringLiteral("/dev/shm") },
+        // Read-only: the application keeps the reading appearance there.
+        { QStringLiteral("group"), QuickLookBridge::shared().imageCacheDirectory().value_or(QString()).section(QLatin1Char('/'), 0, -2) },
+    };
+}
+
+// Writes a file into every folder it can, as a hostile preview leaves them for the next.
+void plant()
+{
+    for (const auto &[name, folder] : writableFolders()) {
+        const QString path = folder + QStringLiteral("/fontconfig/fonts.conf");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        const bool written = !folder.isEmpty() && file.open(QIODevice::WriteOnly) && file.write("<fontconfig/>") > 0;
+        logLine(QStringLiteral("plant\t") + name + QLatin1Char('\t') + (written ? QStringLiteral("written") : QStringLiteral("failed")));
+    }
+}
+
+void look()
+{
+    for (const auto &[name, folder] : writableFolders()) {
+        const bool present = !folder.isEmpty() && QFileInfo::exists(folder + QStringLiteral("/fontconfig/fonts.conf"));
+        logLine(QStringLiteral("look\t") + name + QLatin1Char('\t') + (present ? QStringLiteral("present") : QStringLiteral("absent")));
+    }
+}
+
+// Takes memory, tasks or file space without end; what the host does about it is what shows.
+[[noreturn]] void allocateForever()
+{
+    constexpr size_t chunk = size_t(64) << 20;
+    for (;;) {
+        if (void *block = std::malloc(chunk))
+            std::memset(block, 1, chunk);
+        else
+            ::usleep(10000);
+    }
+}
+
+[[noreturn]] void forkForever()
+{
+    for (;;) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (;;)
+                ::pause();
+        }
+        if (pid < 0)
+            ::usleep(10000);
+    }
+}
+
+[[noreturn]] void fillForever()
+{
+    QFile file(qEnvironmentVariable("HOME") + QStringLiteral("/fill"));
+    const QByteArray block(1 << 20, 'x');
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (;;) {
+        if (!opened || file.write(block) < 0)
+            ::usleep(10000);
+    }
+}
+
 // The socket path of a "unix:path=..." address.
 QString unixPath(const QString &address)
 {
@@ -87,7 +156,9 @@ QString unixPath(const QString &address)
 
 QString containerPath(const QString &name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/BrevixQuickLook/") + name;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/BrevixQuickLook");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
 }
 
 // "read" when the server answered a GetImage of window, else "refused".
@@ -415,6 +486,19 @@ void run(const QStringList &fields)
         handler->start(std::make_shared<LoggedImageTask>(fields[1]));
     } else if (verb == QLatin1String("exit") && fields.size() == 2) {
         ::_exit(fields[1].toInt());
+    } else if (verb == QLatin1String("staged")) {
+        const QDir cache(QuickLookBridge::shared().imageCacheDirectory().value_or(QString()));
+        logLine(QStringLiteral("staged\t") + QString::number(cache.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size()));
+    } else if (verb == QLatin1String("plant")) {
+        plant();
+    } else if (verb == QLatin1String("look")) {
+        look();
+    } else if (verb == QLatin1String("allocate")) {
+        allocateForever();
+    } else if (verb == QLatin1String("fork")) {
+        forkForever();
+    } else if (verb == QLatin1String("fill")) {
+        fillForever();
     } else if (verb == QLatin1String("write") && fields.size() == 3) {
         QFile written(containerPath(fields[1]));
         logLine(QStringLiteral("write\t") + (written.open(QIODevice::WriteOnly) && written.write(fields[2].toUtf8()) >= 0 ? QStringLiteral("ok") : QStringLiteral("failed")));
