@@ -31,5 +31,13 @@
         <source>Files or brevix: and tolvane: links to open.</source>
         <translation>Files or brevix: and tolvane: links to open.</translation>
     </message>
+    <message id="handoff.link_confirm.title">
+        <source>Open this address?</source>
+        <translation>Open this address?</translation>
+    </message>
+    <message id="handoff.link_confirm.message">
+        <source>A preview asks to open this address in your browser:</source>
+        <translation>A preview asks to open this address in your browser:</translation>
+    </message>
 </context>
 </TS>

@@ -8,10 +8,12 @@
 #include "app/shell/windowmanager.h"
 #include "app/shell/workspace.h"
 #include "core/files/filecategory.h"
+#include "core/base/localization.h"
 #include "core/files/pathname.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
@@ -142,9 +144,20 @@ void HandoffDispatcher::dispatchHandoff(const QuickLookHandoffPayload &payload, 
         const QString scheme = url.scheme().toLower();
         if (!url.isValid() || scheme.isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
             return;
-        m_analytics.log(AnalyticsEvent::previewHandoff,
-            AnalyticsParameters().set(AnalyticsParamKey::handoffAction, QStringLiteral("open_web")).set(AnalyticsParamKey::transport, toRaw(transport)));
-        m_workspace.openURL(url);
+        if (!m_linkPrompt || m_asking)
+            return;
+        // What a preview says it was asked for is not a click the user made.
+        m_asking = true;
+        m_linkPrompt(url, [self = QPointer<HandoffDispatcher>(this), url, transport](bool open) {
+            if (!self)
+                return;
+            self->m_asking = false;
+            if (!open)
+                return;
+            self->m_analytics.log(AnalyticsEvent::previewHandoff,
+                AnalyticsParameters().set(AnalyticsParamKey::handoffAction, QStringLiteral("open_web")).set(AnalyticsParamKey::transport, toRaw(transport)));
+            self->m_workspace.openURL(url);
+        });
         return;
     }
     if (action != QLatin1String("openFile") && action != QLatin1String("edit") && action != QLatin1String("export"))
@@ -155,13 +168,11 @@ void HandoffDispatcher::dispatchHandoff(const QuickLookHandoffPayload &payload, 
     const QFileInfo info(fileURL.toLocalFile());
     if (!info.exists() || info.isDir())
         return;
-    const FileCategory category = detectFileCategory(fileURL);
     logHandoff(fileURL, action == QLatin1String("openFile") ? QStringLiteral("open_file") : action, transport);
+    // A file of any kind opens in the application's own window, where Open
+    // With stays the user's choice: the desktop's default handler may run it.
     if (action == QLatin1String("openFile")) {
-        if (category == FileCategory::unknown)
-            m_workspace.openWithDefaultApplication(fileURL);
-        else
-            m_windows.open(fileURL, false, nullptr, AnalyticsPreviewSource::qlHandoff);
+        m_windows.open(fileURL, false, nullptr, AnalyticsPreviewSource::qlHandoff);
     } else if (action == QLatin1String("edit")) {
         m_windows.open(fileURL, true, nullptr, AnalyticsPreviewSource::qlHandoff);
     } else {
@@ -171,6 +182,17 @@ void HandoffDispatcher::dispatchHandoff(const QuickLookHandoffPayload &payload, 
                 scheduleExport(fileURL, *format);
         }
     }
+}
+
+void HandoffDispatcher::askInBox(const QUrl &url, std::function<void(bool open)> answered)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, localizedString("handoff.link_confirm.title"), localizedString("handoff.link_confirm.message"),
+        QMessageBox::Open | QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(url.toDisplayString());
+    box->setDefaultButton(QMessageBox::Cancel);
+    QObject::connect(box, &QMessageBox::finished, box, [answered = std::move(answered)](int result) { answered(result == QMessageBox::Open); });
+    box->open();
 }
 
 void HandoffDispatcher::logHandoff(const QUrl &fileURL, const QString &action, HandoffTransport transport)

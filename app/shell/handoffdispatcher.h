@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace tolvane {
@@ -35,7 +36,16 @@ public:
     // (the requesting process's), and are dropped when it is not absolute.
     void openIncomingURLs(const QList<QUrl> &urls, const QString &workingDirectory);
     void handleAppURL(const QUrl &url, const QString &workingDirectory);
+    // A preview's files open in a preview window, never in the desktop's
+    // default application; its web links only once the user said yes to them.
     void dispatchHandoff(const QuickLookHandoffPayload &payload, HandoffTransport transport);
+
+    // Shows the user url, which a preview asks to open, and calls answered
+    // once with whether they agreed; never waits. The default is a question
+    // box. While one is asked, a preview's other links are dropped.
+    using LinkPrompt = std::function<void(const QUrl &url, std::function<void(bool open)> answered)>;
+    void setLinkPrompt(LinkPrompt prompt) { m_linkPrompt = std::move(prompt); }
+    static void askInBox(const QUrl &url, std::function<void(bool open)> answered);
 
     static bool isAppScheme(const QString &scheme);
     // The value of the first query item named name; nothing without one or without a value.
@@ -55,6 +65,8 @@ private:
     ShellPreferences &m_preferences;
     Workspace &m_workspace;
     AnalyticsService &m_analytics;
+    LinkPrompt m_linkPrompt = &HandoffDispatcher::askInBox;
+    bool m_asking = false;
 };
 
 } // namespace tolvane

@@ -246,11 +246,12 @@ BubblewrapCommand previewSandbox(const PreviewSandboxPaths &paths)
         command.readOnlyIfPresent(paths.xauthority);
         command.setEnvironment(QStringLiteral("XAUTHORITY"), paths.xauthority);
     }
+    if (!paths.privateFolder.isEmpty())
+        command.readOnly(paths.privateFolder);
+    // Only a proxy's socket in that folder: the bus's own would reach every application on it.
     const QString accessibility = unixSocketPath(paths.accessibilityBus);
-    if (!accessibility.isEmpty()) {
-        command.readOnly(accessibility);
+    if (!accessibility.isEmpty() && isAtOrBelow(accessibility, QDir::cleanPath(paths.privateFolder)) && accessibility != QDir::cleanPath(paths.privateFolder))
         command.setEnvironment(QStringLiteral("AT_SPI_BUS_ADDRESS"), QStringLiteral("unix:path=") + accessibility);
-    }
     if (paths.runsAsRoot) {
         command.setEnvironment(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
         // Root's files stay its own inside, but no longer root's powers.

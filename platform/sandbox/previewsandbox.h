@@ -32,10 +32,16 @@ struct PreviewSandboxPaths
     // when outside it, and XDG_RUNTIME_DIR (mode 0700).
     QString home;
     QString runtimeDirectory;
-    // The X server: DISPLAY (":N"), its path socket is bound; XAUTHORITY's file, read-only.
+    // The X server: DISPLAY (":N"), its path socket is bound; XAUTHORITY's
+    // file, read-only: the preview's own untrusted authorization
+    // (UntrustedDisplayAuthorization), never the user's unless they allowed it.
     QString display;
     QString xauthority;
-    // AT_SPI_BUS_ADDRESS when it names a path socket ("unix:path=..."); else none.
+    // The host's folder for this preview alone (its Xauthority file and its
+    // accessibility bus proxy's socket), read-only; none when empty.
+    QString privateFolder;
+    // AT_SPI_BUS_ADDRESS: the socket of the preview's filtering proxy
+    // ("unix:path=..." in privateFolder); no socket of the host's buses is bound.
     QString accessibilityBus;
     // DBUS_SESSION_BUS_ADDRESS: never reachable, so a folder holding its socket is not shown.
     QString sessionBus;

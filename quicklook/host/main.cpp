@@ -34,14 +34,18 @@ int main(int argc, char **argv)
             return 1;
         }
         bool failed = false;
-        const QString error = host.show(path, QString(), [&failed](const QString &answer) {
-            if (answer.isEmpty())
-                return;
-            std::fprintf(stderr, "BrevixQuickLookHost: %s\n", answer.toUtf8().constData());
-            failed = true;
-        });
+        QString reason;
+        const QString error = host.show(
+            path, QString(),
+            [&failed](const QString &answer) {
+                if (answer.isEmpty())
+                    return;
+                std::fprintf(stderr, "BrevixQuickLookHost: %s\n", answer.toUtf8().constData());
+                failed = true;
+            },
+            &reason);
         if (!error.isEmpty()) {
-            std::fprintf(stderr, "BrevixQuickLookHost: %s\n", error.toUtf8().constData());
+            std::fprintf(stderr, "BrevixQuickLookHost: %s%s%s\n", error.toUtf8().constData(), reason.isEmpty() ? "" : ": ", reason.toUtf8().constData());
             return 1;
         }
         QObject::connect(&host, &tolvane::QuickLookHost::previewEnded, &app, &QCoreApplication::quit);

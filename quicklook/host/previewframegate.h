@@ -9,12 +9,27 @@
 
 namespace tolvane {
 
+// What one preview's hand-offs may name: the file it shows or, for a
+// folder, an item of it, and never anything in a folder the sandbox can
+// write (the preview could have put it there). Web links pass: the
+// application shows them to the user before it opens one.
+struct HandoffScope
+{
+    // The previewed file or folder, links resolved.
+    QString shown;
+    // The folders the preview can write, as absolute paths.
+    QStringList writable;
+
+    // Why the hand-off object (its JSON) may not be passed on; empty when it may.
+    QString refusal(const QString &object) const;
+};
+
 // The host's rules for one preview's frames, which are hostile: only the
 // notifications a preview may send are posted, its request completes once,
-// hand-offs come no faster than a person asks for them and image requests no
-// faster than a document's images load (each a burst, then one per interval;
-// the rest dropped with one log line), and everything else is logged and
-// dropped.
+// hand-offs name only what the scope admits and come no faster than a person
+// asks for them and image requests no faster than a document's images load
+// (each a burst, then one per interval; the rest dropped with one log line),
+// and everything else is logged and dropped.
 class PreviewFrameGate
 {
 public:
@@ -26,7 +41,7 @@ public:
     static constexpr int imageRequestBurst = 64;
     static constexpr std::chrono::milliseconds imageRequestInterval { 250 };
 
-    explicit PreviewFrameGate(Clock clock = steadyClock());
+    explicit PreviewFrameGate(HandoffScope scope, Clock clock = steadyClock());
 
     enum class Action {
         // Post the frame's notification as the host.
@@ -58,6 +73,7 @@ private:
     static Clock steadyClock();
     bool take(Bucket &bucket, const char *what);
 
+    const HandoffScope m_scope;
     Clock m_clock;
     bool m_completed = false;
     Bucket m_handoffs;

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -92,8 +93,9 @@ QStringList installationFolders()
 
 } // namespace
 
-PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, int filter, QObject *parent)
-    : QObject(parent), m_file(file), m_fd(hostFd)
+PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, int filter, HandoffScope scope,
+    std::unique_ptr<PreviewDesktopAccess> access, QObject *parent)
+    : QObject(parent), m_file(file), m_access(std::move(access)), m_childFd(childFd), m_filterFd(filter), m_fd(hostFd), m_gate(std::move(scope))
 {
     m_process.setProgram(bwrap);
     m_process.setArguments(arguments);
@@ -149,9 +151,29 @@ PreviewSession::PreviewSession(const QString &file, const QString &bwrap, const 
         if (!hasCompleted() && !m_dismissed)
             endForBound(QStringLiteral("time bound of ") + QString::number(platform::PreviewLimits::showWithin.count()) + QStringLiteral(" s to show"));
     });
-    m_process.start();
-    ::close(childFd);
-    ::close(filter);
+    if (m_access && !m_access->hasSettled())
+        connect(m_access.get(), &PreviewDesktopAccess::settled, this, &PreviewSession::start);
+    else
+        start();
+}
+
+void PreviewSession::start()
+{
+    if (m_childFd < 0)
+        return;
+    if (m_dismissed) {
+        // Dismissed while its access was made: it never runs.
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_ended) {
+                m_ended = true;
+                Q_EMIT ended();
+            }
+        }, Qt::QueuedConnection);
+    } else {
+        m_process.start();
+    }
+    ::close(std::exchange(m_childFd, -1));
+    ::close(std::exchange(m_filterFd, -1));
 }
 
 void PreviewSession::endForBound(const QString &bound)
@@ -167,6 +189,10 @@ void PreviewSession::endForBound(const QString &bound)
 PreviewSession::~PreviewSession()
 {
     closeChannel();
+    if (m_childFd >= 0)
+        ::close(m_childFd);
+    if (m_filterFd >= 0)
+        ::close(m_filterFd);
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(killDelayMs);
@@ -209,6 +235,10 @@ void PreviewSession::dismiss()
     if (m_fd >= 0)
         ::shutdown(m_fd, SHUT_RDWR);
     closeChannel();
+    if (m_childFd >= 0 && m_access) {
+        start();
+        return;
+    }
     if (!m_killTimer && isRunning()) {
         m_killTimer = new QTimer(this);
         m_killTimer->setSingleShot(true);
@@ -368,17 +398,19 @@ void QuickLookHost::relay(const QString &name, const QString &object)
         m_session->relay(name, object);
 }
 
-QString QuickLookHost::show(const QString &requested, const QString &windowHandle, Answer answered)
+QString QuickLookHost::show(const QString &requested, const QString &windowHandle, Answer answered, QString *reason)
 {
-    if (!platform::BubblewrapCommand::isUsable()) {
-        qCWarning(lcQuickLookHost) << "No usable bubblewrap; previews are not shown unsandboxed";
+    const auto unavailable = [reason](const QString &why) {
+        qCWarning(lcQuickLookHost).noquote() << why;
+        if (reason)
+            *reason = why;
         return sandboxUnavailableError();
-    }
+    };
+    if (!platform::BubblewrapCommand::isUsable())
+        return unavailable(QStringLiteral("No usable bubblewrap; previews are not shown unsandboxed"));
     static const QByteArray filter = platform::previewSeccompProgram();
-    if (filter.isEmpty()) {
-        qCWarning(lcQuickLookHost) << "No system call filter for the sandbox; previews are not shown without it";
-        return sandboxUnavailableError();
-    }
+    if (filter.isEmpty())
+        return unavailable(QStringLiteral("No system call filter for the sandbox; previews are not shown without it"));
     Close();
 
     // The preview gets what the links lead to, at its own path.
@@ -409,11 +441,20 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
     paths.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     paths.home = QDir::homePath();
     paths.runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    paths.display = qEnvironmentVariable("DISPLAY");
-    paths.xauthority = qEnvironmentVariable("XAUTHORITY");
-    if (paths.xauthority.isEmpty() && QFileInfo::exists(paths.home + QStringLiteral("/.Xauthority")))
-        paths.xauthority = paths.home + QStringLiteral("/.Xauthority");
-    paths.accessibilityBus = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    // The display and the accessibility bus only through what is made for this preview.
+    PreviewDesktopAccess::Desktop desktop;
+    desktop.display = qEnvironmentVariable("DISPLAY");
+    desktop.userAuthority = qEnvironmentVariable("XAUTHORITY");
+    if (desktop.userAuthority.isEmpty() && QFileInfo::exists(paths.home + QStringLiteral("/.Xauthority")))
+        desktop.userAuthority = paths.home + QStringLiteral("/.Xauthority");
+    desktop.trustedDisplayAllowed = QSettings().value(PreviewDesktopAccess::trustedDisplaySetting()).toBool();
+    desktop.accessibilityBus = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    desktop.parentFolder = paths.runtimeDirectory.isEmpty() ? QDir::tempPath() : paths.runtimeDirectory;
+    QString why;
+    std::unique_ptr<PreviewDesktopAccess> access = PreviewDesktopAccess::make(desktop, &why);
+    if (!access)
+        return unavailable(why);
+    access->fill(paths);
     paths.sessionBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     for (const char *name : { "LANG", "LC_ALL", "LANGUAGE", "BREVIX_LANGUAGE" }) {
         if (qEnvironmentVariableIsSet(name))
@@ -439,15 +480,17 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
     const int filterCopy = platform::readableDescriptor(filter);
     int sockets[2];
     if (filterCopy < 0 || ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
-        qCWarning(lcQuickLookHost) << "Cannot make a preview's channel";
         if (filterCopy >= 0)
             ::close(filterCopy);
         if (!paths.imageStaging.isEmpty())
             QDir(paths.imageStaging).removeRecursively();
-        return sandboxUnavailableError();
+        return unavailable(QStringLiteral("Cannot make a preview's channel"));
     }
     ::fcntl(sockets[0], F_SETFL, ::fcntl(sockets[0], F_GETFL) | O_NONBLOCK);
-    auto *session = new PreviewSession(requested, program, bwrapArguments, sockets[0], sockets[1], filterCopy, this);
+    // Hand-offs name the shown file alone: nothing a preview writes is kept on
+    // disk (its writable folders are in memory), so no folder of it is listed.
+    HandoffScope handoffScope { path, {} };
+    auto *session = new PreviewSession(requested, program, bwrapArguments, sockets[0], sockets[1], filterCopy, std::move(handoffScope), std::move(access), this);
     if (!paths.imageStaging.isEmpty())
         session->setImageStaging(path, preview, paths.imageStaging);
     m_session = session;
@@ -500,10 +543,10 @@ void QuickLookHost::ShowFile(const QString &uri, const QString &windowHandle, bo
                 error.isEmpty() ? request.createReply() : request.createErrorReply(error, QStringLiteral("The preview ended before it was shown")));
         };
     }
-    const QString error = show(*path, windowHandle, answered);
+    QString reason;
+    const QString error = show(*path, windowHandle, answered, &reason);
     if (!error.isEmpty() && calledFromDBus())
-        connection().send(
-            message().createErrorReply(error, error == invalidUriError() ? notTextMessage() : QStringLiteral("Previews need a working bubblewrap sandbox")));
+        connection().send(message().createErrorReply(error, error == invalidUriError() ? notTextMessage() : reason));
 }
 
 void QuickLookHost::Close()

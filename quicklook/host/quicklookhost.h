@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quicklook/host/previewdesktopaccess.h"
 #include "quicklook/host/previewframegate.h"
 
 #include <QDBusContext>
@@ -10,6 +11,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSocketNotifier;
@@ -24,8 +26,10 @@ class PreviewSession : public QObject
 
 public:
     // Starts program under bwrap's arguments with the peer socket as fd 3 and
-    // the system call filter's descriptor as fd 4 (both given are closed here).
-    PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, int filterFd, QObject *parent);
+    // the system call filter's descriptor as fd 4 (both given are closed
+    // here), once access has settled; access lives as long as the session.
+    PreviewSession(const QString &file, const QString &bwrap, const QStringList &arguments, int hostFd, int childFd, int filterFd, HandoffScope scope,
+        std::unique_ptr<PreviewDesktopAccess> access, QObject *parent);
     ~PreviewSession() override;
 
     const QString &file() const { return m_file; }
@@ -47,12 +51,16 @@ Q_SIGNALS:
     void ended();
 
 private:
+    void start();
     void readFrames();
     void closeChannel();
     void endForBound(const QString &bound);
     void removeStaging();
 
     QString m_file;
+    std::unique_ptr<PreviewDesktopAccess> m_access;
+    int m_childFd = -1;
+    int m_filterFd = -1;
     QProcess m_process;
     int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
@@ -98,8 +106,8 @@ public:
     // Shows path (links resolved); an error name when no preview could be
     // started (invalidUriError() when what the links lead to is not UTF-8), else empty, and then answered is called once: empty when the
     // preview completed its request or was ended by the host, else
-    // previewFailedError().
-    QString show(const QString &path, const QString &windowHandle, Answer answered = {});
+    // previewFailedError(). reason, when given, says why for an error.
+    QString show(const QString &path, const QString &windowHandle, Answer answered = {}, QString *reason = nullptr);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void ShowFile(const QString &uri, const QString &windowHandle, bool closeIfShown);

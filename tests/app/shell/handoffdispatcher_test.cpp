@@ -169,8 +169,14 @@ TEST_F(HandoffDispatcherTest, ThemeAndFontSizeAreTakenOnlyWithinTheirValues)
     }
 }
 
-TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemes)
+TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemesAndOnlyOnceTheUserAgreed)
 {
+    QList<QUrl> asked;
+    std::function<void(bool)> answer;
+    dispatcher.setLinkPrompt([&](const QUrl &url, std::function<void(bool)> answered) {
+        asked << url;
+        answer = std::move(answered);
+    });
     const struct
     {
         const char *target;
@@ -187,23 +193,41 @@ TEST_F(HandoffDispatcherTest, WebLinksOpenOnlyForHttpSchemes)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.target);
         workspace.calls.clear();
+        asked.clear();
         dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QString::fromUtf8(row.target) }, HandoffTransport::ipc);
-        EXPECT_EQ(workspace.calls.size(), row.opens ? 1 : 0);
+        EXPECT_TRUE(workspace.calls.isEmpty()) << "nothing opens before the user saw the address";
+        EXPECT_TRUE(shellEvents().isEmpty());
+        ASSERT_EQ(asked.size(), row.opens ? 1 : 0);
+        if (!row.opens)
+            continue;
+        EXPECT_EQ(asked.front(), QUrl(QString::fromUtf8(row.target)));
+        // One question at a time: a flood of links is not a flood of boxes.
+        dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QStringLiteral("https://example.org/?d=more") }, HandoffTransport::ipc);
+        EXPECT_EQ(asked.size(), 1);
+        std::exchange(answer, nullptr)(true);
+        EXPECT_EQ(workspace.calls, QStringList { QStringLiteral("url ") + QUrl(QString::fromUtf8(row.target)).toString() });
         EXPECT_EQ(shellEvents(), row.opens ? QStringList { QStringLiteral("event preview_handoff handoff_action=open_web transport=ipc") } : QStringList());
     }
+    // A link the user declined is not opened, and the next one is asked again.
+    dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QStringLiteral("https://example.org/declined") }, HandoffTransport::ipc);
+    ASSERT_TRUE(answer);
+    std::exchange(answer, nullptr)(false);
+    EXPECT_TRUE(workspace.calls.isEmpty());
+    dispatcher.dispatchHandoff({ QStringLiteral("openWeb"), QStringLiteral("https://example.org/next") }, HandoffTransport::ipc);
+    EXPECT_EQ(asked.value(asked.size() - 1), QUrl(QStringLiteral("https://example.org/next")));
     EXPECT_TRUE(windows->controllers().empty());
 }
 
-TEST_F(HandoffDispatcherTest, UnknownFilesGoToTheirDefaultApplicationUnlessEdited)
+TEST_F(HandoffDispatcherTest, APreviewsFilesOpenInTheApplicationNeverInTheirDefaultApplication)
 {
     dispatcher.dispatchHandoff({ QStringLiteral("openFile"), path(QStringLiteral("blob.zzqx")) }, HandoffTransport::ipc);
-    EXPECT_EQ(workspace.calls, QStringList { QStringLiteral("default ") + path(QStringLiteral("blob.zzqx")) });
-    EXPECT_TRUE(windows->controllers().empty());
+    EXPECT_TRUE(workspace.calls.isEmpty()) << "the desktop's handler could run it";
+    EXPECT_EQ(openFiles(), QStringList { QStringLiteral("blob.zzqx") });
     EXPECT_EQ(shellEvents(), QStringList { QStringLiteral("event preview_handoff file_kind=unknown handoff_action=open_file transport=ipc") });
 
     dispatcher.dispatchHandoff({ QStringLiteral("edit"), path(QStringLiteral("blob.zzqx")) }, HandoffTransport::ipc);
     EXPECT_EQ(openFiles(), QStringList { QStringLiteral("blob.zzqx") });
-    EXPECT_EQ(workspace.calls.size(), 1);
+    EXPECT_TRUE(workspace.calls.isEmpty());
 
     dispatcher.dispatchHandoff({ QStringLiteral("openFile"), path(QStringLiteral("notes.txt")) }, HandoffTransport::ipc);
     EXPECT_EQ(openFiles(), (QStringList { QStringLiteral("blob.zzqx"), QStringLiteral("notes.txt") }));

@@ -485,6 +485,39 @@ TEST_P(PreviewSandboxFromInside, ReachesNoSocketOrPipeInsideADocumentFolder)
     EXPECT_NE(seen.value(QStringLiteral("open-write ") + pipe, QStringLiteral("ok")), QStringLiteral("ok"));
 }
 
+// The accessibility bus is reached only through a proxy's socket in the
+// preview's private folder: the host's own bus socket is never bound, nor
+// named to the preview.
+TEST_P(PreviewSandboxFromInside, BindsNoSocketOfTheHostsBuses)
+{
+    const QString file = m_root + QStringLiteral("/Documents/notes.txt");
+    test::writeFile(file, "notes");
+    const ListeningSocket hostBus(m_root + QStringLiteral("/runtime-host/at-spi/bus"));
+    m_paths.privateFolder = m_root + QStringLiteral("/private");
+    const ListeningSocket proxy(m_paths.privateFolder + QStringLiteral("/accessibility-bus"));
+    handOver();
+    struct Case
+    {
+        const char *label;
+        QString address;
+        QString reached;
+    };
+    const Case cases[] = {
+        { "the host's bus", QStringLiteral("unix:path=") + hostBus.path(), QString() },
+        { "the proxy", QStringLiteral("unix:path=") + proxy.path(), proxy.path() },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        m_paths.accessibilityBus = c.address;
+        const QMap<QString, QString> seen = probe(file, { QStringLiteral("--reach"), hostBus.path(), QStringLiteral("--reach"), proxy.path(),
+                                                          QStringLiteral("--environment"), QStringLiteral("AT_SPI_BUS_ADDRESS") });
+        SCOPED_TRACE(m_output.toStdString());
+        EXPECT_EQ(seen.value(QStringLiteral("reach ") + hostBus.path()), QStringLiteral("absent"));
+        EXPECT_EQ(seen.value(QStringLiteral("reach ") + proxy.path()), QStringLiteral("present"));
+        EXPECT_EQ(seen.value(QStringLiteral("environment AT_SPI_BUS_ADDRESS")), c.reached.isEmpty() ? QString() : QStringLiteral("unix:path=") + c.reached);
+    }
+}
+
 // bwrap once refused to start here: the whole of /etc, then /etc/localtime onto its link.
 TEST_P(PreviewSandboxFromInside, ShowsAFileInASystemFolder)
 {

@@ -1,4 +1,5 @@
 #include "core/files/pathname.h"
+#include "core/ipc/quicklookhandoffpayload.h"
 #include "quicklook/host/previewframegate.h"
 #include "quicklook/host/quicklookhost.h"
 #include "tests/support/testsupport.h"
@@ -26,6 +27,16 @@ RelayPacket packetOf(const RelayFrame &frame)
     return { RelayPacket::Status::frame, frame };
 }
 
+// A scope whose hand-offs of its shown file pass.
+struct ShownFile
+{
+    QString root = tolvane::test::makeTempDir();
+    QString file = root + QStringLiteral("/docs/notes.md");
+    tolvane::HandoffScope scope() const { return { file, { root + QStringLiteral("/container") } }; }
+    ShownFile() { tolvane::test::writeFile(file, "# notes"); }
+    QString handoff() const { return QString::fromUtf8(tolvane::QuickLookHandoffPayload { QStringLiteral("openFile"), file }.toJson()); }
+};
+
 TEST(PreviewFrameGate, PostsOnlyTheListedNotificationsAndCompletesOnce)
 {
     struct Case
@@ -34,7 +45,8 @@ TEST(PreviewFrameGate, PostsOnlyTheListedNotificationsAndCompletesOnce)
         RelayPacket packet;
         PreviewFrameGate::Action action;
     };
-    const auto notification = [](const char *name) { return packetOf(RelayFrame::notification(QString::fromLatin1(name), QStringLiteral("{}"))); };
+    const ShownFile shown;
+    const auto notification = [&shown](const char *name) { return packetOf(RelayFrame::notification(QString::fromLatin1(name), shown.handoff())); };
     const Case cases[] = {
         { "handoff", notification("io.brevix.ql.handoff"), PreviewFrameGate::Action::post },
         { "image_request", notification("io.brevix.ql.imageRequest"), PreviewFrameGate::Action::post },
@@ -50,7 +62,7 @@ TEST(PreviewFrameGate, PostsOnlyTheListedNotificationsAndCompletesOnce)
         { "third_done", packetOf(RelayFrame::done(false)), PreviewFrameGate::Action::drop },
         { "handoff_after_done", notification("io.brevix.ql.handoff"), PreviewFrameGate::Action::post },
     };
-    PreviewFrameGate gate;
+    PreviewFrameGate gate(shown.scope());
     for (const Case &row : cases) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(gate.take(row.packet), row.action);
@@ -94,9 +106,12 @@ TEST(PreviewFrameGate, BoundedFramesComeInABurstThenOnePerIntervalAndTheRestAreD
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         milliseconds now { 1000000 };
-        PreviewFrameGate gate([&now] { return now; });
-        const RelayPacket bounded = packetOf(RelayFrame::notification(QString::fromLatin1(c.name), QStringLiteral("{}")));
-        const RelayPacket other = packetOf(RelayFrame::notification(QString::fromLatin1(c.other), QStringLiteral("{}")));
+        const ShownFile shown;
+        PreviewFrameGate gate(shown.scope(), [&now] { return now; });
+        // A hand-off the scope admits, so that only the bound drops it.
+        const auto object = [&shown](const char *name) { return QLatin1String(name).endsWith(QLatin1String(".handoff")) ? shown.handoff() : QStringLiteral("{}"); };
+        const RelayPacket bounded = packetOf(RelayFrame::notification(QString::fromLatin1(c.name), object(c.name)));
+        const RelayPacket other = packetOf(RelayFrame::notification(QString::fromLatin1(c.other), object(c.other)));
         const auto posted = [&](int count, const RelayPacket &packet) {
             int taken = 0;
             for (int i = 0; i < count; ++i)
@@ -117,6 +132,66 @@ TEST(PreviewFrameGate, BoundedFramesComeInABurstThenOnePerIntervalAndTheRestAreD
         now += 1000 * c.interval;
         EXPECT_EQ(posted(3000, bounded), c.burst);
         EXPECT_EQ(warnings.lines().size(), 1) << "one line for the whole flood";
+    }
+}
+
+// A preview may write its container and knows the files beside the one it
+// shows: a hand-off names the shown file (or an item of a shown folder) only.
+TEST(HandoffScope, AdmitsOnlyTheShownFileOrAnItemOfTheShownFolderOutsideWhatThePreviewWrites)
+{
+    using tolvane::HandoffScope;
+    using tolvane::QuickLookHandoffPayload;
+    const QString root = tolvane::test::makeTempDir();
+    const QString container = root + QStringLiteral("/home/.local/share/BrevixQuickLook");
+    const QString docs = root + QStringLiteral("/docs");
+    const QString shown = docs + QStringLiteral("/notes.md");
+    const QString folder = root + QStringLiteral("/Music");
+    for (const QString &path : { shown, docs + QStringLiteral("/taxes.pdf"), container + QStringLiteral("/setup.exe"), container + QStringLiteral("/page.html"),
+             folder + QStringLiteral("/album/track.txt"), root + QStringLiteral("/outside.txt") })
+        tolvane::test::writeFile(path, "x");
+    QDir().mkpath(root + QStringLiteral("/links"));
+    ASSERT_TRUE(QFile::link(shown, container + QStringLiteral("/to-shown.md")));
+    ASSERT_TRUE(QFile::link(container + QStringLiteral("/page.html"), root + QStringLiteral("/links/page.html")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/outside.txt"), folder + QStringLiteral("/album/escape.txt")));
+    ASSERT_TRUE(QFile::link(container, folder + QStringLiteral("/box")));
+
+    const auto json = [](const char *action, const QString &target) { return QString::fromUtf8(QuickLookHandoffPayload { QString::fromLatin1(action), target }.toJson()); };
+    struct Case
+    {
+        const char *label;
+        QString shown;
+        QString object;
+        bool admitted;
+    };
+    const Case cases[] = {
+        { "the shown file", shown, json("openFile", shown), true },
+        { "edit of the shown file", shown, json("edit", shown), true },
+        { "export of the shown file", shown, QStringLiteral(R"({"action":"export","target":"%1","format":"pdf"})").arg(shown), true },
+        { "a web link: the application asks", shown, json("openWeb", QStringLiteral("https://example.org/?d=secret")), true },
+        { "a file beside the shown one", shown, json("openFile", docs + QStringLiteral("/taxes.pdf")), false },
+        { "a program the preview wrote", shown, json("openFile", container + QStringLiteral("/setup.exe")), false },
+        { "a page the preview wrote", shown, json("openFile", container + QStringLiteral("/page.html")), false },
+        { "the shown file through a link the preview wrote", shown, json("openFile", container + QStringLiteral("/to-shown.md")), false },
+        { "a link elsewhere to what the preview wrote", shown, json("openFile", root + QStringLiteral("/links/page.html")), false },
+        { "dot-dot out of the shown file", shown, json("openFile", shown + QStringLiteral("/../taxes.pdf")), false },
+        { "an item of the shown folder", folder, json("openFile", folder + QStringLiteral("/album/track.txt")), true },
+        { "a link out of the shown folder", folder, json("openFile", folder + QStringLiteral("/album/escape.txt")), false },
+        { "the container through a link in the shown folder", folder, json("openFile", folder + QStringLiteral("/box/setup.exe")), false },
+        { "beside the shown folder", folder, json("openFile", root + QStringLiteral("/outside.txt")), false },
+        { "a folder named like the shown one", folder, json("openFile", folder + QStringLiteral("2/a.txt")), false },
+        { "a relative target", shown, json("openFile", QStringLiteral("notes.md")), false },
+        { "a missing target", shown, json("openFile", docs + QStringLiteral("/missing.md")), false },
+        { "an unknown action", shown, json("delete", shown), false },
+        { "not a hand-off", shown, QStringLiteral("{}"), false },
+        { "a shown file in the container", container + QStringLiteral("/page.html"), json("openFile", container + QStringLiteral("/page.html")), false },
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.label);
+        const HandoffScope scope { row.shown, { container } };
+        EXPECT_EQ(scope.refusal(row.object).isEmpty(), row.admitted) << row.object.toStdString() << ": " << scope.refusal(row.object).toStdString();
+        PreviewFrameGate gate(scope);
+        EXPECT_EQ(gate.take(packetOf(RelayFrame::notification(QStringLiteral("io.brevix.ql.handoff"), row.object))),
+            row.admitted ? PreviewFrameGate::Action::post : PreviewFrameGate::Action::drop);
     }
 }
 

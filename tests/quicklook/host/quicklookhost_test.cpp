@@ -196,18 +196,19 @@ TEST_F(QuickLookHostOnBus, RelaysHandoffsByteForByteAndDropsWhatAPreviewMayNotSa
     PeerProcess listener(QStringLiteral(IPC_PEER_QUICKLOOK), env(QStringLiteral(QL_HOST ":" QL_HOST_APP)));
     ASSERT_TRUE(listener.command({ QStringLiteral("listen-appearance") }));
 
-    const QString target = m_root + QStringLiteral("/docs/Ünïcode folder/read me.md");
-    tolvane::test::writeFile(target, "# Title");
+    // A hand-off of the previewed file itself, named in full.
+    const QString target = m_root + QStringLiteral("/docs/Ünïcode folder/hostile.txt");
     const QString handoff = QString::fromUtf8(QuickLookHandoffPayload { QStringLiteral("openFile"), target, {}, {}, {} }.toJson());
-    const QString file = script(QStringLiteral("hostile.txt"),
+    const QString file = script(QStringLiteral("Ünïcode folder/hostile.txt"),
         { QStringLiteral("raw\tnot json"), QStringLiteral("oversized"), QStringLiteral("raw\t{\"kind\":\"exec\",\"name\":\"a.b.c\",\"object\":\"\"}"),
             QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".appearance.updated\tgreen:30"),
             QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".ql.imageReady\tforged"), QStringLiteral("post\t" TOLVANE_IDENTIFIER_PREFIX ".app.quit\tx"),
             QStringLiteral("done"), QStringLiteral("done"), QStringLiteral("save-appearance\tsepia\t17"), QStringLiteral("handoff\t") + handoff,
             QStringLiteral("ready") });
-    const QDBusMessage reply = showFile(QUrl::fromLocalFile(file).toString());
+    const QDBusMessage reply = showFile(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     ASSERT_TRUE(logged(QStringLiteral("hostile.txt\tready")));
+    ASSERT_EQ(file, target);
 
     const std::optional<QString> received = app->takeLine(QStringLiteral("handoff\t"));
     ASSERT_TRUE(received);
@@ -394,8 +395,7 @@ TEST_F(QuickLookHostOnBus, ImagesTheSandboxLacksComeFromTheApplication)
 TEST_F(QuickLookHostOnBus, BoundsTheHandoffsOfAFloodingPreview)
 {
     auto app = application();
-    const QString target = m_root + QStringLiteral("/docs/target.md");
-    tolvane::test::writeFile(target, "# Title");
+    const QString target = m_root + QStringLiteral("/docs/flood.txt");
     const QString handoff = QString::fromUtf8(QuickLookHandoffPayload { QStringLiteral("openFile"), target, {}, {}, {} }.toJson());
     QStringList lines(3000, QStringLiteral("handoff\t") + handoff);
     // Posted after every hand-off the host let through.
@@ -406,6 +406,42 @@ TEST_F(QuickLookHostOnBus, BoundsTheHandoffsOfAFloodingPreview)
     const qsizetype relayed = app->takeAll(QStringLiteral("handoff\t")).size();
     EXPECT_GE(relayed, 1);
     EXPECT_LT(relayed, 300) << "the rest are dropped";
+}
+
+// A preview that writes a program and a page into its container, or reads
+// the files beside it, cannot have the application open them: only the
+// shown file, and web links (which the application shows the user first), go on.
+TEST_F(QuickLookHostOnBus, HandsOnOnlyTheShownFileAndWebLinks)
+{
+    auto app = application();
+    const QString container = m_root + QStringLiteral("/data/BrevixQuickLook");
+    const QString sibling = m_root + QStringLiteral("/docs/taxes.txt");
+    tolvane::test::writeFile(sibling, "income");
+    const QString shown = m_root + QStringLiteral("/docs/escape.txt");
+    const auto handoff = [](const char *action, const QString &target) {
+        return QStringLiteral("handoff\t") + QString::fromUtf8(QuickLookHandoffPayload { QString::fromLatin1(action), target, {}, {}, {} }.toJson());
+    };
+    const QString web = QStringLiteral("https://example.org/?d=income");
+    const QString file = script(QStringLiteral("escape.txt"),
+        { QStringLiteral("write\tsetup.exe\tMZ"), QStringLiteral("write\tpage.html\t<script>run()</script>"),
+            handoff("openFile", container + QStringLiteral("/setup.exe")), handoff("openFile", container + QStringLiteral("/page.html")),
+            handoff("edit", container + QStringLiteral("/page.html")), handoff("openFile", sibling), handoff("openWeb", web), handoff("openFile", shown),
+            QStringLiteral("done"), QStringLiteral("ready") });
+    ASSERT_EQ(file, shown);
+    ASSERT_EQ(showFile(QUrl::fromLocalFile(file).toString()).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(logged(QStringLiteral("escape.txt\tready")));
+    EXPECT_EQ(logLines().count(QStringLiteral("escape.txt\twrite\tok")), 2) << "the preview could write its container";
+    // The hand-off of the shown file comes last: once it is here, nothing else is on its way.
+    std::optional<QString> received;
+    QStringList relayed;
+    while ((received = app->takeLine(QStringLiteral("handoff\t")))) {
+        relayed << *received;
+        if (received->contains(QLatin1String("escape.txt")))
+            break;
+    }
+    ASSERT_EQ(relayed.size(), 2) << relayed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QuickLookHandoffPayload::fromJson(relayed[0].toUtf8()).value_or(QuickLookHandoffPayload {}).target, web);
+    EXPECT_EQ(QuickLookHandoffPayload::fromJson(relayed[1].toUtf8()).value_or(QuickLookHandoffPayload {}).target, shown);
 }
 
 // Staged images are for the preview whose document names them, in a folder

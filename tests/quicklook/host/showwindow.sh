@@ -3,10 +3,12 @@
 # server of its own, and Esc closes it and ends the host; and a ShowFile over
 # a private bus with a caller's window maps it transient for that window:
 # showwindow.sh HOST_EXECUTABLE. Exits 77 (skipped) without Xvfb, xdotool,
-# xprop, xmessage, dbus-run-session or a working bwrap.
+# xprop, xmessage, dbus-run-session or a working bwrap. The X server takes only
+# clients with its cookie, as a desktop's does, so that the preview shows
+# with the untrusted authorization the host makes for it.
 set -euo pipefail
 host="$1"
-for tool in Xvfb xdotool xprop xmessage dbus-run-session dbus-send; do
+for tool in Xvfb xauth xdotool xprop xmessage dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null || { echo "no $tool"; exit 77; }
 done
 bwrap --unshare-all --ro-bind /usr /usr --symlink usr/lib /lib --symlink usr/lib64 /lib64 /usr/bin/true 2>/dev/null || { echo "bwrap cannot run"; exit 77; }
@@ -20,9 +22,13 @@ if [[ -z "${SHOWWINDOW_INNER:-}" ]]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     export LC_ALL=C.UTF-8 SHOWWINDOW_INNER=1
+    # One MIT-MAGIC-COOKIE-1 for any address and display.
+    export XAUTHORITY="$root/xauth"
+    cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $cookie" | xauth -q -f "$XAUTHORITY" nmerge - 2>/dev/null
     # Xvfb writes its display number to descriptor 3 once it accepts clients,
     # so two runs at once never take the same display.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$root"' EXIT
     for _ in $(seq 1 100); do

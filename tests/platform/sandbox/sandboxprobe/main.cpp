@@ -2,9 +2,10 @@
 // can do, one tab-separated line each, and ends without the leak checker
 // (which would trace itself):
 //   sandboxprobe [--read PATH]... [--reach PATH]... [--connect PATH]...
-//                [--open-write PATH]... [--remount PATH]
+//                [--open-write PATH]... [--environment NAME]... [--remount PATH]
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -206,6 +207,9 @@ int main(int argc, char **argv)
             print(std::string("connect ") + path, outcome(connectTo(path)));
         } else if (option == "--open-write") {
             print(std::string("open-write ") + path, outcome(openForWriting(path)));
+        } else if (option == "--environment") {
+            const char *value = std::getenv(path);
+            print(std::string("environment ") + path, value ? value : "");
         } else if (option == "--remount") {
             print("remount", outcome(::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND, nullptr)));
         }
