@@ -302,6 +302,7 @@ void CommandRow::rebuild()
         if (command.kind == ToolbarCommand::Kind::separator) {
             auto *divider = new RowDivider(this);
             m_row->addWidget(divider);
+            divider->show();
             m_dividers.push_back(divider);
             continue;
         }
@@ -310,6 +311,9 @@ void CommandRow::rebuild()
             button = makeCommandButton(command, this);
         if (button) {
             m_row->addWidget(button);
+            // Shown now, not by the layout's queued show: the row measured
+            // next counts it.
+            button->show();
             m_buttons.push_back(button);
         }
     }

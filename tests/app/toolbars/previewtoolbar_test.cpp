@@ -332,6 +332,35 @@ TEST(PreviewToolbar, AFailedImageOffersNoZoomAndNoEditing)
     EXPECT_TRUE(toolbar->row(1)->findChild<QAbstractButton *>(QStringLiteral("mode.edit"))->isEnabled());
 }
 
+// Rows built again while shown (a failed image's actions going) are measured
+// as they now stand, so the row chosen fits its room and no label is cut.
+TEST(PreviewToolbar, RowsBuiltAgainWhileShownAreMeasuredAsTheyStand)
+{
+    test::ToolbarSession fixture;
+    const QUrl url = fixture.write(QStringLiteral("broken.png"), "\x89PNG\r\n\x1a\nnot an image");
+    fixture.open(url);
+    fixture.session.setOnRunOCR([] {});
+    fixture.session.setOnTranslateImage([] {});
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *toolbar = new PreviewToolbar(fixture.session, quietServices());
+    column->addWidget(toolbar, 0, Qt::AlignLeft);
+    window.resize(1400, 80);
+    window.show();
+    toolbar->flush();
+    for (int room = 1300; room >= 600; room -= 10) {
+        toolbar->setAvailableWidth(room);
+        // The image failed: its actions go and its rows are built again.
+        fixture.session.setOnRunOCR(room % 20 ? DocumentSession::Action() : DocumentSession::Action([] {}));
+        fixture.session.setOnTranslateImage(room % 20 ? DocumentSession::Action() : DocumentSession::Action([] {}));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const int shown = toolbar->currentArrangement();
+        EXPECT_EQ(toolbar->arrangementWidth(shown), toolbar->currentRow()->sizeHint().width()) << room << " arrangement " << shown;
+    }
+}
+
 TEST(PreviewToolbar, OverflowButtonShowsTheArrangementsMenu)
 {
     test::ToolbarSession fixture;
