@@ -5,6 +5,7 @@
 #include "app/shell/appmenuactions.h"
 #include "app/shell/shellpreferences.h"
 #include "app/shell/workspace.h"
+#include "core/files/fileidentity.h"
 #include "core/files/pathname.h"
 #include "core/files/previewdirectory.h"
 #include "core/files/textpathlink.h"
@@ -173,7 +174,7 @@ PreviewWindowController *WindowManager::controller(const QUrl &url) const
 {
     const QUrl standardized = standardizedFileURL(url);
     for (PreviewWindowController *candidate : m_controllers) {
-        if (!candidate->session().fileURL().isEmpty() && candidate->session().shownFileURL() == standardized)
+        if (!candidate->session().fileURL().isEmpty() && isSameFile(candidate->session().fileURL(), standardized))
             return candidate;
     }
     return nullptr;

@@ -12,6 +12,7 @@
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/app/quickpanel/quickpaneltestdoubles.h"
 #include "app/session/documentsession.h"
+#include "core/files/pathname.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/support/desktopprobe.h"
 #include "tests/support/screencapture.h"
@@ -30,10 +31,14 @@
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -272,6 +277,41 @@ TEST_F(SpaceBarDesktop, SpaceOnATextFileGoesToThePanelAndThunarOpensNothing)
     const QString windowsBefore = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") });
     xdotool({ QStringLiteral("key"), QStringLiteral("space") });
     EXPECT_TRUE(QTest::qWaitFor([this] { return panel.calls.contains(QStringLiteral("show notes.txt")); }, 20000)) << panel.calls.join(',').toStdString();
+    QTest::qWait(800);
+    EXPECT_EQ(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") }), windowsBefore)
+        << "no window opened";
+    EXPECT_EQ(activeWindowTitle(), m_folderTitle);
+}
+
+// Thunar shows a name that is not UTF-8 by GLib's display rule with a note;
+// the space bar previews the folder's real entry, and Thunar opens nothing.
+TEST_F(SpaceBarDesktop, SpaceOnANameThatIsNotUtf8ShowsThatFile)
+{
+    previewer.available = false;
+    const QByteArray odd = QFile::encodeName(fixture()) + "/odd\xff.log";
+    QFile file;
+    const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    file.write("odd log\n");
+    file.close();
+    const auto removeOdd = qScopeGuard([&odd] { ::unlink(odd.constData()); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return activeWindowTitle() == m_folderTitle; }, 10000)) << activeWindowTitle().toStdString();
+    const qint64 pid = platform.lastFinderWindow().pid;
+    const auto bytesOf = [](const QUrl &url) { return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()); };
+    // Thunar lists the new file once its folder monitor tells it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            platform::FileManagerAccessibility::shared().selectFile(pid, platform.lastFinderWindow().title, QStringLiteral("odd\uFFFD.log (invalid encoding)"));
+            const auto selected = platform.selectedFinderFileURL(pid);
+            return selected && bytesOf(*selected) == odd;
+        },
+        10000));
+    QTest::qWait(300);
+    const QString windowsBefore = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") });
+    xdotool({ QStringLiteral("key"), QStringLiteral("space") });
+    const QString shown = QStringLiteral("show ") + fileName(fileUrlFromNativePath(odd));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.calls.contains(shown); }, 3000)) << panel.calls.join(',').toStdString();
     QTest::qWait(800);
     EXPECT_EQ(xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") }), windowsBefore)
         << "no window opened";
