@@ -84,6 +84,7 @@ MediaAudioFacts mediaAudioFacts(const MediaAudioInfo &info)
     facts.channels = int(std::clamp<qint64>(info.channels, 0, std::numeric_limits<int>::max()));
     facts.bitRate = rateFactValue(info.bitRate);
     facts.duration = std::isfinite(info.duration) ? std::max(info.duration, 0.0) : 0;
+    facts.startTime = info.startTime;
     facts.title = info.title;
     facts.artist = info.artist;
     facts.album = info.album;
@@ -99,6 +100,7 @@ MediaVideoFacts mediaVideoFacts(const MediaVideoInfo &info)
     facts.duration = std::isfinite(info.duration) ? std::max(info.duration, 0.0) : 0;
     facts.rotation = info.rotation;
     facts.pixelAspect = std::isfinite(info.pixelAspect) && info.pixelAspect > 0 ? info.pixelAspect : 1;
+    facts.startTime = info.startTime;
     return facts;
 }
 
@@ -264,6 +266,7 @@ void MediaPlayback::finishLoad(quint64 generation, const MediaFacts &facts)
     else if (const auto *video = std::get_if<MediaVideoFacts>(&facts.facts))
         setVideo(*video);
     setClip(m_clipStart, duration());
+    m_player->setTimeOrigin(m_audio ? m_audio->startTime : m_video ? m_video->startTime : 0);
     m_player->attachItem(m_url, duration());
     const QPointer<MediaPlayback> self(this);
     m_timeObserver = m_player->addPeriodicTimeObserver(tickInterval, [self](double seconds) {

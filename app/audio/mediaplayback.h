@@ -32,6 +32,7 @@ struct MediaAudioFacts
     int channels = 0;
     qint64 bitRate = 0; // bits per second; 0 when absent
     double duration = 0; // seconds
+    double startTime = 0; // seconds, the file's first timestamp
     std::optional<QString> title;
     std::optional<QString> artist;
     std::optional<QString> album;
@@ -48,6 +49,7 @@ struct MediaVideoFacts
     double duration = 0; // seconds
     int rotation = 0; // clockwise degrees the file turns its pictures by
     double pixelAspect = 1; // width over height of one stored pixel
+    double startTime = 0; // seconds, the file's first timestamp
 
     friend bool operator==(const MediaVideoFacts &, const MediaVideoFacts &) = default;
 };

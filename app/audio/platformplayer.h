@@ -31,6 +31,10 @@ public:
     // used where the platform reports none.
     virtual void attachItem(const QUrl &url, double duration) = 0;
     virtual void detachItem() = 0;
+    // Where the file's time line starts (its first timestamp, in seconds) for
+    // the next item: a platform that counts from the timestamps themselves
+    // moves its times by it, so that they count from the start.
+    virtual void setTimeOrigin(double) { }
     virtual bool hasItem() const = 0;
 
     virtual void play() = 0;

@@ -84,7 +84,7 @@ void QtPlatformPlayer::takeReport(const QtMediaReport &report)
                       && m_frames->pictures.load() == 0;
         // Where the media stopped, not the length the file gives.
         if (report.status == QMediaPlayer::EndOfMedia && m_status != QMediaPlayer::EndOfMedia && !pictureless && m_knownDuration > 0
-            && double(m_position) / 1000 < m_knownDuration - earlyEndSeconds)
+            && double(m_position - m_origin) / 1000 < m_knownDuration - earlyEndSeconds)
             m_endedEarly = true;
         m_state = report.state;
         m_status = report.status;
@@ -101,7 +101,7 @@ void QtPlatformPlayer::takeReport(const QtMediaReport &report)
         takeFailure(m_itemGeneration, QString());
     else if (m_endedEarly && !std::exchange(m_saidEndedEarly, true))
         Q_EMIT failedToPlayToEnd(
-            localizedString("media.ends_early").arg(mediaTimeText(double(m_position) / 1000, false), mediaTimeText(m_knownDuration, false)));
+            localizedString("media.ends_early").arg(mediaTimeText(double(m_position - m_origin) / 1000, false), mediaTimeText(m_knownDuration, false)));
 }
 
 // Failures arrive a turn after the command that caused them, and count only
@@ -122,8 +122,14 @@ void QtPlatformPlayer::takeAudioOutputPresence(bool present)
     Q_EMIT audioOutputChanged();
 }
 
+void QtPlatformPlayer::setTimeOrigin(double seconds)
+{
+    m_nextOrigin = std::isfinite(seconds) && std::abs(seconds) < 1e9 ? qint64(std::llround(seconds * 1000)) : 0;
+}
+
 void QtPlatformPlayer::attachItem(const QUrl &url, double duration)
 {
+    m_origin = std::exchange(m_nextOrigin, 0);
     m_knownDuration = std::isfinite(duration) && duration > 0 ? duration : 0;
     m_failed = false;
     m_playAsked = false;
@@ -135,7 +141,7 @@ void QtPlatformPlayer::attachItem(const QUrl &url, double duration)
     const quint64 item = ++m_itemGeneration;
     m_state = QMediaPlayer::StoppedState;
     m_status = QMediaPlayer::LoadingMedia;
-    m_position = 0;
+    m_position = m_origin;
     m_reportedDuration = 0;
     send([item, url](QtMediaWorker &worker, quint64 command) { worker.attach(command, item, url); });
     // Setting a source stops what played.
@@ -233,7 +239,7 @@ double QtPlatformPlayer::currentTime() const
     if (m_status == QMediaPlayer::EndOfMedia && end > 0 && !m_endedEarly)
         return end;
     // The end position overshoots the duration: clamp it.
-    const double now = double(m_position) / 1000;
+    const double now = std::max(double(m_position - m_origin) / 1000, 0.0);
     return end > 0 ? std::min(now, end) : now;
 }
 
@@ -270,7 +276,7 @@ void QtPlatformPlayer::seek(double seconds, double, double, SeekCompletion compl
     }
     m_seekCompletion = std::move(completion);
     m_seekTimeout.start();
-    const qint64 target = qint64(std::llround(std::max(seconds, 0.0) * 1000));
+    const qint64 target = qint64(std::llround(std::max(seconds, 0.0) * 1000)) + m_origin;
     m_seekCommand = send([target](QtMediaWorker &worker, quint64 command) { worker.seek(command, target); });
     // Until the media thread answers, the item is where it was sent; a
     // stopped item at its end is ready to play again.

@@ -33,6 +33,8 @@ public:
     ~QtPlatformPlayer() override;
 
     void attachItem(const QUrl &url, double duration) override;
+    // Qt counts positions from the timestamps: a transport stream's start at 1.4 s.
+    void setTimeOrigin(double seconds) override;
     void detachItem() override;
     bool hasItem() const override { return m_hasItem; }
 
@@ -88,6 +90,8 @@ private:
     bool m_playAsked = false; // since the item was attached
     // The media stopped before the file's length: the clock stays where it stopped.
     bool m_endedEarly = false;
+    qint64 m_nextOrigin = 0; // milliseconds, for the next item
+    qint64 m_origin = 0; // milliseconds of Qt's positions where the item starts
     bool m_saidEndedEarly = false;
     quint64 m_itemGeneration = 0;
     quint64 m_command = 0; // the last one sent

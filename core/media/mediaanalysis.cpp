@@ -152,6 +152,13 @@ QImage toImage(const AVFrame *frame, int width, int height, int rotation)
     return image.transformed(QTransform().rotate(rotation));
 }
 
+// Where the file's time line starts, in seconds; 0 without a start.
+double fileStart(const AVFormatContext *format)
+{
+    const double seconds = format->start_time == AV_NOPTS_VALUE ? 0 : double(format->start_time) / AV_TIME_BASE;
+    return std::isfinite(seconds) ? seconds : 0;
+}
+
 void checkFrameSize(const AVCodecParameters *parameters)
 {
     if (qint64(parameters->width) * qint64(parameters->height) * 4 > MediaAnalysis::frameByteLimit)
@@ -210,6 +217,7 @@ MediaAudioInfo readAudioInfo(MediaInput &input)
         const double rate = double(std::max<qint64>(input.size() - artwork, 0)) * 8 / duration;
         info.bitRate = std::isfinite(rate) ? rate : 0;
     }
+    info.startTime = fileStart(format);
     info.title = tag(format, stream, "title");
     info.artist = tag(format, stream, "artist");
     info.album = tag(format, stream, "album");
@@ -227,6 +235,7 @@ MediaVideoInfo readVideoInfo(MediaInput &input)
     info.rotation = displayRotation(stream);
     info.size = quarterTurn(info.rotation) ? QSizeF(height, width) : QSizeF(width, height);
     info.pixelAspect = pixelAspect(stream);
+    info.startTime = fileStart(input.format());
     const AVRational rate = stream->avg_frame_rate;
     info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
     info.duration = duration;

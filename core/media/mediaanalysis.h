@@ -53,6 +53,7 @@ struct MediaAudioInfo
     qint64 channels = 0;
     double bitRate = 0; // bits per second; 0 when no rule gives a finite value
     double duration = 0; // seconds, > 0
+    double startTime = 0; // seconds, the file's first timestamp
 };
 
 // The facts of the first video stream of a file.
@@ -61,6 +62,7 @@ struct MediaVideoInfo
     QSizeF size; // as stored, swapped by a quarter-turn display matrix
     int rotation = 0; // clockwise degrees of the display matrix, 0...359
     double pixelAspect = 1; // width over height of one stored pixel
+    double startTime = 0; // seconds, the file's first timestamp
     double frameRate = 0;
     double duration = 0; // seconds, > 0
 };

@@ -1,6 +1,7 @@
 #include "app/audio/qtplatformplayer.h"
 
 #include "app/audio/mediaplayback.h"
+#include "core/media/mediaanalysis.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractEventDispatcher>
@@ -121,6 +122,10 @@ private:
                              QStringLiteral("-c:a"), QStringLiteral("aac") })
             && make("clip.webm",
                 video + tone + QStringList { QStringLiteral("-c:v"), QStringLiteral("libvpx"), QStringLiteral("-c:a"), QStringLiteral("libvorbis") })
+            && make("clip.ts",
+                video + tone
+                    + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                        QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mpegts") })
             && make("song.mp3", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("libmp3lame") })
             && make("song.flac", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("flac") });
         QFile broken(QDir(m_folder).filePath(QStringLiteral("broken.mp4")));
@@ -357,6 +362,34 @@ TEST_F(QtPlayerAdapter, AFileThatEndsEarlySaysSo)
     EXPECT_EQ(early.count(), 1);
     EXPECT_FALSE(early.first().first().toString().isEmpty());
     EXPECT_LT(player->currentTime(), 6) << "the clock stays where the media stopped";
+}
+
+// A transport stream's timestamps start at 1.4 s: the clock counts from the
+// file's start, as the picture it shows does.
+TEST_F(QtPlayerAdapter, TheClockOfATransportStreamIsThatOfItsPicture)
+{
+    const QUrl url = Samples::get().url("clip.ts");
+    const double start = MediaAnalysis::videoInfo(url).startTime;
+    ASSERT_GT(start, 1) << "ffmpeg's transport streams start at 1.4 s";
+    auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
+    auto &player = static_cast<QtPlatformPlayer &>(media->player());
+    QVideoSink sink;
+    std::atomic<qint64> shown { -1 }; // the picture's timestamp, microseconds
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame &frame) {
+        if (frame.isValid())
+            shown = frame.startTime();
+    });
+    player.setVideoOutput(&sink);
+    media->setAutoplay(false);
+    media->load();
+    ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
+    ASSERT_FALSE(media->error());
+    media->togglePlayback();
+    ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 2 || player.rate() == 0; }, 20000));
+    const double picture = double(shown.load()) / 1e6 - start;
+    ASSERT_NE(player.rate(), 0) << "still playing";
+    EXPECT_NEAR(player.currentTime(), picture, 0.5) << "the clock is where the picture is";
+    media->tearDown();
 }
 
 TEST_F(QtPlayerAdapter, TheQtPlayerRunsOnAnotherThreadAndNoCallWaitsForIt)
