@@ -85,6 +85,7 @@ GuiThreadWatchdog::StackWait GuiThreadWatchdog::classifyStack(const std::vector<
 std::chrono::nanoseconds GuiThreadWatchdog::runQueueWait(pid_t thread)
 {
     // "on-cpu ns, run-queue ns, slices"
+    // Not a user path: the kernel's own record of this process's thread.
     char path[64];
     std::snprintf(path, sizeof path, "/proc/self/task/%d/schedstat", int(thread));
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);

@@ -135,6 +135,9 @@ std::unique_ptr<QFile> UserFile::takeFile()
 
 std::optional<QByteArray> UserFile::tryRead(const QString &path, qint64 cap, QString *error, LastLink link)
 {
+    // The executable's own resources name no file a user could replace.
+    if (path.startsWith(QLatin1String(":/")))
+        return platform::readCompiledInFile(path, cap, error);
     try {
         return UserFile(path, Kind::regularFile, link).readAll(cap);
     } catch (const FileError &failure) {

@@ -1,5 +1,6 @@
 #include "core/ipc/previewimagerequest.h"
 
+#include "core/files/userfile.h"
 #include "core/markdown/localimageschemehandler.h"
 
 #include <QDir>
@@ -79,15 +80,12 @@ QSet<QString> referencedLocalFiles(const QString &markdown, const QString &docum
 
 std::optional<QString> readPreviewedDocument(const QString &documentPath)
 {
-    const QFileInfo info(documentPath);
-    if (!info.isFile() || info.size() > documentLimitBytes)
+    // The document may be replaced by a pipe or a device after the preview
+    // named it: the opener refuses those without waiting.
+    const std::optional<QByteArray> read = UserFile::tryRead(documentPath, documentLimitBytes);
+    if (!read)
         return std::nullopt;
-    QFile file(documentPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(documentLimitBytes + 1);
-    if (bytes.size() > documentLimitBytes)
-        return std::nullopt;
+    const QByteArray &bytes = *read;
     return QString::fromUtf8(bytes);
 }
 

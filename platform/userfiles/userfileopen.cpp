@@ -99,8 +99,23 @@ OpenedUserFile openUserFileAt(int folder, const QByteArray &nativePath, const QS
     return opened;
 }
 
+std::optional<QByteArray> readCompiledInFile(const QString &path, qint64 cap, QString *error)
+{
+    // Not a user path: a resource compiled into the executable.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > cap) {
+        if (error)
+            *error = file.isOpen() ? QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(cap) : QStringLiteral("%1: no such resource").arg(path);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
 std::optional<QByteArray> readUserFile(const QString &path, qint64 cap, QString *error, LastLink link)
 {
+    // The executable's own resources name no file a user could replace.
+    if (path.startsWith(QLatin1String(":/")))
+        return readCompiledInFile(path, cap, error);
     const OpenedUserFile opened = openUserFile(QFile::encodeName(path), path, UserFileKind::regularFile, link);
     if (opened.fd < 0) {
         if (error)

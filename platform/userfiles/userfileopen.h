@@ -36,6 +36,9 @@ OpenedUserFile openUserFileAt(int folder, const QByteArray &nativePath, const QS
 // The whole of a regular file of at most cap bytes, or nothing with the reason in error.
 std::optional<QByteArray> readUserFile(const QString &path, qint64 cap, QString *error = nullptr, LastLink link = LastLink::follow);
 
+// Reads a resource compiled into the executable (":/..."), at most cap bytes.
+std::optional<QByteArray> readCompiledInFile(const QString &path, qint64 cap, QString *error = nullptr);
+
 // False, with why in error, when something other than kind stands at path; a
 // missing or unreadable path holds nothing that could block a reader.
 bool holdsNoStandIn(const QString &path, UserFileKind kind = UserFileKind::regularFile, QString *error = nullptr);

@@ -16,6 +16,7 @@ namespace {
 
 QByteArray readProcFile(const QString &path)
 {
+    // Not a user path: the kernel's own files of the preview's processes.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};

@@ -12,6 +12,7 @@
 #include "platform/sandbox/previewlimits.h"
 #include "platform/sandbox/previewsandbox.h"
 #include "platform/sandbox/seccompfilter.h"
+#include "platform/userfiles/userfileopen.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -447,7 +448,12 @@ QString QuickLookHost::show(const QString &requested, const QString &windowHandl
     desktop.userAuthority = qEnvironmentVariable("XAUTHORITY");
     if (desktop.userAuthority.isEmpty() && QFileInfo::exists(paths.home + QStringLiteral("/.Xauthority")))
         desktop.userAuthority = paths.home + QStringLiteral("/.Xauthority");
-    desktop.trustedDisplayAllowed = QSettings().value(PreviewDesktopAccess::trustedDisplaySetting()).toBool();
+    // The host's settings file is read only once it is known to be no pipe or
+    // device: where QSettings keeps it, found without opening it.
+    const QString settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + QCoreApplication::organizationDomain() + u'/'
+        + QCoreApplication::applicationName() + QStringLiteral(".conf");
+    desktop.trustedDisplayAllowed
+        = platform::holdsNoStandIn(settingsPath) && QSettings().value(PreviewDesktopAccess::trustedDisplaySetting()).toBool();
     desktop.accessibilityBus = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     desktop.parentFolder = paths.runtimeDirectory.isEmpty() ? QDir::tempPath() : paths.runtimeDirectory;
     QString why;
