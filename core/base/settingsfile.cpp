@@ -222,7 +222,12 @@ Written writeChanges(const QString &path, const std::vector<Entry> &changes)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return { QStringLiteral("cannot create the folder of %1").arg(path), {} };
-    QLockFile lock(path + QStringLiteral(".lock"));
+    // A pipe or a device in the lock file's place would hold the lock's read of
+    // it for ever, and every write after it: no lock stands there, so it goes.
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!UserFile::isAbsentOr(lockPath, UserFile::Kind::regularFile))
+        QFile::remove(lockPath);
+    QLockFile lock(lockPath);
     if (!lock.lock())
         return { QStringLiteral("cannot lock %1").arg(path), {} };
     // A settings file that is a link to a file (kept with the user's other

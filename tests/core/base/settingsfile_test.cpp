@@ -169,6 +169,23 @@ TEST_P(SettingsFileStandIn, IsNotReadAndTheNextWriteReplacesIt)
     settingsfile::reload();
 }
 
+// The same where the writer's lock file goes: the write takes the lock and
+// goes through instead of waiting on the lock's read of what stands there.
+TEST_P(SettingsFileStandIn, InTheLockFilesPlaceDoesNotHoldTheWrite)
+{
+    settingsfile::waitForWrites();
+    test::StandInFile standIn(settingsfile::path() + QStringLiteral(".lock"), GetParam());
+    ASSERT_TRUE(standIn.isMade());
+    settingsfile::setValue(QStringLiteral("test.lockStandIn"), 4);
+    settingsfile::waitForWrites();
+    EXPECT_FALSE(standIn.wasWaitedOn());
+    EXPECT_EQ(onDisk(QStringLiteral("test.lockStandIn")).toInt(), 4);
+    EXPECT_FALSE(QFileInfo::exists(settingsfile::path() + QStringLiteral(".lock")));
+    standIn.release();
+    settingsfile::remove(QStringLiteral("test.lockStandIn"));
+    settingsfile::waitForWrites();
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileStandIn, ::testing::ValuesIn(test::allStandIns),
     [](const ::testing::TestParamInfo<test::StandIn> &info) { return std::string(test::standInName(info.param)); });
 
