@@ -120,13 +120,16 @@ constexpr qint64 largestFile = qint64(16) * 1024 * 1024;
 
 // What a settings file holds, read through UserFile: a pipe or a device in its
 // place would hold the read, and the start, for ever. Empty when it is missing
-// or not a file.
-QByteArray readFile(const QString &path)
+// or not a file; unreadable, when given, says a file stands there that could
+// not be read (no permission, too large), whose settings a write must not drop.
+QByteArray readFile(const QString &path, bool *unreadable = nullptr)
 {
     QString error;
     std::optional<QByteArray> bytes = UserFile::tryRead(path, largestFile, &error);
     if (!bytes && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
         qCWarning(lcSettings).noquote() << "The settings file cannot be read, so its settings start from their defaults:" << error;
+    if (unreadable)
+        *unreadable = !bytes && QFileInfo(path).isFile();
     return bytes.value_or(QByteArray());
 }
 
@@ -219,7 +222,12 @@ Written writeChanges(const QString &path, const std::vector<Entry> &changes)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return { QStringLiteral("cannot create the folder of %1").arg(path), {} };
-    QLockFile lock(path + QStringLiteral(".lock"));
+    // A pipe or a device in the lock file's place would hold the lock's read of
+    // it for ever, and every write after it: no lock stands there, so it goes.
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!UserFile::isAbsentOr(lockPath, UserFile::Kind::regularFile))
+        QFile::remove(lockPath);
+    QLockFile lock(lockPath);
     if (!lock.lock())
         return { QStringLiteral("cannot lock %1").arg(path), {} };
     // A settings file that is a link to a file (kept with the user's other
@@ -228,8 +236,10 @@ Written writeChanges(const QString &path, const std::vector<Entry> &changes)
     const QString target = info.isSymLink() && info.isFile() ? info.canonicalFilePath() : path;
     const QString copy = target + QStringLiteral(".writing");
     QFile::remove(copy);
-    // What is not a file in the settings file's place is replaced, not read.
-    const QByteArray old = readFile(path);
+    // What is not a file in the settings file's place is replaced, not read;
+    // a file that could not be read is kept aside, like a damaged one.
+    bool unreadable = false;
+    const QByteArray old = readFile(path, &unreadable);
     {
         QFile copied(copy);
         if (!copied.open(QIODevice::WriteOnly | QIODevice::NewOnly) || copied.write(old) != old.size() || !copied.flush())
@@ -239,7 +249,7 @@ Written writeChanges(const QString &path, const std::vector<Entry> &changes)
     // every copy, and every file that replaces the settings file, gets a later time.
     static QDateTime lastCopy;
     laterThan(copy, lastCopy);
-    QString setAside;
+    QString setAside = unreadable ? setAsideName(target) : QString();
     std::optional<QHash<QString, QVariant>> readable;
     {
         // Not a user path: the writer's own copy, made above.
@@ -279,6 +289,11 @@ Written writeChanges(const QString &path, const std::vector<Entry> &changes)
     std::error_code error;
     if (!setAside.isEmpty()) {
         std::filesystem::rename(QFile::encodeName(target).toStdString(), QFile::encodeName(setAside).toStdString(), error);
+        if (error && unreadable) {
+            // Its settings were never read: they would be lost for good.
+            QFile::remove(written);
+            return { QStringLiteral("cannot keep aside %1: %2").arg(path, QString::fromStdString(error.message())), {} };
+        }
         if (error)
             setAside.clear();
     }

@@ -1,4 +1,5 @@
 #include "platform/gio/applicationlaunch.h"
+#include "platform/gio/defaultapplications.h"
 #include "platform/workerpool.h"
 
 #include <QFutureWatcher>
@@ -18,6 +19,8 @@ void rememberPid(GDesktopAppInfo *, GPid pid, gpointer data)
 
 std::optional<qint64> launchFirst(const QStringList &desktopIds)
 {
+    if (!standInAmongApplicationFiles().isEmpty())
+        return std::nullopt;
     for (const QString &id : desktopIds) {
         GDesktopAppInfo *app = g_desktop_app_info_new(id.toUtf8().constData());
         if (!app)

@@ -3,6 +3,8 @@
 #include "platform/platformlogging.h"
 #include "platform/userfiles/userfileopen.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QStringList>
 
 #include <gio/gdesktopappinfo.h>
@@ -38,15 +40,32 @@ void addDirs(QStringList &dirs, const char *const *more, const char *suffix)
         dirs << QString::fromLocal8Bit(*more) + QLatin1String(suffix);
 }
 
+// A desktop entry below folder that is not a file: GIO reads the entry an
+// association names by its path, so a pipe or a device there holds it too.
+QString standInAmongDesktopEntries(const QString &folder)
+{
+    QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // A stat never waits; only what is neither file nor missing is opened to be named.
+        QString why;
+        if (!it.fileInfo().isFile() && !holdsNoStandIn(path, UserFileKind::regularFile, &why))
+            return why;
+    }
+    return {};
+}
+
+} // namespace
+
 // GIO opens these by path, and a pipe or a device in the place of one would
 // hold its thread for ever: each is checked through the user-file opener first.
-// Empty when all are sound, else why the first that is not is refused.
-QString standInAmongAssociationFiles()
+QString standInAmongApplicationFiles()
 {
     QStringList dirs { QString::fromLocal8Bit(g_get_user_config_dir()) };
     addDirs(dirs, g_get_system_config_dirs(), "");
-    dirs << QString::fromLocal8Bit(g_get_user_data_dir()) + QStringLiteral("/applications");
-    addDirs(dirs, g_get_system_data_dirs(), "/applications");
+    QStringList entryDirs { QString::fromLocal8Bit(g_get_user_data_dir()) + QStringLiteral("/applications") };
+    addDirs(entryDirs, g_get_system_data_dirs(), "/applications");
+    dirs << entryDirs;
     QStringList names;
     for (const QString &desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
         names << desktop.toLower() + QStringLiteral("-mimeapps.list");
@@ -58,14 +77,16 @@ QString standInAmongAssociationFiles()
                 return why;
         }
     }
+    for (const QString &dir : entryDirs) {
+        if (QString why = standInAmongDesktopEntries(dir); !why.isEmpty())
+            return why;
+    }
     return {};
 }
 
-} // namespace
-
 std::optional<DesktopApplication> defaultApplicationForType(const QString &mimeType)
 {
-    if (const QString why = standInAmongAssociationFiles(); !why.isEmpty()) {
+    if (const QString why = standInAmongApplicationFiles(); !why.isEmpty()) {
         qCWarning(lcPlatformGio) << "The default applications cannot be read: an association file is not a file";
         qCDebug(lcPlatformGio).noquote() << why;
         return std::nullopt;
@@ -79,7 +100,7 @@ std::optional<DesktopApplication> defaultApplicationForType(const QString &mimeT
 
 bool setDefaultApplicationForType(const QString &desktopId, const QString &mimeType, QString *error)
 {
-    if (const QString why = standInAmongAssociationFiles(); !why.isEmpty()) {
+    if (const QString why = standInAmongApplicationFiles(); !why.isEmpty()) {
         *error = why;
         return false;
     }

@@ -20,6 +20,12 @@ struct DesktopApplication
 // text/plain), as the file manager does. Nothing when no application fits.
 std::optional<DesktopApplication> defaultApplicationForType(const QString &mimeType);
 
+// Why one of the files GIO reads by path to find applications (the association
+// lists, the desktop entries) is refused as not a file; empty when all are
+// sound. A pipe or a device among them would hold the asking thread for ever,
+// so each GIO lookup asks this first.
+QString standInAmongApplicationFiles();
+
 // Records desktopId as the user's default for mimeType (in mimeapps.list).
 // False, with the desktop's error message in error, when that fails.
 bool setDefaultApplicationForType(const QString &desktopId, const QString &mimeType, QString *error);

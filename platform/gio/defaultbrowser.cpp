@@ -1,11 +1,18 @@
 #include "platform/gio/defaultbrowser.h"
 
+#include "platform/gio/defaultapplications.h"
+
 #include <gio/gio.h>
 
 namespace tolvane::platform {
 
 BrowserLaunch launchInDefaultBrowser(const QUrl &url, QString *error)
 {
+    if (const QString why = standInAmongApplicationFiles(); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return BrowserLaunch::failed;
+    }
     GAppInfo *browser = g_app_info_get_default_for_uri_scheme("https");
     if (!browser)
         return BrowserLaunch::missing;

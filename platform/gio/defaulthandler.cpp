@@ -1,11 +1,18 @@
 #include "platform/gio/defaulthandler.h"
 
+#include "platform/gio/defaultapplications.h"
+
 #include <gio/gio.h>
 
 namespace tolvane::platform {
 
 bool launchDefaultForURI(const QString &uri, QString *error)
 {
+    if (const QString why = standInAmongApplicationFiles(); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
     GError *failure = nullptr;
     const gboolean ok = g_app_info_launch_default_for_uri(uri.toUtf8().constData(), nullptr, &failure);
     if (!ok && error)

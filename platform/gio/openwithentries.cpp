@@ -1,5 +1,7 @@
 #include "platform/gio/openwithentries.h"
 
+#include "platform/gio/defaultapplications.h"
+
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
@@ -41,6 +43,8 @@ std::optional<DesktopEntry> entryOf(GAppInfo *app)
 
 std::optional<DesktopEntry> defaultEntryForType(const QString &mimeType)
 {
+    if (!standInAmongApplicationFiles().isEmpty())
+        return std::nullopt;
     const QByteArray type = mimeType.toUtf8();
     const AppInfoPtr app(g_app_info_get_default_for_type(type.constData(), FALSE));
     return entryOf(app.get());
@@ -50,6 +54,8 @@ std::vector<DesktopEntry> entriesForType(const QString &mimeType)
 {
     const QByteArray type = mimeType.toUtf8();
     std::vector<DesktopEntry> entries;
+    if (!standInAmongApplicationFiles().isEmpty())
+        return entries;
     GList *list = g_app_info_get_all_for_type(type.constData());
     for (GList *item = list; item; item = item->next) {
         if (std::optional<DesktopEntry> entry = entryOf(G_APP_INFO(item->data)))
@@ -61,6 +67,8 @@ std::vector<DesktopEntry> entriesForType(const QString &mimeType)
 
 std::optional<DesktopEntry> entryForId(const QString &desktopId)
 {
+    if (!standInAmongApplicationFiles().isEmpty())
+        return std::nullopt;
     const QByteArray id = desktopId.toUtf8();
     const AppInfoPtr app(G_APP_INFO(g_desktop_app_info_new(id.constData())));
     return entryOf(app.get());
@@ -68,6 +76,10 @@ std::optional<DesktopEntry> entryForId(const QString &desktopId)
 
 bool launchEntry(const QString &path, const QUrl &file, QString *error)
 {
+    if (const QString why = standInAmongApplicationFiles(); !why.isEmpty()) {
+        *error = why;
+        return false;
+    }
     const QByteArray filename = path.toUtf8();
     const AppInfoPtr app(G_APP_INFO(g_desktop_app_info_new_from_filename(filename.constData())));
     if (!app) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <unistd.h>
 #include <vector>
 
 using namespace tolvane;
@@ -168,6 +169,23 @@ TEST_P(SettingsFileStandIn, IsNotReadAndTheNextWriteReplacesIt)
     settingsfile::reload();
 }
 
+// The same where the writer's lock file goes: the write takes the lock and
+// goes through instead of waiting on the lock's read of what stands there.
+TEST_P(SettingsFileStandIn, InTheLockFilesPlaceDoesNotHoldTheWrite)
+{
+    settingsfile::waitForWrites();
+    test::StandInFile standIn(settingsfile::path() + QStringLiteral(".lock"), GetParam());
+    ASSERT_TRUE(standIn.isMade());
+    settingsfile::setValue(QStringLiteral("test.lockStandIn"), 4);
+    settingsfile::waitForWrites();
+    EXPECT_FALSE(standIn.wasWaitedOn());
+    EXPECT_EQ(onDisk(QStringLiteral("test.lockStandIn")).toInt(), 4);
+    EXPECT_FALSE(QFileInfo::exists(settingsfile::path() + QStringLiteral(".lock")));
+    standIn.release();
+    settingsfile::remove(QStringLiteral("test.lockStandIn"));
+    settingsfile::waitForWrites();
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileStandIn, ::testing::ValuesIn(test::allStandIns),
     [](const ::testing::TestParamInfo<test::StandIn> &info) { return std::string(test::standInName(info.param)); });
 
@@ -231,6 +249,66 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndItsReadableValuesGoOn)
         QFile kept(folder.filePath(aside.front()));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), row.text);
+        EXPECT_EQ(keptAs, QStringList { folder.filePath(aside.front()) });
+        QFile::remove(folder.filePath(aside.front()));
+        QFile::remove(path);
+        settingsfile::reload();
+    }
+}
+
+// A settings file that is a file but cannot be read (no permission, larger
+// than any the application writes) holds settings the application never saw:
+// the next write keeps it aside whole, once, instead of replacing it with a
+// file of that write's changes alone.
+TEST(SettingsFile, AFileThatCannotBeReadIsKeptAsideNotOverwritten)
+{
+    QByteArray large("[General]\ntest.kept=1\ntest.pad=");
+    large += QByteArray(17 * 1024 * 1024, 'x');
+    large += '\n';
+    struct Row
+    {
+        const char *name;
+        QByteArray text;
+        QFile::Permissions permissions;
+    };
+    const Row rows[] = {
+        { "larger_than_read", large, QFile::ReadOwner | QFile::WriteOwner },
+        { "no_permission", QByteArray("[General]\ntest.kept=1\n"), QFile::WriteOwner },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!(row.permissions & QFile::ReadOwner) && ::geteuid() == 0)
+            continue;
+        settingsfile::waitForWrites();
+        const QString path = settingsfile::path();
+        const QDir folder = QFileInfo(path).dir();
+        ASSERT_TRUE(QDir().mkpath(folder.absolutePath()));
+        const QString pattern = QFileInfo(path).fileName() + QStringLiteral(".bad-*");
+        for (const QString &old : folder.entryList({ pattern }))
+            QFile::remove(folder.filePath(old));
+        test::writeFile(path, row.text);
+        ASSERT_TRUE(QFile::setPermissions(path, row.permissions));
+        settingsfile::reload();
+        QMutex mutex;
+        QStringList keptAs;
+        settingsfile::setSetAsideHandler([&](const QString &kept) {
+            QMutexLocker lock(&mutex);
+            keptAs << kept;
+        });
+        settingsfile::setValue(QStringLiteral("test.after"), 5);
+        settingsfile::waitForWrites();
+        settingsfile::setValue(QStringLiteral("test.later"), 6);
+        settingsfile::waitForWrites();
+        settingsfile::setSetAsideHandler({});
+
+        EXPECT_EQ(onDisk(QStringLiteral("test.after")).toInt(), 5);
+        EXPECT_EQ(onDisk(QStringLiteral("test.later")).toInt(), 6);
+        const QStringList aside = folder.entryList({ pattern });
+        ASSERT_EQ(aside.size(), 1) << aside.join(u", ").toStdString();
+        QFile kept(folder.filePath(aside.front()));
+        ASSERT_TRUE(kept.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(kept.readAll() == row.text);
         EXPECT_EQ(keptAs, QStringList { folder.filePath(aside.front()) });
         QFile::remove(folder.filePath(aside.front()));
         QFile::remove(path);
