@@ -362,6 +362,8 @@ QByteArray writePdfWithMarks(const QByteArray &source, const QList<PdfPageMarks>
     pdf_page *page = nullptr;
     fz_buffer *written = nullptr;
     fz_output *output = nullptr;
+    // The pages, each its own object, so that a mark goes on its page only.
+    std::vector<pdf_obj *> objects;
     fz_var(stream);
     fz_var(doc);
     fz_var(page);
@@ -372,14 +374,16 @@ QByteArray writePdfWithMarks(const QByteArray &source, const QList<PdfPageMarks>
     {
         stream = fz_open_memory(ctx, reinterpret_cast<const unsigned char *>(source.constData()), size_t(source.size()));
         doc = pdf_open_document_with_stream(ctx, stream);
-        const int count = pdfSettlePageCount(ctx, doc);
+        if (!pdfSeparateSharedPages(ctx, doc, objects))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "pages not separated");
+        const int count = int(objects.size());
         for (const Page &marked : pages) {
             if (marked.index < 0 || marked.index >= count)
                 fz_throw(ctx, FZ_ERROR_GENERIC, "no such page");
             if (!marked.removals.empty())
-                removeAnnotations(ctx, pdf_lookup_page_obj(ctx, doc, marked.index), marked.removals);
+                removeAnnotations(ctx, objects[std::size_t(marked.index)], marked.removals);
             if (marked.overlayLength > 0)
-                stampOverlay(ctx, doc, pdf_lookup_page_obj(ctx, doc, marked.index), marked.overlay, marked.overlayLength);
+                stampOverlay(ctx, doc, objects[std::size_t(marked.index)], marked.overlay, marked.overlayLength);
             if (!marked.highlights.empty()) {
                 page = pdf_load_page(ctx, doc, marked.index);
                 for (const Highlight &highlight : marked.highlights)
@@ -403,6 +407,8 @@ QByteArray writePdfWithMarks(const QByteArray &source, const QList<PdfPageMarks>
         if (page)
             fz_drop_page(ctx, &page->super);
         fz_drop_output(ctx, output);
+        for (pdf_obj *object : objects)
+            pdf_drop_obj(ctx, object);
         pdf_drop_document(ctx, doc);
         fz_drop_stream(ctx, stream);
     }

@@ -404,16 +404,6 @@ struct PageTreeWalk
     bool droppedShared = false;
 };
 
-// Kids looked at before the pages found so far are taken as all there are:
-// four per object of the file, so that an honest tree is walked whole and a
-// small file whose branches list each other over and over stops early;
-// never fewer than 2^16 nor more than 2^21.
-std::size_t pageTreeVisitBudget(fz_context *ctx, pdf_document *doc)
-{
-    const std::size_t objects = std::size_t(std::max(0, pdf_xref_len(ctx, doc)));
-    return std::clamp(4 * objects, std::size_t(1) << 16, std::size_t(1) << 21);
-}
-
 void setPageCount(fz_context *ctx, pdf_document *doc, int count)
 {
     fz_try(ctx)
@@ -442,6 +432,12 @@ void makeFirstLookup(fz_context *ctx, pdf_document *doc)
 }
 
 } // namespace
+
+std::size_t pdfPageTreeVisitBudget(fz_context *ctx, pdf_document *doc)
+{
+    const std::size_t objects = std::size_t(std::max(0, pdf_xref_len(ctx, doc)));
+    return std::clamp(4 * objects, std::size_t(1) << 16, std::size_t(1) << 21);
+}
 
 int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> *pages)
 {
@@ -477,7 +473,7 @@ int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *
     fz_try(ctx)
     {
         claimed = pdf_count_pages(ctx, doc);
-        const std::size_t budget = pageTreeVisitBudget(ctx, doc);
+        const std::size_t budget = pdfPageTreeVisitBudget(ctx, doc);
         pdf_obj *root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
         const auto enter = [&](pdf_obj *node) {
             const int number = pdf_is_indirect(ctx, node) ? pdf_to_num(ctx, node) : 0;

@@ -3,6 +3,7 @@
 // The engine's own types, for the platform layer's PDF sources only.
 #include <QByteArray>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,6 +29,12 @@ struct PdfDocumentAccess
 // other one that matches; -1 for none. Throws the engine's errors.
 int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &key);
 
+// Kids a walk of doc's page tree looks at before the pages found so far are
+// taken as all there are: four per object of the file, so that an honest
+// tree is walked whole and a small file whose branches list each other over
+// and over stops early; never fewer than 2^16 nor more than 2^21.
+std::size_t pdfPageTreeVisitBudget(fz_context *ctx, pdf_document *doc);
+
 // The pages doc holds: the count its page tree claims, bounded by the leaves
 // a walk of the tree finds, each page counted as often as it is listed, a
 // branch that is its own ancestor skipped, the walk bounded in the kids it
@@ -38,6 +45,17 @@ int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &ke
 // agree. With pages, the page objects found are added to it in order, each
 // kept (the caller drops them). Catches the engine's errors.
 int pdfSettlePageCount(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> *pages = nullptr);
+
+// Gives each page of doc's tree its own object: when the tree lists a page
+// (or a branch above it) more than once, the tree becomes one flat list of
+// the pages pdfSettlePageCount finds, each listing after the first a copy of
+// the page (its annotations copied too, with no pop-up, reply or field to
+// share), every page with its inherited entries and the root as its parent.
+// A tree without such a page stays as it is. pages gets the page objects in
+// order, each kept (the caller drops them). The copies and their annotations
+// are bounded by four times pdfPageTreeVisitBudget: false past it, or when
+// the engine fails, with pages emptied; separated says whether the tree changed. Catches the engine's errors.
+bool pdfSeparateSharedPages(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> &pages, bool *separated = nullptr);
 
 // doc written whole (never incrementally) with the engine's write options, the
 // free entries of its table repaired as repairWrittenFreeEntries does; none

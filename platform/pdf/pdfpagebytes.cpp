@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 extern "C" {
@@ -110,6 +111,111 @@ std::optional<QByteArray> pdfWriteWhole(fz_context *ctx, pdf_document *doc, cons
     }
     fz_drop_buffer(ctx, written);
     return result;
+}
+
+namespace {
+
+void dropPages(fz_context *ctx, std::vector<pdf_obj *> &pages)
+{
+    for (pdf_obj *page : pages)
+        pdf_drop_obj(ctx, page);
+    pages.clear();
+}
+
+// A copy of page of its own, owned by doc: its entries shared, its
+// annotations copied, each on the copy only. Throws the engine's errors.
+pdf_obj *copyOwnPage(fz_context *ctx, pdf_document *doc, pdf_obj *page)
+{
+    pdf_obj *copy = pdf_add_object_drop(ctx, doc, pdf_copy_dict(ctx, page));
+    fz_try(ctx)
+    {
+        pdf_obj *annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
+        if (pdf_is_array(ctx, annots)) {
+            const int count = pdf_array_len(ctx, annots);
+            pdf_obj *list = pdf_dict_put_array(ctx, copy, PDF_NAME(Annots), count);
+            for (int i = 0; i < count; ++i) {
+                pdf_obj *annot = pdf_array_get(ctx, annots, i);
+                if (!pdf_is_dict(ctx, annot))
+                    continue;
+                pdf_obj *own = pdf_add_object_drop(ctx, doc, pdf_copy_dict(ctx, annot));
+                pdf_array_push_drop(ctx, list, own);
+                pdf_dict_put(ctx, own, PDF_NAME(P), copy);
+                pdf_dict_del(ctx, own, PDF_NAME(Popup));
+                pdf_dict_del(ctx, own, PDF_NAME(IRT));
+                pdf_dict_del(ctx, own, PDF_NAME(Parent));
+            }
+        }
+    }
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, copy);
+        fz_rethrow(ctx);
+    }
+    return copy;
+}
+
+} // namespace
+
+bool pdfSeparateSharedPages(fz_context *ctx, pdf_document *doc, std::vector<pdf_obj *> &pages, bool *separated)
+{
+    dropPages(ctx, pages);
+    if (separated)
+        *separated = false;
+    pdfSettlePageCount(ctx, doc, &pages);
+    std::unordered_set<pdf_obj *> seen;
+    bool shared = false;
+    for (pdf_obj *page : pages)
+        shared = !seen.insert(pdf_resolve_indirect(ctx, page)).second || shared;
+    if (!shared)
+        return true;
+    seen.clear();
+    // Four new objects for each kid the open's walk may look at.
+    const std::size_t budget = 4 * pdfPageTreeVisitBudget(ctx, doc);
+    std::size_t made = 0;
+    bool done = false;
+    fz_var(made);
+    fz_var(done);
+    fz_try(ctx)
+    {
+        pdf_obj *tree = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+        pdf_obj *inherited[] = { PDF_NAME(Resources), PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate) };
+        // Every page takes what it inherits before the branches leave.
+        for (pdf_obj *page : pages) {
+            if (!seen.insert(pdf_resolve_indirect(ctx, page)).second)
+                continue;
+            for (pdf_obj *key : inherited)
+                if (!pdf_dict_get(ctx, page, key))
+                    if (pdf_obj *value = pdf_dict_get_inheritable(ctx, page, key))
+                        pdf_dict_put(ctx, page, key, value);
+        }
+        seen.clear();
+        for (pdf_obj *&page : pages) {
+            if (seen.insert(pdf_resolve_indirect(ctx, page)).second)
+                continue;
+            made += 1 + std::size_t(std::max(0, pdf_array_len(ctx, pdf_dict_get(ctx, page, PDF_NAME(Annots)))));
+            if (made > budget)
+                fz_throw(ctx, FZ_ERROR_GENERIC, "too many page copies");
+            pdf_obj *copy = copyOwnPage(ctx, doc, page);
+            pdf_drop_obj(ctx, page);
+            page = copy;
+        }
+        pdf_obj *kids = pdf_dict_put_array(ctx, tree, PDF_NAME(Kids), int(pages.size()));
+        for (pdf_obj *page : pages) {
+            pdf_dict_put(ctx, page, PDF_NAME(Parent), tree);
+            pdf_array_push(ctx, kids, page);
+        }
+        pdf_dict_put_int(ctx, tree, PDF_NAME(Count), int(pages.size()));
+        done = true;
+    }
+    fz_catch(ctx)
+    {
+        done = false;
+    }
+    if (!done)
+        dropPages(ctx, pages);
+    else if (separated)
+        *separated = true;
+    return done;
 }
 
 namespace {
@@ -329,10 +435,10 @@ pdf_document *openBytes(fz_context *ctx, const QByteArray &bytes)
     return doc;
 }
 
-// Gives page index of dst the content, resources and own boxes of page from
-// of src, keeping every other entry of its dictionary (annotations, rotation,
-// the place in the tree): an edited copy of a page goes back in its place.
-bool replacePageContent(fz_context *ctx, pdf_document *dst, int index, pdf_document *src, int from, pdf_graft_map *map)
+// Gives target, a page of dst, the content, resources and own boxes of page
+// from of src, keeping every other entry of its dictionary (annotations,
+// rotation, the place in the tree): an edited copy of a page goes back in its place.
+bool replacePageContent(fz_context *ctx, pdf_obj *target, pdf_document *src, int from, pdf_graft_map *map)
 {
     bool replaced = false;
     pdf_obj *copy = nullptr;
@@ -340,7 +446,6 @@ bool replacePageContent(fz_context *ctx, pdf_document *dst, int index, pdf_docum
     fz_var(copy);
     fz_try(ctx)
     {
-        pdf_obj *target = pdf_lookup_page_obj(ctx, dst, index);
         pdf_obj *page = pdf_lookup_page_obj(ctx, src, from);
         pdf_obj *contents = pdf_dict_get(ctx, page, PDF_NAME(Contents));
         if (contents) {
@@ -373,21 +478,6 @@ bool replacePageContent(fz_context *ctx, pdf_document *dst, int index, pdf_docum
         replaced = false;
     }
     return replaced;
-}
-
-int countPages(fz_context *ctx, pdf_document *doc)
-{
-    int count = -1;
-    fz_var(count);
-    fz_try(ctx)
-    {
-        count = pdf_count_pages(ctx, doc);
-    }
-    fz_catch(ctx)
-    {
-        count = -1;
-    }
-    return count;
 }
 
 pdf_graft_map *newGraftMap(fz_context *ctx, pdf_document *dst)
@@ -802,15 +892,14 @@ void dropReferences(
 
 // Writes the page tree of dst as one flat list of pages: base pages by
 // their index in dst (each once), copies of other pages grafted in, and
-// drops what kept the base pages that left. pages gets the page objects in
-// order, kept; the caller drops them.
+// drops what kept the base pages that left. baseObjects are dst's pages in
+// order, each its own object. pages gets the page objects in order, kept;
+// the caller drops them.
 bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPagePlacement> &placements, const PdfDocument &base,
-    std::map<const PdfDocument *, std::pair<pdf_document *, pdf_graft_map *>> &sources, std::vector<pdf_obj *> &pages)
+    std::map<const PdfDocument *, std::pair<pdf_document *, pdf_graft_map *>> &sources, const std::vector<pdf_obj *> &baseObjects,
+    std::vector<pdf_obj *> &pages)
 {
-    const int baseCount = countPages(ctx, dst);
-    if (baseCount < 0)
-        return false;
-    std::vector<pdf_obj *> baseObjects(size_t(baseCount), nullptr);
+    const int baseCount = int(baseObjects.size());
     std::vector<bool> used(size_t(baseCount), false);
     std::vector<bool> kept(size_t(baseCount), false);
     for (const PdfPagePlacement &placement : placements)
@@ -829,8 +918,6 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
     fz_var(done);
     fz_try(ctx)
     {
-        for (int k = 0; k < baseCount; ++k)
-            baseObjects[size_t(k)] = pdf_keep_obj(ctx, pdf_lookup_page_obj(ctx, dst, k));
         for (size_t i = 0; i < placements.size(); ++i) {
             const PdfPagePlacement &placement = placements[i];
             if (placement.source.get() == &base && placement.index >= 0 && placement.index < baseCount && !used[size_t(placement.index)]) {
@@ -843,7 +930,7 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
             // for, wherever it went.
             if (const int replaced = placement.replaces.value_or(-1);
                 placement.source.get() != &base && replaced >= 0 && replaced < baseCount && claimed[size_t(replaced)] && !used[size_t(replaced)]) {
-                if (!replacePageContent(ctx, dst, replaced, src, placement.index, map))
+                if (!replacePageContent(ctx, baseObjects[size_t(replaced)], src, placement.index, map))
                     fz_throw(ctx, FZ_ERROR_GENERIC, "page content not copied");
                 used[size_t(replaced)] = true;
                 pages[i] = pdf_keep_obj(ctx, baseObjects[size_t(replaced)]);
@@ -894,8 +981,6 @@ bool rearrangePages(fz_context *ctx, pdf_document *dst, const std::vector<PdfPag
     }
     fz_always(ctx)
     {
-        for (pdf_obj *object : baseObjects)
-            pdf_drop_obj(ctx, object);
         for (const auto &[source, copied] : copies)
             for (const auto &[original, copy] : copied.annotations) {
                 pdf_drop_obj(ctx, original);
@@ -930,16 +1015,19 @@ bool openSource(fz_context *ctx, pdf_document *dst, const PdfDocument &source, G
     return true;
 }
 
-bool applyRotations(fz_context *ctx, pdf_document *dst, const std::vector<PdfPagePlacement> &pages)
+// Turns each of objects, the written pages in order, as its placement says.
+bool applyRotations(fz_context *ctx, const std::vector<pdf_obj *> &objects, const std::vector<PdfPagePlacement> &pages)
 {
     bool done = false;
     fz_var(done);
     fz_try(ctx)
     {
+        if (objects.size() != pages.size())
+            fz_throw(ctx, FZ_ERROR_GENERIC, "pages not written");
         for (size_t i = 0; i < pages.size(); ++i) {
             if (!pages[i].rotation)
                 continue;
-            pdf_obj *page = pdf_lookup_page_obj(ctx, dst, int(i));
+            pdf_obj *page = objects[i];
             const int wanted = ((*pages[i].rotation % 360) + 360) % 360;
             if (pdf_to_int(ctx, pdf_dict_get_inheritable(ctx, page, PDF_NAME(Rotate))) != wanted)
                 pdf_dict_put_int(ctx, page, PDF_NAME(Rotate), wanted);
@@ -964,11 +1052,15 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
     pdf_document *dst = openBytes(ctx, base.bytes());
     // Sources opened in this context, with a graft map each into dst.
     GraftSources sources;
-    const int baseCount = dst ? countPages(ctx, dst) : -1;
-    bool ok = baseCount >= 0;
+    // dst's pages, each its own object: the writes below look no page up
+    // in a tree that may list thousands of pages in one branch.
+    std::vector<pdf_obj *> baseObjects;
+    bool separated = false;
+    bool ok = dst && pdfSeparateSharedPages(ctx, dst, baseObjects, &separated);
+    const int baseCount = int(baseObjects.size());
     const int count = int(pages.size());
     // Base pages that stay in the list: the others' places take edited copies.
-    std::vector<bool> kept(size_t(std::max(0, baseCount)), false);
+    std::vector<bool> kept(size_t(baseCount), false);
     for (const PdfPagePlacement &placement : pages)
         if (placement.source.get() == &base && placement.index >= 0 && placement.index < baseCount)
             kept[size_t(placement.index)] = true;
@@ -977,19 +1069,16 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
     bool inPlace = count == baseCount;
     for (int i = 0; inPlace && i < count; ++i) {
         const PdfPagePlacement &placement = pages[size_t(i)];
-        inPlace = placement.source
-            && (placement.source.get() == &base ? placement.index == i : placement.replaces == i && !kept[size_t(i)]);
+        inPlace = placement.source && (placement.source.get() == &base ? placement.index == i : placement.replaces == i && !kept[size_t(i)]);
     }
     for (const PdfPagePlacement &placement : pages)
         if (!placement.source)
             ok = false;
+    std::vector<pdf_obj *> objects;
     if (ok && !inPlace) {
         for (const PdfPagePlacement &placement : pages)
             ok = ok && openSource(ctx, dst, *placement.source, sources);
-        std::vector<pdf_obj *> objects;
-        ok = ok && rearrangePages(ctx, dst, pages, base, sources, objects);
-        for (pdf_obj *object : objects)
-            pdf_drop_obj(ctx, object);
+        ok = ok && rearrangePages(ctx, dst, pages, base, sources, baseObjects, objects);
     }
     for (int i = 0; ok && inPlace && i < count; ++i) {
         const PdfPagePlacement &placement = pages[size_t(i)];
@@ -997,11 +1086,16 @@ std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<
             continue;
         ok = openSource(ctx, dst, *placement.source, sources);
         const auto found = sources.find(placement.source.get());
-        ok = ok && replacePageContent(ctx, dst, i, found->second.first, placement.index, found->second.second);
+        ok = ok && replacePageContent(ctx, baseObjects[size_t(i)], found->second.first, placement.index, found->second.second);
     }
-    ok = ok && applyRotations(ctx, dst, pages);
+    ok = ok && applyRotations(ctx, inPlace ? baseObjects : objects, pages);
+    // The branches a separated tree left are dropped.
     if (ok)
-        result = pdfWriteWhole(ctx, dst, inPlace ? "" : "garbage");
+        result = pdfWriteWhole(ctx, dst, inPlace && !separated ? "" : "garbage");
+    for (pdf_obj *object : objects)
+        pdf_drop_obj(ctx, object);
+    for (pdf_obj *object : baseObjects)
+        pdf_drop_obj(ctx, object);
     for (auto &[key, source] : sources) {
         pdf_drop_graft_map(ctx, source.second);
         pdf_drop_document(ctx, source.first);

@@ -102,4 +102,33 @@ inline QByteArray document(const Options &options)
     return assemble(bodies);
 }
 
+// A page tree of shared branches: the root lists one branch wide times,
+// that branch the next wide times, and so on depth deep down to one page:
+// wide^depth listings of one page object in a file of a few objects. The
+// page carries notes notes.
+inline QByteArray sharedBranches(int wide, int depth, int notes = 0)
+{
+    QList<QByteArray> bodies { "<< /Type /Catalog /Pages 2 0 R >>" };
+    for (int level = 0; level < depth; ++level) {
+        QByteArray kids;
+        for (int i = 0; i < wide; ++i)
+            kids += QByteArray::number(level + 3) + " 0 R ";
+        const QByteArray parent = level ? " /Parent " + QByteArray::number(level + 1) + " 0 R" : QByteArray();
+        bodies << "<< /Type /Pages" + parent + " /Kids [" + kids + "] /Count 2000000000 >>";
+    }
+    const int page = depth + 2;
+    QByteArray annots;
+    for (int i = 0; i < notes; ++i)
+        annots += QByteArray::number(page + 3 + i) + " 0 R ";
+    bodies << "<< /Type /Page /Parent " + QByteArray::number(page - 1) + " 0 R /Resources << /Font << /F1 " + QByteArray::number(page + 2)
+            + " 0 R >> >> /Contents " + QByteArray::number(page + 1) + " 0 R /Annots [" + annots + "] >>";
+    bodies << stream("BT /F1 12 Tf 10 50 Td (Shared page) Tj ET");
+    bodies << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    for (int i = 0; i < notes; ++i)
+        bodies << "<< /Type /Annot /Subtype /FreeText /Rect [0 0 10 10] /Contents (Note) /DA (/Helv 12 Tf 0 g) >>";
+    // The media box only the root gives.
+    bodies[1].replace("<< /Type /Pages", "<< /Type /Pages /MediaBox [0 0 200 100]");
+    return assemble(bodies);
+}
+
 } // namespace tolvane::pdfsample

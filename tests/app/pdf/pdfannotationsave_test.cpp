@@ -479,5 +479,42 @@ TEST_F(PDFAnnotationSaveTest, ASecondChangeWhileTheBannerIsUpIsSearchedAgain)
     EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
 }
 
+// A small file whose branches list each other over and over opens as tens of
+// thousands of listings of one page; with its first page deleted and a
+// highlight added, the save writes a file whose every page is its own
+// object, as qpdf and pdfinfo read it, the highlight on its page only.
+TEST_F(PDFAnnotationSaveTest, SharedBranchesAreSavedAsPagesOfTheirOwn)
+{
+    url = fixture.write(QStringLiteral("shared.pdf"), pdfsample::sharedBranches(40, 3));
+    fixture.open(url);
+    PDFPreviewState::open(url, session);
+    ASSERT_TRUE(session.pdf());
+    ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+    PDFPreviewState &pdf = *session.pdf();
+    ASSERT_TRUE(pdf.document());
+    const int pages = pdf.document()->pageCount();
+    ASSERT_GT(pages, 50000);
+    pdf.setPage(0, pages);
+    pdf.deleteCurrentPage();
+    ASSERT_EQ(pdf.pages()->pageCount(), pages - 1);
+    pdf.editor().addHighlights(PDFHighlightColor::green, { { 0, { 8, 40, 90, 16 } } });
+    save(saved());
+    QFile file(saved());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const auto reopened = platform::PdfDocument::open(written, platform::PdfDocument::readerAllocationBudget);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->pageCount(), pages - 1);
+    EXPECT_EQ(written.count("/Subtype/Highlight"), 1);
+    const std::optional<std::pair<int, QByteArray>> check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), saved() });
+    ASSERT_TRUE(check) << "qpdf missing";
+    EXPECT_EQ(check->first, 0) << check->second.constData();
+    EXPECT_FALSE(check->second.contains("more than once")) << check->second.constData();
+    const std::optional<std::pair<int, QByteArray>> info = runTool(QStringLiteral("pdfinfo"), { saved() });
+    ASSERT_TRUE(info) << "pdfinfo missing";
+    EXPECT_EQ(info->first, 0);
+    EXPECT_TRUE(info->second.contains("Pages:           " + QByteArray::number(pages - 1))) << info->second.constData();
+}
+
 } // namespace
 } // namespace tolvane

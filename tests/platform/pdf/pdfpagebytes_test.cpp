@@ -828,3 +828,104 @@ TEST(PdfPageBytes, APageListedTwiceIsWrittenAsEachListing)
         EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.constData();
     }
 }
+
+// A small file whose branches list each other over and over opens as the
+// tens of thousands of pages its bounded walk finds, all one page object.
+// Every write of it, in place or rearranged, and the mark writer give each
+// page of the result its own object with the root as its one parent, so a
+// mark goes on its page only and other readers read every page; the
+// copies' work is bounded as the open's walk is: a page whose notes would
+// take more copies than that fails the write.
+TEST(PdfPageBytes, SharedBranchesAreWrittenAsPagesOfTheirOwn)
+{
+    const QByteArray file = pdfsample::sharedBranches(40, 3);
+    ASSERT_LT(file.size(), 2000);
+    const std::shared_ptr<PdfDocument> base = PdfDocument::open(file, PdfDocument::readerAllocationBudget);
+    ASSERT_TRUE(base);
+    const int pages = base->pageCount();
+    ASSERT_GT(pages, 50000);
+    std::vector<PdfPagePlacement> allButFirst;
+    std::vector<PdfPagePlacement> turned;
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            allButFirst.push_back({ base, i, base->rotation(i) });
+        turned.push_back({ base, i, i == 2 ? std::optional<int>(90) : std::nullopt });
+    }
+    PdfPageMarks highlight;
+    highlight.page = 1;
+    highlight.highlights.append({ { QRectF(10, 40, 80, 20) }, Qt::yellow });
+    const std::optional<QByteArray> deleted = pdfWriteDocument(*base, allButFirst);
+    ASSERT_TRUE(deleted);
+    const struct
+    {
+        const char *name;
+        QByteArray written;
+        int pages;
+        int highlights;
+        int turned;
+    } rows[] = {
+        { "page 1 deleted", *deleted, pages - 1, 0, 0 },
+        { "page 1 deleted, then highlighted", writePdfWithMarks(*deleted, { highlight }), pages - 1, 1, 0 },
+        { "highlighted as read", writePdfWithMarks(file, { highlight }), pages, 1, 0 },
+        { "a page turned in place", pdfWriteDocument(*base, turned).value_or(QByteArray()), pages, 0, 1 },
+    };
+    const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
+    const QRegularExpression highlightObject(QStringLiteral("/Subtype\\s*/Highlight"));
+    const QRegularExpression turnedObject(QStringLiteral("/Rotate\\s+90\\b"));
+    QTemporaryDir dir;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.written.isEmpty());
+        const QString text = QString::fromLatin1(row.written);
+        const auto count = [&text](const QRegularExpression &pattern) {
+            int found = 0;
+            for (QRegularExpressionMatchIterator match = pattern.globalMatch(text); match.hasNext(); match.next())
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count(pageObject), row.pages) << "each page its own object";
+        EXPECT_EQ(count(highlightObject), row.highlights) << "a mark on its page only";
+        EXPECT_EQ(count(turnedObject), row.turned);
+        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(row.written, PdfDocument::readerAllocationBudget);
+        ASSERT_TRUE(reopened);
+        ASSERT_EQ(reopened->pageCount(), row.pages);
+        for (const int page : { 0, row.pages - 1 })
+            EXPECT_TRUE(reopened->pageText(page) && reopened->pageText(page)->text.contains(QStringLiteral("Shared page"))) << page;
+        EXPECT_EQ(reopened->mediaBox(row.pages - 1), QRectF(0, 0, 200, 100));
+        if (const QString tool = missingTool({ "qpdf", "pdfinfo" }); !tool.isEmpty()) {
+            ADD_FAILURE() << tool.toStdString() << " missing";
+            continue;
+        }
+        const QString path = writtenFile(dir, QStringLiteral("%1.pdf").arg(QLatin1String(row.name).left(6)), row.written);
+        ASSERT_FALSE(path.isEmpty());
+        int exitCode = -1;
+        const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
+        EXPECT_EQ(exitCode, 0) << check.constData();
+        EXPECT_FALSE(check.contains("more than once")) << check.constData();
+        const QByteArray info = runTool(QStringLiteral("pdfinfo"), { path }, exitCode);
+        EXPECT_EQ(exitCode, 0) << info.constData();
+        EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(row.pages)))) << info.constData();
+    }
+
+    // Thirty notes on the shared page: copies of them for every listing are
+    // past the bound, and the writes fail instead.
+    const QByteArray noted = pdfsample::sharedBranches(40, 3, 30);
+    const std::shared_ptr<PdfDocument> heavy = PdfDocument::open(noted, PdfDocument::readerAllocationBudget);
+    ASSERT_TRUE(heavy);
+    ASSERT_GT(heavy->pageCount(), 50000);
+    EXPECT_FALSE(pdfWriteDocument(*heavy, { { heavy, 1 } }));
+    EXPECT_TRUE(writePdfWithMarks(noted, { highlight }).isEmpty());
+    // A few listings of a noted page are copied with their notes.
+    const QByteArray few = pdfsample::sharedBranches(3, 2, 2);
+    const std::shared_ptr<PdfDocument> small = PdfDocument::open(few);
+    ASSERT_TRUE(small);
+    ASSERT_EQ(small->pageCount(), 9);
+    const QByteArray written = writePdfWithMarks(few, { highlight });
+    const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(written);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->pageCount(), 9);
+    const QList<QList<PdfFileAnnotation>> notes = readPdfAnnotations(*reopened);
+    ASSERT_EQ(notes.size(), 9);
+    for (int page = 0; page < 9; ++page)
+        EXPECT_EQ(notes[page].size(), page == 1 ? 3 : 2) << page;
+}
