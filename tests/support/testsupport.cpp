@@ -98,11 +98,22 @@ QStringList areaStringTables(const QString &area)
     return tables;
 }
 
+QStringList englishStringTables()
+{
+    QStringList tables;
+    QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().completeBaseName().contains(u'_'))
+            tables << path;
+    }
+    return tables;
+}
+
 InstalledStringTables::InstalledStringTables()
 {
-    QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") }, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        install(it.next());
+    for (const QString &path : englishStringTables())
+        install(path);
 }
 
 InstalledStringTables::InstalledStringTables(const QStringList &areas)

@@ -43,7 +43,11 @@ QString fixturePath(const QString &relative);
 // views' (":/i18n/core/<area>.qm", ":/i18n/shared-views/<area>.qm").
 QStringList areaStringTables(const QString &area);
 
-// Installs compiled string tables while it lives: every one among the
+// Every English string table among the resources (":/i18n/.../<area>.qm"),
+// leaving out the other languages' ("<area>_de.qm").
+QStringList englishStringTables();
+
+// Installs compiled string tables while it lives: every English one among the
 // resources (":/i18n" and the folders below it; in a test of the framework or
 // the shared views, the tables both executables load), or those of the areas
 // named (areaStringTables), each of which must have one.

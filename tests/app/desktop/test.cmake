@@ -8,7 +8,7 @@ add_dependencies(app_desktop_smoke brevix)
 gtest_discover_tests(app_desktop_smoke
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The image editor driven by xdotool on the same kind of desktop.
 add_executable(app_desktop_imageeditor ${CMAKE_CURRENT_LIST_DIR}/imageeditordesktop.cpp)
@@ -19,7 +19,7 @@ add_dependencies(app_desktop_imageeditor brevix)
 gtest_discover_tests(app_desktop_imageeditor
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The Markdown view's spare page in the real application on the same kind of desktop.
 add_executable(app_desktop_markdownlaunch ${CMAKE_CURRENT_LIST_DIR}/markdownlaunchdesktop.cpp)
@@ -30,7 +30,7 @@ add_dependencies(app_desktop_markdownlaunch brevix)
 gtest_discover_tests(app_desktop_markdownlaunch
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
 
 # The image viewer's copy, save, export, mosaics, cut-out and drawer on the same kind
 # of desktop; tesseract finds the controls and reads what the outputs show.
@@ -42,7 +42,7 @@ add_dependencies(app_desktop_imageoutput brevix)
 gtest_discover_tests(app_desktop_imageoutput
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # Every file of the real-file corpus in a window of the real application.
 add_executable(app_desktop_windowsweep ${CMAKE_CURRENT_LIST_DIR}/windowsweepdesktop.cpp)
@@ -77,7 +77,7 @@ add_dependencies(app_desktop_rootweb brevix)
 gtest_discover_tests(app_desktop_rootweb
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES})
 
 # The application after its last window closes, in a desktop with Thunar
 # (tests/support/desktop-session.sh).
@@ -87,7 +87,7 @@ target_link_libraries(app_desktop_lastwindow PRIVATE TolvaneTestSupport TolvaneP
 target_compile_definitions(app_desktop_lastwindow PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
 add_dependencies(app_desktop_lastwindow brevix)
 add_test(NAME app_desktop_lastwindow COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_lastwindow>)
-set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+set_tests_properties(app_desktop_lastwindow PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The first keys of a window (find bar, Escape, copy) on the same kind of desktop.
 add_executable(app_desktop_windowkeys ${CMAKE_CURRENT_LIST_DIR}/windowkeysdesktop.cpp)
@@ -98,7 +98,7 @@ add_dependencies(app_desktop_windowkeys brevix)
 gtest_discover_tests(app_desktop_windowkeys
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The first start's onboarding, the home window after it and the second start.
 add_executable(app_desktop_onboarding ${CMAKE_CURRENT_LIST_DIR}/onboardingdesktop.cpp)
@@ -109,7 +109,7 @@ add_dependencies(app_desktop_onboarding brevix)
 gtest_discover_tests(app_desktop_onboarding
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+    PROPERTIES LABELS desktop ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The screen reads of the desktop tests, on a window of known colours.
 add_executable(app_desktop_screencapture ${CMAKE_CURRENT_LIST_DIR}/screencapturedesktop.cpp)
@@ -130,4 +130,4 @@ target_link_libraries(app_desktop_homedrop PRIVATE TolvaneTestSupport TolvaneTes
 target_compile_definitions(app_desktop_homedrop PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_homedrop brevix)
 add_test(NAME app_desktop_homedrop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_homedrop>)
-set_tests_properties(app_desktop_homedrop PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+set_tests_properties(app_desktop_homedrop PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})

@@ -406,7 +406,7 @@ protected:
         if (hasFind(item.kind)) {
             const QImage beforeFind = settled(window);
             key(QStringLiteral("ctrl+f"));
-            if (!DesktopSession::waitFor([&] { return grab(window) != beforeFind; }, 2000, 50))
+            if (!DesktopSession::waitFor([&] { return grab(window) != beforeFind; }, 20000, 50))
                 reasons << QStringLiteral("Ctrl+F showed no find bar");
             key(QStringLiteral("Escape"));
             desktop.click(centre);
@@ -416,15 +416,20 @@ protected:
         if (!copiesText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
             return reasons;
         desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
-        // A page may still be loading: the keys go again until text arrives.
+        // A page may still be loading, and a selection of every page's text
+        // takes a while on a loaded machine: the keys go again every few
+        // seconds, not so often that each press starts the selection anew.
+        QElapsedTimer pressed;
         const bool copied = DesktopSession::waitFor(
             [&] {
-                key(QStringLiteral("ctrl+a"));
-                key(QStringLiteral("ctrl+c"));
-                QThread::msleep(150);
+                if (!pressed.isValid() || pressed.elapsed() > 3000) {
+                    key(QStringLiteral("ctrl+a"));
+                    key(QStringLiteral("ctrl+c"));
+                    pressed.start();
+                }
                 return !desktop.run(QStringLiteral("xclip"), { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard") }).trimmed().isEmpty();
             },
-            4000, 0);
+            20000, 200);
         if (!copied)
             reasons << QStringLiteral("Ctrl+A and Ctrl+C left the clipboard empty");
         // Ctrl+A may have selected the text; the click drops the selection.

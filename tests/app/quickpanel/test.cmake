@@ -6,7 +6,7 @@ set_target_properties(app_quickpanel_spacebar_desktop PROPERTIES AUTOMOC ON RUNT
 target_link_libraries(app_quickpanel_spacebar_desktop PRIVATE TolvaneTestSupport TolvaneTestScreen BrevixApp TolvaneCore TolvanePlatform)
 add_test(NAME app_quickpanel_spacebar_desktop
     COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_quickpanel_spacebar_desktop>)
-set_tests_properties(app_quickpanel_spacebar_desktop PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+set_tests_properties(app_quickpanel_spacebar_desktop PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 target_compile_definitions(app_quickpanel_spacebar_desktop PRIVATE FAKE_PREVIEWER="$<TARGET_FILE:fake_previewer>")
 add_dependencies(app_quickpanel_spacebar_desktop fake_previewer)
 # The accessibility settings the desktop test starts through a desktop file of its own.

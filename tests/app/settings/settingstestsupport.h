@@ -118,16 +118,15 @@ public:
     std::unique_ptr<DefaultAppAssociations> model;
 };
 
-// Installs every string table among the resources while it lives.
+// Installs every English string table among the resources while it lives.
 class Translations
 {
 public:
     Translations()
     {
-        QDirIterator it(QStringLiteral(":/i18n"), { QStringLiteral("*.qm") }, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
+        for (const QString &path : test::englishStringTables()) {
             auto translator = std::make_unique<QTranslator>();
-            if (translator->load(it.next())) {
+            if (translator->load(path)) {
                 QCoreApplication::installTranslator(translator.get());
                 m_tables.push_back(std::move(translator));
             }

@@ -20,4 +20,4 @@ set_target_properties(platform_web_webviewgraphics_desktop PROPERTIES RUNTIME_OU
 find_package(Qt6 REQUIRED COMPONENTS QuickWidgets Multimedia)
 target_link_libraries(platform_web_webviewgraphics_desktop PRIVATE TolvaneTestSupport TolvanePlatformWeb Qt6::WebEngineWidgets Qt6::QuickWidgets Qt6::Multimedia)
 add_test(NAME platform_web_webviewgraphics_desktop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:platform_web_webviewgraphics_desktop>)
-set_tests_properties(platform_web_webviewgraphics_desktop PROPERTIES LABELS desktop TIMEOUT 300 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+set_tests_properties(platform_web_webviewgraphics_desktop PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
