@@ -338,6 +338,35 @@ TEST(LocalizationCatalogue, EachKeyHasOneHomeAmongTheTablesAnExecutableLoads)
     }
 }
 
+// Every interface language the language menu offers has every id of the
+// English tables an executable loads, finished, with the same placeholders
+// and, where the text counts something, the language's plural forms.
+TEST(LocalizationCatalogue, EveryOfferedLanguageTranslatesEveryText)
+{
+    for (const Executable &executable : executables) {
+        SCOPED_TRACE(executable.name);
+        const QMap<QString, QStringList> byLanguage = cataloguesByLanguage(executable.sources);
+        std::vector<Message> english;
+        for (const QString &path : byLanguage.value(QStringLiteral("en"))) {
+            const std::vector<Message> messages = messagesOf(path);
+            english.insert(english.end(), messages.begin(), messages.end());
+        }
+        ASSERT_GT(english.size(), 100u);
+        for (const QString &language : offeredInterfaceLanguages()) {
+            if (language == QLatin1String("en"))
+                continue;
+            SCOPED_TRACE(language.toStdString());
+            std::vector<Message> translated;
+            for (const QString &path : byLanguage.value(language)) {
+                const std::vector<Message> messages = messagesOf(path);
+                translated.insert(translated.end(), messages.begin(), messages.end());
+            }
+            const QStringList faults = translationFaults(english, translated, language);
+            EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, the first: " << faults.mid(0, 20).join(u'\n').toStdString();
+        }
+    }
+}
+
 // The translation check itself, on small catalogues: each kind of fault is
 // found, and a sound translation passes.
 TEST(LocalizationCatalogue, TheTranslationCheckFindsEachKindOfFault)

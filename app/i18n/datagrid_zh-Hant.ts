@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="table.selected_rows">
+        <source>%1 of %2 rows selected</source>
+        <translation>已選取 %1 列，共 %2 列</translation>
+    </message>
+    <message id="table.stat_cycle">
+        <source>Show the next numeric column</source>
+        <translation>顯示下一個數值欄</translation>
+    </message>
+    <message id="table.stat_sum">
+        <source>Sum %1</source>
+        <translation>總和 %1</translation>
+    </message>
+    <message id="table.stat_avg">
+        <source>Average %1</source>
+        <translation>平均 %1</translation>
+    </message>
+    <message id="table.stat_range">
+        <source>Range %1 – %2</source>
+        <translation>範圍 %1 – %2</translation>
+    </message>
+    <message id="table.empty">
+        <source>Empty Table</source>
+        <translation>空白表格</translation>
+    </message>
+</context>
+</TS>

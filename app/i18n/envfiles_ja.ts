@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="env.remove">
+        <source>Remove row</source>
+        <translation>行を削除</translation>
+    </message>
+</context>
+</TS>

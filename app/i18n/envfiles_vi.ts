@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="env.remove">
+        <source>Remove row</source>
+        <translation>Xóa hàng</translation>
+    </message>
+</context>
+</TS>

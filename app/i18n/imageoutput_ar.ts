@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="image.cutout.scanning">
+        <source>Looking for the subject…</source>
+        <translation>جارٍ البحث عن العنصر الرئيسي…</translation>
+    </message>
+    <message id="image.cutout.done">
+        <source>Background removed</source>
+        <translation>أُزيلت الخلفية</translation>
+    </message>
+    <message id="image.cutout.none">
+        <source>No subject found</source>
+        <translation>لم يُعثر على عنصر رئيسي</translation>
+    </message>
+    <message id="image.cutout.failed">
+        <source>The subject could not be cut out.</source>
+        <translation>تعذر قص العنصر الرئيسي.</translation>
+    </message>
+    <message id="image.export.format">
+        <source>Format</source>
+        <translation>التنسيق</translation>
+    </message>
+    <message id="image.export.quality">
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+    <message id="image.export.scale">
+        <source>Scale</source>
+        <translation>المقياس</translation>
+    </message>
+    <message id="image.export.include_overlay">
+        <source>Include translated text</source>
+        <translation>تضمين النص المترجم</translation>
+    </message>
+    <message id="image.export.strip_exif">
+        <source>Remove metadata</source>
+        <translation>إزالة البيانات الوصفية</translation>
+    </message>
+    <message id="image.export.strip_exif_hint">
+        <source>Leaves out camera, location and date details.</source>
+        <translation>يستبعد تفاصيل الكاميرا والموقع والتاريخ.</translation>
+    </message>
+    <message id="image.export.pixel_size">
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message id="image.export.percent">
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="image.export.byte_size">
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="md.export_docx_progress">
+        <source>Converting to Word…</source>
+        <translation>Conversion en Word…</translation>
+    </message>
+    <message id="md.export_cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="md.export_docx_progress">
+        <source>Converting to Word…</source>
+        <translation>Đang chuyển sang Word…</translation>
+    </message>
+    <message id="md.export_cancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+</TS>

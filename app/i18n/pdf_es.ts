@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="error.pdf_decode_failed">
+        <source>The file could not be read as a PDF document, or it is locked with a password.</source>
+        <translation>No se pudo leer el archivo como documento PDF, o está protegido con una contraseña.</translation>
+    </message>
+    <message id="pdf.page_failed">
+        <source>This page could not be drawn.</source>
+        <translation>No se pudo renderizar esta página.</translation>
+    </message>
+    <message id="error.pdf_save_failed">
+        <source>The PDF document could not be saved.</source>
+        <translation>No se pudo guardar el documento PDF.</translation>
+    </message>
+    <message id="pdf.signed.save_message">
+        <source>This PDF is signed. Saving changes over it breaks its signature: save them as a copy to keep the signed file as it is.</source>
+        <translation>Este PDF está firmado. Guardar cambios sobre él rompe su firma: guárdelos como copia para mantener intacto el archivo firmado.</translation>
+    </message>
+    <message id="pdf.signed.copy_name">
+        <source>%1 (edited)</source>
+        <translation>%1 (editado)</translation>
+    </message>
+    <message id="error.pdf_export_failed">
+        <source>The page could not be exported as an image.</source>
+        <translation>No se pudo exportar la página como imagen.</translation>
+    </message>
+    <message id="pdf.rotate">
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message id="pdf.rotate_page">
+        <source>Rotate page</source>
+        <translation>Girar página</translation>
+    </message>
+    <message id="pdf.earlier">
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message id="pdf.move_up">
+        <source>Move page up</source>
+        <translation>Subir página</translation>
+    </message>
+    <message id="pdf.later">
+        <source>Later</source>
+        <translation>Después</translation>
+    </message>
+    <message id="pdf.move_down">
+        <source>Move page down</source>
+        <translation>Bajar página</translation>
+    </message>
+    <message id="pdf.delete_page_short">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="pdf.delete_page">
+        <source>Delete page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message id="pdf.merge_short">
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+    <message id="pdf.merge">
+        <source>Append pages from PDF files…</source>
+        <translation>Añadir páginas de archivos PDF…</translation>
+    </message>
+    <message id="pdf.export_short">
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message id="pdf.export_page_image">
+        <source>Save page as image…</source>
+        <translation>Guardar página como imagen…</translation>
+    </message>
+    <message id="pdf.pages">
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message id="pdf.page_actions">
+        <source>Page actions</source>
+        <translation>Acciones de página</translation>
+    </message>
+    <message id="status.pdf_merged">
+        <source>Pages appended</source>
+        <translation>Páginas añadidas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="structure.root">
+        <source>Root</source>
+        <translation>Wurzel</translation>
+    </message>
+</context>
+</TS>

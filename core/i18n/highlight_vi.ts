@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="text.highlight_failed">
+        <source>The code could not be highlighted.</source>
+        <translation>Không thể tô sáng cú pháp mã.</translation>
+    </message>
+</context>
+</TS>

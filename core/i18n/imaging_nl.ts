@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="imaging.vision_failed">
+        <source>The image could not be analysed.</source>
+        <translation>De afbeelding kon niet worden geanalyseerd.</translation>
+    </message>
+</context>
+</TS>

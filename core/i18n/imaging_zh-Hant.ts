@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="imaging.vision_failed">
+        <source>The image could not be analysed.</source>
+        <translation>無法分析影像。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="error.load_failed">
+        <source>Could not open the file</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+</context>
+</TS>

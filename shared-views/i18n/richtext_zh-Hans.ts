@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="md.rich_text_copied">
+        <source>Rich text copied</source>
+        <translation>富文本已复制</translation>
+    </message>
+</context>
+</TS>
