@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -62,19 +63,23 @@ UserFile::~UserFile()
         ::close(m_fd);
 }
 
-QByteArray UserFile::readAt(qint64 offset, qint64 count) const
+namespace {
+
+// Up to count bytes from fd, at offset or, without one, where it stands.
+QByteArray readBytes(int fd, qint64 count, std::optional<qint64> offset, const QString &path)
 {
     QByteArray bytes;
-    if (count <= 0 || offset < 0)
+    if (count <= 0)
         return bytes;
     bytes.resize(count);
     qint64 done = 0;
     while (done < count) {
-        const ssize_t got = ::pread(m_fd, bytes.data() + done, size_t(count - done), off_t(offset + done));
+        const ssize_t got = offset ? ::pread(fd, bytes.data() + done, size_t(count - done), off_t(*offset + done))
+                                   : ::read(fd, bytes.data() + done, size_t(count - done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw fileErrorForErrno(errno, m_path);
+            throw fileErrorForErrno(errno, path);
         }
         if (got == 0)
             break;
@@ -84,26 +89,18 @@ QByteArray UserFile::readAt(qint64 offset, qint64 count) const
     return bytes;
 }
 
+} // namespace
+
+QByteArray UserFile::readAt(qint64 offset, qint64 count) const
+{
+    if (offset < 0)
+        return {};
+    return readBytes(m_fd, count, offset, m_path);
+}
+
 QByteArray UserFile::read(qint64 count) const
 {
-    QByteArray bytes;
-    if (count <= 0)
-        return bytes;
-    bytes.resize(count);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t got = ::read(m_fd, bytes.data() + done, size_t(count - done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fileErrorForErrno(errno, m_path);
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(done);
-    return bytes;
+    return readBytes(m_fd, count, std::nullopt, m_path);
 }
 
 QByteArray UserFile::readAll(qint64 cap) const

@@ -232,6 +232,9 @@ bool readsAsLatinText(QByteArrayView bytes)
                 return false;
         } else if (byte < 0x7f) {
             asciiLetters += (inRange(byte, 'a', 'z') || inRange(byte, 'A', 'Z')) ? 1 : 0;
+        } else if (byte == 0x7f) {
+            // DEL is a control character too.
+            return false;
         } else if (byte < 0xa0) {
             if (!windows1252High[byte - 0x80])
                 return false;

@@ -125,6 +125,18 @@ TEST(TextEncodingDetector, Windows1252KeepsItsSignsAndRefusesWhatItLacks)
     EXPECT_THROW((void)decoded.encode(QStringLiteral(u"中")), FileError);
 }
 
+// DEL (7F) is a control character, not one of Windows-1252's signs at 80
+// to 9F, which the Latin test once looked it up among (out of bounds).
+TEST(TextEncodingDetector, ADeleteAmongWindowsSignsIsNoLatinText)
+{
+    for (const QByteArray &input : { QByteArray("A\xA3=$\x7F\x0C\x9F"), QByteArray("\x93quoted\x94 caf\xE9s\x7F") }) {
+        SCOPED_TRACE(input.toHex().toStdString());
+        const auto decoded = TextEncodingDetector::decode(input);
+        EXPECT_NE(decoded.encodingName(), QStringLiteral("Windows-1252"));
+        EXPECT_EQ(decoded.encode(decoded.text()), input);
+    }
+}
+
 TEST(TextEncodingDetector, EditedUtf16TextGetsOneMark)
 {
     const auto decoded = TextEncodingDetector::decode(BYTES("\xFF\xFE"
