@@ -415,6 +415,10 @@ protected:
         // environment file shows its values masked.
         if (!copiesText(item.kind) || !m_showsText || baseKind(item.kind) == QLatin1String("env"))
             return reasons;
+        // A PDF whose letters are drawn as shapes has no text to copy: its peer finds none either.
+        if (baseKind(item.kind) == QLatin1String("pdf")
+            && desktop.run(QStringLiteral("pdftotext"), { item.path, QStringLiteral("-") }).trimmed().isEmpty())
+            return reasons;
         desktop.run(QStringLiteral("xclip"), { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i"), QStringLiteral("/dev/null") });
         // A page may still be loading, and a selection of every page's text
         // takes a while on a loaded machine: the keys go again every few
