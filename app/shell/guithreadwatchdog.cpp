@@ -198,7 +198,8 @@ void GuiThreadWatchdog::watch(std::stop_token stop)
             // The beat is back: the stall ended at this beat.
             const auto blocked = duration_cast<milliseconds>(steady_clock::duration(last - stalledSince));
             const auto queued = std::clamp(duration_cast<milliseconds>(runQueueWait(m_guiThreadId) - queuedAtStall), milliseconds(0), blocked);
-            const auto forX = samples ? std::min(blocked - queued, milliseconds((blocked - queued).count() * xSamples / samples)) : milliseconds(0);
+            // The share of the samples that waited for the X server, of the time not spent queued.
+            const auto forX = samples ? milliseconds((blocked - queued).count() * xSamples / samples) : milliseconds(0);
             const auto own = blocked - queued - forX;
             std::string waits;
             if (queued.count() || forX.count())
