@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
+#include <execinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,30 @@ void makeSandbox()
     setenv("LC_ALL", "C.UTF-8", 0);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// A test that aborts or crashes on a loaded machine says where: the stack goes
+// to standard error, which ctest shows, before the signal ends the process.
+void printStackAndDie(int signal)
+{
+    void *frames[64];
+    const int count = backtrace(frames, 64);
+    static const char header[] = "\n*** test process ended by a signal; its stack:\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, header, sizeof header - 1);
+    backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void printStacksOfCrashes()
+{
+    // Loaded once here, so that the handler does not load it.
+    void *frame = nullptr;
+    backtrace(&frame, 1);
+    for (const int signal : { SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL })
+        std::signal(signal, printStackAndDie);
+}
+#endif
+
 } // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -62,6 +88,9 @@ __attribute__((weak)) void tolvaneTestBeforeApplication() {}
 int main(int argc, char **argv)
 {
     makeSandbox();
+#if !defined(__SANITIZE_ADDRESS__)
+    printStacksOfCrashes();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     tolvaneTestBeforeApplication();
     QApplication app(argc, argv);

@@ -479,13 +479,15 @@ TEST_F(PDFAnnotationSaveTest, ASecondChangeWhileTheBannerIsUpIsSearchedAgain)
     EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
 }
 
-// A small file whose branches list each other over and over opens as tens of
-// thousands of listings of one page; with its first page deleted and a
+// A small file whose branches list each other over and over opens as
+// hundreds of listings of one page; with its first page deleted and a
 // highlight added, the save writes a file whose every page is its own
 // object, as qpdf and pdfinfo read it, the highlight on its page only.
+// (Tens of thousands of listings are written by the writer's own tests:
+// qpdf takes minutes over them.)
 TEST_F(PDFAnnotationSaveTest, SharedBranchesAreSavedAsPagesOfTheirOwn)
 {
-    url = fixture.write(QStringLiteral("shared.pdf"), pdfsample::sharedBranches(40, 3));
+    url = fixture.write(QStringLiteral("shared.pdf"), pdfsample::sharedBranches(8, 3));
     fixture.open(url);
     PDFPreviewState::open(url, session);
     ASSERT_TRUE(session.pdf());
@@ -493,7 +495,7 @@ TEST_F(PDFAnnotationSaveTest, SharedBranchesAreSavedAsPagesOfTheirOwn)
     PDFPreviewState &pdf = *session.pdf();
     ASSERT_TRUE(pdf.document());
     const int pages = pdf.document()->pageCount();
-    ASSERT_GT(pages, 50000);
+    ASSERT_EQ(pages, 512);
     pdf.setPage(0, pages);
     pdf.deleteCurrentPage();
     ASSERT_EQ(pdf.pages()->pageCount(), pages - 1);

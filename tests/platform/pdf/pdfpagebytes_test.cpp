@@ -835,76 +835,89 @@ TEST(PdfPageBytes, APageListedTwiceIsWrittenAsEachListing)
 // page of the result its own object with the root as its one parent, so a
 // mark goes on its page only and other readers read every page; the
 // copies' work is bounded as the open's walk is: a page whose notes would
-// take more copies than that fails the write.
+// take more copies than that fails the write. The other readers read a
+// smaller tree of the same shape: theirs take minutes over tens of
+// thousands of pages.
 TEST(PdfPageBytes, SharedBranchesAreWrittenAsPagesOfTheirOwn)
 {
-    const QByteArray file = pdfsample::sharedBranches(40, 3);
-    ASSERT_LT(file.size(), 2000);
-    const std::shared_ptr<PdfDocument> base = PdfDocument::open(file, PdfDocument::readerAllocationBudget);
-    ASSERT_TRUE(base);
-    const int pages = base->pageCount();
-    ASSERT_GT(pages, 50000);
-    std::vector<PdfPagePlacement> allButFirst;
-    std::vector<PdfPagePlacement> turned;
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0)
-            allButFirst.push_back({ base, i, base->rotation(i) });
-        turned.push_back({ base, i, i == 2 ? std::optional<int>(90) : std::nullopt });
-    }
     PdfPageMarks highlight;
     highlight.page = 1;
     highlight.highlights.append({ { QRectF(10, 40, 80, 20) }, Qt::yellow });
-    const std::optional<QByteArray> deleted = pdfWriteDocument(*base, allButFirst);
-    ASSERT_TRUE(deleted);
     const struct
     {
-        const char *name;
-        QByteArray written;
-        int pages;
-        int highlights;
-        int turned;
-    } rows[] = {
-        { "page 1 deleted", *deleted, pages - 1, 0, 0 },
-        { "page 1 deleted, then highlighted", writePdfWithMarks(*deleted, { highlight }), pages - 1, 1, 0 },
-        { "highlighted as read", writePdfWithMarks(file, { highlight }), pages, 1, 0 },
-        { "a page turned in place", pdfWriteDocument(*base, turned).value_or(QByteArray()), pages, 0, 1 },
-    };
-    const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
-    const QRegularExpression highlightObject(QStringLiteral("/Subtype\\s*/Highlight"));
-    const QRegularExpression turnedObject(QStringLiteral("/Rotate\\s+90\\b"));
+        int wide;
+        int fewestPages;
+        bool otherReaders;
+    } trees[] = { { 40, 50000, false }, { 8, 500, true } };
     QTemporaryDir dir;
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        ASSERT_FALSE(row.written.isEmpty());
-        const QString text = QString::fromLatin1(row.written);
-        const auto count = [&text](const QRegularExpression &pattern) {
-            int found = 0;
-            for (QRegularExpressionMatchIterator match = pattern.globalMatch(text); match.hasNext(); match.next())
-                ++found;
-            return found;
-        };
-        EXPECT_EQ(count(pageObject), row.pages) << "each page its own object";
-        EXPECT_EQ(count(highlightObject), row.highlights) << "a mark on its page only";
-        EXPECT_EQ(count(turnedObject), row.turned);
-        const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(row.written, PdfDocument::readerAllocationBudget);
-        ASSERT_TRUE(reopened);
-        ASSERT_EQ(reopened->pageCount(), row.pages);
-        for (const int page : { 0, row.pages - 1 })
-            EXPECT_TRUE(reopened->pageText(page) && reopened->pageText(page)->text.contains(QStringLiteral("Shared page"))) << page;
-        EXPECT_EQ(reopened->mediaBox(row.pages - 1), QRectF(0, 0, 200, 100));
-        if (const QString tool = missingTool({ "qpdf", "pdfinfo" }); !tool.isEmpty()) {
-            ADD_FAILURE() << tool.toStdString() << " missing";
-            continue;
+    for (const auto &tree : trees) {
+        SCOPED_TRACE(tree.wide);
+        const QByteArray file = pdfsample::sharedBranches(tree.wide, 3);
+        ASSERT_LT(file.size(), 2000);
+        const std::shared_ptr<PdfDocument> base = PdfDocument::open(file, PdfDocument::readerAllocationBudget);
+        ASSERT_TRUE(base);
+        const int pages = base->pageCount();
+        ASSERT_GT(pages, tree.fewestPages);
+        std::vector<PdfPagePlacement> allButFirst;
+        std::vector<PdfPagePlacement> turned;
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                allButFirst.push_back({ base, i, base->rotation(i) });
+            turned.push_back({ base, i, i == 2 ? std::optional<int>(90) : std::nullopt });
         }
-        const QString path = writtenFile(dir, QStringLiteral("%1.pdf").arg(QLatin1String(row.name).left(6)), row.written);
-        ASSERT_FALSE(path.isEmpty());
-        int exitCode = -1;
-        const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
-        EXPECT_EQ(exitCode, 0) << check.constData();
-        EXPECT_FALSE(check.contains("more than once")) << check.constData();
-        const QByteArray info = runTool(QStringLiteral("pdfinfo"), { path }, exitCode);
-        EXPECT_EQ(exitCode, 0) << info.constData();
-        EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(row.pages)))) << info.constData();
+        const std::optional<QByteArray> deleted = pdfWriteDocument(*base, allButFirst);
+        ASSERT_TRUE(deleted);
+        const struct
+        {
+            const char *name;
+            QByteArray written;
+            int pages;
+            int highlights;
+            int turned;
+        } rows[] = {
+            { "page 1 deleted", *deleted, pages - 1, 0, 0 },
+            { "page 1 deleted, then highlighted", writePdfWithMarks(*deleted, { highlight }), pages - 1, 1, 0 },
+            { "highlighted as read", writePdfWithMarks(file, { highlight }), pages, 1, 0 },
+            { "a page turned in place", pdfWriteDocument(*base, turned).value_or(QByteArray()), pages, 0, 1 },
+        };
+        const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
+        const QRegularExpression highlightObject(QStringLiteral("/Subtype\\s*/Highlight"));
+        const QRegularExpression turnedObject(QStringLiteral("/Rotate\\s+90\\b"));
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            ASSERT_FALSE(row.written.isEmpty());
+            const QString text = QString::fromLatin1(row.written);
+            const auto count = [&text](const QRegularExpression &pattern) {
+                int found = 0;
+                for (QRegularExpressionMatchIterator match = pattern.globalMatch(text); match.hasNext(); match.next())
+                    ++found;
+                return found;
+            };
+            EXPECT_EQ(count(pageObject), row.pages) << "each page its own object";
+            EXPECT_EQ(count(highlightObject), row.highlights) << "a mark on its page only";
+            EXPECT_EQ(count(turnedObject), row.turned);
+            const std::shared_ptr<PdfDocument> reopened = PdfDocument::open(row.written, PdfDocument::readerAllocationBudget);
+            ASSERT_TRUE(reopened);
+            ASSERT_EQ(reopened->pageCount(), row.pages);
+            for (const int page : { 0, row.pages - 1 })
+                EXPECT_TRUE(reopened->pageText(page) && reopened->pageText(page)->text.contains(QStringLiteral("Shared page"))) << page;
+            EXPECT_EQ(reopened->mediaBox(row.pages - 1), QRectF(0, 0, 200, 100));
+            if (!tree.otherReaders)
+                continue;
+            if (const QString tool = missingTool({ "qpdf", "pdfinfo" }); !tool.isEmpty()) {
+                ADD_FAILURE() << tool.toStdString() << " missing";
+                continue;
+            }
+            const QString path = writtenFile(dir, QStringLiteral("%1-%2.pdf").arg(tree.wide).arg(QLatin1String(row.name).left(6)), row.written);
+            ASSERT_FALSE(path.isEmpty());
+            int exitCode = -1;
+            const QByteArray check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path }, exitCode);
+            EXPECT_EQ(exitCode, 0) << check.constData();
+            EXPECT_FALSE(check.contains("more than once")) << check.constData();
+            const QByteArray info = runTool(QStringLiteral("pdfinfo"), { path }, exitCode);
+            EXPECT_EQ(exitCode, 0) << info.constData();
+            EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(row.pages)))) << info.constData();
+        }
     }
 
     // Thirty notes on the shared page: copies of them for every listing are
