@@ -193,6 +193,22 @@ QString makeUnprivilegedTempDir()
     return path;
 }
 
+void withholdWriteFromTheChild(const QString &path)
+{
+    if (::geteuid() == 0)
+        return;
+    const auto withhold = [](const QString &entry) {
+        struct stat info;
+        const QByteArray name = QFile::encodeName(entry);
+        if (::lstat(name.constData(), &info) == 0 && !S_ISLNK(info.st_mode))
+            ::chmod(name.constData(), info.st_mode & 07555);
+    };
+    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        withhold(it.next());
+    withhold(path);
+}
+
 int runUnprivileged(const std::function<int()> &body)
 {
     std::fflush(nullptr);

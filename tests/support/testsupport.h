@@ -100,4 +100,10 @@ int runUnprivileged(const std::function<int()> &body);
 // the test process ends. chown what the child must write to unprivilegedUser().
 QString makeUnprivilegedTempDir();
 
+// Makes what path holds (a file, or a folder and everything in it) one that
+// runUnprivileged's child may read but not write. Run as root, the child is
+// another user and root's files are that already; run as an ordinary user,
+// the child is the files' owner, so their write permissions go.
+void withholdWriteFromTheChild(const QString &path);
+
 } // namespace tolvane::test

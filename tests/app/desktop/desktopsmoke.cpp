@@ -177,12 +177,13 @@ TEST_F(DesktopSmoke, AFolderTheUserCannotEnterShowsTheAccessViewAndReopensOnceOp
         }
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
     }
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-
-    // The test sees every open of the file, whoever makes it.
+    // The test sees every open of the file, whoever makes it; the watch is
+    // made while the folder is open, since a user who is not root cannot
+    // reach the file once it is shut.
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
     const auto opened = [watch] {
         char buffer[4096];
         return ::read(watch, buffer, sizeof buffer) > 0;

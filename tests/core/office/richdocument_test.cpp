@@ -210,8 +210,9 @@ TEST(RichDocument, OtherFormatsAreNotWritten)
 
 TEST(RichDocument, RefusedWriteIsAPermissionError)
 {
-    // Root owns the folder; the unprivileged child may not write in it.
+    // The unprivileged child may not write in the folder.
     const QString folder = test::makeUnprivilegedTempDir();
+    test::withholdWriteFromTheChild(folder);
     const RichDocument original(std::make_shared<QTextDocument>(), {});
     const QString expected = QStringLiteral("file:%1").arg(toRaw(FileErrorCode::fileWriteNoPermission));
     const int status = test::runUnprivileged([&] {

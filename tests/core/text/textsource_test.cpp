@@ -262,6 +262,7 @@ TEST_F(TextSourceFiles, RefusedWriteIsAPermissionError)
     // A folder the unprivileged child may read but not write; the child saves.
     const QString folder = tolvane::test::makeUnprivilegedTempDir();
     const QUrl url = tolvane::test::writeFile(folder + QStringLiteral("/locked.txt"), "old");
+    tolvane::test::withholdWriteFromTheChild(folder);
     const TextSource source = TextSource::read(url);
     const int status = tolvane::test::runUnprivileged([&] {
         try {
