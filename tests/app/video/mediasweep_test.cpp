@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -647,6 +648,64 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
     EXPECT_FALSE(media->error());
     EXPECT_FALSE(view.hasFailedFrame());
     EXPECT_GE(playingNumber, 25) << "the pictures play to the end";
+    media->tearDown();
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A paused video costs nothing: once the pause has settled, its picture is
+// neither converted nor painted again, however long it stays paused; it
+// converts and paints again when it plays.
+TEST(PausedVideo, NeitherConvertsNorPaintsItsPicture)
+{
+    useApplicationsPlayer();
+    const QUrl url = QUrl::fromLocalFile(makeMedia(QStringLiteral("paused.mp4"),
+        lavfi(QStringLiteral("testsrc2=size=320x240:rate=25:duration=10")) + tone(10) + arguments("-c:v libx264 -pix_fmt yuv420p -c:a aac")));
+    auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
+    auto &player = static_cast<QtPlatformPlayer &>(media->player());
+    VideoFrameView view;
+    view.resize(320, 240);
+    view.show();
+    PaintCount painted(&view);
+    player.setVideoOutput(view.videoSink());
+    media->setAutoplay(false);
+    media->load();
+    ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
+    ASSERT_FALSE(media->error());
+    media->togglePlayback();
+    ASSERT_TRUE(test::waitUntil([&] { return view.latch().conversions() > 10 && painted.paints > 10; }, 20000)) << "it plays into the picture";
+    media->togglePlayback();
+    ASSERT_EQ(player.rate(), 0);
+    // Settled: the frames on their way when it paused have been shown.
+    quint64 conversions = view.latch().conversions();
+    int paints = painted.paints;
+    for (int quiet = 0; quiet < 5;) {
+        QTest::qWait(200);
+        quiet = view.latch().conversions() == conversions && painted.paints == paints ? quiet + 1 : 0;
+        conversions = view.latch().conversions();
+        paints = painted.paints;
+    }
+    QTest::qWait(2000);
+    EXPECT_EQ(view.latch().conversions(), conversions) << "frames converted while paused";
+    EXPECT_EQ(painted.paints, paints) << "paints while paused";
+    EXPECT_FALSE(view.currentImage().isNull()) << "the paused picture stays";
+    media->togglePlayback();
+    EXPECT_TRUE(test::waitUntil([&] { return view.latch().conversions() > conversions + 5 && painted.paints > paints + 5; }, 20000))
+        << "it plays again into the picture";
     media->tearDown();
 }
 
