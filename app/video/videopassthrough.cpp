@@ -8,6 +8,7 @@
 #include "app/video/videoexportway.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,6 +22,103 @@ namespace tolvane {
 namespace {
 
 using namespace mediaio;
+
+struct ParserCloser {
+    void operator()(AVCodecParserContext *parser) const { av_parser_close(parser); }
+};
+
+// The fields of an H.264 stream coded as field pictures (camcorders'
+// interlaced video), which a transport stream carries a packet each, joined
+// into one packet per frame: an MPEG-4 sample holds a whole frame, and a
+// file of one field a sample plays at twice its speed with half its pictures.
+// Packets of frames pass as they are.
+class FieldPairs
+{
+public:
+    explicit FieldPairs(const AVStream *stream)
+    {
+        // Only a byte stream (a transport stream's) carries a field a packet.
+        const AVCodecParameters *parameters = stream->codecpar;
+        if (parameters->codec_id != AV_CODEC_ID_H264 || (parameters->extradata_size > 0 && parameters->extradata[0] == 1))
+            return;
+        m_parser.reset(av_parser_init(AV_CODEC_ID_H264));
+        m_codec.reset(avcodec_alloc_context3(nullptr));
+        if (!m_parser || !m_codec || avcodec_parameters_to_context(m_codec.get(), stream->codecpar) < 0) {
+            m_parser.reset();
+            return;
+        }
+        m_parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+        m_bottomFirst = stream->codecpar->field_order == AV_FIELD_BB || stream->codecpar->field_order == AV_FIELD_BT;
+        // The parameter sets go before the first packet, for packets that do not repeat them.
+        m_primer.assign(m_codec->extradata, m_codec->extradata + m_codec->extradata_size);
+    }
+
+    // Takes the next packet of the stream; returns the packet to copy now, or
+    // null while a first field waits for its second.
+    PacketPtr take(PacketPtr packet)
+    {
+        if (!m_parser || pictureStarts(packet.get()) != 1)
+            return packet;
+        const int structure = structureOf(packet->data, packet->size);
+        if (structure != AV_PICTURE_STRUCTURE_TOP_FIELD && structure != AV_PICTURE_STRUCTURE_BOTTOM_FIELD) {
+            m_first.reset();
+            return packet;
+        }
+        const bool firstField = (structure == AV_PICTURE_STRUCTURE_BOTTOM_FIELD) == m_bottomFirst;
+        if (firstField) {
+            // A first field without its second is dropped.
+            m_first = std::move(packet);
+            return nullptr;
+        }
+        // A second field without its first (the copy started between them) is dropped.
+        PacketPtr first = std::move(m_first);
+        if (!first)
+            return nullptr;
+        const int size = first->size;
+        if (packet->size > INT_MAX - size - AV_INPUT_BUFFER_PADDING_SIZE || av_grow_packet(first.get(), packet->size) < 0)
+            failFFmpeg(AVERROR(ENOMEM));
+        std::copy_n(packet->data, packet->size, first->data + size);
+        if (first->duration > 0 && packet->duration > 0)
+            first->duration += packet->duration;
+        return first;
+    }
+
+private:
+    // The coded pictures that start in the packet: slices whose first
+    // macroblock is the picture's first.
+    static int pictureStarts(const AVPacket *packet)
+    {
+        int starts = 0;
+        for (int i = 0; i + 4 < packet->size; ++i) {
+            if (packet->data[i] != 0 || packet->data[i + 1] != 0 || packet->data[i + 2] != 1)
+                continue;
+            const int type = packet->data[i + 3] & 31;
+            if ((type == 1 || type == 5) && (packet->data[i + 4] & 0x80))
+                ++starts;
+            i += 2;
+        }
+        return starts;
+    }
+
+    int structureOf(const uint8_t *data, int size)
+    {
+        if (!m_primer.empty()) {
+            std::vector<uint8_t> primed = std::exchange(m_primer, {});
+            primed.insert(primed.end(), data, data + size);
+            return structureOf(primed.data(), int(primed.size()));
+        }
+        uint8_t *out = nullptr;
+        int outSize = 0;
+        av_parser_parse2(m_parser.get(), m_codec.get(), &out, &outSize, data, size, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        return m_parser->picture_structure;
+    }
+
+    std::unique_ptr<AVCodecParserContext, ParserCloser> m_parser;
+    std::unique_ptr<AVCodecContext, CodecCloser> m_codec;
+    bool m_bottomFirst = false;
+    std::vector<uint8_t> m_primer;
+    PacketPtr m_first;
+};
 
 struct CopiedStream {
     AVStream *input = nullptr;
@@ -119,20 +217,26 @@ private:
         // The keyframe at or before the start.
         seekToClipStart(m_input.format(), m_video, m_clip.start);
         const double clipEnd = m_clip.end();
-        PacketPtr packet(av_packet_alloc());
-        if (!packet)
-            failFFmpeg(AVERROR(ENOMEM));
+        FieldPairs fields(m_video);
         MediaReach reach;
         for (;;) {
             throwIfCancelled(m_stop);
             if (std::all_of(m_streams.begin(), m_streams.end(), [](const CopiedStream &s) { return s.done; }))
                 return;
+            PacketPtr packet(av_packet_alloc());
+            if (!packet)
+                failFFmpeg(AVERROR(ENOMEM));
             const int read = av_read_frame(m_input.format(), packet.get());
             if (read == AVERROR_EOF)
                 break;
             if (read < 0) {
                 throwIfCancelled(m_stop);
                 throw MediaError(MediaError::decodeFailed, ffmpegText(read));
+            }
+            if (packet->stream_index == m_video->index) {
+                packet = fields.take(std::move(packet));
+                if (!packet)
+                    continue;
             }
             if (m_frameTicks > 0 && packet->stream_index == m_video->index && packet->pts == AV_NOPTS_VALUE && packet->dts == AV_NOPTS_VALUE)
                 timeInOrder(packet.get());

@@ -42,12 +42,16 @@ constexpr const char *codecFunctions[] = {
     "av_bsf_receive_packet",
     "av_bsf_send_packet",
     "av_get_bits_per_sample",
+    "av_grow_packet",
     "av_packet_alloc",
     "av_packet_clone",
     "av_packet_free",
     "av_packet_move_ref",
     "av_packet_rescale_ts",
     "av_packet_unref",
+    "av_parser_close",
+    "av_parser_init",
+    "av_parser_parse2",
     "avcodec_alloc_context3",
     "avcodec_find_decoder",
     "avcodec_find_encoder",
@@ -232,6 +236,12 @@ int av_get_bits_per_sample(enum AVCodecID codec_id)
     return function ? function(codec_id) : 0;
 }
 
+int av_grow_packet(AVPacket *pkt, int grow_by)
+{
+    TOLVANE_FFMPEG_FUNCTION(codec, av_grow_packet);
+    return function ? function(pkt, grow_by) : AVERROR(ENOSYS);
+}
+
 AVPacket *av_packet_alloc(void)
 {
     TOLVANE_FFMPEG_FUNCTION(codec, av_packet_alloc);
@@ -270,6 +280,26 @@ void av_packet_unref(AVPacket *pkt)
     TOLVANE_FFMPEG_FUNCTION(codec, av_packet_unref);
     if (function)
         function(pkt);
+}
+
+void av_parser_close(AVCodecParserContext *s)
+{
+    TOLVANE_FFMPEG_FUNCTION(codec, av_parser_close);
+    if (function)
+        function(s);
+}
+
+AVCodecParserContext *av_parser_init(int codec_id)
+{
+    TOLVANE_FFMPEG_FUNCTION(codec, av_parser_init);
+    return function ? function(codec_id) : nullptr;
+}
+
+int av_parser_parse2(AVCodecParserContext *s, AVCodecContext *avctx, uint8_t **poutbuf, int *poutbuf_size, const uint8_t *buf, int buf_size, int64_t pts,
+                     int64_t dts, int64_t pos)
+{
+    TOLVANE_FFMPEG_FUNCTION(codec, av_parser_parse2);
+    return function ? function(s, avctx, poutbuf, poutbuf_size, buf, buf_size, pts, dts, pos) : AVERROR(ENOSYS);
 }
 
 AVCodecContext *avcodec_alloc_context3(const AVCodec *codec)

@@ -15,14 +15,17 @@
 
 #include "core/base/tolvaneerror.h"
 #include "core/media/mediaanalysis.h"
+#include "tests/core/media/fieldpictures.h"
 #include "tests/core/media/mediafixtures.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -149,6 +152,17 @@ double meanDifference(const QImage &image, const QByteArray &rgb)
     return total / (double(ours.width()) * ours.height() * 3);
 }
 
+// The application's Qt player without a sound server, as on a machine
+// without one: video still plays. Before the first player of the process.
+void useApplicationsPlayer()
+{
+    static QTemporaryDir runtime;
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    qputenv("PULSE_RUNTIME_PATH", QDir(runtime.path()).filePath(QStringLiteral("pulse")).toUtf8());
+    qunsetenv("PULSE_SERVER");
+}
+
 struct Sample {
     const char *name;
     const char *file;
@@ -194,14 +208,7 @@ const std::vector<Sample> &samples()
 class MediaSweep : public ::testing::TestWithParam<Sample>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The player without a sound server, as on a machine without one: video still plays.
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        qputenv("XDG_RUNTIME_DIR", s_runtime.path().toUtf8());
-        qputenv("PULSE_RUNTIME_PATH", QDir(s_runtime.path()).filePath(QStringLiteral("pulse")).toUtf8());
-        qunsetenv("PULSE_SERVER");
-    }
+    static void SetUpTestSuite() { useApplicationsPlayer(); }
 
     void SetUp() override
     {
@@ -214,13 +221,10 @@ protected:
         ASSERT_FALSE(m_probe.size.isEmpty()) << "ffprobe reads the made file";
     }
 
-    static QTemporaryDir s_runtime;
     QString m_path;
     QUrl m_url;
     Probed m_probe;
 };
-
-QTemporaryDir MediaSweep::s_runtime;
 
 TEST_P(MediaSweep, FactsFramesAndThumbnailsAgreeWithFFprobe)
 {
@@ -505,6 +509,204 @@ TEST(TransportStream, SeeksLandOnThePictureOfTheTime)
         MediaExportEngine::exportVideo(url, { 2.55, 0.5 }, { .frameRate = VideoFrameRateOption::fps10 }, QUrl::fromLocalFile(clip), {}, fraction);
         EXPECT_EQ(frameNumber(MediaAnalysis::videoFrame(QUrl::fromLocalFile(clip), 0.01)), ffprobePictureAt(source, 2.56)) << "the clip's first picture";
     }
+}
+
+// The pictures ffmpeg decodes from the file, and the number the first shows.
+struct Decoded {
+    int pictures = 0;
+    int first = -1;
+};
+
+Decoded ffmpegDecoded(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-i"), path,
+                                                QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                                                QStringLiteral("-pix_fmt"), QStringLiteral("gray"), QStringLiteral("-") });
+    EXPECT_TRUE(process.waitForFinished(60000));
+    const QByteArray gray = process.readAllStandardOutput();
+    const QSize size = probed(path).size;
+    const qsizetype area = qsizetype(size.width()) * size.height();
+    Decoded result;
+    if (area <= 0)
+        return result;
+    result.pictures = int(gray.size() / area);
+    if (result.pictures > 0) {
+        const double luma = uchar(gray[area / 2 + size.width() / 2]) * 219.0 / 255.0 + 16;
+        result.first = int(std::lround((luma - 16) / 7));
+    }
+    return result;
+}
+
+// An interlaced camcorder stream coded as field pictures, each field a packet
+// of its own, 10 frames a second with sound, that ffmpeg reads as 31 frames.
+QString fieldCodedStream(double seconds)
+{
+    const QString halves = makeMedia(QStringLiteral("fields.h264"),
+        // The counting clip at a height whose fields are whole macroblock rows.
+        lavfi(QStringLiteral("nullsrc=size=64x64:rate=10:duration=%1,geq=lum='16+7*N':cb=128:cr=128").arg(seconds))
+            + arguments("-vf setfield=tff,separatefields,setpts=N/10/TB -r 10 -c:v libx264 -x264-params keyint=1:cabac=0:threads=1 -f h264"));
+    QFile in(halves);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    std::string reason;
+    const std::vector<uint8_t> coded
+        = test::fields::fieldPictures(std::vector<uint8_t>(bytes.begin(), bytes.end()), 5, &reason);
+    EXPECT_FALSE(coded.empty()) << reason;
+    const QString paff = halves + QStringLiteral(".paff.h264");
+    QFile out(paff);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char *>(coded.data()), qint64(coded.size()));
+    out.close();
+    return makeMedia(QStringLiteral("fields.mts"),
+        QStringList { QStringLiteral("-i"), paff } + tone(seconds) + arguments("-c:v copy -c:a aac -f mpegts"));
+}
+
+// A field-coded transport stream reads as ffprobe reads it (its frames, not
+// its fields), its frames and captures are those of their times, it plays
+// to its end with pictures, and a clip of it has the pictures of ffmpeg's
+// own trim of the same span.
+TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
+{
+    const QString source = fieldCodedStream(3.1);
+    const Probed probe = probed(source);
+    ASSERT_EQ(probe.size, QSize(64, 64));
+    ASSERT_EQ(test::probe(source, QStringLiteral("video")).stream.value(QLatin1String("field_order")).toString(), QStringLiteral("tt"));
+    ASSERT_EQ(ffmpegDecoded(source).pictures, 31) << "ffmpeg weaves the fields into frames";
+    const QUrl url = QUrl::fromLocalFile(source);
+
+    const MediaVideoInfo info = MediaAnalysis::videoInfo(url);
+    EXPECT_EQ(info.size.toSize(), QSize(64, 64));
+    EXPECT_NEAR(info.frameRate, 10, 0.01);
+    EXPECT_NEAR(info.duration, probe.duration, 0.05);
+    for (const double seconds : { 0.05, 0.95, 1.33, 2.55, 3.05 }) {
+        SCOPED_TRACE(seconds);
+        const int expected = ffprobePictureAt(source, seconds);
+        ASSERT_GE(expected, 0);
+        EXPECT_EQ(frameNumber(MediaAnalysis::videoFrame(url, seconds)), expected) << "the frame read";
+        EXPECT_EQ(frameNumber(QImage::fromData(VideoFrameCapture::framePNG(url, seconds, {}))), expected) << "the capture";
+    }
+    const QList<QImage> thumbnails = MediaAnalysis::videoThumbnails(url, 6, 32);
+    ASSERT_EQ(thumbnails.size(), 6);
+    for (const QImage &thumbnail : thumbnails)
+        EXPECT_FALSE(thumbnail.isNull());
+
+    const QString folder = test::makeTempDir();
+    const MediaTimeRange span { 1.25, 1 };
+    const Decoded trimmed = ffmpegDecoded(makeMedia(QStringLiteral("ffmpeg-trim.mp4"),
+        QStringList { QStringLiteral("-ss"), QStringLiteral("1.25"), QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-i"), source }
+            + arguments("-c:v libx264 -c:a aac")));
+    ASSERT_GT(trimmed.pictures, 0);
+    std::atomic<double> fraction { 0 };
+    // A clip starts at the picture that shows at its start; ffmpeg reading a
+    // copy hides that picture, which starts before the copy's edit, as its
+    // own trim leaves it out.
+    const int showing = ffprobePictureAt(source, span.start);
+    const struct {
+        const char *name;
+        VideoExportOptions options;
+        int first;
+    } ways[] = {
+        { "passthrough.mp4", {}, trimmed.first },
+        { "passthrough.mov", { .format = VideoExportFormat::mov }, trimmed.first },
+        { "h264.mp4", { .frameRate = VideoFrameRateOption::fps10 }, showing },
+        { "original-rate.mp4", { .resolution = VideoResolutionOption::p480 }, showing },
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString output = folder + u'/' + QString::fromLatin1(way.name);
+        try {
+            MediaExportEngine::exportVideo(url, span, way.options, QUrl::fromLocalFile(output), {}, fraction);
+        } catch (const TolvaneError &error) {
+            ADD_FAILURE() << error.description().toStdString() << ' ' << error.detail().toStdString();
+            continue;
+        }
+        const Decoded ours = ffmpegDecoded(output);
+        EXPECT_NEAR(ours.pictures, trimmed.pictures, 1) << "the span's frames";
+        EXPECT_EQ(ours.first, way.first) << "the span's first picture";
+        EXPECT_NEAR(probed(output).duration, span.duration, 0.15);
+    }
+
+    useApplicationsPlayer();
+    auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
+    auto &player = static_cast<QtPlatformPlayer &>(media->player());
+    VideoFrameView view;
+    view.resize(64, 64);
+    int playingNumber = -1;
+    QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, [&](const QVideoFrame &) {
+        if (player.rate() != 0 && view.latch().conversions() > 0)
+            playingNumber = std::max(playingNumber, frameNumber(view.currentImage()));
+    });
+    player.setVideoOutput(view.videoSink());
+    media->setAutoplay(false);
+    media->load();
+    ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
+    ASSERT_FALSE(media->error()) << media->error()->toStdString();
+    EXPECT_NEAR(media->duration(), probe.duration, 0.05);
+    media->togglePlayback();
+    ASSERT_TRUE(test::waitUntil([&] { return player.rate() == 0 || media->error(); }, 30000)) << "it plays to its end";
+    EXPECT_FALSE(media->error());
+    EXPECT_FALSE(view.hasFailedFrame());
+    EXPECT_GE(playingNumber, 25) << "the pictures play to the end";
+    media->tearDown();
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A paused video costs nothing: once the pause has settled, its picture is
+// neither converted nor painted again, however long it stays paused; it
+// converts and paints again when it plays.
+TEST(PausedVideo, NeitherConvertsNorPaintsItsPicture)
+{
+    useApplicationsPlayer();
+    const QUrl url = QUrl::fromLocalFile(makeMedia(QStringLiteral("paused.mp4"),
+        lavfi(QStringLiteral("testsrc2=size=320x240:rate=25:duration=10")) + tone(10) + arguments("-c:v libx264 -pix_fmt yuv420p -c:a aac")));
+    auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
+    auto &player = static_cast<QtPlatformPlayer &>(media->player());
+    VideoFrameView view;
+    view.resize(320, 240);
+    view.show();
+    PaintCount painted(&view);
+    player.setVideoOutput(view.videoSink());
+    media->setAutoplay(false);
+    media->load();
+    ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
+    ASSERT_FALSE(media->error());
+    media->togglePlayback();
+    ASSERT_TRUE(test::waitUntil([&] { return view.latch().conversions() > 10 && painted.paints > 10; }, 20000)) << "it plays into the picture";
+    media->togglePlayback();
+    ASSERT_EQ(player.rate(), 0);
+    // Settled: the frames on their way when it paused have been shown.
+    quint64 conversions = view.latch().conversions();
+    int paints = painted.paints;
+    for (int quiet = 0; quiet < 5;) {
+        QTest::qWait(200);
+        quiet = view.latch().conversions() == conversions && painted.paints == paints ? quiet + 1 : 0;
+        conversions = view.latch().conversions();
+        paints = painted.paints;
+    }
+    QTest::qWait(2000);
+    EXPECT_EQ(view.latch().conversions(), conversions) << "frames converted while paused";
+    EXPECT_EQ(painted.paints, paints) << "paints while paused";
+    EXPECT_FALSE(view.currentImage().isNull()) << "the paused picture stays";
+    media->togglePlayback();
+    EXPECT_TRUE(test::waitUntil([&] { return view.latch().conversions() > conversions + 5 && painted.paints > paints + 5; }, 20000))
+        << "it plays again into the picture";
+    media->tearDown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MediaSweep, ::testing::ValuesIn(samples()), [](const auto &info) {
