@@ -172,9 +172,12 @@ void WindowManager::open(
 
 PreviewWindowController *WindowManager::controller(const QUrl &url) const
 {
-    const QUrl standardized = standardizedFileURL(url);
+    // One file has one window, also when reached through a linked folder.
+    const FileIdentity wanted = FileIdentity::resolved(url);
+    if (wanted.isEmpty())
+        return nullptr;
     for (PreviewWindowController *candidate : m_controllers) {
-        if (!candidate->session().fileURL().isEmpty() && isSameFile(candidate->session().fileURL(), standardized))
+        if (!candidate->session().fileURL().isEmpty() && FileIdentity::resolved(candidate->session().fileURL()) == wanted)
             return candidate;
     }
     return nullptr;

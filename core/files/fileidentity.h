@@ -48,6 +48,11 @@ private:
 
 // Whether a and b name the same file (see FileIdentity::of).
 bool isSameFile(const QUrl &a, const QUrl &b);
+// Whether a and b are one item: equal URLs, or two URLs of one file.
+inline bool isSameItem(const QUrl &a, const QUrl &b)
+{
+    return a == b || isSameFile(a, b);
+}
 // The file URL that names url's file by its own bytes, the form in which a
 // file is kept and handed on; any other URL as it is.
 QUrl identityUrl(const QUrl &url);

@@ -47,6 +47,13 @@ TEST_F(WindowManagerTest, OpeningTheSameFileTwiceShowsOneWindowAndSwitchesToEdit
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("a.txt"));
     EXPECT_TRUE(controller->session().isEditing());
     EXPECT_EQ(preferences.recent, (QList<QUrl> { a, a }));
+
+    // Through a linked folder it is the same file, in the same window.
+    ASSERT_TRUE(QFile::link(m_dir, m_dir + QStringLiteral("-linked")));
+    const QUrl throughLink = QUrl::fromLocalFile(m_dir + QStringLiteral("-linked/a.txt"));
+    EXPECT_EQ(windows->controller(throughLink), controller);
+    windows->open(throughLink, false, nullptr, AnalyticsPreviewSource::osOpen);
+    EXPECT_EQ(windows->controllers().size(), 1u);
 }
 
 TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
