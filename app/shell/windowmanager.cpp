@@ -170,6 +170,21 @@ void WindowManager::open(
     activate(controller->window());
 }
 
+QStringList WindowManager::reopenableDocuments() const
+{
+    QStringList urls;
+    for (const PreviewWindowController *controller : m_controllers) {
+        // An entry of an archive or folder preview lives in the session's preview folder.
+        if (controller->session().previewDirectory())
+            continue;
+        // A name that is not UTF-8 is open through its private link: the file is its own bytes.
+        const QUrl url = identityUrl(controller->session().fileURL());
+        if (url.isLocalFile())
+            urls << url.toString(QUrl::FullyEncoded);
+    }
+    return urls;
+}
+
 PreviewWindowController *WindowManager::controller(const QUrl &url) const
 {
     // One file has one window, also when reached through a linked folder.

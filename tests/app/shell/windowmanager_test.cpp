@@ -84,6 +84,11 @@ TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
         ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
         EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(names[i].toHex() + "\n"));
     }
+    // A relaunch opens each again by its own bytes, not by its link in the scratch folder.
+    QList<QUrl> reopened;
+    for (const QString &text : windows->reopenableDocuments())
+        reopened << QUrl(text, QUrl::StrictMode);
+    EXPECT_EQ(reopened, urls);
 }
 
 // A folder whose name is not UTF-8 shows in a window through its link; an
@@ -386,6 +391,7 @@ TEST_F(WindowManagerTest, FilesFromAScratchFolderStayOutOfTheRecentList)
     EXPECT_TRUE(preferences.recent.isEmpty());
     ASSERT_EQ(windows->controllers().size(), 1u);
     EXPECT_EQ(windows->controllers().front()->session().previewDirectory(), scratch);
+    EXPECT_TRUE(windows->reopenableDocuments().isEmpty()) << "its folder goes with this process";
 }
 
 TEST_F(WindowManagerTest, TheOpenPanelIsModelessOpensTheChosenFileAndLogsACancel)
