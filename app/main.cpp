@@ -267,17 +267,7 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::RelaunchHooks &relaunch = tolvane::relaunchHooks();
     relaunch.canCloseAllDocuments = [&delegate] { return delegate.shouldTerminate(); };
     relaunch.guard = claim == SingleInstanceService::Claim::owner ? &instance : nullptr;
-    relaunch.openDocuments = [&delegate] {
-        QStringList urls;
-        const QString scratch = QDir::tempPath() + u'/';
-        for (const tolvane::PreviewWindowController *controller : delegate.windowManager().controllers()) {
-            const QUrl url = controller->session().fileURL();
-            // An entry of an archive or folder preview lives in a scratch folder that goes with this process.
-            if (url.isLocalFile() && !url.toLocalFile().startsWith(scratch))
-                urls << url.toString(QUrl::FullyEncoded);
-        }
-        return urls;
-    };
+    relaunch.openDocuments = [&delegate] { return delegate.windowManager().reopenableDocuments(); };
 
     // The space bar in the file manager, as the preference wants it, and where its panel sends files on.
     tolvane::WindowManager &windows = delegate.windowManager();

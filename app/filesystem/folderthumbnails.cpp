@@ -1,6 +1,7 @@
 #include "app/filesystem/folderthumbnails.h"
 
 #include "app/overlays/pdfpagetext.h"
+#include "core/files/fileidentity.h"
 #include "core/inspectors/boundedfile.h"
 #include "core/media/mediaanalysis.h"
 #include "platform/pdf/pdfdocument.h"
@@ -125,7 +126,8 @@ void ThumbnailCache::evict()
 QString thumbnailKey(const FolderScanner::Item &item, int side, qreal scale)
 {
     const double seconds = item.modified ? double(item.modified->toMSecsSinceEpoch()) / 1000.0 : 0.0;
-    return QStringList { item.url.toString(QUrl::FullyEncoded), QString::number(seconds, 'g', 17), QString::number(item.size.value_or(0)),
+    // By the file's identity: a listing through a text-path link holds the same files.
+    return QStringList { identityUrl(item.url).toString(QUrl::FullyEncoded), QString::number(seconds, 'g', 17), QString::number(item.size.value_or(0)),
         QString::number(side), QString::number(scale, 'g', 17) }
         .join(QLatin1Char('|'));
 }

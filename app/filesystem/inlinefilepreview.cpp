@@ -101,7 +101,7 @@ void InlineFilePreview::follow()
         layout()->addWidget(m_failure);
         return;
     }
-    const bool matches = m_session->fileURL() == m_url || isSameFile(m_session->fileURL(), m_url);
+    const bool matches = isSameItem(m_session->fileURL(), m_url);
     if (matches) {
         if (m_content && m_shownToken == m_session->loadToken())
             return;

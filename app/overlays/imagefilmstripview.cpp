@@ -1,6 +1,7 @@
 #include "app/overlays/imagefilmstripview.h"
 
 #include "app/session/appreferences.h"
+#include "core/files/fileidentity.h"
 #include "core/imaging/imageprocessingengine.h"
 #include "platform/workerpool.h"
 #include "shared-views/chrome/palette.h"
@@ -95,7 +96,7 @@ int ImageFilmstripModel::rowCount(const QModelIndex &parent) const
 
 bool ImageFilmstripModel::isCurrent(const QUrl &url) const
 {
-    return standardizedFileURL(url.toLocalFile()) == standardizedFileURL(m_currentURL.toLocalFile());
+    return isSameFile(url, m_currentURL);
 }
 
 int ImageFilmstripModel::currentRow() const

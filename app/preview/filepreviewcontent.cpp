@@ -98,7 +98,7 @@ void FilePreviewContent::refresh()
     // The session went on to another file: this content is about to be replaced
     // and builds no viewer of its own file for it.
     // The session may hold the file through a private text-path link: files are compared by identity.
-    if (!m_session.fileURL().isEmpty() && m_session.fileURL() != m_url && !isSameFile(m_session.fileURL(), m_url))
+    if (!m_session.fileURL().isEmpty() && !isSameItem(m_session.fileURL(), m_url))
         kind = PreviewViewKind::empty;
     if (m_built && kind == m_kind)
         return;

@@ -15,6 +15,7 @@
 #include "app/shell/editcommands.h"
 #include "app/welcome/welcomehomemodels.h"
 #include "core/files/filecategory.h"
+#include "core/files/fileidentity.h"
 #include "core/files/fileinfosummary.h"
 #include "platform/workerpool.h"
 
@@ -508,7 +509,7 @@ void QuickGlimPanelController::followShowing(const std::optional<QUrl> &selectio
     }
     const QUrl shown = m_mode.url;
     const QString sessionPath = m_session->fileURL().toLocalFile();
-    if ((!selection || *selection != shown) && !m_session->fileURL().isEmpty() && !QFileInfo::exists(sessionPath))
+    if ((!selection || !isSameItem(*selection, shown)) && !m_session->fileURL().isEmpty() && !QFileInfo::exists(sessionPath))
         return;
     if (!selection) {
         if (++m_consecutiveNilSelectionCount >= 2 && !m_session->hasUnsavedChanges())
@@ -516,7 +517,8 @@ void QuickGlimPanelController::followShowing(const std::optional<QUrl> &selectio
         return;
     }
     m_consecutiveNilSelectionCount = 0;
-    if (*selection == shown) {
+    // The panel's current item, however the file manager spells it this time.
+    if (isSameItem(*selection, shown)) {
         // Back before the hand-off fired.
         cancelPendingHandoff();
         return;
@@ -555,13 +557,13 @@ void QuickGlimPanelController::followHandedOff(const std::optional<QUrl> &select
         return;
     } else {
         // The previewer may still be opening; a new selection meanwhile is the panel's again.
-        if (m_panelAwaitsPreviewer && selection && *selection != m_mode.url) {
+        if (m_panelAwaitsPreviewer && selection && !isSameItem(*selection, m_mode.url)) {
             returnToPanel();
             followShowing(selection, finderPID);
         }
         return;
     }
-    if (!selection || *selection == m_mode.url)
+    if (!selection || isSameItem(*selection, m_mode.url))
         return;
     if (!isSupported(*selection)) {
         // The previewer does not follow the file manager: tell it, without a new generation.

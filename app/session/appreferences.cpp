@@ -5,6 +5,7 @@
 #include "app/quickpanel/panelframe.h"
 #include "core/base/localization.h"
 #include "core/base/settingsfile.h"
+#include "core/files/fileidentity.h"
 #include "core/files/pathname.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/tolvaneconfig.h"
@@ -20,6 +21,8 @@
 #include <utility>
 
 #include <string_view>
+
+#include <sys/stat.h>
 
 namespace tolvane {
 
@@ -142,6 +145,33 @@ QString pathOf(const QUrl &url)
     return url.toLocalFile();
 }
 
+// A recent file as the list keeps it: its own bytes, its folder's links
+// resolved, so that one file is one entry whatever URL it came with.
+QUrl recentEntry(const QUrl &url)
+{
+    return FileIdentity::resolved(url).url();
+}
+
+// The stored text of an entry: its path, or for a path that is not UTF-8 its
+// file URL, whose percent-encoding keeps every byte.
+QString storedRecentText(const QUrl &url)
+{
+    return hasTextPath(url) ? pathOf(url) : QString::fromLatin1(url.toEncoded());
+}
+
+QUrl recentFromStoredText(const QString &text)
+{
+    if (text.startsWith(QLatin1String("file:")))
+        return QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
+    return standardizedFileURL(text);
+}
+
+bool recentFileExists(const QUrl &url)
+{
+    struct stat status {};
+    return ::stat(nativePath(url).constData(), &status) == 0;
+}
+
 class PreferencesSettingsStore final : public SettingsStore
 {
 public:
@@ -251,12 +281,13 @@ AppPreferences::AppPreferences(SharedAppearanceStore &store, QObject *parent) : 
 
     QList<QUrl> recent;
     for (const QString &path : readStringArray(storedValue(recentFilesKey))) {
-        if (!path.isEmpty())
-            recent << standardizedFileURL(path);
+        if (const QUrl url = path.isEmpty() ? QUrl() : recentFromStoredText(path); url.isLocalFile())
+            recent << recentEntry(url);
     }
     // A recent file deleted or renamed while the application runs leaves the list at once.
     m_recentWatcher = new QFileSystemWatcher(this);
     connect(m_recentWatcher, &QFileSystemWatcher::fileChanged, this, [this] { pruneMissingRecentFiles(); });
+    connect(m_recentWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { pruneMissingRecentFiles(); });
     setRecentFileURLs(recent);
     pruneMissingRecentFiles();
 
@@ -350,18 +381,27 @@ void AppPreferences::saveSharedAppearance()
 
 void AppPreferences::setRecentFileURLs(const QList<QUrl> &given)
 {
-    // The list is stored as text: a name that is not UTF-8 would come back as another file's.
     QList<QUrl> urls = given;
-    urls.removeIf([](const QUrl &url) { return !hasTextPath(url); });
-    QStringList paths;
-    for (const QUrl &url : urls)
-        paths << pathOf(url);
-    writeValue(recentFilesKey, paths);
+    urls.removeIf([](const QUrl &url) { return !url.isLocalFile(); });
+    QStringList stored;
+    // A path that is not UTF-8 cannot be watched by its text: its folder is.
+    QStringList watched;
+    for (const QUrl &url : urls) {
+        stored << storedRecentText(url);
+        if (hasTextPath(url))
+            watched << pathOf(url);
+        else if (const QUrl folder = url.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash); hasTextPath(folder))
+            watched << pathOf(folder);
+    }
+    writeValue(recentFilesKey, stored);
     if (m_recentWatcher) {
-        if (const QStringList watched = m_recentWatcher->files(); !watched.isEmpty())
-            m_recentWatcher->removePaths(watched);
-        if (!paths.isEmpty())
-            m_recentWatcher->addPaths(paths);
+        for (const QStringList &old : { m_recentWatcher->files(), m_recentWatcher->directories() }) {
+            if (!old.isEmpty())
+                m_recentWatcher->removePaths(old);
+        }
+        watched.removeDuplicates();
+        if (!watched.isEmpty())
+            m_recentWatcher->addPaths(watched);
     }
     if (std::exchange(m_recentFileURLs, urls) != urls)
         Q_EMIT recentFileURLsChanged();
@@ -369,12 +409,12 @@ void AppPreferences::setRecentFileURLs(const QList<QUrl> &given)
 
 void AppPreferences::addRecentFile(const QUrl &url)
 {
-    if (!hasTextPath(url))
+    if (!url.isLocalFile())
         return;
-    const QUrl standardized = standardizedFileURL(pathOf(url));
+    const QUrl entry = recentEntry(url);
     QList<QUrl> urls = m_recentFileURLs;
-    urls.removeIf([&](const QUrl &entry) { return pathOf(entry) == pathOf(standardized); });
-    urls.prepend(standardized);
+    urls.removeIf([&](const QUrl &listed) { return FileIdentity::of(listed) == FileIdentity::of(entry); });
+    urls.prepend(entry);
     if (urls.size() > maximumRecentFiles)
         urls.resize(maximumRecentFiles);
     setRecentFileURLs(urls);
@@ -382,11 +422,11 @@ void AppPreferences::addRecentFile(const QUrl &url)
 
 void AppPreferences::removeRecentFile(const QUrl &url)
 {
-    if (!hasTextPath(url))
+    if (!url.isLocalFile())
         return;
-    const QString path = pathOf(standardizedFileURL(pathOf(url)));
+    const FileIdentity identity = FileIdentity::of(recentEntry(url));
     QList<QUrl> urls = m_recentFileURLs;
-    urls.removeIf([&](const QUrl &entry) { return pathOf(entry) == path; });
+    urls.removeIf([&](const QUrl &listed) { return FileIdentity::of(listed) == identity; });
     setRecentFileURLs(urls);
 }
 
@@ -404,7 +444,7 @@ void AppPreferences::setStandaloneWindowSize(const QSizeF &size)
 void AppPreferences::pruneMissingRecentFiles()
 {
     QList<QUrl> existing = m_recentFileURLs;
-    existing.removeIf([](const QUrl &url) { return !QFileInfo::exists(pathOf(url)); });
+    existing.removeIf([](const QUrl &url) { return !recentFileExists(url); });
     if (existing.size() != m_recentFileURLs.size())
         setRecentFileURLs(existing);
 }

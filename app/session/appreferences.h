@@ -123,8 +123,9 @@ public:
     int markdownFontSize() const { return m_markdownFontSize; }
     void setMarkdownFontSize(int size);
 
-    // Newest first, at most ten, no two with the same path. Stored as text, so
-    // a file whose name is not UTF-8 is never listed.
+    // Newest first, at most ten, no two of one file (by its identity, its
+    // folder's links resolved); each a file URL that keeps every byte of its
+    // name. Stored as paths, a path that is not UTF-8 as its file URL.
     QList<QUrl> recentFileURLs() const { return m_recentFileURLs; }
     void setRecentFileURLs(const QList<QUrl> &urls);
 

@@ -9,6 +9,7 @@
 #include "core/base/localization.h"
 #include "core/files/directorynavigator.h"
 #include "core/files/fileerror.h"
+#include "core/files/fileidentity.h"
 #include "core/files/pathname.h"
 #include "core/files/textpathlink.h"
 #include "core/imaging/imagepixelsize.h"
@@ -408,10 +409,11 @@ void DocumentSession::configureMedia(const QUrl &url)
 void DocumentSession::loadSiblings(const QUrl &url)
 {
     const QList<QUrl> siblings = DirectoryNavigator::siblingFiles(url, FileCategory::image);
-    const QUrl standardized = standardizedFileURL(url);
+    // The siblings name the file by its own bytes, the session perhaps by its link.
+    const FileIdentity file = FileIdentity::of(url);
     int index = 0;
     for (qsizetype i = 0; i < siblings.size(); ++i) {
-        if (standardizedFileURL(siblings[i]) == standardized) {
+        if (FileIdentity::of(siblings[i]) == file) {
             index = int(i);
             break;
         }

@@ -1,5 +1,7 @@
 #include "app/shell/appmenus.h"
 
+#include "core/files/fileidentity.h"
+
 namespace tolvane {
 
 namespace {
@@ -79,7 +81,8 @@ QList<MenuEntry> statusMenuModel(const AppUpdatePhase &phase, bool showsBadge, c
         entries << MenuEntry::separator() << header;
         for (const QUrl &url : recentFiles.mid(0, statusMenuRecentFiles)) {
             MenuEntry recent;
-            recent.title = url.fileName();
+            // A name that is not UTF-8 shows its bytes marked, as everywhere else.
+            recent.title = url.isLocalFile() ? FileIdentity::of(url).shownName() : url.fileName();
             recent.command = C::openRecent;
             recent.url = url;
             entries << recent;

@@ -170,11 +170,29 @@ void WindowManager::open(
     activate(controller->window());
 }
 
+QStringList WindowManager::reopenableDocuments() const
+{
+    QStringList urls;
+    for (const PreviewWindowController *controller : m_controllers) {
+        // An entry of an archive or folder preview lives in the session's preview folder.
+        if (controller->session().previewDirectory())
+            continue;
+        // A name that is not UTF-8 is open through its private link: the file is its own bytes.
+        const QUrl url = identityUrl(controller->session().fileURL());
+        if (url.isLocalFile())
+            urls << url.toString(QUrl::FullyEncoded);
+    }
+    return urls;
+}
+
 PreviewWindowController *WindowManager::controller(const QUrl &url) const
 {
-    const QUrl standardized = standardizedFileURL(url);
+    // One file has one window, also when reached through a linked folder.
+    const FileIdentity wanted = FileIdentity::resolved(url);
+    if (wanted.isEmpty())
+        return nullptr;
     for (PreviewWindowController *candidate : m_controllers) {
-        if (!candidate->session().fileURL().isEmpty() && isSameFile(candidate->session().fileURL(), standardized))
+        if (!candidate->session().fileURL().isEmpty() && FileIdentity::resolved(candidate->session().fileURL()) == wanted)
             return candidate;
     }
     return nullptr;

@@ -63,6 +63,10 @@ public:
     static void bringToFrontIfIdle(QWidget *window);
 
     const std::vector<PreviewWindowController *> &controllers() const { return m_controllers; }
+    // The files open in the windows, as URLs a new process opens again: each
+    // by its own bytes; an entry of an archive or folder preview, which lives
+    // in a preview folder that goes with this process, left out.
+    QStringList reopenableDocuments() const;
     QWidget *settingsWindow() const { return m_settingsWindow.get(); }
     SettingsNavigationState &settingsNavigation() { return m_settingsNavigation; }
     OnboardingWindowController *onboardingController() const { return m_onboardingController.get(); }

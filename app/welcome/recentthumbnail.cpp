@@ -2,6 +2,8 @@
 
 #include "app/overlays/pdfpagetext.h"
 #include "core/base/tolvaneerror.h"
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "core/files/userfile.h"
 #include "core/imaging/imageprocessingengine.h"
 #include "core/imaging/userimagereader.h"
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace tolvane {
 
@@ -31,10 +35,11 @@ QString freedesktopThumbnailRoot()
 
 std::optional<QDateTime> recentFileModificationTime(const QUrl &url)
 {
-    const QFileInfo info(url.toLocalFile());
-    if (!info.exists())
+    // By the file's bytes, which a name that is not UTF-8 needs.
+    struct stat status {};
+    if (!url.isLocalFile() || ::stat(nativePath(url).constData(), &status) != 0)
         return std::nullopt;
-    return info.lastModified();
+    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
 }
 
 namespace {
@@ -93,10 +98,15 @@ QImage cachedRecentThumbnail(const QUrl &url, const std::optional<QDateTime> &mt
     return image.scaled(pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage ownRecentThumbnail(const QUrl &url, QSize pixelSize, std::stop_token stop)
+QImage ownRecentThumbnail(const QUrl &file, QSize pixelSize, std::stop_token stop)
 {
-    if (!url.isLocalFile() || stop.stop_requested())
+    if (!file.isLocalFile() || stop.stop_requested())
         return {};
+    // The readers take a path text: a name that is not UTF-8 is read through its link.
+    const std::unique_ptr<TextPathLink> link = hasTextPath(file) ? nullptr : TextPathLink::create(file);
+    if (!hasTextPath(file) && !link)
+        return {};
+    const QUrl url = link ? link->url() : file;
     QImage image;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(url.toLocalFile());
     const int longest = std::max(pixelSize.width(), pixelSize.height());

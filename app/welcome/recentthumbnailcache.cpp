@@ -1,11 +1,14 @@
 #include "app/welcome/recentthumbnailcache.h"
 
+#include "core/files/fileidentity.h"
+
 #include <algorithm>
 
 namespace tolvane {
 
-std::optional<QImage> RecentThumbnailCache::take(const QUrl &url, const std::optional<QDateTime> &mtime)
+std::optional<QImage> RecentThumbnailCache::take(const QUrl &given, const std::optional<QDateTime> &mtime)
 {
+    const QUrl url = identityUrl(given);
     const auto match = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.url == url && e.mtime == mtime; });
     if (match == m_entries.end())
         return std::nullopt;
@@ -17,14 +20,15 @@ std::optional<QImage> RecentThumbnailCache::take(const QUrl &url, const std::opt
 
 void RecentThumbnailCache::insert(const QUrl &url, const std::optional<QDateTime> &mtime, const QImage &image)
 {
+    // Kept by the file's identity: one file is one entry whatever URL names it.
     if (m_entries.size() >= capacity)
         m_entries.pop_front();
-    m_entries.push_back({ url, mtime, image });
+    m_entries.push_back({ identityUrl(url), mtime, image });
 }
 
 bool RecentThumbnailCache::hasFailed(const QUrl &url, const std::optional<QDateTime> &mtime, qint64 bytes) const
 {
-    return std::find(m_failures.begin(), m_failures.end(), Failure { url, mtime, bytes }) != m_failures.end();
+    return std::find(m_failures.begin(), m_failures.end(), Failure { identityUrl(url), mtime, bytes }) != m_failures.end();
 }
 
 bool RecentThumbnailCache::rememberFailure(const QUrl &url, const std::optional<QDateTime> &mtime, qint64 bytes)
@@ -33,7 +37,7 @@ bool RecentThumbnailCache::rememberFailure(const QUrl &url, const std::optional<
         return false;
     if (m_failures.size() >= capacity)
         m_failures.pop_front();
-    m_failures.push_back({ url, mtime, bytes });
+    m_failures.push_back({ identityUrl(url), mtime, bytes });
     return true;
 }
 

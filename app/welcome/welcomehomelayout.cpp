@@ -1,5 +1,8 @@
 #include "app/welcome/welcomehomelayout.h"
 
+#include "core/files/fileidentity.h"
+#include "core/files/pathname.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -78,13 +81,14 @@ QSizeF welcomeStageTilt(std::optional<QPointF> point, QSizeF size, bool reduceMo
 
 RecentFileRowText recentFileRowText(const QUrl &url)
 {
+    // By the file's bytes: a name that is not UTF-8 shows them marked.
     RecentFileRowText text;
-    const QString path = QDir::cleanPath(url.toLocalFile());
-    text.path = path;
-    const QFileInfo info(path);
-    text.name = info.fileName();
-    const QString parent = info.path();
-    text.folder = parent == QStringLiteral("/") ? parent : QFileInfo(parent).fileName();
+    const QByteArray path = FileIdentity::of(url).nativePath();
+    text.path = displayName(path);
+    const qsizetype slash = path.lastIndexOf('/');
+    text.name = displayName(QByteArrayView(path).sliced(slash + 1));
+    const QByteArrayView parent = QByteArrayView(path).first(std::max<qsizetype>(slash, 0));
+    text.folder = parent.isEmpty() ? QStringLiteral("/") : displayName(parent.sliced(parent.lastIndexOf('/') + 1));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "core/files/directorynavigator.h"
 
 #include "core/base/logging.h"
+#include "core/files/fileidentity.h"
 #include "core/files/pathname.h"
 
 #include <QCollator>
@@ -28,12 +29,13 @@ struct DirCloser
     void operator()(DIR *dir) const { ::closedir(dir); }
 };
 
-QString folderOf(const QUrl &url)
+// The folder of a file by its bytes: a name that is not UTF-8 has no path text.
+QByteArray folderOf(const FileIdentity &file)
 {
-    const QString path = removingTrailingSlashes(url.toLocalFile());
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QByteArray &path = file.nativePath();
+    const qsizetype slash = path.lastIndexOf('/');
     if (slash <= 0)
-        return QStringLiteral("/");
+        return QByteArrayLiteral("/");
     return path.left(slash);
 }
 
@@ -67,12 +69,12 @@ struct Entry
 
 QList<QUrl> DirectoryNavigator::siblingFiles(const QUrl &url, std::optional<FileCategory> category)
 {
-    const QString folder = folderOf(url);
-    const QByteArray nativeFolder = QFile::encodeName(folder);
+    // The siblings of the file itself, also when the URL reaches it through its text-path link.
+    const QByteArray nativeFolder = folderOf(FileIdentity::of(url));
     std::unique_ptr<DIR, DirCloser> dir(::opendir(nativeFolder.constData()));
     if (!dir) {
         qCCritical(lcDirectoryNavigator, "Cannot enumerate siblings: %s", std::strerror(errno));
-        qCDebug(lcDirectoryNavigator) << "Folder:" << folder;
+        qCDebug(lcDirectoryNavigator) << "Folder:" << displayName(nativeFolder);
         return { url };
     }
 
@@ -80,7 +82,7 @@ QList<QUrl> DirectoryNavigator::siblingFiles(const QUrl &url, std::optional<File
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const QByteArray prefix = nativeFolder.endsWith('/') ? nativeFolder : nativeFolder + '/';
     std::vector<Entry> kept;
     for (;;) {
         errno = 0;
@@ -96,13 +98,14 @@ QList<QUrl> DirectoryNavigator::siblingFiles(const QUrl &url, std::optional<File
         const std::optional<bool> regular = isRegularFile(::dirfd(dir.get()), *entry);
         if (!regular) {
             qCCritical(lcDirectoryNavigator, "Cannot inspect sibling: %s", std::strerror(errno));
-            qCDebug(lcDirectoryNavigator) << "Entry:" << QFile::decodeName(entry->d_name);
+            qCDebug(lcDirectoryNavigator) << "Entry:" << displayName(entry->d_name);
             continue;
         }
         if (!*regular)
             continue;
-        const QString name = QFile::decodeName(entry->d_name);
-        const QUrl sibling = QUrl::fromLocalFile(prefix + name);
+        // Each sibling by its own bytes, a name that is not UTF-8 included.
+        const QString name = displayName(entry->d_name);
+        const QUrl sibling = fileUrlFromNativePath(prefix + entry->d_name);
         const FileCategory detected = detectFileCategory(sibling);
         if (category ? detected != *category : detected == FileCategory::unknown)
             continue;

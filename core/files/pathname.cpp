@@ -47,6 +47,9 @@ QString deletingPathExtension(const QString &fileName)
 
 QUrl fileUrlFromNativePath(QByteArrayView path)
 {
+    // Text as QUrl spells it, so that the URL of a path equals every other URL of it.
+    if (path.isValidUtf8())
+        return QUrl::fromLocalFile(QString::fromUtf8(path));
     return QUrl::fromEncoded(QByteArrayLiteral("file://") + path.toByteArray().toPercentEncoding("/"));
 }
 

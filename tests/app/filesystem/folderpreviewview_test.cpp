@@ -13,6 +13,7 @@
 #include "app/textviews/textpreviewstate.h"
 #include "core/base/previewscope.h"
 #include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "shared-views/chrome/inspectionviews.h"
 #include "tests/app/session/sessiontestsupport.h"
 
@@ -388,6 +389,28 @@ TEST(ThumbnailKey, ChangesWithTheFileTheSizeClassAndTheScale)
     item.size = 11;
     EXPECT_NE(key, thumbnailKey(item, thumbnailSide(26), 1));
     EXPECT_EQ(thumbnailCost(48, 2), 48 * 48 * 4 * 4);
+}
+
+// One file is one picture, whichever listing holds it: a folder whose name is
+// not UTF-8 is listed through its text-path link or by its own bytes.
+TEST(ThumbnailKey, IsTheFilesWhateverUrlTheListingGaveIt)
+{
+    const QByteArray folder = QFile::encodeName(test::makeTempDir()) + "/pics\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    test::writeNativeFile(folder + "/a.png", "png");
+    test::writeNativeFile(folder + "/b.png", "png");
+    const std::unique_ptr<TextPathLink> link = TextPathLink::create(fileUrlFromNativePath(folder));
+    ASSERT_TRUE(link);
+    const auto keyOf = [](const QUrl &url) {
+        FolderScanner::Item item;
+        item.url = url;
+        item.size = 3;
+        return thumbnailKey(item, thumbnailSide(26), 1);
+    };
+    const QUrl own = fileUrlFromNativePath(folder + "/a.png");
+    EXPECT_EQ(keyOf(QUrl::fromLocalFile(link->url().toLocalFile() + QStringLiteral("/a.png"))), keyOf(own));
+    EXPECT_EQ(keyOf(fileUrlFromNativePath(folder + "/./a.png")), keyOf(own));
+    EXPECT_NE(keyOf(fileUrlFromNativePath(folder + "/b.png")), keyOf(own));
 }
 
 TEST(TypeBreakdown, ShowsOnlyKindsWithACountInKindOrder)

@@ -113,6 +113,29 @@ TEST_F(QuickGlimPanelControllerTest, FollowingRecordsOnlyTheFileTheSelectionRest
     EXPECT_EQ(controller->panel()->windowTitle(), QStringLiteral("c.txt"));
 }
 
+// The file manager may spell the shown file otherwise from one read to the
+// next (a dotted path, a trailing slash, the file's text-path link): it is still
+// the panel's current item, and the panel neither opens it again nor records it.
+TEST_F(QuickGlimPanelControllerTest, AnotherSpellingOfTheShownFileIsTheCurrentItem)
+{
+    select("notes.txt");
+    controller->show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(QuickGlimPanelController::recentRecordDelayMs);
+    recent.clear();
+    const QUuid token = controller->session().loadToken();
+    for (const QString &spelling : { m_dir + QStringLiteral("/./notes.txt"), m_dir + QStringLiteral("/sub/../notes.txt"), m_dir + QStringLiteral("//notes.txt/") }) {
+        SCOPED_TRACE(spelling.toStdString());
+        finder.selection = QUrl::fromLocalFile(spelling);
+        scheduler.advance(QuickGlimPanelController::followIntervalMs);
+        EXPECT_EQ(controller->session().loadToken(), token) << "not opened again";
+    }
+    scheduler.advance(QuickGlimPanelController::recentRecordDelayMs);
+    EXPECT_TRUE(recent.isEmpty());
+    select("a.txt");
+    scheduler.advance(QuickGlimPanelController::followIntervalMs);
+    EXPECT_EQ(controller->session().fileURL(), file("a.txt")) << "another file is followed";
+}
+
 // The follow step never waits on the file manager: it asks, and acts on the answer when it comes.
 TEST_F(QuickGlimPanelControllerTest, FollowingReadsTheSelectionWithoutWaitingOnTheFileManager)
 {

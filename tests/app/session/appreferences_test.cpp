@@ -3,7 +3,9 @@
 #include "app/quickpanel/finderspaceinterceptor.h"
 #include "app/session/settingsstore.h"
 #include "core/base/settingsfile.h"
+#include "app/welcome/welcomehomelayout.h"
 #include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "core/ipc/sharedappearancestore.h"
 #include "core/ipc/trustedsenders.h"
 #include "core/tolvaneconfig.h"
@@ -34,6 +36,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace tolvane;
 using tolvane::test::HeldSettingsFile;
@@ -335,32 +339,54 @@ TEST_F(AppPreferencesTest, RecentListKeepsTenDistinctPathsNewestFirst)
     EXPECT_TRUE(stored("pref.recentFilePaths").toStringList().isEmpty());
 }
 
-// The list is text: a name that is not UTF-8 would come back as the file whose
-// name holds U+FFFD in its place, so it is never listed.
-TEST_F(AppPreferencesTest, ANameThatIsNotUtf8IsNeverListedAndNeverStandsForAnother)
+// A file whose name is not UTF-8 is listed by its own bytes, comes back from
+// the store as that file (never as the one whose name holds U+FFFD in its
+// place), and is one entry whatever URL it is opened by again: its private
+// text-path link, a percent-encoded or dotted spelling, a linked folder.
+TEST_F(AppPreferencesTest, ANameThatIsNotUtf8IsListedByItsBytesAsOneEntryUnderEveryUrl)
 {
     const QByteArray folder = QFile::encodeName(tolvane::test::makeTempDir());
     const QByteArray badBytes = folder + "/report\xff.txt";
     const QString replacement = QString::fromUtf8(folder) + QStringLiteral("/report\ufffd.txt");
     for (const QByteArray &path : { badBytes, QFile::encodeName(replacement) })
         tolvane::test::writeNativeFile(path, path);
+    ASSERT_EQ(::symlink(folder.constData(), (folder + "-link").constData()), 0);
     const QUrl bad = fileUrlFromNativePath(badBytes);
     const QUrl other = QUrl::fromLocalFile(replacement);
     ASSERT_NE(bad, other);
+    const std::unique_ptr<TextPathLink> link = TextPathLink::create(bad);
+    ASSERT_TRUE(link);
 
     AppPreferences &preferences = make();
-    preferences.addRecentFile(bad);
-    EXPECT_TRUE(preferences.recentFileURLs().isEmpty());
-    EXPECT_TRUE(stored("pref.recentFilePaths").toStringList().isEmpty()) << "the other file's path is not written for it";
-
     preferences.addRecentFile(other);
     preferences.addRecentFile(bad);
-    EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { other });
-    preferences.removeRecentFile(bad);
+    EXPECT_EQ(preferences.recentFileURLs(), (QList<QUrl> { bad, other }));
+    const struct {
+        const char *label;
+        QUrl url;
+    } spellings[] = {
+        { "its_link", link->url() },
+        { "dotted", fileUrlFromNativePath(folder + "/./sub/../report\xff.txt") },
+        { "linked_folder", fileUrlFromNativePath(folder + "-link/report\xff.txt") },
+        { "lower_case_escape", QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(QString::fromLatin1(folder), "/") + "/report%ff.txt") },
+    };
+    for (const auto &row : spellings) {
+        SCOPED_TRACE(row.label);
+        preferences.addRecentFile(other);
+        preferences.addRecentFile(row.url);
+        EXPECT_EQ(preferences.recentFileURLs(), (QList<QUrl> { bad, other })) << "one entry, by its own bytes";
+    }
+    EXPECT_EQ(recentFileRowText(preferences.recentFileURLs().constFirst()).name, QStringLiteral("report\\xFF.txt"));
+
+    preferences.removeRecentFile(link->url());
     EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { other }) << "removing the one does not remove the other";
-    preferences.setRecentFileURLs({ bad, other });
-    EXPECT_EQ(preferences.recentFileURLs(), QList<QUrl> { other });
-    EXPECT_EQ(stored("pref.recentFilePaths").toStringList(), QStringList { replacement });
+    preferences.addRecentFile(bad);
+    m_preferences.reset();
+    QSettings().sync();
+    EXPECT_EQ(make().recentFileURLs(), (QList<QUrl> { bad, other })) << "the store keeps every byte";
+
+    ASSERT_EQ(::unlink(badBytes.constData()), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_preferences->recentFileURLs() == QList<QUrl> { other }; }, 20000)) << "a deleted one leaves at once";
 }
 
 TEST_F(AppPreferencesTest, EveryAssignmentWritesAndRunsItsEffectButNotifiesOnlyOnChange)

@@ -1,5 +1,7 @@
 #include "app/shell/appmenus.h"
 
+#include "core/files/pathname.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QSet>
@@ -28,6 +30,19 @@ QList<QUrl> recentFiles(int count)
     for (int i = 0; i < count; ++i)
         urls << QUrl::fromLocalFile(QStringLiteral("/home/u/notes-%1.md").arg(i));
     return urls;
+}
+
+// A recent file whose name is not UTF-8 is titled by its bytes, the bad ones
+// marked, never by the replacement character that would stand for another file.
+TEST(StatusMenuModel, ARecentNameThatIsNotUtf8ShowsItsBytesMarked)
+{
+    const QList<QUrl> recent = { fileUrlFromNativePath("/home/u/plan\xff\xfe.md"), QUrl::fromLocalFile(QStringLiteral("/home/u/r\u00e9sum\u00e9.md")) };
+    QStringList titles;
+    for (const MenuEntry &entry : statusMenuModel(AppUpdatePhase::idle(), false, recent)) {
+        if (entry.command == MenuCommand::openRecent)
+            titles << entry.title;
+    }
+    EXPECT_EQ(titles, (QStringList { QStringLiteral("plan\\xFF\\xFE.md"), QStringLiteral("r\u00e9sum\u00e9.md") }));
 }
 
 TEST(MainMenuModel, GivesEveryShortcutToOneItemInTheMenusOrder)

@@ -47,6 +47,13 @@ TEST_F(WindowManagerTest, OpeningTheSameFileTwiceShowsOneWindowAndSwitchesToEdit
     EXPECT_EQ(controller->window()->windowTitle(), QStringLiteral("a.txt"));
     EXPECT_TRUE(controller->session().isEditing());
     EXPECT_EQ(preferences.recent, (QList<QUrl> { a, a }));
+
+    // Through a linked folder it is the same file, in the same window.
+    ASSERT_TRUE(QFile::link(m_dir, m_dir + QStringLiteral("-linked")));
+    const QUrl throughLink = QUrl::fromLocalFile(m_dir + QStringLiteral("-linked/a.txt"));
+    EXPECT_EQ(windows->controller(throughLink), controller);
+    windows->open(throughLink, false, nullptr, AnalyticsPreviewSource::osOpen);
+    EXPECT_EQ(windows->controllers().size(), 1u);
 }
 
 TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
@@ -77,6 +84,11 @@ TEST_F(WindowManagerTest, NamesThatAreNotUtf8OpenEachItsOwnFileInItsOwnWindow)
         ASSERT_TRUE(test::waitUntil([&] { return controller->session().text()->loaded(); }));
         EXPECT_EQ(controller->session().text()->source(), QString::fromLatin1(names[i].toHex() + "\n"));
     }
+    // A relaunch opens each again by its own bytes, not by its link in the scratch folder.
+    QList<QUrl> reopened;
+    for (const QString &text : windows->reopenableDocuments())
+        reopened << QUrl(text, QUrl::StrictMode);
+    EXPECT_EQ(reopened, urls);
 }
 
 // A folder whose name is not UTF-8 shows in a window through its link; an
@@ -379,6 +391,7 @@ TEST_F(WindowManagerTest, FilesFromAScratchFolderStayOutOfTheRecentList)
     EXPECT_TRUE(preferences.recent.isEmpty());
     ASSERT_EQ(windows->controllers().size(), 1u);
     EXPECT_EQ(windows->controllers().front()->session().previewDirectory(), scratch);
+    EXPECT_TRUE(windows->reopenableDocuments().isEmpty()) << "its folder goes with this process";
 }
 
 TEST_F(WindowManagerTest, TheOpenPanelIsModelessOpensTheChosenFileAndLogsACancel)

@@ -1,5 +1,7 @@
 #include "app/welcome/welcomehomelayout.h"
 
+#include "core/files/pathname.h"
+
 #include <gtest/gtest.h>
 
 using namespace tolvane;
@@ -158,6 +160,15 @@ TEST_P(RecentRowText, NamesTheFileAndItsFolder)
 INSTANTIATE_TEST_SUITE_P(Cases, RecentRowText,
     testing::Values(RowTextCase { "/home/ana/Notes/plan.md", "plan.md", "Notes" }, RowTextCase { "/top.txt", "top.txt", "/" },
         RowTextCase { "/srv/<b>x<b>.md", "<b>x<b>.md", "srv" }, RowTextCase { "/home/ana/a b/ü%20.txt", "ü%20.txt", "a b" }));
+
+// A recent file whose name, or its folder's, is not UTF-8 shows its bytes marked.
+TEST(RecentRowText, NamesThatAreNotUtf8ShowTheirBytesMarked)
+{
+    const RecentFileRowText text = recentFileRowText(fileUrlFromNativePath("/home/ana/Not\xe9s/plan\xff.md"));
+    EXPECT_EQ(text.name, QStringLiteral("plan\\xFF.md"));
+    EXPECT_EQ(text.folder, QStringLiteral("Not\\xE9s"));
+    EXPECT_EQ(text.path, QStringLiteral("/home/ana/Not\\xE9s/plan\\xFF.md"));
+}
 
 TEST(StageTilt, FollowsThePointerWithinTwoAndAHalfDegrees)
 {

@@ -2,8 +2,11 @@
 
 #include "app/chrome/reducemotion.h"
 #include "app/welcome/fileicontheme.h"
+#include "app/welcome/recentthumbnail.h"
 #include "app/welcome/recentthumbnailcache.h"
 #include "core/base/localization.h"
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "platform/appearance/appearance.h"
 #include "tests/app/welcome/textcontrast.h"
 #include "tests/support/testsupport.h"
@@ -228,6 +231,40 @@ TEST_F(WelcomeHomeViewTest, AThumbnailIsMadeOffTheGuiThreadAndCached)
     view->show();
     QTRY_COMPARE(RecentThumbnailCache::shared().size(), std::size_t(1));
     EXPECT_TRUE(RecentThumbnailCache::shared().take(QUrl::fromLocalFile(path), QFileInfo(path).lastModified()));
+}
+
+// A recent picture whose name is not UTF-8 shows its bytes marked, is drawn
+// from its own bytes, is cached as that file under any URL of it, and opens by
+// its own bytes.
+TEST_F(WelcomeHomeViewTest, ARecentNameThatIsNotUtf8ShowsItsBytesDrawsAndOpens)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QByteArray path = QFile::encodeName(m_dir) + "/photo\xff.png";
+    test::writeNativeFile(path, png);
+    const QUrl url = fileUrlFromNativePath(path);
+    state.recentFiles = { url };
+    auto view = makeView();
+    view->show();
+    auto *row = view->findChild<QAbstractButton *>("recentFileRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->findChild<QLabel *>("recentName")->text(), QStringLiteral("photo\\xFF.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecentThumbnailCache::shared().size(), std::size_t(1), 20000);
+    const std::optional<QDateTime> mtime = recentFileModificationTime(url);
+    ASSERT_TRUE(mtime);
+    const std::unique_ptr<TextPathLink> link = TextPathLink::create(url);
+    ASSERT_TRUE(link);
+    const std::optional<QImage> cached = RecentThumbnailCache::shared().take(link->url(), mtime);
+    ASSERT_TRUE(cached) << "one file, one entry, whatever URL asks";
+    EXPECT_EQ(cached->pixelColor(cached->width() / 2, cached->height() / 2), QColor(Qt::darkCyan));
+    row = view->findChild<QAbstractButton *>("recentFileRow");
+    ASSERT_NE(row, nullptr);
+    row->click();
+    EXPECT_EQ(opened, QList<QUrl> { url });
 }
 
 TEST_F(WelcomeHomeViewTest, ACutOffPictureIsDecodedOnceUntilItChanges)

@@ -1,5 +1,7 @@
 #include "core/files/directorynavigator.h"
 
+#include "core/files/pathname.h"
+#include "core/files/textpathlink.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -99,6 +103,28 @@ TEST(SiblingFiles, NamesThatCompareEqualKeepTheListingOrder)
         EXPECT_EQ(lowerAt < upperAt, lowerFirstInListing);
     }
     EXPECT_EQ(siblings[2].fileName().toLower(), QStringLiteral("b.md"));
+}
+
+// A sibling whose name is not UTF-8 is listed by its own bytes, so it opens as
+// that file; asked through the file's text-path link, the siblings are those
+// of the file itself, not of the link's private folder.
+TEST(SiblingFiles, NamesThatAreNotUtf8KeepTheirBytesAlsoThroughALink)
+{
+    const QByteArray folder = QFile::encodeName(test::makeTempDir());
+    for (const QByteArray &name : { QByteArray("a.png"), QByteArray("b\xff.png"), QByteArray("b\xef\xbf\xbd.png") })
+        test::writeNativeFile(folder + '/' + name, "x");
+    const QUrl odd = fileUrlFromNativePath(folder + "/b\xff.png");
+    const std::unique_ptr<TextPathLink> link = TextPathLink::create(odd);
+    ASSERT_TRUE(link);
+    for (const QUrl &asked : { odd, link->url() }) {
+        SCOPED_TRACE(asked.toString().toStdString());
+        const QList<QUrl> siblings = DirectoryNavigator::siblingFiles(asked, FileCategory::image);
+        QList<QByteArray> paths;
+        for (const QUrl &url : siblings)
+            paths << nativePath(url);
+        std::sort(paths.begin(), paths.end());
+        EXPECT_EQ(paths, (QList<QByteArray> { folder + "/a.png", folder + "/b\xef\xbf\xbd.png", folder + "/b\xff.png" }));
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tolvane;
@@ -66,3 +67,33 @@ TEST(FileIdentity, OneFileUnderEverySpellingAndNoOther)
 }
 
 } // namespace
+
+// Resolved, a file reached through a linked folder is the file the folder leads
+// to, while a link to a file stays an entry of its own.
+TEST(FileIdentity, ResolvedFollowsLinkedFoldersAndKeepsTheLastName)
+{
+    const QByteArray folder = QFile::encodeName(test::makeTempDir());
+    ASSERT_EQ(::mkdir((folder + "/real").constData(), 0700), 0);
+    const QUrl file = makeFile(folder + "/real/name\xff.log");
+    ASSERT_EQ(::symlink("real", (folder + "/linked").constData()), 0);
+    ASSERT_EQ(::symlink("name\xff.log", (folder + "/real/alias.log").constData()), 0);
+
+    const struct {
+        const char *label;
+        QByteArray path;
+        QByteArray resolved;
+    } cases[] = {
+        { "plain", folder + "/real/name\xff.log", folder + "/real/name\xff.log" },
+        { "through_linked_folder", folder + "/linked/name\xff.log", folder + "/real/name\xff.log" },
+        { "dotted_through_linked_folder", folder + "/linked/../linked/./name\xff.log", folder + "/real/name\xff.log" },
+        { "link_to_a_file_kept", folder + "/linked/alias.log", folder + "/real/alias.log" },
+        { "missing_folder_as_spelt", folder + "/gone/name\xff.log", folder + "/gone/name\xff.log" },
+        { "root", "/", "/" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(FileIdentity::resolved(fileUrlFromNativePath(c.path)).nativePath(), c.resolved);
+    }
+    EXPECT_EQ(FileIdentity::resolved(fileUrlFromNativePath(folder + "/linked/name\xff.log")), FileIdentity::of(file));
+    EXPECT_NE(FileIdentity::of(fileUrlFromNativePath(folder + "/linked/name\xff.log")), FileIdentity::of(file)) << "the lexical identity reads nothing";
+}

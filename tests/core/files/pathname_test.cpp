@@ -90,6 +90,7 @@ const NativeCase nativeCases[] = {
     { "surrogate", "sur\xed\xa0\x80.txt", "sur\\xED\\xA0\\x80.txt" },
     { "lone_continuation", "\x80x", "\\x80x" },
     { "query_and_fragment_marks", "a#b?c.txt", "a#b?c.txt" },
+    { "sub_delimiters", "b, c!$&'()*+;=@:.md", "b, c!$&'()*+;=@:.md" },
 };
 
 } // namespace

@@ -13,12 +13,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -627,6 +630,124 @@ TEST_F(SystemArchive, AHardLinkIsTheFileItLinksTo)
         const QString whole = test::makeTempDir();
         archive.extract(std::nullopt, urlOf(whole));
         EXPECT_EQ(treeOf(whole), (QMap<QString, QByteArray> { { "d/", {} }, { "d/a.txt", "hello\n" }, { "d/b.txt", "hello\n" }, { "d/x link to y.txt", "plain\n" } }));
+    }
+}
+
+// ---- ISO 9660 images made to loop ----
+
+constexpr qsizetype isoSector = 2048;
+// The root's directory record, in the primary volume descriptor.
+constexpr qsizetype isoRootRecord = 16 * isoSector + 156;
+
+struct IsoRecord
+{
+    qsizetype offset;
+    quint32 extent;
+    quint32 size;
+    bool directory;
+    QByteArray name;
+};
+
+quint32 isoWord(const QByteArray &image, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(image.constData() + at);
+}
+
+// The records of a directory's extent, without "." and "..".
+std::vector<IsoRecord> isoRecords(const QByteArray &image, quint32 extent, quint32 size)
+{
+    std::vector<IsoRecord> records;
+    qsizetype at = qsizetype(extent) * isoSector;
+    const qsizetype end = at + qsizetype(size);
+    while (at < end && at < image.size()) {
+        const auto length = quint8(image[at]);
+        if (length == 0) {
+            at = (at / isoSector + 1) * isoSector;
+            continue;
+        }
+        const QByteArray name = image.mid(at + 33, quint8(image[at + 32]));
+        if (name != QByteArray(1, '\0') && name != QByteArray(1, '\1'))
+            records.push_back({ at, isoWord(image, at + 2), isoWord(image, at + 10), (quint8(image[at + 25]) & 2) != 0, name });
+        at += length;
+    }
+    return records;
+}
+
+// The record of a path of ISO 9660 names ("D/E"), from the root.
+IsoRecord isoRecord(const QByteArray &image, const QByteArray &path)
+{
+    IsoRecord record { isoRootRecord, isoWord(image, isoRootRecord + 2), isoWord(image, isoRootRecord + 10), true, {} };
+    for (const QByteArray &part : path.split('/')) {
+        const std::vector<IsoRecord> children = isoRecords(image, record.extent, record.size);
+        const auto found = std::find_if(children.begin(), children.end(), [&](const IsoRecord &child) { return child.name.split(';').front() == part; });
+        EXPECT_NE(found, children.end()) << path.toStdString();
+        if (found == children.end())
+            return record;
+        record = *found;
+    }
+    return record;
+}
+
+// A both-endian 32-bit field: little-endian, then big-endian.
+void setIsoWord(QByteArray &image, qsizetype at, quint32 value)
+{
+    qToLittleEndian(value, image.data() + at);
+    qToBigEndian(value, image.data() + at + 4);
+}
+
+// An image whose directories lead back to their own ancestors (by their
+// records or by a Rock Ridge child link), or whose file claims an extent past
+// the image's end or of 4 GiB, is refused as unreadable at once: listing
+// reads the image forwards and never walks a directory twice.
+TEST_F(SystemArchive, AnIsoImageThatLoopsOrClaimsTooMuchIsRefusedAsUnreadable)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/genisoimage")).isExecutable())
+        GTEST_SKIP() << "genisoimage is not installed";
+    test::writeFile(source + QStringLiteral("/d/a.txt"), "hello\n");
+    test::writeFile(source + QStringLiteral("/d/e/f.txt"), "f\n");
+    // Deeper than eight levels: Rock Ridge relocates the ninth with a child link.
+    test::writeFile(source + QStringLiteral("/deep/1/2/3/4/5/6/7/8/x.txt"), "deep\n");
+    runTool(source, QStringLiteral("/usr/bin/genisoimage"), { "-quiet", "-R", "-o", root + QStringLiteral("/plain.iso"), "." });
+    QFile file(root + QStringLiteral("/plain.iso"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    ASSERT_EQ(pathsOf(inspectPath(root + QStringLiteral("/plain.iso"))).size(), 14);
+    const quint32 rootExtent = isoWord(plain, isoRootRecord + 2);
+    const quint32 rootSize = isoWord(plain, isoRootRecord + 10);
+
+    const auto leadTo = [](QByteArray &image, const IsoRecord &record, quint32 extent, quint32 size) {
+        setIsoWord(image, record.offset + 2, extent);
+        setIsoWord(image, record.offset + 10, size);
+    };
+    const struct {
+        const char *label;
+        std::function<void(QByteArray &)> make;
+    } cases[] = {
+        { "subfolder_leads_to_the_root", [&](QByteArray &image) { leadTo(image, isoRecord(image, "D/E"), rootExtent, rootSize); } },
+        { "folder_leads_to_its_parent", [&](QByteArray &image) { leadTo(image, isoRecord(image, "D"), rootExtent, rootSize); } },
+        { "every_folder_leads_to_the_root",
+            [&](QByteArray &image) {
+                for (const QByteArray &path : { QByteArray("D/E"), QByteArray("D"), QByteArray("DEEP") })
+                    leadTo(image, isoRecord(image, path), rootExtent, rootSize);
+            } },
+        { "child_link_to_the_root",
+            [&](QByteArray &image) {
+                const IsoRecord link = isoRecord(image, "DEEP/1/2/3/4/5/6/7");
+                const qsizetype at = image.indexOf(QByteArray("CL\x0c\x01", 4), link.offset);
+                ASSERT_TRUE(at > link.offset && at < link.offset + quint8(image[link.offset]));
+                setIsoWord(image, at + 4, rootExtent);
+            } },
+        { "file_past_the_end", [&](QByteArray &image) { leadTo(image, isoRecord(image, "D/A.TXT"), 0x7ffffff0, 6); } },
+        { "file_of_4_gib", [&](QByteArray &image) { leadTo(image, isoRecord(image, "D/A.TXT"), isoRecord(image, "D/A.TXT").extent, 0xffffffff); } },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.label);
+        QByteArray image = plain;
+        row.make(image);
+        ASSERT_EQ(image.size(), plain.size());
+        ASSERT_NE(image, plain);
+        const QString path = writeArchive(QStringLiteral("%1.iso").arg(QLatin1String(row.label)), image);
+        EXPECT_EQ(failureOf([&] { inspectPath(path); }), QStringLiteral("archive.unreadable"));
     }
 }
 
