@@ -52,6 +52,7 @@
 #include "platform/web/webenginesharecontext.h"
 #include "platform/web/webviewgraphics.h"
 #include "platform/xfconf/thunarviewsettings.h"
+#include "shared-views/chrome/buttonnames.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -104,6 +105,7 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::installTranslations(app, language);
     tolvane::GuiThreadWatchdog::startFromEnvironment();
     tolvane::useFallbackIconTheme();
+    tolvane::ButtonNamesFromHelp::install();
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -87,7 +87,8 @@ SiblingArrowButton::SiblingArrowButton(bool next, QWidget *parent)
     , m_fade(new HoverFade(160, this))
 {
     setFixedSize(36, 36);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, as the Left and Right keys reach its sibling; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     const QString help = qtTrId(next ? "nav.next" : "nav.previous");
     setToolTip(help);
@@ -96,7 +97,20 @@ SiblingArrowButton::SiblingArrowButton(bool next, QWidget *parent)
 
 void SiblingArrowButton::setShown(bool shown, bool animated)
 {
-    m_fade->setHovered(shown, animated);
+    m_pointerShown = shown;
+    m_fade->setHovered(shown || hasFocus(), animated);
+}
+
+void SiblingArrowButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    setShown(m_pointerShown);
+}
+
+void SiblingArrowButton::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusOutEvent(event);
+    setShown(m_pointerShown);
 }
 
 qreal SiblingArrowButton::opacity() const
@@ -123,8 +137,9 @@ void SiblingArrowButton::paintEvent(QPaintEvent *)
     QColor fill = SwissPalette::raisedSurface().resolve(this);
     fill.setAlphaF(isDown() ? 0.96f : 0.86f);
     painter.setBrush(fill);
-    painter.setPen(QPen(SwissPalette::strongHairline().resolve(this), 1));
-    painter.drawEllipse(circle);
+    // The focus shows as an accent ring.
+    painter.setPen(hasFocus() ? QPen(SwissPalette::accentFill().resolve(this), 2) : QPen(SwissPalette::strongHairline().resolve(this), 1));
+    painter.drawEllipse(hasFocus() ? circle.adjusted(0.5, 0.5, -0.5, -0.5) : circle);
     Symbols::paint(painter, circle, m_next ? "chevron.right"_sym : "chevron.left"_sym, 15, SwissPalette::ink().resolve(this), true);
 }
 

@@ -74,16 +74,19 @@ public:
     SiblingArrowButton(bool next, QWidget *parent = nullptr);
 
     QSize sizeHint() const override { return { 36, 36 }; }
-    // Faded in while the pointer is over the image area.
+    // Faded in while the pointer is over the image area, and while it has the focus.
     void setShown(bool shown, bool animated = true);
     qreal opacity() const;
 
 protected:
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool m_next;
+    bool m_pointerShown = false;
     HoverFade *m_fade;
 };
 

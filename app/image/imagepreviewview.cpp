@@ -87,6 +87,8 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
     , m_filmstripDivider(new Hairline(this))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader names the view, which Tab reaches, after its file.
+    setAccessibleName(m_model->url().fileName());
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
 

@@ -119,6 +119,8 @@ PDFDocumentView::PDFDocumentView(PDFPreviewState &state, QWidget *parent)
     openExternal = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader names the pages, which Tab reaches, after their file.
+    setAccessibleName(state.url().fileName());
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalScrollBar()->setSingleStep(40);

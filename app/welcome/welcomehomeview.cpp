@@ -975,6 +975,8 @@ QWidget *WelcomeHomeView::makeChecklist()
                         std::function<void()> action) {
         auto *button = new SetupCard(panel);
         button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(title);
+        button->setAccessibleDescription(detailText);
         auto *body = new QWidget;
         auto *column = new QVBoxLayout(body);
         const int inset = stacked ? 8 : 12;

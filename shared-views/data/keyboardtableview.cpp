@@ -7,7 +7,11 @@
 
 namespace tolvane {
 
-KeyboardTableView::KeyboardTableView(QWidget *parent) : QTableView(parent) { }
+KeyboardTableView::KeyboardTableView(QWidget *parent) : QTableView(parent)
+{
+    // Arrows move among the cells; Tab goes on to the next control.
+    setTabKeyNavigation(false);
+}
 
 bool KeyboardTableView::canCopy() const
 {

@@ -353,6 +353,8 @@ protected:
 SheetTableView::SheetTableView(QWidget *parent)
     : QTableView(parent), m_copy(new QAction(this)), m_copyWithHeaders(new QAction(this))
 {
+    // Arrows move among the cells; Tab goes on to the next control.
+    setTabKeyNavigation(false);
     // Ctrl+C is the window's Copy, which reaches copy(); without a window menu the key press does.
     m_copyWithHeaders->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     for (QAction *action : { m_copy, m_copyWithHeaders }) {

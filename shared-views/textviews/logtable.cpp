@@ -95,6 +95,8 @@ QVariant LogLinesModel::data(const QModelIndex &index, int role) const
 
 LogTableView::LogTableView(QWidget *parent) : QTableView(parent), m_model(new LogLinesModel(this)), m_cell(new GridTextCell(this))
 {
+    // Arrows move among the lines; Tab goes on to the next control.
+    setTabKeyNavigation(false);
     setModel(m_model);
     setItemDelegate(m_cell);
     horizontalHeader()->hide();

@@ -131,3 +131,13 @@ target_compile_definitions(app_desktop_homedrop PRIVATE BREVIX_EXECUTABLE="$<TAR
 add_dependencies(app_desktop_homedrop brevix)
 add_test(NAME app_desktop_homedrop COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_homedrop>)
 set_tests_properties(app_desktop_homedrop PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
+
+# The windows' controls as a screen reader meets them, in a desktop with the
+# accessibility bus (tests/support/desktop-session.sh).
+add_executable(app_desktop_accessibility ${CMAKE_CURRENT_LIST_DIR}/accessibilitydesktop.cpp)
+set_target_properties(app_desktop_accessibility PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(app_desktop_accessibility PRIVATE TolvaneTestSupport PkgConfig::BREVIX_DESKTOP_ATSPI)
+target_compile_definitions(app_desktop_accessibility PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>")
+add_dependencies(app_desktop_accessibility brevix)
+add_test(NAME app_desktop_accessibility COMMAND ${PROJECT_SOURCE_DIR}/tests/support/desktop-session.sh $<TARGET_FILE:app_desktop_accessibility>)
+set_tests_properties(app_desktop_accessibility PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})

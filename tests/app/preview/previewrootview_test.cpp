@@ -18,6 +18,7 @@
 #include "tests/app/session/scripteddialogs.h"
 #include "tests/app/session/sessiontestsupport.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -457,6 +458,51 @@ TEST_F(PreviewRootViewTest, SteppingToAFileThatFailsToOpenLeavesNoPixelSizeInThe
     EXPECT_EQ(session.imagePixelSize(), QSize(0, 0));
     const std::optional<QString> facts = headerFactsText(headerFactsInput(session));
     EXPECT_FALSE(facts && facts->contains(QStringLiteral("40"))) << facts.value_or(QString()).toStdString();
+}
+
+// An image that fails to decode shows its toolbar's actions dimmed: at every
+// width from 1000 px down to the window's least, in light and dark, each
+// button the toolbar shows has the width its label needs and lies whole
+// inside the window.
+TEST_F(PreviewRootViewTest, AFailedImageCutsNoButtonOfItsToolbarAtAnyWidth)
+{
+    const QUrl broken = file(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nnot an image"));
+    const int least = PreviewRootView::minimumSizeFor(false, FileCategory::image).width();
+    for (const auto mode : { platform::Appearance::Mode::light, platform::Appearance::Mode::dark }) {
+        SCOPED_TRACE(mode == platform::Appearance::Mode::dark ? "dark" : "light");
+        platform::Appearance::shared().setMode(mode);
+        auto root = makeRoot();
+        root->resize(1000, 640);
+        root->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+        open(broken);
+        ASSERT_TRUE(test::waitUntil([&] {
+            ImagePreviewView *viewer = shownImageViewer(*root);
+            return viewer && viewer->model().loadError();
+        }));
+        settle();
+        ASSERT_TRUE(root->toolbar());
+        for (int width = 1000; width >= least; width -= 40) {
+            SCOPED_TRACE(width);
+            root->resize(width, 640);
+            settle();
+            root->toolbar()->flush();
+            settle();
+            const QRect window = root->rect();
+            int buttons = 0;
+            for (QAbstractButton *button : root->toolbar()->currentRow()->findChildren<QAbstractButton *>()) {
+                if (!button->isVisibleTo(root.get()))
+                    continue;
+                ++buttons;
+                const QString what = button->objectName() + u' ' + button->accessibleName();
+                EXPECT_GE(button->width(), button->sizeHint().width()) << what.toStdString();
+                const QRect placed(button->mapTo(root.get(), QPoint(0, 0)), button->size());
+                EXPECT_TRUE(window.contains(placed)) << what.toStdString() << " lies outside the window";
+            }
+            EXPECT_GT(buttons, 0);
+        }
+    }
+    platform::Appearance::shared().setMode(platform::Appearance::Mode::system);
 }
 
 TEST_F(PreviewRootViewTest, GrabsForLooking)
