@@ -43,6 +43,10 @@
         <source>Show Values</source>
         <translation>Show Values</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Finding Applications…</translation>
+    </message>
     <message id="file.no_apps">
         <source>No Applications</source>
         <translation>No Applications</translation>

@@ -2,6 +2,7 @@
 
 #include "app/session/documentsession.h"
 #include "app/toolbars/busypanel.h"
+#include "app/toolbars/openwithlistlookup.h"
 #include "platform/gio/openwithentries.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace tolvane {
 
@@ -94,13 +97,23 @@ OpenWithButton::OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Appl
     , m_compact(compact)
     , m_iconOnly(iconOnly)
     , m_open(std::move(open))
-    , m_list([](const QUrl &file) { return OpenWithApps::applications(file); })
 {
+    setListApplications({});
     setObjectName(QStringLiteral("openWith"));
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(hasPrimary() ? primaryToolTip() : qtTrId("action.open_with"));
+}
+
+OpenWithButton::~OpenWithButton() = default;
+
+void OpenWithButton::setListApplications(ListApplications list, QThreadPool *pool)
+{
+    // A child: an answer that comes after this button is gone reaches no one.
+    delete m_lookup;
+    m_lookup = new OpenWithListLookup(this, std::move(list), pool);
+    connect(m_lookup, &OpenWithListLookup::found, this, &OpenWithButton::takeApplications);
 }
 
 void OpenWithButton::setDefaultApplication(std::optional<OpenWithApps::Application> app)
@@ -164,6 +177,46 @@ QSize OpenWithButton::sizeHint() const
     return { menuRect().right() + 1, partHeight };
 }
 
+void OpenWithButton::fillMenu(QMenu &menu) const
+{
+    menu.clear();
+    const QPointer<const OpenWithButton> self(this);
+    const auto choose = [self](const QUrl &app) {
+        if (self && self->m_open)
+            self->m_open(app);
+    };
+    if (m_known) {
+        fillOpenWithMenu(menu, *m_known, choose);
+        return;
+    }
+    if (m_defaultApp) {
+        OpenWithApps::Application known = *m_defaultApp;
+        known.isDefault = true;
+        fillOpenWithMenu(menu, { known }, choose);
+        menu.addSeparator();
+    }
+    QAction *finding = menu.addAction(qtTrId("file.apps_finding"));
+    finding->setObjectName(QStringLiteral("findingApps"));
+    finding->setEnabled(false);
+}
+
+void OpenWithButton::takeApplications(const QUrl &url, const std::vector<OpenWithApps::Application> &apps)
+{
+    if (url != m_url)
+        return;
+    const auto same = [](const std::vector<OpenWithApps::Application> &a, const std::vector<OpenWithApps::Application> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+            return x.url == y.url && x.name == y.name && x.isDefault == y.isDefault;
+        });
+    };
+    // The items under the pointer stay as they are when nothing changed.
+    if (m_known && same(*m_known, apps))
+        return;
+    m_known = apps;
+    if (m_menu)
+        fillMenu(*m_menu);
+}
+
 void OpenWithButton::showMenu()
 {
     if (!isEnabled())
@@ -172,15 +225,16 @@ void OpenWithButton::showMenu()
     QMenu menu;
     menu.setObjectName(QStringLiteral("openWithMenu"));
     const QPointer<OpenWithButton> self(this);
-    fillOpenWithMenu(menu, m_list ? m_list(m_url) : std::vector<OpenWithApps::Application>(), [self](const QUrl &app) {
-        if (self && self->m_open)
-            self->m_open(app);
-    });
+    m_menu = &menu;
+    fillMenu(menu);
+    // Asked again at every open, so an application installed since is listed.
+    m_lookup->start(m_url);
     if (m_menuHook)
         m_menuHook(menu);
     execMenuUnder(menu, this);
     if (!self)
         return;
+    m_menu = nullptr;
     m_hoveringMenu = false;
     update();
 }

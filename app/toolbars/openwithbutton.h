@@ -9,12 +9,14 @@
 #include <optional>
 
 class QMenu;
+class QThreadPool;
 
 namespace tolvane {
 
 class AnalyticsService;
 class DocumentSession;
 class HoverFade;
+class OpenWithListLookup;
 
 // Fills menu with the applications: one item each (icon, name, the desktop
 // file's URL as data), a separator after the default when others follow, or
@@ -36,18 +38,23 @@ void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QU
 // default application the whole control opens the menu. A button to the
 // keyboard and to screen readers: Space or Return opens in the default
 // application (the menu without one), Alt+Down or F4 opens the menu.
+// The menu opens at once with what is known (the list found the last time,
+// else the default application and a line saying the rest is being found)
+// while a worker lists the applications; the answer fills the open menu.
 class OpenWithButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    using ListApplications = std::function<std::vector<OpenWithApps::Application>(const QUrl &)>;
+    // Runs on a worker thread.
+    using ListApplications = std::function<std::vector<OpenWithApps::Choice>(const QUrl &)>;
 
     OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Application> defaultApp, bool compact, bool iconOnly,
         std::function<void(const QUrl &)> open, QWidget *parent = nullptr);
+    ~OpenWithButton() override;
 
-    // Where the menu's list comes from (the desktop's by default).
-    void setListApplications(ListApplications list) { m_list = std::move(list); }
+    // Where the menu's list comes from (the desktop's by default), and the pool it runs on.
+    void setListApplications(ListApplications list, QThreadPool *pool = nullptr);
     // The menu about to be shown (tests close it from here).
     void setMenuHook(std::function<void(QMenu &)> hook) { m_menuHook = std::move(hook); }
 
@@ -78,6 +85,8 @@ protected:
 
 private:
     int primaryWidth() const;
+    void fillMenu(QMenu &menu) const;
+    void takeApplications(const QUrl &url, const std::vector<OpenWithApps::Application> &apps);
     int menuWidth() const;
 
     QUrl m_url;
@@ -85,7 +94,10 @@ private:
     bool m_compact;
     bool m_iconOnly;
     std::function<void(const QUrl &)> m_open;
-    ListApplications m_list;
+    OpenWithListLookup *m_lookup = nullptr;
+    // The list the last lookup found; none before the first answer.
+    std::optional<std::vector<OpenWithApps::Application>> m_known;
+    QPointer<QMenu> m_menu;
     std::function<void(QMenu &)> m_menuHook;
     bool m_hoveringPrimary = false;
     bool m_hoveringMenu = false;

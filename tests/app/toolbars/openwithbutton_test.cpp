@@ -1,11 +1,14 @@
 #include "app/toolbars/openwithbutton.h"
 
 #include "app/toolbars/busypanel.h"
+#include "app/toolbars/openwithlistlookup.h"
 #include "core/files/pathname.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
 #include <QMenu>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,13 @@ OpenWithApps::Application app(const char *name, bool isDefault = false)
 {
     return { QUrl::fromLocalFile(QStringLiteral("/apps/") + QString::fromLatin1(name) + QStringLiteral(".desktop")), QString::fromLatin1(name), QIcon(), isDefault,
         QString::fromLatin1(name) };
+}
+
+// The desktop's entry of an application as the worker lists it.
+OpenWithApps::Choice choice(const char *name, bool isDefault = false)
+{
+    const OpenWithApps::Application shown = app(name, isDefault);
+    return { platform::DesktopEntry { shown.id, shown.url.toLocalFile(), shown.name, QString(), QStringLiteral("/usr/bin/true") }, isDefault };
 }
 
 QStringList titles(const QMenu &menu)
@@ -75,18 +85,53 @@ private:
     bool m_sharing = false;
 };
 
+// A worker listing that answers only once the test lets it; it counts the
+// lookups it entered and whether any ran on the GUI thread.
+struct ListGate
+{
+    QSemaphore open;
+    std::atomic<int> asked = 0;
+    std::atomic<bool> onGuiThread = false;
+    std::vector<OpenWithApps::Choice> list;
+
+    OpenWithButton::ListApplications find()
+    {
+        return [this](const QUrl &) {
+            onGuiThread = onGuiThread || QThread::currentThread() == qApp->thread();
+            ++asked;
+            // Never released on the GUI thread's behalf: without a worker this would hold the test, so it gives up.
+            open.tryAcquire(1, 30000);
+            return list;
+        };
+    }
+};
+
 class OpenWithButtonTest : public ::testing::Test
 {
 protected:
+    OpenWithButtonTest() { gate.list = { choice("Editor", true), choice("Viewer") }; }
+    ~OpenWithButtonTest() override
+    {
+        gate.open.release(100);
+        pool.waitForDone();
+    }
+
     std::unique_ptr<OpenWithButton> makeButton(std::optional<OpenWithApps::Application> defaultApp, bool compact = false, bool iconOnly = false)
     {
         auto button = std::make_unique<OpenWithButton>(file, defaultApp, compact, iconOnly, [this](const QUrl &url) { opened.push_back(url); }, &panel);
-        button->setListApplications([this](const QUrl &) { return apps; });
+        button->setListApplications(gate.find(), &pool);
         button->setMenuHook([this](QMenu &menu) {
-            shownMenu = test::menuIds(menu).size();
+            shownAtOnce = titles(menu);
             QTimer::singleShot(0, &menu, [&menu, this] {
                 sharingWhileUp = panel.isSharing();
-                if (pick >= 0)
+                if (whileUp)
+                    whileUp(menu);
+                if (answer) {
+                    gate.open.release();
+                    listed = test::waitUntil([&menu] { return !menu.findChild<QAction *>(QStringLiteral("findingApps")); }, 20000);
+                    shownMenu = test::menuIds(menu).size();
+                }
+                if (pick >= 0 && pick < menu.actions().size())
                     menu.actions().at(pick)->trigger();
                 menu.close();
             });
@@ -97,9 +142,15 @@ protected:
     }
 
     QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/file.txt"));
-    std::vector<OpenWithApps::Application> apps { app("Editor", true), app("Viewer") };
+    QThreadPool pool;
+    ListGate gate;
     std::vector<QUrl> opened;
     RecordingPanel panel;
+    // Whether the menu lets the worker answer and waits for the list before it closes.
+    bool answer = true;
+    std::function<void(QMenu &)> whileUp;
+    QStringList shownAtOnce;
+    bool listed = false;
     int shownMenu = -1;
     int pick = -1;
     bool sharingWhileUp = false;
@@ -190,6 +241,79 @@ TEST_F(OpenWithButtonTest, ADefaultApplicationWithoutAnIconStillShowsASymbol)
         const QImage shown = button->grab().toImage();
         const QRect icon(iconOnly ? 7 : 8, 5, 14, 14);
         EXPECT_GT(inkedPixels(shown, icon), 10) << "not an empty square";
+    }
+}
+
+TEST_F(OpenWithButtonTest, TheMenuShowsWhatIsKnownAtOnceAndFillsInWhenTheWorkerAnswers)
+{
+    const QString finding = qtTrId("file.apps_finding") + QStringLiteral("(off)");
+    const struct
+    {
+        const char *name;
+        std::optional<OpenWithApps::Application> defaultApp;
+        QStringList atOnce;
+    } cases[] = {
+        { "with the default known", app("Editor", true), { "Editor", "-", finding } },
+        { "before the default is known", std::nullopt, { finding } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        auto button = makeButton(c.defaultApp);
+        const int asked = gate.asked;
+        // The GUI thread runs this while the worker still waits at the gate.
+        QStringList whileWaiting;
+        whileUp = [&](QMenu &menu) {
+            test::waitUntil([&] { return gate.asked == asked + 1; }, 20000);
+            whileWaiting = titles(menu);
+        };
+        pick = 2;
+        button->showMenu();
+        EXPECT_EQ(shownAtOnce, c.atOnce);
+        EXPECT_EQ(whileWaiting, c.atOnce) << "the worker entered the lookup while the menu was up";
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(opened, std::vector { app("Viewer").url }) << "the answer filled the open menu";
+
+        // The next open shows the list found at once and asks again behind it.
+        whileUp = nullptr;
+        answer = false;
+        pick = -1;
+        button->showMenu();
+        EXPECT_EQ(shownAtOnce, (QStringList { "Editor", "-", "Viewer" }));
+        EXPECT_TRUE(test::waitUntil([&] { return gate.asked == asked + 2; }, 20000));
+        answer = true;
+        gate.open.release();
+        pool.waitForDone();
+    }
+    EXPECT_FALSE(gate.onGuiThread);
+}
+
+TEST_F(OpenWithButtonTest, AnAnswerAfterTheButtonIsGoneReachesNoOne)
+{
+    for (const bool whileMenuIsUp : { true, false }) {
+        SCOPED_TRACE(whileMenuIsUp ? "gone while its menu is up" : "gone after its menu closed");
+        auto button = makeButton(app("Editor", true));
+        int delivered = 0;
+        QObject::connect(button->findChild<OpenWithListLookup *>(), &OpenWithListLookup::found, [&delivered] { ++delivered; });
+        const int asked = gate.asked;
+        answer = false;
+        whileUp = [&](QMenu &) {
+            if (!whileMenuIsUp)
+                return;
+            test::waitUntil([&] { return gate.asked == asked + 1; }, 20000);
+            button.reset();
+        };
+        button->showMenu();
+        ASSERT_TRUE(test::waitUntil([&] { return gate.asked == asked + 1; }, 20000));
+        button.reset();
+        // The worker answers only now.
+        gate.open.release();
+        pool.waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(delivered, 0);
+        EXPECT_TRUE(opened.empty());
     }
 }
 
