@@ -6,7 +6,11 @@
 // application's start does) to that screen, and to the same view's plain
 // screen in another new process (plain_new_process_ms), first run each, and
 // coloured again in a process that builds the script context only when the
-// first text asks for it (unprepared_new_process_ms).
+// first text asks for it (unprepared_new_process_ms); medians of five runs
+// each, alternating. The coloured child also says where its time goes, each
+// step as ms from the parent's start of it: main entered, the application
+// object made, the content set, the script context ready, the first pass of
+// colours back and the coloured screen painted (phase_*_ms).
 // BM_FirstHighlightedScreen gives the warmed median in one process
 // (first_screen_ms, goal 50 ms; its first run is cold_ms), beside the same
 // view showing it plain (peer_ms and ratio_vs_peer), and until the whole text
@@ -32,8 +36,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -217,22 +225,47 @@ void BM_WholeTextAtOnce(benchmark::State &state)
 }
 BENCHMARK(BM_WholeTextAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Milliseconds from a new process's start to its first screen of file, coloured
-// when language is given; negative when the child failed.
-double newProcessMs(const QString &file, const QString &language, bool prepare = true)
+// Nanoseconds of the clock both processes share.
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// One new process showing its first screen of file, coloured when language is given.
+struct ChildRun
+{
+    // Negative when the child failed.
+    double ms = -1;
+    // Its steps, in ms from the parent's start of it.
+    std::map<std::string, double> phases;
+};
+
+ChildRun newProcess(const QString &file, const QString &language, bool prepare = true)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--first-screen-child"), file, language, prepare ? QStringLiteral("prepare") : QString() });
+    const qint64 started = monotonicNs();
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--first-screen-child"), file, language, prepare ? QStringLiteral("prepare") : QString(), QString::number(started) });
+    ChildRun run;
+    QByteArray output;
     while (child.waitForReadyRead(60000)) {
-        if (child.readAll().contains("shown"))
+        output += child.readAll();
+        if (output.contains("shown\n"))
             break;
     }
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const double ms = double(monotonicNs() - started) / 1e6;
     child.waitForFinished(60000);
-    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? ms : -1;
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return run;
+    output += child.readAll();
+    run.ms = ms;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words[0] == "phase")
+            run.phases[words[1].toStdString()] = words[2].toDouble();
+    }
+    return run;
 }
 
 void BM_FirstScreenFromANewProcess(benchmark::State &state)
@@ -245,38 +278,54 @@ void BM_FirstScreenFromANewProcess(benchmark::State &state)
         return;
     }
     out.close();
-    double coloured = 0;
-    double plain = 0;
-    double unprepared = 0;
+    constexpr int rounds = 5;
+    std::vector<double> coloured;
+    std::vector<double> plain;
+    std::vector<double> unprepared;
+    std::map<std::string, std::vector<double>> phases;
     for (auto _ : state) {
-        coloured = newProcessMs(file, QStringLiteral("c"));
-        plain = newProcessMs(file, QString());
-        unprepared = newProcessMs(file, QStringLiteral("c"), false);
+        for (int round = 0; round < rounds; ++round) {
+            const ChildRun runs[] = { newProcess(file, QStringLiteral("c")), newProcess(file, QString()), newProcess(file, QStringLiteral("c"), false) };
+            if (runs[0].ms < 0 || runs[1].ms < 0 || runs[2].ms < 0) {
+                state.SkipWithError("a child did not show its screen");
+                return;
+            }
+            coloured.push_back(runs[0].ms);
+            plain.push_back(runs[1].ms);
+            unprepared.push_back(runs[2].ms);
+            for (const auto &[name, ms] : runs[0].phases)
+                phases[name].push_back(ms);
+        }
     }
-    if (coloured < 0 || plain < 0 || unprepared < 0) {
-        state.SkipWithError("a child did not show its screen");
-        return;
-    }
-    state.counters["first_screen_new_process_ms"] = coloured;
-    state.counters["plain_new_process_ms"] = plain;
-    state.counters["ratio_vs_plain"] = coloured / plain;
-    state.counters["unprepared_new_process_ms"] = unprepared;
-    std::printf("first screen from a new process: %.0f ms coloured, %.0f ms plain (our own view, no colours). Left out: the window, its "
+    state.counters["first_screen_new_process_ms"] = median(coloured);
+    state.counters["plain_new_process_ms"] = median(plain);
+    state.counters["ratio_vs_plain"] = median(coloured) / median(plain);
+    state.counters["unprepared_new_process_ms"] = median(unprepared);
+    for (const auto &[name, values] : phases)
+        state.counters["phase_" + name + "_ms"] = median(values);
+    std::printf("first screen from a new process: %.0f ms coloured, %.0f ms plain (our own view, no colours), medians of %d. Left out: the window, its "
                 "toolbar and the session's load of the file, which both share; %s\n",
-        coloured, plain,
+        median(coloured), median(plain), rounds,
         QStandardPaths::findExecutable(QStringLiteral("mousepad")).isEmpty() ? "mousepad is not installed, so its plain screen is not measured"
                                                                             : "mousepad is not timed here");
 }
 BENCHMARK(BM_FirstScreenFromANewProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The child of BM_FirstScreenFromANewProcess: prints "shown" once the first
-// screen of file is painted, coloured when language is given.
+// screen of file is painted, coloured when language is given, after each of
+// its steps as "phase <name> <ms since the parent started it>".
 int firstScreenChild(int argc, char **argv)
 {
+    const qint64 started = std::strtoll(argv[5], nullptr, 10);
+    const auto since = [started](qint64 ns) { return double(ns - started) / 1e6; };
+    const auto phase = [&](const char *name, qint64 ns) { std::printf("phase %s %.1f\n", name, since(ns)); };
+    const qint64 entered = monotonicNs();
     QApplication app(argc, argv);
+    const qint64 application = monotonicNs();
+    std::atomic<qint64> contextReady { 0 };
     // As the application's start does, unless told not to.
     if (std::strcmp(argv[4], "prepare") == 0)
-        SourceHighlighter::shared().prepare();
+        SourceHighlighter::shared().prepare().then(QtFuture::Launch::Sync, [&contextReady] { contextReady = monotonicNs(); });
     QFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
@@ -284,12 +333,27 @@ int firstScreenChild(int argc, char **argv)
     SourceTextView view(language, nullptr, nullptr, nullptr);
     view.resize(900, 700);
     view.show();
+    qint64 firstPass = 0;
+    QObject::connect(&view, &SourceTextView::highlightFinished, [&firstPass] {
+        if (firstPass == 0)
+            firstPass = monotonicNs();
+    });
     view.setContent(QString::fromUtf8(file.readAll()));
+    const qint64 contentSet = monotonicNs();
     double longest = 0;
     if (!language.isEmpty() && !waitFor([&] { return firstScreenColoured(view); }, 60000, longest))
         return 2;
     view.repaint();
     QCoreApplication::processEvents();
+    const qint64 shown = monotonicNs();
+    phase("main", entered);
+    phase("application", application);
+    phase("content_set", contentSet);
+    if (contextReady)
+        phase("context_ready", contextReady);
+    if (firstPass)
+        phase("first_pass", firstPass);
+    phase("shown", shown);
     std::printf("shown\n");
     std::fflush(stdout);
     return 0;
@@ -299,7 +363,7 @@ int firstScreenChild(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc == 5 && std::strcmp(argv[1], "--first-screen-child") == 0)
+    if (argc == 6 && std::strcmp(argv[1], "--first-screen-child") == 0)
         return firstScreenChild(argc, argv);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

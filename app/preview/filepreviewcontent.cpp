@@ -95,10 +95,11 @@ void FilePreviewContent::refresh()
     PreviewViewKind kind = previewViewKind(routeInput(m_session));
     if (m_built && kind == m_kind)
         return;
-    // The session went on to another file: this content is about to be replaced
-    // and builds no viewer of its own file for it.
+    // The session went on to another file, or let this one go: this content is
+    // about to be replaced and builds no viewer for it, of its own file or another.
     // The session may hold the file through a private text-path link: files are compared by identity.
-    if (!m_session.fileURL().isEmpty() && !isSameItem(m_session.fileURL(), m_url))
+    const QUrl &held = m_session.fileURL();
+    if (held.isEmpty() ? m_built : !isSameItem(held, m_url))
         kind = PreviewViewKind::empty;
     if (m_built && kind == m_kind)
         return;

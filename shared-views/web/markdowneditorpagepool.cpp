@@ -35,13 +35,14 @@ namespace {
 // Calls fire once the GUI has gone quietMs without a widget paint after the
 // first one, or ceilingMs after the first paint while paints go on: the
 // views' content that paints after its window's first paint comes first.
+// One that starts quiet counts from its making, as if it had seen a paint.
 class FirstPaintWatch : public QObject
 {
 public:
     static constexpr int quietMs = 400;
     static constexpr int ceilingMs = 4000;
 
-    FirstPaintWatch(std::function<void()> fire, QObject *parent) : QObject(parent), m_fire(std::move(fire))
+    FirstPaintWatch(std::function<void()> fire, QObject *parent, bool startsQuiet = false) : QObject(parent), m_fire(std::move(fire))
     {
         m_quiet.setSingleShot(true);
         m_quiet.setInterval(quietMs);
@@ -50,6 +51,10 @@ public:
         connect(&m_quiet, &QTimer::timeout, this, &FirstPaintWatch::fire);
         connect(&m_ceiling, &QTimer::timeout, this, &FirstPaintWatch::fire);
         qApp->installEventFilter(this);
+        if (startsQuiet) {
+            m_quiet.start();
+            m_ceiling.start();
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -213,6 +218,18 @@ std::shared_ptr<void> MarkdownEditorPagePool::deferLaunchPriming()
         // After the paint that let go, not inside it.
         QMetaObject::invokeMethod(pool, &MarkdownEditorPagePool::refill, Qt::QueuedConnection);
     });
+}
+
+void MarkdownEditorPagePool::refillWhenQuiet()
+{
+    if (m_spare || m_quietWatch)
+        return;
+    m_quietWatch = new FirstPaintWatch(
+        [this] {
+            m_quietWatch.clear();
+            refill();
+        },
+        this, true);
 }
 
 void MarkdownEditorPagePool::refill()

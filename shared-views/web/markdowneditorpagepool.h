@@ -41,6 +41,9 @@ public:
     MarkdownEditorPage *take(QObject *parent, bool *ready);
     // Starts loading a spare when there is none.
     void refill();
+    // Starts loading a spare once the GUI has painted nothing for a while: a
+    // page that loads beside a document's first mount and paint slows both.
+    void refillWhenQuiet();
     // The spare for the first document of a start: at once when one of the
     // files being opened is Markdown, otherwise once the first window has
     // painted and the GUI has painted nothing for a while (the content of a
@@ -68,6 +71,7 @@ private:
 
     QPointer<MarkdownEditorPage> m_spare;
     QPointer<QObject> m_launchWatch;
+    QPointer<QObject> m_quietWatch;
     bool m_ready = false;
     int m_made = 0;
 };

@@ -104,10 +104,9 @@ void UnifiedMarkdownWebView::load()
         // A loading spare posts its own ready message.
         if (!m_adoptedReady)
             return;
-        // The spare reported ready before this view took it.
+        // The spare reported ready before this view took it; the next spare
+        // loads once this document has mounted and painted.
         m_coordinator.editorReady();
-        // This page is in a render process of its own: the next spare can load beside it.
-        MarkdownEditorPagePool::shared().refill();
         return;
     }
     if (!m_pageError.isEmpty()) {
@@ -122,10 +121,10 @@ void UnifiedMarkdownWebView::firstMountDone()
 {
     if (std::exchange(m_mounted, true))
         return;
-    // The next normal view finds a spare; after a page of its own the pool
-    // waits for this document, so that a cold start has the machine to itself.
+    // The next normal view finds a spare, loaded once this document has
+    // painted: a page loading beside it would slow its first frame.
     if (!m_isInline)
-        MarkdownEditorPagePool::shared().refill();
+        MarkdownEditorPagePool::shared().refillWhenQuiet();
 }
 
 void UnifiedMarkdownWebView::setValues(const MarkdownEditorValues &values)

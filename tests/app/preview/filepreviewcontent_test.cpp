@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Markdown files open in the editor web view.
 void tolvaneTestBeforeApplication()
 {
@@ -301,16 +303,36 @@ TEST_F(FilePreviewContentTest, UnrelatedSessionChangesKeepTheViewer)
     EXPECT_EQ(content.viewer(), viewer.data());
 }
 
-TEST_F(FilePreviewContentTest, ContentLeftBehindByTheNextFileBuildsNoViewerOfItsOwnFile)
+// The window or panel replaces this content later; until then it builds no
+// viewer at all: not a.png's again for b.png, nor a passing one for the
+// moment the session holds no file.
+TEST_F(FilePreviewContentTest, ContentLeftBehindByItsFileBuildsNoViewer)
 {
     const QByteArray pixel = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGBgAAAABQABpfZFQAAAAABJRU5ErkJggg==");
-    open(file(QStringLiteral("a.png"), pixel));
-    FilePreviewContent content(session.fileURL(), session, false, reveal);
-    ASSERT_NE(qobject_cast<ImagePreviewView *>(content.viewer()), nullptr);
-    // The window replaces this content later; until then it must not load a.png again for b.png.
-    open(file(QStringLiteral("b.png"), pixel));
-    EXPECT_EQ(content.kind(), PreviewViewKind::empty);
-    EXPECT_EQ(content.viewer(), nullptr);
+    const struct
+    {
+        const char *name;
+        std::function<void()> leave;
+    } cases[] = {
+        { "the next file", [&] { open(file(QStringLiteral("b.png"), pixel)); } },
+        { "no file", [&] { session.resetState(); } },
+        { "the next file after no file",
+            [&] {
+                session.resetState();
+                open(file(QStringLiteral("c.txt")));
+            } },
+    };
+    for (const auto &leaving : cases) {
+        SCOPED_TRACE(leaving.name);
+        open(file(QStringLiteral("a.png"), pixel));
+        FilePreviewContent content(session.fileURL(), session, false, reveal);
+        ASSERT_NE(qobject_cast<ImagePreviewView *>(content.viewer()), nullptr);
+        QList<PreviewViewKind> kinds;
+        QObject::connect(&content, &FilePreviewContent::viewerBuilt, &content, [&] { kinds << content.kind(); });
+        leaving.leave();
+        EXPECT_EQ(kinds, QList { PreviewViewKind::empty });
+        EXPECT_EQ(content.viewer(), nullptr);
+    }
 }
 
 TEST_F(FilePreviewContentTest, ASessionWithoutSummaryRoutesAsUnknown)

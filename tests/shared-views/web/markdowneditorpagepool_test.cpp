@@ -121,6 +121,7 @@ TEST_F(MarkdownEditorPagePoolTest, TheSpareShowsTheNextDocumentOnlyAndIsRefilled
     auto two = show(second, secondReports);
     ASSERT_TRUE(two->adoptedSparePage());
     EXPECT_NE(&two->page(), firstPage);
+    EXPECT_EQ(pool.pagesMade(), made) << "no new spare loads beside the document's first mount and paint";
 
     const QString text = call(*two, QStringLiteral("return document.body.textContent")).toString();
     EXPECT_TRUE(text.contains(QStringLiteral("Beta paragraph 299")));
