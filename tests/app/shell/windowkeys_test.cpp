@@ -6,6 +6,7 @@
 // focused widget and up to the window.
 
 #include "app/image/annotationeditor.h"
+#include "app/office/richdocumentpreviewview.h"
 #include "app/image/imagecanvas.h"
 #include "app/image/imagepreviewmodel.h"
 #include "app/image/imagepreviewview.h"
@@ -47,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 // Markdown and HTML files open in web views.
@@ -163,6 +165,13 @@ protected:
         if (session.fileInfo() && session.fileInfo()->category == FileCategory::text) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return session.text()->loaded(); }, 10000));
         }
+        // A rich document is read on a worker: its find has nothing to search before it arrives.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto views = controller->window()->findChildren<RichDocumentPreviewView *>();
+                return std::all_of(views.begin(), views.end(), [](RichDocumentPreviewView *view) { return view->state().document() != nullptr; });
+            },
+            20000));
         QTest::qWait(300);
         QWidget *root = controller->window()->centralWidget();
         QWidget *view = nullptr;
@@ -710,6 +719,13 @@ protected:
         if (session.fileInfo() && session.fileInfo()->category == FileCategory::text) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return session.text()->loaded(); }, 10000));
         }
+        // A rich document is read on a worker: its find has nothing to search before it arrives.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto views = controller->window()->findChildren<RichDocumentPreviewView *>();
+                return std::all_of(views.begin(), views.end(), [](RichDocumentPreviewView *view) { return view->state().document() != nullptr; });
+            },
+            20000));
         if (editing && session.canEdit())
             session.setEditing(true);
         QTest::qWait(300);
