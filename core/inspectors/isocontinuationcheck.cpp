@@ -107,7 +107,7 @@ struct Directory
 bool isIsoVolume(const ImageReader &read)
 {
     const QByteArray head = read(firstDescriptor * sectorBytes, 6);
-    return head == QByteArrayView("\x01" "CD001", 6);
+    return head == QByteArrayView("\001CD001", 6);
 }
 
 void checkIsoContinuationAreas(const ImageReader &read, qint64 imageBytes, std::stop_token stop)
