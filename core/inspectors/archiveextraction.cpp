@@ -289,9 +289,8 @@ void unpackOneFile(const QString &archive, const ArchiveEntry &entry, const QStr
 {
     writeOneFile(entry, staging, [&](int fd) {
         QTemporaryFile list;
-        const InspectionCommand run = InspectionCommand::run(systemArchiveTool(),
-            QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list), unpackTimeout, std::numeric_limits<qint64>::max(),
-            InspectionCommand::OutputTarget::file(fd), stop);
+        const InspectionCommand run = runSystemArchiveTool(QStringList { QStringLiteral("-xOf"), archive } + memberSelection(entry.source, list), unpackTimeout,
+            std::numeric_limits<qint64>::max(), InspectionCommand::OutputTarget::file(fd), stop);
         if (run.status != 0)
             throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
     });
@@ -335,8 +334,7 @@ void ArchiveInspector::unpack(const std::optional<Entry> &entry, const QString &
     QTemporaryFile list;
     if (entry)
         arguments << memberSelection(entry->path, list);
-    const InspectionCommand run
-        = InspectionCommand::run(systemArchiveTool(), arguments, unpackTimeout, unpackOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
+    const InspectionCommand run = runSystemArchiveTool(arguments, unpackTimeout, unpackOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
     if (run.status != 0)
         throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
     checkAgainstListing(staging, m_entries, entry);

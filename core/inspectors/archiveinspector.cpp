@@ -4,7 +4,9 @@
 #include "core/inspectors/inspectionerror.h"
 #include "core/base/logging.h"
 #include "core/inspectors/archivestream.h"
+#include "core/inspectors/boundedfile.h"
 #include "core/inspectors/inspectorsupport_p.h"
+#include "core/inspectors/isocontinuationcheck.h"
 #include "core/inspectors/singlecompressedfile.h"
 #include "core/inspectors/systemtarlisting.h"
 #include "core/inspectors/tarreader.h"
@@ -194,15 +196,18 @@ ArchiveInspector ArchiveInspector::inspect(const QUrl &url, PreviewScope scope, 
         break;
     }
     case Route::system: {
-        const InspectionCommand listing = InspectionCommand::run(
-            systemArchiveTool(), { QStringLiteral("-tvf"), path }, listingTimeout, listingOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
+        // The tool walks a loop of System Use continuations in an ISO 9660 image for ever.
+        const BoundedFile image(url);
+        checkIsoContinuationAreas([&image](qint64 offset, qint64 count) { return image.readAt(offset, count); }, image.size(), stop);
+        const InspectionCommand listing
+            = runSystemArchiveTool({ QStringLiteral("-tvf"), path }, listingTimeout, listingOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
         if (listing.status == 0) {
             const QString text = listing.text();
             QStringList names;
             if (tarListingHasAmbiguousLinks(text)) {
                 // A link whose own name holds " -> " reads the same as a shorter name with a longer target.
-                const InspectionCommand plain = InspectionCommand::run(
-                    systemArchiveTool(), { QStringLiteral("-tf"), path }, listingTimeout, listingOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
+                const InspectionCommand plain = runSystemArchiveTool(
+                    { QStringLiteral("-tf"), path }, listingTimeout, listingOutputLimit, InspectionCommand::OutputTarget::memory(), stop);
                 if (plain.status == 0)
                     names = plain.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             }

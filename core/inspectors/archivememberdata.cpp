@@ -95,9 +95,8 @@ QByteArray ArchiveInspector::rawData(qint64 limit, const std::stop_token &stop) 
 QByteArray ArchiveInspector::systemData(const Entry &entry, qint64 limit, const std::stop_token &stop) const
 {
     QTemporaryFile list;
-    const InspectionCommand run = InspectionCommand::run(systemArchiveTool(),
-        QStringList { QStringLiteral("-xOf"), archivePath() } + memberSelection(entry.source, list), memberTimeout, limit,
-        InspectionCommand::OutputTarget::memory(), stop);
+    const InspectionCommand run = runSystemArchiveTool(QStringList { QStringLiteral("-xOf"), archivePath() } + memberSelection(entry.source, list),
+        memberTimeout, limit, InspectionCommand::OutputTarget::memory(), stop);
     if (run.status != 0)
         throw InspectionError(QStringLiteral("inspection.command_failed"), run.diagnostics);
     if (!entry.bytes || run.output.size() != *entry.bytes)

@@ -24,8 +24,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/prctl.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -252,6 +253,7 @@ struct ChildPlan
     pid_t parent = 0;
     int outFd = -1;
     int errFd = -1;
+    rlim_t addressSpace = RLIM_INFINITY;
     volatile int error = 0; // set by a child whose exec failed
 };
 
@@ -262,7 +264,12 @@ struct ChildPlan
     for (int number = 1; number < NSIG; ++number)
         ::sigaction(number, &byDefault, nullptr);
     int devNull = -1;
+    const struct rlimit addressSpace
+    {
+        plan->addressSpace, plan->addressSpace
+    };
     if (::setpgid(0, 0) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != plan->parent
+        || (plan->addressSpace != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &addressSpace) != 0)
         // Not a user path: /dev/null.
         || (devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0 || ::dup2(devNull, STDIN_FILENO) < 0 || ::dup2(plan->outFd, STDOUT_FILENO) < 0
         || ::dup2(plan->errFd, STDERR_FILENO) < 0) {
@@ -288,7 +295,7 @@ struct ChildPlan
 // The tool asks to be killed when the thread that started it ends, so an
 // application that is killed leaves no tool running; vfork keeps the start as
 // cheap as posix_spawn.
-pid_t spawnTool(const QString &executable, const QStringList &arguments, int outFd, int errFd)
+pid_t spawnTool(const QString &executable, const QStringList &arguments, int outFd, int errFd, qint64 addressSpace)
 {
     const QByteArray path = QFile::encodeName(executable);
     std::vector<std::string> argStrings { path.toStdString() };
@@ -305,6 +312,8 @@ pid_t spawnTool(const QString &executable, const QStringList &arguments, int out
     plan.parent = ::getpid();
     plan.outFd = outFd;
     plan.errFd = errFd;
+    if (addressSpace > 0)
+        plan.addressSpace = rlim_t(addressSpace);
 
     // No handler of the parent's may run in the child while it shares the memory.
     sigset_t all;
@@ -330,8 +339,8 @@ QString InspectionCommand::text() const
     return QString::fromUtf8(output);
 }
 
-InspectionCommand InspectionCommand::run(
-    const QString &executable, const QStringList &arguments, std::chrono::milliseconds timeout, qint64 limit, const OutputTarget &target, std::stop_token stop)
+InspectionCommand InspectionCommand::run(const QString &executable, const QStringList &arguments, std::chrono::milliseconds timeout, qint64 limit,
+    const OutputTarget &target, std::stop_token stop, qint64 addressSpace)
 {
     throwIfCancelled(stop);
     if (currentPreviewScope() == PreviewScope::quickLook)
@@ -345,7 +354,7 @@ InspectionCommand InspectionCommand::run(
     if (!wake.isOpen())
         throwErrno(errno, "eventfd");
 
-    ToolProcess tool(spawnTool(executable, arguments, outPipe.write.get(), errPipe.write.get()));
+    ToolProcess tool(spawnTool(executable, arguments, outPipe.write.get(), errPipe.write.get(), addressSpace));
     outPipe.write.reset();
     errPipe.write.reset();
 

@@ -59,13 +59,16 @@ struct InspectionCommand
     // is terminated at the time-out, when standard output passes limit bytes
     // (or standard error passes 1 MiB), or when stop is requested.
     //
+    // A positive addressSpace bounds the tool's address space in bytes
+    // (RLIMIT_AS): a tool that would take more fails its allocation.
+    //
     // Throws CancellationError, InspectionError ("quicklook.unsupported" in the
     // extension, "inspection.timeout"), PreviewLimitError, or std::system_error
     // when the tool cannot be started or a pipe or the target file fails.
     // A non-zero exit status is returned, not thrown. Blocking: run it on a
     // worker thread.
     static InspectionCommand run(const QString &executable, const QStringList &arguments, std::chrono::milliseconds timeout, qint64 limit,
-        const OutputTarget &target = OutputTarget::memory(), std::stop_token stop = {});
+        const OutputTarget &target = OutputTarget::memory(), std::stop_token stop = {}, qint64 addressSpace = 0);
 };
 
 } // namespace tolvane

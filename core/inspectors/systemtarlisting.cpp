@@ -134,6 +134,12 @@ QString systemArchiveTool()
     return QStringLiteral("/usr/bin/bsdtar");
 }
 
+InspectionCommand runSystemArchiveTool(
+    const QStringList &arguments, std::chrono::milliseconds timeout, qint64 limit, const InspectionCommand::OutputTarget &target, std::stop_token stop)
+{
+    return InspectionCommand::run(systemArchiveTool(), arguments, timeout, limit, target, std::move(stop), systemArchiveToolAddressSpace);
+}
+
 QString escapedMemberPattern(const QString &name)
 {
     QString escaped;

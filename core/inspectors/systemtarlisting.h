@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/inspectors/archiveentry.h"
+#include "core/inspectors/inspectioncommand.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <chrono>
 #include <stop_token>
 #include <vector>
 
@@ -13,6 +15,15 @@ namespace tolvane {
 
 // The system archive tool, for formats without a reader of our own.
 QString systemArchiveTool();
+
+// The address space the system archive tool may take: far more than a real
+// archive needs, so that one made to grow its queue for ever is stopped.
+constexpr qint64 systemArchiveToolAddressSpace = qint64(2) << 30;
+
+// Runs the system archive tool with arguments, within that address space (see
+// InspectionCommand::run).
+InspectionCommand runSystemArchiveTool(
+    const QStringList &arguments, std::chrono::milliseconds timeout, qint64 limit, const InspectionCommand::OutputTarget &target, std::stop_token stop);
 
 // A member name as a literal pattern of the tool: a backslash before each of
 // "*", "?", "[", "]" and "\".

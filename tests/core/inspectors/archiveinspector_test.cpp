@@ -695,10 +695,22 @@ void setIsoWord(QByteArray &image, qsizetype at, quint32 value)
     qToBigEndian(value, image.data() + at + 4);
 }
 
+// A SUSP continuation entry (CE): the area's sector, offset and size.
+QByteArray isoContinuation(quint32 location, quint32 offset, quint32 size)
+{
+    QByteArray entry("CE\x1c\x01", 4);
+    entry.resize(28);
+    setIsoWord(entry, 4, location);
+    setIsoWord(entry, 12, offset);
+    setIsoWord(entry, 20, size);
+    return entry;
+}
+
 // An image whose directories lead back to their own ancestors (by their
-// records or by a Rock Ridge child link), or whose file claims an extent past
-// the image's end or of 4 GiB, is refused as unreadable at once: listing
-// reads the image forwards and never walks a directory twice.
+// records or by a Rock Ridge child link), whose continuation areas lead back
+// to themselves (which the tool walks for ever, and with two such entries its
+// queue doubles at each turn until memory runs out), or whose file claims an
+// extent past the image's end or of 4 GiB, is refused as unreadable at once.
 TEST_F(SystemArchive, AnIsoImageThatLoopsOrClaimsTooMuchIsRefusedAsUnreadable)
 {
     if (!QFileInfo(QStringLiteral("/usr/bin/genisoimage")).isExecutable())
@@ -719,10 +731,27 @@ TEST_F(SystemArchive, AnIsoImageThatLoopsOrClaimsTooMuchIsRefusedAsUnreadable)
         setIsoWord(image, record.offset + 2, extent);
         setIsoWord(image, record.offset + 10, size);
     };
+    // The root's own record continues its System Use entries in an area (the ER entry's).
+    const qsizetype rootOwn = qsizetype(rootExtent) * isoSector;
+    const qsizetype rootContinuation = plain.indexOf(QByteArray("CE\x1c\x01", 4), rootOwn);
+    ASSERT_TRUE(rootContinuation > rootOwn && rootContinuation < rootOwn + quint8(plain[rootOwn]));
+    const quint32 area = isoWord(plain, rootContinuation + 4);
+    const quint32 areaOffset = isoWord(plain, rootContinuation + 12);
+    const quint32 areaSize = isoWord(plain, rootContinuation + 20);
+    // The area ends with entries that continue in the area itself.
+    const auto continueInItself = [&](QByteArray &image, int entries) {
+        const quint32 size = areaSize + quint32(28 * entries);
+        for (int i = 0; i < entries; ++i)
+            image.replace(qsizetype(area) * isoSector + areaOffset + areaSize + 28 * i, 28, isoContinuation(area, areaOffset, size));
+        image.replace(rootContinuation, 28, isoContinuation(area, areaOffset, size));
+    };
     const struct {
         const char *label;
         std::function<void(QByteArray &)> make;
     } cases[] = {
+        { "continuation_in_itself", [&](QByteArray &image) { continueInItself(image, 1); } },
+        { "two_continuations_in_itself", [&](QByteArray &image) { continueInItself(image, 2); } },
+        { "continuation_beyond_the_image", [&](QByteArray &image) { image.replace(rootContinuation, 28, isoContinuation(0x7ffffff0, 0, 28)); } },
         { "subfolder_leads_to_the_root", [&](QByteArray &image) { leadTo(image, isoRecord(image, "D/E"), rootExtent, rootSize); } },
         { "folder_leads_to_its_parent", [&](QByteArray &image) { leadTo(image, isoRecord(image, "D"), rootExtent, rootSize); } },
         { "every_folder_leads_to_the_root",

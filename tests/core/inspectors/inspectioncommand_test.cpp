@@ -100,6 +100,29 @@ TEST(InspectionCommand, ArgumentsReachTheToolLiterally)
     EXPECT_EQ(result.output, QByteArray("a b|$HOME|; touch x|*||"));
 }
 
+// A bound on the address space reaches the tool, which fails an allocation
+// past it; without one the tool has what the application has.
+TEST(InspectionCommand, AnAddressSpaceBoundReachesTheTool)
+{
+    struct rlimit own {};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &own), 0);
+    const QByteArray inherited = own.rlim_cur == RLIM_INFINITY ? QByteArray("unlimited") : QByteArray::number(quint64(own.rlim_cur / 1024));
+    const struct {
+        qint64 addressSpace;
+        QByteArray shown;
+    } cases[] = { { 0, inherited }, { qint64(1) << 30, "1048576" } };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.addressSpace);
+        const InspectionCommand result = InspectionCommand::run(shell, { QStringLiteral("-c"), QStringLiteral("ulimit -v") }, 10s, 1024,
+            InspectionCommand::OutputTarget::memory(), {}, row.addressSpace);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output.trimmed(), row.shown);
+    }
+    const InspectionCommand within = InspectionCommand::run(shell, { QStringLiteral("-c"), QStringLiteral("exec head -c 100000000 /dev/zero | tr -d x | wc -c") },
+        60s, 1024, InspectionCommand::OutputTarget::memory(), {}, qint64(1) << 30);
+    EXPECT_EQ(within.output.trimmed(), "100000000") << "a tool well within its bound runs as ever";
+}
+
 TEST(InspectionCommand, LimitAcceptsExactlyItsSizeAcrossChunks)
 {
     const qint64 size = 200000; // more than three reads of the pipe
