@@ -722,7 +722,7 @@ protected:
         // A rich document is read on a worker: its find has nothing to search before it arrives.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                const auto views = controller->window()->findChildren<RichDocumentPreviewView *>();
+                const auto views = panel->findChildren<RichDocumentPreviewView *>();
                 return std::all_of(views.begin(), views.end(), [](RichDocumentPreviewView *view) { return view->state().document() != nullptr; });
             },
             20000));

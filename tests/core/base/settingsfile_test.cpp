@@ -205,7 +205,7 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideOnceAndItsReadableValuesGoOn)
     const DamagedRow rows[] = {
         { "cut_short_first_section", QByteArray("[General\ntest.a=1\n"), { { QStringLiteral("test.a"), 1 } } },
         { "cut_short_later_section", QByteArray("[General]\ntest.a=1\n[Later\nb=2\n"), { { QStringLiteral("test.a"), 1 } } },
-        { "binary_junk", QByteArrayLiteral("\x01\x02\xff\xfe\0junk=\x80\n"), {} },
+        { "binary_junk", QByteArrayLiteral("\x01\x02\xff\xfe\0junk=\x80\n\x03\xfd no key\n"), {} },
     };
     for (const DamagedRow &row : rows) {
         SCOPED_TRACE(row.name);

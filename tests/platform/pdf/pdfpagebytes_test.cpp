@@ -830,14 +830,14 @@ TEST(PdfPageBytes, APageListedTwiceIsWrittenAsEachListing)
 }
 
 // A small file whose branches list each other over and over opens as the
-// tens of thousands of pages its bounded walk finds, all one page object.
+// thousands of pages its bounded walk finds, all one page object.
 // Every write of it, in place or rearranged, and the mark writer give each
 // page of the result its own object with the root as its one parent, so a
 // mark goes on its page only and other readers read every page; the
 // copies' work is bounded as the open's walk is: a page whose notes would
 // take more copies than that fails the write. The other readers read a
 // smaller tree of the same shape: theirs take minutes over tens of
-// thousands of pages.
+// thousands of pages, as the sanitized build takes over the writes.
 TEST(PdfPageBytes, SharedBranchesAreWrittenAsPagesOfTheirOwn)
 {
     PdfPageMarks highlight;
@@ -848,7 +848,7 @@ TEST(PdfPageBytes, SharedBranchesAreWrittenAsPagesOfTheirOwn)
         int wide;
         int fewestPages;
         bool otherReaders;
-    } trees[] = { { 40, 50000, false }, { 8, 500, true } };
+    } trees[] = { { 16, 4000, false }, { 8, 500, true } };
     QTemporaryDir dir;
     for (const auto &tree : trees) {
         SCOPED_TRACE(tree.wide);
