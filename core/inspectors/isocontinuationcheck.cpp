@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -32,9 +33,14 @@ constexpr qint64 rootRecordOffset = 156;
     throw InspectionError(QStringLiteral("archive.unreadable"), QString::fromLatin1(what));
 }
 
+// The little-endian word at at; 0 past the end of bytes.
 quint32 word(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    if (at < 0 || at > bytes.size() - 4)
+        return 0;
+    quint32 value = 0;
+    std::memcpy(&value, bytes.constData() + at, sizeof value);
+    return qFromLittleEndian(value);
 }
 
 struct Area
