@@ -397,8 +397,8 @@ TEST_F(QtPlayerAdapter, TheClockOfATransportStreamIsThatOfItsPicture)
 }
 
 // Seeks in a camcorder's transport stream (a keyframe every half second)
-// while it plays, ahead and back: it plays on from the keyframe at or
-// before the asked time, and the picture follows the clock there.
+// while it plays, ahead and back, and while paused: it plays on from the
+// keyframe at or before the asked time, and the picture follows the clock there.
 TEST_F(QtPlayerAdapter, ASeekInATransportStreamWhilePlayingLandsWithItsPicture)
 {
     const QUrl url = Samples::get().url("keyed.ts");
@@ -424,14 +424,22 @@ TEST_F(QtPlayerAdapter, ASeekInATransportStreamWhilePlayingLandsWithItsPicture)
     ASSERT_FALSE(media->error());
     media->togglePlayback();
     ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.5 || player.rate() == 0; }, 20000));
-    for (const double asked : { 6.5, 2.2 }) {
-        SCOPED_TRACE(asked);
+    const struct {
+        double asked;
+        bool paused; // seeked while paused, then played
+    } seeks[] = { { 6.5, false }, { 2.2, false }, { 4.1, true } };
+    for (const auto &seek : seeks) {
+        SCOPED_TRACE(seek.asked);
         ASSERT_NE(player.rate(), 0) << "still playing";
-        target = asked;
+        if (seek.paused)
+            media->togglePlayback();
+        target = seek.asked;
         landed = -1;
         media->seek(target);
         ASSERT_TRUE(test::waitUntil([&] { return !media->isSeeking(); }, 5000)) << "the seek completes";
         EXPECT_NEAR(media->playhead(), target, 0.05);
+        if (seek.paused)
+            media->togglePlayback();
         const auto picture = [&] { return double(shown.load()) / 1e6 - start; };
         ASSERT_TRUE(test::waitUntil([&] { return std::abs(picture() - target) < 0.6 || player.rate() == 0; }, 10000))
             << "the picture stays at " << picture() << " s";
