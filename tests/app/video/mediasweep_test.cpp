@@ -626,6 +626,18 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
         EXPECT_EQ(ours.first, way.first) << "the span's first picture";
         EXPECT_NEAR(probed(output).duration, span.duration, 0.15);
     }
+    try {
+        const QString gif = folder + QStringLiteral("/clip.gif");
+        MediaExportEngine::exportGIF(url, span, VideoFrameRateOption::original, VideoResolutionOption::original, 0, QUrl::fromLocalFile(gif), {},
+                                     fraction);
+        EXPECT_NEAR(probed(gif).duration, span.duration, 0.15);
+        EXPECT_EQ(ffmpegDecoded(gif).first, showing);
+        const QString sound = folder + QStringLiteral("/sound.wav");
+        MediaExportEngine::exportAudio(url, span, { AudioExportFormat::wav }, QUrl::fromLocalFile(sound), {}, fraction);
+        EXPECT_NEAR(test::probeNumber(test::probe(sound, QStringLiteral("audio")).stream, "duration"), span.duration, 0.05);
+    } catch (const TolvaneError &error) {
+        ADD_FAILURE() << error.description().toStdString() << ' ' << error.detail().toStdString();
+    }
 
     useApplicationsPlayer();
     auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
@@ -653,6 +665,8 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
     ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
     ASSERT_FALSE(media->error()) << media->error()->toStdString();
     EXPECT_NEAR(media->duration(), probe.duration, 0.05);
+    ASSERT_TRUE(media->summary());
+    EXPECT_TRUE(media->summary()->startsWith(QStringLiteral("64") + QChar(0x00D7) + QStringLiteral("64 ") + QChar(0x00B7) + QStringLiteral(" 10 fps "))) << media->summary()->toStdString();
     media->togglePlayback();
     ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.3 || player.rate() == 0; }, 20000));
     ASSERT_NE(player.rate(), 0);
