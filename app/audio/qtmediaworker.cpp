@@ -9,6 +9,7 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMutexLocker>
@@ -307,6 +308,25 @@ bool nextKeyframe(AVFormatContext *format, const AVStream *stream, int64_t &pres
     return false;
 }
 
+// Whether the file starts as an MPEG transport stream does: a sync byte every
+// 188 bytes, or every 192 after a 4-byte timestamp (camcorders' .m2ts).
+// Read before opening it, so that no other file is opened on the media thread.
+bool startsAsTransportStream(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(5 * 192 + 4);
+    for (const auto &[stride, offset] : { std::pair { 188, 0 }, std::pair { 192, 4 } }) {
+        bool synced = true;
+        for (int packet = 0; packet < 5 && synced; ++packet)
+            synced = head.size() > offset + packet * stride && head[offset + packet * stride] == 0x47;
+        if (synced)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // Qt's player seeks a transport stream to the first keyframe whose decoding
@@ -318,7 +338,7 @@ bool nextKeyframe(AVFormatContext *format, const AVStream *stream, int64_t &pres
 // seeks as asked.
 qint64 QtMediaWorker::seekLanding(qint64 milliseconds)
 {
-    if (!std::exchange(m_keyframesLooked, true) && m_url.isLocalFile()) {
+    if (!std::exchange(m_keyframesLooked, true) && m_url.isLocalFile() && startsAsTransportStream(m_url.toLocalFile())) {
         try {
             auto input = std::make_unique<mediaio::MediaInput>(m_url);
             const AVInputFormat *container = input->format()->iformat;

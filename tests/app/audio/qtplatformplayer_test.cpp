@@ -130,6 +130,12 @@ private:
                 video + tone
                     + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("12"), QStringLiteral("-pix_fmt"),
                         QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mpegts") })
+            // With a timestamp before each packet, as camcorders write .m2ts.
+            && make("keyed.m2ts",
+                video + tone
+                    + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("12"), QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mpegts"),
+                        QStringLiteral("-mpegts_m2ts_mode"), QStringLiteral("1") })
             && make("song.mp3", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("libmp3lame") })
             && make("song.flac", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("flac") });
         QFile broken(QDir(m_folder).filePath(QStringLiteral("broken.mp4")));
@@ -399,9 +405,13 @@ TEST_F(QtPlayerAdapter, TheClockOfATransportStreamIsThatOfItsPicture)
 // Seeks in a camcorder's transport stream (a keyframe every half second)
 // while it plays, ahead and back, and while paused: it plays on from the
 // keyframe at or before the asked time, and the picture follows the clock there.
-TEST_F(QtPlayerAdapter, ASeekInATransportStreamWhilePlayingLandsWithItsPicture)
+class QtPlayerAdapterTransportStreamSeeks : public QtPlayerAdapter
 {
-    const QUrl url = Samples::get().url("keyed.ts");
+};
+
+TEST_P(QtPlayerAdapterTransportStreamSeeks, LandWithTheirPictureWhilePlaying)
+{
+    const QUrl url = Samples::get().url(GetParam());
     const double start = MediaAnalysis::videoInfo(url).startTime;
     auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
     auto &player = static_cast<QtPlatformPlayer &>(media->player());
@@ -451,6 +461,9 @@ TEST_F(QtPlayerAdapter, ASeekInATransportStreamWhilePlayingLandsWithItsPicture)
     }
     media->tearDown();
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, QtPlayerAdapterTransportStreamSeeks, ::testing::Values("keyed.ts", "keyed.m2ts"),
+    [](const auto &info) { return QString::fromLatin1(info.param).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString(); });
 
 TEST_F(QtPlayerAdapter, TheQtPlayerRunsOnAnotherThreadAndNoCallWaitsForIt)
 {
