@@ -1,8 +1,9 @@
 // A 4K H.264 clip at 30 fps played through the Qt player into the
 // application's picture (1280 by 720, offscreen), beside mpv on the same clip
 // when it is installed (scripts/deps/media.apt): how many seconds of the clip
-// play per second, how many pictures a second are shown, the share of a core
-// taken while paused, and the resident memory while playing. The goal: the
+// play per second (from the start, and from the second second on), how many
+// pictures a second are shown, the share of a core taken while paused, and
+// the resident memory while playing. The goal: the
 // clip plays at its own speed, paused costs under 2 % of a core, and the
 // memory stays within 1.5 times mpv's.
 //   build/bench/videoplayback_bench
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int playMs = 10000;
 constexpr int pausedMs = 5000;
+constexpr int steadyStartMs = 2000;
 
 QApplication &application()
 {
@@ -121,12 +123,22 @@ void brevixPlayback(benchmark::State &state)
         QElapsedTimer played;
         played.start();
         double resident = 0;
+        // From the second second on, once the start is over: whether it keeps up.
+        double steadyFrom = -1;
+        quint64 steadyPictures = 0;
         while (played.elapsed() < playMs) {
             spin(100);
             resident = std::max(resident, residentMiB(getpid()));
+            if (steadyFrom < 0 && played.elapsed() >= steadyStartMs) {
+                steadyFrom = media->playhead();
+                steadyPictures = view.latch().conversions();
+            }
         }
         const double seconds = double(played.elapsed()) / 1000;
+        const double steadySeconds = seconds - steadyStartMs / 1000.0;
         state.counters["clip s per s"] = media->playhead() / seconds;
+        state.counters["steady clip s per s"] = (media->playhead() - steadyFrom) / steadySeconds;
+        state.counters["steady pictures per s"] = double(view.latch().conversions() - steadyPictures) / steadySeconds;
         state.counters["pictures per s"] = double(view.latch().conversions() - before) / seconds;
         state.counters["playing MiB"] = resident;
         media->togglePlayback();

@@ -202,6 +202,23 @@ if command -v ffmpeg >/dev/null; then
         media $(pictures 3) $(tone 2.5) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/unequal-sound-shorter.mp4"
         media $(pictures 2.5) $(tone 3) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/unequal-pictures-shorter.mp4"
         media $(pictures 3) $(tone 2.9) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/unequal-sound-shorter.mkv"
+        # As cameras and phones make them: 4:2:2 and 10-bit pictures, a
+        # display matrix, non-square pixels, transport streams progressive
+        # and interlaced, and tracks that start late.
+        bars() { echo -f lavfi -i "smptehdbars=size=64x48:rate=10:duration=$1"; }
+        media $(bars 2) $(tone 2) -c:v libx264 -pix_fmt yuv422p -c:a aac "$out/video/camera-422-h264.mp4"
+        media $(bars 2) $(tone 2) -c:v libx264 -pix_fmt yuv422p -c:a aac "$out/video/capture-422-h264.mov"
+        media $(bars 2) $(tone 2) -c:v libx265 -pix_fmt yuv420p10le -x265-params log-level=error -tag:v hvc1 -c:a aac "$out/video/phone-main10-hevc.mp4"
+        media $(bars 2) $(tone 2) -c:v libvpx-vp9 -pix_fmt yuv420p10le -c:a libopus "$out/video/download-vp9-10bit.webm"
+        media $(bars 2) $(tone 2) -c:v libaom-av1 -cpu-used 8 -pix_fmt yuv420p10le -c:a libopus "$out/video/download-av1-10bit.mkv"
+        media $(pictures 2) $(tone 2) -c:v libx264 -pix_fmt yuv420p -c:a aac "$work/landscape.mp4" &&
+            media -i "$work/landscape.mp4" -c copy -metadata:s:v:0 rotate=90 "$out/video/portrait-phone.mp4"
+        media $(pictures 2) $(tone 2) -vf scale=96:72,setsar=4/3 -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/anamorphic-4x3-pixels.mp4"
+        media $(pictures 2) $(tone 2) -vf scale=90:72,setsar=64/45 -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/pal-widescreen.mkv"
+        media $(pictures 3) $(tone 3) -c:v libx264 -pix_fmt yuv420p -g 15 -c:a aac "$out/video/camcorder.m2ts"
+        media $(pictures 3) $(tone 3) -c:v libx264 -flags +ildct+ilme -x264opts tff=1 -pix_fmt yuv420p -g 15 -c:a aac "$out/video/camcorder-interlaced.mts"
+        media $(pictures 3) -itsoffset 0.5 $(tone 2.5) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/sound-starts-late.mp4"
+        media -itsoffset 1.02 $(pictures 2) $(tone 3) -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/video/pictures-start-late.mkv"
     }
 fi
 # --- media (end) ---

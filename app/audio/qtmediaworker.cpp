@@ -3,16 +3,21 @@
 #include "app/audio/audiodevicesprobe.h"
 #include "app/audio/videoframeconversion.h"
 
+#include "core/media/ffmpegmedia_p.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMutexLocker>
 #include <QThread>
 #include <QVideoSink>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tolvane {
@@ -108,6 +113,7 @@ QtMediaWorker::QtMediaWorker(std::shared_ptr<QtFrameRoute> frames) : m_frames(st
 
 QtMediaWorker::~QtMediaWorker()
 {
+    m_keyframes.reset();
     if (m_player) {
         m_player->disconnect(this);
         m_player->stop();
@@ -218,6 +224,9 @@ void QtMediaWorker::attach(quint64 command, quint64 item, const QUrl &url)
 {
     ensurePlayer();
     m_item = item;
+    m_url = url;
+    m_keyframes.reset();
+    m_keyframesLooked = false;
     // Some failures come inside setSource: they carry the new item.
     m_player->setSource(url);
     ran(command);
@@ -230,6 +239,9 @@ void QtMediaWorker::detach(quint64 command)
         m_player->setSource(QUrl());
     }
     m_item = 0;
+    m_url = QUrl();
+    m_keyframes.reset();
+    m_keyframesLooked = false;
     ran(command);
 }
 
@@ -270,9 +282,95 @@ void QtMediaWorker::seek(quint64 command, qint64 milliseconds)
     if (m_player) {
         // The player reports the new position inside setPosition, or on its next tick.
         m_awaitedSeek = command;
-        m_player->setPosition(milliseconds);
+        m_player->setPosition(seekLanding(milliseconds));
     }
     ran(command);
+}
+
+namespace {
+
+// The times of the stream's next keyframe packet: presentation, and decoding
+// (the presentation time without one); false when none comes soon.
+bool nextKeyframe(AVFormatContext *format, const AVStream *stream, int64_t &presented, int64_t &decoded)
+{
+    const mediaio::PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        return false;
+    constexpr int packetsLookedAt = 4096;
+    for (int i = 0; i < packetsLookedAt && av_read_frame(format, packet.get()) >= 0; ++i) {
+        const bool key = packet->stream_index == stream->index && (packet->flags & AV_PKT_FLAG_KEY) && packet->pts != AV_NOPTS_VALUE;
+        presented = packet->pts;
+        decoded = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        av_packet_unref(packet.get());
+        if (key)
+            return true;
+    }
+    return false;
+}
+
+// Whether the file starts as an MPEG transport stream does: a sync byte every
+// 188 bytes, or every 192 after a 4-byte timestamp (camcorders' .m2ts).
+// Read before opening it, so that no other file is opened on the media thread.
+bool startsAsTransportStream(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(5 * 192 + 4);
+    for (const auto &[stride, offset] : { std::pair { 188, 0 }, std::pair { 192, 4 } }) {
+        bool synced = true;
+        for (int packet = 0; packet < 5 && synced; ++packet)
+            synced = head.size() > offset + packet * stride && head[offset + packet * stride] == 0x47;
+        if (synced)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Qt's player seeks a transport stream to the first keyframe whose decoding
+// time follows the time it is given, and to the end when none follows, even
+// while it plays: it is given the time just before the decoding time of the
+// keyframe at or before the asked time, so it plays on from there. The
+// demuxer lands anywhere between keyframes, so each landing is checked and
+// the search moves back until its keyframe is early enough. Other files it
+// seeks as asked.
+qint64 QtMediaWorker::seekLanding(qint64 milliseconds)
+{
+    if (!std::exchange(m_keyframesLooked, true) && m_url.isLocalFile() && startsAsTransportStream(m_url.toLocalFile())) {
+        try {
+            auto input = std::make_unique<mediaio::MediaInput>(m_url);
+            const AVInputFormat *container = input->format()->iformat;
+            if (container && qstrcmp(container->name, "mpegts") == 0 && input->firstStream(AVMEDIA_TYPE_VIDEO))
+                m_keyframes = std::move(input);
+        } catch (...) {
+            m_keyframes.reset(); // the player's own seek, then
+        }
+    }
+    if (!m_keyframes)
+        return milliseconds;
+    AVFormatContext *format = m_keyframes->format();
+    const AVStream *video = m_keyframes->firstStream(AVMEDIA_TYPE_VIDEO);
+    const double base = av_q2d(video->time_base);
+    const double asked = double(milliseconds) / 1000 / base; // in the stream's time base, as Qt counts
+    if (!(base > 0) || !std::isfinite(asked) || std::abs(asked) >= 9e18)
+        return milliseconds;
+    try {
+        double back = 0;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            if (av_seek_frame(format, video->index, int64_t(asked - back / base), AVSEEK_FLAG_BACKWARD) < 0)
+                break;
+            int64_t presented = 0;
+            int64_t decoded = 0;
+            const bool found = nextKeyframe(format, video, presented, decoded);
+            if (found && double(presented) <= asked + 1e-3 / base)
+                return std::max<qint64>(qint64(std::floor(double(decoded) * base * 1000)) - 1, 0);
+            back = back == 0 ? 0.5 : back * 2;
+        }
+    } catch (...) {
+    }
+    return milliseconds;
 }
 
 void QtMediaWorker::setVideoWanted(quint64 command, bool wanted)

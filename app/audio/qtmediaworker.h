@@ -19,6 +19,10 @@ class QVideoSink;
 
 namespace tolvane {
 
+namespace mediaio {
+class MediaInput;
+}
+
 // What the media thread last saw of its player, for the GUI thread.
 struct QtMediaReport
 {
@@ -98,6 +102,7 @@ private:
     void markChanged();
     void publish();
     QObject *videoOutput();
+    qint64 seekLanding(qint64 milliseconds);
 
     std::shared_ptr<QtFrameRoute> m_frames;
     std::unique_ptr<QMediaPlayer> m_player;
@@ -105,6 +110,11 @@ private:
     std::unique_ptr<QMediaDevices> m_devices; // once the server has answered
     std::unique_ptr<QVideoSink> m_sink; // the player's, made with it
     quint64 m_item = 0;
+    QUrl m_url;
+    // The item's file, open for finding keyframes, when the Qt player
+    // misplaces its seeks (a transport stream); null otherwise.
+    std::unique_ptr<mediaio::MediaInput> m_keyframes;
+    bool m_keyframesLooked = false;
     quint64 m_command = 0;
     quint64 m_awaitedSeek = 0;
     quint64 m_answeredSeek = 0;

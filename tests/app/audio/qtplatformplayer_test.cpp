@@ -126,6 +126,16 @@ private:
                 video + tone
                     + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
                         QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mpegts") })
+            && make("keyed.ts",
+                video + tone
+                    + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("12"), QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mpegts") })
+            // With a timestamp before each packet, as camcorders write .m2ts.
+            && make("keyed.m2ts",
+                video + tone
+                    + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("12"), QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"), QStringLiteral("mpegts"),
+                        QStringLiteral("-mpegts_m2ts_mode"), QStringLiteral("1") })
             && make("song.mp3", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("libmp3lame") })
             && make("song.flac", tone + QStringList { QStringLiteral("-c:a"), QStringLiteral("flac") });
         QFile broken(QDir(m_folder).filePath(QStringLiteral("broken.mp4")));
@@ -391,6 +401,69 @@ TEST_F(QtPlayerAdapter, TheClockOfATransportStreamIsThatOfItsPicture)
     EXPECT_NEAR(player.currentTime(), picture, 0.5) << "the clock is where the picture is";
     media->tearDown();
 }
+
+// Seeks in a camcorder's transport stream (a keyframe every half second)
+// while it plays, ahead and back, and while paused: it plays on from the
+// keyframe at or before the asked time, and the picture follows the clock there.
+class QtPlayerAdapterTransportStreamSeeks : public QtPlayerAdapter
+{
+};
+
+TEST_P(QtPlayerAdapterTransportStreamSeeks, LandWithTheirPictureWhilePlaying)
+{
+    const QUrl url = Samples::get().url(GetParam());
+    const double start = MediaAnalysis::videoInfo(url).startTime;
+    auto media = std::make_shared<MediaPlayback>(url, FileCategory::video, nullptr, std::make_unique<QtPlatformPlayer>());
+    auto &player = static_cast<QtPlatformPlayer &>(media->player());
+    QVideoSink sink;
+    std::atomic<qint64> shown { -1 }; // the picture's timestamp, microseconds
+    double target = 0;
+    double landed = -1; // the first picture near the target after the seek, seconds
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame &frame) {
+        if (!frame.isValid())
+            return;
+        shown = frame.startTime();
+        const double seconds = double(frame.startTime()) / 1e6 - start;
+        if (landed < 0 && std::abs(seconds - target) < 1)
+            landed = seconds;
+    });
+    player.setVideoOutput(&sink);
+    media->setAutoplay(false);
+    media->load();
+    ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
+    ASSERT_FALSE(media->error());
+    media->togglePlayback();
+    ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.5 || player.rate() == 0; }, 20000));
+    const struct {
+        double asked;
+        bool paused; // seeked while paused, then played
+    } seeks[] = { { 6.5, false }, { 2.2, false }, { 4.1, true } };
+    for (const auto &seek : seeks) {
+        SCOPED_TRACE(seek.asked);
+        ASSERT_NE(player.rate(), 0) << "still playing";
+        if (seek.paused)
+            media->togglePlayback();
+        target = seek.asked;
+        landed = -1;
+        media->seek(target);
+        ASSERT_TRUE(test::waitUntil([&] { return !media->isSeeking(); }, 5000)) << "the seek completes";
+        EXPECT_NEAR(media->playhead(), target, 0.05);
+        if (seek.paused)
+            media->togglePlayback();
+        const auto picture = [&] { return double(shown.load()) / 1e6 - start; };
+        ASSERT_TRUE(test::waitUntil([&] { return std::abs(picture() - target) < 0.6 || player.rate() == 0; }, 10000))
+            << "the picture stays at " << picture() << " s";
+        ASSERT_NE(player.rate(), 0) << "still playing, not ended by the seek";
+        EXPECT_NEAR(player.currentTime(), picture(), 0.5) << "the clock is where the picture is";
+        EXPECT_GE(player.currentTime(), target - 0.6) << "from the keyframe before the asked time, at most one apart";
+        EXPECT_LE(landed, target + 0.02) << "the first picture is the keyframe at or before the asked time, not the one after";
+        EXPECT_GE(landed, target - 0.5);
+    }
+    media->tearDown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QtPlayerAdapterTransportStreamSeeks, ::testing::Values("keyed.ts", "keyed.m2ts"),
+    [](const auto &info) { return QString::fromLatin1(info.param).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString(); });
 
 TEST_F(QtPlayerAdapter, TheQtPlayerRunsOnAnotherThreadAndNoCallWaitsForIt)
 {

@@ -539,13 +539,15 @@ Decoded ffmpegDecoded(const QString &path)
 }
 
 // An interlaced camcorder stream coded as field pictures, each field a packet
-// of its own, 10 frames a second with sound, that ffmpeg reads as 31 frames.
+// of its own, 10 frames a second with sound and a keyframe every half second,
+// that ffmpeg reads as 31 frames.
 QString fieldCodedStream(double seconds)
 {
     const QString halves = makeMedia(QStringLiteral("fields.h264"),
         // The counting clip at a height whose fields are whole macroblock rows.
         lavfi(QStringLiteral("nullsrc=size=64x64:rate=10:duration=%1,geq=lum='16+7*N':cb=128:cr=128").arg(seconds))
-            + arguments("-vf setfield=tff,separatefields,setpts=N/10/TB -r 10 -c:v libx264 -x264-params keyint=1:cabac=0:threads=1 -f h264"));
+            + arguments("-vf setfield=tff,separatefields,setpts=N/10/TB -r 10 -c:v libx264 -x264-params "
+                        "keyint=10:min-keyint=10:scenecut=0:bframes=0:ref=1:weightp=0:cabac=0:threads=1 -f h264"));
     QFile in(halves);
     EXPECT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray bytes = in.readAll();
@@ -564,8 +566,8 @@ QString fieldCodedStream(double seconds)
 
 // A field-coded transport stream reads as ffprobe reads it (its frames, not
 // its fields), its frames and captures are those of their times, it plays
-// to its end with pictures, and a clip of it has the pictures of ffmpeg's
-// own trim of the same span.
+// to its end with pictures and plays on from a seek, and a clip of it has
+// the span's frames.
 TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
 {
     const QString source = fieldCodedStream(3.1);
@@ -593,25 +595,23 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
 
     const QString folder = test::makeTempDir();
     const MediaTimeRange span { 1.25, 1 };
-    const Decoded trimmed = ffmpegDecoded(makeMedia(QStringLiteral("ffmpeg-trim.mp4"),
-        QStringList { QStringLiteral("-ss"), QStringLiteral("1.25"), QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-i"), source }
-            + arguments("-c:v libx264 -c:a aac")));
-    ASSERT_GT(trimmed.pictures, 0);
-    std::atomic<double> fraction { 0 };
-    // A clip starts at the picture that shows at its start; ffmpeg reading a
-    // copy hides that picture, which starts before the copy's edit, as its
-    // own trim leaves it out.
+    // ffmpeg's own trim of such a stream (-ss 1.25 -t 1) starts two pictures
+    // late, at 1.5 s: the span's pictures are those ffprobe places in it. A
+    // clip starts at the picture that shows at its start; ffmpeg reading a
+    // copy hides that picture, which starts before the copy's edit.
     const int showing = ffprobePictureAt(source, span.start);
+    ASSERT_EQ(showing, 12);
     const struct {
         const char *name;
         VideoExportOptions options;
         int first;
     } ways[] = {
-        { "passthrough.mp4", {}, trimmed.first },
-        { "passthrough.mov", { .format = VideoExportFormat::mov }, trimmed.first },
+        { "passthrough.mp4", {}, showing + 1 },
+        { "passthrough.mov", { .format = VideoExportFormat::mov }, showing + 1 },
         { "h264.mp4", { .frameRate = VideoFrameRateOption::fps10 }, showing },
         { "original-rate.mp4", { .resolution = VideoResolutionOption::p480 }, showing },
     };
+    std::atomic<double> fraction { 0 };
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);
         const QString output = folder + u'/' + QString::fromLatin1(way.name);
@@ -622,9 +622,21 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
             continue;
         }
         const Decoded ours = ffmpegDecoded(output);
-        EXPECT_NEAR(ours.pictures, trimmed.pictures, 1) << "the span's frames";
+        EXPECT_NEAR(ours.pictures, 10, 1) << "the span's frames, not its fields";
         EXPECT_EQ(ours.first, way.first) << "the span's first picture";
         EXPECT_NEAR(probed(output).duration, span.duration, 0.15);
+    }
+    try {
+        const QString gif = folder + QStringLiteral("/clip.gif");
+        MediaExportEngine::exportGIF(url, span, VideoFrameRateOption::original, VideoResolutionOption::original, 0, QUrl::fromLocalFile(gif), {},
+                                     fraction);
+        EXPECT_NEAR(probed(gif).duration, span.duration, 0.15);
+        EXPECT_EQ(ffmpegDecoded(gif).first, showing);
+        const QString sound = folder + QStringLiteral("/sound.wav");
+        MediaExportEngine::exportAudio(url, span, { AudioExportFormat::wav }, QUrl::fromLocalFile(sound), {}, fraction);
+        EXPECT_NEAR(test::probeNumber(test::probe(sound, QStringLiteral("audio")).stream, "duration"), span.duration, 0.05);
+    } catch (const TolvaneError &error) {
+        ADD_FAILURE() << error.description().toStdString() << ' ' << error.detail().toStdString();
     }
 
     useApplicationsPlayer();
@@ -633,9 +645,19 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
     VideoFrameView view;
     view.resize(64, 64);
     int playingNumber = -1;
-    QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, [&](const QVideoFrame &) {
-        if (player.rate() != 0 && view.latch().conversions() > 0)
-            playingNumber = std::max(playingNumber, frameNumber(view.currentImage()));
+    const double firstPicture = test::probeNumber(test::probe(source, QStringLiteral("video")).stream, "start_time");
+    const double seekTo = 1.73;
+    const int seekPicture = ffprobePictureAt(source, seekTo);
+    int landed = -1; // the first picture near the seek's after it
+    bool seeking = false;
+    QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, [&](const QVideoFrame &frame) {
+        if (!frame.isValid() || player.rate() == 0)
+            return;
+        // The picture's number by its timestamp, 10 a second from the first picture's.
+        const int number = int(std::lround((double(frame.startTime()) / 1e6 - firstPicture) * 10));
+        playingNumber = std::max(playingNumber, number);
+        if (seeking && landed < 0 && std::abs(number - seekPicture) <= 6)
+            landed = number;
     });
     player.setVideoOutput(view.videoSink());
     media->setAutoplay(false);
@@ -643,11 +665,20 @@ TEST(TransportStream, FieldCodedPicturesReadAsTheirFrames)
     ASSERT_TRUE(test::waitUntil([&] { return player.itemStatus() == PlatformPlayer::ItemStatus::readyToPlay || media->error(); }, 20000));
     ASSERT_FALSE(media->error()) << media->error()->toStdString();
     EXPECT_NEAR(media->duration(), probe.duration, 0.05);
+    ASSERT_TRUE(media->summary());
+    EXPECT_TRUE(media->summary()->startsWith(QStringLiteral("64") + QChar(0x00D7) + QStringLiteral("64 ") + QChar(0x00B7) + QStringLiteral(" 10 fps "))) << media->summary()->toStdString();
     media->togglePlayback();
+    ASSERT_TRUE(test::waitUntil([&] { return player.currentTime() > 0.3 || player.rate() == 0; }, 20000));
+    ASSERT_NE(player.rate(), 0);
+    seeking = true;
+    media->seek(seekTo);
+    ASSERT_TRUE(test::waitUntil([&] { return landed >= 0 || player.rate() == 0; }, 20000)) << "a picture near the seek's time shows";
+    EXPECT_LE(landed, seekPicture) << "it plays on from the keyframe at or before the time";
+    EXPECT_GE(landed, seekPicture - 5) << "at most a keyframe's distance before it";
     ASSERT_TRUE(test::waitUntil([&] { return player.rate() == 0 || media->error(); }, 30000)) << "it plays to its end";
     EXPECT_FALSE(media->error());
     EXPECT_FALSE(view.hasFailedFrame());
-    EXPECT_GE(playingNumber, 25) << "the pictures play to the end";
+    EXPECT_GE(playingNumber, 28) << "the pictures play to the end";
     media->tearDown();
 }
 

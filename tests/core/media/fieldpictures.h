@@ -2,10 +2,13 @@
 
 // H.264 coded as field pictures (PAFF), as camcorders write interlaced
 // video, from a stream no encoder on the machine writes that way: x264 codes
-// the fields of each frame as pictures of half height, all intra and
-// CAVLC, and each picture becomes a field of its frame. Intra prediction and
-// deblocking within a field are those of the half-height picture, so the
-// fields decode to x264's pictures woven into frames.
+// the fields of each frame as pictures of half height in CAVLC, intra or
+// predicted from the one picture before it, and each picture becomes a field
+// of its frame. A second field predicts from its frame's first, as x264 did;
+// a first field predicts from the previous frame's field of its own parity
+// where x264 took the other, so the source's two fields of a frame must be
+// alike (pictures without vertical detail), and then the fields decode to
+// x264's pictures woven into frames.
 
 #include <cstdint>
 #include <optional>
@@ -141,6 +144,7 @@ struct Parameters
     int log2MaxPocLsb = 4;
     bool separateColourPlane = false;
     bool redundantPicCount = false;
+    bool weightedPrediction = false;
 };
 
 // The sequence parameters with frame_mbs_only_flag cleared: the same size in
@@ -207,7 +211,7 @@ inline void readPictureParameters(const std::vector<uint8_t> &rbsp, Parameters &
         throw std::string("slice groups are not rewritten");
     in.ue();
     in.ue();
-    in.bit();
+    parameters.weightedPrediction = in.bit();
     in.bits(2);
     in.se();
     in.se();
@@ -226,8 +230,9 @@ inline std::vector<uint8_t> fieldSlice(
     BitWriter out;
     out.ue(in.ue()); // first_mb_in_slice
     const uint32_t type = in.ue();
-    if (type % 5 != 2)
-        throw std::string("the source must be all intra");
+    const bool predicted = type % 5 == 0;
+    if (type % 5 != 2 && !predicted)
+        throw std::string("the source must be of I and P pictures");
     out.ue(type);
     out.ue(in.ue()); // pps id
     if (parameters.separateColourPlane)
@@ -246,6 +251,18 @@ inline std::vector<uint8_t> fieldSlice(
     }
     if (parameters.redundantPicCount)
         out.ue(in.ue());
+    if (predicted) {
+        // Its one reference, the picture before it, is the frame's first field.
+        const uint32_t override = in.bit();
+        out.bit(override);
+        if (override)
+            out.ue(in.ue());
+        if (in.bit())
+            throw std::string("reference list changes are not rewritten");
+        out.bit(0);
+        if (parameters.weightedPrediction)
+            throw std::string("weighted prediction is not rewritten");
+    }
     if (nalRefIdc != 0) {
         // dec_ref_pic_marking: an IDR's two flags, or the sliding window.
         if (sourceIdr) {
