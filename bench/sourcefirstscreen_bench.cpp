@@ -10,7 +10,9 @@
 // each, alternating. The coloured child also says where its time goes, each
 // step as ms from the parent's start of it: main entered, the application
 // object made, the content set, the script context ready, the first pass of
-// colours back and the coloured screen painted (phase_*_ms).
+// colours back, the first paint of the coloured screen (painted, which is the
+// figure given for each process: the first paint showing the text, coloured
+// when asked) and the child's own repaint after it noticed (shown).
 // BM_FirstHighlightedScreen gives the warmed median in one process
 // (first_screen_ms, goal 50 ms; its first run is cold_ms), beside the same
 // view showing it plain (peer_ms and ratio_vs_peer), and until the whole text
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <benchmark/benchmark.h>
@@ -40,6 +43,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -231,6 +235,23 @@ qint64 monotonicNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Notes when a paint of the widget it watches starts while shows() holds.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<bool()> shows) : m_shows(std::move(shows)) { }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && at == 0 && m_shows())
+            at = monotonicNs();
+        return QObject::eventFilter(watched, event);
+    }
+    qint64 at = 0;
+
+private:
+    std::function<bool()> m_shows;
+};
+
 // One new process showing its first screen of file, coloured when language is given.
 struct ChildRun
 {
@@ -265,6 +286,9 @@ ChildRun newProcess(const QString &file, const QString &language, bool prepare =
         if (words.size() == 3 && words[0] == "phase")
             run.phases[words[1].toStdString()] = words[2].toDouble();
     }
+    // The screen as painted, not the child's own repaint after it noticed.
+    if (const auto painted = run.phases.find("painted"); painted != run.phases.end())
+        run.ms = painted->second;
     return run;
 }
 
@@ -338,6 +362,9 @@ int firstScreenChild(int argc, char **argv)
         if (firstPass == 0)
             firstPass = monotonicNs();
     });
+    // The first paint of the text, coloured when asked: what the screen shows first.
+    PaintWatch painted([&] { return !view.codeView().document()->isEmpty() && (language.isEmpty() || firstScreenColoured(view)); });
+    view.codeView().viewport()->installEventFilter(&painted);
     view.setContent(QString::fromUtf8(file.readAll()));
     const qint64 contentSet = monotonicNs();
     double longest = 0;
@@ -353,6 +380,8 @@ int firstScreenChild(int argc, char **argv)
         phase("context_ready", contextReady);
     if (firstPass)
         phase("first_pass", firstPass);
+    if (painted.at)
+        phase("painted", painted.at);
     phase("shown", shown);
     std::printf("shown\n");
     std::fflush(stdout);

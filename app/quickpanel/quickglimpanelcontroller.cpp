@@ -10,6 +10,7 @@
 #include "app/session/appreferences.h"
 #include "app/session/documentsession.h"
 #include "app/session/quickpanelvisibility.h"
+#include "app/textviews/textpreviewstate.h"
 #include "app/analytics/analyticsservice.h"
 #include "app/updates/appupdatemanager.h"
 #include "app/shell/editcommands.h"
@@ -272,8 +273,39 @@ void QuickGlimPanelController::resetToClosed()
     m_consecutiveNilSelectionCount = 0;
 }
 
+void QuickGlimPanelController::mapPanel(bool waitForText)
+{
+    cancelMapWait();
+    const std::shared_ptr<TextPreviewState> &text = m_session->text();
+    const bool textComing = waitForText && m_content && !m_panel->isVisible() && text && text->isLoading() && m_session->fileInfo()
+        && m_session->fileInfo()->category == FileCategory::text;
+    if (!textComing) {
+        // Shown without activation: the file manager stays in front and keeps the keyboard.
+        m_panel->show();
+        m_panel->raise();
+        return;
+    }
+    // After the view's own reaction to the text, which it connected first.
+    const auto map = [this, generation = m_sessionGeneration] {
+        if (m_sessionGeneration != generation || !m_mode.is(Case::showingTolvane) || !m_panel)
+            return cancelMapWait();
+        mapPanel(false);
+    };
+    m_mapWaitLoaded = connect(text.get(), &TextPreviewState::loadedChanged, this, map);
+    m_mapWaitFailed = connect(text.get(), &TextPreviewState::loadErrorChanged, this, map);
+    m_mapWaitTask = m_services.scheduler->start(std::chrono::milliseconds(textMapWaitMs), map);
+}
+
+void QuickGlimPanelController::cancelMapWait()
+{
+    disconnect(m_mapWaitLoaded);
+    disconnect(m_mapWaitFailed);
+    m_mapWaitTask.reset();
+}
+
 void QuickGlimPanelController::hidePanel()
 {
+    cancelMapWait();
     m_services.analytics->cancelPendingPreviewOpened();
     m_userResizedInCurrentSession = false;
     if (m_panel)
@@ -352,9 +384,7 @@ void QuickGlimPanelController::show(const QUrl &url, AnalyticsPreviewSource sour
         if (m_content)
             QCoreApplication::sendPostedEvents(m_content, QEvent::MetaCall);
     }
-    // Shown without activation: the file manager stays in front and keeps the keyboard.
-    m_panel->show();
-    m_panel->raise();
+    mapPanel(true);
     startFollowingFinder();
 }
 
@@ -371,7 +401,8 @@ void QuickGlimPanelController::closePanel(bool refocusFinder)
         return;
     ++m_sessionGeneration;
     cancelDelayedWork();
-    if (isPanelVisible()) {
+    // A panel about to map closes as a shown one does.
+    if (isPanelVisible() || m_mapWaitTask) {
         if (!canClosePanel())
             return;
         resetToClosed();

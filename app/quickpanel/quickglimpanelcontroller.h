@@ -53,6 +53,9 @@ public:
     static constexpr int reclaimRetryPoll = 3;
     // A panel hidden this long has let its file's memory go: what is free goes back to the system.
     static constexpr int releaseMemoryDelayMs = 3000;
+    // A text file is read on a worker: the panel maps once its text is in, so that its first
+    // frame shows the text and not an empty body, or after this long with the body loading.
+    static constexpr int textMapWaitMs = 60;
 
     struct Services
     {
@@ -173,6 +176,9 @@ private:
     void returnToPanel();
     void logHandoff(const QUrl &url, const QString &action, bool withSource);
     void hidePanel();
+    // Maps the panel now, or with waitForText once the text of the file it shows is in.
+    void mapPanel(bool waitForText);
+    void cancelMapWait();
     void setMode(const QuickGlimMode &mode);
     bool sessionIsPinned() const;
 
@@ -188,6 +194,10 @@ private:
     QUrl m_pendingHandoffURL;
     std::unique_ptr<PanelTimer> m_reclaimTask;
     std::unique_ptr<PanelTimer> m_releaseMemoryTask;
+    // The panel maps when its text is in or this fires.
+    std::unique_ptr<PanelTimer> m_mapWaitTask;
+    QMetaObject::Connection m_mapWaitLoaded;
+    QMetaObject::Connection m_mapWaitFailed;
     quint64 m_sessionGeneration = 0;
     QuickGlimMode m_mode;
     std::optional<qint64> m_handoffDate;

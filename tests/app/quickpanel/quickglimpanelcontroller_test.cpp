@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QImage>
 
 #include <QDir>
@@ -797,7 +798,7 @@ public:
             else if (!root->router() || root->router()->kind() == PreviewViewKind::empty)
                 held << QStringLiteral("blank");
             else
-                held << root->session().fileURL().fileName();
+                held << root->session().fileURL().fileName() + (root->session().text()->loaded() ? QString() : QStringLiteral(" loading"));
         }
         return false;
     }
@@ -832,7 +833,7 @@ TEST(QuickGlimPanelTest, ThePanelsPaintComesAfterTheLayoutsAskedForBeforeIt)
     }
 }
 
-TEST_F(QuickGlimPanelControllerTest, ThePanelMapsWithTheRequestedFilesViewOnly)
+QuickGlimPanelController::Services rootViewServices(FakeFinder &finder, FakePreviewer &previewer, ManualPanelScheduler &scheduler, SessionAnalytics &analytics)
 {
     QuickGlimPanelController::Services services;
     services.finder = &finder;
@@ -845,22 +846,61 @@ TEST_F(QuickGlimPanelControllerTest, ThePanelMapsWithTheRequestedFilesViewOnly)
         static const QuickGlimPanelController::WindowCommands none;
         return QuickGlimPanelController::makeRootView(session, owner, []() -> const QuickGlimPanelController::WindowCommands & { return none; }, nullptr, nullptr);
     };
-    QuickGlimPanelController warm(std::move(services));
+    return services;
+}
+
+// The text is read on a worker: the panel maps once it is in, or after a
+// while with the body loading, never before.
+TEST_F(QuickGlimPanelControllerTest, AWarmTextFileMapsWithItsText)
+{
+    QuickGlimPanelController warm(rootViewServices(finder, previewer, scheduler, analytics));
+    ShownContent shown;
+    for (const char *name : { "a.txt", "b.txt" }) {
+        SCOPED_TRACE(name);
+        warm.show(file(name), AnalyticsPreviewSource::spaceGlim);
+        warm.panel()->installEventFilter(&shown);
+        ASSERT_TRUE(waitUntil([&] { return warm.isPanelVisible(); }, 10000));
+        warm.closePanel(false);
+        waitUntil([&] { return !warm.panel()->isVisible() && warm.session().fileURL().isEmpty(); }, 10000);
+    }
+    // A read that takes long: the panel maps loading.
+    warm.show(file("c.txt"), AnalyticsPreviewSource::spaceGlim);
+    scheduler.advance(QuickGlimPanelController::textMapWaitMs);
+    EXPECT_TRUE(warm.isPanelVisible());
+    EXPECT_EQ(shown.held, (QStringList { "a.txt", "b.txt", "c.txt loading" }));
+    // One that closes before it mapped leaves nothing to map.
+    warm.closePanel(false);
+    warm.show(file("notes.txt"), AnalyticsPreviewSource::spaceGlim);
+    warm.closePanel(false);
+    scheduler.advance(QuickGlimPanelController::textMapWaitMs);
+    // Its text comes in meanwhile.
+    QTest::qWait(300);
+    EXPECT_FALSE(warm.isPanelVisible());
+    EXPECT_TRUE(warm.session().fileURL().isEmpty());
+    EXPECT_EQ(shown.held.size(), 3);
+}
+
+TEST_F(QuickGlimPanelControllerTest, ThePanelMapsWithTheRequestedFilesViewOnly)
+{
+    QuickGlimPanelController warm(rootViewServices(finder, previewer, scheduler, analytics));
     ShownContent shown;
     const auto settle = [] {
         for (int pass = 0; pass < 3; ++pass)
             QCoreApplication::processEvents();
     };
     warm.show(file("a.txt"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_TRUE(waitUntil([&] { return warm.isPanelVisible(); }, 10000));
     warm.panel()->installEventFilter(&shown);
     settle();
     // Closed and settled: the hidden panel went back to its home screen.
     warm.closePanel(false);
     settle();
     warm.show(file("b.txt"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_TRUE(waitUntil([&] { return warm.isPanelVisible(); }, 10000));
     // Closed and shown again at once, before the content took in the close.
     warm.closePanel(false);
     warm.show(file("c.txt"), AnalyticsPreviewSource::spaceGlim);
+    ASSERT_TRUE(waitUntil([&] { return warm.isPanelVisible(); }, 10000));
     settle();
     EXPECT_EQ(shown.held, (QStringList { "b.txt", "c.txt" }));
     warm.closePanel(false);
