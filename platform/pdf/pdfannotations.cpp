@@ -330,6 +330,7 @@ void stampOverlay(fz_context *ctx, pdf_document *doc, pdf_obj *page, const unsig
 
 QByteArray writePdfWithMarks(const QByteArray &source, const QList<PdfPageMarks> &marks)
 {
+    countPdfDocumentWrite();
     std::vector<Page> pages;
     pages.reserve(std::size_t(marks.size()));
     for (const PdfPageMarks &mark : marks) {
