@@ -440,8 +440,20 @@ int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &ke
     return -1;
 }
 
+namespace {
+
+thread_local int annotationReads = 0;
+
+} // namespace
+
+int pdfAnnotationReadsOnThisThread()
+{
+    return annotationReads;
+}
+
 QList<QList<PdfFileAnnotation>> readPdfAnnotations(PdfDocument &document)
 {
+    ++annotationReads;
     QList<QList<PdfFileAnnotation>> pages;
     // The count the tree holds, never the one it claims.
     const int count = document.pageCount();
