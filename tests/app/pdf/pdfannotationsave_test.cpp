@@ -559,7 +559,10 @@ TEST_F(PDFAnnotationSaveTest, ASaveIsWrittenOnAWorkerWhileTheWindowGoesOn)
     EXPECT_FALSE(session.confirmDiscardingChanges()) << "left while it is written";
     EXPECT_EQ(dialogs.unsavedAsked, 0);
     EXPECT_TRUE(dialogs.savePanelRequests.isEmpty());
+    // Edits while it is written: a highlight and a turned page.
     pdf.editor().addHighlights(PDFHighlightColor::blue, { { 0, { 8, 40, 90, 16 } } });
+    pdf.setPage(1, pdf.pageCount());
+    pdf.rotateCurrentPage();
 
     ASSERT_TRUE(test::waitUntil([this] { return !session.isSaving(); }, 60000));
     EXPECT_EQ(platform::pdfDocumentWritesOnThisThread(), writes) << "the document was written on the GUI thread";
@@ -574,6 +577,8 @@ TEST_F(PDFAnnotationSaveTest, ASaveIsWrittenOnAWorkerWhileTheWindowGoesOn)
     EXPECT_EQ(reopened->pageCount(), 59);
     EXPECT_FALSE(reopened->pageText(0)->text.contains(QStringLiteral("Page 1 needle")));
     EXPECT_EQ(written.count("/Subtype/Highlight"), 1);
+    EXPECT_EQ(reopened->rotation(1), 0) << "the page turned while it was written";
+    pdf.undoManager().undo();
     pdf.undoManager().undo();
     EXPECT_FALSE(session.hasUnsavedChanges()) << "back at the state written";
 }
