@@ -79,7 +79,7 @@ bool DocumentSession::requiresSaveAs() const
     return savesCutoutAsPNG() || !isWritableInPlace(lowerExtension(m_fileURL));
 }
 
-bool DocumentSession::confirmDiscardingChanges()
+bool DocumentSession::confirmDiscardingChanges(std::function<void()> afterWrite)
 {
     // The document is left only once its write ended.
     if (m_saving)
@@ -92,7 +92,11 @@ bool DocumentSession::confirmDiscardingChanges()
     }
     switch (DialogProvider::shared().askUnsavedChanges(m_previewWindow)) {
     case DialogProvider::UnsavedAnswer::save:
-        return save();
+        if (save())
+            return true;
+        if (m_saving)
+            m_afterWrite = std::move(afterWrite);
+        return false;
     case DialogProvider::UnsavedAnswer::discard:
         logDocumentEvent(AnalyticsEvent::featureUsed,
             AnalyticsParameters()
@@ -223,8 +227,11 @@ DocumentSession::WriteCompletion DocumentSession::deferWrite()
         if (!self || !self->m_saving || self->m_writeCall != call)
             return;
         const PendingWrite pending = self->m_pendingWrite;
+        std::function<void()> after = std::move(self->m_afterWrite);
         self->setSaving(false);
-        self->finishWrite(pending.target, pending.parameters, failure);
+        // Queued: the handler marks what it wrote after this returns.
+        if (self->finishWrite(pending.target, pending.parameters, failure) && after)
+            QMetaObject::invokeMethod(self, std::move(after), Qt::QueuedConnection);
     };
 }
 
@@ -233,6 +240,8 @@ void DocumentSession::setSaving(bool value)
     if (value == m_saving)
         return;
     m_saving = value;
+    if (!value)
+        m_afterWrite = nullptr;
     if (value) {
         m_statusTimer.stop();
         setStatusMessage(localizedString("status.saving"));

@@ -145,7 +145,10 @@ public:
 
     // Asks Save, Discard or Cancel when there are unsaved changes; true when
     // the caller may leave the document (nothing unsaved, saved, or discarded).
-    bool confirmDiscardingChanges();
+    // False while a write goes on. When Save was answered and the write goes
+    // on after the call, afterWrite runs once it ended written, from the event
+    // loop (where the caller may try to leave again).
+    bool confirmDiscardingChanges(std::function<void()> afterWrite = {});
     // True when the document is saved or had nothing to save. A file changed or
     // deleted on disk, or an image that cannot be written in place, goes to saveAs().
     bool save();
@@ -543,6 +546,8 @@ private:
         AnalyticsParameters parameters;
     };
     PendingWrite m_pendingWrite;
+    // What confirmDiscardingChanges was given for the write going on.
+    std::function<void()> m_afterWrite;
     bool m_inSaveHandler = false;
     bool m_writeDeferred = false;
     quint64 m_writeCall = 0;

@@ -581,6 +581,20 @@ TEST_F(PDFAnnotationSaveTest, ASaveIsWrittenOnAWorkerWhileTheWindowGoesOn)
     pdf.undoManager().undo();
     pdf.undoManager().undo();
     EXPECT_FALSE(session.hasUnsavedChanges()) << "back at the state written";
+
+    // Save answered when the window closes: it closes once written.
+    pdf.editor().addHighlights(PDFHighlightColor::pink, { { 2, { 8, 40, 90, 16 } } });
+    dialogs.unsavedAnswers.push_back(DialogProvider::UnsavedAnswer::save);
+    bool left = false;
+    EXPECT_FALSE(session.confirmDiscardingChanges([&left] { left = true; }));
+    EXPECT_EQ(dialogs.unsavedAsked, 1);
+    EXPECT_FALSE(left);
+    ASSERT_TRUE(test::waitUntil([&left] { return left; }, 60000));
+    EXPECT_FALSE(session.hasUnsavedChanges());
+    EXPECT_TRUE(session.confirmDiscardingChanges());
+    QFile again(url.toLocalFile());
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll().count("/Subtype/Highlight"), 2);
 }
 
 } // namespace
