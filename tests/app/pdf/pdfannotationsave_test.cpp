@@ -597,5 +597,26 @@ TEST_F(PDFAnnotationSaveTest, ASaveIsWrittenOnAWorkerWhileTheWindowGoesOn)
     EXPECT_EQ(again.readAll().count("/Subtype/Highlight"), 2);
 }
 
+// A write that fails on the worker ends the save with its error: the file
+// stays where it was, the edits unsaved, and the next save may start.
+TEST_F(PDFAnnotationSaveTest, AWriteThatFailsOnTheWorkerEndsTheSaveWithItsError)
+{
+    PDFPreviewState &pdf = openSample();
+    ASSERT_TRUE(pdf.document());
+    pdf.setPage(0, pdf.pageCount());
+    pdf.deleteCurrentPage();
+    test::ScriptedDialogs dialogs;
+    dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing/out.pdf"))));
+    EXPECT_FALSE(session.saveAs());
+    ASSERT_TRUE(session.isSaving());
+    ASSERT_TRUE(test::waitUntil([this] { return !session.isSaving(); }, 60000));
+    EXPECT_TRUE(session.errorMessage());
+    EXPECT_FALSE(session.statusMessage());
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_EQ(session.fileURL(), url);
+    EXPECT_TRUE(saveAndWait()) << "a save after the failed one";
+    EXPECT_FALSE(session.hasUnsavedChanges());
+}
+
 } // namespace
 } // namespace tolvane
