@@ -60,6 +60,7 @@
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -145,7 +146,13 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::AppShellPreferences preferences(appPreferences);
     tolvane::DesktopWorkspace workspace;
     tolvane::PreviewSessionHooks sessionHooks;
-    sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) { return session.confirmDiscardingChanges(); };
+    // A save that goes on after the question closes its window once written.
+    sessionHooks.confirmDiscardingChanges = [](tolvane::DocumentSession &session) {
+        return session.confirmDiscardingChanges([window = QPointer<QWidget>(session.previewWindow())] {
+            if (window)
+                window->close();
+        });
+    };
     sessionHooks.showSibling = [](tolvane::DocumentSession &session, int offset) { session.showSibling(offset); };
     sessionHooks.updateManager = [] { return &tolvane::AppUpdateManager::shared(); };
     // Every preview window carries a menu bar over the one set of menu actions made below.

@@ -51,6 +51,10 @@
         <source>Saved</source>
         <translation>Saved</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
     <message id="status.copied">
         <source>Copied</source>
         <translation>Copied</translation>

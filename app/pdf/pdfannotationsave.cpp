@@ -13,14 +13,19 @@
 #include "platform/pdf/pdfpage.h"
 #include "platform/pdf/pdfpagebytes.h"
 #include "platform/pdf/pdfpagesize.h"
+#include "platform/workerpool.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -68,8 +73,8 @@ bool printedTextEdited(const platform::PdfPage &page)
 
 // The bytes the marks go on: the file as read, or, once its pages were
 // rotated, moved, removed, added or swapped, the pages as shown written whole
-// with the edits' drawings in their content.
-QByteArray baseBytes(PDFPreviewState &state, const std::vector<PDFContentStreamEraser::TextEdit> &edits)
+// with the edits' drawings in their content. Read here, written by writePDFSave.
+void gatherBase(PDFPreviewState &state, PDFSaveJob &job)
 {
     const std::shared_ptr<platform::PdfPageDocument> &pages = state.pages();
     bool asRead = state.pagesRevision() == 0 && pages && pages->pageCount() == state.document()->pageCount();
@@ -77,20 +82,27 @@ QByteArray baseBytes(PDFPreviewState &state, const std::vector<PDFContentStreamE
         const std::shared_ptr<platform::PdfPage> page = pages->page(i);
         asRead = page && page->source() == state.document() && page->sourceIndex() == i;
     }
-    if (asRead && edits.empty())
-        return state.sourceBytes();
+    if (asRead && job.edits.empty()) {
+        job.asRead = state.sourceBytes();
+        return;
+    }
     if (!pages)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
-    try {
-        return pdfSavedData(*pages, edits);
-    } catch (const PDFReadError &) {
+    job.pages = pages->frozenCopy();
+    // The rotations as shown, without a lookup in the engine's page tree each.
+    QList<int> rotations;
+    rotations.reserve(state.pageGeometry().size());
+    for (const PDFPageGeometry &page : state.pageGeometry())
+        rotations.append(page.rotation);
+    std::optional<std::vector<platform::PdfPagePlacement>> placements = pdfPagePlacements(*job.pages, rotations);
+    if (!placements)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
-    }
+    job.placements = std::move(*placements);
 }
 
 } // namespace
 
-QByteArray annotatedPDFBytes(PDFPreviewState &state)
+PDFSaveJob preparePDFSave(PDFPreviewState &state)
 {
     const std::shared_ptr<platform::PdfDocument> &document = state.document();
     if (!document)
@@ -104,11 +116,12 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
     const QList<PDFPageGeometry> &geometry = state.pageGeometry();
     // Marks go on the pages as shown, which page operations change.
     const std::shared_ptr<platform::PdfPageDocument> &pages = state.pages();
-    const int pageCount = pages ? pages->pageCount() : document->pageCount();
+    PDFSaveJob job;
+    job.pageCount = pages ? pages->pageCount() : document->pageCount();
     std::map<int, platform::PdfPageMarks> marks;
     std::map<int, QList<PDFAnnotationRef>> boxes;
     for (const PDFAnnotationRef &annotation : editor.annotations().all()) {
-        if (annotation->page < 0 || annotation->page >= geometry.size() || annotation->page >= pageCount)
+        if (annotation->page < 0 || annotation->page >= geometry.size() || annotation->page >= job.pageCount)
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
         const QTransform shownToUser = geometry[annotation->page].userToShown.inverted();
         if (annotation->origin) {
@@ -135,7 +148,6 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
             boxes[annotation->page].append(annotation);
         }
     }
-    std::vector<PDFContentStreamEraser::TextEdit> edits;
     // The pass reads no encrypted file; the mark writer keeps the encryption.
     const bool throughPass = !boxes.empty() && !platform::pdfIsEncrypted(*document);
     for (const auto &[index, pageBoxes] : boxes) {
@@ -147,34 +159,91 @@ QByteArray annotatedPDFBytes(PDFPreviewState &state)
         if (overlay.isEmpty())
             throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
         if (throughPass && shown && printedTextEdited(*shown)) {
-            edits.push_back({ index, QRectF(QPointF(0, 0), mediaBox->size()), std::move(overlay) });
+            job.edits.push_back({ index, QRectF(QPointF(0, 0), mediaBox->size()), std::move(overlay) });
             continue;
         }
         platform::PdfPageMarks &page = marks[index];
         page.page = index;
         page.overlay = std::move(overlay);
     }
-    const QByteArray base = baseBytes(state, edits);
-    if (marks.empty())
-        return base;
-    QList<platform::PdfPageMarks> list;
+    gatherBase(state, job);
     for (auto &[index, page] : marks)
-        list.append(std::move(page));
-    QByteArray bytes = platform::writePdfWithMarks(base, list);
+        job.marks.append(std::move(page));
+    return job;
+}
+
+QByteArray writePDFSave(const PDFSaveJob &job)
+{
+    QByteArray base;
+    if (job.asRead) {
+        base = *job.asRead;
+    } else {
+        if (!job.pages)
+            throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
+        try {
+            base = pdfSavedData(*job.pages, job.placements, job.edits);
+        } catch (const PDFReadError &) {
+            throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
+        }
+    }
+    if (job.marks.isEmpty())
+        return base;
+    QByteArray bytes = platform::writePdfWithMarks(base, job.marks);
     // What is written must open again with every page.
     const std::unique_ptr<platform::PdfDocument> check
         = bytes.isEmpty() ? nullptr : platform::PdfDocument::open(bytes, platform::PdfDocument::readerAllocationBudget);
-    if (!check || check->pageCount() != pageCount)
+    if (!check || check->pageCount() != job.pageCount)
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     return bytes;
 }
 
-void savePDFDocument(PDFPreviewState &state, const QString &path)
+QByteArray annotatedPDFBytes(PDFPreviewState &state)
 {
-    const QByteArray bytes = annotatedPDFBytes(state);
+    return writePDFSave(preparePDFSave(state));
+}
+
+namespace {
+
+void writeSaved(const PDFSaveJob &job, const QString &path)
+{
+    const QByteArray bytes = writePDFSave(job);
     if (bytes.isEmpty())
         throw PDFPreviewState::PDFError(PDFPreviewState::PDFError::write);
     FileBytes::writeAtomically(path, bytes);
+}
+
+// The write of job to path on a worker; the session's write ends when it
+// does, and the state is marked saved as it stood when the job was made.
+void writeOnWorker(PDFPreviewState &state, DocumentSession &session, DocumentSession::WriteCompletion done, PDFSaveJob job, const QString &path)
+{
+    const std::optional<QUuid> written = state.undoManager().changeID();
+    const int revision = state.documentRevision();
+    const QPointer<PDFPreviewState> self(&state);
+    // Goes with the session: a state is never without one.
+    auto *watcher = new QFutureWatcher<std::exception_ptr>(&session);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, &session, [watcher, done, written, revision, self] {
+        watcher->deleteLater();
+        const std::exception_ptr failure = watcher->future().resultCount() > 0 ? watcher->result() : nullptr;
+        done(failure);
+        // Edits made while it was written stay unsaved.
+        if (!failure && self && self->documentRevision() == revision)
+            self->undoManager().markSaved(written);
+    });
+    watcher->setFuture(QtConcurrent::run(platform::workerPool(), [job = std::move(job), path]() -> std::exception_ptr {
+        try {
+            writeSaved(job, path);
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }));
+}
+
+} // namespace
+
+void savePDFDocument(PDFPreviewState &state, const QString &path)
+{
+    writeSaved(preparePDFSave(state), path);
     state.markSaved();
 }
 
@@ -203,7 +272,15 @@ void savePDFDocumentForSession(PDFPreviewState &state, const QUrl &target)
         }
         state.acceptSignatureLoss();
     }
-    savePDFDocument(state, path);
+    DocumentSession *session = state.session();
+    PDFSaveJob job = preparePDFSave(state);
+    DocumentSession::WriteCompletion done = session ? session->deferWrite() : nullptr;
+    if (!done) {
+        writeSaved(job, path);
+        state.markSaved();
+        return;
+    }
+    writeOnWorker(state, *session, std::move(done), std::move(job), path);
 }
 
 } // namespace tolvane

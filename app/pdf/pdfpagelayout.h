@@ -22,6 +22,8 @@ struct PDFPageGeometry
 {
     QSizeF size;
     QTransform userToShown;
+    // The page's rotation entry, 0, 90, 180 or 270, as a save writes it.
+    int rotation = 0;
 };
 
 // Continuous pages in one column, centred, in logical pixels at a scale.

@@ -35,6 +35,7 @@ PDFPageGeometry shownGeometry(const platform::PdfPage &page)
         geometry.userToShown = *transform;
         geometry.size = transform->mapRect(*box).size();
     }
+    geometry.rotation = source->rotation(page.sourceIndex());
     if (!(geometry.size.width() > 0.5 && geometry.size.height() > 0.5))
         geometry.size = QSizeF(612, 792);
     return geometry;
@@ -126,7 +127,7 @@ void PDFPreviewState::deleteCurrentPage()
     const int target = std::min(m_pageCount - 2, index);
     const std::shared_ptr<platform::PdfPageDocument> pages = m_pages;
     // The removed page waits here, in no document, while it is not shown.
-    const PDFPageGeometry geometry = m_pageGeometry.value(index, shownGeometry(*removed));
+    const PDFPageGeometry geometry = index < m_pageGeometry.size() ? m_pageGeometry[index] : shownGeometry(*removed);
     // The outline entries of the page leave with it; each redo records afresh.
     auto restore = std::make_shared<std::vector<PDFOutlineRestore>>();
     // The page's annotations wait with it.
@@ -174,29 +175,30 @@ void PDFPreviewState::appendPages(std::vector<Loaded> documents)
         return;
     // Detached wrappers of every page, in file order, then page order, and
     // the files' own text boxes and highlights of each.
+    // Their annotations and geometry were read with them, on the worker.
     std::vector<std::shared_ptr<platform::PdfPage>> added;
     QList<QList<platform::PdfFileAnnotation>> read;
+    QList<PDFPageGeometry> geometry;
     for (Loaded &loaded : documents) {
         if (!loaded.document)
             continue;
-        QList<QList<platform::PdfFileAnnotation>> own = platform::readPdfAnnotations(*loaded.document);
+        QList<QList<platform::PdfFileAnnotation>> own = std::move(loaded.annotations);
         const std::shared_ptr<platform::PdfPageDocument> scratch = platform::PdfPageDocument::create(std::move(loaded.document));
         scratch->setPageFactory(&platform::makeEditablePDFPage);
-        own.resize(scratch->pageCount());
+        const int count = scratch->pageCount();
+        own.resize(count);
         read.append(own);
+        for (int i = 0; i < count; ++i)
+            geometry.append(i < loaded.geometry.size() ? loaded.geometry[i] : shownGeometry(*scratch->page(i)));
         while (scratch->pageCount() > 0)
             if (std::shared_ptr<platform::PdfPage> taken = scratch->removePage(0))
                 added.push_back(std::move(taken));
     }
-    if (added.empty() || read.size() != qsizetype(added.size()))
+    if (added.empty() || read.size() != qsizetype(added.size()) || geometry.size() != qsizetype(added.size()))
         return;
     const int start = m_pageCount;
     const int before = m_pageIndex;
     const std::shared_ptr<platform::PdfPageDocument> pages = m_pages;
-    QList<PDFPageGeometry> geometry;
-    geometry.reserve(qsizetype(added.size()));
-    for (const std::shared_ptr<platform::PdfPage> &shown : added)
-        geometry.append(shownGeometry(*shown));
     // Edited like the document's own; they come and go with their pages.
     const QList<PDFAnnotationRef> annotations = pdfAnnotationsFromFile(read, geometry);
     auto append = [this, pages, added, start, geometry, annotations] {

@@ -58,9 +58,10 @@ void findPages(QPromise<QList<PDFPreviewState::Match>> &promise, PageSources sou
     }
 }
 
-PDFPageGeometry geometryOf(const std::optional<QRectF> &box, const std::optional<QTransform> &transform)
+PDFPageGeometry geometryOf(const std::optional<QRectF> &box, const std::optional<QTransform> &transform, int rotation)
 {
     PDFPageGeometry page;
+    page.rotation = rotation;
     if (box && transform) {
         page.userToShown = *transform;
         page.size = transform->mapRect(*box).size();
@@ -73,7 +74,7 @@ PDFPageGeometry geometryOf(const std::optional<QRectF> &box, const std::optional
 
 PDFPageGeometry geometryOf(platform::PdfDocument &document, int index)
 {
-    return geometryOf(document.cropBox(index), document.displayTransform(index));
+    return geometryOf(document.cropBox(index), document.displayTransform(index), document.rotation(index));
 }
 
 // The file at path holds a signature a write over it breaks; a file that is
@@ -103,9 +104,11 @@ PDFPreviewState::Loaded PDFPreviewState::load(const QString &path)
     const QList<std::optional<platform::PdfDocument::PageBox>> boxes = document->pageBoxes();
     loaded.geometry.reserve(boxes.size());
     for (const std::optional<platform::PdfDocument::PageBox> &box : boxes)
-        loaded.geometry.append(box ? geometryOf(box->cropBox, box->displayTransform) : geometryOf(std::nullopt, std::nullopt));
+        loaded.geometry.append(box ? geometryOf(box->cropBox, box->displayTransform, box->rotation) : geometryOf(std::nullopt, std::nullopt, 0));
     // Read once here: the engine looks up every destination as it loads the outline.
     loaded.outline = document->outline();
+    // Here too: the reader takes the document's lock and walks every page.
+    loaded.annotations = platform::readPdfAnnotations(*document);
     // Here, not at the save: the search takes the document's lock.
     loaded.holdsSignature = platform::pdfHasSignedField(*document);
     loaded.document = std::move(document);
@@ -234,10 +237,11 @@ void PDFPreviewState::takeRead(const QUrl &url, Loaded loaded)
     }
     m_holdsSignature = loaded.holdsSignature;
     m_signatureLossAccepted = false;
-    setDocument(std::move(loaded.document), std::move(loaded.geometry), std::move(loaded.outline));
+    setDocument(std::move(loaded.document), std::move(loaded.geometry), std::move(loaded.outline), std::move(loaded.annotations));
 }
 
-void PDFPreviewState::setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry, QList<platform::PdfDocument::OutlineItem> outline)
+void PDFPreviewState::setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry,
+    QList<platform::PdfDocument::OutlineItem> outline, std::optional<QList<QList<platform::PdfFileAnnotation>>> annotations)
 {
     // A search of the old document is cancelled before it goes and run
     // again over the new one, without moving the view.
@@ -259,7 +263,7 @@ void PDFPreviewState::setDocument(std::shared_ptr<platform::PdfDocument> documen
         sizes.append(page.size);
     m_editor.setPages(std::move(sizes));
     if (m_document)
-        m_editor.addFileAnnotations(pdfAnnotationsFromFile(platform::readPdfAnnotations(*m_document), m_pageGeometry));
+        m_editor.addFileAnnotations(pdfAnnotationsFromFile(annotations ? *annotations : platform::readPdfAnnotations(*m_document), m_pageGeometry));
     m_undoManager.clear();
     if (m_documentRevision == 0)
         setShowsOutline(m_outline->numberOfChildren() > 0);

@@ -92,8 +92,10 @@ public:
     // Each page's shown size and placement, read with the document.
     const QList<PDFPageGeometry> &pageGeometry() const { return m_pageGeometry; }
     // Swaps document in as open() does once it has read one; outline is the
-    // engine's, read with it, whose destinations become the new pages.
-    void setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry, QList<platform::PdfDocument::OutlineItem> outline = {});
+    // engine's, read with it, whose destinations become the new pages, and
+    // annotations the file's as read with it (none: read here).
+    void setDocument(std::shared_ptr<platform::PdfDocument> document, QList<PDFPageGeometry> geometry, QList<platform::PdfDocument::OutlineItem> outline = {},
+        std::optional<QList<QList<platform::PdfFileAnnotation>>> annotations = std::nullopt);
     // The outline's root, made with the document's pages; never null.
     const std::shared_ptr<PDFOutline> &outline() const { return m_outline; }
 
@@ -103,6 +105,8 @@ public:
         QList<PDFPageGeometry> geometry;
         QByteArray bytes;
         QList<platform::PdfDocument::OutlineItem> outline;
+        // The file's own text boxes and highlights by page, read with it.
+        QList<QList<platform::PdfFileAnnotation>> annotations;
         // The file holds a signature a write over it breaks.
         bool holdsSignature = false;
     };

@@ -48,7 +48,12 @@ void PDFUndoManager::clear()
 
 void PDFUndoManager::markSaved()
 {
-    m_saved = m_change;
+    markSaved(m_change);
+}
+
+void PDFUndoManager::markSaved(const std::optional<QUuid> &written)
+{
+    m_saved = written;
     Q_EMIT changed();
 }
 

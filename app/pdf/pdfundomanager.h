@@ -36,6 +36,8 @@ public:
     // The token last written to disk; none while nothing was saved.
     const std::optional<QUuid> &savedID() const { return m_saved; }
     void markSaved();
+    // A state token written, which may be an earlier one than the current.
+    void markSaved(const std::optional<QUuid> &written);
     bool isDirty() const { return m_change != m_saved; }
 
 Q_SIGNALS:

@@ -74,7 +74,7 @@ void finalizeSavedData(QByteArray &data, platform::PdfPageDocument &document, co
 
 } // namespace PDFContentStreamEraser
 
-std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document)
+std::optional<std::vector<platform::PdfPagePlacement>> pdfPagePlacements(platform::PdfPageDocument &document, const QList<int> &rotations)
 {
     if (!document.engine())
         return std::nullopt;
@@ -85,7 +85,8 @@ std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document)
         const std::shared_ptr<platform::PdfPage> page = document.page(i);
         if (!page || !page->source())
             return std::nullopt;
-        platform::PdfPagePlacement placement { page->source(), page->sourceIndex(), page->source()->rotation(page->sourceIndex()), std::nullopt };
+        const int rotation = rotations.size() == pages ? rotations[i] : page->source()->rotation(page->sourceIndex());
+        platform::PdfPagePlacement placement { page->source(), page->sourceIndex(), rotation, std::nullopt };
         // An edited page takes the place of the document's page it was made from.
         if (const auto *edited = dynamic_cast<const platform::EditablePDFPage *>(page.get()))
             if (const std::shared_ptr<const platform::EditablePDFPage::Snapshot> snapshot = edited->snapshot();
@@ -93,12 +94,29 @@ std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document)
                 placement.replaces = snapshot->originIndex;
         placements.push_back(std::move(placement));
     }
-    return platform::pdfWriteDocument(*document.engine(), placements);
+    return placements;
+}
+
+std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document)
+{
+    const std::optional<std::vector<platform::PdfPagePlacement>> placements = pdfPagePlacements(document);
+    if (!placements)
+        return std::nullopt;
+    return platform::pdfWriteDocument(*document.engine(), *placements);
 }
 
 QByteArray pdfSavedData(platform::PdfPageDocument &document, const std::vector<PDFContentStreamEraser::TextEdit> &edits)
 {
-    std::optional<QByteArray> data = pdfDocumentData(document);
+    const std::optional<std::vector<platform::PdfPagePlacement>> placements = pdfPagePlacements(document);
+    if (!placements)
+        throw PDFReadError(PDFReadErrorCase::syntax);
+    return pdfSavedData(document, *placements, edits);
+}
+
+QByteArray pdfSavedData(
+    platform::PdfPageDocument &document, const std::vector<platform::PdfPagePlacement> &placements, const std::vector<PDFContentStreamEraser::TextEdit> &edits)
+{
+    std::optional<QByteArray> data = document.engine() ? platform::pdfWriteDocument(*document.engine(), placements) : std::nullopt;
     if (!data)
         throw PDFReadError(PDFReadErrorCase::syntax);
     // The pass reads no encrypted file. The engine wrote its pages' content

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/pdfedit/pdfpageaccess.h"
+#include "platform/pdf/pdfpagebytes.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <map>
 #include <optional>
@@ -29,6 +31,11 @@ void finalizeSavedData(QByteArray &data, platform::PdfPageDocument &document, co
 
 } // namespace PDFContentStreamEraser
 
+// Where each page of document comes from, with its rotation as it is now
+// (from rotations, by page, when it has one for each); none for a page
+// without a source.
+std::optional<std::vector<platform::PdfPagePlacement>> pdfPagePlacements(platform::PdfPageDocument &document, const QList<int> &rotations = {});
+
 // The document written whole with its pages as shown, edited pages included;
 // none when the engine cannot write it.
 std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document);
@@ -38,5 +45,9 @@ std::optional<QByteArray> pdfDocumentData(platform::PdfPageDocument &document);
 // opens with the same page count and without repair. Throws PDFReadError;
 // nothing is written anywhere.
 QByteArray pdfSavedData(platform::PdfPageDocument &document, const std::vector<PDFContentStreamEraser::TextEdit> &edits);
+// The same with the placements read before, for a worker that writes a
+// frozen copy of the document while its pages' rotations go on changing.
+QByteArray pdfSavedData(
+    platform::PdfPageDocument &document, const std::vector<platform::PdfPagePlacement> &placements, const std::vector<PDFContentStreamEraser::TextEdit> &edits);
 
 } // namespace tolvane

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace tolvane {
 
 namespace {
@@ -77,8 +79,11 @@ bool DocumentSession::requiresSaveAs() const
     return savesCutoutAsPNG() || !isWritableInPlace(lowerExtension(m_fileURL));
 }
 
-bool DocumentSession::confirmDiscardingChanges()
+bool DocumentSession::confirmDiscardingChanges(std::function<void()> afterWrite)
 {
+    // The document is left only once its write ended.
+    if (m_saving)
+        return false;
     if (!m_hasUnsavedChanges)
         return true;
     if (m_previewWindow) {
@@ -87,7 +92,11 @@ bool DocumentSession::confirmDiscardingChanges()
     }
     switch (DialogProvider::shared().askUnsavedChanges(m_previewWindow)) {
     case DialogProvider::UnsavedAnswer::save:
-        return save();
+        if (save())
+            return true;
+        if (m_saving)
+            m_afterWrite = std::move(afterWrite);
+        return false;
     case DialogProvider::UnsavedAnswer::discard:
         logDocumentEvent(AnalyticsEvent::featureUsed,
             AnalyticsParameters()
@@ -105,7 +114,7 @@ bool DocumentSession::confirmDiscardingChanges()
 
 bool DocumentSession::save()
 {
-    if (m_isReadOnlyInline || m_fileURL.isEmpty() || !m_saveHandler)
+    if (m_saving || m_isReadOnlyInline || m_fileURL.isEmpty() || !m_saveHandler)
         return false;
     // The file's place on disk is gone.
     if (m_externalChange == ExternalChange::deletedOnDisk)
@@ -120,7 +129,7 @@ bool DocumentSession::save()
 
 bool DocumentSession::saveAs()
 {
-    if (m_isReadOnlyInline || m_fileURL.isEmpty() || !m_saveHandler || !canEdit())
+    if (m_saving || m_isReadOnlyInline || m_fileURL.isEmpty() || !m_saveHandler || !canEdit())
         return false;
     const bool asPNG = requiresSaveAs();
     const AnalyticsOutputFormat format = asPNG ? AnalyticsOutputFormat::png : AnalyticsOutputFormat::original;
@@ -150,47 +159,112 @@ bool DocumentSession::saveAs()
     return false;
 }
 
+namespace {
+
+void logOutput(DocumentSession &session, const AnalyticsParameters &parameters, AnalyticsResult result, std::optional<AnalyticsFailureKind> failure = std::nullopt)
+{
+    AnalyticsParameters event = parameters;
+    event.set(AnalyticsParamKey::result, toRaw(result));
+    if (failure)
+        event.set(AnalyticsParamKey::failureStage, toRaw(AnalyticsOutputAction::save)).set(AnalyticsParamKey::failureKind, toRaw(*failure));
+    session.logDocumentEvent(AnalyticsEvent::documentOutput, event);
+}
+
+} // namespace
+
 bool DocumentSession::write(const QUrl &target, DocumentWriteMode mode, AnalyticsOutputFormat format, bool startedLogged)
 {
-    if (m_isReadOnlyInline || !m_saveHandler || m_fileURL.isEmpty())
+    if (m_saving || m_isReadOnlyInline || !m_saveHandler || m_fileURL.isEmpty())
         return false;
     AnalyticsParameters parameters;
     if (m_analyticsLastFeature)
         parameters.set(AnalyticsParamKey::feature, toRaw(*m_analyticsLastFeature));
     parameters.set(AnalyticsParamKey::outputAction, toRaw(mode)).set(AnalyticsParamKey::outputFormat, toRaw(format));
-    auto logResult = [&](AnalyticsResult result, std::optional<AnalyticsFailureKind> failure = std::nullopt) {
-        AnalyticsParameters event = parameters;
-        event.set(AnalyticsParamKey::result, toRaw(result));
-        if (failure)
-            event.set(AnalyticsParamKey::failureStage, toRaw(AnalyticsOutputAction::save)).set(AnalyticsParamKey::failureKind, toRaw(*failure));
-        logDocumentEvent(AnalyticsEvent::documentOutput, event);
-    };
     if (!startedLogged)
-        logResult(AnalyticsResult::started);
+        logOutput(*this, parameters, AnalyticsResult::started);
 
     if (m_previewDirectory) {
         setErrorMessage(localizedString("archive.extract_to_edit"));
-        logResult(AnalyticsResult::failed, AnalyticsFailureKind::permission);
+        logOutput(*this, parameters, AnalyticsResult::failed, AnalyticsFailureKind::permission);
         return false;
     }
     // A save in place writes beside the file, which needs its real name.
     if (m_textPathLink && target == m_fileURL) {
         setErrorMessage(localizedString("file.save_name_not_utf8"));
-        logResult(AnalyticsResult::failed, AnalyticsFailureKind::permission);
+        logOutput(*this, parameters, AnalyticsResult::failed, AnalyticsFailureKind::permission);
         return false;
     }
 
     // The session's own write must not come back as an outside change.
     m_fileWatcher.stop();
+    ++m_writeCall;
+    // A handler may write a copy through the session from within its call.
+    const bool outerInHandler = std::exchange(m_inSaveHandler, true);
+    const bool outerDeferred = std::exchange(m_writeDeferred, false);
+    std::exception_ptr failure;
     try {
         m_saveHandler(target);
-    } catch (const UserCancelledError &) {
-        logResult(AnalyticsResult::cancelled);
-        startWatching();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool deferred = m_writeDeferred && !failure;
+    m_inSaveHandler = outerInHandler;
+    m_writeDeferred = outerDeferred;
+    if (deferred) {
+        m_pendingWrite = { target, parameters };
+        setSaving(true);
         return false;
-    } catch (const std::exception &error) {
-        setErrorMessage(failureText(error));
-        logResult(AnalyticsResult::failed, failureKind(error));
+    }
+    return finishWrite(target, parameters, failure);
+}
+
+DocumentSession::WriteCompletion DocumentSession::deferWrite()
+{
+    if (!m_inSaveHandler)
+        return nullptr;
+    m_writeDeferred = true;
+    return [self = QPointer<DocumentSession>(this), call = m_writeCall](std::exception_ptr failure) {
+        if (!self || !self->m_saving || self->m_writeCall != call)
+            return;
+        const PendingWrite pending = self->m_pendingWrite;
+        std::function<void()> after = std::move(self->m_afterWrite);
+        self->setSaving(false);
+        // Queued: the handler marks what it wrote after this returns.
+        if (self->finishWrite(pending.target, pending.parameters, failure) && after)
+            QMetaObject::invokeMethod(self, std::move(after), Qt::QueuedConnection);
+    };
+}
+
+void DocumentSession::setSaving(bool value)
+{
+    if (value == m_saving)
+        return;
+    m_saving = value;
+    if (!value)
+        m_afterWrite = nullptr;
+    if (value) {
+        m_statusTimer.stop();
+        setStatusMessage(localizedString("status.saving"));
+    } else if (m_statusMessage == localizedString("status.saving")) {
+        setStatusMessage(std::nullopt);
+    }
+    Q_EMIT savingChanged();
+}
+
+bool DocumentSession::finishWrite(const QUrl &target, const AnalyticsParameters &parameters, std::exception_ptr failure)
+{
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const UserCancelledError &) {
+            logOutput(*this, parameters, AnalyticsResult::cancelled);
+        } catch (const std::exception &error) {
+            setErrorMessage(failureText(error));
+            logOutput(*this, parameters, AnalyticsResult::failed, failureKind(error));
+        } catch (...) {
+            setErrorMessage(FileError(FileErrorCode::fileWriteUnknown).description());
+            logOutput(*this, parameters, AnalyticsResult::failed, AnalyticsFailureKind::disk);
+        }
         startWatching();
         return false;
     }
@@ -210,7 +284,7 @@ bool DocumentSession::write(const QUrl &target, DocumentWriteMode mode, Analytic
     }
     setFileInfo(FileInfoSummary::load(target));
     showStatus(localizedString("status.saved"));
-    logResult(AnalyticsResult::success);
+    logOutput(*this, parameters, AnalyticsResult::success);
     startWatching();
     return true;
 }

@@ -299,6 +299,9 @@ void DocumentSession::resetState()
     setAccessDeniedFolder(std::nullopt);
     m_statusTimer.stop();
     setStatusMessage(std::nullopt);
+    // A write still going on ends without the session.
+    ++m_writeCall;
+    setSaving(false);
 
     setEditing(false);
     setHasUnsavedChanges(false);

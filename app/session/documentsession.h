@@ -37,6 +37,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -144,7 +145,10 @@ public:
 
     // Asks Save, Discard or Cancel when there are unsaved changes; true when
     // the caller may leave the document (nothing unsaved, saved, or discarded).
-    bool confirmDiscardingChanges();
+    // False while a write goes on. When Save was answered and the write goes
+    // on after the call, afterWrite runs once it ended written, from the event
+    // loop (where the caller may try to leave again).
+    bool confirmDiscardingChanges(std::function<void()> afterWrite = {});
     // True when the document is saved or had nothing to save. A file changed or
     // deleted on disk, or an image that cannot be written in place, goes to saveAs().
     bool save();
@@ -153,8 +157,20 @@ public:
     bool requiresSaveAs() const;
     bool savesCutoutAsPNG() const;
     // Runs the save handler for target with the watcher stopped around it;
-    // startedLogged: the caller already logged the "started" event.
+    // startedLogged: the caller already logged the "started" event. False
+    // also while a write the handler deferred goes on.
     bool write(const QUrl &target, DocumentWriteMode mode, AnalyticsOutputFormat format, bool startedLogged);
+    // The end of a deferred write, called once on the GUI thread: the
+    // handler's failure (UserCancelledError or another), or null once written.
+    using WriteCompletion = std::function<void(std::exception_ptr failure)>;
+    // From within the save handler called by write(): the write goes on after
+    // the handler returns (on a worker) and ends when the completion is
+    // called; null for a handler called otherwise, which writes at once. Until then
+    // isSaving() holds, the status says so, and every save, save as, close
+    // question and other write is refused; a reset drops the completion.
+    // The completion is never called from within the handler.
+    WriteCompletion deferWrite();
+    bool isSaving() const { return m_saving; }
 
     // --- Commands (sessioncommands.cpp)
 
@@ -399,6 +415,7 @@ Q_SIGNALS:
     void isReadOnlyInlineChanged();
     void editingChanged();
     void hasUnsavedChangesChanged();
+    void savingChanged();
     void statusMessageChanged();
     void errorMessageChanged();
     void accessDeniedFolderChanged();
@@ -459,6 +476,10 @@ private:
         field = value;
         Q_EMIT(this->*signal)();
     }
+    // The rest of write() once the handler's part is done; failure as the
+    // completion's. True when written.
+    bool finishWrite(const QUrl &target, const AnalyticsParameters &parameters, std::exception_ptr failure);
+    void setSaving(bool value);
     // Closures cannot be compared: every assignment notifies.
     template<typename F, typename Signal> void assignCallback(F &field, F value, Signal signal)
     {
@@ -516,6 +537,20 @@ private:
     bool m_isReadOnlyInline = false;
     bool m_editing = false;
     bool m_hasUnsavedChanges = false;
+    // A deferred write goes on; m_writeCall counts the writes started (and
+    // resets), so that a completion of an earlier one does nothing.
+    bool m_saving = false;
+    struct PendingWrite
+    {
+        QUrl target;
+        AnalyticsParameters parameters;
+    };
+    PendingWrite m_pendingWrite;
+    // What confirmDiscardingChanges was given for the write going on.
+    std::function<void()> m_afterWrite;
+    bool m_inSaveHandler = false;
+    bool m_writeDeferred = false;
+    quint64 m_writeCall = 0;
 
     // Messages
     std::optional<QString> m_statusMessage;

@@ -330,6 +330,7 @@ void stampOverlay(fz_context *ctx, pdf_document *doc, pdf_obj *page, const unsig
 
 QByteArray writePdfWithMarks(const QByteArray &source, const QList<PdfPageMarks> &marks)
 {
+    countPdfDocumentWrite();
     std::vector<Page> pages;
     pages.reserve(std::size_t(marks.size()));
     for (const PdfPageMarks &mark : marks) {
@@ -439,8 +440,20 @@ int pdfFindAnnotation(fz_context *ctx, pdf_obj *page, const PdfAnnotationKey &ke
     return -1;
 }
 
+namespace {
+
+thread_local int annotationReads = 0;
+
+} // namespace
+
+int pdfAnnotationReadsOnThisThread()
+{
+    return annotationReads;
+}
+
 QList<QList<PdfFileAnnotation>> readPdfAnnotations(PdfDocument &document)
 {
+    ++annotationReads;
     QList<QList<PdfFileAnnotation>> pages;
     // The count the tree holds, never the one it claims.
     const int count = document.pageCount();

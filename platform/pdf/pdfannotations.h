@@ -42,6 +42,8 @@ struct PdfFileAnnotation
 // within a page in the order of its annotation array; hidden ones and ones
 // without a rectangle are left out. A page that cannot be read has none.
 QList<QList<PdfFileAnnotation>> readPdfAnnotations(PdfDocument &document);
+// How often readPdfAnnotations ran on the calling thread.
+int pdfAnnotationReadsOnThisThread();
 
 // What is added to one page of a PDF when it is written.
 struct PdfPageMarks

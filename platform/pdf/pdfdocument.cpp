@@ -702,6 +702,14 @@ bool pageGeometry(fz_context *ctx, pdf_document *doc, int index, fz_rect &box, f
     return pageGeometry(ctx, page, box, ctm, rotate);
 }
 
+// Only multiples of 90 count; others are treated as none, as viewers do.
+int normalRotation(int rotate)
+{
+    if (rotate % 90 != 0)
+        return 0;
+    return ((rotate % 360) + 360) % 360;
+}
+
 QPointF toPoint(fz_point p)
 {
     return QPointF(p.x, p.y);
@@ -732,10 +740,7 @@ int PdfDocument::rotation(int index)
     int rotate = 0;
     if (!pageGeometry(m_engine->ctx, m_engine->doc, index, box, ctm, rotate))
         return 0;
-    // Only multiples of 90 count; others are treated as none, as viewers do.
-    if (rotate % 90 != 0)
-        return 0;
-    return ((rotate % 360) + 360) % 360;
+    return normalRotation(rotate);
 }
 
 bool PdfDocument::setRotation(int index, int degrees)
@@ -793,7 +798,8 @@ QList<std::optional<PdfDocument::PageBox>> PdfDocument::pageBoxes()
             boxes.append(std::nullopt);
             continue;
         }
-        boxes.append(PageBox { QRectF(QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)).normalized(), QTransform(ctm.a, ctm.b, ctm.c, ctm.d, ctm.e, ctm.f) });
+        boxes.append(PageBox {
+            QRectF(QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)).normalized(), QTransform(ctm.a, ctm.b, ctm.c, ctm.d, ctm.e, ctm.f), normalRotation(rotate) });
     }
     for (pdf_obj *page : pages)
         pdf_drop_obj(ctx, page);

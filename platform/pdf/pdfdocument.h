@@ -153,6 +153,8 @@ public:
     {
         QRectF cropBox;
         QTransform displayTransform;
+        // As rotation() gives it.
+        int rotation = 0;
     };
     QList<std::optional<PageBox>> pageBoxes();
 

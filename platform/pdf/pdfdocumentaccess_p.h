@@ -24,6 +24,10 @@ struct PdfDocumentAccess
     static void withDocument(PdfDocument &document, const std::function<void(fz_context *, pdf_document *)> &work);
 };
 
+// Counts one write of a whole document on the calling thread, for
+// pdfDocumentWritesOnThisThread.
+void countPdfDocumentWrite();
+
 // The index in page's annotation array of the annotation key names: the
 // one at key.index when its subtype and rectangle match, else the first
 // other one that matches; -1 for none. Throws the engine's errors.

@@ -88,6 +88,9 @@ PdfPageDocument::PdfPageDocument(std::shared_ptr<PdfDocument> engine) : m_engine
         m_slots[size_t(i)].sourceIndex = i;
 }
 
+PdfPageDocument::PdfPageDocument(std::shared_ptr<PdfDocument> engine, std::vector<Slot> slots) : m_engine(std::move(engine)), m_slots(std::move(slots))
+{ }
+
 std::shared_ptr<PdfPageDocument> PdfPageDocument::create(std::shared_ptr<PdfDocument> engine)
 {
     return std::shared_ptr<PdfPageDocument>(new PdfPageDocument(std::move(engine)));
@@ -178,6 +181,14 @@ std::shared_ptr<PdfPage> PdfPageDocument::removePage(int index)
     }
     removed->setDocument(nullptr);
     return removed;
+}
+
+std::shared_ptr<PdfPageDocument> PdfPageDocument::frozenCopy() const
+{
+    const std::lock_guard guard(m_mutex);
+    std::shared_ptr<PdfPageDocument> copy(new PdfPageDocument(m_engine, m_slots));
+    copy->m_factory = m_factory;
+    return copy;
 }
 
 std::shared_ptr<PdfPage> PdfPageDocument::movePage(PdfPageDocument &from, int fromIndex, PdfPageDocument &to, int toIndex)

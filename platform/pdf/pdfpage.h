@@ -124,6 +124,12 @@ public:
     // The page removed from index, now in no document; null outside the range.
     std::shared_ptr<PdfPage> removePage(int index);
 
+    // The pages as they stand now, in a document of its own with the same
+    // engine and factory, for a worker to read while this one goes on
+    // changing: the pages stay in this document, and the copy's pages are
+    // never to be moved or removed.
+    std::shared_ptr<PdfPageDocument> frozenCopy() const;
+
     // Moves the page at fromIndex of from to toIndex of to, holding the
     // page's monitor from the removal to the insertion; the moved page, or
     // null when from has no page at fromIndex.
@@ -137,6 +143,7 @@ private:
         std::shared_ptr<PdfPage> page;
         int sourceIndex = -1;
     };
+    PdfPageDocument(std::shared_ptr<PdfDocument> engine, std::vector<Slot> slots);
 
     const std::shared_ptr<PdfDocument> m_engine;
     mutable std::mutex m_mutex;

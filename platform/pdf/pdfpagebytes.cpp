@@ -1043,8 +1043,25 @@ bool applyRotations(fz_context *ctx, const std::vector<pdf_obj *> &objects, cons
 
 } // namespace
 
+namespace {
+
+thread_local int documentWrites = 0;
+
+} // namespace
+
+void countPdfDocumentWrite()
+{
+    ++documentWrites;
+}
+
+int pdfDocumentWritesOnThisThread()
+{
+    return documentWrites;
+}
+
 std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<PdfPagePlacement> &pages)
 {
+    countPdfDocumentWrite();
     fz_context *ctx = newQuietContext();
     if (!ctx)
         return std::nullopt;

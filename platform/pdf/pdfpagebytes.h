@@ -58,6 +58,8 @@ struct PdfPagePlacement
 // their place), links and named destinations to it are cleared, and objects
 // nothing refers to any more are dropped. None when the engine fails.
 std::optional<QByteArray> pdfWriteDocument(PdfDocument &base, const std::vector<PdfPagePlacement> &pages);
+// How often pdfWriteDocument and writePdfWithMarks ran on the calling thread.
+int pdfDocumentWritesOnThisThread();
 
 // Objects pdfHasSignedField looks at before it gives up: far more than a
 // real file's fields, pages and annotations, a fraction of a second.

@@ -2,6 +2,7 @@
 
 #include "app/pdf/pdfannotationeditor.h"
 #include "app/pdf/pdfpreviewstate.h"
+#include "core/base/localization.h"
 #include "core/files/fileerror.h"
 #include "core/text/filebytes.h"
 #include "platform/pdf/pdfdocument.h"
@@ -48,6 +49,15 @@ protected:
     }
 
     QString saved(const QString &name = QStringLiteral("out.pdf")) const { return dir.filePath(name); }
+
+    // The session's save, waited for while it writes on a worker: whether it wrote.
+    bool saveAndWait()
+    {
+        const bool wrote = session.save();
+        if (!session.isSaving())
+            return wrote;
+        return test::waitUntil([this] { return !session.isSaving(); }, 60000) && session.statusMessage() == localizedString("status.saved");
+    }
 
     // Saves through the session's handler, as save, save as and export do.
     void save(const QString &path)
@@ -321,7 +331,7 @@ TEST_F(PDFAnnotationSaveTest, ASaveOverASignedFileOffersACopyAndKeepsTheOriginal
 
     // A copy: written there, and the session goes on with it.
     dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(copy));
-    session.save();
+    EXPECT_TRUE(saveAndWait());
     EXPECT_EQ(originalBytes(), signedBytes);
     EXPECT_EQ(session.fileURL(), QUrl::fromLocalFile(copy));
     EXPECT_FALSE(session.hasUnsavedChanges());
@@ -333,20 +343,20 @@ TEST_F(PDFAnnotationSaveTest, ASaveOverASignedFileOffersACopyAndKeepsTheOriginal
     session.pdf()->editor().createTextBox(0, { 20, 120 });
     session.pdf()->editor().typeText(QStringLiteral("Second"));
     session.pdf()->editor().endEditing();
-    EXPECT_TRUE(session.save());
+    EXPECT_TRUE(saveAndWait());
     EXPECT_EQ(dialogs.savePanelRequests.size(), 2);
     EXPECT_EQ(originalBytes(), signedBytes);
 
     // The signed file chosen again is written over, and asked about once.
     ASSERT_NO_FATAL_FAILURE(editOpened());
     dialogs.savePanelAnswers.push_back(originalURL);
-    EXPECT_TRUE(session.save());
+    EXPECT_TRUE(saveAndWait());
     EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
     EXPECT_TRUE(wordOnPage(original, 0, QStringLiteral("Added")).first.contains(QStringLiteral("Added later")));
     session.pdf()->editor().createTextBox(0, { 20, 120 });
     session.pdf()->editor().typeText(QStringLiteral("Again"));
     session.pdf()->editor().endEditing();
-    EXPECT_TRUE(session.save());
+    EXPECT_TRUE(saveAndWait());
     EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
 
     // A file without a signature saves without a word.
@@ -355,7 +365,7 @@ TEST_F(PDFAnnotationSaveTest, ASaveOverASignedFileOffersACopyAndKeepsTheOriginal
     plain.editor().createTextBox(0, { 20, 20 });
     plain.editor().typeText(QStringLiteral("Plain"));
     plain.editor().endEditing();
-    EXPECT_TRUE(session.save());
+    EXPECT_TRUE(saveAndWait());
     EXPECT_EQ(dialogs.savePanelRequests.size(), 3);
 }
 
@@ -380,7 +390,7 @@ TEST_F(PDFAnnotationSaveTest, ASignatureOnlyOnItsPageIsAskedAboutToo)
     const QString copy = dir.filePath(QStringLiteral("approved copy.pdf"));
     dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(copy));
     const int checks = platform::pdfSignedFieldChecksOnThisThread();
-    session.save();
+    EXPECT_TRUE(saveAndWait());
     EXPECT_EQ(platform::pdfSignedFieldChecksOnThisThread(), checks) << "the signature was searched for on the GUI thread";
     ASSERT_EQ(dialogs.savePanelRequests.size(), 1) << "the panel says the signature breaks";
     EXPECT_FALSE(dialogs.savePanelRequests[0].message.isEmpty());
@@ -516,6 +526,96 @@ TEST_F(PDFAnnotationSaveTest, SharedBranchesAreSavedAsPagesOfTheirOwn)
     ASSERT_TRUE(info) << "pdfinfo missing";
     EXPECT_EQ(info->first, 0);
     EXPECT_TRUE(info->second.contains("Pages:           " + QByteArray::number(pages - 1))) << info->second.constData();
+}
+
+// The session's save of a book with a page deleted is written on a worker:
+// the GUI thread writes nothing of the document and turns on meanwhile. A
+// second save and the close question are refused until it ends, the status
+// says it saves, and an edit made meanwhile is not written and stays unsaved.
+TEST_F(PDFAnnotationSaveTest, ASaveIsWrittenOnAWorkerWhileTheWindowGoesOn)
+{
+    pdfsample::Options options;
+    options.pages = 60;
+    url = fixture.write(QStringLiteral("book.pdf"), pdfsample::document(options));
+    fixture.open(url);
+    PDFPreviewState::open(url, session);
+    ASSERT_TRUE(session.pdf());
+    ASSERT_TRUE(test::waitUntil([this] { return session.pdf()->document() || session.pdf()->failed(); }));
+    PDFPreviewState &pdf = *session.pdf();
+    ASSERT_TRUE(pdf.document());
+    pdf.setPage(0, pdf.pageCount());
+    pdf.deleteCurrentPage();
+    pdf.editor().addHighlights(PDFHighlightColor::green, { { 58, { 8, 40, 90, 16 } } });
+    ASSERT_TRUE(session.hasUnsavedChanges());
+
+    test::ScriptedDialogs dialogs;
+    const int writes = platform::pdfDocumentWritesOnThisThread();
+    EXPECT_FALSE(session.save()) << "written before the save returned";
+    EXPECT_EQ(platform::pdfDocumentWritesOnThisThread(), writes) << "the document was written on the GUI thread";
+    ASSERT_TRUE(session.isSaving());
+    EXPECT_EQ(session.statusMessage(), localizedString("status.saving"));
+    EXPECT_FALSE(session.save());
+    EXPECT_FALSE(session.saveAs());
+    EXPECT_FALSE(session.confirmDiscardingChanges()) << "left while it is written";
+    EXPECT_EQ(dialogs.unsavedAsked, 0);
+    EXPECT_TRUE(dialogs.savePanelRequests.isEmpty());
+    // Edits while it is written: a highlight and a turned page.
+    pdf.editor().addHighlights(PDFHighlightColor::blue, { { 0, { 8, 40, 90, 16 } } });
+    pdf.setPage(1, pdf.pageCount());
+    pdf.rotateCurrentPage();
+
+    ASSERT_TRUE(test::waitUntil([this] { return !session.isSaving(); }, 60000));
+    EXPECT_EQ(platform::pdfDocumentWritesOnThisThread(), writes) << "the document was written on the GUI thread";
+    EXPECT_EQ(session.statusMessage(), localizedString("status.saved"));
+    EXPECT_FALSE(session.errorMessage());
+    EXPECT_TRUE(session.hasUnsavedChanges()) << "the highlight added while it was written";
+    QFile file(url.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const auto reopened = platform::PdfDocument::open(written);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->pageCount(), 59);
+    EXPECT_FALSE(reopened->pageText(0)->text.contains(QStringLiteral("Page 1 needle")));
+    EXPECT_EQ(written.count("/Subtype/Highlight"), 1);
+    EXPECT_EQ(reopened->rotation(1), 0) << "the page turned while it was written";
+    pdf.undoManager().undo();
+    pdf.undoManager().undo();
+    EXPECT_FALSE(session.hasUnsavedChanges()) << "back at the state written";
+
+    // Save answered when the window closes: it closes once written.
+    pdf.editor().addHighlights(PDFHighlightColor::pink, { { 2, { 8, 40, 90, 16 } } });
+    dialogs.unsavedAnswers.push_back(DialogProvider::UnsavedAnswer::save);
+    bool left = false;
+    EXPECT_FALSE(session.confirmDiscardingChanges([&left] { left = true; }));
+    EXPECT_EQ(dialogs.unsavedAsked, 1);
+    EXPECT_FALSE(left);
+    ASSERT_TRUE(test::waitUntil([&left] { return left; }, 60000));
+    EXPECT_FALSE(session.hasUnsavedChanges());
+    EXPECT_TRUE(session.confirmDiscardingChanges());
+    QFile again(url.toLocalFile());
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll().count("/Subtype/Highlight"), 2);
+}
+
+// A write that fails on the worker ends the save with its error: the file
+// stays where it was, the edits unsaved, and the next save may start.
+TEST_F(PDFAnnotationSaveTest, AWriteThatFailsOnTheWorkerEndsTheSaveWithItsError)
+{
+    PDFPreviewState &pdf = openSample();
+    ASSERT_TRUE(pdf.document());
+    pdf.setPage(0, pdf.pageCount());
+    pdf.deleteCurrentPage();
+    test::ScriptedDialogs dialogs;
+    dialogs.savePanelAnswers.push_back(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing/out.pdf"))));
+    EXPECT_FALSE(session.saveAs());
+    ASSERT_TRUE(session.isSaving());
+    ASSERT_TRUE(test::waitUntil([this] { return !session.isSaving(); }, 60000));
+    EXPECT_TRUE(session.errorMessage());
+    EXPECT_FALSE(session.statusMessage());
+    EXPECT_TRUE(session.hasUnsavedChanges());
+    EXPECT_EQ(session.fileURL(), url);
+    EXPECT_TRUE(saveAndWait()) << "a save after the failed one";
+    EXPECT_FALSE(session.hasUnsavedChanges());
 }
 
 } // namespace

@@ -490,7 +490,11 @@ TEST_F(PDFPreviewStateTest, AppendingTakesEveryFileOrNone)
     EXPECT_THROW(PDFPreviewState::loadAppendable({ paths[0], QStringLiteral("/nonexistent/x.pdf") }), PDFPreviewState::PDFError);
     EXPECT_EQ(pdf.pageCount(), 5);
 
-    pdf.appendPages(PDFPreviewState::loadAppendable(paths));
+    // Read as the merge's worker reads them; their notes come with them.
+    std::vector<PDFPreviewState::Loaded> read = PDFPreviewState::loadAppendable(paths);
+    const int annotationReads = platform::pdfAnnotationReadsOnThisThread();
+    pdf.appendPages(std::move(read));
+    EXPECT_EQ(platform::pdfAnnotationReadsOnThisThread(), annotationReads) << "the files' notes were read where their pages went in";
     EXPECT_EQ(shownPages(pdf), QList<int>({ 1, 2, 3, 4, 5, 1, 2, 1, 1, 2, 3, 4 }));
     EXPECT_EQ(pdf.pageIndex(), 5);
     ASSERT_EQ(pdf.pageGeometry().size(), 12);

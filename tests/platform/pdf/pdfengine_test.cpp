@@ -359,6 +359,25 @@ TEST(PdfEngineWork, APageThatNeverEndsFailsAfterItsWork)
     EXPECT_FALSE(plain->search(0, QStringLiteral("needle")).isEmpty());
 }
 
+// A Type3 glyph whose procedure shows the same glyph twice at half its size:
+// the engine stops the nesting at its depth and the page is drawn, the
+// glyph's square filled, within the ordinary work bound; its text reads.
+TEST(PdfEngineWork, AGlyphThatDrawsItselfIsDrawn)
+{
+    QFile file(test::fixturePath(QStringLiteral("pdf/type3-glyph-that-draws-itself.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::unique_ptr<PdfDocument> document = PdfDocument::open(file.readAll(), PdfDocument::readerAllocationBudget);
+    ASSERT_TRUE(document);
+    QImage image(300, 300, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::white);
+    ASSERT_TRUE(document->renderPage(0, image, *document->displayTransform(0)));
+    // The first of four glyphs of 50 points at (20, 100), in shown pixels.
+    EXPECT_EQ(image.pixelColor(45, 175), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+    EXPECT_FALSE(document->pageFailed(0));
+    EXPECT_TRUE(document->pageText(0));
+}
+
 // A page that failed is remembered by its document, each call for it then
 // failing without the engine; a page whose work was stopped is not, nor are
 // the other pages.

@@ -114,6 +114,29 @@ TEST(PdfPage, AMovedPageIsTheSameObjectAndKeepsItsSource)
     EXPECT_TRUE(detached->displayList());
 }
 
+// A frozen copy keeps the pages in the order they had, the same objects,
+// while the document goes on changing; the pages stay in the document.
+TEST(PdfPage, AFrozenCopyKeepsThePagesAsTheyStood)
+{
+    const auto document = openPages(4);
+    const std::shared_ptr<PdfPage> second = document->page(1);
+    const std::shared_ptr<PdfPage> removed = document->removePage(0);
+    ASSERT_TRUE(removed);
+    const auto frozen = document->frozenCopy();
+    document->insertPage(removed, 3);
+    PdfPageDocument::movePage(*document, 0, *document, 2);
+    ASSERT_EQ(frozen->pageCount(), 3);
+    EXPECT_EQ(frozen->page(0), second);
+    EXPECT_EQ(second->document(), document);
+    EXPECT_EQ(frozen->engine(), document->engine());
+    EXPECT_TRUE(dynamic_cast<EditablePDFPage *>(frozen->page(2).get())) << "pages made later come from the same factory";
+    QList<int> sources;
+    for (int i = 0; i < frozen->pageCount(); ++i)
+        sources << frozen->page(i)->sourceIndex();
+    EXPECT_EQ(sources, QList<int>({ 1, 2, 3 }));
+    EXPECT_EQ(document->pageCount(), 4);
+}
+
 TEST(PdfPage, APageWhoseDocumentWentDrawsNothingAndAPlainOneDrawsAlways)
 {
     std::shared_ptr<PdfPage> editable;
