@@ -188,13 +188,20 @@ bool pdfSeparateSharedPages(fz_context *ctx, pdf_document *doc, std::vector<pdf_
                     if (pdf_obj *value = pdf_dict_get_inheritable(ctx, page, key))
                         pdf_dict_put(ctx, page, key, value);
         }
+        // The copies are counted before any is made, so that a tree past the
+        // bound fails at once instead of after the bound's worth of copies.
         seen.clear();
-        for (pdf_obj *&page : pages) {
+        for (pdf_obj *page : pages) {
             if (seen.insert(pdf_resolve_indirect(ctx, page)).second)
                 continue;
             made += 1 + std::size_t(std::max(0, pdf_array_len(ctx, pdf_dict_get(ctx, page, PDF_NAME(Annots)))));
             if (made > budget)
                 fz_throw(ctx, FZ_ERROR_GENERIC, "too many page copies");
+        }
+        seen.clear();
+        for (pdf_obj *&page : pages) {
+            if (seen.insert(pdf_resolve_indirect(ctx, page)).second)
+                continue;
             pdf_obj *copy = copyOwnPage(ctx, doc, page);
             pdf_drop_obj(ctx, page);
             page = copy;
