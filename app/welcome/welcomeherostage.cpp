@@ -514,8 +514,9 @@ void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStag
         const QTransform outer = painter.transform();
         const QTransform deck = deckTransform(size, frame);
         painter.setTransform(deck, true);
-        // Quantised, so a resize does not redraw the cards on every step.
-        const qreal pixelScale = std::ceil(devicePixelRatio * sizing.scale * cardImageHeadroom * 4) / 4;
+        // Quantised, so a resize does not redraw the cards on every step, finely
+        // enough that a card is drawn with few more pixels than it shows.
+        const qreal pixelScale = std::ceil(devicePixelRatio * sizing.scale * cardImageHeadroom * 16) / 16;
         // The floor glow under the deck, drawn once per look.
         const QRectF glow(HeroDeckLayout::canvasSize.width() / 2 - 164, HeroDeckLayout::canvasSize.height() / 2 + 91 - 13, 328, 26);
         if (m_glow.isNull() || m_glowDark != dark || m_glow.devicePixelRatio() != pixelScale) {
