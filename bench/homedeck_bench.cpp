@@ -1,7 +1,9 @@
 // The home window's deck as the user has it: the real application on an X
 // server of its own (Xvfb and openbox), its home window shown at its usual
 // size and then maximised, and the process's CPU time over whole cycles of the
-// deck's animation, as a share of one core. Goal: under 10 %.
+// deck's animation, as a share of one core. Goal: under 10 %. Then the same
+// window minimised, where the deck runs nothing: the share left is the rest
+// of the application at rest.
 
 #include "tests/support/desktopsession.h"
 
@@ -99,8 +101,12 @@ void homeDeckCpu(benchmark::State &state, bool maximised)
             state.SkipWithError("the process's CPU time could not be read");
             return;
         }
+        desktop.run(QStringLiteral("xdotool"), { QStringLiteral("windowminimize"), window });
+        QThread::sleep(1);
+        const double hidden = cpuShare(app.processId(), 5);
         state.counters["cpu_percent"] = 100 * share;
         state.counters["goal_percent"] = 10;
+        state.counters["minimised_cpu_percent"] = hidden < 0 ? -1 : 100 * hidden;
     }
 }
 

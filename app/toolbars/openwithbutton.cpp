@@ -4,15 +4,18 @@
 #include "app/toolbars/busypanel.h"
 #include "app/toolbars/openwithlistlookup.h"
 #include "platform/gio/openwithentries.h"
+#include "platform/workerpool.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/symbols.h"
 
+#include <QFutureWatcher>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -67,26 +70,40 @@ void execMenuUnder(QMenu &menu, QWidget *anchor)
         panel->setSharing(false);
 }
 
-void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch)
+void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch,
+    std::function<void(bool started)> done, QThreadPool *pool)
 {
     // The program gets the file by its own bytes, not the link its readers
     // take for a name that is not UTF-8, so that it can save it in place.
     const QUrl file = session.fileURL() == fileURL ? session.shownFileURL() : fileURL;
-    QString error;
-    const bool started = launch ? launch(appURL, file, &error) : platform::launchEntry(appURL.toLocalFile(), file, &error);
-    AnalyticsParameters extra;
-    extra.set(AnalyticsParamKey::fileCommand, toRaw(AnalyticsFileAction::openWith));
-    if (started) {
-        extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::requested));
-        session.logDocumentEvent(AnalyticsEvent::fileAction, extra);
-        return;
-    }
-    extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::failed))
-        .set(AnalyticsParamKey::failureStage, toRaw(AnalyticsOutputAction::open))
-        .set(AnalyticsParamKey::failureKind, toRaw(AnalyticsFailureKind::other));
-    session.logDocumentEvent(AnalyticsEvent::fileAction, extra);
-    if (session.fileURL() == fileURL)
-        session.setErrorMessage(error);
+    using Outcome = std::pair<bool, QString>;
+    // A child of the session: once it is gone, the worker's answer reaches no one.
+    auto *watcher = new QFutureWatcher<Outcome>(&session);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, &session, [watcher, owner = &session, fileURL, done = std::move(done)] {
+        watcher->deleteLater();
+        const auto [started, error] = watcher->result();
+        AnalyticsParameters extra;
+        extra.set(AnalyticsParamKey::fileCommand, toRaw(AnalyticsFileAction::openWith));
+        if (started) {
+            extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::requested));
+            owner->logDocumentEvent(AnalyticsEvent::fileAction, extra);
+        } else {
+            extra.set(AnalyticsParamKey::result, toRaw(AnalyticsResult::failed))
+                .set(AnalyticsParamKey::failureStage, toRaw(AnalyticsOutputAction::open))
+                .set(AnalyticsParamKey::failureKind, toRaw(AnalyticsFailureKind::other));
+            owner->logDocumentEvent(AnalyticsEvent::fileAction, extra);
+            if (owner->fileURL() == fileURL)
+                owner->setErrorMessage(error);
+        }
+        if (done)
+            done(started);
+    });
+    // GIO reads the desktop entry and may start the program over the bus.
+    watcher->setFuture(QtConcurrent::run(pool ? pool : platform::workerPool(), [launch, appURL, file] {
+        QString error;
+        const bool started = launch ? launch(appURL, file, &error) : platform::launchEntry(appURL.toLocalFile(), file, &error);
+        return Outcome(started, error);
+    }));
 }
 
 OpenWithButton::OpenWithButton(const QUrl &url, std::optional<OpenWithApps::Application> defaultApp, bool compact, bool iconOnly,

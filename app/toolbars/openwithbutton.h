@@ -27,11 +27,14 @@ void fillOpenWithMenu(QMenu &menu, const std::vector<OpenWithApps::Application> 
 // the busy panel anchor sits in, if any, is marked sharing meanwhile.
 void execMenuUnder(QMenu &menu, QWidget *anchor);
 
-// Opens fileURL with the application of a desktop file for session's root:
-// logs "file_action" open_with requested, or failed with the desktop's error
-// on the session's error line while it still shows fileURL.
+// Opens fileURL with the application of a desktop file for session's root.
+// The desktop entry is read and the program started on a worker (launch runs
+// there); then, on the GUI thread and only while session lives, it logs
+// "file_action" open_with requested, or failed with the desktop's error on
+// the session's error line while it still shows fileURL, and calls done.
 using LaunchApplication = std::function<bool(const QUrl &app, const QUrl &file, QString *error)>;
-void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch = {});
+void openWithApplication(DocumentSession &session, const QUrl &fileURL, const QUrl &appURL, const LaunchApplication &launch = {},
+    std::function<void(bool started)> done = {}, QThreadPool *pool = nullptr);
 
 // Opens the file in its default application with one click on the primary
 // part, or in one chosen from the menu of the chevron part; without a

@@ -13,7 +13,6 @@
 #include "app/toolbars/sharebutton.h"
 #include "app/toolbars/texttoolbar.h"
 #include "app/toolbars/toolbargroups.h"
-#include "platform/gio/openwithentries.h"
 #include "shared-views/chrome/chromestyle.h"
 #include "shared-views/chrome/readingpickers.h"
 #include "shared-views/chrome/symbols.h"
@@ -376,14 +375,11 @@ QWidget *PreviewToolbarRow::makeFileActionCapsule(std::optional<OpenWithApps::Ap
     auto open = [s, panel, launch = m_services.launch, close = m_services.onCloseQuickGlim, file = m_url](const QUrl &app) {
         if (!s)
             return;
-        bool started = false;
-        openWithApplication(*s, file, app, [&started, &launch](const QUrl &appURL, const QUrl &fileURL, QString *error) {
-            started = launch ? launch(appURL, fileURL, error) : platform::launchEntry(appURL.toLocalFile(), fileURL, error);
-            return started;
+        openWithApplication(*s, file, app, launch, [s, panel, close, file](bool started) {
+            // The panel closes only while it still shows the file that went away.
+            if (started && panel && close && s && s->fileURL() == file)
+                close();
         });
-        // The panel closes only while it still shows the file that went away.
-        if (started && panel && close && s && s->fileURL() == file)
-            close();
     };
     m_openWith = new OpenWithButton(m_url, std::move(defaultApp), actions.commandsInMenu || actions.compact, actions.iconOnly, open);
     m_openWith->setFixedHeight(26);

@@ -108,6 +108,9 @@ QImage mixImages(const QImage &low, const QImage &high, qreal share)
 // enlargement scales them up that little.
 constexpr qreal cardImageHeadroom = 1.0;
 
+// Fewer device rows than the raster engine shares out among its threads.
+constexpr qreal bandRows = 64;
+
 QFont titleFont(bool narrow)
 {
     QFont font = herodrawing::font(titlePoints, QFont::Normal);
@@ -187,7 +190,7 @@ WelcomeHeroStage::WelcomeHeroStage(QWindow *window, QWidget *parent, HeroSchedul
     setLayoutDirection(Qt::LeftToRight);
     m_animation.setStartValue(0.0);
     m_animation.setEndValue(1.0);
-    connect(&m_animation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, &WelcomeHeroStage::animationStep);
     m_model.changed = [this] { modelChanged(); };
     ReduceMotion &reduceMotion = ReduceMotion::shared();
     m_model.setReduceMotion(reduceMotion.isOn());
@@ -269,6 +272,55 @@ void WelcomeHeroStage::modelChanged()
     m_animation.stop();
     m_animation.setDuration(int(std::max<qint64>(m_model.animationEndsAt() - now, 1)));
     m_animation.start();
+}
+
+namespace {
+
+// A value as drawn: a spring's last thousandths of a pixel or a degree show nothing.
+void addDrawn(QByteArray &key, qreal value)
+{
+    const qint64 drawn = std::llround(value * 1024);
+    key.append(reinterpret_cast<const char *>(&drawn), sizeof drawn);
+}
+
+// What a card is drawn from, as bytes to compare.
+QByteArray cardKey(const HeroStageFrame::Card &card)
+{
+    QByteArray key;
+    const HeroDeckLayout::Placement &p = card.placement;
+    for (qreal value : { qreal(heroRawValue(card.capability)), p.x, p.y, p.rotation, p.scale, p.opacity, qreal(p.z), qreal(int(p.density)), card.levels.lift,
+             card.levels.edit, card.levels.finish, card.front, card.picture })
+        addDrawn(key, value);
+    return key;
+}
+
+// Everything a still frame is drawn from, as bytes to compare.
+QByteArray stillKey(const HeroStageFrame &frame, QSizeF size, bool dark, qreal devicePixelRatio)
+{
+    QByteArray key;
+    const auto add = [&key](qreal value) { addDrawn(key, value); };
+    for (const HeroStageFrame::Card &card : frame.cards)
+        key += cardKey(card);
+    for (std::size_t i = 0; i < 6; ++i) {
+        add(frame.dotActive[i]);
+        add(frame.titleOpacity[i]);
+    }
+    for (qreal value : { frame.leanX, frame.leanY, frame.swell, frame.deckFade, frame.fadingFrom ? qreal(heroRawValue(*frame.fadingFrom)) : -1.0, size.width(),
+             size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
+        add(value);
+    return key;
+}
+
+} // namespace
+
+void WelcomeHeroStage::animationStep()
+{
+    ++m_animationSteps;
+    // The clock may not have moved what is drawn: a spring's tail, or a step
+    // between two of the clock's ticks.
+    const qint64 now = m_scheduler.now();
+    if (stillKey(m_model.frameAt(now, HeroDeckLayout::sizing(size()).scale), size(), isDarkPalette(palette()), devicePixelRatioF()) != m_paintedKey)
+        update();
 }
 
 QTransform WelcomeHeroStage::deckTransform(QSizeF size, const HeroStageFrame &frame) const
@@ -381,23 +433,37 @@ const QImage &WelcomeHeroStage::cardImage(const HeroCardLook &look, qreal pixelS
     return *m_cardImages.insert(key, image);
 }
 
-void WelcomeHeroStage::paintDeck(QPainter &painter, const HeroStageFrame &frame, HeroCapability active, bool dark, qreal pixelScale, qreal opacity)
+void WelcomeHeroStage::paintDeck(QPainter &painter, const HeroStageFrame &frame, bool dark, qreal pixelScale, qreal opacity, std::size_t first, std::size_t end)
 {
     const qreal margin = HeroShadowCache::margin;
     const QTransform base = painter.transform();
     // The images end in their transparent shadow margin: edges need no
     // antialiasing, which would break each turned line into many spans.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int index : frame.paintOrder) {
-        const HeroStageFrame::Card &card = frame.cards[std::size_t(index)];
+    for (std::size_t order = first; order < std::min(end, frame.paintOrder.size()); ++order) {
+        const HeroStageFrame::Card &card = frame.cards[std::size_t(frame.paintOrder[order])];
         if (card.placement.opacity <= 0.001)
             continue;
-        Q_UNUSED(active);
         HeroCardLook look { card.capability, card.front, card.levels, card.picture, card.placement.density, dark };
         const QImage &image = cardImage(look, pixelScale);
-        painter.setTransform(cardTransform(card.placement) * base);
+        const QTransform transform = cardTransform(card.placement) * base;
+        const QRectF target(-margin, -margin, HeroDeckLayout::cardSize.width() + 2 * margin, HeroDeckLayout::cardSize.height() + 2 * margin);
         painter.setOpacity(opacity * card.placement.opacity);
-        painter.drawImage(QRectF(-margin, -margin, HeroDeckLayout::cardSize.width() + 2 * margin, HeroDeckLayout::cardSize.height() + 2 * margin), image);
+        // In bands of few device rows: the raster engine shares a blend of many
+        // rows out among its threads and waits for them, and waking them for
+        // every card of every frame cost more than the blend itself.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+        const QRectF bounds = transform.mapRect(target);
+        const qreal band = bandRows / ratio;
+        for (qreal top = std::floor(bounds.top() * ratio) / ratio; top < bounds.bottom(); top += band) {
+            painter.save();
+            painter.setTransform(QTransform());
+            painter.setClipRect(QRectF(bounds.left() - 1, top, bounds.width() + 2, band), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            painter.setTransform(transform);
+            painter.drawImage(target, image);
+            painter.restore();
+        }
+        ++m_cardsDrawn;
     }
     painter.setTransform(base);
     painter.setOpacity(1);
@@ -430,43 +496,27 @@ void WelcomeHeroStage::paintDots(QPainter &painter, QSizeF size, const HeroStage
     painter.setOpacity(1);
 }
 
-namespace {
-
-// Everything a still frame is drawn from, as bytes to compare.
-QByteArray stillKey(const HeroStageFrame &frame, QSizeF size, bool dark, qreal devicePixelRatio)
-{
-    QByteArray key;
-    const auto add = [&key](qreal value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
-    for (const HeroStageFrame::Card &card : frame.cards) {
-        const HeroDeckLayout::Placement &p = card.placement;
-        for (qreal value : { p.x, p.y, p.rotation, p.scale, p.opacity, qreal(p.z), qreal(int(p.density)), card.levels.lift, card.levels.edit,
-                 card.levels.finish, card.front, card.picture })
-            add(value);
-    }
-    for (std::size_t i = 0; i < 6; ++i) {
-        add(frame.dotActive[i]);
-        add(frame.titleOpacity[i]);
-    }
-    for (qreal value : { frame.leanX, frame.leanY, frame.swell, frame.deckFade, frame.fadingFrom ? qreal(heroRawValue(*frame.fadingFrom)) : -1.0, size.width(),
-             size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
-        add(value);
-    return key;
-}
-
-} // namespace
 
 void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark, qreal devicePixelRatio)
 {
     m_previousCardImages = std::exchange(m_cardImages, {});
     m_paintDevicePixelRatio = devicePixelRatio;
+    m_cardsDrawn = 0;
     const HeroDeckLayout::Sizing sizing = HeroDeckLayout::sizing(size);
+    std::array<QByteArray, 6> drawnCards;
+    for (std::size_t i = 0; i < 6; ++i)
+        drawnCards[i] = cardKey(frame.cards[i]);
+    const std::array<QByteArray, 6> lastCards = std::exchange(m_drawnCards, drawnCards);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (sizing.scale > 0) {
-        painter.setTransform(deckTransform(size, frame), true);
-        // Quantised, so a resize does not redraw the cards on every step.
-        const qreal pixelScale = std::ceil(devicePixelRatio * sizing.scale * cardImageHeadroom * 4) / 4;
+        const QTransform outer = painter.transform();
+        const QTransform deck = deckTransform(size, frame);
+        painter.setTransform(deck, true);
+        // Quantised, so a resize does not redraw the cards on every step, finely
+        // enough that a card is drawn with few more pixels than it shows.
+        const qreal pixelScale = std::ceil(devicePixelRatio * sizing.scale * cardImageHeadroom * 16) / 16;
         // The floor glow under the deck, drawn once per look.
         const QRectF glow(HeroDeckLayout::canvasSize.width() / 2 - 164, HeroDeckLayout::canvasSize.height() / 2 + 91 - 13, 328, 26);
         if (m_glow.isNull() || m_glowDark != dark || m_glow.devicePixelRatio() != pixelScale) {
@@ -484,13 +534,50 @@ void WelcomeHeroStage::paintFrame(QPainter &painter, QSizeF size, const HeroStag
             glowPainter.setBrush(gradient);
             glowPainter.drawEllipse(QRectF(QPointF(0, 0), glow.size()));
         }
-        painter.drawImage(glow, m_glow);
         if (frame.fadingFrom) {
+            painter.drawImage(glow, m_glow);
             const HeroStageFrame old = HeroStageModel::restingFrame(*frame.fadingFrom, sizing.scale);
-            paintDeck(painter, old, *frame.fadingFrom, dark, pixelScale, 1 - frame.deckFade);
-            paintDeck(painter, frame, m_model.active(), dark, pixelScale, frame.deckFade);
+            paintDeck(painter, old, dark, pixelScale, 1 - frame.deckFade);
+            paintDeck(painter, frame, dark, pixelScale, frame.deckFade);
         } else {
-            paintDeck(painter, frame, m_model.active(), dark, pixelScale, 1);
+            // The cards at the back that drew as in the last frame, while one in
+            // front moves, are drawn once into a layer and taken from it after.
+            std::size_t settled = 0;
+            while (settled < frame.paintOrder.size() && drawnCards[std::size_t(frame.paintOrder[settled])] == lastCards[std::size_t(frame.paintOrder[settled])])
+                ++settled;
+            if (settled >= 2 && settled < frame.paintOrder.size()) {
+                QByteArray key;
+                for (qreal value : { frame.leanX, frame.leanY, frame.swell, size.width(), size.height(), dark ? 1.0 : 0.0, devicePixelRatio })
+                    addDrawn(key, value);
+                for (std::size_t order = 0; order < settled; ++order)
+                    key += drawnCards[std::size_t(frame.paintOrder[order])];
+                if (key == m_settledKey && !m_settledLayer.isNull()) {
+                    // The layer's cards keep their images for the frame that next draws them one by one.
+                    for (std::size_t order = 0; order < settled; ++order) {
+                        const HeroStageFrame::Card &card = frame.cards[std::size_t(frame.paintOrder[order])];
+                        if (card.placement.opacity > 0.001)
+                            cardImage({ card.capability, card.front, card.levels, card.picture, card.placement.density, dark }, pixelScale);
+                    }
+                } else {
+                    m_settledLayer = QImage((size * devicePixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+                    m_settledLayer.setDevicePixelRatio(devicePixelRatio);
+                    m_settledLayer.fill(Qt::transparent);
+                    QPainter layer(&m_settledLayer);
+                    layer.setRenderHint(QPainter::Antialiasing);
+                    layer.setRenderHint(QPainter::SmoothPixmapTransform);
+                    layer.setTransform(deck);
+                    layer.drawImage(glow, m_glow);
+                    paintDeck(layer, frame, dark, pixelScale, 1, 0, settled);
+                    m_settledKey = key;
+                }
+                painter.setTransform(outer);
+                painter.drawImage(QRectF(QPointF(0, 0), size), m_settledLayer);
+                painter.setTransform(deck * outer);
+                paintDeck(painter, frame, dark, pixelScale, 1, settled);
+            } else {
+                painter.drawImage(glow, m_glow);
+                paintDeck(painter, frame, dark, pixelScale, 1);
+            }
         }
     }
     painter.restore();
@@ -505,11 +592,13 @@ void WelcomeHeroStage::paintStage(QPainter &painter, QSizeF size, bool dark, qre
     const qint64 now = m_scheduler.now();
     const HeroStageFrame frame = m_model.frameAt(now, HeroDeckLayout::sizing(size).scale);
     if (m_model.isAnimating(now)) {
+        m_paintedKey = stillKey(frame, size, dark, devicePixelRatio);
         paintFrame(painter, size, frame, dark, devicePixelRatio);
         return;
     }
     m_animation.stop();
     const QByteArray key = stillKey(frame, size, dark, devicePixelRatio);
+    m_paintedKey = key;
     if (key != m_stillKey || m_stillFrame.isNull()) {
         m_stillFrame = QImage((size * devicePixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         m_stillFrame.setDevicePixelRatio(devicePixelRatio);

@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -61,6 +62,11 @@ public:
     bool isAnimationRunning() const { return m_animation.state() == QAbstractAnimation::Running; }
     // The stage's own timers not yet fired.
     int pendingTimers() const { return m_ownScheduler ? m_ownScheduler->pendingCount() : 0; }
+    // Steps of the frame animation so far; a step that draws as the last paint asks for none.
+    int animationSteps() const { return m_animationSteps; }
+    // The card images drawn one by one in the last frame painted; the settled
+    // cards behind the moving ones come from one image.
+    int cardsDrawn() const { return m_cardsDrawn; }
 
     // The capability under point (front to back); nothing over the hidden card.
     std::optional<HeroCapability> cardAt(QPointF point) const;
@@ -90,12 +96,14 @@ private:
     void attachWindow(QWindow *window);
     void updateActivity();
     void modelChanged();
+    void animationStep();
     void updateHover(QPointF point);
     // Widget coordinates of the deck's design canvas.
     QTransform deckTransform(QSizeF size, const HeroStageFrame &frame) const;
     static QTransform cardTransform(const HeroDeckLayout::Placement &placement);
     const QImage &cardImage(const HeroCardLook &look, qreal pixelScale);
-    void paintDeck(QPainter &painter, const HeroStageFrame &frame, HeroCapability active, bool dark, qreal pixelScale, qreal opacity);
+    // Paints the cards of frame's paint order from first to before end.
+    void paintDeck(QPainter &painter, const HeroStageFrame &frame, bool dark, qreal pixelScale, qreal opacity, std::size_t first = 0, std::size_t end = 6);
     void paintDots(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark);
     void paintFrame(QPainter &painter, QSizeF size, const HeroStageFrame &frame, bool dark, qreal devicePixelRatio);
     struct DotsGeometry
@@ -127,6 +135,15 @@ private:
     // The last still frame, drawn again as it is while nothing moves.
     QImage m_stillFrame;
     QByteArray m_stillKey;
+    // What the last paint drew, as stillKey gives it.
+    QByteArray m_paintedKey;
+    int m_animationSteps = 0;
+    // Each card as the last frame drew it, and the glow with the settled cards
+    // at the back of the paint order, as one image of the stage's pixels.
+    std::array<QByteArray, 6> m_drawnCards;
+    QImage m_settledLayer;
+    QByteArray m_settledKey;
+    int m_cardsDrawn = 0;
     std::optional<HeroCapability> m_pressed;
     std::optional<HeroCapability> m_pressedDot;
 };

@@ -459,18 +459,36 @@ public:
     using QWidget::QWidget;
 
 protected:
+    // The deck repaints the backdrop under it on every frame of its animation:
+    // the gradient is drawn once per size and look and copied after.
     void paintEvent(QPaintEvent *) override
     {
-        QPainter p(this);
         const QColor edge = CadroPalette::backdropEdge().resolve(this);
-        p.fillRect(rect(), edge);
-        const QPointF centre(0.5 * width(), 0.42 * height());
-        const qreal radius = 0.5 * std::max(width(), height());
-        QRadialGradient gradient(centre, radius);
-        gradient.setColorAt(0, CadroPalette::backdropCenter().resolve(this));
-        gradient.setColorAt(1, edge);
-        p.fillRect(rect(), gradient);
+        const QColor centreColour = CadroPalette::backdropCenter().resolve(this);
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_backdrop.size() != pixels || m_backdrop.devicePixelRatio() != ratio || m_edge != edge || m_centre != centreColour) {
+            m_backdrop = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            m_backdrop.setDevicePixelRatio(ratio);
+            m_edge = edge;
+            m_centre = centreColour;
+            QPainter p(&m_backdrop);
+            p.fillRect(rect(), edge);
+            const QPointF centre(0.5 * width(), 0.42 * height());
+            const qreal radius = 0.5 * std::max(width(), height());
+            QRadialGradient gradient(centre, radius);
+            gradient.setColorAt(0, centreColour);
+            gradient.setColorAt(1, edge);
+            p.fillRect(rect(), gradient);
+        }
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), m_backdrop);
     }
+
+private:
+    QImage m_backdrop;
+    QColor m_edge;
+    QColor m_centre;
 };
 
 // The translucent panel with the dashed frame while a file hovers the window.

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QColorSpace>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -42,14 +43,17 @@ using Encoder = std::unique_ptr<heif_encoder, EncoderDeleter>;
 
 Context openFile(const QString &path)
 {
-    // libheif opens the path itself: a pipe or a device there would hold it.
-    if (!holdsNoStandIn(path))
+    // libheif opens what it is named itself: it is named the file the opener
+    // opened, so a pipe or a device put in its place later cannot hold it.
+    const OpenedUserFile opened = openUserFile(QFile::encodeName(path), path);
+    if (opened.fd < 0)
         return {};
+    const auto closing = qScopeGuard([fd = opened.fd] { ::close(fd); });
     Context context(heif_context_alloc());
     if (!context)
         return {};
-    // Checked by holdsNoStandIn above.
-    const heif_error error = heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(), nullptr);
+    // Not a user path: the descriptor opened above, by its name; libheif opens its own.
+    const heif_error error = heif_context_read_from_file(context.get(), descriptorPath(opened.fd).constData(), nullptr);
     if (error.code != heif_error_Ok)
         return {};
     return context;

@@ -3,11 +3,14 @@
 #include "platform/userfiles/userfileopen.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
 #include <mutex>
 #include <string_view>
+
+#include <unistd.h>
 
 // exiv2 0.27 still spells its owning pointers std::auto_ptr.
 #pragma GCC diagnostic push
@@ -92,11 +95,16 @@ ImageMetadata ImageMetadata::read(const QString &path)
 {
     initializeOnce();
     ImageMetadata metadata;
-    // Exiv2 opens the path itself: a pipe or a device there would hold it.
-    if (!holdsNoStandIn(path))
+    // Exiv2 opens what it is named itself, maybe more than once: it is named
+    // the file the opener opened, so a pipe or a device put in its place later
+    // cannot hold it.
+    const OpenedUserFile opened = openUserFile(QFile::encodeName(path), path);
+    if (opened.fd < 0)
         return {};
+    const auto closing = qScopeGuard([fd = opened.fd] { ::close(fd); });
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString(), false);
+        // Not a user path: the descriptor opened above, by its name.
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(descriptorPath(opened.fd).toStdString(), false);
         if (!image.get())
             return {};
         image->readMetadata();

@@ -154,6 +154,11 @@ std::optional<QByteArray> readUserFile(const QString &path, qint64 cap, QString 
     return bytes;
 }
 
+QByteArray descriptorPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
 bool holdsNoStandIn(const QString &path, UserFileKind kind, QString *error)
 {
     const OpenedUserFile opened = openUserFile(QFile::encodeName(path), path, kind);

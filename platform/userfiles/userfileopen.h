@@ -36,6 +36,11 @@ OpenedUserFile openUserFileAt(int folder, const QByteArray &nativePath, const QS
 // The whole of a regular file of at most cap bytes, or nothing with the reason in error.
 std::optional<QByteArray> readUserFile(const QString &path, qint64 cap, QString *error = nullptr, LastLink link = LastLink::follow);
 
+// The name under /proc/self/fd by which a library that takes only a path opens
+// the file of fd, which this opener opened and checked: the same file, whatever
+// stands at its path since.
+QByteArray descriptorPath(int fd);
+
 // Reads a resource compiled into the executable (":/..."), at most cap bytes.
 std::optional<QByteArray> readCompiledInFile(const QString &path, qint64 cap, QString *error = nullptr);
 

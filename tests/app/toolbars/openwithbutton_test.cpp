@@ -317,13 +317,21 @@ TEST_F(OpenWithButtonTest, AnAnswerAfterTheButtonIsGoneReachesNoOne)
     }
 }
 
+// Opens with launch and waits for the outcome on the GUI thread; false when none came.
+bool openAndWait(test::ToolbarSession &fixture, const QUrl &file, const QUrl &app, const LaunchApplication &launch)
+{
+    bool answered = false;
+    openWithApplication(fixture.session, file, app, launch, [&answered](bool) { answered = true; });
+    return test::waitUntil([&answered] { return answered; }, 20000);
+}
+
 TEST(OpenWithApplication, LogsTheOutcomeAndShowsAFailureForTheSameFile)
 {
     test::ToolbarSession fixture;
     const QUrl shown = fixture.write(QStringLiteral("a.txt"), "x");
     fixture.open(shown);
     fixture.analytics.takeEvents();
-    openWithApplication(fixture.session, shown, QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")), [](const QUrl &, const QUrl &, QString *) { return true; });
+    ASSERT_TRUE(openAndWait(fixture, shown, QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")), [](const QUrl &, const QUrl &, QString *) { return true; }));
     QStringList events = fixture.analytics.takeEvents();
     ASSERT_EQ(events.size(), 1);
     EXPECT_TRUE(events[0].contains(QLatin1String("file_command=open_with")) && events[0].contains(QLatin1String("result=requested"))) << events[0].toStdString();
@@ -333,7 +341,7 @@ TEST(OpenWithApplication, LogsTheOutcomeAndShowsAFailureForTheSameFile)
         *error = QStringLiteral("cannot start");
         return false;
     };
-    openWithApplication(fixture.session, shown, QUrl(), refuse);
+    ASSERT_TRUE(openAndWait(fixture, shown, QUrl(), refuse));
     events = fixture.analytics.takeEvents();
     ASSERT_EQ(events.size(), 1);
     for (const char *part : { "result=failed", "failure_stage=open", "failure_kind=other" })
@@ -341,8 +349,44 @@ TEST(OpenWithApplication, LogsTheOutcomeAndShowsAFailureForTheSameFile)
     EXPECT_EQ(fixture.session.errorMessage(), QStringLiteral("cannot start"));
 
     fixture.session.setErrorMessage(std::nullopt);
-    openWithApplication(fixture.session, fixture.write(QStringLiteral("b.txt"), "y"), QUrl(), refuse);
+    ASSERT_TRUE(openAndWait(fixture, fixture.write(QStringLiteral("b.txt"), "y"), QUrl(), refuse));
     EXPECT_FALSE(fixture.session.errorMessage()) << "another file is shown now";
+}
+
+TEST(OpenWithApplication, StartsTheProgramOnAWorkerAndAnAnswerAfterTheSessionIsGoneReachesNoOne)
+{
+    test::ToolbarSession fixture;
+    const QUrl shown = fixture.write(QStringLiteral("a.txt"), "x");
+    fixture.open(shown);
+    QThreadPool pool;
+    QSemaphore gate;
+    std::atomic<int> entered = 0;
+    std::atomic<bool> onGuiThread = false;
+    const LaunchApplication held = [&](const QUrl &, const QUrl &, QString *) {
+        onGuiThread = onGuiThread || QThread::currentThread() == qApp->thread();
+        ++entered;
+        // Never released on the GUI thread's behalf: a launch there would hold the test, so it gives up.
+        gate.tryAcquire(1, 30000);
+        return true;
+    };
+    int answers = 0;
+    openWithApplication(fixture.session, shown, QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")), held, [&answers](bool) { ++answers; }, &pool);
+    // The GUI thread goes on while the program is being started.
+    EXPECT_TRUE(test::waitUntil([&] { return entered == 1; }, 20000));
+    EXPECT_EQ(answers, 0);
+    gate.release();
+    EXPECT_TRUE(test::waitUntil([&] { return answers == 1; }, 20000));
+
+    auto gone = std::make_unique<DocumentSession>(*fixture.analytics.service);
+    openWithApplication(*gone, shown, QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")), held, [&answers](bool) { ++answers; }, &pool);
+    ASSERT_TRUE(test::waitUntil([&] { return entered == 2; }, 20000));
+    gone.reset();
+    gate.release();
+    pool.waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(onGuiThread);
 }
 
 TEST(OpenWithApplication, ANameThatIsNotUtf8ReachesTheProgramAsItsOwnBytes)
@@ -357,11 +401,11 @@ TEST(OpenWithApplication, ANameThatIsNotUtf8ReachesTheProgramAsItsOwnBytes)
     fixture.open(file);
     ASSERT_FALSE(fixture.session.errorMessage());
     QUrl launched;
-    openWithApplication(fixture.session, fixture.session.fileURL(), QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")),
+    ASSERT_TRUE(openAndWait(fixture, fixture.session.fileURL(), QUrl::fromLocalFile(QStringLiteral("/apps/ok.desktop")),
         [&launched](const QUrl &, const QUrl &target, QString *) {
             launched = target;
             return true;
-        });
+        }));
     EXPECT_EQ(launched, file);
     EXPECT_EQ(QString::fromLatin1(launched.toEncoded()).section(QLatin1Char('/'), -1), QStringLiteral("notes%FF.txt"));
 }

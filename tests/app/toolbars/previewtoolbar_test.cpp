@@ -279,21 +279,24 @@ TEST(PreviewToolbar, OpenWithFromThePanelClosesItOnlyForTheSameFile)
     int closes = 0;
     PreviewToolbarServices services = quietServices(true);
     services.onCloseQuickGlim = [&] { ++closes; };
-    bool succeed = true;
+    std::atomic<bool> succeed = true;
     services.launch = [&](const QUrl &, const QUrl &, QString *error) {
-        if (!succeed)
+        const bool ok = succeed;
+        if (!ok)
             *error = QStringLiteral("no");
-        return succeed;
+        return ok;
     };
     PreviewToolbar toolbar(fixture.session, services);
     OpenWithButton *open = toolbar.row(1)->openWithButton();
     ASSERT_TRUE(open->hasPrimary());
     QTest::mouseClick(open, Qt::LeftButton, {}, open->primaryRect().center());
-    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(test::waitUntil([&] { return closes == 1; }, 20000));
     succeed = false;
+    // The rows may have been built again meanwhile.
+    open = toolbar.row(1)->openWithButton();
     QTest::mouseClick(open, Qt::LeftButton, {}, open->primaryRect().center());
+    EXPECT_TRUE(test::waitUntil([&] { return fixture.session.errorMessage() == QStringLiteral("no"); }, 20000));
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(fixture.session.errorMessage(), QStringLiteral("no"));
 }
 
 // An image that did not open has nothing to zoom or edit: its zoom and the

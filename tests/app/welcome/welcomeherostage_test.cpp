@@ -4,6 +4,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
@@ -176,6 +177,80 @@ TEST_F(StageInput, ExposesTheDotsAsSixButtonsOneSelected)
     accessible->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(stage->model().active(), C::code);
     EXPECT_TRUE(accessible->child(4)->state().selected);
+}
+
+TEST_F(StageInput, AnAnimationStepThatMovesNothingDrawnPaintsNothing)
+{
+    stage->model().select(C::image);
+    ASSERT_TRUE(stage->isAnimationRunning());
+    QApplication::processEvents();
+    PaintCounter paints(stage);
+    const int steps = stage->animationSteps();
+    // The clock stands still, so every step finds the frame painted last.
+    ASSERT_TRUE(test::waitUntil([&] { return stage->animationSteps() >= steps + 3 || !stage->isAnimationRunning(); }, 20000));
+    EXPECT_GE(stage->animationSteps(), steps + 3);
+    EXPECT_EQ(paints.count, 0);
+    clock.advance(100);
+    EXPECT_TRUE(test::waitUntil([&] { return paints.count > 0; }, 20000)) << "a step after the clock moved paints";
+}
+
+// The largest difference of one channel between two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int shift : { 0, 8, 16, 24 })
+                largest = std::max(largest, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
+TEST(StageFrames, CardsThatStandStillBehindAMovingOneAreDrawnOnceAndLookTheSame)
+{
+    ReduceMotion::shared().setAnimationsEnabled(true);
+    ManualScheduler clock;
+    // One stage paints frame after frame, the other each moment afresh; both follow one clock.
+    WelcomeHeroStage layered(nullptr, nullptr, &clock);
+    WelcomeHeroStage fresh(nullptr, nullptr, &clock);
+    const QSize size(460, 272);
+    const auto paint = [&size](WelcomeHeroStage &stage) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        stage.paintStage(painter, size, false, 1);
+        return image;
+    };
+    const auto visibleCards = [](const WelcomeHeroStage &stage, qint64 now) {
+        const HeroStageFrame frame = stage.model().frameAt(now);
+        return int(std::count_if(frame.cards.begin(), frame.cards.end(), [](const HeroStageFrame::Card &card) { return card.placement.opacity > 0.001; }));
+    };
+    for (WelcomeHeroStage *stage : { &layered, &fresh })
+        stage->model().setWindowActive(true);
+    // Into the edit phase, where the front card alone moves.
+    clock.advance(1200);
+    ASSERT_EQ(layered.model().phase(), HeroPhase::edit);
+    ASSERT_TRUE(layered.model().isAnimating(clock.now()));
+    paint(layered);
+    clock.advance(16);
+    paint(layered);
+    clock.advance(16);
+    const QImage fromLayer = paint(layered);
+    EXPECT_EQ(layered.cardsDrawn(), 1);
+    const QImage direct = paint(fresh);
+    EXPECT_EQ(fresh.cardsDrawn(), visibleCards(fresh, clock.now()));
+    EXPECT_LE(largestDifference(fromLayer, direct), 2);
+
+    // A selection moves every card: none is taken from the layer.
+    for (WelcomeHeroStage *stage : { &layered, &fresh })
+        stage->model().select(C::code);
+    clock.advance(120);
+    const QImage moving = paint(layered);
+    EXPECT_EQ(layered.cardsDrawn(), visibleCards(layered, clock.now()));
+    EXPECT_LE(largestDifference(moving, paint(fresh)), 2);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace tolvane {
 namespace {
 
@@ -129,6 +131,25 @@ TEST(UserFile, ALastLinkIsFollowedOnlyWhereAsked)
 // Opening a path that a user or another program controls anywhere but the one
 // opener brings back the stalls it exists to prevent. A line may open a path of
 // its own (a resource, a file it just made) when a comment above says so.
+TEST(UserFile, ADescriptorsNameReachesTheOpenedFileWhateverStandsAtItsPathSince)
+{
+    // What a library that takes only a path is handed: a pipe put at the path
+    // after the opener's check must not be what it opens.
+    const QString path = test::makeTempDir() + QStringLiteral("/picture.heic");
+    test::writeFile(path, "checked bytes");
+    const platform::OpenedUserFile opened = platform::openUserFile(QFile::encodeName(path), path);
+    ASSERT_GE(opened.fd, 0);
+    {
+        test::StandInFile standIn(path, StandIn::pipe);
+        ASSERT_TRUE(standIn.isMade());
+        QFile reopened(QFile::decodeName(platform::descriptorPath(opened.fd)));
+        ASSERT_TRUE(reopened.open(QIODevice::ReadOnly));
+        EXPECT_EQ(reopened.readAll(), QByteArray("checked bytes"));
+        EXPECT_FALSE(standIn.wasWaitedOn());
+    }
+    ::close(opened.fd);
+}
+
 TEST(UserFile, NoSourceOpensAUserPathAroundTheOpener)
 {
     const QString root = QStringLiteral(TOLVANE_FIXTURES_DIR "/../..");
