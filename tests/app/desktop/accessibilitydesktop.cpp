@@ -311,6 +311,8 @@ struct Kind
     const char *name;
     const char *file;
     std::function<QByteArray()> bytes;
+    // Also checked in edit mode, whose keys Tab does not type into the file.
+    bool edits = false;
 };
 
 const std::vector<Kind> &kinds()
@@ -326,9 +328,10 @@ const std::vector<Kind> &kinds()
                 QImage image(64, 48, QImage::Format_RGB32);
                 image.fill(Qt::darkCyan);
                 return png(image);
-            } },
+            },
+            true },
         { "failed image", "broken.png", [] { return QByteArray("\x89PNG\r\n\x1a\nnot an image"); } },
-        { "pdf", "pages.pdf", [] { return pdfsample::document({}); } },
+        { "pdf", "pages.pdf", [] { return pdfsample::document({}); }, true },
         { "audio", "silence.wav", [] { return wav(); } },
     };
     return table;
@@ -474,6 +477,24 @@ TEST_F(AccessibilityDesktop, EveryControlOfEveryWindowHasANameAndTabReachesIt)
         ASSERT_TRUE(QTest::qWaitFor([&] { return visibleWindows(pattern).size() == 1; }, 20000 * slowdown)) << kind.name << " opened no window\n"
                                                                                                             << log().toStdString();
         checkWindow(QLatin1String(kind.name), title);
+        if (kind.edits) {
+            QSet<QString> preview;
+            for (const Control &control : controlsOf(title))
+                preview.insert(control.name);
+            xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), visibleWindows(pattern).value(0) });
+            xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+e") });
+            const bool editing = QTest::qWaitFor(
+                [&] {
+                    QSet<QString> now;
+                    for (const Control &control : controlsOf(title))
+                        now.insert(control.name);
+                    return now != preview;
+                },
+                20000 * slowdown);
+            EXPECT_TRUE(editing) << kind.name << ": Ctrl+E changed no control";
+            if (editing)
+                checkWindow(QLatin1String(kind.name) + QStringLiteral(" editing"), title);
+        }
         // The first file's window stays open: the application ends with its last window.
         if (&kind == &kinds().front())
             continue;
