@@ -53,6 +53,7 @@
 #include "platform/web/webviewgraphics.h"
 #include "platform/xfconf/thunarviewsettings.h"
 #include "shared-views/chrome/buttonnames.h"
+#include "shared-views/chrome/keyboardfocusring.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
 
@@ -107,6 +108,7 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::GuiThreadWatchdog::startFromEnvironment();
     tolvane::useFallbackIconTheme();
     tolvane::ButtonNamesFromHelp::install();
+    tolvane::KeyboardFocusRing::install();
 
     QCommandLineParser parser;
     parser.addHelpOption();

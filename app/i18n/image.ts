@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Type text</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Thin Line</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Medium Line</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Thick Line</translation>
+    </message>
 </context>
 </TS>

@@ -137,9 +137,8 @@ void SiblingArrowButton::paintEvent(QPaintEvent *)
     QColor fill = SwissPalette::raisedSurface().resolve(this);
     fill.setAlphaF(isDown() ? 0.96f : 0.86f);
     painter.setBrush(fill);
-    // The focus shows as an accent ring.
-    painter.setPen(hasFocus() ? QPen(SwissPalette::accentFill().resolve(this), 2) : QPen(SwissPalette::strongHairline().resolve(this), 1));
-    painter.drawEllipse(hasFocus() ? circle.adjusted(0.5, 0.5, -0.5, -0.5) : circle);
+    painter.setPen(QPen(SwissPalette::strongHairline().resolve(this), 1));
+    painter.drawEllipse(circle);
     Symbols::paint(painter, circle, m_next ? "chevron.right"_sym : "chevron.left"_sym, 15, SwissPalette::ink().resolve(this), true);
 }
 

@@ -84,7 +84,8 @@ public:
         , m_colour(QColor::fromRgbF(float(swatch.r), float(swatch.g), float(swatch.b)))
     {
         setCheckable(true);
-        setFocusPolicy(Qt::NoFocus);
+        // Tab reaches every control of the edit bar; a click leaves the focus on the image, which takes the editing keys.
+        setFocusPolicy(Qt::TabFocus);
         setAccessibleName(swatch.id);
         setFixedSize(18, 22);
     }
@@ -113,7 +114,8 @@ public:
         , m_diameter(preset == 0 ? 4 : preset == 1 ? 6 : 8)
     {
         setCheckable(true);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(qtTrId(preset == 0 ? "image.stroke.thin" : preset == 1 ? "image.stroke.medium" : "image.stroke.thick"));
         setFixedSize(22, 22);
     }
 
@@ -147,7 +149,7 @@ public:
         , m_prominent(prominent)
     {
         setText(text);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
 
     QSize sizeHint() const override
@@ -182,7 +184,7 @@ ToolPickerButton::ToolPickerButton(ImageEditTool tool, QWidget *parent)
     : QAbstractButton(parent)
     , m_tool(tool)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(qtTrId(titleKey(tool).toUtf8().constData()));
     setAccessibleName(toolTip());
     setText(toolTip());
@@ -320,7 +322,7 @@ ToolOptionsRow::ToolOptionsRow(ImagePreviewModel &model, ImageAnnotationEditor &
     colorStroke->setSpacing(8);
     colorStroke->addWidget(m_capsule);
     colorStroke->addWidget(m_delete);
-    m_delete->setFocusPolicy(Qt::NoFocus);
+    m_delete->setFocusPolicy(Qt::TabFocus);
     connect(m_delete, &QAbstractButton::clicked, &model, &ImagePreviewModel::deleteSelectedAnnotation);
 
     auto *capsule = new QHBoxLayout(m_capsule);
@@ -425,7 +427,7 @@ ImageEditToolbar::ImageEditToolbar(
     row->insertStretch(2, 1);
     row->insertWidget(3, m_options);
     row->insertWidget(4, m_optionsButton);
-    m_optionsButton->setFocusPolicy(Qt::NoFocus);
+    m_optionsButton->setFocusPolicy(Qt::TabFocus);
     m_optionsButton->hide();
     connect(m_optionsButton, &QAbstractButton::clicked, this, [this] {
         DocumentSession &session = m_model.session();

@@ -97,7 +97,7 @@ ImagePreviewView::ImagePreviewView(const QUrl &url, DocumentSession &session, bo
     row->setSpacing(10);
     row->addStretch(1);
     for (GhostIconButton *button : { m_rotate, m_undo, m_redo }) {
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         row->addWidget(button);
     }
     connect(m_rotate, &QAbstractButton::clicked, m_model, &ImagePreviewModel::rotateRight);

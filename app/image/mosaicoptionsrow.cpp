@@ -66,7 +66,7 @@ MosaicSegmentButton::MosaicSegmentButton(const QString &text, int padding, QWidg
 {
     setText(text);
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(text);
 }
 
@@ -96,7 +96,7 @@ SmartMosaicButton::SmartMosaicButton(QWidget *parent)
     : QAbstractButton(parent)
     , m_spinner(new QTimer(this))
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(qtTrId("image.mosaic.smart_hint"));
     setAccessibleName(qtTrId("image.mosaic.smart"));
     m_spinner->setInterval(83);
@@ -189,7 +189,7 @@ MosaicOptionsRow::MosaicOptionsRow(ImagePreviewModel &model, ImageMosaicTool &to
     }
     row->addWidget(strengths);
 
-    m_delete->setFocusPolicy(Qt::NoFocus);
+    m_delete->setFocusPolicy(Qt::TabFocus);
     connect(m_delete, &QAbstractButton::clicked, &model, &ImagePreviewModel::deleteSelectedAnnotation);
     row->addWidget(m_delete);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

@@ -44,7 +44,7 @@ HeroStageModel::~HeroStageModel()
 
 bool HeroStageModel::canAutoAdvance() const
 {
-    return m_windowActive && !m_dropTargeted && !m_reduceMotion && m_hoveredCards.empty() && !m_hoveringDots;
+    return m_windowActive && !m_dropTargeted && !m_reduceMotion && m_hoveredCards.empty() && !m_hoveringDots && !m_focused;
 }
 
 HeroPhase HeroStageModel::phaseOf(HeroCapability capability) const
@@ -136,6 +136,14 @@ void HeroStageModel::setHoveringDots(bool hovering)
     if (hovering == m_hoveringDots)
         return;
     m_hoveringDots = hovering;
+    refreshTasks();
+}
+
+void HeroStageModel::setFocused(bool focused)
+{
+    if (focused == m_focused)
+        return;
+    m_focused = focused;
     refreshTasks();
 }
 

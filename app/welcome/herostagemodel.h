@@ -93,6 +93,9 @@ public:
     // it, leaving (or any report about the hidden card) removes it.
     void setCardHovered(HeroCapability capability, bool hovered);
     void setHoveringDots(bool hovering);
+    // The keyboard's focus on the dots holds the deck where the keys put it.
+    void setFocused(bool focused);
+    bool focused() const { return m_focused; }
 
     // stageScale decides the cards' densities.
     HeroStageFrame frameAt(qint64 now, qreal stageScale = 1) const;
@@ -138,6 +141,7 @@ private:
     bool m_reduceMotion = false;
     std::set<HeroCapability> m_hoveredCards;
     bool m_hoveringDots = false;
+    bool m_focused = false;
     QSizeF m_tilt;
 
     std::array<CardChannels, 6> m_cards;

@@ -5,6 +5,7 @@
 #include "app/welcome/herodrawing.h"
 #include "shared-views/chrome/palette.h"
 
+#include <QKeyEvent>
 #include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,6 +185,8 @@ WelcomeHeroStage::WelcomeHeroStage(QWindow *window, QWidget *parent, HeroSchedul
     , m_model(m_scheduler)
 {
     installAccessibility();
+    // Tab reaches the dots, the arrow keys move among them; a click takes no focus.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -613,7 +616,64 @@ void WelcomeHeroStage::paintStage(QPainter &painter, QSizeF size, bool dark, qre
 void WelcomeHeroStage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintStage(painter, size(), isDarkPalette(palette()), devicePixelRatioF());
+    const bool dark = isDarkPalette(palette());
+    paintStage(painter, size(), dark, devicePixelRatioF());
+    if (hasFocus()) {
+        // The focus rings the active dot.
+        const DotsGeometry geometry = dotsGeometry(size());
+        const int index = heroRawValue(m_model.active());
+        const QRectF dot(geometry.dots.left() + geometry.dotWidth * index, geometry.dots.center().y() - 6, geometry.dotWidth, 12);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(withAlpha(CadroPalette::ink().resolve(dark), 0.72), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(dot.adjusted(-2, 0, 2, 0), 6, 6);
+    }
+}
+
+void WelcomeHeroStage::keyPressEvent(QKeyEvent *event)
+{
+    const int count = int(std::size(heroCapabilities));
+    const int active = heroRawValue(m_model.active());
+    int chosen = active;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        chosen = std::max(active - 1, 0);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        chosen = std::min(active + 1, count - 1);
+        break;
+    case Qt::Key_Home:
+        chosen = 0;
+        break;
+    case Qt::Key_End:
+        chosen = count - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (chosen != active) {
+        m_model.select(heroCapabilities[std::size_t(chosen)]);
+        announceFocusedDot();
+    }
+    update();
+}
+
+void WelcomeHeroStage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_model.setFocused(true);
+    announceFocusedDot();
+    update();
+}
+
+void WelcomeHeroStage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_model.setFocused(false);
+    update();
 }
 
 void WelcomeHeroStage::updateHover(QPointF point)

@@ -61,6 +61,11 @@ public:
     }
 
     WelcomeHeroStage *stage() const { return static_cast<WelcomeHeroStage *>(widget()); }
+    // Named after the card it shows, which the focus on it reaches first.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? heroCapabilityTitle(stage()->model().active()) : QAccessibleWidget::text(t);
+    }
     int childCount() const override { return int(m_dots.size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -74,6 +79,8 @@ public:
         }
         return -1;
     }
+    // The active dot while the stage has the focus.
+    QAccessibleInterface *focusChild() const override { return stage()->hasFocus() ? child(heroRawValue(stage()->model().active())) : nullptr; }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const std::optional<HeroCapability> dot = stage()->dotAt(stage()->mapFromGlobal(QPoint(x, y)));
@@ -112,6 +119,8 @@ QAccessible::State DotAccessible::state() const
     QAccessible::State state;
     state.selectable = true;
     state.selected = stage()->model().active() == m_capability;
+    state.focusable = true;
+    state.focused = state.selected && stage()->hasFocus();
     return state;
 }
 
@@ -129,6 +138,17 @@ QAccessibleInterface *stageFactory(const QString &className, QObject *object)
 }
 
 } // namespace
+
+void WelcomeHeroStage::announceFocusedDot()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleInterface *stage = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface *dot = stage ? stage->child(heroRawValue(m_model.active())) : nullptr) {
+        QAccessibleEvent event(dot, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 void WelcomeHeroStage::installAccessibility()
 {

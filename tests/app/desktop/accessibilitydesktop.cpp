@@ -311,6 +311,8 @@ struct Kind
     const char *name;
     const char *file;
     std::function<QByteArray()> bytes;
+    // Also checked in edit mode, whose keys Tab does not type into the file.
+    bool edits = false;
 };
 
 const std::vector<Kind> &kinds()
@@ -326,9 +328,10 @@ const std::vector<Kind> &kinds()
                 QImage image(64, 48, QImage::Format_RGB32);
                 image.fill(Qt::darkCyan);
                 return png(image);
-            } },
+            },
+            true },
         { "failed image", "broken.png", [] { return QByteArray("\x89PNG\r\n\x1a\nnot an image"); } },
-        { "pdf", "pages.pdf", [] { return pdfsample::document({}); } },
+        { "pdf", "pages.pdf", [] { return pdfsample::document({}); }, true },
         { "audio", "silence.wav", [] { return wav(); } },
     };
     return table;
@@ -404,25 +407,47 @@ protected:
                 continue;
             }
             silent = 0;
-            const QString path = focused->path();
-            const AtspiRole role = roleOf(focused->get);
-            if ((isFiller(role) || isControl(role)) && nameOf(focused->get).trimmed().isEmpty())
-                unnamed << QStringLiteral("%1 %2").arg(roleName(focused->get), path);
-            if (qEnvironmentVariableIsSet("BREVIX_ACCESSIBILITY_LIST"))
-                std::printf("  Tab %d: %s \"%s\" %s\n", press, qPrintable(roleName(focused->get)), qPrintable(nameOf(focused->get)), qPrintable(path));
+            // One press can move the focus more than once (into a group, then to its active member).
+            std::vector<Object> landed { *focused };
+            while (std::optional<Object> more = m_focus.next(400 * slowdown))
+                landed.push_back(std::move(*more));
+            const auto note = [&](const Object &object, const char *how, int step) {
+                if (const AtspiRole role = roleOf(object.get); (isFiller(role) || isControl(role)) && nameOf(object.get).trimmed().isEmpty())
+                    unnamed << QStringLiteral("%1 %2").arg(roleName(object.get), object.path());
+                if (qEnvironmentVariableIsSet("BREVIX_ACCESSIBILITY_LIST"))
+                    std::printf(
+                        "  %s %d: %s \"%s\" %s\n", how, step, qPrintable(roleName(object.get)), qPrintable(nameOf(object.get)), qPrintable(object.path()));
+                reached.insert(object.path());
+            };
+            const QString path = landed.front().path();
             if (path == first)
                 break;
             if (first.isEmpty())
                 first = path;
-            reached.insert(path);
+            for (const Object &object : landed)
+                note(object, "Tab", press);
+            // A group of controls Tab lands on (the deck's page dots) is walked with the arrow keys.
+            int inGroup = 0;
+            for (const Object &object : landed) {
+                for (const Object &child : childrenOf(object.get))
+                    inGroup += isControl(roleOf(child.get)) ? 1 : 0;
+            }
+            if (inGroup > 0) {
+                xdotool({ QStringLiteral("key"), QStringLiteral("Home") });
+                for (int step = 0; step < inGroup; ++step) {
+                    while (const std::optional<Object> moved = m_focus.next(1000 * slowdown))
+                        note(*moved, "arrow", step);
+                    xdotool({ QStringLiteral("key"), QStringLiteral("Right") });
+                }
+                while (const std::optional<Object> moved = m_focus.next(1000 * slowdown))
+                    note(*moved, "arrow", inGroup);
+            }
         }
         return { reached, unnamed };
     }
 
     // Every control has a name, and Tab reaches each enabled one.
-    // pointerOnly: names of controls still reached by the pointer alone, which
-    // must have their names but are not asked to take the focus.
-    void checkWindow(const QString &what, const QString &title, const QStringList &pointerOnly = {})
+    void checkWindow(const QString &what, const QString &title)
     {
         SCOPED_TRACE(what.toStdString());
         const QStringList windows = visibleWindows(u'^' + QRegularExpression::escape(title) + u'$');
@@ -434,7 +459,7 @@ protected:
         for (const Control &control : controls) {
             const QString said = QStringLiteral("%1 \"%2\" in%3").arg(control.role, control.name, control.where);
             EXPECT_FALSE(control.name.isEmpty()) << "a control without a name: " << said.toStdString();
-            if (!control.enabled || pointerOnly.contains(control.name))
+            if (!control.enabled)
                 continue;
             EXPECT_TRUE(control.focusable) << "a control that takes no focus: " << said.toStdString();
             EXPECT_TRUE(reached.contains(control.path)) << "Tab never reaches " << said.toStdString();
@@ -457,11 +482,7 @@ TEST_F(AccessibilityDesktop, EveryControlOfEveryWindowHasANameAndTabReachesIt)
     m_application.start(brevix, {});
     m_focus.setProcess(m_application.processId());
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWindows(QStringLiteral("^Brevix$")).size() == 1; }, 20000 * slowdown)) << log().toStdString();
-    // The welcome deck's page dots are painted on its stage, with no widget to
-    // take the focus; the Open button and the recent files reach what they show.
-    checkWindow(QStringLiteral("the home window"), QStringLiteral("Brevix"),
-        { QStringLiteral("Edit PDFs"), QStringLiteral("Cut out images"), QStringLiteral("Render Markdown"), QStringLiteral("Rearrange tables"),
-            QStringLiteral("Review code"), QStringLiteral("Trim media") });
+    checkWindow(QStringLiteral("the home window"), QStringLiteral("Brevix"));
 
     // BREVIX_ACCESSIBILITY_ONLY narrows the kinds after the first to those it matches, to look into one.
     const QRegularExpression only(qEnvironmentVariable("BREVIX_ACCESSIBILITY_ONLY"));
@@ -474,6 +495,24 @@ TEST_F(AccessibilityDesktop, EveryControlOfEveryWindowHasANameAndTabReachesIt)
         ASSERT_TRUE(QTest::qWaitFor([&] { return visibleWindows(pattern).size() == 1; }, 20000 * slowdown)) << kind.name << " opened no window\n"
                                                                                                             << log().toStdString();
         checkWindow(QLatin1String(kind.name), title);
+        if (kind.edits) {
+            QSet<QString> preview;
+            for (const Control &control : controlsOf(title))
+                preview.insert(control.name);
+            xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), visibleWindows(pattern).value(0) });
+            xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+e") });
+            const bool editing = QTest::qWaitFor(
+                [&] {
+                    QSet<QString> now;
+                    for (const Control &control : controlsOf(title))
+                        now.insert(control.name);
+                    return now != preview;
+                },
+                20000 * slowdown);
+            EXPECT_TRUE(editing) << kind.name << ": Ctrl+E changed no control";
+            if (editing)
+                checkWindow(QLatin1String(kind.name) + QStringLiteral(" editing"), title);
+        }
         // The first file's window stays open: the application ends with its last window.
         if (&kind == &kinds().front())
             continue;

@@ -110,6 +110,18 @@ TEST_F(StageModel, HoveringTheDotsStopsTheAdvance)
     EXPECT_EQ(model.active(), C::image);
 }
 
+TEST_F(StageModel, TheKeyboardFocusOnTheDotsStopsTheAdvance)
+{
+    model.setWindowActive(true);
+    model.setFocused(true);
+    clock.advance(8000);
+    EXPECT_EQ(model.active(), C::pdf);
+    EXPECT_FALSE(model.canAutoAdvance());
+    model.setFocused(false);
+    clock.advance(3800);
+    EXPECT_EQ(model.active(), C::image);
+}
+
 // An inactive spell in each phase: the phase stays, and on return the run goes
 // on from it after its first pause while the advance waits a full 3.8 s.
 class InactiveSpell : public StageModel, public testing::WithParamInterface<std::tuple<int, P, P>>

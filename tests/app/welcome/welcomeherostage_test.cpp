@@ -159,6 +159,37 @@ TEST_F(StageInput, HoverOverACardStopsTheAdvance)
     EXPECT_TRUE(stage->model().hoveredCards().empty());
 }
 
+// Tab reaches the dots and the arrow keys move among them, stopping at the
+// ends; the active dot is the one a screen reader is told has the focus.
+TEST_F(StageInput, TheArrowKeysMoveAmongTheDotsOnceTabReachesThem)
+{
+    EXPECT_TRUE(stage->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(stage->focusPolicy() & Qt::ClickFocus);
+    stage->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage->hasFocus(); }));
+    EXPECT_TRUE(stage->model().focused());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stage);
+    ASSERT_TRUE(accessible);
+    const struct
+    {
+        Qt::Key key;
+        C active;
+    } presses[] { { Qt::Key_Right, C::image }, { Qt::Key_Right, C::markdown }, { Qt::Key_Left, C::image }, { Qt::Key_End, C::media },
+        { Qt::Key_Right, C::media }, { Qt::Key_Home, C::pdf }, { Qt::Key_Left, C::pdf } };
+    for (const auto &press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
+        QTest::keyClick(stage, press.key);
+        EXPECT_EQ(stage->model().active(), press.active);
+        QAccessibleInterface *focused = accessible->focusChild();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->text(QAccessible::Name), heroCapabilityTitle(press.active));
+        EXPECT_TRUE(focused->state().focused);
+    }
+    stage->clearFocus();
+    EXPECT_FALSE(stage->model().focused());
+    EXPECT_EQ(accessible->focusChild(), nullptr);
+}
+
 TEST_F(StageInput, ExposesTheDotsAsSixButtonsOneSelected)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(stage);
