@@ -100,6 +100,19 @@ public:
         update();
     }
 
+    // Room for the title in the selected row's heavier font, beside the tile
+    // and the accessory: the sidebar is never narrower than its longest title.
+    QSize sizeHint() const override
+    {
+        const QHBoxLayout *row = static_cast<const QHBoxLayout *>(layout());
+        const QMargins margins = row->contentsMargins();
+        int width = margins.left() + m_tile->sizeHint().width() + row->spacing()
+            + QFontMetrics(chromeFont(12.5, QFont::DemiBold)).horizontalAdvance(m_title->text()) + margins.right();
+        if (const int accessory = m_accessory->sizeHint().width(); accessory > 0)
+            width += row->spacing() + accessory;
+        return { width, 40 };
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -228,7 +241,9 @@ DefaultAppsSettingsView::DefaultAppsSettingsView(Services services, QWidget *par
     root->addWidget(m_sidebar);
     root->addWidget(m_pageArea, 1);
 
-    m_sidebar->setFixedWidth(sidebarWidth);
+    // As wide as its longest row needs, in any language, and never narrower than the design's width.
+    m_sidebar->setMinimumWidth(sidebarWidth);
+    m_sidebar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *sidebar = new QVBoxLayout(m_sidebar);
     sidebar->setContentsMargins(10, 44, 10, 0);
     sidebar->setSpacing(4);
@@ -258,10 +273,11 @@ DefaultAppsSettingsView::DefaultAppsSettingsView(Services services, QWidget *par
             font.setFamily(QStringLiteral("DejaVu Sans Mono"));
             badge->setFont(font);
             row->addAccessory(badge);
-            auto show = [badge, &defaults] {
+            auto show = [row, badge, &defaults] {
                 const int count = defaults.defaultCount();
                 badge->setText(count > 0 ? qtTrId("settings.default_apps.active_badge_fmt").arg(count) : QString());
                 badge->setVisible(count > 0);
+                row->updateGeometry();
             };
             connect(&defaults, &DefaultAppAssociations::handlersChanged, badge, show);
             show();
