@@ -82,6 +82,15 @@ public:
         setText(m_title->text());
         setAccessibleName(m_title->text());
         setSelected(false);
+        // A screen reader chooses a checkable row by toggling it, which is no click.
+        connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on == m_selected)
+                return;
+            if (on)
+                Q_EMIT clicked(true);
+            else
+                setChecked(true);
+        });
     }
 
     void addAccessory(QWidget *widget, int rightMargin = 0)
@@ -201,6 +210,11 @@ private:
 // The sidebar's material: its tint and a hairline along the right edge.
 class SidebarBackground : public QWidget
 {
+public:
+    // Never narrower than the design's width nor than its longest row; never squeezed.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(DefaultAppsSettingsView::sidebarWidth, 0)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -241,8 +255,6 @@ DefaultAppsSettingsView::DefaultAppsSettingsView(Services services, QWidget *par
     root->addWidget(m_sidebar);
     root->addWidget(m_pageArea, 1);
 
-    // As wide as its longest row needs, in any language, and never narrower than the design's width.
-    m_sidebar->setMinimumWidth(sidebarWidth);
     m_sidebar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *sidebar = new QVBoxLayout(m_sidebar);
     sidebar->setContentsMargins(10, 44, 10, 0);
@@ -390,6 +402,20 @@ void DefaultAppsSettingsView::showTab()
         static_cast<SidebarRow *>(m_rows[std::size_t(each)])->setSelected(each == tab);
     m_stack->setCurrentWidget(page(tab));
     visibilityChanged();
+    // A page made now may need more width than the window has, in a longer
+    // language: the window grows to it rather than squeeze the sidebar and the page.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<DefaultAppsSettingsView>(this)] {
+            QWidget *top = self ? self->window() : nullptr;
+            const int least = self ? self->minimumSizeHint().width() : 0;
+            if (!top || top == self || self->width() >= least)
+                return;
+            const int width = least + top->width() - self->width();
+            top->setMinimumWidth(std::max(top->minimumWidth(), width));
+            top->resize(width, top->height());
+        },
+        Qt::QueuedConnection);
 }
 
 void DefaultAppsSettingsView::visibilityChanged()

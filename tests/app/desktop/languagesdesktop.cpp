@@ -204,13 +204,22 @@ const Node *find(const std::vector<Node> &nodes, const QString &window, const QS
     return nullptr;
 }
 
+// Acts on the control as a screen reader does: "Press", or for a checkable control "Toggle".
 bool press(const Node &node)
 {
     AtspiAction *action = atspi_accessible_get_action_iface(node.object.get);
     if (!action)
         return false;
     GError *error = nullptr;
-    const bool done = atspi_action_do_action(action, 0, &error) && !error;
+    int chosen = -1;
+    for (int i = 0, count = atspi_action_get_n_actions(action, &error); i < count && chosen < 0 && !error; ++i) {
+        gchar *name = atspi_action_get_action_name(action, i, &error);
+        if (name && (qstrcmp(name, "Press") == 0 || qstrcmp(name, "Toggle") == 0))
+            chosen = i;
+        g_free(name);
+    }
+    g_clear_error(&error);
+    const bool done = chosen >= 0 && atspi_action_do_action(action, chosen, &error) && !error;
     g_clear_error(&error);
     g_object_unref(action);
     return done;
@@ -289,6 +298,33 @@ protected:
 
     QString log() const { return m_app ? m_app->log() : QString(); }
 
+    // The settings window's page titled title: a label of that name outside the sidebar's row of it.
+    static const Node *pageHeader(const std::vector<Node> &nodes, const QString &title)
+    {
+        const Node *row = nullptr;
+        for (const Node &node : nodes) {
+            if (node.name == title && std::find(rowRoles.begin(), rowRoles.end(), node.role) != rowRoles.end())
+                row = &node;
+        }
+        for (const Node &node : nodes) {
+            if (row && node.role == ATSPI_ROLE_LABEL && node.name == title && node.extents.width() > 0 && !row->extents.intersects(node.extents))
+                return &node;
+        }
+        return nullptr;
+    }
+
+    std::vector<Node> waitForPage(const QString &title) const
+    {
+        std::vector<Node> nodes;
+        (void)QTest::qWaitFor(
+            [&] {
+                nodes = walk(m_app->processId());
+                return pageHeader(nodes, title) != nullptr;
+            },
+            10000 * slowdown);
+        return nodes;
+    }
+
     // The window titled title, once it shows and has stopped changing.
     QString waitForWindow(const QString &title) const
     {
@@ -323,20 +359,28 @@ protected:
     std::pair<QString, QString> openPanel() const
     {
         const QString thunarTitle = QDir::cleanPath(m_fixture) + QStringLiteral(" - Thunar");
-        // By its title: Thunar also maps windows of its own titled "Thunar".
+        // By its title: Thunar also has windows of its own titled "Thunar",
+        // and its folder's window may be a while coming back under that title.
         QString thunar;
-        for (const QString &window : xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), QStringLiteral("Thunar") })
-                 .split(u'\n', Qt::SkipEmptyParts)) {
-            if (xdotool({ QStringLiteral("getwindowname"), window }) == thunarTitle)
-                thunar = window;
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const QString &window :
+                    xdotool({ QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("Thunar") }).split(u'\n', Qt::SkipEmptyParts)) {
+                    if (xdotool({ QStringLiteral("getwindowname"), window }) == thunarTitle)
+                        thunar = window;
+                }
+                return !thunar.isEmpty();
+            },
+            10000 * slowdown);
         const qint64 pid = qEnvironmentVariableIntValue("DESKTOP_THUNAR_PID");
         if (!platform::FileManagerAccessibility::shared().initialise())
             return { {}, QStringLiteral("no accessibility bus") };
         // The space bar is taken once the application has seen Thunar active; a press before that goes to Thunar.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (thunar.isEmpty() || !test::activateUntilTitled(thunar, thunarTitle))
-                return { {}, QStringLiteral("Thunar is not the active window but \"%1\"").arg(test::activeWindowTitle()) };
+            if (!thunar.isEmpty() && test::activeWindowTitle() != thunarTitle)
+                xdotool({ QStringLiteral("windowactivate"), thunar });
+            if (thunar.isEmpty() || !QTest::qWaitFor([&] { return test::activeWindowTitle() == thunarTitle; }, 5000 * slowdown))
+                return { {}, QStringLiteral("Thunar (%2, \"%3\", attempt %4) is not the active window but \"%1\"").arg(test::activeWindowTitle(), thunar, thunarTitle).arg(attempt) };
             if (!QTest::qWaitFor([&] { return platform::FileManagerAccessibility::shared().selectFile(pid, thunarTitle, QStringLiteral("readme.md")); },
                     10000 * slowdown))
                 return { {}, QStringLiteral("Thunar did not select readme.md") };
@@ -373,7 +417,8 @@ TEST_F(LanguagesDesktop, EveryWindowShowsItsTextsUncutInEachLanguage)
             for (const auto &[title, name] : pages) {
                 const std::vector<Node> nodes = waitForNode(text("settings.window.title"), text(title), rowRoles);
                 const Node *row = find(nodes, text("settings.window.title"), text(title), rowRoles);
-                EXPECT_TRUE(row && press(*row)) << "no sidebar row " << text(title).toStdString();
+                ASSERT_TRUE(row && press(*row)) << "no sidebar row " << text(title).toStdString();
+                EXPECT_TRUE(pageHeader(waitForPage(text(title)), text(title))) << "the page " << text(title).toStdString() << " did not show";
                 waitForWindow(text("settings.window.title"));
                 screenshot(settings, run + QStringLiteral("-settings-") + QLatin1String(name));
             }
@@ -436,9 +481,9 @@ TEST_F(LanguagesDesktop, TheBusNamesTheControlsInTheChosenLanguageAndArabicRunsF
         const Node *row = find(nodes, text("settings.window.title"), text("settings.general.title"), rowRoles);
         ASSERT_TRUE(row) << "no sidebar row named " << text("settings.general.title").toStdString();
         ASSERT_TRUE(press(*row));
-        nodes = waitForNode(text("settings.window.title"), text("settings.general.title"), { ATSPI_ROLE_LABEL });
+        nodes = waitForPage(text("settings.general.title"));
         row = find(nodes, text("settings.window.title"), text("settings.general.title"), rowRoles);
-        const Node *header = find(nodes, text("settings.window.title"), text("settings.general.title"), { ATSPI_ROLE_LABEL });
+        const Node *header = pageHeader(nodes, text("settings.general.title"));
         ASSERT_TRUE(row && header) << "no page header named " << text("settings.general.title").toStdString();
         // The sidebar is on the side a line of the language begins.
         EXPECT_EQ(row->extents.center().x() > header->extents.center().x(), rightToLeft)
