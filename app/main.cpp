@@ -31,6 +31,7 @@
 #include "app/shell/shellpreferences.h"
 #include "app/shell/singleinstance.h"
 #include "app/shell/statusitem.h"
+#include "app/shell/textfitcheck.h"
 #include "app/shell/tolvaneapp.h"
 #include "app/shell/previewwindowcontroller.h"
 #include "app/welcome/fileicontheme.h"
@@ -106,6 +107,7 @@ int brevixApplicationMain(int argc, char **argv)
     qputenv("BREVIX_LANGUAGE", language.toLatin1());
     tolvane::installTranslations(app, language);
     tolvane::GuiThreadWatchdog::startFromEnvironment();
+    tolvane::startTextFitCheckFromEnvironment();
     tolvane::useFallbackIconTheme();
     tolvane::ButtonNamesFromHelp::install();
     tolvane::KeyboardFocusRing::install();

@@ -141,7 +141,9 @@ public:
         : QWidget(parent), m_group(group), m_defaults(defaults)
     {
         setObjectName(QStringLiteral("row.") + group.id);
-        setFixedHeight(rowHeight);
+        // A title that wraps makes the row higher.
+        setMinimumHeight(rowHeight);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         // Takes the focus from its button when the button goes: the row, not the sidebar, keeps it.
         setFocusPolicy(Qt::ClickFocus);
         setAccessibleName(qtTrId(group.titleKey.toUtf8().constData()));
@@ -156,6 +158,7 @@ public:
         title->setFont(chromeFont(13, QFont::DemiBold));
         title->setText(qtTrId(group.titleKey.toUtf8().constData()));
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        title->setWordWrap(true);
         text->addStretch();
         text->addWidget(title);
         text->addWidget(new ExtensionsLabel(group));
@@ -165,12 +168,13 @@ public:
         m_pill = new CadroStatusPill(qtTrId("settings.is_default"), CadroPalette::success(), true);
         row->addWidget(m_pill, 0, Qt::AlignVCenter);
         m_trailing = new QWidget;
-        m_trailing->setFixedWidth(trailingWidth);
         auto *trailing = new QVBoxLayout(m_trailing);
         trailing->setContentsMargins(0, 0, 0, 0);
         trailing->setSpacing(3);
         m_button = new CadroPillButton(qtTrId("settings.set_default"), CadroPillButton::Appearance::secondary);
         m_button->setObjectName(QStringLiteral("setDefault.") + group.id);
+        // The column is as wide as its button's text needs, in any language.
+        m_trailing->setFixedWidth(std::max(trailingWidth, m_button->sizeHint().width()));
         trailing->addStretch();
         trailing->addWidget(m_button, 0, Qt::AlignRight);
         m_current = new InkLabel(CadroPalette::mutedInk());
@@ -208,7 +212,7 @@ public:
         m_current->setVisible(handler.has_value());
         if (handler) {
             const QString line = qtTrId("settings.current_app_fmt").arg(handler->name);
-            m_current->setText(QFontMetricsF(m_current->font()).elidedText(line, Qt::ElideRight, trailingWidth));
+            m_current->setText(QFontMetricsF(m_current->font()).elidedText(line, Qt::ElideRight, m_trailing->width()));
             m_current->setToolTip(Qt::convertFromPlainText(handler->name));
             // Plain text: the tooltip's markup is no description.
             m_current->setAccessibleDescription(handler->name);

@@ -82,6 +82,15 @@ public:
         setText(m_title->text());
         setAccessibleName(m_title->text());
         setSelected(false);
+        // A screen reader chooses a checkable row by toggling it, which is no click.
+        connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on == m_selected)
+                return;
+            if (on)
+                Q_EMIT clicked(true);
+            else
+                setChecked(true);
+        });
     }
 
     void addAccessory(QWidget *widget, int rightMargin = 0)
@@ -98,6 +107,19 @@ public:
         setCheckable(true);
         setChecked(selected);
         update();
+    }
+
+    // Room for the title in the selected row's heavier font, beside the tile
+    // and the accessory: the sidebar is never narrower than its longest title.
+    QSize sizeHint() const override
+    {
+        const QHBoxLayout *row = static_cast<const QHBoxLayout *>(layout());
+        const QMargins margins = row->contentsMargins();
+        int width = margins.left() + m_tile->sizeHint().width() + row->spacing()
+            + QFontMetrics(chromeFont(12.5, QFont::DemiBold)).horizontalAdvance(m_title->text()) + margins.right();
+        if (const int accessory = m_accessory->sizeHint().width(); accessory > 0)
+            width += row->spacing() + accessory;
+        return { width, 40 };
     }
 
 protected:
@@ -188,6 +210,11 @@ private:
 // The sidebar's material: its tint and a hairline along the right edge.
 class SidebarBackground : public QWidget
 {
+public:
+    // Never narrower than the design's width nor than its longest row; never squeezed.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(DefaultAppsSettingsView::sidebarWidth, 0)); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -228,7 +255,7 @@ DefaultAppsSettingsView::DefaultAppsSettingsView(Services services, QWidget *par
     root->addWidget(m_sidebar);
     root->addWidget(m_pageArea, 1);
 
-    m_sidebar->setFixedWidth(sidebarWidth);
+    m_sidebar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *sidebar = new QVBoxLayout(m_sidebar);
     sidebar->setContentsMargins(10, 44, 10, 0);
     sidebar->setSpacing(4);
@@ -258,10 +285,11 @@ DefaultAppsSettingsView::DefaultAppsSettingsView(Services services, QWidget *par
             font.setFamily(QStringLiteral("DejaVu Sans Mono"));
             badge->setFont(font);
             row->addAccessory(badge);
-            auto show = [badge, &defaults] {
+            auto show = [row, badge, &defaults] {
                 const int count = defaults.defaultCount();
                 badge->setText(count > 0 ? qtTrId("settings.default_apps.active_badge_fmt").arg(count) : QString());
                 badge->setVisible(count > 0);
+                row->updateGeometry();
             };
             connect(&defaults, &DefaultAppAssociations::handlersChanged, badge, show);
             show();
@@ -374,6 +402,20 @@ void DefaultAppsSettingsView::showTab()
         static_cast<SidebarRow *>(m_rows[std::size_t(each)])->setSelected(each == tab);
     m_stack->setCurrentWidget(page(tab));
     visibilityChanged();
+    // A page made now may need more width than the window has, in a longer
+    // language: the window grows to it rather than squeeze the sidebar and the page.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<DefaultAppsSettingsView>(this)] {
+            QWidget *top = self ? self->window() : nullptr;
+            const int least = self ? self->minimumSizeHint().width() : 0;
+            if (!top || top == self || self->width() >= least)
+                return;
+            const int width = least + top->width() - self->width();
+            top->setMinimumWidth(std::max(top->minimumWidth(), width));
+            top->resize(width, top->height());
+        },
+        Qt::QueuedConnection);
 }
 
 void DefaultAppsSettingsView::visibilityChanged()

@@ -46,6 +46,7 @@ public:
         std::function<QWidget *(bool compact)> makeGeneralPage;
     };
 
+    // The sidebar's least width; a longer page title widens it.
     static constexpr int sidebarWidth = 192;
     static constexpr int dragStripHeight = 36;
 

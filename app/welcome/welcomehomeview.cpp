@@ -811,6 +811,12 @@ void WelcomeHomeView::relayout()
     m_footer->setFixedHeight(int(WelcomeHomeLayout::footerHeight(m_arrangement.stacked)));
     rebuildHeader();
     rebuildPanel();
+    // Beside the stage the sidebar takes its width, or what its texts need when that is more.
+    if (!m_arrangement.stacked) {
+        // The new panel is not shown yet, so the column does not count it.
+        m_arrangement.sidebarWidth = std::max({ int(m_arrangement.sidebarWidth), m_panelWidget->minimumSizeHint().width(), m_footer->minimumSizeHint().width() });
+        m_sidebar->setFixedWidth(int(m_arrangement.sidebarWidth));
+    }
     fitDeck();
     m_arrange->activate();
     m_sidebar->update();
@@ -1003,13 +1009,16 @@ QWidget *WelcomeHomeView::makeChecklist()
         auto *top = new QHBoxLayout;
         top->setSpacing(stacked ? 5 : 9);
         top->addWidget(new CadroIconTile(symbol, 28, tint, false));
+        // The title's width is the card's least (the sidebar widens for a
+        // longer one); the detail wraps under it.
         auto *titleLabel = plainLabel(title, stacked ? 11.5 : 12.5, QFont::DemiBold, CadroPalette::ink());
-        titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        titleLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         top->addWidget(titleLabel, 1);
         top->addWidget(status);
         column->addLayout(top);
         auto *detail = plainLabel(detailText, 11, QFont::Normal, inkSecondary);
         detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        detail->setWordWrap(true);
         detail->setContentsMargins(stacked ? 0 : 37, 0, 0, 0);
         column->addWidget(detail);
         fillCard(button->card(), body);
