@@ -12,13 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tolvane;
 using platform::DesktopEntry;
@@ -124,7 +117,7 @@ TEST_F(OpenWithAppsTest, AnIconFileIsReadWithTheListAndAPipeThereIsNeverOpened)
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(picture));
     const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe.png"));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    test::PipeReaders pipeReaders(pipe);
     const struct {
         const char *id;
         QString icon;
@@ -140,27 +133,13 @@ TEST_F(OpenWithAppsTest, AnIconFileIsReadWithTheListAndAPipeThereIsNeverOpened)
         desktop.lists[type].push_back(listed);
     }
 
-    // A reader waiting on the pipe lets a writer in without waiting: it is let go, and counted.
-    std::atomic<bool> listed = false;
-    std::atomic<int> pipeReaders = 0;
-    std::thread writer([&] {
-        while (!listed) {
-            if (const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
-                ++pipeReaders;
-                ::close(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
     const std::vector<OpenWithApps::Choice> choices = OpenWithApps::choices(file, desktop.workspace());
     ASSERT_TRUE(QFile::remove(picture));
     std::vector<OpenWithApps::Application> apps;
     for (const OpenWithApps::Choice &choice : choices)
         apps.push_back(OpenWithApps::application(choice));
-    listed = true;
-    writer.join();
 
-    EXPECT_EQ(pipeReaders, 0) << "the pipe was opened to read an icon";
+    EXPECT_EQ(pipeReaders.count(), 0) << "the pipe was opened to read an icon";
     ASSERT_EQ(apps.size(), std::size(rows));
     for (const auto &row : rows) {
         SCOPED_TRACE(row.id);
