@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tolvane {
@@ -71,7 +72,8 @@ void InspectorPane::elideName()
 {
     const int room = std::max(0, m_title->width());
     m_title->setText(QFontMetrics(m_title->font()).elidedText(m_name, Qt::ElideMiddle, room > 0 ? room : 10000));
-    m_title->setToolTip(m_name);
+    // As text: a name may read as markup, a picture's included, which Qt would read.
+    m_title->setToolTip(Qt::convertFromPlainText(m_name, Qt::WhiteSpaceNormal));
 }
 
 } // namespace tolvane

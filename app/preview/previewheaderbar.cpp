@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace tolvane {
@@ -133,7 +134,8 @@ bool PreviewTitleRow::event(QEvent *event)
         if (layout.dotRect.adjusted(-3, -3, 3, 3).contains(help->pos()))
             QToolTip::showText(help->globalPos(), qtTrId("status.unsaved_changes"), this);
         else if (layout.nameRect.contains(help->pos()))
-            QToolTip::showText(help->globalPos(), m_name, this);
+            // As text: a file's name may read as markup, a picture's included, which Qt would read here.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(m_name, Qt::WhiteSpaceNormal), this);
         else
             QToolTip::hideText();
         return true;

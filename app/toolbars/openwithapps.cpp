@@ -1,26 +1,47 @@
 #include "app/toolbars/openwithapps.h"
 
 #include "core/files/filecategory.h"
+#include "core/imaging/userimagereader.h"
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QPixmap>
 #include <QSet>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace tolvane {
 
 namespace {
 
+// An icon's own file, read where the entries are: a pipe or device there
+// is never opened, and a large picture is read at a menu's size.
+QImage iconPicture(const QString &path)
+{
+    constexpr int largest = 256;
+    struct stat status {};
+    if (!path.startsWith(QLatin1Char('/')) || ::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    UserImageReader opened(path);
+    QImageReader &reader = opened.reader();
+    if (!reader.device())
+        return {};
+    if (const QSize size = reader.size(); size.isValid() && std::max(size.width(), size.height()) > largest)
+        reader.setScaledSize(size.scaled(largest, largest, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 QIcon iconOf(const QString &icon)
 {
-    if (icon.isEmpty())
+    // An icon given by its file comes read with the entry.
+    if (icon.isEmpty() || icon.startsWith(QLatin1Char('/')))
         return {};
-    if (icon.startsWith(QLatin1Char('/')))
-        return QIcon(icon);
     // g_icon_to_string gives a themed icon's names separated by spaces.
     for (const QString &name : icon.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QIcon themed = QIcon::fromTheme(name);
@@ -52,7 +73,7 @@ std::optional<OpenWithApps::Choice> admit(const platform::DesktopEntry &entry, b
     if (admitted.contains(entry.id))
         return std::nullopt;
     admitted.insert(entry.id);
-    return OpenWithApps::Choice { entry, isDefault };
+    return OpenWithApps::Choice { entry, isDefault, iconPicture(entry.icon) };
 }
 
 } // namespace
@@ -137,7 +158,8 @@ std::optional<OpenWithApps::Choice> OpenWithApps::defaultChoice(const QUrl &url,
 OpenWithApps::Application OpenWithApps::application(const Choice &choice)
 {
     const platform::DesktopEntry &entry = choice.entry;
-    return { QUrl::fromLocalFile(entry.path), entry.displayName, iconOf(entry.icon), choice.isDefault, entry.id };
+    const QIcon icon = choice.iconImage.isNull() ? iconOf(entry.icon) : QIcon(QPixmap::fromImage(choice.iconImage));
+    return { QUrl::fromLocalFile(entry.path), entry.displayName, icon, choice.isDefault, entry.id };
 }
 
 std::vector<OpenWithApps::Application> OpenWithApps::applications(const QUrl &url, const Workspace &workspace)

@@ -3,6 +3,7 @@
 #include "platform/gio/openwithentries.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <QUrl>
 
@@ -56,13 +57,16 @@ struct OpenWithApps
     {
         platform::DesktopEntry entry;
         bool isDefault = false;
+        // The picture of an icon given by its file, read with the entry: null
+        // for a themed icon and for a file that is not a readable image.
+        QImage iconImage;
     };
 
     // Default first, then the rest by name (numbers by value, case ignored), stable. Any thread.
     static std::vector<Choice> choices(const QUrl &url, const Workspace &workspace = systemWorkspace());
     // The default application's entry, else the first of choices. Any thread.
     static std::optional<Choice> defaultChoice(const QUrl &url, const Workspace &workspace = systemWorkspace());
-    // The application of a choice, with its icon from the theme. GUI thread.
+    // The application of a choice, with its icon from the theme or its read picture. GUI thread.
     static Application application(const Choice &choice);
 
     // Default first, then the rest by name (numbers by value, case ignored), stable.

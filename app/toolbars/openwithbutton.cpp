@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtConcurrent>
 
@@ -260,7 +261,9 @@ bool OpenWithButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(), hasPrimary() && primaryRect().contains(help->pos()) ? primaryToolTip() : qtTrId("action.open_with"), this);
+        // As text: an entry's name may read as markup, a picture's included, which Qt would read here.
+        const QString text = hasPrimary() && primaryRect().contains(help->pos()) ? primaryToolTip() : qtTrId("action.open_with");
+        QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), this);
         return true;
     }
     return QAbstractButton::event(event);

@@ -143,6 +143,9 @@ bool ToolbarIconOnlyKey::value(const QWidget *widget)
 
 InkLabel::InkLabel(const AdaptiveColor &ink, QWidget *parent) : QLabel(parent), m_ink(ink)
 {
+    // Its texts come from files (names, tags, messages) and may read as
+    // markup, a picture's included, which Qt would read on this thread.
+    setTextFormat(Qt::PlainText);
     applyInk();
 }
 

@@ -78,7 +78,8 @@ Q_SIGNALS:
 };
 
 // A label whose text colour is an adaptive colour, re-resolved whenever the
-// palette it inherits changes (so it follows light and dark).
+// palette it inherits changes (so it follows light and dark). Its text is
+// plain: what it shows often comes from a file.
 class InkLabel : public QLabel
 {
     Q_OBJECT

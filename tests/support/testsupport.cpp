@@ -13,10 +13,12 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -191,6 +193,35 @@ QString makeUnprivilegedTempDir()
     const QString path = QFile::decodeName(pattern);
     cleanup.folders.append(path);
     return path;
+}
+
+PipeReaders::PipeReaders(const QByteArray &path) : m_path(path)
+{
+    if (::mkfifo(m_path.constData(), 0600) != 0)
+        ADD_FAILURE() << "cannot make the pipe " << m_path.constData();
+    // A writer that does not wait gets in only while a reader has the pipe open.
+    m_writer = std::thread([this] {
+        while (!m_done) {
+            if (const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+                ++m_readers;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
+
+PipeReaders::~PipeReaders()
+{
+    count();
+}
+
+int PipeReaders::count()
+{
+    m_done = true;
+    if (m_writer.joinable())
+        m_writer.join();
+    return m_readers;
 }
 
 void withholdWriteFromTheChild(const QString &path)

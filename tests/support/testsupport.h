@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/types.h>
@@ -34,6 +36,26 @@ void writeNativeFile(const QByteArray &path, const QByteArray &bytes);
 // the event loop runs meanwhile. The exit status, or -1 when the program could
 // not start, ended by a signal or ran past timeoutMs (it is then killed).
 int runWithNativeArguments(const QByteArray &program, const QList<QByteArray> &arguments, const QByteArray &folder = {}, int timeoutMs = 60000);
+
+// Makes a pipe at path and, while it lives, counts the readers that open it
+// and lets each go at once (a writer comes and goes: the reader reads the
+// end), so that code that would wait on the pipe for ever goes on and is
+// caught. Only a blocking reader, or one that is open at the moment looked,
+// is counted: code that never opens the pipe counts none.
+class PipeReaders
+{
+public:
+    explicit PipeReaders(const QByteArray &path);
+    ~PipeReaders();
+    // Stops watching; the readers seen.
+    int count();
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_done = false;
+    std::atomic<int> m_readers = 0;
+    std::thread m_writer;
+};
 
 // Path of a file under tests/fixtures.
 QString fixturePath(const QString &relative);

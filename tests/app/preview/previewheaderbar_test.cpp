@@ -6,9 +6,14 @@
 #include "shared-views/office/presentationstate.h"
 #include "tests/app/session/sessiontestsupport.h"
 #include "tests/core/office/deckfixtures.h"
+#include "tests/support/testsupport.h"
 
+#include <QFile>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,32 @@ TEST(PreviewTitleRowTest, ALongNameIsElidedInTheMiddleAndTheFactsGiveWay)
     EXPECT_TRUE(narrow.elidedName.endsWith(QStringLiteral(".txt")));
     EXPECT_TRUE(narrow.elidedName.contains(QChar(0x2026)));
     EXPECT_LE(narrow.nameRect.right(), 160);
+}
+
+// A file's name may read as markup: its tooltip shows it as it is, and a
+// picture it names, a pipe here, is never read.
+TEST(PreviewTitleRowTest, TheNamesToolTipShowsTheNameAsItIsAndReadsNoPictureItNames)
+{
+    const QString folder = test::makeTempDir();
+    test::PipeReaders pipeReaders(QFile::encodeName(folder + QStringLiteral("/pipe.png")));
+    const QString encodedPipe = QString::fromLatin1(QUrl::toPercentEncoding(folder + QStringLiteral("/pipe.png")));
+    const QString names[] = {
+        QStringLiteral("a <img src=file:%1>.txt").arg(encodedPipe),
+        QStringLiteral("<b>bold</b> & <i>co</i>.md"),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        PreviewTitleRow row;
+        row.setName(name);
+        row.resize(2000, PreviewHeaderBar::barHeight);
+        row.show();
+        const QPoint at = row.currentLayout().nameRect.center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, row.mapToGlobal(at));
+        QCoreApplication::sendEvent(&row, &help);
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().toStdString(), name.toStdString());
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(pipeReaders.count(), 0) << "the pipe was opened to read a picture";
 }
 
 TEST(PreviewTitleRowTest, TheUnsavedDotSitsBetweenNameAndFacts)

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tolvane;
 using platform::DesktopEntry;
@@ -100,6 +103,50 @@ TEST_F(OpenWithAppsTest, FolderExtrasOnlyForFolders)
     EXPECT_EQ(names(OpenWithApps::applications(folder, desktop.workspace())), (QStringList { "Code", "Files", "Thunar" }));
     EXPECT_EQ(names(OpenWithApps::applications(file, desktop.workspace())), (QStringList { "Editor" }));
     EXPECT_EQ(OpenWithApps::contentType(folder), QStringLiteral("inode/directory"));
+}
+
+// An entry's icon given by its file is read with the list, where the entries
+// are read, and never by what makes the menu's icons on the GUI thread: a pipe
+// there is not opened, a missing file gives no icon, and an icon whose file
+// goes once the list is made still shows.
+TEST_F(OpenWithAppsTest, AnIconFileIsReadWithTheListAndAPipeThereIsNeverOpened)
+{
+    const QString folder = test::makeTempDir();
+    const QString picture = folder + QStringLiteral("/app.png");
+    QImage red(24, 24, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QByteArray pipe = QFile::encodeName(folder + QStringLiteral("/pipe.png"));
+    test::PipeReaders pipeReaders(pipe);
+    const struct {
+        const char *id;
+        QString icon;
+        bool shows;
+    } rows[] = {
+        { "picture.desktop", picture, true },
+        { "pipe.desktop", QString::fromUtf8(pipe), false },
+        { "missing.desktop", folder + QStringLiteral("/none.png"), false },
+    };
+    for (const auto &row : rows) {
+        DesktopEntry listed = entry(row.id, row.id);
+        listed.icon = row.icon;
+        desktop.lists[type].push_back(listed);
+    }
+
+    const std::vector<OpenWithApps::Choice> choices = OpenWithApps::choices(file, desktop.workspace());
+    ASSERT_TRUE(QFile::remove(picture));
+    std::vector<OpenWithApps::Application> apps;
+    for (const OpenWithApps::Choice &choice : choices)
+        apps.push_back(OpenWithApps::application(choice));
+
+    EXPECT_EQ(pipeReaders.count(), 0) << "the pipe was opened to read an icon";
+    ASSERT_EQ(apps.size(), std::size(rows));
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto app = std::find_if(apps.begin(), apps.end(), [&](const auto &a) { return a.id == QLatin1String(row.id); });
+        ASSERT_NE(app, apps.end());
+        EXPECT_EQ(!app->icon.pixmap(16, 16).isNull(), row.shows);
+    }
 }
 
 TEST_F(OpenWithAppsTest, NothingOpensIt)

@@ -5,9 +5,14 @@
 #include "core/files/pathname.h"
 #include "tests/app/toolbars/toolbarstestsupport.h"
 
+#include <QFile>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QSemaphore>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <QTranslator>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -206,6 +211,43 @@ TEST_F(OpenWithButtonTest, DisabledIgnoresClicks)
     QTest::mouseClick(button.get(), Qt::LeftButton, {}, button->menuRect().center());
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(shownMenu, -1);
+}
+
+// A desktop entry's name may read as markup: the tooltip shows it as it is,
+// and a picture it names, a pipe here, is never read.
+TEST_F(OpenWithButtonTest, TheToolTipShowsTheApplicationsNameAsItIsAndReadsNoPictureItNames)
+{
+    // The sentence that carries the name, whatever string tables this test has.
+    struct Sentence : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *id, const char *, int) const override
+        {
+            return qstrcmp(id, "action.open_with_app") == 0 ? QStringLiteral("Open with %1") : QString();
+        }
+    } sentence;
+    QCoreApplication::installTranslator(&sentence);
+    const QString folder = test::makeTempDir();
+    test::PipeReaders pipeReaders(QFile::encodeName(folder + QStringLiteral("/pipe.png")));
+    const QString encodedPipe = QString::fromLatin1(QUrl::toPercentEncoding(folder + QStringLiteral("/pipe.png")));
+    const QString names[] = {
+        QStringLiteral("<img src=\"file:%1\">").arg(encodedPipe),
+        QStringLiteral("<b>Bold</b> & <i>Co</i>"),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        OpenWithApps::Application named = app("Editor", true);
+        named.name = name;
+        const auto button = makeButton(named);
+        button->show();
+        const QPoint at = button->primaryRect().center();
+        QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QCoreApplication::sendEvent(button.get(), &help);
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().toStdString(), qtTrId("action.open_with_app").arg(name).toStdString());
+        QToolTip::hideText();
+    }
+    QCoreApplication::removeTranslator(&sentence);
+    EXPECT_EQ(pipeReaders.count(), 0) << "the pipe was opened to read a picture";
 }
 
 TEST_F(OpenWithButtonTest, LayoutFormsOfTheSplitButton)

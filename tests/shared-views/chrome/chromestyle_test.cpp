@@ -1,6 +1,8 @@
 #include "platform/appearance/appearance.h"
 #include "shared-views/chrome/chromestyle.h"
+#include "tests/support/testsupport.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QWidget>
 
@@ -56,6 +58,28 @@ TEST(ChromeStyleTest, InkLabelFollowsTheInheritedPalette)
     EXPECT_EQ(label.palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0xA1A1AAu);
     host.setPalette(platform::Appearance::lightPalette());
     EXPECT_EQ(label.palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0x71717Au);
+}
+
+// What a label shows comes from files (their names, their tags) and may read
+// as markup: it shows as it is, and a picture it names, a pipe here, is never read.
+TEST(ChromeStyleTest, InkLabelShowsItsTextAsItIsAndReadsNoPictureItNames)
+{
+    const QString folder = test::makeTempDir();
+    test::PipeReaders pipeReaders(QFile::encodeName(folder + QStringLiteral("/pipe.png")));
+    const QString encodedPipe = QString::fromLatin1(QUrl::toPercentEncoding(folder + QStringLiteral("/pipe.png")));
+    const QString texts[] = {
+        QStringLiteral("<img src=file:%1> title").arg(encodedPipe),
+        QStringLiteral("<b>bold</b> & co"),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        InkLabel label(SwissPalette::ink());
+        label.setText(text);
+        label.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(label.sizeHint().width(), label.fontMetrics().horizontalAdvance(text)) << "every character shows, the markup's too";
+    }
+    EXPECT_EQ(pipeReaders.count(), 0) << "the pipe was opened to read a picture";
 }
 
 TEST(ChromeStyleTest, FadingFromNoFillKeepsTheTargetColour)
