@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>اكتب نصًا</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>خط رفيع</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>خط متوسط</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>خط سميك</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Text eingeben</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Dünne Linie</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Mittlere Linie</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Dicke Linie</translation>
+    </message>
 </context>
 </TS>

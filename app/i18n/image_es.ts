@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Escriba un texto</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Línea fina</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Línea media</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Línea gruesa</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Saisissez du texte</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Trait fin</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Trait moyen</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Trait épais</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Digitare il testo</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Linea sottile</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Linea media</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Linea spessa</translation>
+    </message>
 </context>
 </TS>

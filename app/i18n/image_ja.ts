@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>テキストを入力</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>細い線</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>中くらいの線</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>太い線</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>텍스트 입력</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>가는 선</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>중간 선</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>굵은 선</translation>
+    </message>
 </context>
 </TS>

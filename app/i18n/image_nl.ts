@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Typ tekst</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Dunne lijn</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Middeldikke lijn</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Dikke lijn</translation>
+    </message>
 </context>
 </TS>

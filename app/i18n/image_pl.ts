@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Wpisz tekst</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Cienka linia</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Średnia linia</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Gruba linia</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Digite um texto</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Linha fina</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Linha média</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Linha grossa</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Введите текст</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Тонкая линия</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Средняя линия</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Толстая линия</translation>
+    </message>
 </context>
 </TS>

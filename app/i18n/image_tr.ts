@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Metin yazın</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>İnce Çizgi</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Orta Çizgi</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Kalın Çizgi</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>Nhập văn bản</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>Nét mảnh</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>Nét vừa</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>Nét đậm</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>输入文本</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>细线</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>中等线条</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>粗线</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,17 @@
         <source>Type text</source>
         <translation>輸入文字</translation>
     </message>
+    <message id="image.stroke.thin">
+        <source>Thin Line</source>
+        <translation>細線</translation>
+    </message>
+    <message id="image.stroke.medium">
+        <source>Medium Line</source>
+        <translation>中等線條</translation>
+    </message>
+    <message id="image.stroke.thick">
+        <source>Thick Line</source>
+        <translation>粗線</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>نُسخ العنوان %1. الصقه في تطبيق البريد أو بريد الويب الذي تستخدمه.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
 </context>
 </TS>

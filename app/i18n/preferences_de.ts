@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>Die Adresse %1 wurde kopiert. Fügen Sie sie in Ihre E-Mail-Anwendung oder Ihr Webmail ein.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
 </context>
 </TS>

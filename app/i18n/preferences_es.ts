@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>Se copió la dirección %1. Péguela en la aplicación de correo o el correo web que use.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>L’adresse %1 a été copiée. Collez-la dans votre application de messagerie ou votre webmail.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>L'indirizzo %1 è stato copiato. Incollarlo nell'applicazione di posta o nella webmail in uso.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>アドレス %1 をコピーしました。お使いのメールアプリまたはウェブメールに貼り付けてください。</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>保存中…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>주소 %1을(를) 복사했습니다. 사용하는 메일 앱이나 웹 메일에 붙여 넣으십시오.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>저장 중…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>Het adres %1 is gekopieerd. Plak het in de e-mailtoepassing of webmail die je gebruikt.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Opslaan…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>Skopiowano adres %1. Wklej go w używanym programie pocztowym lub poczcie internetowej.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Zapisywanie…</translation>
+    </message>
 </context>
 </TS>

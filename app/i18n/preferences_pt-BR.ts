@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>O endereço %1 foi copiado. Cole-o no aplicativo de e-mail ou webmail que você usa.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
 </context>
 </TS>

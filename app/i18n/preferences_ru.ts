@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>Адрес %1 скопирован. Вставьте его в используемое почтовое приложение или веб-почту.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Сохранение…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>%1 adresi kopyalandı. Kullandığınız e-posta uygulamasına ya da web postasına yapıştırın.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Kaydediliyor…</translation>
+    </message>
 </context>
 </TS>

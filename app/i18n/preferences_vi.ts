@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>Đã chép địa chỉ %1. Hãy dán vào ứng dụng thư hoặc webmail bạn dùng.</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>Đang lưu…</translation>
+    </message>
 </context>
 </TS>

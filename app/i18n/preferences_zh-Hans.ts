@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>地址 %1 已复制。请将其粘贴到您使用的邮件应用或网页邮箱中。</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>正在保存…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,9 @@ Brevix %1 (%2)
         <source>The address %1 was copied. Paste it into the mail app or web mail you use.</source>
         <translation>已複製地址 %1。請貼到您使用的郵件應用程式或網頁郵件中。</translation>
     </message>
+    <message id="status.saving">
+        <source>Saving…</source>
+        <translation>正在儲存…</translation>
+    </message>
 </context>
 </TS>

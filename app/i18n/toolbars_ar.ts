@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>تصغير</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>جارٍ البحث عن التطبيقات…</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Verkleinern</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Anwendungen werden gesucht…</translation>
+    </message>
 </context>
 </TS>

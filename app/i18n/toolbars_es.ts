@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Reducir</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Buscando aplicaciones…</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Zoom arrière</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Recherche des applications…</translation>
+    </message>
 </context>
 </TS>

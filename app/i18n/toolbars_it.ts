@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Riduci</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Ricerca delle applicazioni…</translation>
+    </message>
 </context>
 </TS>

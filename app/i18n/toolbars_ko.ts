@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>축소</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>프로그램을 찾는 중…</translation>
+    </message>
 </context>
 </TS>

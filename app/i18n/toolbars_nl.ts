@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Uitzoomen</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Toepassingen zoeken…</translation>
+    </message>
 </context>
 </TS>

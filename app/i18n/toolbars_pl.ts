@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Pomniejsz</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Wyszukiwanie aplikacji…</translation>
+    </message>
 </context>
 </TS>

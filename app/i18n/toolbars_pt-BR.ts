@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Reduzir</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Procurando aplicativos…</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Уменьшить</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Поиск приложений…</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Uzaklaştır</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Uygulamalar Aranıyor…</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>Thu nhỏ</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>Đang tìm ứng dụng…</translation>
+    </message>
 </context>
 </TS>

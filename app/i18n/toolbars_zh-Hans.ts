@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>缩小</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>正在查找应用程序…</translation>
+    </message>
 </context>
 </TS>

@@ -219,5 +219,9 @@
         <source>Zoom Out</source>
         <translation>縮小</translation>
     </message>
+    <message id="file.apps_finding">
+        <source>Finding Applications…</source>
+        <translation>正在尋找應用程式…</translation>
+    </message>
 </context>
 </TS>
