@@ -287,11 +287,13 @@ void QuickGlimPanelController::mapPanel(bool waitForText)
     }
     // After the view's own reaction to the text, which it connected first.
     const auto map = [this, generation = m_sessionGeneration] {
-        if (m_sessionGeneration != generation || !m_mode.is(Case::showingTolvane) || !m_panel)
+            if (m_sessionGeneration != generation || !m_mode.is(Case::showingTolvane) || !m_panel)
             return cancelMapWait();
         mapPanel(false);
     };
-    m_mapWaitLoaded = connect(text.get(), &TextPreviewState::loadedChanged, this, map);
+    // The end of the read, not a change of the loaded flag: a reload of a
+    // loaded state, or a read that brings nothing new, changes no flag.
+    m_mapWaitLoaded = connect(text.get(), &TextPreviewState::loadFinished, this, map);
     m_mapWaitFailed = connect(text.get(), &TextPreviewState::loadErrorChanged, this, map);
     m_mapWaitTask = m_services.scheduler->start(std::chrono::milliseconds(textMapWaitMs), map);
 }

@@ -145,6 +145,7 @@ bool TextPreviewState::isCurrentFor(std::uint64_t generation, const QUrl &url) c
 void TextPreviewState::finishLoad(std::uint64_t generation)
 {
     m_loading.reset();
+    Q_EMIT loadFinished();
     if (!std::exchange(m_reloadQueued, false) || !m_session)
         return;
     // Edits made meanwhile have moved the revision and turned the change

@@ -169,6 +169,8 @@ public:
 Q_SIGNALS:
     void revisionChanged();
     void loadedChanged();
+    // A read ended, whether it brought text, a failure or nothing new.
+    void loadFinished();
     void loadErrorChanged();
     void sourceChanged();
     void savedTextChanged();

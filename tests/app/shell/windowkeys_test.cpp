@@ -712,6 +712,8 @@ protected:
         finder.selection = url;
         controller->show(url, AnalyticsPreviewSource::spaceGlim);
         QuickGlimPanel *panel = controller->panel();
+        // The panel maps once its file's text is in, and never takes the focus itself.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 10000));
         panel->activateWindow();
         QApplication::setActiveWindow(panel);
         EXPECT_TRUE(QTest::qWaitForWindowActive(panel));
