@@ -53,7 +53,7 @@
 #include "platform/web/webenginesharecontext.h"
 #include "platform/web/webviewgraphics.h"
 #include "platform/xfconf/thunarviewsettings.h"
-#include "shared-views/chrome/buttonnames.h"
+#include "shared-views/chrome/accessiblenamefallback.h"
 #include "shared-views/chrome/keyboardfocusring.h"
 #include "shared-views/web/markdowneditorpagepool.h"
 #include "shared-views/web/webenginelocalimagehandler.h"
@@ -109,7 +109,7 @@ int brevixApplicationMain(int argc, char **argv)
     tolvane::GuiThreadWatchdog::startFromEnvironment();
     tolvane::startTextFitCheckFromEnvironment();
     tolvane::useFallbackIconTheme();
-    tolvane::ButtonNamesFromHelp::install();
+    tolvane::AccessibleNameFallback::install();
     tolvane::KeyboardFocusRing::install();
 
     QCommandLineParser parser;

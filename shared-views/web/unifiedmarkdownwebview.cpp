@@ -33,17 +33,6 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
     qCDebug(lcMarkdownView) << "view made with" << (m_adopted ? (m_adoptedReady ? "the ready spare" : "the loading spare") : "a page of its own");
     m_view->setPage(m_page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    // A screen reader names the page, which Tab reaches through the view's
-    // focus proxy, after its file; the proxy comes with the page's first load.
-    const QString name = values.documentURL.fileName();
-    m_view->setAccessibleName(name);
-    const auto nameProxy = [this, name] {
-        if (QWidget *proxy = m_view->focusProxy())
-            proxy->setAccessibleName(name);
-    };
-    nameProxy();
-    connect(m_view, &QWebEngineView::loadFinished, this, nameProxy);
-    connect(m_view, &QWebEngineView::renderProcessTerminated, this, nameProxy);
     layout->addWidget(m_view);
 
     QPointer<MarkdownEditorPage> page(m_page);

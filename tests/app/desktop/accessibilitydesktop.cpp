@@ -306,6 +306,42 @@ QByteArray wav()
     return out;
 }
 
+// A ZIP archive of the given members, written by Python's zipfile.
+QByteArray zipped(const QList<std::pair<QString, QByteArray>> &members)
+{
+    QStringList arguments { QStringLiteral("-c"),
+        QStringLiteral("import sys, io, zipfile\n"
+                       "b = io.BytesIO()\n"
+                       "with zipfile.ZipFile(b, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                       "    a = sys.argv[1:]\n"
+                       "    for i in range(0, len(a), 2): z.writestr(a[i], a[i + 1])\n"
+                       "sys.stdout.buffer.write(b.getvalue())\n") };
+    for (const auto &[name, bytes] : members)
+        arguments << name << QString::fromUtf8(bytes);
+    QProcess python;
+    python.start(QStringLiteral("python3"), arguments);
+    python.waitForFinished(30000);
+    return python.readAllStandardOutput();
+}
+
+// A one-paragraph Word document.
+QByteArray docx()
+{
+    return zipped({ { QStringLiteral("[Content_Types].xml"),
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                        "<Override PartName=\"/word/document.xml\" "
+                        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>" },
+        { QStringLiteral("_rels/.rels"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+            "Target=\"word/document.xml\"/></Relationships>" },
+        { QStringLiteral("word/document.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+            "<w:body><w:p><w:r><w:t>A paragraph of a letter.</w:t></w:r></w:p></w:body></w:document>" } });
+}
+
 struct Kind
 {
     const char *name;
@@ -333,6 +369,16 @@ const std::vector<Kind> &kinds()
         { "failed image", "broken.png", [] { return QByteArray("\x89PNG\r\n\x1a\nnot an image"); } },
         { "pdf", "pages.pdf", [] { return pdfsample::document({}); }, true },
         { "audio", "silence.wav", [] { return wav(); } },
+        { "html", "page.html",
+            [] { return QByteArray("<html><body><h1>Page</h1><p>Text with a <a href=\"https://example.invalid/\">link</a>.</p></body></html>\n"); } },
+        { "log", "server.log",
+            [] { return QByteArray("2026-01-01 10:00:00 INFO started\n2026-01-01 10:00:01 WARN slow\n2026-01-01 10:00:02 ERROR failed\n"); } },
+        { "rtf", "letter.rtf", [] { return QByteArray("{\\rtf1\\ansi A letter with {\\b bold} words.\\par}\n"); } },
+        { "docx", "letter.docx", [] { return docx(); } },
+        { "archive", "bundle.zip",
+            [] {
+                return zipped({ { QStringLiteral("inside/notes.txt"), "Some notes\n" } });
+            } },
     };
     return table;
 }
@@ -450,8 +496,10 @@ protected:
     void checkWindow(const QString &what, const QString &title)
     {
         SCOPED_TRACE(what.toStdString());
-        const QStringList windows = visibleWindows(u'^' + QRegularExpression::escape(title) + u'$');
-        ASSERT_EQ(windows.size(), 1) << "no window " << title.toStdString();
+        QStringList windows;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = visibleWindows(u'^' + QRegularExpression::escape(title) + u'$')).isEmpty(); }, 10000 * slowdown))
+            << "no window " << title.toStdString();
+        EXPECT_EQ(windows.size(), 1) << windows.size() << " windows named " << title.toStdString();
         const std::vector<Control> controls = controlsOf(title);
         ASSERT_FALSE(controls.empty()) << "no controls on the accessibility bus\n" << log().toStdString();
         const auto [reached, unnamed] = tabOrder(windows.front(), int(controls.size()) * 3 + 40);
