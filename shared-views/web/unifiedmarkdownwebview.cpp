@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace tolvane {
 
 UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &values, MarkdownEditorCallbacks callbacks, QWidget *parent)
@@ -42,8 +44,10 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
                  page->evaluateInPageWorld(script);
          },
             [this, page](const MarkdownMount &mount) {
-                if (!page)
+                // A web process that ended before has been reported.
+                if (!page || page->isRenderProcessGone())
                     return;
+                m_mountAsked = true;
                 page->callInPage(MarkdownBridgeCoordinator::mountScript(),
                     { { QStringLiteral("markdown"), mount.markdown }, { QStringLiteral("readonly"), mount.readonly },
                         { QStringLiteral("folder"), mount.folder }, { QStringLiteral("theme"), mount.theme }, { QStringLiteral("fontSize"), mount.fontSize } },
@@ -63,6 +67,13 @@ UnifiedMarkdownWebView::UnifiedMarkdownWebView(const MarkdownEditorValues &value
             m_coordinator.pageLoaded();
     });
     connect(m_page, &MarkdownEditorPage::messageReceived, this, &UnifiedMarkdownWebView::handleMessage);
+    // A web process that ends before the document is asked to mount leaves
+    // no call to fail: the view would wait for ever. One that ends later
+    // fails the mount, which says so.
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        if (!std::exchange(m_mountAsked, true))
+            reportError(QStringLiteral("terminated"));
+    });
     // The host finishes setting up before the page starts loading; a ready
     // spare mounts at once, while the window is still being set up.
     if (m_adopted && m_adoptedReady)

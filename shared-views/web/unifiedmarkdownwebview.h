@@ -81,6 +81,8 @@ private:
     bool m_adopted = false;
     bool m_adoptedReady = false;
     bool m_mounted = false;
+    // The document was asked to mount, or the web process ended before.
+    bool m_mountAsked = false;
     QString m_pageError;
     QWebEngineView *m_view = nullptr;
     MarkdownEditorPage *m_page = nullptr;

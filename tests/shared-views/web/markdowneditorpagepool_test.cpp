@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 // Run by the application object's destructor first; declared by no public header.
 void qt_call_post_routines();
@@ -205,6 +207,83 @@ TEST_F(MarkdownEditorPagePoolTest, AViewTakesTheSpareWhileItStillLoads)
     ASSERT_TRUE(waitForSpare());
     EXPECT_EQ(pool.pagesMade(), made + 1);
     EXPECT_TRUE(reports.errors.isEmpty()) << reports.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A view whose web process ends before its document is shown says so once,
+// however it came by its page, and a view closed while its page still loads
+// leaves the pool able to serve the next one.
+TEST_F(MarkdownEditorPagePoolTest, AViewWhoseWebProcessEndsBeforeItShowsSaysSoOnce)
+{
+    MarkdownEditorPagePool &pool = MarkdownEditorPagePool::shared();
+    Reports first;
+    auto before = show(values(QStringLiteral("before.md"), QStringLiteral("# Before\n")), first);
+    enum class Page { itsOwn, theLoadingSpare, theReadySpare };
+    const struct {
+        const char *what;
+        Page page;
+    } rows[] = {
+        { "a page of its own", Page::itsOwn },
+        { "the loading spare", Page::theLoadingSpare },
+        { "the ready spare", Page::theReadySpare },
+    };
+    const auto prepare = [&](Page page) {
+        delete pool.take(nullptr, nullptr);
+        if (page != Page::itsOwn)
+            pool.refill();
+        return page != Page::theReadySpare || waitForSpare();
+    };
+    // Each a few times: the process may end before the page loads or after.
+    for (const auto &row : rows) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(std::string(row.what) + ", round " + std::to_string(round));
+            ASSERT_TRUE(prepare(row.page));
+            Reports reports;
+            auto view = std::make_unique<UnifiedMarkdownWebView>(values(QStringLiteral("ended.md"), QStringLiteral("# Ended\n")), reports.callbacks());
+            EXPECT_EQ(view->adoptedSparePage(), row.page != Page::itsOwn);
+            view->resize(800, 500);
+            view->show();
+            QSignalSpy ready(view.get(), &UnifiedMarkdownWebView::editorReady);
+            auto *page = view->findChild<MarkdownEditorPage *>();
+            ASSERT_NE(page, nullptr);
+            // Ended the moment it runs, while the page still loads when it loads at all.
+            int killed = 0;
+            const auto end = [&killed](qint64 pid) {
+                if (pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0)
+                    ++killed;
+            };
+            QObject::connect(page, &QWebEnginePage::renderProcessPidChanged, page, [&](qint64 pid) {
+                if (!killed)
+                    end(pid);
+            });
+            ASSERT_TRUE(test::waitUntil(
+                [&] {
+                    if (!killed)
+                        end(page->renderProcessPid());
+                    return killed > 0;
+                },
+                20000));
+            EXPECT_TRUE(test::waitUntil([&] { return !reports.errors.isEmpty(); }, 20000)) << "the view waits for ever";
+            test::settle(300);
+            EXPECT_EQ(reports.errors.size(), 1) << reports.errors.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(ready.isEmpty());
+        }
+    }
+    for (const auto &row : rows) {
+        for (const int loadingMs : { 0, 50, 300 }) {
+            SCOPED_TRACE(std::string(row.what) + " closed after " + std::to_string(loadingMs) + " ms");
+            ASSERT_TRUE(prepare(row.page));
+            Reports reports;
+            auto view = std::make_unique<UnifiedMarkdownWebView>(values(QStringLiteral("closed.md"), QStringLiteral("# Closed\n")), reports.callbacks());
+            view->resize(800, 500);
+            view->show();
+            test::settle(loadingMs);
+            view.reset();
+        }
+    }
+    Reports after;
+    auto next = show(values(QStringLiteral("after.md"), QStringLiteral("# After\n")), after);
+    EXPECT_TRUE(after.errors.isEmpty()) << after.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(waitForSpare());
 }
 
 // A view whose content paints after its window's first paint keeps the
