@@ -3,13 +3,14 @@
 #include "app/audio/audiodevicesprobe.h"
 #include "app/audio/videoframeconversion.h"
 
+#include "core/files/fileerror.h"
+#include "core/files/userfile.h"
 #include "core/media/ffmpegmedia_p.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMutexLocker>
@@ -313,10 +314,12 @@ bool nextKeyframe(AVFormatContext *format, const AVStream *stream, int64_t &pres
 // Read before opening it, so that no other file is opened on the media thread.
 bool startsAsTransportStream(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray head;
+    try {
+        head = UserFile(path).read(5 * 192 + 4);
+    } catch (const FileError &) {
         return false;
-    const QByteArray head = file.read(5 * 192 + 4);
+    }
     for (const auto &[stride, offset] : { std::pair { 188, 0 }, std::pair { 192, 4 } }) {
         bool synced = true;
         for (int packet = 0; packet < 5 && synced; ++packet)
