@@ -1,11 +1,14 @@
-// The real application in English, German and Arabic, in a desktop with
-// Thunar and the accessibility bus, run by tests/support/desktop-session.sh:
-// the home window, every settings page, a text window and the space-bar
-// panel show with no text cut by its widget (the application's own check,
-// BREVIX_TEXT_FIT_CHECK, says which), in light and in dark, each saved as a
-// screenshot; the bus names the windows and controls in the chosen language,
-// and in Arabic the settings sidebar and the toolbar are laid out from the right.
+// The real application in its interface languages, in a desktop with Thunar
+// and the accessibility bus, run by tests/support/desktop-session.sh: in
+// English, German and Arabic the home window, every settings page, a text
+// window and the space-bar panel show with no text cut by its widget (the
+// application's own check, BREVIX_TEXT_FIT_CHECK, says which), in light and
+// in dark, each saved as a screenshot; in every language of the language menu
+// the bus names the menu bar, the settings window, its General page and a
+// toolbar button in that language, and in Arabic the settings sidebar and the
+// toolbar are laid out from the right.
 
+#include "core/base/localization.h"
 #include "platform/atspi/filemanageraccessibility.h"
 #include "tests/support/desktopprobe.h"
 #include "tests/support/screencapture.h"
@@ -454,19 +457,24 @@ TEST_F(LanguagesDesktop, EveryWindowShowsItsTextsUncutInEachLanguage)
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(u'\n').toStdString();
 }
 
+// Every language of the language menu, each started once.
 TEST_F(LanguagesDesktop, TheBusNamesTheControlsInTheChosenLanguageAndArabicRunsFromTheRight)
 {
-    for (const QString &language : { QStringLiteral("de"), QStringLiteral("ar"), QStringLiteral("en") }) {
+    for (const QString &language : offeredInterfaceLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const qint64 pid = start(language);
         ASSERT_NE(pid, 0) << log().toStdString();
         const bool rightToLeft = language == QLatin1String("ar");
-        // Each language's own words, never English's, where the two differ.
+        // The language's own words, some of which English's are not ("General" is
+        // Spanish too), so that English names cannot pass for them.
         const QHash<QString, QString> english = textsOf(QStringLiteral("en"));
+        int differing = 0;
         for (const char *id : { "settings.window.title", "settings.general.title", "action.share", "menu.file" }) {
-            if (language != QLatin1String("en")) {
-                EXPECT_NE(text(id), english.value(QLatin1String(id))) << id;
-            }
+            EXPECT_FALSE(text(id).isEmpty()) << id;
+            differing += text(id) != english.value(QLatin1String(id));
+        }
+        if (language != QLatin1String("en")) {
+            EXPECT_GE(differing, 2);
         }
 
         // The menu bar of the home window.

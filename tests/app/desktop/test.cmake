@@ -143,12 +143,12 @@ add_test(NAME app_desktop_accessibility COMMAND ${PROJECT_SOURCE_DIR}/tests/supp
 set_tests_properties(app_desktop_accessibility PROPERTIES LABELS desktop TIMEOUT 900 ${TOLVANE_DESKTOP_TEST_PROPERTIES_B})
 
 # The home window, settings, a text window and the space-bar panel in English,
-# German and Arabic, in a desktop with Thunar and the accessibility bus
-# (tests/support/desktop-session.sh): no text cut, the bus names the controls
-# in the chosen language, Arabic laid out from the right.
+# German and Arabic with no text cut, and every interface language's names
+# read back over the accessibility bus, Arabic laid out from the right, in a
+# desktop with Thunar (tests/support/desktop-session.sh).
 add_executable(app_desktop_languages ${CMAKE_CURRENT_LIST_DIR}/languagesdesktop.cpp)
 set_target_properties(app_desktop_languages PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(app_desktop_languages PRIVATE TolvaneTestSupport TolvaneTestScreen TolvanePlatform PkgConfig::BREVIX_DESKTOP_ATSPI)
+target_link_libraries(app_desktop_languages PRIVATE TolvaneTestSupport TolvaneTestScreen TolvaneCore TolvanePlatform PkgConfig::BREVIX_DESKTOP_ATSPI)
 target_compile_definitions(app_desktop_languages PRIVATE BREVIX_EXECUTABLE="$<TARGET_FILE:brevix>" BREVIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     DESKTOP_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_dependencies(app_desktop_languages brevix)

@@ -155,8 +155,8 @@ TEST(TextFitCheck, FindsTheTextsTheirWidgetsCut)
         QWidget *child = row.make(window.get());
         window->show();
         const std::vector<CutText> cuts = cutTexts(*window);
-        ASSERT_EQ(cuts.size(), row.cut ? 1u : 0u) << (cuts.empty() ? std::string() : describe(cuts.front()).toStdString());
-        if (row.cut) {
+        EXPECT_EQ(cuts.size(), row.cut ? 1u : 0u) << (cuts.empty() ? std::string() : describe(cuts.front()).toStdString());
+        if (row.cut && !cuts.empty()) {
             EXPECT_TRUE(cuts.front().widget.startsWith(QString::fromLatin1(child->metaObject()->className())));
             EXPECT_GT(cuts.front().needed, cuts.front().available);
         }
