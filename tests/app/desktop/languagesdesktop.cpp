@@ -418,9 +418,15 @@ TEST_F(LanguagesDesktop, EveryWindowShowsItsTextsUncutInEachLanguage)
             const std::pair<const char *, const char *> pages[] = { { "settings.space_glim.title", "space" },
                 { "settings.default_apps.title", "default-apps" }, { "settings.general.title", "general" } };
             for (const auto &[title, name] : pages) {
-                const std::vector<Node> nodes = waitForNode(text("settings.window.title"), text(title), rowRoles);
-                const Node *row = find(nodes, text("settings.window.title"), text(title), rowRoles);
-                ASSERT_TRUE(row && press(*row)) << "no sidebar row " << text(title).toStdString();
+                // A loaded machine's bus may refuse an action while the window lays itself out: it is asked again.
+                const bool pressed = QTest::qWaitFor(
+                    [&] {
+                        const std::vector<Node> nodes = waitForNode(text("settings.window.title"), text(title), rowRoles);
+                        const Node *row = find(nodes, text("settings.window.title"), text(title), rowRoles);
+                        return row && press(*row);
+                    },
+                    30000 * slowdown);
+                ASSERT_TRUE(pressed) << "no sidebar row " << text(title).toStdString();
                 EXPECT_TRUE(pageHeader(waitForPage(text(title)), text(title))) << "the page " << text(title).toStdString() << " did not show";
                 waitForWindow(text("settings.window.title"));
                 screenshot(settings, run + QStringLiteral("-settings-") + QLatin1String(name));
