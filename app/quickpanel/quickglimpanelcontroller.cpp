@@ -287,21 +287,20 @@ void QuickGlimPanelController::mapPanel(bool waitForText)
     }
     // After the view's own reaction to the text, which it connected first.
     const auto map = [this, generation = m_sessionGeneration] {
-            if (m_sessionGeneration != generation || !m_mode.is(Case::showingTolvane) || !m_panel)
+        if (m_sessionGeneration != generation || !m_mode.is(Case::showingTolvane) || !m_panel)
             return cancelMapWait();
         mapPanel(false);
     };
     // The end of the read, not a change of the loaded flag: a reload of a
-    // loaded state, or a read that brings nothing new, changes no flag.
+    // loaded state, or a read that brings nothing new, changes no flag; a
+    // failed read ends there too.
     m_mapWaitLoaded = connect(text.get(), &TextPreviewState::loadFinished, this, map);
-    m_mapWaitFailed = connect(text.get(), &TextPreviewState::loadErrorChanged, this, map);
     m_mapWaitTask = m_services.scheduler->start(std::chrono::milliseconds(textMapWaitMs), map);
 }
 
 void QuickGlimPanelController::cancelMapWait()
 {
     disconnect(m_mapWaitLoaded);
-    disconnect(m_mapWaitFailed);
     m_mapWaitTask.reset();
 }
 

@@ -197,7 +197,6 @@ private:
     // The panel maps when its text is in or this fires.
     std::unique_ptr<PanelTimer> m_mapWaitTask;
     QMetaObject::Connection m_mapWaitLoaded;
-    QMetaObject::Connection m_mapWaitFailed;
     quint64 m_sessionGeneration = 0;
     QuickGlimMode m_mode;
     std::optional<qint64> m_handoffDate;
